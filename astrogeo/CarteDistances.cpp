@@ -6,6 +6,7 @@
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "drawing/PointsSupplementaires.h"
 #include "core/MiseEnFormeTypes.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EtatDessin.h"
@@ -54,7 +55,14 @@ bool EstPointCarteDistances(int16_t p, int16_t echelle)
     if (p == 1 || p < 0 || p > 46) return false;
     if (!FC::PointSelectionne(false, SlotCourant, p, 1)) return false;
     if (DistancePoint[Slot()][size_t(p)] == 0) return false;
-    const bool exterieur = p >= 5;
+    bool exterieur = p >= 5;
+    if (GestionListeCarte::EstPointSecondaire(p)) {
+        // A secondary body is placed by its glyph: the asteroids inside Jupiter's orbit and the
+        // bodies beyond it; another glyph keeps the rule by number.
+        const int16_t g = NumerosSymbolesPoints[size_t(p)];
+        if ((g >= 89 && g <= 91) || g == 101 || g == 208) exterieur = false;
+        else if ((g >= 93 && g <= 100) || g == 207 || (g >= 209 && g <= 211) || g == 214) exterieur = true;
+    }
     if (echelle == 1 && exterieur) return false;
     if (echelle == 2 && !exterieur) return false;
     return true;

@@ -10,6 +10,7 @@
 #include "astro/CalculTheme.h"
 #include "astro/GardeSlot.h"
 #include "astro/SphereLocale.h"
+#include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -20,6 +21,7 @@
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "options/Options.h"
+#include "platform/SurfaceImprimante.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,42 +71,6 @@ std::array<float, 4> ZoneElargie(const std::array<int16_t, 4>& z)
     return r;
 }
 
-// A light grid of the flat map: meridians every 30 degrees and parallels every 15, dotted, and
-// on the globe the same circles traced through the projection.
-void DessinerGrille()
-{
-    SurfaceDessin* s = GR1::SurfaceCourante();
-    if (!s) return;
-    const int32_t couleur = GR::CouleurPourImprimante(false, GetCouleurLigne(0));
-    if (CartePlane) {
-        for (int l = -180; l <= 180; l += 30)
-            for (float b = std::ceil(CarteBorneSud); b <= CarteBorneNord; b += 1) {
-                ProjeterPoint(true, l * kRad, b * kRad);
-                if (CarteVisible) GR1::PlacerPoint(s, CarteX, CarteY, couleur);
-            }
-        for (int b = -75; b <= 75; b += 15)
-            for (float l = -180; l <= 180; l += 2) {
-                ProjeterPoint(true, l * kRad, b * kRad);
-                if (CarteVisible) GR1::PlacerPoint(s, CarteX, CarteY, couleur);
-            }
-        return;
-    }
-    auto tracer = [&](auto position, int n) {
-        bool precedent = false;
-        float px = 0, py = 0;
-        for (int i = 0; i <= n; ++i) {
-            const auto [l, b] = position(i);
-            ProjeterPoint(true, l * kRad, b * kRad);
-            if (CarteVisible && precedent) GR1::TracerSegment(s, px, py, CarteX, CarteY, couleur);
-            precedent = CarteVisible;
-            px = CarteX;
-            py = CarteY;
-        }
-    };
-    for (int l = -180; l < 180; l += 30) tracer([l](int i) { return std::pair<double, double>(l, -90 + 2.0 * i); }, 90);
-    for (int b = -60; b <= 60; b += 30) tracer([b](int i) { return std::pair<double, double>(-180 + 2.0 * i, b); }, 180);
-}
-
 }  // namespace
 
 void ReinitialiserVue(float longitudeNatale)
@@ -120,7 +86,8 @@ bool EstZoneSelectionnee(const std::array<int16_t, 4>& zone)
 }
 
 EtendueCarte CalculerEtendue(int16_t commandeCarte, const std::array<int16_t, 4>& zone,
-                             const std::array<int16_t, 4>& precedente, bool depuisCartePleine, float limiteLatitude)
+                             const std::array<int16_t, 4>& precedente, bool depuisCartePleine, float limiteLatitude,
+                             int16_t orientationPage)
 {
     EtendueCarte e;
     const float W = kLargeurLogique, H = kHauteurLogique;
@@ -151,7 +118,7 @@ EtendueCarte CalculerEtendue(int16_t commandeCarte, const std::array<int16_t, 4>
         e.decalageX = -(e.ouest + lx / 2);
         e.decalageY = -(e.sud + ly / 2);
         v = ly;
-        if (ModeAffichage == 7 && OptInt[30] == 1) v = lx;   // a portrait page
+        if (orientationPage == 1) v = lx;   // a portrait page
         e.etendue = std::max(lx, ly);
     } else {
         e.nord = limiteLatitude;
@@ -334,6 +301,71 @@ void DessinerCarteCeleste(int16_t commande)
     }
 }
 
+int DessinerEclipsesAnnee(double etendue)
+{
+    ASTHEME::CalculerThemeCommande(78, 0);
+    SlotCourant = 0;
+    CartePlane = true;
+    FacteurZoomPlanisphere = float(360 / std::max(etendue, 1.0));
+    DessinerPlanisphere();
+    DessinerVillesMonde();
+    // The paths at the plain map's own scale, in geographic longitudes, so that they lie on its
+    // coastlines.
+    CarteBorneOuest = -180;
+    CarteBorneEst = 180;
+    CarteBorneNord = 90;
+    CarteBorneSud = -90;
+    DecalageCarteX = DecalageCarteY = 0;
+    EchelleCarteX = 60 * UniteMinuteX;
+    EchelleCarteY = 60 * UniteMinuteY;
+    CarteSoustraireTS = false;
+    CarteLongitudeAbsolue = true;
+    CarteToutTracer = false;
+    if (JourJulienSlot[0] == kSansDate) return 0;
+    GardeSlotCalcul garde1(1), garde2(2);
+    const int16_t calendrier1 = CalendrierSlot[1], calendrier2 = CalendrierSlot[2];
+    const int16_t commande = CommandeCourante;
+    CommandeCourante = 101;
+    // The working slot 1 takes the place and calendar of the chart, so that the paths stay at
+    // their geographic longitudes.
+    LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
+    LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
+    CalendrierSlot[1] = CalendrierSlot[0];
+    ObliquiteSlot[1] = ObliquiteSlot[0];
+    SlotCourant = 1;
+    JourJulienSlot[1] = ASTHEME::ChercherDatePhaseLune(1, 1, JourJulienSlot[0] + 14.765295, 0);
+    // The year is counted from the first new moon of the scan (not from whatever date slot 1 held
+    // before, which could make the scan endless).
+    const double debut = JourJulienSlot[1];
+    GestionListe::ListePoints* liste = ServicesCarte.ListeFenetre ? ServicesCarte.ListeFenetre() : nullptr;
+    if (liste) liste->Effacer();
+    LignesEclipsesCumulees = true;
+    int chemins = 0;
+    for (int n = 0; JourJulienSlot[1] < debut + 365.24219647 && n < 16; ++n) {
+        if (!FC::TestInterruption()) break;
+        bool centrale = false;
+        double maximum = 0;
+        float magnitude = 0;
+        int16_t code = 0;
+        Eclipse::CalculerEclipse(JourJulienSlot[1], centrale, maximum, magnitude, code);
+        if ((code == 191 || code == 193 || code == 194) && maximum != -2451545.0) {
+            // The path of the new moon nearest slot 1, which slot 2 receives.
+            Eclipse::DessinerLigneEclipse();
+            ++chemins;
+        } else {
+            JourJulienSlot[2] = JourJulienSlot[1];
+        }
+        JourJulienSlot[1] = JourJulienSlot[2] + 29.53059;
+        SlotCourant = 1;
+    }
+    LignesEclipsesCumulees = false;
+    GR1::RafraichirSurface();
+    CommandeCourante = commande;
+    CalendrierSlot[1] = calendrier1;
+    CalendrierSlot[2] = calendrier2;
+    return chemins;
+}
+
 void DessinerCarteEtoiles()
 {
     CartePlane = true;
@@ -377,8 +409,12 @@ void DessinerCarteMonde()
     if (s_modePrecedent == -1 && ModeAffichage != -1) ZoneCarte = {};
     s_modePrecedent = ModeAffichage;
 
+    // The orientation of the printed page, from the printer's surface.
+    int16_t orientation = 0;
+    if (ModeAffichage == 7)
+        if (const auto* page = dynamic_cast<const SurfaceImprimante*>(GR1::SurfaceCourante())) orientation = page->Orientation();
     const EtendueCarte e = CalculerEtendue(CommandeCarte, ZoneCarte, ZoneCartePrecedente, ZoneDepuisCartePleine,
-                                           LimiteLatitudeCarte);
+                                           LimiteLatitudeCarte, orientation);
     CarteZoomee = e.zoomee;
     if (e.zoomee) ZoneCarte = e.zone;
     else if (ModeAffichage == 7 && commande == 299) ZoneCarte = {};
@@ -396,6 +432,13 @@ void DessinerCarteMonde()
         UniteMinuteY *= 0.88f * RapportVertical[0];
         EchelleCarteX *= 0.88f;
         EchelleCarteY *= 0.88f * RapportVertical[0];
+        if (orientation == 2) {
+            // A landscape page: a little wider and lower.
+            UniteMinuteX *= 1.1f;
+            UniteMinuteY *= 0.87f;
+            EchelleCarteX *= 1.1f;
+            EchelleCarteY *= 0.87f;
+        }
     } else if (ModeAffichage == -1) {
         EchelleCarteY *= 0.95f;
     }
@@ -421,12 +464,11 @@ void DessinerCarteMonde()
         DessinerCarteEtoiles();
         return;
     }
-    if (commande == 403) {
-        DessinerMouvementPlanetes();
-        return;
-    }
-    if (commande == 404) {
-        DessinerCylindreTemporel();
+    if (commande == 403 || commande == 404) {
+        if (commande == 403) DessinerMouvementPlanetes();
+        else DessinerCylindreTemporel();
+        // Start code -1: the eclipses of a year over the map.
+        if (CodeDemarrage == -1) DessinerEclipsesAnnee(e.etendue);
         return;
     }
 
@@ -437,7 +479,7 @@ void DessinerCarteMonde()
     if (!CartePlane) {
         CarteSoustraireTS = CarteLongitudeAbsolue = false;
         InitProjection();
-        DessinerGrille();
+        DessinerGrilleCoordonnees(false, true);
         TempsSideralCarte += LongitudeLieuCarte;
         DessinerCotes();
         CarteLongitudeAbsolue = true;
@@ -447,7 +489,7 @@ void DessinerCarteMonde()
         LatitudeCentreCarte = float(LatitudeLieuSlot[0] * kRad);
         LongitudeLieuCarte = float(LongitudeLieuSlot[0] * kRad);
         DessinerCotes();
-        DessinerGrille();
+        DessinerGrilleCoordonnees(false, true);
     }
     CalculerParans();
     if (OptInt[114] == 1) DessinerEclipseCarte(false);

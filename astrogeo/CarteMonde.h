@@ -48,9 +48,11 @@ bool EstZoneSelectionnee(const std::array<int16_t, 4>& zone);
 // The extent for a command and zone (steps of the driver): the whole map spans -180..180 and
 // +-limit degrees with the vertical scale of 180 degrees; a zone dragged on the whole map gives
 // its bounds directly; one dragged on a zoomed map is first carried into whole-map units through
-// the previous zone.
+// the previous zone. `orientationPage` is that of the printed page (1 portrait, 2 landscape, 0 not
+// printed): a zone printed in portrait takes its vertical span from its longitudes.
 EtendueCarte CalculerEtendue(int16_t commandeCarte, const std::array<int16_t, 4>& zone,
-                             const std::array<int16_t, 4>& precedente, bool depuisCartePleine, float limiteLatitude);
+                             const std::array<int16_t, 4>& precedente, bool depuisCartePleine, float limiteLatitude,
+                             int16_t orientationPage = 0);
 
 // The whole driver: draws the map of CommandeCourante (249, 337, 299, 300, 301, 393, 490) on the
 // current surface. Other commands draw nothing. The options and the chart slots are as they were
@@ -84,8 +86,16 @@ void EcrireLignesParans(const std::vector<Paran>& parans);
 // rows where a point never rises or sets are left out), after a heading row. The points and the
 // chart are those of the world map (slot 0, the map's selection).
 QStringList LignesPlanetesTsv(double pas);
-// The path of a central eclipse on the map shown (ServicesInstalles of Eclipse).
+// The path of a central eclipse on the map shown (ServicesInstalles of Eclipse). Each path
+// replaces the eclipse points of the window's list, but while LignesEclipsesCumulees is set (the
+// eclipses of a year), when they are added after those of the paths before.
 void DessinerLigneEclipseCarte(const std::vector<Eclipse::PointLigneEclipse>& ligne);
+inline bool LignesEclipsesCumulees = false;
+// Start code -1, after the planets-motion map and the temporal cylinder: the plain world map and
+// the paths of the central solar eclipses (total, annular, annular-total) of the year that starts
+// at the new moon nearest the chart of slot 0, found lunation after lunation. Slots 1 and 2 and
+// the current command are put back. Gives the number of paths drawn.
+int DessinerEclipsesAnnee(double etendue);
 // The equatorial places of the points that the map shows for the current slot.
 std::vector<PointEquatorial> PointsDeLaCarte();
 

@@ -11,6 +11,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnFormeTypes.h"
 #include "core/MiseEnForme.h"
@@ -44,6 +45,22 @@ struct Etiquette {
 QString NomCourbe(int16_t point, int16_t genre)
 {
     return GestionOptions::NomPoint(point) + u'.' + GestionOptions::NomPoint(genre);
+}
+
+// A curve in the paran table: the point and the line kind as glyphs joined by two blanks when the
+// tables show glyphs, else their names joined by ".".
+TypCelluleTableau CelluleCourbe(int16_t point, int16_t genre)
+{
+    TypCelluleTableau c;
+    const TypTexteCouleur a = GestionOptions::NomPointCouleur(0, point, 0);
+    const TypTexteCouleur b = GestionOptions::NomPointCouleur(0, genre, 0);
+    if (OptInt[18] == 1 && AvecFonteSymboles && a.Symbole && b.Symbole) {
+        c.prendre(a);
+        c.Texte = a.Texte + QStringLiteral("  ") + b.Texte;
+    } else {
+        c = GestionGrille::FaireCellule(NomCourbe(point, genre));
+    }
+    return c;
 }
 
 void DessinerEtiquettes(const std::array<std::vector<Etiquette>, 4>& groupes, float yHaut, float yBas, int nPoints,
@@ -153,16 +170,19 @@ void TracerLignesZodiaque(std::array<std::vector<Etiquette>, 4>& groupes, float 
 
 void EcrireLignesParans(const std::vector<Paran>& parans)
 {
+    // The places are brought to the nearest arc minute first, so that 54 degrees 59.7 minutes
+    // reads "55N00" (the short coordinate format does not carry its minutes into the degrees).
+    auto minute = [](double degres) { return std::round(degres * 60) / 60; };
     for (const Paran& p : parans) {
         TypCelluleTableau c = GestionGrille::FaireCellule(QString::number(NbLignesTableau));
         c.Couleur = OptCouleur[245];
         GestionGrille::AjouterCellule(c);
-        GestionGrille::AjouterCelluleTexte(NomCourbe(p.point1, p.genre1));
-        GestionGrille::AjouterCelluleTexte(NomCourbe(p.point2, p.genre2));
-        c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(p.latitude, QStringLiteral("N")));
+        GestionGrille::AjouterCellule(CelluleCourbe(p.point1, p.genre1));
+        GestionGrille::AjouterCellule(CelluleCourbe(p.point2, p.genre2));
+        c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(minute(p.latitude), QStringLiteral("N")));
         c.Couleur = OptCouleur[245];
         GestionGrille::AjouterCellule(c);
-        c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(p.longitude, QStringLiteral("E")));
+        c = GestionGrille::FaireCellule(MiseEnForme::FormatCoordonneeCourte(minute(p.longitude), QStringLiteral("E")));
         c.Couleur = OptCouleur[245];
         GestionGrille::AjouterCellule(c, true);
     }
@@ -371,11 +391,12 @@ void DessinerLigneEclipseCarte(const std::vector<Eclipse::PointLigneEclipse>& li
     if (!s) return;
     GestionListe::ListePoints* liste = ServicesCarte.ListeFenetre ? ServicesCarte.ListeFenetre() : nullptr;
     if (liste) {
-        liste->Effacer();
+        if (!LignesEclipsesCumulees) liste->Effacer();
         liste->Ouvrir();
     }
     const int32_t couleur = GR::CouleurPourImprimante(false, OptCouleur[106]);
-    int16_t numero = 0;
+    // The click zones follow the record numbers of the list.
+    int32_t numero = liste && LignesEclipsesCumulees ? liste->Nombre() : 0;
     for (const Eclipse::PointLigneEclipse& p : ligne) {
         ProjeterPoint(true, p.longitude * kRadLignes, p.latitude * kRadLignes);
         if (!CarteVisible) continue;
@@ -393,7 +414,7 @@ void DessinerLigneEclipseCarte(const std::vector<Eclipse::PointLigneEclipse>& li
             a.type = -28;
             a.slot = SlotCourant;
             if (liste->Ajouter(a) && ModeAffichage != 7 && ++numero <= Visual::kMaxElementsListe)
-                Visual::MemoriserZoneClic(Visual::ZoneListe, numero, x, y, 5);
+                Visual::MemoriserZoneClic(Visual::ZoneListe, int16_t(numero), x, y, 5);
         }
     }
     GR1::RafraichirSurface();

@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace ASTROGEO {
@@ -324,6 +325,18 @@ void DessinerCylindreTemporel()
 {
     GardePositionsSlot garde2(2);
     GardeSlotCalcul garde1(1);
+    // Start code 313: the natal chart and the moving chart seen from the Sun. The centre rules
+    // and the natal positions are put back afterwards.
+    std::optional<GardeSlotCalcul> garde0;
+    const std::array<int16_t, 4> regles{RegleCentreSlot[0], RegleCentreSlot[1], RegleCentreSlot[2], RegleCentreSlot[3]};
+    struct RemettreRegles {
+        const std::array<int16_t, 4>& r;
+        ~RemettreRegles() { std::copy(r.begin(), r.end(), RegleCentreSlot); }
+    } remettre{regles};
+    if (CodeDemarrage == 313) {
+        garde0.emplace(0);
+        RegleCentreSlot[0] = RegleCentreSlot[2] = 1;
+    }
     NouvelEtat();
     RayonGlobeSortie[ModeAffichage == -1 ? 0 : 1] = 340;
     const double d = DureeMouvementJours();

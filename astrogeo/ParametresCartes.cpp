@@ -1,6 +1,8 @@
 #include "astrogeo/ParametresCartes.h"
 
 #include "astro/PointsConfigurables.h"
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "drawing/PointsSupplementaires.h"
@@ -67,6 +69,13 @@ bool PointOffert(int16_t commande, int16_t p)
 
 void ParametresCarte::Charger(int16_t c)
 {
+    if (CodeDemarrage == 404 && c == 300) {
+        // Start code 404: the celestial map opens the temporal cylinder, over the duration of the
+        // forecasts.
+        c = 404;
+        CommandeCarte = CommandeCourante = CommandePrecedente = 404;
+        OptInt2[52] = OptInt2[55];
+    }
     commande = c;
     catalogueVisible = c == 301 || c == 55;
     presentationVisible = c == 299 || c == 300 || c == 393 || c == 490;
@@ -82,7 +91,10 @@ void ParametresCarte::Charger(int16_t c)
     legendeDuree = dureeVisible ? Ressources::Texte(2552) : QString();
     duree = dureeVisible ? QString::number(OptInt2[52]) : QString();
     couches.clear();
-    for (const Couche& k : CouchesCommande(c)) {
+    std::vector<Couche> liste = CouchesCommande(c);
+    // Start code 1: the celestial map and the sphere offer the inner view.
+    if (CodeDemarrage == 1 && (c == 300 || c == 490)) liste.push_back({4152, 165, ""});
+    for (const Couche& k : liste) {
         CaseCouche b;
         b.legende = Ressources::Texte(k.texte) + QString::fromLatin1(k.suffixe);
         if (k.option == 117) b.legende += QStringLiteral(", ") + TI::GetLibelleDomitude(1, 4);

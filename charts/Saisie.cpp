@@ -1590,7 +1590,15 @@ FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer)
     bool basculee = false;
     std::array<DonneesCarte, kNombreSlots> copie;
     bool copieFaite = false;
-    while (ChangementFormSaisie) {
+    while (ChangementFormSaisie || LieuSurCarteDemande) {
+        if (LieuSurCarteDemande) {
+            // The form was closed for the pick; the levels stay as typed and the form comes back
+            // with the place clicked (or without it when the pick was given up).
+            LieuSurCarteDemande = false;
+            if (servicesEntree.ChoisirLieuSurCarte) servicesEntree.ChoisirLieuSurCarte();
+            accepte = montrer(SaisieSimplifiee);
+            continue;
+        }
         basculee = true;
         SaisieSimplifiee = LigneFichiers(63) == QLatin1String("s");
         if (BasculeVersSimplifiee) {
@@ -1630,7 +1638,7 @@ FinSaisie SaisirCommande(int16_t commande, const std::function<bool(bool simplif
         DefinirLigneFichiers(63, QStringLiteral("s"));
     }
     SaisieSimplifiee = LigneFichiers(63) != QLatin1String("c");
-    ChangementFormSaisie = BasculeVersSimplifiee = false;
+    ChangementFormSaisie = BasculeVersSimplifiee = LieuSurCarteDemande = false;
     const int16_t garde = CommandeCarte;
     CommandeCarte = commande;
     // The entry of a chart command (the chart parameters dialog's "Change chart data") changes

@@ -90,6 +90,9 @@ inline bool EffacementNiveau = false;
 inline bool RemplissageLieuEnCours = false;
 inline bool RecalculDecalageEnCours = false;
 inline bool ChangementFormSaisie = false;
+// The form asked for its current level's place to be picked on the world map: the entry loop
+// runs the pick and shows the form again with its levels as they were.
+inline bool LieuSurCarteDemande = false;
 inline bool BasculeVersSimplifiee = false;
 inline bool FenetreCarteNeuve = false;
 inline bool ActualiserSaisieActivation = false;
@@ -158,6 +161,11 @@ struct ServicesEntree {
     std::function<bool(bool& sansEnregistrer)> SaisirVilleManuelle;
     // The present instant. Default, kept by the program (tests set another): the clock in UT.
     std::function<QDateTime()> InstantPresent;
+    // The place of the current entry level picked with a click on the world map, the form being
+    // closed meanwhile: true when a place was clicked (its longitude and latitude are then in the
+    // level), false when the pick was given up. Default: no map (false); the form's map button
+    // stays disabled.
+    std::function<bool()> ChoisirLieuSurCarte;
 };
 inline ServicesEntree servicesEntree;
 
@@ -340,7 +348,9 @@ enum class FinSaisie { Annulee, Entree, LieuParDefaut };
 // The entry loop: `montrer` shows the form in use (simplified or full) modally and tells whether
 // it was accepted; a switch of form (ChangementFormSaisie) loads the other form and starts the
 // entry again, keeping the chart slots in a copy while the simplified form is tried, and puts
-// them back (full form again) when the offset warning of that start is cancelled.
+// them back (full form again) when the offset warning of that start is cancelled; a place pick on
+// the world map (LieuSurCarteDemande) runs between two showings of the same form, whose levels
+// keep what was typed.
 FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer);
 // The entry of a chart command: 249 a chart (levels 0 and 1), 258 the usual place (always the
 // simplified form); other commands keep the entry kind their caller set and change the data of

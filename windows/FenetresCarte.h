@@ -124,6 +124,9 @@ struct ServicesFenetresCarte {
     std::function<bool()> AmenerPageSuivante;
 };
 inline ServicesFenetresCarte ServicesFenetres;
+// The entry form waits for the place being picked on the world map: the click hands the place
+// over and the entry goes on by itself (no command is run again).
+inline bool LieuSaisieAttendu = false;
 
 // A picked map coordinate rounded to the nearest arc minute, in degrees.
 double ArrondirMinute(double degres);

@@ -268,7 +268,7 @@ void FrmCarte::Clic(int index)
     EcrireLieuSaisie(Visual::PositionCarteMonde[0], Visual::PositionCarteMonde[1]);
     CommandeCourante = CommandeCarte = CommandePrecedente;
     if (ServicesFenetres.MontrerLieuSaisie) ServicesFenetres.MontrerLieuSaisie();
-    AS::ExecuterCommande();
+    if (!LieuSaisieAttendu) AS::ExecuterCommande();
     setEnabled(true);
 }
 

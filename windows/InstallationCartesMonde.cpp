@@ -4,12 +4,18 @@
 #include "astrogeo/CarteMonde.h"
 #include "astrogeo/EspaceLocal.h"
 #include "astrogeo/ProjectionCarte.h"
+#include "charts/Saisie.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "drawing/Curseurs.h"
+#include "drawing/EtatDessin.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+#include "shell/PostMenu.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -21,7 +27,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace CartesMondeFenetres {
 
@@ -88,12 +99,89 @@ void ProduireTableauParans()
     });
 }
 
+// The wait of the entry form for the place: ended by the click (MontrerLieuSaisie), by Escape or
+// by the map's window going away. Other keys, and the mouse buttons outside the map's window, do
+// nothing meanwhile (a command started now would run inside the suspended entry), but "p", the
+// help of the pick.
+QEventLoop* g_attenteLieu = nullptr;
+bool g_lieuChoisi = false;
+
+class FiltreAttenteLieu : public QObject {
+public:
+    FiltreAttenteLieu(QEventLoop& boucle, QWidget* cadre) : m_boucle(boucle), m_cadre(cadre) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Escape) {
+                m_boucle.quit();
+                return true;
+            }
+            return k->text().compare(QLatin1String("p"), Qt::CaseInsensitive) != 0;
+        }
+        if (objet == m_cadre && (e->type() == QEvent::Close || e->type() == QEvent::Hide)) m_boucle.quit();
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick
+            || e->type() == QEvent::MouseButtonRelease) {
+            const auto* w = qobject_cast<const QWidget*>(objet);
+            if (w && !(m_cadre && (w == m_cadre || m_cadre->isAncestorOf(w)))) return true;
+        }
+        return false;
+    }
+
+private:
+    QEventLoop& m_boucle;
+    QPointer<QWidget> m_cadre;
+};
+
 }  // namespace
+
+bool ChoisirLieuSurCarteAttendu()
+{
+    // The map goes into a window of its own, closed after the pick, so that the charts shown stay
+    // as they are (a window taken over because all of them hold charts is left open).
+    const int16_t courante = FenetreCarteCourante;
+    const QString etat = EtatFenetresCarte;
+    const int16_t fenetre = CommandeFenetre, carteFenetre = CommandeCarteFenetre;
+    FenetreCarteCourante = -1;
+    ChoisirLieuSurCarte();
+    FrmCarte* f = GestionCarte::FenetreCourante();
+    const int16_t index = FenetreCarteCourante;
+    const bool prise = index >= 0 && index < etat.size() && etat[index] == u'1';
+    QPointer<QWidget> cadre;
+    if (f) cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget()) ? f->parentWidget() : f;
+    g_lieuChoisi = false;
+    if (f && CommandeCourante == 337) {
+        QEventLoop boucle;
+        FiltreAttenteLieu filtre(boucle, cadre);
+        QObject::connect(cadre, &QObject::destroyed, &boucle, &QEventLoop::quit);
+        qApp->installEventFilter(&filtre);
+        g_attenteLieu = &boucle;
+        GestionCarte::LieuSaisieAttendu = true;
+        boucle.exec();
+        GestionCarte::LieuSaisieAttendu = false;
+        g_attenteLieu = nullptr;
+        qApp->removeEventFilter(&filtre);
+    }
+    if (!g_lieuChoisi) {
+        // Given up: the menus and the command of before come back, the level keeps its place.
+        ActiverMenus(true);
+        Visual::SetPointeurSouris(0);
+        if (CommandeCourante == 337) CommandeCourante = CommandeCarte = CommandePrecedente;
+    }
+    CommandeFenetre = fenetre;
+    CommandeCarteFenetre = carteFenetre;
+    if (cadre && !prise) cadre->close();
+    FenetreCarteCourante = courante;
+    return g_lieuChoisi;
+}
 
 void ChoisirLieuSurCarte()
 {
     if (CommandeCourante != 337) CommandePrecedente = CommandeCourante;
-    CommandeCourante = CommandeCarte = 337;
+    // The window's command too: the mouse handlers take theirs from it.
+    CommandeCourante = CommandeCarte = CommandeFenetre = CommandeCarteFenetre = 337;
     ModeAffichage = 0;
     ActiverMenus(false);
     Visual::RectangleSouris = Visual::RectangleSourisPrecedent = {};
@@ -101,7 +189,10 @@ void ChoisirLieuSurCarte()
     GestionCarte::PreparerFenetreCarte(false);
     Dessiner();
     GestionCarte::FinaliserFenetreCarte();
-    CommandeCourante = CommandeCarte = 337;
+    CommandeCourante = CommandeCarte = CommandeFenetre = CommandeCarteFenetre = 337;
+    // Until the mouse shows a place, the map's caption says what to do (no chart is shown).
+    if (FrmCarte* f = GestionCarte::FenetreCourante())
+        if (QLabel* l = f->LabelData[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))]) l->setText(Ressources::Texte(8979));
 }
 
 void Installer()
@@ -127,7 +218,12 @@ void Installer()
         Visual::RectangleSourisVide = true;
         const int16_t c = CommandeCourante;
         CommandeCourante = commande;
+        // Start code 313: the heliocentric cylinder is drawn without the distance-map choice of
+        // the chart parameters, which is given back afterwards.
+        const bool distances = TableHelio;
+        if (commande == 404 && CodeDemarrage == 313) TableHelio = false;
         Dessiner();
+        TableHelio = distances;
         CommandeCourante = c;
     };
     Visual::ServicesSouris.DessinerCarteMonde = [] { Dessiner(); };
@@ -139,9 +235,12 @@ void Installer()
     };
     GestionCarte::ServicesFenetres.FinMappeMonde = [] { ActiverMenus(true); };
     GestionCarte::ServicesFenetres.MontrerLieuSaisie = [] {
-        // The entry model holds the place; the entry form shows it when it is next refreshed.
+        // The entry model holds the place; the entry form, waiting for it, comes back with it.
         ActiverMenus(true);
+        g_lieuChoisi = true;
+        if (g_attenteLieu) g_attenteLieu->quit();
     };
+    servicesEntree.ChoisirLieuSurCarte = &ChoisirLieuSurCarteAttendu;
     Eclipse::Services eclipses = Eclipse::ServicesInstalles();
     eclipses.DessinerLigneEclipse = &ASTROGEO::DessinerLigneEclipseCarte;
     Eclipse::InstallerServices(std::move(eclipses));

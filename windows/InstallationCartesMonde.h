@@ -17,5 +17,9 @@ void Installer();
 // window's menus disabled until a click on the map hands its longitude and latitude to the entry
 // of the current entry level.
 void ChoisirLieuSurCarte();
+// The place pick of the entry form (servicesEntree.ChoisirLieuSurCarte): the map shown as above,
+// then the wait until a click hands the place over (true), or until Escape or the closing of the
+// map's window gives the pick up (false: the menus and the command of before come back).
+bool ChoisirLieuSurCarteAttendu();
 
 }  // namespace CartesMondeFenetres

@@ -175,6 +175,15 @@ void FenetreSaisie::Placer(QWidget* w, const QString& controle, int niveau)
 
 void FenetreSaisie::Niveau(int l) { NiveauxSaisie.NiveauSaisieCourant = int16_t(l); }
 
+bool FenetreSaisie::SousAutreDialogue() const
+{
+    // Another modal dialog open under the form (the chart parameters' or a map's) would keep the
+    // world map from taking the click of the place pick.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isModal()) return true;
+    return false;
+}
+
 void FenetreSaisie::ConstruireNiveau(int l)
 {
     // The controls of a level live in one column widget, which the entry kind places.
@@ -444,7 +453,20 @@ void FenetreSaisie::ConstruireLieux(int l)
     petit(CmdVilSrch[size_t(l)], QStringLiteral("CmdVilSrch"), QStringLiteral(">"));
     petit(CmdVilSrch2[size_t(l)], QStringLiteral("CmdVilSrch2"), QStringLiteral(">>"));
     CmdZonSrch[size_t(l)]->setToolTip(Ressources::TexteParametres(4330, QStringList{QStringLiteral("|1"), QString()}));
+    // The globe button: the form closes while the place is clicked on the world map, then comes
+    // back with the level's coordinates.
+    petit(CmdCarte[size_t(l)], QStringLiteral("CmdCarte"), QString(QChar(0x2295)));
+    CmdCarte[size_t(l)]->setObjectName(QStringLiteral("CmdCarte%1").arg(l));
+    CmdCarte[size_t(l)]->setToolTip(Texte(8979));
     const int16_t n = int16_t(l);
+    connect(CmdCarte[size_t(l)], &QPushButton::clicked, this, [this, n] {
+        if (m_copie || !servicesEntree.ChoisirLieuSurCarte) return;
+        // A town typed just before the click counts as left.
+        if (TxtVil[size_t(n)]->hasFocus()) Saisie::QuitterVille(n);
+        Niveau(n);
+        LieuSurCarteDemande = true;
+        done(3);
+    });
     auto puis = [this](auto action) {
         return [this, action] {
             if (m_copie) return;
@@ -865,6 +887,8 @@ void FenetreSaisie::Rafraichir()
         montrer(EtiLat[size_t(l)], e.Coordonnees);
         montrer(EtiLon[size_t(l)], e.Coordonnees);
         montrer(CasHM[size_t(l)], e.Coordonnees && cases);
+        montrer(CmdCarte[size_t(l)], e.Coordonnees);
+        CmdCarte[size_t(l)]->setEnabled(static_cast<bool>(servicesEntree.ChoisirLieuSurCarte) && !SousAutreDialogue());
         montrer(CasDutAuto[size_t(l)], e.DecalageAuto && cases);
         montrer(CmdDUT[size_t(l)], e.Decalage);
         montrer(EtiUT[size_t(l)], e.Decalage);

@@ -42,6 +42,8 @@ public:
     std::array<QLineEdit*, 3> TxtNom{}, TxtPreNom{}, TxtPays{}, TxtZon{}, TxtVil{};
     std::array<QPushButton*, 3> CmdFichier{}, CmdNom{}, CmdPay{}, CmdZon{}, CmdVil{}, CmdDUT{}, CmdEte{}, CmdSuite{};
     std::array<QPushButton*, 3> CmdZonSrch{}, CmdVilSrch{}, CmdVilSrch2{};
+    // The place of the level picked with a click on the world map.
+    std::array<QPushButton*, 3> CmdCarte{};
     // The search of the typed name in every chart file of the level's folder (">" in the full form,
     // a magnifier in the simplified form).
     std::array<QPushButton*, 3> CmdNamSrch{};
@@ -100,6 +102,8 @@ private:
     void PlacerDessin(QWidget* w, const QRect& twips) { PlacerRect(w, Agrandi(w, twips)); }
     void Ok(int16_t index);
     void Niveau(int l);
+    // Another modal dialog is open besides the form: the place pick on the world map is not offered.
+    bool SousAutreDialogue() const;
     void AppliquerFocus();
     void ConstruireLieux(int l);
     void PlacerBoutons(int colonnes);

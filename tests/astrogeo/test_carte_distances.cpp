@@ -3,6 +3,7 @@
 // Jupiter to Pluto), the bodies each scale shows, the legend's order, the grid, and the chart put
 // back after the orbits were computed.
 #include "astrogeo/CarteDistances.h"
+#include "drawing/EtatDessin.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
@@ -85,6 +86,34 @@ TEST_F(Distances, EachScaleShowsItsPartOfTheSystemAndNeverTheMoon)
     // A body left out of the selection is not shown.
     OptStr[10][4] = u'0';
     EXPECT_FALSE(AZI::EstPointCarteDistances(4, 0));
+}
+
+// A secondary body (point 10) is inner or outer by the number of its glyph, whatever its point
+// number; a glyph of neither list keeps the rule by number (10 is beyond Jupiter's 5).
+TEST_F(Distances, ASecondaryBodyIsInnerOrOuterByItsGlyph)
+{
+    const int16_t glyphe = NumerosSymbolesPoints[10], glyphe4 = NumerosSymbolesPoints[4];
+    OptStr[10][10] = u'1';
+    DistancePoint[0][10] = 2.77f;
+    struct Cas {
+        int16_t glyphe;
+        bool interieur, exterieur;   // shown by scale 1 (inner bodies), by scale 2 (outer bodies)
+    } cas[] = {{89, true, false},  {91, true, false},  {101, true, false}, {208, true, false},
+               {93, false, true},  {100, false, true}, {207, false, true}, {211, false, true},
+               {214, false, true}, {92, false, true},  {300, false, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.glyphe);
+        NumerosSymbolesPoints[10] = c.glyphe;
+        EXPECT_EQ(AZI::EstPointCarteDistances(10, 1), c.interieur);
+        EXPECT_EQ(AZI::EstPointCarteDistances(10, 2), c.exterieur);
+        EXPECT_TRUE(AZI::EstPointCarteDistances(10, 0));
+    }
+    // Mars is no secondary body: a glyph of the outer list leaves it inside.
+    NumerosSymbolesPoints[4] = 95;
+    EXPECT_TRUE(AZI::EstPointCarteDistances(4, 1));
+    EXPECT_FALSE(AZI::EstPointCarteDistances(4, 2));
+    NumerosSymbolesPoints[10] = glyphe;
+    NumerosSymbolesPoints[4] = glyphe4;
 }
 
 TEST_F(Distances, TheMapDrawsItsGridItsBodiesAndPutsTheChartBack)

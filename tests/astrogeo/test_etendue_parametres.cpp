@@ -8,6 +8,8 @@
 #include "common/LangueChargee.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -61,6 +63,18 @@ TEST(EtendueCarte, TheZoomBoundsOfTheMapByZone)
             EXPECT_FLOAT_EQ(e.echelleY, -1000.0f / 180);
             EXPECT_FLOAT_EQ(e.echelleX, 1000.0f / 360);
         }
+    }
+    // Printed: a zone on a portrait page takes its vertical span from its 180 degrees of longitude,
+    // on a landscape page (or the screen) from its 90 degrees of latitude.
+    struct Page {
+        int16_t orientation;
+        float echelleY;
+    } pages[] = {{1, -1000.0f / 180}, {2, -1000.0f / 90}, {0, -1000.0f / 90}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.orientation);
+        const EtendueCarte e = CalculerEtendue(299, {-250, -250, 250, 250}, {}, true, 65, p.orientation);
+        EXPECT_FLOAT_EQ(e.echelleY, p.echelleY);
+        EXPECT_FLOAT_EQ(e.echelleX, 1000.0f / 180);
     }
     // The carried zone is kept for the next drag.
     const EtendueCarte e = CalculerEtendue(299, {0, 0, 250, 250}, {-250, -250, 250, 250}, false, 65);
@@ -176,6 +190,54 @@ TEST_F(ParametresDialogue, StarNamesFollowTheCataloguesAndCuspsTheHouseSystem)
     EXPECT_EQ(p.couches[10].option, 117);
     EXPECT_FALSE(p.couches[10].active);
     EXPECT_TRUE(p.couches[10].legende.startsWith(QStringLiteral("Pointes Maisons, ")));
+}
+
+// Start code 1 adds the inner view to the celestial map and the sphere (not to the local space
+// map); start code 404 turns the celestial map's dialog into the temporal cylinder's, over the
+// duration of the forecasts.
+TEST_F(ParametresDialogue, TheSpecialStartCodesChangeTheSkyMapsDialog)
+{
+    ASSERT_TRUE(m_langue.charge());
+    const int32_t code = CodeDemarrage;
+    const int16_t courante = CommandeCourante, carte = CommandeCarte, precedente = CommandePrecedente;
+    struct Cas {
+        int32_t code;
+        int16_t commande;
+        size_t couches;
+    } cas[] = {{0, 300, 12}, {1, 300, 13}, {1, 490, 13}, {1, 393, 12}, {0, 490, 12}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        CodeDemarrage = c.code;
+        ParametresCarte p;
+        p.Charger(c.commande);
+        ASSERT_EQ(p.couches.size(), c.couches);
+        if (c.couches == 13) {
+            EXPECT_EQ(p.couches[12].legende, QStringLiteral("Vue interne"));
+            EXPECT_EQ(p.couches[12].option, 165);
+        }
+    }
+    CodeDemarrage = 404;
+    OptInt2[52] = 12;
+    OptInt2[55] = 30;
+    CommandeCourante = CommandeCarte = 300;
+    ParametresCarte p;
+    p.Charger(300);
+    EXPECT_EQ(p.commande, 404);
+    EXPECT_EQ(CommandeCarte, 404);
+    EXPECT_EQ(CommandeCourante, 404);
+    EXPECT_EQ(CommandePrecedente, 404);
+    EXPECT_TRUE(p.dureeVisible);
+    EXPECT_EQ(p.duree, QStringLiteral("30"));
+    EXPECT_EQ(p.astuce, QStringLiteral("Z008"));
+    EXPECT_EQ(p.couches.size(), 3u);
+    // Without it, the celestial map keeps its own dialog.
+    CodeDemarrage = 0;
+    p.Charger(300);
+    EXPECT_EQ(p.commande, 300);
+    CodeDemarrage = code;
+    CommandeCourante = courante;
+    CommandeCarte = carte;
+    CommandePrecedente = precedente;
 }
 
 TEST_F(ParametresDialogue, TheDurationTypedIsRoundedHalfToEvenAndTwelveBelowOne)

@@ -9,6 +9,12 @@
 #include "core/Dossiers.h"
 #include "drawing/FixtureDessin.h"
 #include "options/Options.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/SurfacesDessin.h"
+#include "platform/SurfaceImprimante.h"
+
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +84,36 @@ TEST_F(PiloteCartes, ThePlainMapDrawsTheWorldAndPutsTheChartStateBack)
     DessinerCarteMonde();
     EXPECT_TRUE(ecran->Primitives().isEmpty());
     ModeAffichage = 0;
+}
+
+// The world map printed on a page: 0.88 of the screen's scales, and on a landscape page 1.1 times
+// wider and 0.87 times lower again.
+TEST_F(PiloteCartes, APrintedMapTakesTheScaleOfItsPageOrientation)
+{
+    QTemporaryDir dossier;
+    struct Cas {
+        QPageLayout::Orientation orientation;
+        float largeur, hauteur;
+    } cas[] = {{QPageLayout::Portrait, 0.88f, 0.88f}, {QPageLayout::Landscape, 0.88f * 1.1f, 0.88f * 0.87f}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.orientation));
+        QPdfWriter pdf(dossier.filePath(QStringLiteral("carte.pdf")));
+        pdf.setPageOrientation(c.orientation);
+        SurfaceImprimante page(&pdf);
+        ASSERT_TRUE(page.Actif());
+        page.Scale(-500, -500, 500, 500);
+        SurfaceDessin* avant = Surfaces.imprimante;
+        Surfaces.imprimante = &page;
+        CommandeCourante = CommandeCarte = 249;
+        ModeAffichage = 7;
+        DessinerCarteMonde();
+        Surfaces.imprimante = avant;
+        ModeAffichage = 0;
+        page.FinDocument();
+        EXPECT_NEAR(UniteMinuteX, c.largeur / 22, 1e-6);
+        // The vertical unit also takes the page's own ratio of height to width.
+        EXPECT_NEAR(UniteMinuteY / RapportVertical[0], -c.hauteur / 11, 1e-5);
+    }
 }
 
 TEST_F(PiloteCartes, OtherCommandsDrawNothing)

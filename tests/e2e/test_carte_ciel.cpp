@@ -21,6 +21,7 @@
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
+#include "shell/PostMenu.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FrmAstroGeo.h"
@@ -512,6 +513,47 @@ TEST_F(CarteCielE2e, ATwelveMonthTemporalCylinderIsGraduatedAtEachMonth)
             soleil += q.genre == PrimitiveDessin::Genre::Polyligne && q.couleur == GestionCouleurs::CouleurPoint(0);
         EXPECT_GE(soleil, 2);
         EXPECT_EQ(EtatTheme::Lire(), avant);
+    });
+}
+
+// Start code 313: the cylinder of the same twelve months seen from the Sun. Mars's track moves
+// (its heliocentric places are not its geocentric ones), the steps stay; the centre rules, the
+// natal chart and the distance-map choice of the chart parameters are as they were afterwards.
+TEST_F(CarteCielE2e, UnderStartCode313TheCylinderIsHeliocentricAndPutsTheChartBack)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        CarteDuMenu(fenetre, 404, {Ressources::Texte(3459), Ressources::Texte(1850)}, QStringLiteral("12"));
+        ASSERT_EQ(CommandeFenetre, 404);
+        auto mars = [](const QList<PrimitiveDessin>& p) {
+            QList<QPoint> points;
+            for (const PrimitiveDessin& q : p)
+                if (q.genre == PrimitiveDessin::Genre::Polyligne && q.couleur == GestionCouleurs::CouleurPoint(4))
+                    points += q.pointsPixels;
+            return points;
+        };
+        const QList<QPoint> geocentrique = mars(FigureEnregistree(404));
+        const int pas = ASTROGEO::DernierMouvement.pas;
+        ASSERT_GT(geocentrique.size(), 100);
+        const EtatTheme avant = EtatTheme::Lire();
+        const double marsNatal = LongitudeTropicalePoint[0][4];
+        const bool distances = TableHelio;
+        TableHelio = !distances;
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 313;
+        const QList<QPoint> heliocentrique = mars(FigureEnregistree(404));
+        CodeDemarrage = code;
+        EXPECT_EQ(ASTROGEO::DernierMouvement.pas, pas);
+        ASSERT_GT(heliocentrique.size(), 100);
+        EXPECT_NE(heliocentrique, geocentrique);
+        for (int16_t r : RegleCentreSlot) EXPECT_EQ(r, 0);
+        EXPECT_EQ(LongitudeTropicalePoint[0][4], marsNatal);
+        EXPECT_EQ(TableHelio, !distances);
+        EXPECT_EQ(EtatTheme::Lire(), avant);
+        TableHelio = distances;
+        // The same start code again draws the same heliocentric cylinder.
+        CodeDemarrage = 313;
+        EXPECT_EQ(mars(FigureEnregistree(404)), heliocentrique);
+        CodeDemarrage = code;
     });
 }
 
