@@ -27,6 +27,7 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -163,6 +164,7 @@ const PageEssai kPages[] = {
          for (size_t r = 0; r < 3 && r < f->ChkPl1.size(); ++r) f->ChkAs1[r]->click();
          f->CmdDetails->click();
          f->CmdHarmo->click();
+         f->MenIni[0]->trigger();   // every programmable point back to its own default
      }},
     {262, "FrmOpt4",
      [](QWidget* w) {
