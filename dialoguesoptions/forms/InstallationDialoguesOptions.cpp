@@ -14,6 +14,7 @@
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
 #include "dialoguesoptions/forms/FrmOptRevaru.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/FrmOptTextes.h"
 #include "dialoguesoptions/forms/FrmParts.h"
 #include "dialoguesoptions/forms/FrmPointExterne.h"
 #include "dialoguesoptions/forms/V7FrmFileOpt.h"
@@ -49,6 +50,8 @@ void Installer()
         FrmParts f(c.numero, FenetreParenteDialogue());
         f.exec();
     });
+    // The interpretation-text options, opened from the text windows.
+    FrmOptTextes::Installer();
     // The copy and the deletion of an option set.
     V7FrmFileOpt::Installer();
     // The external points (command 42 and the parameters dialog's buttons).
