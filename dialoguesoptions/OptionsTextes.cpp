@@ -17,7 +17,7 @@ constexpr double kOrbeMaximum = 3.0;
 QString FormatCentiemes(double x)
 {
     const double r = std::round(x * 100.0) / 100.0;
-    return QLocale::system().toString(r, 'g', 6);
+    return QLocale().toString(r, 'g', 6);
 }
 
 bool EntierSeize(const QString& t, int16_t& valeur)

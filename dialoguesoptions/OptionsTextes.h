@@ -37,7 +37,7 @@ Etat Ouvrir(int16_t commande, int16_t famille);
 // A number typed in a field: "," read as the decimal point, the number the text begins with.
 double Nombre(const QString& texte);
 // Txt1 left: the text it shows then (the value's absolute value rounded to hundredths, in the
-// system's number format), or nullopt when above 3 (the previous text comes back, with a beep).
+// number format of the user's locale), or nullopt when above 3 (the previous text comes back, with a beep).
 std::optional<QString> QuitterTexte1(const QString& texte);
 
 // Why the record cannot be accepted (empty when it can): an orb of harmonic 16 of 0 or above 3;
