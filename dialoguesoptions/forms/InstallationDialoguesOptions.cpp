@@ -1,6 +1,7 @@
 #include "dialoguesoptions/forms/InstallationDialoguesOptions.h"
 
 #include "core/forms/DialoguesCommuns.h"
+#include "dialoguesoptions/forms/Chx1.h"
 #include "dialoguesoptions/Ecoles.h"
 #include "dialoguesoptions/forms/FrmEcole.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
@@ -56,6 +57,8 @@ void Installer()
     V7FrmFileOpt::Installer();
     // The external points (command 42 and the parameters dialog's buttons).
     FrmPointExterne::Installer();
+    // The method of command 597 and of the solar return's periods table.
+    Chx1::Installer();
     // The graphic presets (548) and the tree of life's variants (459).
     FrmEcranChoix::Installer();
     // The school presets: their engine's hooks, the dialog of command 272 and the start of a new

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QMenuBar>
+#include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "shell/FichiersReglages.h"
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace essai_options_demarrage {
 
