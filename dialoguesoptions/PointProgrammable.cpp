@@ -67,6 +67,12 @@ int OptionDeGenre(int16_t genre)
     return 0;
 }
 
+QString NomPopulaire(int16_t code)
+{
+    if (code >= 220 && code <= 340) return NomsAsteroides[size_t(code - 220)].trimmed();
+    return NomsDuCode(code).nom;
+}
+
 std::vector<int16_t> CodesPointsSpeciaux()
 {
     std::vector<int16_t> c{61,  57,  71,  72,  73,  74,  75,  76, 77,  78,  94,  95,  96, 97, 98, 99,  62,  58,  65, 66,

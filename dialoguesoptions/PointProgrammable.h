@@ -26,6 +26,9 @@ int OptionDeGenre(int16_t genre);
 
 // The eight popular choices: the point code of each label.
 inline constexpr std::array<int16_t, 8> kPopulaires{285, 338, 306, 57, 87, 88, 89, 103};
+// The name of a popular choice: a special point's, or the asteroid's of the loaded asteroid names
+// (a code from 220); empty when the asteroid's name is not loaded.
+QString NomPopulaire(int16_t code);
 // The special points offered, in list order (point 159 only under start code 140).
 std::vector<int16_t> CodesPointsSpeciaux();
 

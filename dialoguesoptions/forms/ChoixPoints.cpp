@@ -154,9 +154,12 @@ ChoixPoints::ChoixPoints(int16_t point, QWidget* parent) : QDialog(parent), m_po
     }
     m_record = PP::ChoixDuRecord(m_point);
     setWindowTitle(Texte(4404) + u' ' + TablePointsSupplementaires[size_t(m_point - 24)].NomLong.trimmed());
-    for (int i = 0; i < 8; ++i)
-        CmdPopu[size_t(i)]->setText(QStringLiteral("<a href=\"#\">%1</a>")
-                                        .arg(PP::NomsDuCode(PP::kPopulaires[size_t(i)]).nom.toHtmlEscaped()));
+    for (int i = 0; i < 8; ++i) {
+        const QString nom = PP::NomPopulaire(PP::kPopulaires[size_t(i)]);
+        CmdPopu[size_t(i)]->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(nom.toHtmlEscaped()));
+        // An asteroid whose name is not loaded is not offered.
+        CmdPopu[size_t(i)]->setVisible(!nom.isEmpty());
+    }
     ChxOp[0]->setText(Texte(4239) + u'(' + PP::NomsDuCode(m_point).nom + u')');
     const int32_t legendes[7] = {2061, 1298, 1867, 1866, 4285, 4372, 4075};
     for (int i = 1; i < 8; ++i) ChxOp[size_t(i)]->setText(Texte(legendes[i - 1]));
@@ -226,6 +229,12 @@ void ChoixPoints::ChoisirOption(int option)
     TxtAbrev->setEnabled(genre != -12);
     MajSymboles();
     TxtAbrev->setText(PP::AbreviationInitiale(genre, m_point, m_record.genre == genre ? m_record.abreviation : QString()));
+    // A star or a special point newly chosen proposes the abbreviation of the entry shown.
+    if (TxtAbrev->text().isEmpty() && !ComboTri->isHidden() && ComboTri->currentIndex() >= 0) {
+        const int16_t donnee = int16_t(ComboTri->currentData().toInt());
+        if (genre == 1) TxtAbrev->setText(QString::number(donnee + 1));
+        else if (genre == -17) TxtAbrev->setText(PP::NomsDuCode(donnee).abreviation);
+    }
     if (genre == -12) {
         m_derniereOption = -1;
         ProposerAbreviation();
@@ -237,8 +246,9 @@ void ChoixPoints::ChoisirOption(int option)
 void ChoixPoints::CliquerPopulaire(int i)
 {
     const int16_t code = PP::kPopulaires[size_t(i)];
-    const PP::Noms n = PP::NomsDuCode(code);
+    PP::Noms n = PP::NomsDuCode(code);
     const bool special = code < 220;
+    if (!special) n.abreviation = PP::NomPopulaire(code).left(3);
     m_record.genre = special ? int16_t(-17) : int16_t(-5);
     m_record.code = special ? code : int16_t(code - 220);
     m_record.code2 = -1;

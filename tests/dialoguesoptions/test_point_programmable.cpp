@@ -348,6 +348,25 @@ TEST_F(DialogueChoixPoints, APopularChoiceOpensItsListOnTheChosenPoint)
     EXPECT_EQ(TablePointsSupplementaires[size_t(28 - 24)].Code, 57);
 }
 
+TEST_F(DialogueChoixPoints, APopularAsteroidIsOfferedByItsLoadedNameOnly)
+{
+    LangueChargee langue(1, QStringLiteral("FR"));
+    ASSERT_TRUE(langue.charge());
+    NomsAsteroides.fill(QString());
+    NomsAsteroides[0] = QStringLiteral("Ceres");
+    NomsAsteroides[65] = QStringLiteral("Juno");   // popular code 285: asteroid index 65
+    ChoixPoints d(30);
+    EXPECT_TRUE(d.CmdPopu[0]->isVisibleTo(&d));
+    EXPECT_TRUE(d.CmdPopu[0]->text().contains(QStringLiteral("Juno")));
+    EXPECT_FALSE(d.CmdPopu[1]->isVisibleTo(&d)) << "index 118 has no name loaded";
+    d.CmdPopu[0]->linkActivated(QStringLiteral("#"));
+    EXPECT_TRUE(d.ChxOp[7]->isChecked());
+    EXPECT_EQ(d.ComboPoints[0]->currentText(), QStringLiteral("Juno"));
+    EXPECT_EQ(d.TxtAbrev->text(), QStringLiteral("Jun"));
+    d.CmdOP[0]->click();
+    EXPECT_EQ(d.Ligne(), QStringLiteral("AST,30,66,Jun,Juno,%0"));
+}
+
 TEST_F(DialogueChoixPoints, APointThatIsNotProgrammableGivesTheBareDialogAndNoLine)
 {
     ChoixPoints d(12);
