@@ -1,13 +1,19 @@
-// bench-libs: panels shell drawing astro options platform core ephemgen Qt6::Widgets
+// bench-libs: panels_forms panels windows shell drawing astro options platform core ephemgen Qt6::Widgets
 // The returns of the compact parameters dialog on the example chart: twelve solar returns (83) or
 // lunar returns (86) listed around the second chart's date, as the dialog's opening lists them,
-// and one "next return" step from the proposed one.
+// and one "next return" step from the proposed one; the whole opening of the dialog (the chart
+// window's state saved, the frames, the twelve charts of 83 and 86 listed, the form built, laid
+// out and shown offscreen).
 #include "PreparationRoue.h"
 
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "shell/ListeRetours.h"
 #include "shell/PostMenu.h"
+#include "panels/PostMetro.h"
+#include "panels/forms/FrmPostMetro1.h"
+
+#include <QApplication>
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -55,5 +61,35 @@ void BM_RetourSuivant(benchmark::State& state)
     if (std::abs(DateProposeeDialogue - date - 365.2422) > 1) state.SkipWithError("the next return is not a year on");
 }
 BENCHMARK(BM_RetourSuivant)->Unit(benchmark::kMillisecond);
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char nom[] = "bench_panneaux_retours";
+    static char* argv[] = {nom, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
+    return application;
+}
+
+void BM_OuvertureDialogue(benchmark::State& state)
+{
+    Application();
+    Preparer(int16_t(state.range(0)));
+    const double depart = JourJulienSlot[1];
+    for (auto _ : state) {
+        JourJulienSlot[1] = depart;
+        PostMetro::ModelePostMetro m;
+        m.Ouvrir();
+        FrmPostMetro1 d(m, QStringLiteral("Bench"));
+        d.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(d.CmdMetro.data());
+        state.PauseTiming();
+        d.reject();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OuvertureDialogue)->Arg(78)->Arg(83)->Arg(86)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "panels/PostMetro.h"
+#include "panels/PostMetroOutils.h"
 
 #include "astro/SphereLocale.h"
+#include "core/FC.h"
+#include "core/CartesSlots.h"
+#include "drawing/PointsSupplementaires.h"
 #include "charts/DonneesCarte.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
@@ -35,19 +39,7 @@
 
 namespace PostMetro {
 
-namespace {
-
-bool DansListe(int16_t c, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
-
-QString TexteMetro(int32_t n) { return Ressources::Texte(n); }
-QString AvecDeuxPoints(int32_t n) { return Ressources::Texte(n) + SeparateurDeuxPoints; }
-
-void CocherOption(Tableau& t, int i)
-{
-    for (size_t k = 0; k < t.size(); ++k) t[k].Valeur = int(k) == i;
-}
-
-}  // namespace
+using namespace Outils;
 
 int OptionChoisie(const Tableau& t)
 {
@@ -222,8 +214,15 @@ std::vector<BoutonDialogue> ConstruireBoutons(int16_t c, const Offres& o, int16_
 
 ModelePostMetro::ModelePostMetro()
 {
-    for (Controle* c : {&CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &Chk1, &Chk3, &CadDir1, &Cad3, &LibLieu2, &ComLieu})
+    // Every frame and loose control but the data frame is hidden until the opening fills it.
+    for (Controle* c : {&CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &Chk1, &Chk3, &CadDir1, &Cad3, &LibLieu2, &ComLieu,
+                        &Cad3niveaux, &CmdExt, &CadAge, &CadPla, &CadDC, &ChkLieu2, &LibLieu3, &ChxLieu2[0], &ChxLieu2[1],
+                        &ChxLieu3[0], &ChxLieu3[1], &CmdPlus1R, &CmdMoins1R, &Chk3Niv, &NewFen})
         c->Visible = false;
+    // Frame titles are bold (the primary directions' note frame is not).
+    for (Controle* c : {&CadDonnees, &CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &CadDir1, &Cad3, &Cad3niveaux, &CadAge,
+                        &CadPla, &CadDC})
+        c->Gras = true;
     Chx3.resize(1);
     ChxFirst.resize(1);
     Chx2.resize(1);
@@ -232,6 +231,58 @@ ModelePostMetro::ModelePostMetro()
 
 void ModelePostMetro::RemplirCadreChoix(int genre, int disposition, int nombre, int32_t largeur, int defaut, int32_t aide)
 {
+    if (genre == 5) {
+        // One box a point offered in the second chart's selection; ticked as last left.
+        PointsUtilises = true;
+        DispositionPoints = int16_t(disposition);
+        CadPla.Visible = true;
+        CadPla.Left = 90;
+        ChkPla.assign(1, Controle{});
+        QString& coches = OptStr[7];
+        if (coches.size() < 47) coches = coches.leftJustified(47, u'0');
+        const QString& selection = OptStr[11];
+        int n = 0;
+        for (int16_t p = 0; p <= 46; ++p) {
+            const QChar ch = p < selection.size() ? selection[p] : u'0';
+            const bool sansHeure = ServicesParametres.PointMasqueSansHeure ? ServicesParametres.PointMasqueSansHeure(p)
+                                                                           : p <= 18 && p != 17;
+            if (!((ch == u'1' || ch == u'2') && (GestionListeCarte::EstPointSecondaire(p) || sansHeure))) continue;
+            if (n > 0) ChkPla.push_back(Controle{});
+            Controle& k = ChkPla.back();
+            k.Existe = k.Visible = true;
+            k.Width = 1680;
+            k.Tag = QString::number(p);
+            k.Caption = GestionOptions::NomPoint(p);
+            k.Valeur = coches[p] != u'0';
+            if (aide > 0) k.Aide = aide;
+            ++n;
+        }
+        if (n == 0) ChkPla[0].Existe = ChkPla[0].Visible = false;
+        CadPla.Tag = QString::number(n);
+        if (disposition == 1) CadPla.Width = largeur == 0 ? LargeurColonne : largeur;
+        return;
+    }
+    if (genre == 7) {
+        // The divisional charts, each once; the entry whose code is the default chosen.
+        DCUtilise = true;
+        CadDC.Visible = ComDC.Visible = true;
+        CadDC.Left = 90;
+        CadDC.Caption = TexteMetro(4771);
+        ComDC.ViderListe();
+        int choisi = 0;
+        for (int i = 0; i < nombre; ++i) {
+            int16_t code = 0;
+            QString libelle;
+            Quiran::NomVarga(int16_t(i), code, libelle);
+            if (i == 0) libelle.clear();
+            ComDC.AjouterElement(libelle, code);
+            if (code == defaut && i > 0 && choisi == 0) choisi = i;
+        }
+        ComDC.ListIndex = ComDC.Elements.isEmpty() ? -1 : choisi;
+        CadDC.Tag = QString::number(nombre);
+        if (disposition == 1) CadDC.Width = largeur == 0 ? LargeurColonne : largeur;
+        return;
+    }
     Controle& cadre = genre == 1 ? CadFirst : genre == 6 ? Cad3 : Cad2;
     Tableau& options = genre == 1 ? ChxFirst : genre == 6 ? Chx3 : Chx2;
     cadre.Visible = true;
@@ -246,7 +297,7 @@ void ModelePostMetro::RemplirCadreChoix(int genre, int disposition, int nombre, 
         Choix2Utilise = true;
         DispositionChoix2 = int16_t(disposition);
     }
-    options.resize(size_t(std::max(nombre, 1)));
+    options.assign(size_t(std::max(nombre, 1)), Controle{});
     int choisi = 0;
     for (int i = 0; i < nombre; ++i) {
         Controle& o = options[size_t(i)];
@@ -255,7 +306,7 @@ void ModelePostMetro::RemplirCadreChoix(int genre, int disposition, int nombre, 
         // The first group's help is the command's; the second's the number given.
         if (aide > 0) o.Aide = genre == 1 ? CommandePrecedente : aide;
     }
-    if (nombre == 0) options[0].Visible = false;
+    if (nombre == 0) options[0].Existe = options[0].Visible = false;
     if (nombre > 0) CocherOption(options, choisi);
     cadre.Tag = QString::number(nombre);
     if (disposition == 1) cadre.Width = largeur == 0 ? LargeurColonne : largeur;
@@ -289,28 +340,73 @@ void ModelePostMetro::CadreDessin(int16_t c)
 
 void ModelePostMetro::GestionLieu2(bool miseEnPlace, const QString& titreCommande)
 {
-    if (EtatLieu2 != 7) return;
-    if (miseEnPlace) {
-        LibLieu2.Visible = ComLieu.Visible = true;
-        LibLieu2.Caption = Ressources::TexteParametres(4762, {QStringLiteral("|1"), titreCommande});
-        ModelePostMenu::RemplirListeLieux(ComLieu, false, 0, false);
-        ComLieu.ListIndex = ComLieu.Elements.isEmpty() ? -1 : 0;
+    if (CommandeCarte == 107) {
+        if (PostMenuGestion::GetOrdreChoix(ChoixPresentation) != 0) {
+            EtatLieu2 = 0;
+            ModelePostMenu::DefinirChoixLieu(0, 0);
+            ModelePostMenu::DefinirChoixLieu(1, 2);
+        } else {
+            EtatLieu2 = 2;
+            ModelePostMenu::DefinirChoixLieu(0, 2);
+        }
+    }
+    if (EtatLieu2 == 2) {
+        CaseLieu2Visible = ChoixLieu2Visible = false;
+        ModelePostMenu::DefinirChoixLieu(1, 2);
         return;
     }
-    if (ComLieu.ListIndex < 0 || ComLieu.ListIndex >= int(ComLieu.Donnees.size())) return;
-    const int32_t code = ComLieu.Donnees[size_t(ComLieu.ListIndex)];
-    if (code == 2) {
-        // The place of slot 3.
-        PaysSlot[1] = PaysSlot[3];
-        ZoneSlot[1] = ZoneSlot[3];
-        VilleSlot[1] = VilleSlot[3];
-        LongitudeLieuSlot[1] = LongitudeLieuSlot[3];
-        LatitudeLieuSlot[1] = LatitudeLieuSlot[3];
-        LieuAtlasSlot[1] = LieuAtlasSlot[3];
-    } else if (code >= 30) {
-        ModelePostMenu::LireLieuCode(code);
+    if (miseEnPlace) {
+        LibLieu2.Caption.clear();
+        const int16_t memo = ChoixLieuxNiveaux[1];
+        int16_t b = 0;
+        switch (EtatLieu2) {
+        case 3: ChkLieu2.Caption = TexteMetro(3331); b = 1; break;
+        case 4: LibLieu2.Caption = AvecDeuxPoints(4772); b = memo == -1 ? int16_t(1) : memo; break;
+        case 5: ChkLieu2.Caption = TexteMetro(3558); b = memo == -1 ? int16_t(0) : memo; break;
+        case 6: ChkLieu2.Caption = TexteMetro(2339).section(u'^', 0, 0); b = 1; break;
+        case 7:
+            LibLieu2.Caption = Ressources::TexteParametres(4762, {QStringLiteral("|1"), titreCommande});
+            ModelePostMenu::RemplirListeLieux(ComLieu, false, 0, false);
+            ComLieu.ListIndex = ComLieu.Elements.isEmpty() ? -1 : 0;
+            return;
+        default: break;
+        }
+        if (EtatLieu2 == 4) {
+            ChoixLieu2Visible = true;
+            CocherOption(ChxLieu2, b == 1 ? 0 : 1);
+            ModelePostMenu::DefinirChoixLieu(1, b);
+        } else if (EtatLieu2 == -2) {
+            ModelePostMenu::DefinirChoixLieu(1, -2);
+        } else if (DansListe(EtatLieu2, {0, 3, 5, 6})) {
+            CaseLieu2Visible = true;
+            ChkLieu2.Valeur = b == 1;
+            ModelePostMenu::DefinirChoixLieu(1, b);
+        }
+        return;
     }
-    ModelePostMenu::DefinirChoixLieu(1, int16_t(code + 100));
+    int16_t b = 0;
+    if (EtatLieu2 == 4) {
+        b = ChxLieu2[0].Valeur ? 1 : 0;
+    } else if (EtatLieu2 == 5) {
+        b = ChkLieu2.Valeur ? 1 : 0;
+    } else if (EtatLieu2 == 7) {
+        if (ComLieu.ListIndex < 0 || ComLieu.ListIndex >= int(ComLieu.Donnees.size())) return;
+        const int32_t code = ComLieu.Donnees[size_t(ComLieu.ListIndex)];
+        if (code == 2) {
+            // The place of slot 3.
+            int16_t cible = 1, source = 3;
+            A2::CopierLieuSaisie(cible, source);
+        } else if (code >= 30) {
+            ModelePostMenu::LireLieuCode(code);
+        }
+        b = int16_t(code + 100);
+    } else {
+        return;
+    }
+    ModelePostMenu::DefinirChoixLieu(1, b);
+    ModelePostMenu::DefinirChoixLieu(2, b);
+    A2::CopierLieuSaisie(2, 1);
+    if (ServicesParametres.AfficherDonneesPalette) ServicesParametres.AfficherDonneesPalette(1, 1);
 }
 
 void ModelePostMetro::AfficherCadreTexte(int32_t largeur)
@@ -367,8 +463,8 @@ void ModelePostMetro::ChoixMaisonsComposite(int16_t c, int32_t codeDemarrage)
 void ModelePostMetro::DirectionsPrimaires()
 {
     const QString mondiales = TexteMetro(2540) + QStringLiteral(", ") + TexteMetro(2532);
-    AfficherCadreTexte(3600);
-    TxtTxt.Texte = Ressources::TexteParametres(4107, {QStringLiteral("|1"), mondiales, QStringLiteral("|2"), TexteMetro(1146)});
+    // The note's frame is as high as its lines need.
+    InitCadreTexte(3600, Ressources::TexteParametres(4107, {QStringLiteral("|1"), mondiales, QStringLiteral("|2"), TexteMetro(1146)}));
     CadTxt.Caption = Ressources::TexteCourt(1369);
     CadTxt.Gras = false;
     // A note to read, not a value to type.
@@ -384,7 +480,7 @@ void ModelePostMetro::DirectionsPrimaires()
     CadDir1.Width = LargeurColonne;
     static constexpr std::array<int, 6> kCodes{0, 1, 2, 999, -1, 999};
     ChxDir1.resize(6);
-    int32_t y = ChxDir1[0].Top;
+    int32_t y = 336;
     int choisi = 2;
     for (int i = 0; i < 6; ++i) {
         Controle& o = ChxDir1[size_t(i)];
@@ -392,6 +488,8 @@ void ModelePostMetro::DirectionsPrimaires()
         o.Visible = kCodes[size_t(i)] != 999;
         if (!o.Visible) continue;
         o.Top = y;
+        o.Left = 90;
+        o.Width = LargeurColonne - 180;
         y += 324;
         o.Caption = GestionOptions::NomSystemeDirections(int16_t(kCodes[size_t(i)]));
         o.Aide = CommandePrecedente;
@@ -399,6 +497,8 @@ void ModelePostMetro::DirectionsPrimaires()
     }
     CocherOption(ChxDir1, choisi);
     ChkLati.Top = y;
+    ChkLati.Left = 90;
+    ChkLati.Width = LargeurColonne - 180;
     y += 324;
     CadDir1.Height = y + 100;
     ChkLati.Caption = TexteMetro(1683) + MiseEnForme::EntreParentheses(TexteMetro(2536));
@@ -523,6 +623,8 @@ void ModelePostMetro::ChoixCommande(int16_t c, int32_t codeDemarrage)
     } else if (c == 96) {
         SourceDesCartes(codeDemarrage);
     } else if (c == 104) {
+        RemplirCadreChoix(5, 2, 0, 0, 0, CommandePrecedente);
+        CadPla.Caption = AvecDeuxPoints(1850);
         Astuce = QStringLiteral("Z003");
     } else if (c == 117) {
         MiPointComposite(codeDemarrage);
@@ -561,6 +663,10 @@ void ModelePostMetro::ChoixCommande(int16_t c, int32_t codeDemarrage)
         QString q = QuestionHoraire;
         while (q.endsWith(u' ')) q.chop(1);
         TxtHor.Texte = q;
+    } else if (c == 376) {
+        ListeTrutineOptions();
+    } else if (c == 453) {
+        AscendantFixe();
     } else if (c == 390) {
         RemplirCadreChoix(1, 1, 2, 0, OptInt[135], CommandePrecedente);
         CadFirst.Caption.clear();
@@ -577,7 +683,7 @@ void ModelePostMetro::ChoixCommande(int16_t c, int32_t codeDemarrage)
     } else if (c == 415) {
         if (codeDemarrage == 229) caseUne(TexteMetro(4648), OptInt[196] != 0);
     } else if (c == 419) {
-        FonctionNiveau3 = 74;
+        CommandeNiveau3 = 74;
         LegendeFonctionNiveau3 = TexteMetro(3034);
     } else if (c == 458) {
         caseUne(TexteMetro(4957), OptInt[228] != 0);
@@ -663,37 +769,116 @@ QString ModelePostMetro::LegendeRetourPrecedent() const
 void ModelePostMetro::Ouvrir()
 {
     m_visible = true;
-    DialogueParametresOuvert = true;
+    LargeurColonne = 3800;
     AS::SauverChargerSession(0, false);
+    DialogueParametresOuvert = true;
+    HarmoniqueParAge = false;
+    DatesUtilisees = false;
+    const bool chargement = ChargementEnCours;
+    ChargementEnCours = true;
     const int16_t c = CommandeCarte;
     TypeDessinInitial = TypeDessinChoisi = TypeDessinCarte;
+    CadDonnees.Caption = TexteMetro(4769);
+    CadDonnees.Top = 90;
+    FenetreNeuve = 0;
+    NewFen.Visible = false;
+    NewFen.Caption = TexteMetro(4764);
+    // The command's remembered parameters: presentation, three-level box and function, places.
+    GestionOptions::MemoParametresCommande(true, false, c);
+    CommandeNiveau3Memo = CommandeTroisiemeNiveau;
     GenreAspect = GenreAspects(c, TypeDessinChoisi);
     offres = ChoisirPresentations(c, TypeDessinInitial, ChoixPresentation);
+    Boutons = ConstruireBoutons(
+        c, offres, TypeDessinChoisi, [c](int n) { return LegendeAspect(c, n, QString()); }, Niveau3Utilise);
+    if (c == 419) {
+        TypeDessinChoisi = 13;
+        Niveau3Utilise = false;
+        Niveau3Impose = true;
+    }
+    Cadre3NiveauxVisible = Niveau3Utilise;
+    Chk3Niv.Caption = TexteMetro(5065);
+    Chk3Niv.Valeur = Niveau3Utilise && ChoixTroisiemeNiveau != 0;
+    PostMenu::RetirerPointsIndisponibles();
+    EtatLieu2 = 2;
+    CommandeNiveau3 = CommandesNiveaux[3];
+    AS::InitRegleNiveaux(c);
     ChoixCommande(c, CodeDemarrage);
-    CadreDessin(c);
+    CadresAgeEtDivisions(c, CodeDemarrage);
+    RemplirCadre3Niveaux();
     GestionLieu2(true, TitreDialogue);
+    GestionLieu3(true);
     if (DatesUtilisees) {
         // Twelve charts around the second chart's date, never shown as options: the data line
         // shows the one proposed, which the return buttons step.
-        IndexRetour = Retours::ListerRetours(12, false, Retours::FormeLibelle::Compact);
+        IndexRetour = Retours::ListerRetours(12, ChkLieu2.Valeur, Retours::FormeLibelle::Compact);
         CadFirst.Visible = false;
         ChoixFirstUtilise = false;
         if (IndexRetour >= 0) LibelleRetour = LibelleProposeDialogue;
     }
-    Boutons = ConstruireBoutons(
-        c, offres, TypeDessinChoisi, [c](int n) { return LegendeAspect(c, n, QString()); }, Niveau3Utilise);
-    Chk3Niv.Visible = Niveau3Utilise && c != 419;
-    Chk3Niv.Caption = TexteMetro(5065);
-    Chk3Niv.Valeur = Niveau3Coche;
+    ListeTrutine();
+    ChargementEnCours = chargement;
+    Chk3NivClick();
     Visibilite();
     AfficherLignesDonnees();
+    DisposerCadres();
+    ActiverCadreAge();
+    DisposerCadres();
+    TxtAge_Change();
+    if (ContexteAide == 0) ContexteAide = CommandePrecedente;
+    if (c == 96) ChxFirst_Click(std::clamp<int>(OptInt[146], 0, std::max(0, CadFirst.TagValeur() - 1)));
+    ChxFirstEnabled();
 }
 
 void ModelePostMetro::AfficherLignesDonnees()
 {
+    if (ChargementEnCours) return;
+    if (CommandeCarte == 107) {
+        TypeDisposition = PostMenuGestion::GetOrdreChoix(ChoixPresentation);
+        AS::InitRegleNiveaux(107);
+    }
     // The entry levels of the presentation (three with the three-level box), then a line a level.
-    if (ServicesParametres.SetNiveauxSaisie) ServicesParametres.SetNiveauxSaisie(Chk3Niv.Valeur || CommandeCarte == 419);
-    LignesDonnees = ModelePostMenu::LignesDonnees(IndexRetour >= 0);
+    if (ServicesParametres.SetNiveauxSaisie) ServicesParametres.SetNiveauxSaisie(Chk3Niv.Valeur || Niveau3Impose);
+    GestionLieu2(false);
+    GestionLieu3(false);
+    LignesDonnees = ModelePostMenu::LignesDonnees(DatesUtilisees && IndexRetour >= 0);
+    // The second place's line.
+    LibLieu2.Visible = EtatLieu2 == 7 || ChoixLieu2Visible;
+    ComLieu.Visible = EtatLieu2 == 7;
+    ChkLieu2.Visible = CaseLieu2Visible;
+    ChxLieu2[0].Visible = ChxLieu2[1].Visible = ChoixLieu2Visible;
+    if (ChoixLieu2Visible) {
+        for (int i = 0; i < 2; ++i) {
+            Controle& o = ChxLieu2[size_t(i)];
+            o.Caption = TI::GetLigneDateHeureLieu(QString(), false, int16_t(i), -1, false, 0, false, true, true);
+            if (i == 0) o.Caption += u' ' + TexteMetro(4731).trimmed();
+            o.Souligne = i == 0;
+        }
+    }
+    // The third place's line: the functions computed for a place (the natal one or the third chart's).
+    const bool troisieme = DansListe(CommandeNiveau3, {399, 83, 74, 71, 66}) && !LignesDonnees[2].isEmpty();
+    LibLieu3.Visible = ChxLieu3[0].Visible = ChxLieu3[1].Visible = troisieme;
+    if (troisieme) {
+        if (LibLieu3.Caption.isEmpty()) LibLieu3.Caption = PostMenuGestion::GetLegendeCalcul(CommandeNiveau3);
+        const int defaut = CommandeNiveau3 == 71 || CommandeNiveau3 == 66 ? 0 : 1;
+        for (int i = 0; i < 2; ++i) {
+            Controle& o = ChxLieu3[size_t(i)];
+            o.Caption = TI::GetLigneDateHeureLieu(QString(), false, int16_t(i == 0 ? 0 : 3), -1, false, 0, false, true, true);
+            if (i == defaut) o.Caption += u' ' + TexteMetro(4731).trimmed();
+            o.Souligne = i == defaut;
+        }
+    }
+    for (size_t a = 0; a < 3; ++a) {
+        CmdIniH[a].Caption = Ressources::TexteCourt(2339);
+        CmdIniH[a].Infobulle = TI::GetLibelleInitHeureActuelle();
+        CmdCopier[a].Infobulle = TI::GetLibelleCopierDonnees(false, int16_t(a));
+    }
+    CmdCopier[0].Caption = QStringLiteral("1");
+    CmdCopier[1].Caption = QStringLiteral("3");
+    CmdCopier[2].Caption = QStringLiteral("2");
+    CmdPlus1R.Caption = LegendeRetourSuivant();
+    CmdMoins1R.Caption = LegendeRetourPrecedent();
+    CmdPlus1R.Aide = CmdMoins1R.Aide = CommandeCarte;
+    DisposerLignesDonnees();
 }
 
 void ModelePostMetro::Visibilite()
@@ -718,7 +903,7 @@ void ModelePostMetro::CliquerBouton(size_t i, bool boutonDroit)
     if (!boutonDroit) {
         const int16_t genre = Boutons[i].genre;
         if (genre == 1) {
-            if (ServicesParametres.SaisirDonnees) ServicesParametres.SaisirDonnees();
+            CmdSaisie();
         } else if (genre == 2) {
             Fermer(true);
         } else {
@@ -764,7 +949,7 @@ void ModelePostMetro::Presenter(int16_t genre)
         SlotsAspects[1] = paire[1];
         if (niveau == 6) ModeAffichageAspects = 2;
     }
-    AS::AffecterCommandesNiveaux(c, FonctionNiveau3);
+    AS::AffecterCommandesNiveaux(c, CommandeNiveau3);
     AS::MemoriserNiveaux(c);
     Fermer(false);
 }
@@ -791,7 +976,9 @@ void ModelePostMetro::Fermer(bool annuler)
 
 void ModelePostMetro::AppliquerOK()
 {
-    if (Chk3Niv.Visible) Niveau3Coche = Chk3Niv.Valeur;
+    // The box as the user left it, remembered with the command's parameters.
+    if (Niveau3Utilise) ChoixTroisiemeNiveau = Chk3Niv.Valeur ? 1 : 0;
+    GestionLieu3(false);
     const int16_t c = CommandeCarte;
     int premier = -1, second = -1;
     bool parTag = false;
@@ -830,8 +1017,35 @@ void ModelePostMetro::AppliquerOK()
     } else if (c == 339) {
         QuestionHoraire = TxtHor.Texte.left(500);
         while (QuestionHoraire.endsWith(u' ')) QuestionHoraire.chop(1);
+    } else if (c == 376) {
+        // The candidate chosen: its conception moment, the natal one rectified when asked. A
+        // candidate without a date (or none chosen) leaves the moments and the axes as they are.
+        SlotCourant = 2;
+        JourJulienSlot[2] = JourJulienSlot[0];
+        const int n = std::min<int>(Cad2.TagValeur(), int(Chx2.size()));
+        for (int i = 0; i < n; ++i) {
+            if (!Chx2[size_t(i)].Valeur) continue;
+            const int16_t k = int16_t(Chx2[size_t(i)].TagValeur());
+            const CandidatTrutine t = ServicesParametres.Trutine ? ServicesParametres.Trutine(k) : CandidatTrutine{};
+            if (t.Conception != 0) {
+                if (Chk1.Valeur) JourJulienSlot[0] = t.Naissance;
+                JourJulienSlot[2] = t.Conception;
+                OptInt[60] = t.Regle1 ? 1 : 0;
+                OptInt[95] = t.Regle2 ? 1 : 0;
+                NaissanceRectifieeConception = t.Naissance;
+            }
+            OptInt[59] = int16_t(k - 1);
+            break;
+        }
     } else if (c == 390) {
         premier = 135;
+    } else if (c == 453) {
+        QString t = TxtHor.Texte;
+        t.replace(u'°', u'.');
+        OptSimple[5] = float(FC::SexagesimalEnDecimal(false, FC::ValPoint(t)));
+        premier = 198;
+        second = 206;
+        parTag = true;
     } else if (c == 407 || c == 409) {
         OptInt[156] = int16_t(coche(Chk1));
     } else if (c == 415) {
@@ -850,6 +1064,11 @@ void ModelePostMetro::AppliquerOK()
         if (CodeDemarrage == 4 && (c == 83 || c == 86)) OptInt[160] = int16_t(TxtTxt.Texte.toInt());
     }
     if (TableauDatesUtilise) OptInt[20] = Chk1.Valeur ? 1 : 2;
+    if (AS::EstTransitsComplets(c) && AgeUtilise) {
+        const double age = FC::ValPoint(TxtAge.Texte);
+        if (age <= 32000) OptInt[169] = int16_t(std::nearbyint(age));
+        OptInt[190] = ChkAge.Valeur ? 1 : 0;
+    }
     if (CadFirst.Visible && premier > 0) {
         const int n = std::min<int>(CadFirst.TagValeur(), int(ChxFirst.size()));
         for (int i = 0; i < n; ++i)
@@ -862,15 +1081,28 @@ void ModelePostMetro::AppliquerOK()
         const int n = std::min<int>(Cad2.TagValeur(), int(Chx2.size()));
         for (int i = 0; i < n; ++i)
             if (Chx2[size_t(i)].Valeur) {
-                OptInt[size_t(second)] = int16_t(i);
+                OptInt[size_t(second)] = c == 453 ? int16_t(std::nearbyint(Chx2[size_t(i)].TagValeur() + 1)) : int16_t(i);
                 break;
             }
     }
     // The drawing type: the option of the drawing-type group chosen, else the chart's own.
     if (Choix3Utilise)
         if (const int i = OptionChoisie(Chx3); i >= 0) TypeDessinChoisi = int16_t(Chx3[size_t(i)].TagValeur());
+    if (DCUtilise && ComDC.ListIndex >= 0 && ComDC.ListIndex < int(ComDC.Donnees.size())) {
+        OptInt[207] = int16_t(ComDC.Donnees[size_t(ComDC.ListIndex)]);
+        HarmoniqueCarte = OptInt[207];
+    }
     TypeDessinCarte = TypeDessinInitial;
     if (Cad3.Visible || c == 339) TypeDessinCarte = TypeDessinChoisi;
+    if (CadPla.Visible && CadPla.Enabled) {
+        QString& coches = OptStr[7];
+        if (coches.size() < 47) coches = coches.leftJustified(47, u'0');
+        const int n = std::min<int>(CadPla.TagValeur(), int(ChkPla.size()));
+        for (int i = 0; i < n; ++i) {
+            const int p = ChkPla[size_t(i)].TagValeur();
+            if (p >= 0 && p < 47) coches[p] = ChkPla[size_t(i)].Valeur && ChkPla[size_t(i)].Enabled ? u'2' : u'0';
+        }
+    }
     if (c == 523) AS::InitAxesNiveaux();
     GestionLieu2(false);
     DonneesNiveau3 = S0A::GetDonneesCarte(3);

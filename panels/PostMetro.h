@@ -19,9 +19,6 @@
 
 namespace PostMetro {
 
-// The three-level box of the compact dialog as the user last left it (the next opening starts
-// from it).
-inline bool Niveau3Coche = false;
 
 // The presentations a command offers (each gives buttons of the row).
 struct Offres {
@@ -112,6 +109,99 @@ public:
     std::vector<bool> BoutonVisible;
     void Visibilite();
 
+    // ---- Data lines (the frame CadDonnees) ----
+    // The H button of lines 1 and 2 (the present moment at the usual place) and the copy button
+    // (line 1 takes the third chart's data, line 2 the second's); each refreshes the lines.
+    Controle CadDonnees;
+    std::array<Controle, 3> LibDonnees, CmdIniH, CmdCopier;
+    Controle CmdPlus1R, CmdMoins1R;
+    void CmdIniH_Click(int ligne);
+    void CmdCopier_Click(int index);
+    // After a level's data changed: the palette, the list of returns, the lines.
+    void CmdIni();
+    // The chart entry from the dialog (button kind 1): the entry levels of the presentation, the
+    // places read back, the entry, then the lines and the place list again.
+    void CmdSaisie();
+
+    // ---- Places (second and third chart) ----
+    Controle ChkLieu2, LibLieu3;
+    std::array<Controle, 2> ChxLieu2, ChxLieu3;
+    bool CaseLieu2Visible = false, ChoixLieu2Visible = false;
+    // The third-place line (presentations 4 and 8): prepares it (true) or reads it back (false).
+    void GestionLieu3(bool preparer);
+    void ChkLieu2_Click();
+
+    // ---- Third level ----
+    // "Thème de 3me Niveau": the functions offered for the command's third chart, one option
+    // each (Tag: the command computed), the remembered one chosen; "Pts Ext" beside the external
+    // chart. Cadre3NiveauxVisible: the box ticked on a command that offers three levels.
+    Controle Cad3niveaux, CmdExt;
+    Tableau Fct3;
+    bool Cadre3NiveauxVisible = false;
+    bool Niveau3Impose = false;
+    void RemplirCadre3Niveaux();
+    void Fct3_Click(int i);
+    // The box's effect: the frame, the three-level buttons and the age frame follow it.
+    void Chk3NivClick();
+    // The user ticks or unticks the box: the lines, the returns and the layout follow.
+    void Chk3Niv_Click();
+    void CmdExt_Click();
+
+    // ---- Age and points (full transit charts), divisional charts ----
+    Controle CadAge, ChkAge, LibAge, TxtAge, CadPla, CadDC, ComDC;
+    Tableau ChkPla;
+    bool AgeUtilise = false, PointsUtilises = false, DCUtilise = false;
+    // The age frame and its point boxes are enabled for a transit chart not drawn as a dial, the
+    // boxes with the movement shown, the Moon's up to 75 days.
+    void ActiverCadreAge();
+    void ChkAge_Click();
+    void TxtAge_Change();
+    // An age left empty or not a number becomes 30 days (transit charts only).
+    void TxtAge_LostFocus();
+    void ActiverCadreDC();
+    void ComDC_Click();
+
+    // ---- Choices of the command ----
+    void ChxFirst_Click(int i);
+    void Chx2_Click(int i);
+    void Chx3_Click(int i);
+    void ChxDir1_Click();
+    // The further dialog of the command's button (40, 89, 306), the harmonic number from the age
+    // (88), the chart file (96).
+    void CmdCmd_Click();
+    bool CmdCmdDisponible() const;
+    // Command 453: the house systems the fixed Ascendant allows (the one tagged -7 only with a
+    // house cusp chosen as the Ascendant's place).
+    void ChxFirstEnabled();
+    int16_t ChoixFirst453 = 0;
+    // A text box holds at most its Tag's number of characters (0: 1000), trimmed: beyond, a
+    // message gives the limit and the text is cut.
+    void LimiterLongueurTexte(Controle& boite);
+    // The keys of the hour box: for the fixed Ascendant (453) only digits, signs, separators and
+    // the editing keys pass (0: the key is dropped).
+    int TxtHor_KeyPress(int touche) const;
+
+    // ---- Layout, in twips ----
+    // Stacks the frames in use in two columns under the data frame, arranges the options of the
+    // frames that hold several (one or two columns), and places the row of buttons in columns of
+    // five from the right. Nothing while the dialog fills its controls.
+    void DisposerCadres();
+    void DisposerLignesDonnees();
+    Controle NewFen;
+    int32_t FenetreNeuve = 0;
+    int16_t DispositionPoints = 2;
+    // Places of the row's buttons (twips) after the layout.
+    std::vector<std::array<int32_t, 2>> PositionsBoutons;
+    // The extent of the controls laid out (the form's inner size), twips.
+    int32_t LargeurUtile = 0, HauteurUtile = 0;
+
+    // The frames several commands share (age and points of the transit charts, drawing type,
+    // divisional charts), set up after the command's own.
+    void CadresAgeEtDivisions(int16_t commande, int32_t codeDemarrage);
+    // What OK writes: the options, the chart levels and slots, the options file.
+    void AppliquerOK();
+    // The Trutine of Hermes (376): the captions of the candidates that have a conception date.
+    void ListeTrutine();
     // The choices of the command (CommandeCarte) under the start code, in the form's frames.
     void ChoixCommande(int16_t commande, int32_t codeDemarrage);
     // The drawing-type group of the commands that let the user choose how the chart is drawn: the
@@ -142,7 +232,6 @@ public:
     bool MessageVide = false;     // an empty message box is shown before the dialog opens
     int32_t ContexteAide = 0;
     QString Astuce;               // the tip shown after the command
-    int16_t FonctionNiveau3 = 0;
     QString LegendeFonctionNiveau3;
 
 private:
@@ -150,7 +239,6 @@ private:
     bool m_fichierChoisi = false;
     QString m_fichier96, m_dossier96;
     void Presenter(int16_t genre);
-    void AppliquerOK();
     void GroupeAffichageMaisons();
     void ListeDesDates(int16_t commande, int32_t codeDemarrage);
     void ChoixMaisonsComposite(int16_t commande, int32_t codeDemarrage);
@@ -158,6 +246,11 @@ private:
     void SourceDesCartes(int32_t codeDemarrage);
     void MiPointComposite(int32_t codeDemarrage);
     void NouvellesLunes();
+    void AscendantFixe();
+    void ListeTrutineOptions();
+    void PlacerGauche(Controle& c, int32_t& y);
+    void PlacerDroite(Controle& c, int32_t& y, int32_t x);
+    void InitCadreTexte(int32_t largeur, const QString& texte);
     void AfficherCadreTexte(int32_t largeur);
 };
 

@@ -12,6 +12,7 @@
 #include "astro/Symboliques.h"
 #include "astro/ThemesDerives.h"
 #include "charts/LigneCarte.h"
+#include "core/FC.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -236,14 +237,20 @@ bool ModelePostMenu::LireLieuCode(int32_t code)
         bool erreur = false;
         SA::DecouperLigneCarte(true, Fichiers[size_t(code)], e, erreur);
         if (erreur) return false;
-        bool a = false, b = false;
-        const double lon = e.Longitude.trimmed().toDouble(&a);
-        const double lat = e.Latitude.trimmed().toDouble(&b);
+        // The chart line's own coordinate fields ("004E5100", "45N4500", or decimal degrees); an
+        // unreadable field leaves the slot's coordinate as it was.
+        float lon = 0;
+        bool heures = false;
+        double lat = 0;
         PaysSlot[1] = e.Pays.left(30);
         ZoneSlot[1] = e.Region.left(30);
         VilleSlot[1] = e.Ville.left(50);
-        if (a) LongitudeLieuSlot[1] = float(lon);
-        if (b) LatitudeLieuSlot[1] = float(lat);
+        if (FC::LireLongitude(e.Longitude.trimmed(), lon, heures)) {
+            LongitudeLieuSlot[1] = lon;
+            LongitudeEnHeuresSlot[1] = heures ? int16_t(-1) : int16_t(0);
+            LieuAtlasSlot[1] = e.Longitude.contains(u'.') ? int16_t(0) : int16_t(-1);
+        }
+        if (FC::LireLatitude(e.Latitude.trimmed(), lat)) LatitudeLieuSlot[1] = float(lat);
         return true;
     }
     if (code < 40) return false;

@@ -19,6 +19,7 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "shell/GeometrieFenetre.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/ActionsMenus.h"
 #include "shell/Dispatch.h"
@@ -652,6 +653,10 @@ void Installer()
         fenetre->CommandeCarteTexte = CommandeCarte;
         fenetre->TitreTexte = titre;
         fenetre->LibDonnees1->setText(LigneDonneesFenetre(*fenetre));
+        // The credits: the program's own texts in every family but the user's texts (1 and 2)
+        // and the standard interpretations (5).
+        const bool credits = famille != 1 && famille != 2 && famille != 5;
+        fenetre->DefinirCredit(credits ? A2::CreditAuteurChiffre() : QString());
         fenetre->MontrerTexte(titre, rtf);
         const QStringList erreurs = GestionShowTextes::GestionImage(
             *fenetre->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);

@@ -2,25 +2,153 @@
 
 #include "core/Ressources.h"
 #include "panels/Couleurs.h"
+#include "panels/FaceBouton.h"
+#include "panels/forms/BoutonPanneau.h"
+#include "shell/PostMenu.h"
+#include "shell/SequenceDemarrage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFontMetrics>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTime>
+#include "shell/BarresLaterales.h"
+#include "panels/PostMetroOutils.h"
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
 // A colour &H00BBGGRR of the palette as Qt's.
-QColor CouleurPanneau(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor CouleurPanneauPM(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 }  // namespace
+
+// ---- The row's buttons ----
+
+BoutonPostMetro::BoutonPostMetro(const QString& tag, int32_t couleur, QWidget* parent)
+    : QPushButton(tag.section(u'|', 0, 0), parent), m_tag(tag), m_couleur(couleur)
+{
+    setMouseTracking(true);
+    setAutoDefault(false);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    setFont(f);
+}
+
+void BoutonPostMetro::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetricsF fm(font());
+    const Metro::LargeurTexte mesure = [&fm](const QString& t) {
+        return Metro::EnTwips(static_cast<int>(std::ceil(fm.horizontalAdvance(t))));
+    };
+    const float ligne = Metro::EnTwips(static_cast<int>(std::ceil(fm.height())));
+    const Metro::FaceBouton face = Metro::FaceTuile(m_tag, m_couleur, 0xFFFFFF, Metro::GetCouleurPalette(10),
+                                                    Metro::EnTwips(width()), Metro::EnTwips(height()), mesure, ligne);
+    const double a = 132.0 * M_PI / 180.0;
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    const double demi = (std::abs(std::cos(a)) * width() + std::abs(std::sin(a)) * height()) / 2.0;
+    QLinearGradient g(centre + QPointF(std::cos(a) * demi, -std::sin(a) * demi),
+                      centre - QPointF(std::cos(a) * demi, -std::sin(a) * demi));
+    g.setColorAt(0, CouleurPanneauPM(face.debut));
+    g.setColorAt(1, CouleurPanneauPM(face.fin));
+    p.fillRect(rect(), g);
+    p.setPen(CouleurPanneauPM(face.bord));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setPen(CouleurPanneauPM(face.couleurTexte));
+    for (const Metro::LigneLegende& l : face.lignes)
+        p.drawText(QPointF(Metro::EnPixels(l.gauche), Metro::EnPixels(l.haut) + fm.ascent()), l.texte);
+    if (m_survole) {
+        // The hover marking: a wide dark teal frame, a thin one, a quarter disc in the corner.
+        p.setPen(QPen(CouleurPanneauPM(0x675300), 5));
+        p.drawRect(QRect(0, 0, width() - 10, height() - 10));
+        p.setPen(QPen(palette().color(QPalette::HighlightedText), 2));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x80, 0x80, 0x80));
+        const int r = Metro::EnPixels(202);
+        p.drawEllipse(QPoint(0, 0), r, r);
+    }
+}
+
+void BoutonPostMetro::enterEvent(QEnterEvent* e)
+{
+    m_survole = true;
+    update();
+    QPushButton::enterEvent(e);
+}
+
+void BoutonPostMetro::leaveEvent(QEvent* e)
+{
+    m_survole = false;
+    update();
+    QPushButton::leaveEvent(e);
+}
+
+void BoutonPostMetro::mousePressEvent(QMouseEvent* e)
+{
+    // The right button only notes the time of the click.
+    if (e->button() == Qt::RightButton) {
+        Metro::HeureDernierClicBouton = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+        return;
+    }
+    QPushButton::mousePressEvent(e);
+}
+
+// ---- The dialog ----
+
+template <class W>
+W* FrmPostMetro1::Lier(W* w, Controle& c, int hauteur)
+{
+    m_liens.push_back({w, &c, hauteur});
+    return w;
+}
+
+QGroupBox* FrmPostMetro1::Cadre(Controle& c, const char* nom, QWidget* parent)
+{
+    auto* g = new QGroupBox(c.Caption, parent);
+    g->setObjectName(QLatin1String(nom));
+    return Lier(g, c, 700);
+}
+
+std::vector<QRadioButton*> FrmPostMetro1::Options(Tableau& t, QGroupBox* cadre, const char* nom,
+                                                  std::function<void(int)> clic)
+{
+    std::vector<QRadioButton*> r;
+    for (size_t i = 0; i < t.size(); ++i) {
+        auto* o = new QRadioButton(t[i].Caption, cadre);
+        o->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(nom)).arg(i));
+        Lier(o, t[i]);
+        connect(o, &QRadioButton::toggled, this, [this, i, clic](bool coche) {
+            if (m_miseAJour || !coche) return;
+            clic(int(i));
+            Rafraichir();
+        });
+        r.push_back(o);
+    }
+    return r;
+}
+
+void FrmPostMetro1::Texte(QLineEdit* e, Controle& c, bool limiter)
+{
+    connect(e, &QLineEdit::textEdited, this, [this, &c, limiter](const QString& t) {
+        c.Texte = t;
+        if (limiter) m_modele.LimiterLongueurTexte(c);
+        Rafraichir();
+    });
+}
 
 FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& titre, QWidget* parent)
     : QDialog(parent), m_modele(modele)
@@ -28,185 +156,324 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     setObjectName(QStringLiteral("FrmPostMetro1"));
     setWindowTitle(titre);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    auto* principal = new QVBoxLayout(this);
-    auto* defilement = new QScrollArea(this);
-    defilement->setWidgetResizable(true);
-    defilement->setFrameShape(QFrame::NoFrame);
-    auto* contenu = new QWidget(defilement);
-    auto* cadres = new QVBoxLayout(contenu);
-    auto& m = m_modele;
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSize(12);
+    setFont(police);
     {
-        // The data of the charts used, a line a level; the second one steps with the return buttons.
-        auto* cadre = new QGroupBox(Ressources::Texte(4769), contenu);
-        cadre->setObjectName(QStringLiteral("CadDonnees"));
-        auto* l = new QGridLayout(cadre);
-        for (size_t a = 0; a < LibDonnees.size(); ++a) {
-            LibDonnees[a] = new QLabel(m.LignesDonnees[a], cadre);
-            LibDonnees[a]->setObjectName(QStringLiteral("LibDonnees%1").arg(a));
-            LibDonnees[a]->setVisible(!m.LignesDonnees[a].isEmpty());
-            l->addWidget(LibDonnees[a], int(a), 0, 1, 2);
-        }
-        if (m.IndexRetour >= 0) {
-            LibRetour = LibDonnees[1];
-            CmdMoins1R = new QPushButton(m.LegendeRetourPrecedent(), cadre);
-            CmdPlus1R = new QPushButton(m.LegendeRetourSuivant(), cadre);
-            CmdMoins1R->setAutoDefault(false);
-            CmdPlus1R->setAutoDefault(false);
-            l->addWidget(CmdMoins1R, 3, 0);
-            l->addWidget(CmdPlus1R, 3, 1);
-            for (auto [b, sens] : {std::pair{CmdMoins1R, -1}, std::pair{CmdPlus1R, 1}})
-                connect(b, &QPushButton::clicked, this, [this, sens = sens] {
-                    m_modele.AvancerRetour(sens);
-                    for (size_t a = 0; a < LibDonnees.size(); ++a) LibDonnees[a]->setText(m_modele.LignesDonnees[a]);
-                });
-        }
-        cadres->addWidget(cadre);
+        // The panel look: white text on the palette's dark blue.
+        QPalette p = palette();
+        p.setColor(QPalette::Window, CouleurPanneauPM(Metro::GetCouleurPalette(10)));
+        p.setColor(QPalette::WindowText, Qt::white);
+        setPalette(p);
+        setAutoFillBackground(true);
     }
-    if (m.ComLieu.Visible) {
-        auto* ligne = new QHBoxLayout;
-        LibLieu2 = new QLabel(m.LibLieu2.Caption, contenu);
-        ComLieu = new QComboBox(contenu);
-        ComLieu->setObjectName(QStringLiteral("ComLieu"));
-        ComLieu->addItems(m.ComLieu.Elements);
-        ComLieu->setCurrentIndex(m.ComLieu.ListIndex);
-        ligne->addWidget(LibLieu2);
-        ligne->addWidget(ComLieu, 1);
-        cadres->addLayout(ligne);
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(0, 0, 0, 0);
+    m_defilement = new QScrollArea(this);
+    m_defilement->setFrameShape(QFrame::NoFrame);
+    m_defilement->setWidgetResizable(false);
+    Contenu = new QWidget(m_defilement);
+    Contenu->setObjectName(QStringLiteral("Contenu"));
+    auto& m = m_modele;
+
+    // The data lines and their buttons.
+    CadDonnees = Cadre(m.CadDonnees, "CadDonnees", Contenu);
+    for (size_t a = 0; a < 3; ++a) {
+        LibDonnees[a] = Lier(new QLabel(CadDonnees), m.LibDonnees[a]);
+        LibDonnees[a]->setObjectName(QStringLiteral("LibDonnees%1").arg(a));
+        CmdIniH[a] = Lier(new QPushButton(CadDonnees), m.CmdIniH[a], 280);
+        CmdIniH[a]->setObjectName(QStringLiteral("CmdIniH%1").arg(a));
+        CmdCopier[a] = Lier(new QPushButton(CadDonnees), m.CmdCopier[a], 280);
+        CmdCopier[a]->setObjectName(QStringLiteral("CmdCopier%1").arg(a));
+        for (QPushButton* b : {CmdIniH[a], CmdCopier[a]}) {
+            b->setAutoDefault(false);
+            QFont f = b->font();
+            f.setPointSize(8);
+            b->setFont(f);
+        }
+        connect(CmdIniH[a], &QPushButton::clicked, this, [this, a] {
+            m_modele.CmdIniH_Click(int(a));
+            Rafraichir();
+        });
+        connect(CmdCopier[a], &QPushButton::clicked, this, [this, a] {
+            m_modele.CmdCopier_Click(int(a));
+            Rafraichir();
+        });
     }
-    CadFirst = Groupe(m.CadFirst, &m.ChxFirst, nullptr, nullptr);
-    Cad2 = Groupe(m.Cad2, &m.Chx2, nullptr, nullptr);
-    CadDir1 = Groupe(m.CadDir1, &m.ChxDir1, &m.ChkLati, nullptr);
-    Cad3 = Groupe(m.Cad3, &m.Chx3, nullptr, nullptr);
-    CadHor = Groupe(m.CadHor, nullptr, nullptr, &m.TxtHor);
-    CadTxt = Groupe(m.CadTxt, nullptr, nullptr, &m.TxtTxt);
-    if (m.CadCmd.Visible) {
-        CadCmd = new QGroupBox(m.CadCmd.Caption);
-        CadCmd->setObjectName(QStringLiteral("CadCmd"));
-        auto* l = new QVBoxLayout(CadCmd);
-        auto* b = new QPushButton(m.CmdCmd.Caption, CadCmd);
-        b->setObjectName(QStringLiteral("CmdCmd"));
-        l->addWidget(b);
-        if (m.PositionCadreCmd == 2) {
-            // The chart file of command 96, kept until OK.
-            connect(b, &QPushButton::clicked, this, [this] {
-                m_modele.ChoisirFichierCartes();
-                CadCmd->setTitle(m_modele.CadCmd.Caption);
+    CmdMoins1R = Lier(new QPushButton(CadDonnees), m.CmdMoins1R, 320);
+    CmdPlus1R = Lier(new QPushButton(CadDonnees), m.CmdPlus1R, 320);
+    CmdMoins1R->setObjectName(QStringLiteral("CmdMoins1R"));
+    CmdPlus1R->setObjectName(QStringLiteral("CmdPlus1R"));
+    if (m.IndexRetour >= 0) LibRetour = LibDonnees[1];
+    for (auto [b, sens] : {std::pair{CmdMoins1R, -1}, std::pair{CmdPlus1R, 1}}) {
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, sens = sens] {
+            m_modele.AvancerRetour(sens);
+            Rafraichir();
+        });
+    }
+    LibLieu2 = Lier(new QLabel(CadDonnees), m.LibLieu2);
+    ChkLieu2 = Lier(new QCheckBox(CadDonnees), m.ChkLieu2);
+    ChkLieu2->setObjectName(QStringLiteral("ChkLieu2"));
+    connect(ChkLieu2, &QCheckBox::toggled, this, [this](bool coche) {
+        if (m_miseAJour) return;
+        m_modele.ChkLieu2.Valeur = coche;
+        m_modele.ChkLieu2_Click();
+        Rafraichir();
+    });
+    ComLieu = Lier(new QComboBox(CadDonnees), m.ComLieu, 315);
+    ComLieu->setObjectName(QStringLiteral("ComLieu"));
+    connect(ComLieu, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_miseAJour) return;
+        m_modele.ComLieu.ListIndex = i;
+        if (CommandeCarte == 494) {
+            m_modele.GestionLieu2(false);
+            m_modele.CmdIni();
+        }
+        m_modele.AfficherLignesDonnees();
+        Rafraichir();
+    });
+    LibLieu3 = Lier(new QLabel(CadDonnees), m.LibLieu3);
+    for (size_t i = 0; i < 2; ++i) {
+        ChxLieu2[i] = Lier(new QRadioButton(CadDonnees), m.ChxLieu2[i]);
+        ChxLieu3[i] = Lier(new QRadioButton(CadDonnees), m.ChxLieu3[i]);
+        ChxLieu2[i]->setObjectName(QStringLiteral("ChxLieu2%1").arg(i));
+        ChxLieu3[i]->setObjectName(QStringLiteral("ChxLieu3%1").arg(i));
+        for (auto [o, t] : {std::pair{ChxLieu2[i], &m.ChxLieu2}, std::pair{ChxLieu3[i], &m.ChxLieu3}})
+            connect(o, &QRadioButton::toggled, this, [this, i, t = t](bool coche) {
+                if (m_miseAJour || !coche) return;
+                PostMetro::Outils::CocherOption(*t, int(i));
+                m_modele.AfficherLignesDonnees();
+                m_modele.DisposerCadres();
+                Rafraichir();
             });
-        } else {
-            // The further dialogs of the other commands open from the chart parameters dialog.
-            b->setEnabled(false);
-        }
     }
-    for (QGroupBox* g : {CadFirst, Cad2, CadDir1, CadCmd, CadHor, CadTxt, Cad3})
-        if (g) cadres->addWidget(g);
-    auto caseACocher = [&](Controle& c, const char* nom) -> QCheckBox* {
-        if (!c.Visible) return nullptr;
-        auto* k = new QCheckBox(c.Caption, contenu);
-        k->setObjectName(QLatin1String(nom));
-        k->setChecked(c.Valeur);
-        cadres->addWidget(k);
-        m_liens.push_back({k, &c});
-        return k;
-    };
-    Chk1 = caseACocher(m.Chk1, "Chk1");
-    Chk3 = caseACocher(m.Chk3, "Chk3");
-    Chk3Niv = caseACocher(m.Chk3Niv, "Chk3Niv");
-    if (Chk3Niv) connect(Chk3Niv, &QCheckBox::toggled, this, [this] { MajBoutons(); });
-    if (Cad3)
-        for (QRadioButton* r : Cad3->findChildren<QRadioButton*>())
-            connect(r, &QRadioButton::toggled, this, [this] { MajBoutons(); });
-    cadres->addStretch(1);
-    defilement->setWidget(contenu);
-    principal->addWidget(defilement, 1);
-    // The buttons, in columns of five.
-    auto* rangee = new QGridLayout;
+    // The choice frames.
+    CadHor = Cadre(m.CadHor, "CadHor", Contenu);
+    TxtHor = Lier(new QLineEdit(CadHor), m.TxtHor, 330);
+    TxtHor->setObjectName(QStringLiteral("TxtHor"));
+    TxtHor->installEventFilter(this);
+    Texte(TxtHor, m.TxtHor, true);
+    Chk3Niv = Lier(new QCheckBox(Contenu), m.Chk3Niv);
+    Chk3Niv->setObjectName(QStringLiteral("Chk3Niv"));
+    connect(Chk3Niv, &QCheckBox::toggled, this, [this](bool coche) {
+        if (m_miseAJour) return;
+        m_modele.Chk3Niv.Valeur = coche;
+        m_modele.Chk3Niv_Click();
+        Rafraichir();
+    });
+    Cad3niveaux = Cadre(m.Cad3niveaux, "Cad3niveaux", Contenu);
+    Fct3 = Options(m.Fct3, Cad3niveaux, "Fct3", [this](int i) { m_modele.Fct3_Click(i); });
+    CmdExt = Lier(new QPushButton(Cad3niveaux), m.CmdExt, 300);
+    CmdExt->setObjectName(QStringLiteral("CmdExt"));
+    connect(CmdExt, &QPushButton::clicked, this, [this] { m_modele.CmdExt_Click(); });
+    Chk1 = Lier(new QCheckBox(Contenu), m.Chk1);
+    Chk1->setObjectName(QStringLiteral("Chk1"));
+    Chk3 = Lier(new QCheckBox(Contenu), m.Chk3);
+    Chk3->setObjectName(QStringLiteral("Chk3"));
+    for (auto [k, c] : {std::pair{Chk1, &m.Chk1}, std::pair{Chk3, &m.Chk3}})
+        connect(k, &QCheckBox::toggled, this, [c = c](bool coche) { c->Valeur = coche; });
+    CadFirst = Cadre(m.CadFirst, "CadFirst", Contenu);
+    ChxFirst = Options(m.ChxFirst, CadFirst, "ChxFirst", [this](int i) { m_modele.ChxFirst_Click(i); });
+    CadTxt = Cadre(m.CadTxt, "CadTxt", Contenu);
+    TxtTxt = Lier(new QLineEdit(CadTxt), m.TxtTxt, 330);
+    TxtTxt->setObjectName(QStringLiteral("TxtTxt"));
+    Texte(TxtTxt, m.TxtTxt, true);
+    NoteTxt = new QLabel(CadTxt);
+    NoteTxt->setObjectName(QStringLiteral("NoteTxt"));
+    NoteTxt->setWordWrap(true);
+    {
+        QFont f = NoteTxt->font();
+        f.setBold(false);
+        NoteTxt->setFont(f);
+    }
+    CadCmd = Cadre(m.CadCmd, "CadCmd", Contenu);
+    CmdCmd = Lier(new QPushButton(CadCmd), m.CmdCmd, 400);
+    CmdCmd->setObjectName(QStringLiteral("CmdCmd"));
+    CmdCmd->setAutoDefault(false);
+    connect(CmdCmd, &QPushButton::clicked, this, [this] {
+        m_modele.CmdCmd_Click();
+        Rafraichir();
+    });
+    Cad3 = Cadre(m.Cad3, "Cad3", Contenu);
+    Chx3 = Options(m.Chx3, Cad3, "Chx3", [this](int i) { m_modele.Chx3_Click(i); });
+    CadDir1 = Cadre(m.CadDir1, "CadDir1", Contenu);
+    ChxDir1 = Options(m.ChxDir1, CadDir1, "ChxDir1", [this](int i) {
+        PostMetro::Outils::CocherOption(m_modele.ChxDir1, i);
+        m_modele.ChxDir1_Click();
+    });
+    {
+        auto* lati = Lier(new QCheckBox(CadDir1), m.ChkLati);
+        lati->setObjectName(QStringLiteral("ChkLati"));
+        connect(lati, &QCheckBox::toggled, this, [this](bool coche) { m_modele.ChkLati.Valeur = coche; });
+    }
+    Cad2 = Cadre(m.Cad2, "Cad2", Contenu);
+    Chx2 = Options(m.Chx2, Cad2, "Chx2", [this](int i) { m_modele.Chx2_Click(i); });
+    CadAge = Cadre(m.CadAge, "CadAge", Contenu);
+    ChkAge = Lier(new QCheckBox(CadAge), m.ChkAge);
+    ChkAge->setObjectName(QStringLiteral("ChkAge"));
+    connect(ChkAge, &QCheckBox::toggled, this, [this](bool coche) {
+        if (m_miseAJour) return;
+        m_modele.ChkAge.Valeur = coche;
+        m_modele.ChkAge_Click();
+        Rafraichir();
+    });
+    Lier(new QLabel(CadAge), m.LibAge);
+    TxtAge = Lier(new QLineEdit(CadAge), m.TxtAge, 330);
+    TxtAge->setObjectName(QStringLiteral("TxtAge"));
+    connect(TxtAge, &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_modele.TxtAge.Texte = t;
+        m_modele.TxtAge_Change();
+        Rafraichir();
+    });
+    connect(TxtAge, &QLineEdit::editingFinished, this, [this] {
+        m_modele.TxtAge_LostFocus();
+        Rafraichir();
+    });
+    CadPla = Cadre(m.CadPla, "CadPla", Contenu);
+    for (size_t i = 0; i < m.ChkPla.size(); ++i) {
+        auto* k = Lier(new QCheckBox(CadPla), m.ChkPla[i]);
+        k->setObjectName(QStringLiteral("ChkPla%1").arg(i));
+        connect(k, &QCheckBox::toggled, this, [this, i](bool coche) { m_modele.ChkPla[i].Valeur = coche; });
+        ChkPla.push_back(k);
+    }
+    CadDC = Cadre(m.CadDC, "CadDC", Contenu);
+    ComDC = Lier(new QComboBox(CadDC), m.ComDC, 315);
+    ComDC->setObjectName(QStringLiteral("ComDC"));
+    connect(ComDC, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_miseAJour) return;
+        m_modele.ComDC.ListIndex = i;
+        m_modele.ComDC_Click();
+        Rafraichir();
+    });
+    // The row of buttons, painted as panel buttons of their palette colours.
     for (size_t i = 0; i < m.Boutons.size(); ++i) {
         const PostMetro::BoutonDialogue& d = m.Boutons[i];
-        auto* b = new QPushButton(d.tag.section(u'|', 0, 0), this);
+        auto* b = new BoutonPostMetro(d.tag, Metro::GetCouleurPalette(d.palette), Contenu);
         b->setObjectName(QStringLiteral("CmdMetro%1").arg(i));
-        b->setToolTip(d.infobulle);
-        b->setMinimumHeight(43);
-        b->setAutoDefault(false);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, CouleurPanneau(Metro::GetCouleurPalette(d.palette)));
-        p.setColor(QPalette::ButtonText, Qt::white);
-        b->setPalette(p);
-        b->setAutoFillBackground(true);
-        rangee->addWidget(b, int(i % 5), int(i / 5));
+        // Tool tips only when the user wants them.
+        if (!InfoBullesMasquees) b->setToolTip(d.infobulle);
+        b->setFixedSize(Metro::EnPixels(2300), Metro::EnPixels(650));
         connect(b, &QPushButton::clicked, this, [this, i] { Cliquer(i); });
         CmdMetro.push_back(b);
     }
-    principal->addLayout(rangee);
-    MajBoutons();
-    resize(qMin(900, sizeHint().width() + 40), qMin(680, sizeHint().height() + 40));
+    m_defilement->setWidget(Contenu);
+    principal->addWidget(m_defilement, 1);
+    Rafraichir();
+    // The window fits the screen (at most 1024 x 768 even on a larger one): the frames scroll.
+    const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int largeurMax = std::min(ecran.width(), 1024) - 40;
+    const int hauteurMax = std::min(ecran.height(), 768) - 60;
+    resize(std::min(largeurMax, Contenu->width() + 24), std::min(hauteurMax, Contenu->height() + 24));
 }
 
-QGroupBox* FrmPostMetro1::Groupe(const Controle& cadre, Tableau* options, Controle* caseEnPlus, Controle* texte)
+void FrmPostMetro1::Rafraichir()
 {
-    if (!cadre.Visible) return nullptr;
-    auto* g = new QGroupBox(cadre.Caption);
-    auto* l = new QGridLayout(g);
-    if (options) {
-        // Two columns when the frame asks for them.
-        int n = 0;
-        const bool deux = options == &m_modele.ChxFirst ? m_modele.DispositionFirst != 1
-                          : options == &m_modele.Chx2   ? m_modele.DispositionChoix2 != 1
-                                                        : false;
-        for (Controle& o : *options) {
-            if (!o.Existe || !o.Visible) continue;
-            auto* r = new QRadioButton(o.Caption, g);
-            r->setChecked(o.Valeur);
-            l->addWidget(r, deux ? n / 2 : n, deux ? n % 2 : 0);
-            m_liens.push_back({r, &o});
-            ++n;
+    if (m_miseAJour) return;
+    m_miseAJour = true;
+    auto& m = m_modele;
+    m.DisposerCadres();
+    for (const Lien& l : m_liens) {
+        Controle& c = *l.controle;
+        QWidget* w = l.widget;
+        const QSignalBlocker bloque(w);
+        const int hauteur = c.Height > 0 ? c.Height : l.hauteur;
+        const int largeur = c.Width > 0 ? c.Width : 3600;
+        w->setGeometry(Metro::EnPixels(float(c.Left)), Metro::EnPixels(float(c.Top)), Metro::EnPixels(float(largeur)),
+                       Metro::EnPixels(float(hauteur)));
+        w->setEnabled(c.Enabled);
+        if (!c.Infobulle.isEmpty() && !InfoBullesMasquees) w->setToolTip(c.Infobulle);
+        if (!qobject_cast<QGroupBox*>(w)) {
+            // The bold title of a frame stays with it: its controls keep a plain font.
+            QFont f = w->font();
+            f.setBold(false);
+            w->setFont(f);
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            g->setTitle(c.Caption);
+            QFont f = g->font();
+            f.setBold(c.Gras);
+            g->setFont(f);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            b->setText(c.Caption);
+            if (b->isCheckable()) b->setChecked(c.Valeur);
+            QFont f = b->font();
+            f.setUnderline(c.Souligne);
+            // A caption wider than its control is fitted by a smaller font (down to 8 points).
+            if (b->isCheckable()) {
+                f.setPointSizeF(font().pointSizeF());
+                const int place = b->width() - 24;
+                while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(c.Caption) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
+            }
+            b->setFont(f);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text() != c.Texte) e->setText(c.Texte);
+        } else if (auto* lib = qobject_cast<QLabel*>(w)) {
+            lib->setText(c.Caption);
+        } else if (auto* liste = qobject_cast<QComboBox*>(w)) {
+            QStringList actuels;
+            for (int k = 0; k < liste->count(); ++k) actuels << liste->itemText(k);
+            if (actuels != c.Elements) {
+                liste->clear();
+                liste->addItems(c.Elements);
+            }
+            liste->setCurrentIndex(c.ListIndex);
+        }
+        w->setVisible(c.Visible && c.Existe);
+    }
+    // The text boxes inside their frames.
+    for (auto [e, cadre] : {std::pair{TxtHor, &m.CadHor}, std::pair{TxtTxt, &m.CadTxt}}) {
+        const QSignalBlocker bloque(e);
+        e->setGeometry(Metro::EnPixels(90), Metro::EnPixels(330), Metro::EnPixels(float(std::max(600, cadre->Width - 180))),
+                       Metro::EnPixels(330));
+        e->setVisible(cadre->Visible && !(cadre == &m.CadTxt && !m.TxtTxt.Enabled));
+    }
+    NoteTxt->setVisible(m.CadTxt.Visible && !m.TxtTxt.Enabled);
+    NoteTxt->setText(m.TxtTxt.Texte);
+    NoteTxt->setGeometry(Metro::EnPixels(90), Metro::EnPixels(300), Metro::EnPixels(float(std::max(600, m.CadTxt.Width - 180))),
+                         Metro::EnPixels(float(std::max(330, m.CadTxt.Height - 330))));
+    if (CmdCmd) CmdCmd->setEnabled(m.CmdCmd.Enabled && m.CadCmd.Enabled && m.CmdCmdDisponible());
+    // The age frame's row: the box, the label and the number of days.
+    if (CadAge && m.AgeUtilise) {
+        for (QWidget* w : CadAge->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == ChkAge) w->setGeometry(Metro::EnPixels(90), Metro::EnPixels(300), Metro::EnPixels(3500), Metro::EnPixels(300));
+            else if (w == TxtAge) w->setGeometry(Metro::EnPixels(2600), Metro::EnPixels(620), Metro::EnPixels(900), Metro::EnPixels(330));
+            else w->setGeometry(Metro::EnPixels(90), Metro::EnPixels(640), Metro::EnPixels(2400), Metro::EnPixels(300));
         }
     }
-    if (caseEnPlus) {
-        auto* k = new QCheckBox(caseEnPlus->Caption, g);
-        k->setChecked(caseEnPlus->Valeur);
-        l->addWidget(k, l->rowCount(), 0);
-        m_liens.push_back({k, caseEnPlus});
+    if (ComDC) ComDC->setGeometry(Metro::EnPixels(90), Metro::EnPixels(300), Metro::EnPixels(3400), Metro::EnPixels(315));
+    if (CmdCmd) CmdCmd->setGeometry(Metro::EnPixels(90), Metro::EnPixels(330), Metro::EnPixels(float(std::max(600, m.CmdCmd.Width))),
+                                    Metro::EnPixels(400));
+    for (size_t i = 0; i < CmdMetro.size(); ++i) {
+        const bool visible = i >= m.BoutonVisible.size() || m.BoutonVisible[i];
+        if (i < m.PositionsBoutons.size())
+            CmdMetro[i]->move(Metro::EnPixels(float(m.PositionsBoutons[i][0])), Metro::EnPixels(float(m.PositionsBoutons[i][1])));
+        CmdMetro[i]->setVisible(visible);
+        CmdMetro[i]->raise();
     }
-    if (texte && !texte->Enabled) {
-        auto* note = new QLabel(texte->Texte, g);
-        note->setWordWrap(true);
-        l->addWidget(note, l->rowCount(), 0);
-    } else if (texte) {
-        auto* e = new QLineEdit(texte->Texte, g);
-        const int longueur = texte->TagValeur();
-        if (longueur > 0) e->setMaxLength(longueur);
-        l->addWidget(e, l->rowCount(), 0);
-        m_textes.push_back({e, texte});
-    }
-    return g;
+    Contenu->resize(Metro::EnPixels(float(m.LargeurUtile)), Metro::EnPixels(float(m.HauteurUtile)));
+    m_miseAJour = false;
 }
 
-void FrmPostMetro1::MajBoutons()
+bool FrmPostMetro1::eventFilter(QObject* objet, QEvent* evenement)
 {
-    VersModele();
-    if (m_modele.Choix3Utilise)
-        if (const int i = PostMetro::OptionChoisie(m_modele.Chx3); i >= 0)
-            m_modele.TypeDessinChoisi = int16_t(m_modele.Chx3[size_t(i)].TagValeur());
-    m_modele.Visibilite();
-    for (size_t i = 0; i < CmdMetro.size() && i < m_modele.BoutonVisible.size(); ++i)
-        CmdMetro[i]->setVisible(m_modele.BoutonVisible[i]);
-}
-
-void FrmPostMetro1::VersModele()
-{
-    for (const Lien& l : m_liens) l.controle->Valeur = l.bouton->isChecked();
-    for (const LienTexte& t : m_textes) t.controle->Texte = t.boite->text();
-    if (ComLieu) m_modele.ComLieu.ListIndex = ComLieu->currentIndex();
+    // The hour box's key filter (the fixed Ascendant takes a number only).
+    if (objet == TxtHor && evenement->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(evenement);
+        if (!k->text().isEmpty() && m_modele.TxtHor_KeyPress(k->text().at(0).unicode()) == 0) return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 void FrmPostMetro1::Cliquer(size_t i)
 {
-    VersModele();
     m_modele.CliquerBouton(i);
     if (!m_modele.Visible()) {
         if (DialogueAnnule) QDialog::reject();
         else accept();
+        return;
     }
+    Rafraichir();
 }
 
 void FrmPostMetro1::reject()

@@ -1,12 +1,15 @@
 #pragma once
 // The compact parameters dialog that a panel button opens on a chart command: the frames the
-// command needs (PostMetro::ModelePostMetro holds them and their choices) and a row of large
-// coloured buttons in place of OK and Cancel, one per presentation of the chart. Escape cancels.
-// The frames stand in a scrolling area, so that the dialog fits a screen 1024 pixels wide.
+// command needs (PostMetro::ModelePostMetro holds them, their choices and their places in twips)
+// and a row of large painted panel buttons in place of OK and Cancel, one per presentation of the
+// chart. Escape cancels. Every widget shows its control record: after each action the model
+// lays the frames out again and the widgets follow. The frames stand in a scrolling area, so
+// that the dialog fits a screen 1024 x 768 whatever the command.
 
 #include "panels/PostMetro.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <array>
 #include <vector>
 
@@ -16,7 +19,27 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QRadioButton;
+class QScrollArea;
+
+// A button of the row: the panel face of its palette colour (gradient, border, caption) and the
+// hover marking; otherwise a push button.
+class BoutonPostMetro : public QPushButton {
+public:
+    BoutonPostMetro(const QString& tag, int32_t couleur, QWidget* parent);
+    int32_t Couleur() const { return m_couleur; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QString m_tag;
+    int32_t m_couleur;
+    bool m_survole = false;
+};
 
 class FrmPostMetro1 : public QDialog {
     Q_OBJECT
@@ -25,8 +48,9 @@ public:
     // Shows the model's frames; the model is opened already.
     FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& titre, QWidget* parent = nullptr);
 
-    // The widgets of the frames shown, by the name of their record (CadFirst, Chx2 ...).
+    // The widgets, by the name of their record (CadFirst, Chx2 ...).
     std::vector<QPushButton*> CmdMetro;
+    QGroupBox* CadDonnees = nullptr;
     QGroupBox* CadFirst = nullptr;
     QGroupBox* Cad2 = nullptr;
     QGroupBox* CadDir1 = nullptr;
@@ -34,37 +58,61 @@ public:
     QGroupBox* CadHor = nullptr;
     QGroupBox* CadTxt = nullptr;
     QGroupBox* Cad3 = nullptr;
+    QGroupBox* Cad3niveaux = nullptr;
+    QGroupBox* CadAge = nullptr;
+    QGroupBox* CadPla = nullptr;
+    QGroupBox* CadDC = nullptr;
     QCheckBox* Chk1 = nullptr;
     QCheckBox* Chk3 = nullptr;
     QCheckBox* Chk3Niv = nullptr;
-    // The data lines of the charts used; the second one (LibRetour when returns are listed) shows
-    // the chart proposed by the list of returns, which the buttons step.
+    QCheckBox* ChkAge = nullptr;
+    QCheckBox* ChkLieu2 = nullptr;
+    QLineEdit* TxtAge = nullptr;
+    QLineEdit* TxtHor = nullptr;
+    QLineEdit* TxtTxt = nullptr;
+    // The free text when it is a note to read (the primary directions'): wrapped, not typed.
+    QLabel* NoteTxt = nullptr;
+    QComboBox* ComDC = nullptr;
+    QPushButton* CmdCmd = nullptr;
+    QPushButton* CmdExt = nullptr;
+    std::vector<QRadioButton*> ChxFirst, Chx2, Chx3, ChxDir1, Fct3;
+    std::vector<QCheckBox*> ChkPla;
+    // The data lines of the charts used, their H and copy buttons; the second one (LibRetour
+    // when returns are listed) shows the chart proposed by the list, which the buttons step.
     std::array<QLabel*, 3> LibDonnees{};
+    std::array<QPushButton*, 3> CmdIniH{}, CmdCopier{};
     QLabel* LibRetour = nullptr;
     QPushButton* CmdMoins1R = nullptr;
     QPushButton* CmdPlus1R = nullptr;
-    // The second place, chosen in the place list.
+    // The second place (box, two options or the place list) and the third place.
     QLabel* LibLieu2 = nullptr;
     QComboBox* ComLieu = nullptr;
+    std::array<QRadioButton*, 2> ChxLieu2{}, ChxLieu3{};
+    QLabel* LibLieu3 = nullptr;
+    QWidget* Contenu = nullptr;
 
+    // The widgets take their records' state and places again.
+    void Rafraichir();
     void reject() override;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     struct Lien {
-        QAbstractButton* bouton;
+        QWidget* widget;
         Controle* controle;
+        int hauteur;  // twips when the record has none
     };
-    struct LienTexte {
-        QLineEdit* boite;
-        Controle* controle;
-    };
-    QGroupBox* Groupe(const Controle& cadre, Tableau* options, Controle* caseEnPlus, Controle* texte);
-    void VersModele();
-    // The buttons shown for the drawing type chosen and the three-level box.
-    void MajBoutons();
+    template <class W>
+    W* Lier(W* w, Controle& c, int hauteur = 300);
+    QGroupBox* Cadre(Controle& c, const char* nom, QWidget* parent);
+    std::vector<QRadioButton*> Options(Tableau& t, QGroupBox* cadre, const char* nom, std::function<void(int)> clic);
     void Cliquer(size_t i);
+    void Texte(QLineEdit* e, Controle& c, bool limiter);
 
     PostMetro::ModelePostMetro& m_modele;
     std::vector<Lien> m_liens;
-    std::vector<LienTexte> m_textes;
+    QScrollArea* m_defilement = nullptr;
+    bool m_miseAJour = false;
 };

@@ -8,6 +8,7 @@
 #include "core/MenusContextuels.h"
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/RegKeys.h"
 #include "panels/forms/BoutonPanneau.h"
@@ -509,6 +510,224 @@ TEST_F(PanneauxUtilisateur, EscapeLeavesTheOptionsAsTheyWereAndAPresentationStor
         ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), false));
         EXPECT_EQ(OptInt[12], 1);
     });
+}
+
+// A solar-return tile, then in the compact dialog: the copy button of the second line ("3") gives
+// the second chart the third chart's data (2026 March 1), and the proposed return follows: the
+// 2026 return (astronomy-engine, tests/e2e/references_retours.mjs: 2026 May 15 07:34:11 UT =
+// JD 2461175.815404), to one minute. Ticking "Proposer choix sur 3 Niveaux" shows the third-level
+// frame with the functions of a solar return and the three-level buttons; Cancel leaves the
+// options and the second chart's date as they were.
+TEST_F(PanneauxUtilisateur, TheCopyButtonOfTheReturnLineAndTheThirdLevelFrameOfASolarReturnTile)
+{
+    bool vu = false;
+    double propose = 0;
+    QString libelle, legendeCopie, legendeH, cadre3;
+    QStringList fonctions, boutonsAvant, boutonsApres;
+    bool cadre3Avant = true;
+    Executer([&](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        JourJulienSlot[1] = 2460735.5 - 2451545.0;   // 2025 March 1, 0h UT
+        CalendrierSlot[1] = 0;
+        JourJulienSlot[3] = 2461100.5 - 2451545.0;   // 2026 March 1, 0h UT
+        CalendrierSlot[3] = 0;
+        VilleSlot[3] = QStringLiteral("Lyon");
+        LatitudeLieuSlot[3] = 45.75f;
+        LongitudeLieuSlot[3] = 4.85f;
+        const double slot1Avant = JourJulienSlot[1];
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        if (!Tuile(ecran->CmdMetro, 83)) ecran->AjouterCommande(83, Ressources::Texte(1122), 0);
+        BoutonPanneau* retour = Tuile(ecran->CmdMetro, 83);
+        ASSERT_NE(retour, nullptr);
+        const auto avant = OptInt;
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                QApplication::processEvents();
+                                ASSERT_NE(d->CmdCopier[1], nullptr);
+                                legendeCopie = d->CmdCopier[1]->isVisible() ? d->CmdCopier[1]->text() : QString();
+                                legendeH = d->CmdIniH[1]->isVisible() ? d->CmdIniH[1]->text() : QString();
+                                d->CmdCopier[1]->click();
+                                propose = DateProposeeDialogue;
+                                if (d->LibRetour) libelle = d->LibRetour->text();
+                                ASSERT_NE(d->Chk3Niv, nullptr);
+                                // The box as an earlier opening may have left it: unticked first.
+                                if (d->Chk3Niv->isChecked()) d->Chk3Niv->click();
+                                for (QPushButton* b : d->CmdMetro)
+                                    if (b->isVisible()) boutonsAvant << b->text();
+                                cadre3Avant = d->Cad3niveaux->isVisible();
+                                d->Chk3Niv->click();
+                                QApplication::processEvents();
+                                cadre3 = d->Cad3niveaux->isVisible() ? d->Cad3niveaux->title() : QString();
+                                for (QRadioButton* o : d->Fct3)
+                                    if (o->isVisible()) fonctions << o->text();
+                                for (QPushButton* b : d->CmdMetro)
+                                    if (b->isVisible()) boutonsApres << b->text();
+                                d->Chk3Niv->click();
+                                d->reject();
+                            }}});
+        Cliquer(retour, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        EXPECT_TRUE(OptInt == avant);
+        EXPECT_DOUBLE_EQ(JourJulienSlot[1], slot1Avant);
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(legendeCopie, QStringLiteral("3"));
+    EXPECT_EQ(legendeH, QStringLiteral("H"));
+    EXPECT_NEAR(propose + 2451545.0, 2461175.815404, 1.0 / 1440) << libelle.toStdString();
+    EXPECT_TRUE(libelle.contains(QStringLiteral(" : Age = 036a00m : 15.Mai.2026 07h 34m"))) << libelle.toStdString();
+    EXPECT_FALSE(cadre3Avant);
+    EXPECT_EQ(cadre3, QStringLiteral("Thème de 3me Niveau") + SeparateurDeuxPoints);
+    // The functions of a solar return's third level (the external chart when its command runs).
+    QStringList attendues{QStringLiteral("Thème de Transits"), QStringLiteral("Thème de Niveau 3"),
+                          QStringLiteral("Révolution Solaire"), QStringLiteral("Dir.Secondaires"),
+                          QStringLiteral("Thème Hélio."), QStringLiteral("Thème RS Hélio.")};
+    fonctions.removeAll(QStringLiteral("Thème Externe"));
+    EXPECT_EQ(fonctions, attendues);
+    EXPECT_FALSE(boutonsAvant.contains(QStringLiteral("&3 Niveaux")));
+    EXPECT_TRUE(boutonsApres.contains(QStringLiteral("&3 Niveaux"))) << boutonsApres.join(u'|').toStdString();
+    EXPECT_TRUE(boutonsApres.contains(QStringLiteral("Triple Roue"))) << boutonsApres.join(u'|').toStdString();
+}
+
+// A transits tile: the compact dialog shows the age frame ("Durée en jours :" with 30 days when
+// none was kept) and one box a planet; 45 days typed and "&Pleine Page" store the duration and
+// the movement shown in the options, and the transit chart is drawn.
+TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
+{
+    bool vu = false;
+    QString age, libelleAge, caseAge, cadrePoints;
+    int points = 0;
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        OptInt[169] = 0;
+        OptInt[190] = 0;
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        if (!Tuile(ecran->CmdMetro, 74)) ecran->AjouterCommande(74, Ressources::Texte(3034), 0);
+        BoutonPanneau* transits = Tuile(ecran->CmdMetro, 74);
+        ASSERT_NE(transits, nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                QApplication::processEvents();
+                                // Three levels (remembered from an earlier chart) hide the age frame.
+                                if (d->Chk3Niv->isVisible() && d->Chk3Niv->isChecked()) d->Chk3Niv->click();
+                                if (!d->CadAge->isVisible()) {
+                                    d->reject();
+                                    return;
+                                }
+                                age = d->TxtAge->text();
+                                caseAge = d->ChkAge->text();
+                                for (QLabel* l : d->CadAge->findChildren<QLabel*>()) libelleAge = l->text();
+                                cadrePoints = d->CadPla->title();
+                                for (QCheckBox* k : d->ChkPla) points += k->isVisible() ? 1 : 0;
+                                // The points are enabled with the movement shown.
+                                d->ChkAge->click();
+                                d->TxtAge->setFocus();
+                                d->TxtAge->selectAll();
+                                QTest::keyClicks(d->TxtAge, QStringLiteral("45"));
+                                for (QPushButton* b : d->CmdMetro)
+                                    if (b->text() == QStringLiteral("&Pleine Page")) b->click();
+                            }}});
+        Cliquer(transits, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        for (int i = 0; i < 300 && CommandeFenetre != 74; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        EXPECT_EQ(CommandeFenetre, 74);
+        EXPECT_EQ(OptInt[169], 45);
+        EXPECT_EQ(OptInt[190], 1);
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(age, QStringLiteral("30"));
+    EXPECT_EQ(caseAge, QStringLiteral("Afficher le déplacement des planètes"));
+    EXPECT_EQ(libelleAge, QStringLiteral("Durée en jours :"));
+    EXPECT_EQ(cadrePoints, QStringLiteral("Planètes") + SeparateurDeuxPoints);
+    EXPECT_GE(points, 5);
+}
+
+// The three-level box is kept with the command's parameters: ticked and closed by a presentation
+// on a solar-return tile, the next opening of the same tile shows it ticked with its frame.
+TEST_F(PanneauxUtilisateur, TheThreeLevelBoxTickedIsThereAgainAtTheNextOpening)
+{
+    int ouvertures = 0;
+    bool cocheAvant = true, cocheApres = false, cadreApres = false;
+    Executer([&](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        JourJulienSlot[1] = 2460735.5 - 2451545.0;
+        CalendrierSlot[1] = 0;
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        if (!Tuile(ecran->CmdMetro, 83)) ecran->AjouterCommande(83, Ressources::Texte(1122), 0);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                ++ouvertures;
+                                QApplication::processEvents();
+                                if (ouvertures == 1) {
+                                    // Unticked, then ticked by the user.
+                                    if (d->Chk3Niv->isChecked()) d->Chk3Niv->click();
+                                    cocheAvant = d->Chk3Niv->isChecked() || d->Cad3niveaux->isVisible();
+                                    d->Chk3Niv->click();
+                                    for (QPushButton* b : d->CmdMetro)
+                                        if (b->text() == QStringLiteral("&Pleine Page")) b->click();
+                                } else {
+                                    cocheApres = d->Chk3Niv->isChecked();
+                                    cadreApres = d->Cad3niveaux->isVisible();
+                                    d->reject();
+                                }
+                            }}});
+        for (int k = 1; k <= 2; ++k) {
+            BoutonPanneau* retour = Tuile(ecran->CmdMetro, 83);
+            ASSERT_NE(retour, nullptr);
+            Cliquer(retour, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+            for (int i = 0; i < 1500 && ouvertures < k; ++i) QTest::qWait(10);
+            for (int i = 0; i < 100; ++i) QTest::qWait(10);
+        }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+    ASSERT_EQ(ouvertures, 2);
+    EXPECT_FALSE(cocheAvant);
+    EXPECT_TRUE(cocheApres);
+    EXPECT_TRUE(cadreApres);
+}
+
+// The further dialogs of the compact dialog's command buttons are those the program installs: on a
+// symbolic-directions tile (89) the button that shows the symbolic rate can be pressed.
+TEST_F(PanneauxUtilisateur, TheCommandButtonOfTheSymbolicDirectionsIsReady)
+{
+    bool vu = false, actif = false, cadre = false;
+    QString legende;
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        if (!Tuile(ecran->CmdMetro, 89)) ecran->AjouterCommande(89, QStringLiteral("Directions symboliques"), 0);
+        BoutonPanneau* tuile = Tuile(ecran->CmdMetro, 89);
+        ASSERT_NE(tuile, nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                QApplication::processEvents();
+                                cadre = d->CadCmd->isVisible();
+                                actif = d->CmdCmd->isEnabled();
+                                legende = d->CmdCmd->text();
+                                d->reject();
+                            }}});
+        Cliquer(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_TRUE(cadre);
+    EXPECT_TRUE(actif);
+    // The rate as the user reads it ("Vitesse : 1 °/an" with the factory options).
+    EXPECT_TRUE(legende.startsWith(QStringLiteral("Vitesse :"))) << legende.toStdString();
+    EXPECT_TRUE(legende.endsWith(QStringLiteral("°/an"))) << legende.toStdString();
 }
 
 }  // namespace essai_panneaux_e2e

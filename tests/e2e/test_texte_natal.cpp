@@ -178,6 +178,9 @@ TEST_F(TexteNatalProgramme, TheUsersNatalTextReadsTheStartingCopyThenTheUsersEdi
         EXPECT_TRUE(livre.contains(SoleilTaureau())) << livre.toStdString();
         EXPECT_FALSE(livre.contains(SoleilBelier())) << "another sign's paragraph";
         EXPECT_TRUE(boites.textes.isEmpty()) << qPrintable(boites.textes.join(u'\n'));
+        // The user's texts carry no credits.
+        ASSERT_TRUE(FrmShowTextes::Derniere());
+        EXPECT_FALSE(FrmShowTextes::Derniere()->LibCopyright->isVisibleTo(FrmShowTextes::Derniere()));
 
         const QString dossier = DossierDocuments + QStringLiteral("Velmor_Rtf/");
         QDir().mkpath(dossier);

@@ -14,6 +14,7 @@
 #include "charts/DialoguesFichiers.h"
 #include "core/Dossiers.h"
 #include "shell/FichiersReglages.h"
+#include "shell/SequenceDemarrage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -359,6 +360,8 @@ TEST_F(ChoixPostMetro, TheChartFileOfCommand96IsStoredOnlyByOK)
 TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFive)
 {
     ASSERT_TRUE(m_langue.charge());
+    // Tool tips wanted (the user's setting).
+    InfoBullesMasquees = false;
     for (int16_t c : {78, 80, 69, 96, 117, 335, 339, 458, 83}) {
         CommandeCarte = c;
         ModelePostMetro m;
@@ -375,16 +378,19 @@ TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFiv
         for (size_t i = 0; i < d.CmdMetro.size(); ++i) {
             EXPECT_EQ(d.CmdMetro[i]->text(), m.Boutons[i].tag.section(u'|', 0, 0)) << c;
             EXPECT_EQ(d.CmdMetro[i]->toolTip(), m.Boutons[i].infobulle) << c;
-            if (i >= 5 && d.CmdMetro[i]->isVisible() && d.CmdMetro[i - 5]->isVisible()) {
+            // The data-entry button (first) stands apart, in the data frame.
+            if (i >= 6 && d.CmdMetro[i]->isVisible() && d.CmdMetro[i - 5]->isVisible()) {
                 EXPECT_EQ(d.CmdMetro[i]->y(), d.CmdMetro[i - 5]->y()) << c << " " << i;
-                EXPECT_GT(d.CmdMetro[i]->x(), d.CmdMetro[i - 5]->x()) << c << " " << i;
+                // A new column of five stands to the left of the previous one.
+                EXPECT_LT(d.CmdMetro[i]->x(), d.CmdMetro[i - 5]->x()) << c << " " << i;
             }
         }
         if (m.CadFirst.Visible) {
             ASSERT_NE(d.CadFirst, nullptr) << c;
             EXPECT_EQ(d.CadFirst->title(), m.CadFirst.Caption) << c;
-            const auto options = d.CadFirst->findChildren<QRadioButton*>();
-            EXPECT_EQ(options.size(), m.CadFirst.TagValeur()) << c;
+            int shown = 0;
+            for (QRadioButton* o : d.CadFirst->findChildren<QRadioButton*>()) shown += o->isHidden() ? 0 : 1;
+            EXPECT_EQ(shown, m.CadFirst.TagValeur()) << c;
         }
     }
     CommandeCarte = 254;

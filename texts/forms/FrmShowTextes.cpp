@@ -181,8 +181,21 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     defilement->setWidgetResizable(true);
     defilement->setFixedWidth(236);
     defilement->hide();
+    LibCopyright = new QLabel(this);
+    LibCopyright->setObjectName(QStringLiteral("LibCopyright"));
+    LibCopyright2 = new QLabel(this);
+    LibCopyright2->setObjectName(QStringLiteral("LibCopyright2"));
+    for (QLabel* c : {LibCopyright, LibCopyright2}) {
+        c->setWordWrap(true);
+        c->setFixedWidth(236);
+        c->hide();
+    }
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(defilement, 1);
+    gauche->addWidget(LibCopyright);
+    gauche->addWidget(LibCopyright2);
     auto* haut = new QHBoxLayout;
-    haut->addWidget(defilement);
+    haut->addLayout(gauche);
     haut->addWidget(TxtLib, 1);
     auto* l = new QVBoxLayout(this);
     l->setMenuBar(Menus);
@@ -214,6 +227,15 @@ void FrmShowTextes::MontrerTexte(const QString& titre, const QString& rtf)
     show();
     raise();
     if (TxtLib->isVisible()) TxtLib->setFocus();
+}
+
+void FrmShowTextes::DefinirCredit(const QString& credit)
+{
+    LibCopyright->setVisible(!credit.isEmpty());
+    LibCopyright->setText(
+        Ressources::TexteParametres(4497, {QStringLiteral("|1"), credit, QStringLiteral("|2"), QStringLiteral("\n")}));
+    LibCopyright2->setVisible(!credit.isEmpty() && m_famille == 6);
+    LibCopyright2->setText(u'(' + Ressources::Texte(4808) + u')');
 }
 
 void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste)

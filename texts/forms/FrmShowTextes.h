@@ -75,12 +75,18 @@ public:
     QPushButton* CmdMoins1R;
     QPushButton* CmdPlus1R;
     std::vector<QCheckBox*> QorChk;   // by position in the list
+    // The credits under the choice panel: whose texts the window shows and that they may not be
+    // reproduced; the second line, in the karmic family, that its interpretation cannot be changed.
+    QLabel* LibCopyright;
+    QLabel* LibCopyright2;
 
     // The made text under its title: the output buttons are enabled and CliqSurOk hidden.
     void MontrerTexte(const QString& titre, const QString& rtf);
     // Shows the choice panel with the list's boxes under the caption.
     void DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste);
     void CacherChoix();
+    // The credits of the texts shown (text 4497 with the credit); an empty credit hides them.
+    void DefinirCredit(const QString& credit);
     bool ChoixVisible() const;
     // The list as the user left it: each shown box ticked or not.
     ChoixTextes::Liste Choix() const;
