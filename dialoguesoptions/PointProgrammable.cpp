@@ -7,7 +7,9 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "drawing/PointsSupplementaires.h"
+#include "options/CataloguesPoints.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "techniques/PartiesArabes.h"
 
@@ -270,6 +272,27 @@ bool Appliquer(const QString& ligne)
 {
     if (ligne.isEmpty()) return false;
     return GestionListeCarte::LirePointListe(ligne.split(u','));
+}
+
+QString LigneCatalogue(int16_t genre, int16_t entree)
+{
+    if (entree < 1) return {};
+    if (genre == -1) {
+        int16_t programme = 0;
+        return I2::LireLignesParts(GestionListe::GetFichierPartsFigures(0, programme)).value(entree - 1);
+    }
+    if (genre != 1) return {};
+    QFile f(GestionListe::GetFichierCatalogue(OptInt[141]));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    int n = 0;
+    while (!f.atEnd() && n < 1150) {
+        QByteArray octets = f.readLine(64 * 1024);
+        while (octets.endsWith('\n') || octets.endsWith('\r')) octets.chop(1);
+        const QString ligne = Cp1252::Decoder(octets);
+        if (!Etoiles::EstLigneEtoile(ligne)) continue;
+        if (++n == entree) return ligne;
+    }
+    return {};
 }
 
 Choix ChoixDuRecord(int16_t point)

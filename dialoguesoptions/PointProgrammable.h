@@ -92,6 +92,11 @@ QString Ligne(const Choix& c);
 // Applies a line to the point's record and the name tables; false when it changed nothing.
 bool Appliquer(const QString& ligne);
 
+// Under start code 512 the whole catalogue line of a chosen star or part is kept with the point:
+// line `entree` (from 1) of the star catalogue of OptInt(141) (its lines over 20 characters, at most
+// 1150) or of the parts file (its data lines); empty for another kind, a missing file or line.
+QString LigneCatalogue(int16_t genre, int16_t entree);
+
 // The point's choice as its record holds it.
 Choix ChoixDuRecord(int16_t point);
 

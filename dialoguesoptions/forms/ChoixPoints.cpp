@@ -374,6 +374,11 @@ void ChoixPoints::accept()
     }
     m_ligne = PP::Ligne(c);
     PP::Appliquer(m_ligne);
+    // Start code 512: the chosen star's or part's whole catalogue line goes with the point.
+    if (CodeDemarrage == 512 && (c.genre == 1 || c.genre == -1)) {
+        const QString ligne = PP::LigneCatalogue(c.genre, c.code);
+        if (!ligne.isEmpty()) OptStr[size_t(m_point + 42)] = ligne;
+    }
     DialogueAnnule = false;
     QDialog::accept();
 }

@@ -331,6 +331,31 @@ TEST_F(DialogueChoixPoints, AStarChosenIsAppliedOnOkAndAnEmptyListOrABadAbbrevia
     EXPECT_EQ(encore.TxtAbrev->text(), QStringLiteral("Sir"));
 }
 
+TEST_F(DialogueChoixPoints, UnderStartCode512TheChosenStarsCatalogueLineGoesWithThePoint)
+{
+    LangueChargee langue(1, QStringLiteral("FR"));
+    ASSERT_TRUE(langue.charge());
+    QTemporaryDir programme, documents;
+    DossierProgramme = programme.path() + u'/';
+    DossierDocuments = documents.path() + u'/';
+    OptInt[141] = 0;
+    const QByteArray sirius = "\"Sirius\",0,Alpha CMA,6.45089,-0.5770,-16.42580";
+    const QByteArray canopus = "\"Canopus\",0,Alpha CAR,6.23571,0.0367,-52.41445";
+    Ecrire(programme, "StarFR.dat", "2000.0 hP\r\n" + sirius + "\r\nshort\r\n" + canopus + "\r\n");
+    EXPECT_EQ(PP::LigneCatalogue(1, 2), QString::fromLatin1(canopus));
+    EXPECT_TRUE(PP::LigneCatalogue(1, 3).isEmpty());
+    EXPECT_TRUE(PP::LigneCatalogue(-17, 1).isEmpty());
+    OptStr[26 + 42].clear();
+    for (int32_t code : {0, 512}) {
+        CodeDemarrage = code;
+        ChoixPoints d(26);
+        d.ChxOp[3]->setChecked(true);
+        d.ComboTri->setCurrentIndex(d.ComboTri->findText(QStringLiteral("Canopus")));
+        d.CmdOP[0]->click();
+        EXPECT_EQ(OptStr[26 + 42], code == 512 ? QString::fromLatin1(canopus) : QString()) << code;
+    }
+}
+
 TEST_F(DialogueChoixPoints, APopularChoiceOpensItsListOnTheChosenPoint)
 {
     LangueChargee langue(1, QStringLiteral("FR"));
