@@ -270,6 +270,9 @@ void ChoixPoints::CliquerListe(QComboBox* liste)
         MajSymboles();
         return;
     }
+    // Start code 87: the special points are in the first list, and the one clicked names the point.
+    if (CodeDemarrage == 87 && m_option == 1 && liste == ComboPoints[0] && liste->currentIndex() >= 0)
+        TxtAbrev->setText(PP::NomsDuCode(int16_t(liste->currentData().toInt())).abreviation);
     MajSymboles();
     ProposerAbreviation();
 }
@@ -289,7 +292,10 @@ void ChoixPoints::MajSymboles()
 {
     int16_t code = -1;
     if (m_option == 0) code = m_point;
-    else if (m_option == 1 && ComboTri->currentIndex() >= 0) code = int16_t(ComboTri->currentData().toInt());
+    else if (m_option == 1) {
+        QComboBox* l = CodeDemarrage == 87 ? ComboPoints[0] : ComboTri;
+        if (l->currentIndex() >= 0) code = int16_t(l->currentData().toInt());
+    }
     else if (m_option == 7 && ComboPoints[0]->currentIndex() >= 0)
         code = int16_t(ComboPoints[0]->currentData().toInt() + 220);
     LibType->hide();

@@ -392,6 +392,26 @@ TEST_F(DialogueChoixPoints, APopularAsteroidIsOfferedByItsLoadedNameOnly)
     EXPECT_EQ(d.Ligne(), QStringLiteral("AST,30,66,Jun,Juno,%0"));
 }
 
+TEST_F(DialogueChoixPoints, UnderStartCode87TheSpecialPointsAreListedInCodeOrder)
+{
+    LangueChargee langue(1, QStringLiteral("FR"));
+    ASSERT_TRUE(langue.charge());
+    CodeDemarrage = 87;
+    ChoixPoints d(31);
+    d.ChxOp[1]->setChecked(true);
+    EXPECT_TRUE(d.ComboTri->isHidden());
+    ASSERT_FALSE(d.ComboPoints[0]->isHidden());
+    const std::vector<int16_t> codes = PP::CodesPointsSpeciaux();
+    ASSERT_EQ(d.ComboPoints[0]->count(), int(codes.size()));
+    for (int i = 0; i < d.ComboPoints[0]->count(); ++i) EXPECT_EQ(d.ComboPoints[0]->itemData(i).toInt(), codes[size_t(i)]);
+    const int i = d.ComboPoints[0]->findData(57);
+    d.ComboPoints[0]->setCurrentIndex(i);
+    d.ComboPoints[0]->activated(i);
+    EXPECT_EQ(d.TxtAbrev->text(), PP::NomsDuCode(57).abreviation);
+    d.CmdOP[0]->click();
+    EXPECT_TRUE(d.Ligne().startsWith(QStringLiteral("AUT,31,57,"))) << qPrintable(d.Ligne());
+}
+
 TEST_F(DialogueChoixPoints, APointThatIsNotProgrammableGivesTheBareDialogAndNoLine)
 {
     ChoixPoints d(12);
