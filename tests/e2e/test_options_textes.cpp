@@ -13,6 +13,7 @@
 #include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "texts/forms/FrmShowTextes.h"
+#include "windows/FilePrnt.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -122,6 +124,44 @@ TEST_F(OptionsTextesProgramme, CancelAfterChangesLeavesTheOptionsFileAsItWas)
         EXPECT_EQ(Contenu(chemin), avant);
         EXPECT_TRUE(InstantaneOptions::Prendre() == memoire);
         natal->close();
+    });
+}
+
+TEST_F(OptionsTextesProgramme, TheOutputDialogsOptionsMenuOpensThePageForTheTextsItSends)
+{
+    bool vu = false, maisonsSeules = false;
+    Executer([&](FrmPelwick&) {
+        ChoixDestination::Contexte c;
+        c.menuOptions = true;
+        FilePrnt sortie(c);
+        ASSERT_TRUE(sortie.MenOpt);
+        EXPECT_TRUE(sortie.MenOpt->isEnabled());
+        QAction* textes = sortie.MenOpt->findChild<QAction*>(QStringLiteral("menOptTextes"));
+        if (!textes)
+            for (QAction* a : sortie.MenOpt->actions())
+                if (a->objectName() == QLatin1String("menOptTextes")) textes = a;
+        ASSERT_TRUE(textes);
+        const int16_t famille = FamilleTextes;
+        FamilleTextes = -1;
+        OptInt[16] = 0;
+        Veilleur veilleur({{QStringLiteral("FrmOptTextes"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOptTextes*>(w);
+                                vu = true;
+                                maisonsSeules = !f->Cad2->isVisibleTo(f) && !f->CadHr->isVisibleTo(f) &&
+                                                f->Cad1->title() == Ressources::Texte(2304) + SuffixeLibelle;
+                                f->Txt1->setText(QStringLiteral("3"));
+                                f->CmdOP[0]->click();
+                            }}});
+        textes->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_TRUE(vu);
+        EXPECT_EQ(FamilleTextes, 2) << "the output dialog's texts are of family 2";
+        EXPECT_TRUE(maisonsSeules);
+        OptInt[16] = 0;
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_EQ(OptInt[16], 3) << "saved in the options file";
+        FamilleTextes = famille;
     });
 }
 
