@@ -206,6 +206,46 @@ TEST_F(OptionsPoints, TheDefaultChoiceOfTheInitMenuWritesEachProgrammablePointsO
         [] { ThemeDuDemarrage(kJour); });
 }
 
+TEST_F(OptionsPoints, PreviousChoicesBringEveryPointBackAndOkStoresTheirLines)
+{
+    std::vector<int16_t> points;
+    QString abreviation, legendeAvant, legendeApres;
+    Executer(
+        [&](FrmPelwick&) {
+            const PointSupplementaire avant = TablePointsSupplementaires[26 - 24];
+            Veilleur veilleur({{QStringLiteral("FrmOpt2"),
+                                [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt2*>(w);
+                                    points = f->ListePointsProgrammables;
+                                    const int k = Bouton(*f, 26);
+                                    if (k < 0) {
+                                        f->CmdOP[1]->click();
+                                        return;
+                                    }
+                                    legendeAvant = f->CmdPt[size_t(k)]->text();
+                                    f->CmdPt[size_t(k)]->click();   // a star
+                                    f->MenIni[1]->trigger();        // back to the opening's points
+                                    legendeApres = f->CmdPt[size_t(k)]->text();
+                                    f->CmdGo->click();
+                                }},
+                               {QStringLiteral("ChoixPoints"), ChoisirEtoile(QStringLiteral("Vega"), abreviation)}});
+            Commande(260);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_FALSE(points.empty());
+            EXPECT_FALSE(abreviation.isEmpty()) << "the star was chosen";
+            EXPECT_EQ(legendeApres, legendeAvant);
+            EXPECT_EQ(TablePointsSupplementaires[26 - 24].Type, avant.Type);
+            EXPECT_EQ(TablePointsSupplementaires[26 - 24].Code, avant.Code);
+            // Every listed point's line is stored, that of its record at the opening.
+            for (int16_t p : points) {
+                SCOPED_TRACE(p);
+                EXPECT_FALSE(OptPointsDef[size_t(p)].isEmpty());
+                EXPECT_FALSE(OptPointsDef[size_t(p)].startsWith(QStringLiteral("ETO,"))) << qPrintable(OptPointsDef[size_t(p)]);
+            }
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
 }  // namespace
 
 }  // namespace essai_options_points
