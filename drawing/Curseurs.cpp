@@ -4,7 +4,10 @@
 #include "core/LigneCommande.h"
 
 #include <QGuiApplication>
+#include <QFile>
+#include <QImage>
 #include <QImageReader>
+#include <QtEndian>
 #include <QPixmap>
 
 namespace {
@@ -68,6 +71,40 @@ QString FichierCurseur(Curseur c, int16_t jeu)
 
 const QCursor& CurseurCourant(Curseur c) { return Jeu()[size_t(c)]; }
 
+bool LireCurseur(const QByteArray& octets, QImage& image, QPoint& chaud)
+{
+    QByteArray cur = octets;
+    // An animated cursor: its first frame ("icon" chunk of the "fram" list of a RIFF "ACON").
+    if (octets.startsWith("RIFF") && octets.mid(8, 4) == "ACON") {
+        cur.clear();
+        qsizetype i = 12;
+        while (i + 8 <= octets.size()) {
+            const QByteArray id = octets.mid(i, 4);
+            const quint32 taille = qFromLittleEndian<quint32>(octets.constData() + i + 4);
+            if (id == "LIST") {
+                i += 12;   // into the list, past its type
+                continue;
+            }
+            if (taille > quint32(octets.size() - i - 8)) break;
+            if (id == "icon") {
+                cur = octets.mid(i + 8, qsizetype(taille));
+                break;
+            }
+            i += 8 + qsizetype(taille) + (taille % 2);
+        }
+    }
+    if (cur.size() < 22 || qFromLittleEndian<quint16>(cur.constData()) != 0) return false;
+    const quint16 type = qFromLittleEndian<quint16>(cur.constData() + 2);
+    if (type != 1 && type != 2) return false;
+    image = QImage::fromData(cur, "ICO");
+    if (image.isNull()) return false;
+    // A cursor file keeps its hot spot where an icon file keeps its colour planes and depth.
+    chaud = type == 2 ? QPoint(qFromLittleEndian<quint16>(cur.constData() + 10), qFromLittleEndian<quint16>(cur.constData() + 12))
+                      : QPoint(image.width() / 2, image.height() / 2);
+    if (chaud.x() >= image.width() || chaud.y() >= image.height()) chaud = QPoint(image.width() / 2, image.height() / 2);
+    return true;
+}
+
 void ChargerCurseurs(int16_t, int16_t jeu)
 {
     // Cursors exist only in a GUI application (a run without one keeps no pointer).
@@ -79,11 +116,18 @@ void ChargerCurseurs(int16_t, int16_t jeu)
             Jeu()[size_t(i)] = QCursor(kStandard[i]);
             continue;
         }
-        QImageReader lecteur(DossierProgramme + FichierCurseur(Curseur(i), jeu));
-        lecteur.setDecideFormatFromContent(true);
-        const QImage image = lecteur.read();
-        if (image.isNull()) continue;   // missing or not a cursor: this pointer keeps its look
-        Jeu()[size_t(i)] = QCursor(QPixmap::fromImage(image), image.width() / 2, image.height() / 2);
+        QFile f(DossierProgramme + FichierCurseur(Curseur(i), jeu));
+        if (!f.open(QIODevice::ReadOnly)) continue;   // missing: this pointer keeps its look
+        const QByteArray octets = f.read(1 << 20);
+        QImage image;
+        QPoint chaud;
+        if (!LireCurseur(octets, image, chaud)) {
+            // Another picture format, its centre as the hot spot; none: the pointer keeps its look.
+            image = QImage::fromData(octets);
+            if (image.isNull()) continue;
+            chaud = QPoint(image.width() / 2, image.height() / 2);
+        }
+        Jeu()[size_t(i)] = QCursor(QPixmap::fromImage(image), chaud.x(), chaud.y());
     }
     Appliquer();
 }

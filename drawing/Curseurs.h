@@ -6,6 +6,8 @@
 // system's: nothing stays changed when the program ends.
 
 #include <QCursor>
+#include <QImage>
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -20,6 +22,9 @@ namespace Visual {
 enum class Curseur { Occupe = 0, Croix = 1, Deplacer = 2, Fleche = 3 };
 // The file of a cursor in a set (set 3, set 2, any other value).
 QString FichierCurseur(Curseur c, int16_t jeu);
+// Reads a cursor file: a Windows cursor or icon file, or the first frame of an animated cursor
+// (RIFF "ACON"); its picture and hot spot (the centre for an icon). False for anything else.
+bool LireCurseur(const QByteArray& octets, QImage& image, QPoint& chaud);
 // The cursor in use for each of the four pointers.
 const QCursor& CurseurCourant(Curseur c);
 // Loads a set: set 1 (and any value but 2 and 3) the standard shapes; 2 and 3 the cursor files

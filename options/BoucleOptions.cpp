@@ -93,6 +93,18 @@ bool DialogueDisponible(int16_t commande) {
     return it != Dialogues().constEnd() && *it;
 }
 
+bool DialogueNommeDisponible(const QString& nom) {
+    const auto it = Dialogues().constFind(nom);
+    return it != Dialogues().constEnd() && *it;
+}
+
+bool AfficherDialogueNomme(const QString& nom, const ContexteDialogue& contexte) {
+    if (!DialogueNommeDisponible(nom)) return false;
+    const DialogueOptions dialogue = Dialogues().value(nom);
+    dialogue(contexte);
+    return true;
+}
+
 void EnregistrerDialogue(const QString& nom, DialogueOptions dialogue) {
     if (dialogue) Dialogues().insert(nom, std::move(dialogue));
     else Dialogues().remove(nom);

@@ -46,6 +46,12 @@ void EnregistrerDialogue(const QString& nom, DialogueOptions dialogue);
 QString NomDialogueCommande(int16_t commande);
 bool DialogueDisponible(int16_t commande);
 
+// The dialogs registered by name that are shown outside the loop (the interpretation-text options
+// "FrmOptTextes" from the text windows): whether one is registered, and showing it; false when it
+// is not (the caller's menu item is then disabled).
+bool DialogueNommeDisponible(const QString& nom);
+bool AfficherDialogueNomme(const QString& nom, const ContexteDialogue& contexte = {});
+
 // Runs the loop from dialog n; the caption of the command is handed to dialogs 263 and 501.
 void AfficherOptions(int16_t n, const QString& legende = QString());
 

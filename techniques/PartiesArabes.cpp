@@ -39,6 +39,8 @@ int16_t PointDeCode(const QString& code)
 {
     const auto& abreviation = OptionsVoisins::services.Abreviation;
     if (!abreviation || code.isEmpty()) return -1;
+    // The codes of the language: the table is filled on its first use.
+    OptionsVoisins::Appeler(OptionsVoisins::services.InitAbreviationsSiVides);
     for (int16_t p = 0; p <= 46; ++p)
         if (abreviation(int16_t(13 + p)).trimmed().toUpper() == code) return p;
     return -1;

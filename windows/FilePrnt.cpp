@@ -6,6 +6,7 @@
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "drawing/Titres.h"
+#include "options/BoucleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "shell/ClassesCommandes.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,12 +31,17 @@ FilePrnt::FilePrnt(ChoixDestination::Contexte contexte, QWidget* parent) : QDial
     setWindowTitle(Ressources::Texte(1934));
     auto* l = new QVBoxLayout(this);
     if (modele.Ctx().menuOptions) {
-        // The interpretation-text options page is not part of the program yet: its item is
-        // shown disabled.
+        // The interpretation-text options, for the texts of family 2 that this dialog sends.
         auto* barre = new QMenuBar(this);
         MenOpt = barre->addMenu(Ressources::Texte(3603));
         MenOpt->setObjectName(QStringLiteral("MenOpt"));
-        MenOpt->setEnabled(false);
+        QAction* textes = MenOpt->addAction(Ressources::Texte(4036));
+        textes->setObjectName(QStringLiteral("menOptTextes"));
+        MenOpt->setEnabled(GestionOptions::DialogueNommeDisponible(QStringLiteral("FrmOptTextes")));
+        connect(textes, &QAction::triggered, this, [] {
+            FamilleTextes = 2;
+            GestionOptions::AfficherDialogueNomme(QStringLiteral("FrmOptTextes"));
+        });
         l->setMenuBar(barre);
     }
     OptDest[0] = new QRadioButton(Ressources::Texte(1991), this);

@@ -4,6 +4,7 @@
 #include "shell/EtatDispatch.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -36,6 +37,12 @@ Chk1::Chk1(QWidget* parent) : QDialog(parent)
     connect(CmdOP[2], &QPushButton::clicked, this, [] {
         if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(4900);
     });
+}
+
+void Chk1::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    accept();
 }
 
 bool Chk1::Montrer()

@@ -7,6 +7,7 @@
 #include <array>
 
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 
@@ -20,4 +21,8 @@ public:
     std::array<QPushButton*, 3> CmdOP{};
     // Shows the dialog; true when closed by OK.
     bool Montrer();
+
+protected:
+    // The close box is OK.
+    void closeEvent(QCloseEvent* e) override;
 };

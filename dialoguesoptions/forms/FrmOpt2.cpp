@@ -1,5 +1,6 @@
 #include "dialoguesoptions/forms/FrmOpt2.h"
 
+#include "astro/PointsConfigurables.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "options/BoucleOptions.h"
@@ -7,12 +8,19 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/forms/DialoguesOrbesForms.h"
+#include "dialoguesoptions/PointProgrammable.h"
+#include "dialoguesoptions/forms/ChoixPoints.h"
+#include "drawing/GestionCouleurs.h"
+#include "drawing/PointsSupplementaires.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <algorithm>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,6 +32,12 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent)
     setObjectName(QStringLiteral("frmOpt2"));
     setWindowTitle(Texte(1995));
     m_etat = m_reference = PagePoints::Ouvrir();
+    // The programmable points as they are at the opening: Cancel puts them back.
+    m_copie = TablePointsSupplementaires;
+    for (size_t i = 0; i < 23; ++i) {
+        m_copieNoms[i] = NomsPoints[13 + 24 + i];
+        m_copieAbrevs[i] = AbrevsPoints[13 + 24 + i];
+    }
 
     LibExplain = new QLabel(this);
     LibExplain->setObjectName(QStringLiteral("LibExplain"));
@@ -63,6 +77,26 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent)
             }
             grille->addWidget(b, ligne, c * 7 + k, 1, 1, k == 0 ? Qt::Alignment() : Qt::AlignCenter);
             colonnesBoites[size_t(k)]->push_back(b);
+            // A programmable point's button lies over its caption, the box left visible.
+            if (k == 0 && l.point >= 24 && l.point <= 46) {
+                const size_t n = CmdPt.size();
+                auto* bouton = new QPushButton(Cad);
+                bouton->setObjectName(QStringLiteral("CmdPt(%1)").arg(n));
+                bouton->setAutoDefault(false);
+                int32_t rouge = 0, vert = 0, bleu = 0;
+                GestionCouleurs::HLSVersRGB(40, 140 + 80.0 * double(n) / 23.0, 255, rouge, vert, bleu);
+                bouton->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); text-align: left;")
+                                          .arg(std::clamp(rouge, 0, 255))
+                                          .arg(std::clamp(vert, 0, 255))
+                                          .arg(std::clamp(bleu, 0, 255)));
+                bouton->setToolTip(Texte(4879));
+                bouton->setFixedWidth(140);
+                grille->addWidget(bouton, ligne, c * 7, 1, 1, Qt::AlignLeft);
+                CmdPt.push_back(bouton);
+                ListePointsProgrammables.push_back(l.point);
+                m_lignes.emplace_back();
+                connect(bouton, &QPushButton::clicked, this, [this, n] { ModifierPoint(n); });
+            }
             const int niveau = k / 2;
             const bool aspects = k % 2 == 1;
             // Level 1: a click with Shift held makes a range (the press notes Shift).
@@ -77,6 +111,26 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent)
         }
     }
     Contenu()->addWidget(Cad);
+    for (size_t k = 0; k < CmdPt.size(); ++k) {
+        CmdPt[k]->setText(GestionListeCarte::GetNomPoint(ListePointsProgrammables[k]).trimmed());
+        CmdPt[k]->setToolTip(Texte(4879));
+    }
+    if (!CmdPt.empty()) {
+        LibExplain->setText(Ressources::TexteParametres(
+            4405, {QStringLiteral("|1"), CmdPt.front()->text(), QStringLiteral("|2"), CmdPt.back()->text()}));
+        LibExplain->setWordWrap(true);
+        LibExplain->setVisible(true);
+    }
+    // The menu that brings the programmable points back to their defaults or to their state at
+    // the opening.
+    MenIni1 = MenuBarre->addMenu(Texte(4236));
+    MenIni1->setObjectName(QStringLiteral("MenIni1"));
+    MenIni1->setProperty("Tag", QStringLiteral("1"));
+    for (int i = 0; i < 2; ++i) {
+        MenIni[size_t(i)] = MenIni1->addAction(Texte(4237 + i));
+        MenIni[size_t(i)]->setObjectName(QStringLiteral("MenIni(%1)").arg(i));
+        connect(MenIni[size_t(i)], &QAction::triggered, this, [this, i] { InitialiserPoints(i == 0); });
+    }
 
     auto* boutons = new QHBoxLayout;
     CmdAxe = new QPushButton(this);
@@ -193,8 +247,73 @@ bool FrmOpt2::eventFilter(QObject* objet, QEvent* evenement)
     return PageOptions::eventFilter(objet, evenement);
 }
 
+void FrmOpt2::ModifierPoint(size_t k)
+{
+    if (k >= CmdPt.size()) return;
+    const int16_t p = ListePointsProgrammables[k];
+    ChoixPoints d(p, this);
+    if (d.exec() != QDialog::Accepted || d.Ligne().isEmpty()) return;
+    m_lignes[k] = d.Ligne();
+    MajLibellePoint(k);
+    // The point chosen is shown on the three levels.
+    const int r = Ligne(p);
+    if (r >= 0)
+        for (int n = 0; n < 3; ++n) PagePoints::Cocher(m_etat, size_t(r), n, false, true);
+    Afficher();
+}
+
+void FrmOpt2::MajLibellePoint(size_t k)
+{
+    const int16_t p = ListePointsProgrammables[k];
+    const QString nom = TablePointsSupplementaires[size_t(p - 24)].NomLong.trimmed();
+    const int r = Ligne(p);
+    if (r >= 0) ChkPl1[size_t(r)]->setText(nom);
+    CmdPt[k]->setText(nom);
+}
+
+void FrmOpt2::InitialiserPoints(bool defaut)
+{
+    for (size_t k = 0; k < CmdPt.size(); ++k) {
+        const int16_t p = ListePointsProgrammables[k];
+        QString ligne;
+        if (defaut) {
+            GestionListeCarte::LignePoint l;
+            l.categorie = -12;
+            l.slot = p;
+            l.code = p;
+            l.inutilise = -1;
+            ligne = GestionListeCarte::ConstruireLignePoint(l);
+        } else {
+            TablePointsSupplementaires[size_t(p - 24)] = m_copie[size_t(p - 24)];
+            NomsPoints[size_t(13 + p)] = m_copieNoms[size_t(p - 24)];
+            AbrevsPoints[size_t(13 + p)] = m_copieAbrevs[size_t(p - 24)];
+            GestionListeCarte::LignePoint l;
+            l.categorie = -13;   // the line of the record as it stands
+            l.slot = p;
+            ligne = GestionListeCarte::ConstruireLignePoint(l);
+        }
+        m_lignes[k] = ligne;
+        PointProgrammable::Appliquer(ligne);
+        MajLibellePoint(k);
+    }
+}
+
+void FrmOpt2::RestaurerPoints()
+{
+    TablePointsSupplementaires = m_copie;
+    for (size_t i = 0; i < 23; ++i) {
+        NomsPoints[13 + 24 + i] = m_copieNoms[i];
+        AbrevsPoints[13 + 24 + i] = m_copieAbrevs[i];
+    }
+}
+
 void FrmOpt2::Ecrire()
 {
     PagePoints::Accepter(m_reference, m_etat);
     m_reference = m_etat;
+    // The programmable points redefined during this opening.
+    for (size_t k = 0; k < CmdPt.size(); ++k)
+        if (!m_lignes[k].isEmpty()) OptPointsDef[size_t(ListePointsProgrammables[k])] = m_lignes[k];
 }
+
+void FrmOpt2::Annule() { RestaurerPoints(); }

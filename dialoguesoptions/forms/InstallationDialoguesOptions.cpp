@@ -1,6 +1,7 @@
 #include "dialoguesoptions/forms/InstallationDialoguesOptions.h"
 
 #include "core/forms/DialoguesCommuns.h"
+#include "dialoguesoptions/forms/Chx1.h"
 #include "dialoguesoptions/Ecoles.h"
 #include "dialoguesoptions/forms/FrmEcole.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
@@ -14,6 +15,7 @@
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
 #include "dialoguesoptions/forms/FrmOptRevaru.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/FrmOptTextes.h"
 #include "dialoguesoptions/forms/FrmParts.h"
 #include "dialoguesoptions/forms/FrmPointExterne.h"
 #include "dialoguesoptions/forms/V7FrmFileOpt.h"
@@ -49,10 +51,14 @@ void Installer()
         FrmParts f(c.numero, FenetreParenteDialogue());
         f.exec();
     });
+    // The interpretation-text options, opened from the text windows.
+    FrmOptTextes::Installer();
     // The copy and the deletion of an option set.
     V7FrmFileOpt::Installer();
     // The external points (command 42 and the parameters dialog's buttons).
     FrmPointExterne::Installer();
+    // The method of command 597 and of the solar return's periods table.
+    Chx1::Installer();
     // The graphic presets (548) and the tree of life's variants (459).
     FrmEcranChoix::Installer();
     // The school presets: their engine's hooks, the dialog of command 272 and the start of a new

@@ -124,6 +124,7 @@ void PageOptions::reject()
     if (!m_ferme) {
         m_ferme = true;
         GestionOptions::AnnulerOptions();
+        Annule();
         if (m_apercu) ApercuCarte::Redessiner();
         DialogueAnnule = true;
         CommandeOptions = 254;

@@ -57,6 +57,8 @@ protected:
     // What OK alone writes, after the record (settings outside the options a preview must not
     // touch).
     virtual void Accepte() {}
+    // What Cancel puts back besides the options (state the page changed outside them).
+    virtual void Annule() {}
 
     void Apercu();
     void Accepter(int16_t suivant = -1);

@@ -1,6 +1,8 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "drawing/Curseurs.h"
+
+#include <QFile>
 #include "drawing/EtatDessin.h"
 #include "drawing/Predicats.h"
 #include "core/Commandes.h"
@@ -66,6 +68,38 @@ TEST(Curseurs, MissingFileKeepsThatPointer)
     Visual::ChargerCurseurs(0, 1);
     EXPECT_EQ(Visual::CurseurCourant(Visual::Curseur::Occupe).shape(), Qt::WaitCursor);
     EXPECT_EQ(Visual::FichierCurseur(Visual::Curseur::Deplacer, 2), QStringLiteral("QorMoveNB.cur"));
+    DossierProgramme = programme;
+}
+
+// The cursor sets made at build time (datagen/curseurs): the multicolour set's animated cursors
+// give their first frame, the transparent set's cursor files their hot spot (the arrow's tip).
+TEST(Curseurs, TheProgramsSetsGiveTheirPicturesAndHotSpots)
+{
+    const QString programme = DossierProgramme;
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    for (int16_t jeu : {int16_t(2), int16_t(3)}) {
+        SCOPED_TRACE(jeu);
+        for (Visual::Curseur c : {Visual::Curseur::Occupe, Visual::Curseur::Croix, Visual::Curseur::Deplacer, Visual::Curseur::Fleche}) {
+            QFile f(DossierProgramme + Visual::FichierCurseur(c, jeu));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
+            QImage image;
+            QPoint chaud;
+            ASSERT_TRUE(Visual::LireCurseur(f.readAll(), image, chaud)) << qPrintable(f.fileName());
+            EXPECT_EQ(image.size(), QSize(32, 32));
+            EXPECT_EQ(chaud, c == Visual::Curseur::Fleche ? QPoint(1, 1) : QPoint(16, 16));
+        }
+        Visual::ChargerCurseurs(0, jeu);
+        EXPECT_EQ(Visual::CurseurCourant(Visual::Curseur::Fleche).shape(), Qt::BitmapCursor);
+        EXPECT_EQ(Visual::CurseurCourant(Visual::Curseur::Fleche).hotSpot(), QPoint(1, 1));
+        EXPECT_EQ(Visual::CurseurCourant(Visual::Curseur::Occupe).shape(), Qt::BitmapCursor);
+    }
+    // Anything else is not a cursor.
+    QImage image;
+    QPoint chaud;
+    EXPECT_FALSE(Visual::LireCurseur(QByteArray("RIFF\x04\0\0\0ACON"), image, chaud));
+    EXPECT_FALSE(Visual::LireCurseur(QByteArray(30, '\0'), image, chaud));
+    EXPECT_FALSE(Visual::LireCurseur(QByteArray(), image, chaud));
+    Visual::ChargerCurseurs(0, 1);
     DossierProgramme = programme;
 }
 

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QMenuBar>
+#include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "options/CycleOptions.h"
 #include "options/OptionsFichier.h"

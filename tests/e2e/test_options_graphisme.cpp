@@ -27,6 +27,7 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -163,6 +164,7 @@ const PageEssai kPages[] = {
          for (size_t r = 0; r < 3 && r < f->ChkPl1.size(); ++r) f->ChkAs1[r]->click();
          f->CmdDetails->click();
          f->CmdHarmo->click();
+         f->MenIni[0]->trigger();   // every programmable point back to its own default
      }},
     {262, "FrmOpt4",
      [](QWidget* w) {
@@ -224,6 +226,13 @@ const PageEssai kPages[] = {
          f->CmbPla[0]->setCurrentIndex(1);
          f->CmdAdd->click();
      }},
+    {504, "FrmParts",
+     [](QWidget* w) {
+         auto* f = static_cast<FrmParts*>(w);
+         f->TxtPart->setText(QStringLiteral("Essai"));
+         for (int k = 0; k < 3; ++k) f->CmbPla[size_t(k)]->setCurrentIndex(k + 1);
+         f->CmdAdd->click();
+     }},
 };
 
 enum class Fin { OkSansToucher, AnnulerApresChangement, ApercuPuisAnnuler };
@@ -264,6 +273,7 @@ TEST_F(OptionsGraphisme, EveryPageLeavesTheOptionsFileAsItWasUnlessTheUserAccept
                     EXPECT_TRUE(apres == memoire) << qPrintable(Differences(memoire, apres));
                     // The parts editor writes its file only for a change accepted.
                     EXPECT_FALSE(QFileInfo::exists(FichierParts::CheminUtilisateur(false)));
+                    EXPECT_FALSE(QFileInfo::exists(FichierParts::CheminUtilisateur(true)));
                 },
                 [] { ThemeDuDemarrage(kJour); });
         }

@@ -32,6 +32,7 @@
 #include "shell/ClassesCommandes.h"
 #include "core/CatalogueCommandes.h"
 #include "shell/FichiersReglages.h"
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include "options/BoucleOptions.h"
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -126,6 +128,14 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     menEdi->setObjectName(QStringLiteral("menEdi"));
     menEdi->setShortcut(QKeySequence(Qt::Key_F7));
     connect(menEdi, &QAction::triggered, this, &FrmShowTextes::ModifierModule);
+    // The interpretation-text options (a page of the options dialogs, shown by its name).
+    QMenu* options = Menus->addMenu(Ressources::Texte(3603));
+    options->setObjectName(QStringLiteral("MenOptions"));
+    menOptTextes = options->addAction(Ressources::Texte(4036));
+    menOptTextes->setObjectName(QStringLiteral("menOptTextes"));
+    menOptTextes->setEnabled(GestionOptions::DialogueNommeDisponible(QStringLiteral("FrmOptTextes")));
+    connect(menOptTextes, &QAction::triggered, this,
+            [] { GestionOptions::AfficherDialogueNomme(QStringLiteral("FrmOptTextes")); });
     QMenu* init = Menus->addMenu(QStringLiteral("Init"));
     init->setObjectName(QStringLiteral("MenIni1"));
     MenIni[0] = init->addAction(Ressources::Texte(4611));

@@ -67,6 +67,7 @@ public:
     QLabel* CliqSurOk;
     QMenuBar* Menus;
     QAction* menEdi;
+    QAction* menOptTextes = nullptr;   // the interpretation-text options
     QAction* MenIni[2];
 
     QWidget* CadVelmor;

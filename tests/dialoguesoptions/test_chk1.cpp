@@ -1,0 +1,38 @@
+// The one-check-box dialog: the close box confirms as OK does, Cancel gives the box back as it
+// was shown (the caller ignores it then).
+#include "dialoguesoptions/forms/Chk1.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace essai_chk1 {
+
+namespace {
+
+TEST(Chk1Dialogue, TheCloseBoxConfirmsAndCancelGivesTheBoxBack)
+{
+    struct Cas {
+        const char* quoi;
+        bool fermer;   // close box, else Cancel
+        bool accepte, coche;
+    };
+    const Cas cas[] = {{"close box", true, true, true}, {"Cancel", false, false, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Chk1 d;
+        d.CaseChk1->setChecked(false);
+        QTimer::singleShot(0, &d, [&d, &c] {
+            d.CaseChk1->setChecked(true);
+            if (c.fermer) d.close();
+            else d.CmdOP[1]->click();
+        });
+        EXPECT_EQ(d.Montrer(), c.accepte);
+        EXPECT_EQ(d.CaseChk1->isChecked(), c.coche);
+    }
+}
+
+}  // namespace
+
+}  // namespace essai_chk1
