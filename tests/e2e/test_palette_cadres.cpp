@@ -26,6 +26,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmGrilleUser.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "palette/EtatPalette.h"
 #include "palette/forms/FrmRevaruNew.h"
@@ -38,6 +39,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/Dispatch.h"
 #include "shell/VueAgrandie.h"
+#include <QTabBar>
 #include <QScrollBar>
 #include "palette/forms/InstallationPalette.h"
 #include "shell/FichiersReglages.h"
