@@ -180,7 +180,9 @@ TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
     EXPECT_FALSE(prefixe.isEmpty());
     EXPECT_TRUE(titre.startsWith(prefixe)) << titre.toStdString();
     EXPECT_TRUE(pas);
-    EXPECT_EQ(listes, QStringList{QStringLiteral("Retour VELMOR")});
+    // The return scripts only: the user's and the one shipped with the program.
+    EXPECT_EQ(listes, (QStringList{QStringLiteral("VELMOR - RS"), QStringLiteral("Retour VELMOR")}))
+        << listes.join(u'|').toStdString();
 }
 
 // The check of the text templates (the output dialog's check box): the keys that the script writes
