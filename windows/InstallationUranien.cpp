@@ -1,6 +1,10 @@
 #include "windows/InstallationUranien.h"
 
 #include "astro/CalculTheme.h"
+#include "astro/ThemesDerives.h"
+#include "charts/DonneesCarte.h"
+#include "shell/NiveauxCarte.h"
+#include "shell/PostMenu.h"
 #include "options/GestionOptionsNoms.h"
 #include "shell/FichiersReglages.h"
 #include "charts/LigneCarte.h"
@@ -53,6 +57,12 @@ constexpr int16_t kAnalyseMultiAxiale = 460;
 constexpr int16_t kMandala = 409;
 constexpr int16_t kTableauDirections = 598;
 constexpr int16_t kSoleilsFichier = 564;
+constexpr int16_t kDirections90 = 419;
+
+// The entered data of slot 3 as the slots of command 419 were prepared (the transits' date), put
+// back after the level-3 chart was computed.
+DonneesCarte g_saisieSlot3Directions;
+bool g_saisieSlot3Gardee = false;
 
 // The mandala in the chart window being prepared; the file's message becomes the pending tip.
 void DessinerMandalaNatal()
@@ -134,6 +144,48 @@ void DessinerSoleilsFichier(bool preparer)
         GR1::RafraichirSurface();
     }
     if (preparer && ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+}
+
+// Command 419: the natal chart, its solar-arc directions and its transits as rings round the
+// 90-degree dial, the levels computed in dial mode (the hypothetical planets directed and transiting
+// with the others). The enlarged view and the printer draw the charts already computed, the window
+// prepared by their caller, the pointer where the user left it.
+void AfficherCarte90()
+{
+    const Restaurer<int16_t> commandeCarte(CommandeCarte), commandeCourante(CommandeCourante);
+    const bool redessin = ModeAffichage == -1 || ModeAffichage == 7;
+    {
+        const Uranian::ModeDial dial;
+        TypeDessinCarte = 13;
+        Uranian::FixerHarmoniqueDial();
+        if (!redessin) {
+            SlotCourant = 0;
+            ASTHEME::CalculerThemeCommande(78, 0);
+            CommandeCarte = kDirections90;
+            AS::NombreNiveauxCommande(kDirections90);
+            ASTHEME::LancerCalcul();
+            // A new chart puts the pointers back at rest.
+            Visual::ZonesClic.angleCadran = {};
+        }
+        if (ModeAffichage == 0) {
+            CommandeFenetre = CommandeCarteFenetre = kDirections90;
+            CommandeFenetreActive = kDirections90;
+            FenetreCarteActive = true;
+            if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(true);
+        }
+        int16_t anneaux = 0;
+        for (int16_t c : CommandesNiveaux)
+            if (c != kNiveauVide) ++anneaux;
+        NombreAnneaux = std::clamp<int16_t>(anneaux, 1, 3);
+        TypeDessinCarte = 13;
+        CommandeCarte = CommandeCourante = kDirections90;
+        AS::TracerCarte();
+        GR1::RafraichirSurface();
+    }
+    if (ModeAffichage == 0) {
+        if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+        CarteCalculee = true;
+    }
 }
 
 // The pointer of the current level at an angle, and the chart window drawn again.
@@ -244,10 +296,27 @@ void Installer()
         Dessin::TraitsCadran(*surface, rotation, rayon, double(longueur) * taille, CouleurTraitRoue);
     };
     RapportMiPoints::Installer();
+    // Command 419 keeps the entered data of slot 3 while its slots are prepared, and puts them back
+    // after the level-3 chart; every level-3 chart leaves its entered data for the chart window.
+    ASTHEME::ServicesCalculInstalles().GarderDonneesSlot3 = [] {
+        g_saisieSlot3Directions = S0A::GetDonneesCarte(3);
+        g_saisieSlot3Gardee = true;
+    };
+    {
+        ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
+        derives.ConserverSaisieNiveau3 = [] {
+            DonneesNiveau3 = S0A::GetDonneesCarte(3);
+            // Only the record kept for the directions of this run: another chart's slot 3 is its own.
+            if (!GardeReaffichage && g_saisieSlot3Gardee && CommandePrecedente == kDirections90)
+                S0A::SetDonneesCarte(3, g_saisieSlot3Directions);
+        };
+        ASTHEME::InstallerServicesDerives(std::move(derives));
+    }
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (commande == kCadranNatal) DessinerCadranNatal();
         else if (commande == kMandala) DessinerMandalaNatal();
         else if (commande == kSoleilsFichier) DessinerSoleilsFichier(false);
+        else if (commande == kDirections90) AfficherCarte90();
         else if (suivant) suivant(commande);
     };
     // The mandala's axis popup: the clicked axis takes the point of the row (rows of the Uranian code

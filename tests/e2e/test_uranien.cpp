@@ -59,6 +59,9 @@
 #include "drawing/EtatTitres.h"
 #include "texts/GenerationRtf.h"
 #include "core/Vb.h"
+#include "drawing/GestionCouleurs.h"
+#include "shell/PostMenu.h"
+#include "windows/SourisCarte.h"
 #include <QTextBrowser>
 
 #include <QAction>
@@ -260,10 +263,20 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
             EXPECT_TRUE(texteA(QString::fromLatin1(gr.texte), gr.angle, 1))
                 << gr.texte << " at " << gr.angle << "; drawn at " << qPrintable(angles(QString::fromLatin1(gr.texte)));
         // The Sun at its dial angle: its longitude folded on 90 degrees, spread four times, drawn
-        // clockwise from the top.
+        // clockwise from the top: its tick from the face outward (8 units with one ring), and its
+        // label near it (labels of close points are spread apart a few degrees).
         const double soleil = LongitudePoint[0][0] / kDegre;
         const double angleSoleil = 90 - 4 * std::fmod(soleil, 90.0);
-        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 1)) << soleil;
+        bool tic = false;
+        for (const PrimitiveDessin& p : primitives) {
+            if (p.genre != PrimitiveDessin::Genre::Segment || p.couleur != GestionCouleurs::CouleurPoint(0)) continue;
+            const double rv = RapportVertical[0];
+            const double r1 = std::hypot(p.debut.x(), p.debut.y() / rv), r2 = std::hypot(p.fin.x(), p.fin.y() / rv);
+            const double a1 = std::atan2(-p.debut.y() / rv, p.debut.x()) / kDegre;
+            tic = tic || (std::fabs(r1 - 286) < 0.01 && std::fabs(r2 - 294) < 0.01 && std::fabs(Ecart(a1, angleSoleil, 360)) < 0.01);
+        }
+        EXPECT_TRUE(tic) << soleil;
+        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 15)) << soleil << " drawn at " << qPrintable(angles(GestionOptions::NomPointCouleur(0, 0, 2).Texte));
         // The degree scale inside the graduations (radius 243.5 - 13.5): it reads the arc less the
         // position before the half arc, so 5 degrees from the pointer reads 85, and 50 past the half.
         auto texteAuRayon = [&](const QString& texte, double angle, double rayon) {
@@ -1583,6 +1596,116 @@ TEST_F(Uranien, TheSunsOfAChartFileStandOnTheDialAndTheChartStaysAsItWas)
         EXPECT_FALSE(dessine);
         EXPECT_EQ(NbPositionsSoleilFichier, 4);
         options.Remettre();
+    });
+}
+
+
+// Command 419 from its menu item: the natal chart, its solar-arc directions and its transits as three
+// rings round the 90-degree dial. Each point's tick stands at its dial angle in its ring: the natal
+// and transiting Sun and Cupido from the low-accuracy Sun of Meeus ch. 25 and the published elements;
+// the directed ones moved by the solar arc (the Sun of the progressed day less the natal Sun, a day
+// for a year). Slot 3 keeps the transits' entered data, and the options are the user's afterwards.
+TEST_F(Uranien, TheDirectionsDialDrawsTheNatalDirectedAndTransitingPointsInThreeRings)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        int dessins = 0;
+        DonneesNiveau3 = DonneesCarte{};
+        const auto peintre = PeintreRoue;
+        ParametresDessinCarte vu;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            vu = p;
+            ParametresDessinCarte q = p;
+            q.largeurEchelle = q.hauteurEchelle = 1000;
+            enregistreuse.Vider();
+            peintre(enregistreuse, q);
+            if (qEnvironmentVariableIsSet("VELMOR_IMAGE_419")) {
+                SurfaceImage image(QSize(1000, 1000), 96);
+                peintre(image, q);
+                image.Image().save(qEnvironmentVariable("VELMOR_IMAGE_419"));
+            }
+            ++dessins;
+        };
+        QAction* action = ActionMenu(fenetre.menuBar(), 419);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        PeintreRoue = peintre;
+        ASSERT_GT(dessins, 0);
+        EXPECT_EQ(CommandeFenetre, 419);
+        EXPECT_EQ(vu.typeDessin, 13);
+        EXPECT_EQ(vu.slotsNiveaux, (std::array<int16_t, 3>{0, 2, 3}));
+        // The transits stand at the date entered for the second level, and slot 3 keeps that entry,
+        // also handed to the chart window.
+        EXPECT_EQ(JourJulienSlot[3], JourJulienSlot[1]);
+        EXPECT_EQ(JourJulienCalculSlot[3], JourJulienSlot[1]);
+        EXPECT_EQ(DonneesNiveau3.JourJulien, JourJulienSlot[3]);
+        EXPECT_EQ(DonneesNiveau3.Nom, NomSlot[3]);
+
+        const double j0 = JourJulienSlot[0] + 2451545, jt = JourJulienSlot[1] + 2451545;
+        const double jp = j0 + (jt - j0) / 365.24219647;
+        auto soleil = [](double jd) {
+            const auto t = Terre(jd);
+            return std::fmod(std::atan2(-t[1], -t[0]) / kDegre + 360, 360);
+        };
+        const double arc = std::fmod(soleil(jp) - soleil(j0) + 360, 360);
+        const ElementsPublies& cupido = kHypothetiques[0];
+        struct Attendu {
+            int16_t point;
+            double inner;       // the ring's inner edge: 286, then 50 and 40 wider
+            double longitude;   // degrees
+        } attendus[] = {
+            {0, 286, soleil(j0)},
+            {39, 286, LongitudeGeocentrique(cupido, j0)},
+            {0, 336, soleil(j0) + arc},
+            {39, 336, LongitudeGeocentrique(cupido, j0) + arc},
+            {0, 376, soleil(jt)},
+            {39, 376, LongitudeGeocentrique(cupido, jt)},
+        };
+        const auto& primitives = enregistreuse.Primitives();
+        for (const Attendu& at : attendus) {
+            SCOPED_TRACE(QStringLiteral("point %1 ring %2").arg(at.point).arg(at.inner).toStdString());
+            // Folded on 90 degrees, spread four times, clockwise from the top.
+            const double angle = 90 - 4 * std::fmod(at.longitude, 90.0);
+            const int32_t couleur = GestionCouleurs::CouleurPoint(at.point);
+            bool trouve = false;
+            for (const PrimitiveDessin& p : primitives) {
+                if (p.genre != PrimitiveDessin::Genre::Segment || p.couleur != couleur) continue;
+                const double rv = RapportVertical[0];
+                const double r1 = std::hypot(p.debut.x(), p.debut.y() / rv), r2 = std::hypot(p.fin.x(), p.fin.y() / rv);
+                const double a1 = std::atan2(-p.debut.y() / rv, p.debut.x()) / kDegre;
+                // Within 0.01 degree of the Sun of Meeus (0.04 degree of drawing angle), a little more.
+                if (std::fabs(r1 - at.inner) < 0.01 && std::fabs(r2 - at.inner - 4) < 0.01 &&
+                    std::fabs(Ecart(a1, angle, 360)) < 0.1)
+                    trouve = true;
+            }
+            EXPECT_TRUE(trouve) << angle;
+        }
+        // The rings' outer circles.
+        for (const double r : {336.0, 376.0, 416.0}) {
+            bool cercle = false;
+            for (const PrimitiveDessin& p : primitives)
+                cercle = cercle || (p.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(p.rayon - r) < 0.01);
+            EXPECT_TRUE(cercle) << r;
+        }
+        // The pointer turned 10 degrees of the dial: point 23 of every slot reads 10 degrees, and the
+        // chart window draws its three rings again.
+        dessins = 0;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            vu = p;
+            ++dessins;
+        };
+        ASSERT_TRUE(Visual::ServicesSouris.DessinerCadran);
+        Visual::ServicesSouris.DessinerCadran(false, float(-M_PI / 2 - 40 * kDegre));
+        PeintreRoue = peintre;
+        EXPECT_GT(dessins, 0);
+        EXPECT_EQ(vu.slotsNiveaux, (std::array<int16_t, 3>{0, 2, 3}));
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
     });
 }
 
