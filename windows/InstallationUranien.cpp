@@ -1,6 +1,13 @@
 #include "windows/InstallationUranien.h"
 
 #include "astro/CalculTheme.h"
+#include "core/LangueTextes.h"
+#include "core/Messages.h"
+#include "drawing/Titres.h"
+#include "texts/Abreviations.h"
+#include "texts/CreationTexte.h"
+#include "texts/DocumentTexte.h"
+#include "texts/ModulesTexte.h"
 #include "astro/ThemesDerives.h"
 #include "charts/DonneesCarte.h"
 #include "shell/NiveauxCarte.h"
@@ -58,6 +65,7 @@ constexpr int16_t kMandala = 409;
 constexpr int16_t kTableauDirections = 598;
 constexpr int16_t kSoleilsFichier = 564;
 constexpr int16_t kDirections90 = 419;
+constexpr int16_t kTexteMiPoints = 463;
 
 // The entered data of slot 3 as the slots of command 419 were prepared (the transits' date), put
 // back after the level-3 chart was computed.
@@ -186,6 +194,31 @@ void AfficherCarte90()
         if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
         CarteCalculee = true;
     }
+}
+
+// Command 463: the interpretation of the natal chart's planetary pictures from the Uranian module
+// of the text language, shown in the text window of family 3. The module's choice line names the
+// points C whose pictures are written; a line that ticks none yet ticks them all.
+void TexteMiPointsNatal()
+{
+    CommandePrecedente = kTexteMiPoints;
+    FamilleTextes = 3;
+    LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    GestionShowTextes::SetFichierModule(LangueTextes);
+    if (FichierTexteCourant.isEmpty()) {
+        Messages::Afficher(Ressources::Texte(1574), NomModuleTexte + GestionShowTextes::CodeLangueModule(LangueTextes));
+        return;
+    }
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    if (!ligne.mid(4, 22).contains(u'1')) {
+        ligne = ligne.leftJustified(26, u'0');
+        for (int i = 4; i < 26; ++i) ligne[i] = u'1';
+    }
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(false, false, 14,
+                                  Ressources::TexteParametres(4294, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}));
 }
 
 // The pointer of the current level at an angle, and the chart window drawn again.
@@ -338,6 +371,11 @@ void Installer()
         if (nom == QLatin1String("FrmHarmo")) return FrmHarmo::Regler();
         if (nom == QLatin1String("FrmIndex")) return FrmIndex::Regler();
         return suivant ? suivant(nom) : true;
+    };
+    // The interpretation of the natal chart's planetary pictures.
+    ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
+        if (commande == kTexteMiPoints) TexteMiPointsNatal();
+        else if (suivant) suivant(commande);
     };
     // The multi-axial analysis and the batch table of directions, run by the dispatcher among the
     // commands of their own.

@@ -59,6 +59,9 @@
 #include "drawing/EtatTitres.h"
 #include "texts/GenerationRtf.h"
 #include "core/Vb.h"
+#include "../common/ParagraphesSources.h"
+#include "texts/DocumentTexte.h"
+#include "texts/ModulesTexte.h"
 #include "drawing/GestionCouleurs.h"
 #include "shell/PostMenu.h"
 #include "windows/SourisCarte.h"
@@ -1706,6 +1709,103 @@ TEST_F(Uranien, TheDirectionsDialDrawsTheNatalDirectedAndTransitingPointsInThree
         EXPECT_EQ(vu.slotsNiveaux, (std::array<int16_t, 3>{0, 2, 3}));
         for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// The interpretation of the planetary pictures (463) from its menu item: the text window of family 3
+// shows the pictures A/B = C of the natal chart on the 22.5-degree dial. Every picture found here
+// among the planets (the chart's) and the hypothetical planets (their published elements) well
+// inside the harmonic orb is a key of the document, in the Uranian order of its points, with its
+// detail line on the page; a key whose paragraph the module holds shows it. With only the first
+// formula of each point asked, each point C gives one key. Options and aspect slots come back.
+TEST_F(Uranien, ThePicturesTextListsTheNatalPicturesWithTheirDetailLines)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<bool> details(DetailsCalculsTextes);
+        DetailsCalculsTextes = true;
+        SlotsAspects[0] = 1;
+        SlotsAspects[1] = 2;
+        const double jd = JourJulienSlot[0] + 2451545;
+        std::map<int, double> lon;
+        for (int p = 0; p <= 9; ++p) lon[p] = LongitudePoint[0][size_t(p)] / kDegre;
+        for (const ElementsPublies& el : kHypothetiques) lon[el.point] = LongitudeGeocentrique(el, jd);
+        const double orbe = Uranian::GetOrbeHarmonique(16);
+        ASSERT_GT(orbe, 0.1);
+        // The Uranian order: the Sun and Moon, then Mercury to Pluto, then the hypothetical planets.
+        const std::vector<int> ordre = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 39, 40, 41, 42, 43, 44, 45, 46};
+        struct Picture {
+            int a, b, c;
+        };
+        std::vector<Picture> pictures;
+        for (size_t i = 0; i < ordre.size(); ++i)
+            for (size_t j = i + 1; j < ordre.size(); ++j)
+                for (const int c : ordre) {
+                    const int a = ordre[i], b = ordre[j];
+                    if (c == a || c == b) continue;
+                    double m = (lon[a] + lon[b]) / 2;
+                    if (std::fabs(lon[a] - lon[b]) > 180) m += 180;
+                    if (std::fabs(Ecart(m, lon[c], 22.5)) < orbe - 0.02) pictures.push_back({a, b, c});
+                }
+        ASSERT_GT(pictures.size(), 3u);
+        auto clef = [&](std::vector<int> points, bool jetons) {
+            std::sort(points.begin(), points.end(), [&](int x, int y) {
+                return std::find(ordre.begin(), ordre.end(), x) < std::find(ordre.begin(), ordre.end(), y);
+            });
+            QStringList t;
+            for (const int p : points)
+                t << (jetons ? QStringLiteral("{P%1}").arg(p) : GestionShowTextes::CodeDePoint(int16_t(p)));
+            return t.join(u' ');
+        };
+
+        QAction* action = ActionMenu(fenetre.menuBar(), 463);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(FamilleTextes, 3);
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_NE(t, nullptr);
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        const QStringList clefs = DocumentTexte.Clefs[0].mid(1, DocumentTexte.NbClefs[0]);
+        for (const Picture& p : pictures) {
+            SCOPED_TRACE(QStringLiteral("%1/%2=%3").arg(p.a).arg(p.b).arg(p.c).toStdString());
+            const QString k = clef({p.a, p.b, p.c}, false);
+            EXPECT_TRUE(clefs.contains(k)) << qPrintable(k);
+            // Its detail line: "C=A/B : " then the dial positions.
+            const QString ligne = GestionOptions::NomPointCouleur(0, int16_t(p.c), 2).Texte + u'=' +
+                                  GestionOptions::AbreviationPoint(int16_t(p.a)) + u'/' +
+                                  GestionOptions::NomPointCouleur(0, int16_t(p.b), 2).Texte + QStringLiteral(" : ");
+            EXPECT_TRUE(texte.contains(ligne)) << qPrintable(ligne);
+            const QString paragraphe = essai::PremiereLigneSource(QStringLiteral("HlvTxt"), QStringLiteral("FR"),
+                                                                  clef({p.a, p.b, p.c}, true));
+            if (!paragraphe.isEmpty()) EXPECT_TRUE(texte.contains(paragraphe)) << qPrintable(paragraphe);
+        }
+        // The module's file named at the top, each formula key once.
+        EXPECT_TRUE(clefs.value(0).startsWith(u'@' + Ressources::Texte(1807))) << qPrintable(clefs.value(0));
+        std::set<QString> formules;
+        for (const QString& c : clefs)
+            if (!c.isEmpty() && !c.startsWith(u'@') && !c.contains(QStringLiteral("|TI|")))
+                EXPECT_TRUE(formules.insert(c).second) << qPrintable(c);
+        EXPECT_EQ(SlotsAspects[0], 1);
+        EXPECT_EQ(SlotsAspects[1], 2);
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+
+        // The first formula of each point C only: one key a point, no detail line.
+        DetailsCalculsTextes = false;
+        OptInt[184] = 1;
+        action->trigger();
+        QApplication::processEvents();
+        std::set<int> centres;
+        for (const Picture& p : pictures) centres.insert(p.c);
+        int n = 0;
+        for (const QString& c : DocumentTexte.Clefs[0].mid(1, DocumentTexte.NbClefs[0])) {
+            EXPECT_FALSE(c.startsWith(u'@')) << qPrintable(c);
+            if (!c.isEmpty() && !c.contains(QStringLiteral("|TI|"))) ++n;
+        }
+        EXPECT_GE(n, int(centres.size()));
+        EXPECT_LE(n, 22);   // at most one for each point the choice line can tick
+        options.Remettre();
     });
 }
 
