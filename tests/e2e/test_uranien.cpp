@@ -59,6 +59,7 @@
 #include "drawing/EtatTitres.h"
 #include "texts/GenerationRtf.h"
 #include "core/Vb.h"
+#include "drawing/CatalogueSymboles.h"
 #include "../common/ParagraphesSources.h"
 #include "texts/DocumentTexte.h"
 #include "texts/ModulesTexte.h"
@@ -1805,6 +1806,72 @@ TEST_F(Uranien, ThePicturesTextListsTheNatalPicturesWithTheirDetailLines)
         }
         EXPECT_GE(n, int(centres.size()));
         EXPECT_LE(n, 22);   // at most one for each point the choice line can tick
+        options.Remettre();
+    });
+}
+
+// The six house systems of the personal points (513): in the Sun's system the first house begins 90
+// degrees before the Sun, so each point's house is the twelfth of the circle it stands in counted
+// from there; the Sun's own cell reads ".." and each house row lists its points. The Sun from the
+// low-accuracy theory of Meeus ch. 25 and the hypothetical planets from their published elements
+// (points within 0.1 degree of a cusp are left out). Without the tables' glyphs one column a
+// system, the points by abbreviation; with them two columns a system, each point's glyph in the
+// column of its symbol font unless its house also holds a point without a glyph.
+TEST_F(Uranien, TheSixHouseSystemsPlaceEachPointInTheSunsSystem)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto t = Terre(kJourJulien);
+        const double soleil = std::fmod(std::atan2(-t[1], -t[0]) / kDegre + 360, 360);
+        std::map<int, double> lon;
+        lon[0] = soleil;
+        for (const ElementsPublies& el : kHypothetiques) lon[el.point] = LongitudeGeocentrique(el, kJourJulien);
+        const QString nomSoleil = GestionOptions::NomPoint(0);
+        for (const bool glyphes : {false, true}) {
+            SCOPED_TRACE(glyphes ? "glyphs" : "names");
+            OptInt[18] = glyphes ? 1 : 0;
+            Declencher(fenetre, 513);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            const size_t col = glyphes ? 5 : 3;   // the Sun is the third personal point
+            // The names as the table writes them: glyphs while the tables show glyphs.
+            const Restaurer<bool> avecGlyphes(AvecFonteSymboles);
+            AvecFonteSymboles = glyphes;
+            EXPECT_EQ(g->texte(0, col), nomSoleil) << qPrintable(Vider(*g, 14));
+            if (glyphes) EXPECT_EQ(g->texte(0, 1), GestionOptions::NomPoint(19));
+            for (const auto& [point, l] : lon) {
+                SCOPED_TRACE(point);
+                const QString nom = glyphes ? GestionOptions::NomPointCouleur(0, int16_t(point), -1).Texte
+                                            : GestionOptions::NomPoint(int16_t(point));
+                const int ligne = Ligne(*g, nom, 13);
+                ASSERT_GT(ligne, 0) << qPrintable(Vider(*g, 14));
+                if (point == 0) {
+                    EXPECT_EQ(g->texte(size_t(ligne), col), QStringLiteral(".."));
+                    continue;
+                }
+                const double depuis = std::fmod(l - (soleil - 90) + 720, 360);
+                if (std::fabs(std::remainder(depuis, 30.0)) < 0.1) continue;
+                const int maison = int(depuis / 30) + 1;
+                bool replier = false;
+                int16_t m = int16_t(maison), f = 0;
+                EXPECT_EQ(g->texte(size_t(ligne), col), GestionOptions::NomMaison(replier, m, f).Texte);
+                // The house row lists the point.
+                const CelluleGrille& a = g->cellule(size_t(maison), col);
+                const CelluleGrille& b = g->cellule(size_t(maison), col + 1);
+                const TypTexteCouleur glyphe = GestionOptions::NomPointCouleur(0, int16_t(point), -1);
+                const bool secondeFonte = glyphe.Symbole && GR1::GetSymbolePoint(int16_t(point)).Symbole2;
+                const QStringList noms = a.texte.split(u',');
+                const bool parNom = noms.contains(GestionOptions::AbreviationPoint(int16_t(point)));
+                if (!glyphes) {
+                    EXPECT_TRUE(parNom) << qPrintable(a.texte);
+                } else if (!parNom) {
+                    ASSERT_TRUE(glyphe.Symbole) << "a point without a glyph is written by name";
+                    const CelluleGrille& c = secondeFonte ? b : a;
+                    EXPECT_TRUE(c.symbole);
+                    EXPECT_TRUE(c.texte.split(u' ', Qt::SkipEmptyParts).contains(glyphe.Texte)) << qPrintable(c.texte);
+                }
+            }
+        }
         options.Remettre();
     });
 }
