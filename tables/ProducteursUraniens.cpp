@@ -11,6 +11,7 @@
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/VbFormat.h"
 #include "core/MiseEnForme.h"
@@ -98,9 +99,21 @@ struct CadreUranien {
 
 // ---- Midpoints and distances ----------------------------------------------------------------
 
+// The name cell of a point of a midpoint entry: the point clicked on the dial, under start code
+// 261, between brackets.
+TypCelluleTableau CelluleNomEntree(int16_t point)
+{
+    TypCelluleTableau c = CelluleNom(point);
+    if (CodeDemarrage == 261 && RecalculDepuisCarte && point == PointSurvole) {
+        c.Texte = QStringLiteral("[ ") + c.Texte + QStringLiteral(" ]");
+        c.Symbole = false;
+    }
+    return c;
+}
+
 void EcrireEntree(const Uranian::EntreeMiPoint& e, size_t numero, bool detaille, int16_t commande, int16_t debut)
 {
-    const TypCelluleTableau n1 = CelluleNom(e.point1), n2 = CelluleNom(e.point2);
+    const TypCelluleTableau n1 = CelluleNomEntree(e.point1), n2 = CelluleNomEntree(e.point2);
     if (e.point1 == e.point2) {
         TypCelluleTableau c = n1;
         if (detaille) ColonneTableauCourante = int16_t(debut + 2);

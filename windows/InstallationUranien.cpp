@@ -1,6 +1,7 @@
 #include "windows/InstallationUranien.h"
 
 #include "astro/CalculTheme.h"
+#include "tables/ProducteursUraniens.h"
 #include "core/LangueTextes.h"
 #include "core/Messages.h"
 #include "drawing/Titres.h"
@@ -66,6 +67,7 @@ constexpr int16_t kTableauDirections = 598;
 constexpr int16_t kSoleilsFichier = 564;
 constexpr int16_t kDirections90 = 419;
 constexpr int16_t kTexteMiPoints = 463;
+constexpr int16_t kMiPointsUraniens = 413;
 
 // The entered data of slot 3 as the slots of command 419 were prepared (the transits' date), put
 // back after the level-3 chart was computed.
@@ -384,6 +386,17 @@ void Installer()
         else if (commande == kTableauDirections) Korbel::TableauDirections();
         else if (commande == kSoleilsFichier) DessinerSoleilsFichier(true);
         else if (suivant) suivant(commande);
+    };
+    // Start code 261: the point clicked outside the dial's disc is looked up in the midpoint list
+    // of the chart, its name between brackets, in place of turning the dial to it.
+    Visual::ServicesSouris.AfficherTableauCadran = [] {
+        const int16_t point = Visual::IndexZoneTrouvee;
+        const Restaurer<bool> recalcul(RecalculDepuisCarte);
+        const Restaurer<int16_t> survole(PointSurvole), courante(CommandeCourante);
+        RecalculDepuisCarte = true;
+        PointSurvole = point;
+        CommandeCourante = kMiPointsUraniens;
+        if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(kMiPointsUraniens);
     };
     Visual::ServicesSouris.DessinerCadran = [](bool apercu, float angle) {
         (void)apercu;

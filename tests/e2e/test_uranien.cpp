@@ -59,6 +59,7 @@
 #include "drawing/EtatTitres.h"
 #include "texts/GenerationRtf.h"
 #include "core/Vb.h"
+#include "drawing/ZonesClic.h"
 #include "drawing/CatalogueSymboles.h"
 #include "../common/ParagraphesSources.h"
 #include "texts/DocumentTexte.h"
@@ -1872,6 +1873,51 @@ TEST_F(Uranien, TheSixHouseSystemsPlaceEachPointInTheSunsSystem)
                 }
             }
         }
+        options.Remettre();
+    });
+}
+
+// Under start code 261 a point clicked outside the dial's disc shows the midpoint list in its table
+// window in place of turning the dial: the clicked point's name reads "[ name ]" in every entry it
+// takes part in, the other points as usual; the dial keeps its pointer.
+TEST_F(Uranien, AClickedDialPointShowsTheMidpointListWithThePointMarked)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
+        ASSERT_NE(cadran, nullptr);
+        cadran->trigger();
+        QApplication::processEvents();
+        const float angle = Visual::ZonesClic.angleCadran[0];
+        CodeDemarrage = 261;
+        OptInt[18] = 0;
+        Visual::TypeZoneTrouvee = Visual::ZonePoint;
+        Visual::IndexZoneTrouvee = 4;   // Mars
+        Visual::AfficherTableauCarte();
+        QApplication::processEvents();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const QString mars = GestionOptions::NomPoint(4);
+        const QString marque = QStringLiteral("[ ") + mars + QStringLiteral(" ]");
+        int marques = 0, autres = 0;
+        for (size_t l = 0; l < g->lignes.size(); ++l)
+            for (size_t c = 0; c < g->lignes[l].size(); ++c) {
+                const QString t = g->texte(l, c);
+                if (t.contains(marque)) ++marques;
+                else if (t.split(u' ').contains(mars)) ++autres;
+            }
+        // Mars with each of the other points and alone: every one of its entries is marked.
+        EXPECT_GT(marques, 10) << qPrintable(Vider(*g, 15));
+        EXPECT_EQ(autres, 0);
+        EXPECT_EQ(Visual::ZonesClic.angleCadran[0], angle);
+        // Without the start code the list is written as usual.
+        CodeDemarrage = 0;
+        Declencher(fenetre, 413);
+        g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        for (size_t l = 0; l < g->lignes.size(); ++l)
+            for (size_t c = 0; c < g->lignes[l].size(); ++c) EXPECT_FALSE(g->texte(l, c).contains(u'['));
         options.Remettre();
     });
 }
