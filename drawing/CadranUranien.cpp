@@ -17,6 +17,9 @@
 #include "core/VbFormat.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
+#include "core/Restaurer.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/Roue.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNoms.h"
@@ -433,6 +436,18 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
         for (size_t k = 0; k < points.size(); ++k)
             PointAnneau(s, m, points[k].point, points[k].angle, places[k], a.interieur, a.symboles, tic, taille);
     }
+}
+
+void PointDialRoue(int16_t slot, double rotation, int16_t point, float position, float angleAffiche, float taille,
+                   int32_t couleur, float rs, float ri, float re)
+{
+    if (couleur == -1) couleur = GestionCouleurs::CouleurPoint(point);
+    GRP::PointDialDefaut(slot, rotation, point, position, angleAffiche, taille, couleur, rs, ri, re);
+    if (rs <= 0 || TypeDessinCarte != 17 || (point != 19 && point != 20)) return;
+    const float ag = float(-angleAffiche - rotation);
+    const Restaurer<float> fleche(LongueurFleche);
+    LongueurFleche = 0.48f * (RayonsRoue[0] - RayonsRoue[2]);
+    GRP::DessinerMarqueAngle(point, ag, rs * std::cos(ag), rs * GR::SinusEchelle(ag));
 }
 
 std::vector<double> EtalerAngles(const std::vector<double>& angles, double ecart)

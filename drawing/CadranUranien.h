@@ -113,6 +113,13 @@ std::vector<double> EtalerAngles(const std::vector<double>& angles, double ecart
 void FigureAiguille(SurfaceDessin& surface, const MetriqueCadran& m, double p, double k, double x0, double y0,
                     int32_t couleur);
 
+// One point of a dial ring of a wheel (the ring drawer's ServicesRoue.DessinerPointDial): its glyph
+// with its click zone and station mark, its tick and link (GRP::PointDialDefaut) in the colour given
+// (the point's own for -1), and on drawing type 17 the angle mark of the MC and the Ascendant at
+// the glyph, 0.48 of the width of the wheel's two outer rings long.
+void PointDialRoue(int16_t slot, double rotation, int16_t point, float position, float angleAffiche, float taille,
+                   int32_t couleur, float rs, float ri, float re);
+
 // Draws the dial of the drawing type with the rings of the levels of `p`; the pointer angle of
 // each level is ZonesClic.angleCadran.
 void DessinerCadranUranien(SurfaceDessin& surface, const ParametresDessinCarte& p);

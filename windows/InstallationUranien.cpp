@@ -410,6 +410,8 @@ void Installer()
     };
     ServicesActionsMenus.ReduireAuDial = [](double angle) { return double(Uranian::ReduireAuDial(float(angle))); };
     ServicesRoue.DecalageDial = &Uranian::DecalageDial;
+    // The points of the wheels' dial rings are drawn as the dial draws its own.
+    ServicesRoue.DessinerPointDial = &Dessin::PointDialRoue;
     Visual::ServicesSouris.HarmoniqueCadran = [] { return Uranian::HarmoniqueDial(TypeDessinCarte); };
     // The midpoint lines drawn on a clicked point of a dial: the Uranian points of the chart and
     // the orb of the harmonic.

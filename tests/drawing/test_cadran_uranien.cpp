@@ -1,7 +1,10 @@
 // The dial's rings, the spreading of their labels and the pointer figure, drawn on a recording
 // surface where a drawing is asked.
 
+#include "FixtureRoue.h"
 #include "drawing/CadranUranien.h"
+#include "drawing/GestionCouleurs.h"
+#include "drawing/GeometrieRoue.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceEnregistreuse.h"
 
@@ -113,6 +116,46 @@ TEST(FigureAiguille, TheShaftAndHeadAlongThePointer)
     }
     EXPECT_TRUE(fut);
     EXPECT_EQ(cotes, 2);
+}
+
+// One point of a wheel's dial ring: the tick from the inner radius at its true place in the point's
+// own colour (asked with -1); on drawing type 17 the Ascendant also gets its angle mark, an arrow
+// head 0.48 of the width of the two outer rings, at its glyph; the Sun gets none.
+class PointDialRoue : public FixtureRoue {};
+
+TEST_F(PointDialRoue, TheTickInThePointsColourAndTheAnglesMarkOnType17)
+{
+    RayonsRoue[0] = 400;
+    RayonsRoue[2] = 350;
+    OptCouleur[217] = 0x00A000;
+    struct Cas {
+        int16_t type, point;
+        bool marque;
+    } cas[] = {{17, 20, true}, {17, 0, false}, {1, 20, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " point " << c.point);
+        ecran->Vider();
+        TypeDessinCarte = c.type;
+        NombreAnneaux = 1;
+        const float rotation = 0, position = float(30 * kDeg), ri = 300, rs = 330;
+        const float longueur = LongueurFleche;
+        Dessin::PointDialRoue(0, rotation, c.point, position, position, 1.0f, -1, rs, ri, 0);
+        const int32_t couleur = GestionCouleurs::CouleurPoint(c.point);
+        bool tic = false;
+        int fleche = 0;
+        for (const PrimitiveDessin& p : ecran->Primitives()) {
+            if (p.genre != PrimitiveDessin::Genre::Segment) continue;
+            const double r1 = std::hypot(p.debut.x(), p.debut.y() / RapportVertical[0]);
+            if (p.couleur == couleur && std::fabs(r1 - ri) < 0.01) tic = true;
+            if (p.couleur == OptCouleur[217]) {
+                const double l = std::hypot(p.fin.x() - p.debut.x(), p.fin.y() - p.debut.y());
+                if (std::fabs(l - 0.48 * 50) < 0.5) ++fleche;
+            }
+        }
+        EXPECT_TRUE(tic);
+        EXPECT_EQ(fleche > 0, c.marque) << fleche;
+        EXPECT_EQ(LongueurFleche, longueur);
+    }
 }
 
 }  // namespace essai_test_cadran_uranien
