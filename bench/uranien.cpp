@@ -1,7 +1,9 @@
 // bench-libs: shell drawing techniques astro options platform core ephemgen Qt6::Gui
 // Uranian astrology: the positions of a chart slot with the eight hypothetical planets shown and
 // without them (the difference is their cost, to stay within 15% of the chart: the Sun is evaluated
-// once for all of them and each element text is read once), and the 90-degree dial with three rings
+// once for all of them, each element text is read once, and a chart computed again at the same date
+// takes their heliocentric places of the last computation), for the same chart again and for a new
+// date each time, and the 90-degree dial with three rings
 // of the example chart on an image of 1024 x 768 pixels (under 16 ms, so that the pointer follows a
 // drag).
 #include "ElementsSoleil.h"
@@ -34,15 +36,25 @@ void BM_PositionsAvecPlanetesHypothetiques(benchmark::State& state)
     CANEW::InstallerServicesPositions(std::move(positions));
     EtatJeuEphemerides = 2;
     SlotCourant = 0;
+    // range(1) 0: the same chart computed again (a redraw, a turn of the dial, a table); 1: a new
+    // date at every computation (a chart list, a search), where no earlier result serves.
+    const bool nouvelle = state.range(1) != 0;
     double jour = -2636.5;
     for (auto _ : state) {
         int16_t point = -1, mode = 0;
         JourCalculSoleil = -2451545.0;
-        CANEW::CalculerPositions(jour, point, mode);
+        double d = jour;
+        CANEW::CalculerPositions(d, point, mode);
+        if (nouvelle) jour += 0.37;
         benchmark::DoNotOptimize(LongitudePoint[0][46]);
     }
 }
-BENCHMARK(BM_PositionsAvecPlanetesHypothetiques)->ArgName("hypothetiques")->Arg(0)->Arg(1);
+BENCHMARK(BM_PositionsAvecPlanetesHypothetiques)
+    ->ArgNames({"hypothetiques", "dateNouvelle"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1});
 
 void BM_CadranTroisAnneaux(benchmark::State& state)
 {
