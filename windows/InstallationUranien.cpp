@@ -68,6 +68,7 @@ constexpr int16_t kSoleilsFichier = 564;
 constexpr int16_t kDirections90 = 419;
 constexpr int16_t kTexteMiPoints = 463;
 constexpr int16_t kMiPointsUraniens = 413;
+constexpr int16_t kReaffichage = 127;
 
 // The entered data of slot 3 as the slots of command 419 were prepared (the transits' date), put
 // back after the level-3 chart was computed.
@@ -112,6 +113,8 @@ void DessinerCadranNatal()
     if (!surface) return;
     SlotCourant = 0;
     if (JourJulienSlot[0] == kSansDate) return;
+    // A new dial rests its pointer; the enlarged view, the printer and a redisplay keep it.
+    if (ModeAffichage == 0 && CommandeCourante != kReaffichage) Visual::ZonesClic.angleCadran = {};
     ASTHEME::CalculerThemeCommande(78, 0);
     TypeDessinCarte = 13;
     ParametresDessinCarte p;
@@ -174,8 +177,8 @@ void AfficherCarte90()
             CommandeCarte = kDirections90;
             AS::NombreNiveauxCommande(kDirections90);
             ASTHEME::LancerCalcul();
-            // A new chart puts the pointers back at rest.
-            Visual::ZonesClic.angleCadran = {};
+            // A new chart puts the pointers back at rest (a redisplay keeps them).
+            if (CommandeCourante != kReaffichage) Visual::ZonesClic.angleCadran = {};
         }
         if (ModeAffichage == 0) {
             CommandeFenetre = CommandeCarteFenetre = kDirections90;

@@ -59,6 +59,7 @@
 #include "drawing/EtatTitres.h"
 #include "texts/GenerationRtf.h"
 #include "core/Vb.h"
+#include "shell/VueAgrandie.h"
 #include "drawing/ZonesClic.h"
 #include "drawing/CatalogueSymboles.h"
 #include "../common/ParagraphesSources.h"
@@ -1918,6 +1919,54 @@ TEST_F(Uranien, AClickedDialPointShowsTheMidpointListWithThePointMarked)
         ASSERT_NE(g, nullptr);
         for (size_t l = 0; l < g->lignes.size(); ++l)
             for (size_t c = 0; c < g->lignes[l].size(); ++c) EXPECT_FALSE(g->texte(l, c).contains(u'['));
+        options.Remettre();
+    });
+}
+
+// The pointer of Ctrl+U turned to 10 degrees of the dial stays there in the enlarged view (point 23
+// and the position at the centre of the face read 10 degrees); a new Ctrl+U puts it back at rest.
+TEST_F(Uranien, TheEnlargedViewKeepsThePointerAndANewDialRestsIt)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
+        ASSERT_NE(cadran, nullptr);
+        cadran->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(Visual::ServicesSouris.DessinerCadran);
+        Visual::ServicesSouris.DessinerCadran(false, float(-M_PI / 2 - 40 * kDegre));
+        EXPECT_NEAR(LongitudePoint[0][23] / kDegre, 10, 1e-4);
+
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        int16_t mode = 0;
+        bool dessine = false;
+        const auto peintre = PeintreRoue;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            mode = ModeAffichage;
+            ParametresDessinCarte q = p;
+            q.largeurEchelle = q.hauteurEchelle = 1000;
+            enregistreuse.Vider();
+            peintre(enregistreuse, q);
+            dessine = true;
+        };
+        AS::AfficherPleinEcran();
+        QApplication::processEvents();
+        ASSERT_TRUE(dessine);
+        EXPECT_EQ(mode, -1);
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
+        bool centre = false;
+        for (const PrimitiveDessin& p : enregistreuse.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("010°00")))
+                centre = true;
+        EXPECT_TRUE(centre);
+        AS::RetourPleinEcran();
+        dessine = false;
+        cadran->trigger();
+        QApplication::processEvents();
+        PeintreRoue = peintre;
+        EXPECT_TRUE(dessine);
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-6) << s;
         options.Remettre();
     });
 }
