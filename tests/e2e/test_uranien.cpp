@@ -1971,4 +1971,31 @@ TEST_F(Uranien, TheEnlargedViewKeepsThePointerAndANewDialRestsIt)
     });
 }
 
+// The Uranian tables (410): the half distances, the distances and the midpoints, then the positions,
+// each in its own table window; the midpoint window lists the Sun/Moon midpoint and the positions
+// window ends current.
+TEST_F(Uranien, TheUranianTablesOpenTheirFourWindows)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        OptInt[18] = 0;
+        Declencher(fenetre, 410);
+        std::map<int16_t, const GrilleTableau*> grilles;
+        for (int16_t slot = 0; slot < FenetresTableau::kNombre; ++slot)
+            if (FrmDonne* f = FenetresTableau::Fenetre(slot))
+                grilles[FenetresTableau::DescripteurSlot(slot).genre] = &f->Modele().grille();
+        for (const int16_t c : {414, 412, 413, 411}) EXPECT_TRUE(grilles.count(c)) << c;
+        const GrilleTableau* courante = GrilleCourante();
+        ASSERT_NE(courante, nullptr);
+        EXPECT_EQ(courante->texte(0, 2), QStringLiteral("22°30'"));
+        ASSERT_TRUE(grilles.count(413));
+        const QString paire = GestionOptions::NomPoint(0) + QStringLiteral(" / ") + GestionOptions::NomPoint(1);
+        bool trouve = false;
+        for (size_t l = 0; l < grilles[413]->lignes.size(); ++l)
+            for (size_t c = 0; c < 15; ++c) trouve = trouve || grilles[413]->texte(l, c) == paire;
+        EXPECT_TRUE(trouve);
+        options.Remettre();
+    });
+}
+
 }  // namespace essai_uranien
