@@ -44,6 +44,9 @@ namespace {
 constexpr int16_t kColonnePoint = 1;
 constexpr int16_t kColonneSecondPoint = 2;
 constexpr int16_t kColonneValeur = 8;
+// A point's glyph and, beside it, its name, in the tables written with glyphs.
+constexpr int16_t kColonneGlyphe = 18;
+constexpr int16_t kColonneNomGlyphe = 73;
 constexpr int16_t kColonneNumero = 52;
 constexpr int16_t kColonneSigne = 61;
 constexpr int16_t kColonneAnnee = 58;
@@ -350,13 +353,20 @@ void TableauPositions(int16_t slot, double decalage)
     const std::vector<int16_t> codes = Uranian::CodesListe(
         Uranian::ListePointsUraniens(false, QStringLiteral("00"), false, QStringLiteral("-1"), 0));
     const bool quarantecinq = CommandeCarte == 505 || CommandeCarte == 411 || cadre.courante.Valeur() == 56;
+    // With the tables' glyphs a point takes two columns: its glyph, then its name.
+    const bool glyphes = OptInt[18] == 1;
     std::vector<int16_t> colonnes = {kColonnePoint, kColonneValeur, kColonneValeur, kColonneValeur, kColonneValeur};
+    if (glyphes) {
+        colonnes[0] = kColonneGlyphe;
+        colonnes.insert(colonnes.begin() + 1, kColonneNomGlyphe);
+    }
     if (quarantecinq) colonnes.push_back(kColonneValeur);
     GestionGrille::DefinirColonnes(colonnes);
     const size_t largeur = colonnes.size();
 
     ProducteursTableaux::EcrireAvecTitre([&] {
         Cellule(QString());
+        if (glyphes) Cellule(QString());
         Cellule(GestionOptions::NomCoordonnee(1) + SeparateurDeuxPoints);
         Cellule(QStringLiteral("22°30'"));
         if (quarantecinq) Cellule(QStringLiteral("45°"));
@@ -370,9 +380,10 @@ void TableauPositions(int16_t slot, double decalage)
                 continue;
             }
             GestionGrille::AjouterCellule(CelluleNom(h));
+            if (glyphes) Cellule(GestionOptions::NomPoint(h));
             // A point without a position: its cells stay blank.
             if (SansPosition(slot, h)) {
-                for (size_t k = 1; k < largeur; ++k) Cellule(QString());
+                for (size_t k = glyphes ? 2 : 1; k < largeur; ++k) Cellule(QString());
                 GestionGrille::FinLigneTableau();
                 continue;
             }

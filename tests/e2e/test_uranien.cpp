@@ -1998,4 +1998,38 @@ TEST_F(Uranien, TheUranianTablesOpenTheirFourWindows)
     });
 }
 
+// With the tables' glyphs the positions table gives each point two columns, its glyph and its name,
+// the folded positions moving one column to the right.
+TEST_F(Uranien, ThePositionsTableWithGlyphsGivesEachPointItsGlyphAndName)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        OptInt[18] = 1;
+        Declencher(fenetre, 411);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->texte(0, 2).startsWith(QStringLiteral("Longitude"))) << qPrintable(Vider(*g, 7));
+        EXPECT_EQ(g->texte(0, 3), QStringLiteral("22°30'"));
+        EXPECT_EQ(g->texte(0, 6), QStringLiteral("360°"));
+        const Restaurer<bool> avecGlyphes(AvecFonteSymboles);
+        AvecFonteSymboles = true;
+        for (const int16_t p : {int16_t(0), int16_t(4), int16_t(39)}) {
+            SCOPED_TRACE(p);
+            int ligne = -1;
+            for (size_t l = 1; l < g->lignes.size(); ++l)
+                if (g->texte(l, 1) == GestionOptions::NomPoint(p)) ligne = int(l);
+            ASSERT_GT(ligne, 0) << qPrintable(Vider(*g, 7));
+            const TypTexteCouleur glyphe = GestionOptions::NomPointCouleur(0, p, -1);
+            EXPECT_EQ(g->texte(size_t(ligne), 0), glyphe.Texte);
+            EXPECT_EQ(g->cellule(size_t(ligne), 0).symbole, glyphe.Symbole);
+            const double l360 = DegresEcrits(g->texte(size_t(ligne), 6));
+            // Cupido from its published elements (within the arc minute written and the nutation).
+            const double attendu = p == 39 ? LongitudeGeocentrique(kHypothetiques[0], kJourJulien)
+                                           : LongitudePoint[0][size_t(p)] / kDegre;
+            EXPECT_NEAR(Ecart(l360, attendu, 360), 0, 0.03);
+        }
+        options.Remettre();
+    });
+}
+
 }  // namespace essai_uranien
