@@ -59,6 +59,7 @@
 #include "drawing/EtatTitres.h"
 #include "texts/GenerationRtf.h"
 #include "core/Vb.h"
+#include "drawing/TexteSymboles.h"
 #include "shell/VueAgrandie.h"
 #include "drawing/ZonesClic.h"
 #include "drawing/CatalogueSymboles.h"
@@ -2028,6 +2029,69 @@ TEST_F(Uranien, ThePositionsTableWithGlyphsGivesEachPointItsGlyphAndName)
                                            : LongitudePoint[0][size_t(p)] / kDegre;
             EXPECT_NEAR(Ecart(l360, attendu, 360), 0, 0.03);
         }
+        options.Remettre();
+    });
+}
+
+// The 360-degree dial under start code 278: the twelve signs' glyphs at the middle of their thirty
+// degrees on the scale's circle in place of the marked arcs, and no circles beside that scale; with
+// the pointer figure option the figure's wide pen is drawn too.
+TEST_F(Uranien, TheFullCircleDialShowsTheSignsUnderItsStartCode)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        ParametresDessinCarte p;
+        p.typeDessin = 14;
+        p.slotsNiveaux = {0, -1, -1};
+        p.commandes = {415, 415, 415};
+        p.aspects = false;
+        auto dessiner = [&](int32_t c, int16_t figure) {
+            CodeDemarrage = c;
+            OptInt[155] = figure;
+            Visual::ZonesClic.angleCadran = {};
+            SurfaceEnregistreuse s(QSize(1000, 1000), 96);
+            PeintreRoue(s, p);
+            return s.Primitives();
+        };
+        const auto signes = dessiner(278, 0);
+        const auto arcs = dessiner(0, 0);
+        auto compter = [](const auto& primitives, auto&& predicat) {
+            return std::count_if(primitives.begin(), primitives.end(), predicat);
+        };
+        const auto arcLarge = [](const PrimitiveDessin& x) {
+            return x.genre == PrimitiveDessin::Genre::Arc && std::fabs(x.rayon - 243.5) < 0.01;
+        };
+        EXPECT_EQ(compter(arcs, arcLarge), 6);   // six signs of the circle marked
+        EXPECT_EQ(compter(signes, arcLarge), 0);
+        for (int16_t k = 0; k < 12; ++k) {
+            SCOPED_TRACE(k);
+            const QString glyphe = GR1::GetSymboleSigne(k).Texte;
+            // At rest the 0 of the 360-degree dial is at drawing angle 0; sign k at -(15 + 30 k).
+            const double angle = -(15 + 30 * k);
+            bool trouve = false;
+            for (const PrimitiveDessin& x : signes) {
+                if (x.genre != PrimitiveDessin::Genre::Texte || x.texte != GR::CaracteresSymboles(glyphe)) continue;
+                const QPointF c = x.debut + QPointF(x.rectPixels.width() / 2, x.rectPixels.height() / 2);
+                const double a = std::atan2(-c.y() / RapportVertical[0], c.x()) / kDegre;
+                trouve = trouve || std::fabs(Ecart(a, angle, 360)) < 2;
+            }
+            EXPECT_TRUE(trouve);
+        }
+        // The circles just inside and outside the scale are left out under the start code.
+        const auto cercle = [](double r) {
+            return [r](const PrimitiveDessin& x) {
+                return x.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(x.rayon - r) < 0.01;
+            };
+        };
+        EXPECT_EQ(compter(arcs, cercle(241.5)), 1);
+        EXPECT_EQ(compter(signes, cercle(241.5)), 0);
+        // The pointer figure: lines with a pen 10 wide, none without the option.
+        const auto large = [](const PrimitiveDessin& x) {
+            return x.genre == PrimitiveDessin::Genre::Segment && x.plume.Largeur == 10;
+        };
+        EXPECT_EQ(compter(arcs, large), 0);
+        EXPECT_GE(compter(dessiner(0, 1), large), 5);
         options.Remettre();
     });
 }
