@@ -48,7 +48,7 @@ struct ClefTransit {
 struct TexteTransits {
     std::vector<ClefTransit> clefs;
     // Rows of the special aspectarian codes (92..97, 100..107) that no transit text reads: left
-    // out, each reported to the user.
+    // out, each noted in the log.
     std::vector<int32_t> refuses;
     bool arrete = false;   // the stop request ended the run before its last row
 };

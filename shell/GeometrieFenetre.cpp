@@ -1,6 +1,5 @@
 #include "shell/GeometrieFenetre.h"
 
-#include "core/Blowfish.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -18,7 +17,9 @@ namespace {
 constexpr qint64 kTailleEnreg = 16;
 
 // The credited authors' names (interpretation texts).
-QString Auteur(const char* nom) { return QStringLiteral("- ") + QString::fromLatin1(nom); }
+// The texts of every module the program ships were written for it: their credit names the
+// program's texts, never a person.
+QString CreditProgramme() { return QStringLiteral("- ") + CreditAuteurChiffre(); }
 
 }  // namespace
 
@@ -141,24 +142,22 @@ std::vector<std::array<float, 2>> ArrangerFenetres(int16_t commande, int n, floa
 
 QString CreditAuteurChiffre()
 {
-    // Kept enciphered in the program as 48 hexadecimal digits, deciphered when asked.
-    static const QString chiffre = Blowfish::ChiffrerTexteHex(true, QStringLiteral("Mireille Vandor"));
-    return Blowfish::ChiffrerTexteHex(false, chiffre).trimmed();
+    // The study modules are the program's own texts: their credit is the program's name, kept in
+    // clear (there is nothing to hide in it, and no key to keep in the program).
+    return QStringLiteral("Velmor");
 }
 
 QString CreditTexteCommande(int32_t commande, int32_t texte)
 {
     QString credit;
-    if (commande == 323 || commande == 392) credit = Auteur("Telmane");
-    else if (commande >= 421 && commande <= 425) credit = Ressources::Texte(4089);
-    else if (commande == 437 || commande == 438 || commande == 466) credit = QStringLiteral("- ") + CreditAuteurChiffre();
+    if (commande >= 421 && commande <= 425) credit = Ressources::Texte(4089);
     else if ((commande >= 441 && commande <= 446) || commande == 448 || commande == 590 || commande == 624)
         credit = Ressources::Texte(4088);
-    else if (commande == 463) credit = Auteur("Halvek");
-    else if (commande == 468 || commande == 469) credit = Auteur("Pellador");
-    else if (commande == 542) credit = Auteur("Quiran");
+    else if (commande == 323 || commande == 392 || commande == 437 || commande == 438 || commande == 466 ||
+             commande == 463 || commande == 468 || commande == 469 || commande == 542)
+        credit = CreditProgramme();
     else if (commande == 558)
-        credit = Ressources::TexteParametres(8102, {QStringLiteral("|1"), QStringLiteral("Forvic")});
+        credit = Ressources::TexteParametres(8102, {QStringLiteral("|1"), CreditAuteurChiffre()});
     return Ressources::TexteParametres(texte, {QStringLiteral("|1"), credit});
 }
 

@@ -61,8 +61,11 @@ std::vector<std::array<float, 2>> ArrangerFenetres(int16_t commande, int n, floa
 inline constexpr float kMargeGaucheFenetres = 2440;
 inline constexpr float kPasCascade = 300;
 
-// The title text with "|1" replaced by the command's credit (empty for commands without one).
+// The title text with "|1" replaced by the command's credit (empty for commands without one):
+// "Interprétation Velmor" for the program's interpretations, "Mon interprétation" for the
+// user's, "- Velmor" for the portraits, studies and special texts the program ships.
 QString CreditTexteCommande(int32_t commande, int32_t texte);
+// The credit line of the study modules: the program's name.
 QString CreditAuteurChiffre();
 // "11.0.0", with "b" appended for a beta.
 QString VersionProgramme(bool beta);

@@ -52,7 +52,7 @@ void DeclarerTexts()
         CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
     }
     {
-        Declaration<ServicesInterpretationType, 9> t("ServicesInterpretationType", "ServicesInterpretation",
+        Declaration<ServicesInterpretationType, 10> t("ServicesInterpretationType", "ServicesInterpretation",
                                                      ServicesInterpretation);
         CROCHET(t, ChoisirScript, "empty: no script is chosen");
         CROCHET(t, NomTechnique, "empty: the kind's own title");
@@ -61,6 +61,7 @@ void DeclarerTexts()
         CROCHET(t, ExisteDansScripts, "false: MONOMER keeps its name");
         CROCHET(t, FichierTexteDemande, "empty: the text is only shown");
         CROCHET(t, ImprimerTexteAffiche, "nothing printed: the text is shown");
+        CROCHET(t, CalculerCarteInterpretation, "slot 0's chart alone");
         CROCHET(t, EcrireTableauPositions, "nothing: DIS writes no table of positions");
         CROCHET(t, ExecuterCommande, "nothing: COM runs no command");
     }

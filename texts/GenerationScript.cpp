@@ -377,7 +377,15 @@ void GenererInterpretation()
         const Restaurer<int16_t> courante(CommandeCourante);
         const Restaurer<int16_t> slot(SlotCourant);
         SlotCourant = 0;
-        if (c.carte != 0) ASTHEME::CalculerThemeCommande(c.carte, 0);
+        if (c.carte != 0) {
+            // A comparison, return, progressed or transit chart lives in slot 2: computed for
+            // the command, whatever chart the window shows.
+            if (ServicesInterpretation.CalculerCarteInterpretation)
+                ServicesInterpretation.CalculerCarteInterpretation(c.carte);
+            else
+                ASTHEME::CalculerThemeCommande(c.carte, 0);
+            SlotCourant = 0;
+        }
         if (c.commande == 35) {
             // The transits text: the options of the date search asked first, switched for a text
             // run of the transits to the natal chart (kind 2, the technique the run searches);

@@ -101,6 +101,11 @@ struct ServicesInterpretationType {
     std::function<QString()> FichierTexteDemande;
     // Prints the text just shown (the user asked for the printer). Default: nothing printed.
     std::function<void()> ImprimerTexteAffiche;
+    // The chart an interpretation reads, computed for its chart command (85 a comparison, 83 a
+    // solar return, 71 progressions, 74 a transit chart) as its chart window would: the levels of
+    // the command prepared, every slot computed, the shown window's levels given back. Default:
+    // slot 0's chart alone (the second chart stays as it was).
+    std::function<void(int16_t commandeCarte)> CalculerCarteInterpretation;
     // The table of positions of the chart of two table kinds, written through the table output to
     // the open listing (DIS). Default: nothing written.
     std::function<void(int16_t genre1, int16_t genre2)> EcrireTableauPositions;

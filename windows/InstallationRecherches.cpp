@@ -378,8 +378,10 @@ void EcrireTexteTransits(const std::vector<EnregistrementDate>& lignes)
         FC::DoEventsSiLibre();
         return FlagAbandon;
     });
-    for (size_t i = 0; i < t.refuses.size(); ++i)
-        Messages::Afficher(QStringLiteral("Error New Functions aspectarian in TexTransits"));
+    // Rows of special codes that no transit text reads: a developer's note in the log, nothing
+    // shown to the user.
+    for (const int32_t rang : t.refuses)
+        qCWarning(lcRecherches) << "transits text: row" << rang << "holds a special code no text reads";
     for (const DAT1::ClefTransit& c : t.clefs) {
         if (FlagAbandon) break;
         SC::EcrireTexteClef(c.fichier, c.clef, c.complement, DAT1::TexteDatesRtf(c.dates) + QStringLiteral("|DA|"));

@@ -26,6 +26,8 @@
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "shell/Dispatch.h"
+#include "astro/CalculTheme.h"
+#include "shell/NiveauxCarte.h"
 #include "shell/EtatDispatch.h"
 #include "windows/NatalTxt.h"
 #include "texts/forms/FrmShowTextes.h"
@@ -97,6 +99,20 @@ void InstallerInterpretation()
         // The text is in its family's window now.
         FrmShowTextes* f = FrmShowTextes::Derniere();
         if (f && f->isVisible() && f->CmdPrint->isEnabled()) f->CmdPrint->click();
+    };
+    ServicesInterpretation.CalculerCarteInterpretation = [](int16_t carte) {
+        const auto commandes = CommandesNiveaux;
+        const auto saisies = SaisiesNiveaux;
+        const int16_t niveaux = NombreNiveauxFenetre;
+        const Restaurer<int16_t> courante(CommandeCourante);
+        AS::InitNiveauxTexte(carte);
+        CommandeCourante = CommandeCarte = carte;
+        AS::NombreNiveauxCommande(carte);
+        AS::PreparerTraceCarte();
+        ASTHEME::LancerCalcul();
+        CommandesNiveaux = commandes;
+        SaisiesNiveaux = saisies;
+        NombreNiveauxFenetre = niveaux;
     };
     // Each COM of a script is let into the dispatch once, also while the interpretation command
     // that runs the script holds it.

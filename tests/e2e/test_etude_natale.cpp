@@ -22,8 +22,17 @@
 #include "texts/GenerationRtf.h"
 #include "texts/ModulesTexte.h"
 #include "texts/Rtf.h"
+#include "texts/forms/FrmShowTextes.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextBrowser>
+
+#include <map>
 
 namespace essai_etude_natale {
 
@@ -71,12 +80,15 @@ TEST_F(EtudeNataleProgramme, TheShownNatalStudyReadsTheStudyModule)
         EXPECT_TRUE(doc.contains(QStringLiteral("_SOL TAU"))) << qPrintable(doc.join(u'\n'));
         EXPECT_TRUE(doc.contains(QStringLiteral("_INTRO ASPECTS")));
         // What the user reads: the module's paragraphs and the study's own headings.
-        EXPECT_TRUE(texte.contains(QStringLiteral("Le Soleil en Taureau apporte de la constance")))
-            << qPrintable(texte);
+        const auto paragraphe = [](const char* clef) {
+            return essai::PremiereLigneSource(QStringLiteral("VzoNat"), QStringLiteral("FR"), QLatin1String(clef));
+        };
+        ASSERT_FALSE(paragraphe("SOL TAU").isEmpty());
+        EXPECT_TRUE(texte.contains(paragraphe("SOL TAU"))) << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("Votre Dominante"))) << qPrintable(texte);
-        EXPECT_TRUE(texte.contains(QStringLiteral("La dominante est la plan\u00e8te qui colore")));
+        EXPECT_TRUE(texte.contains(paragraphe("INTRO DOM")));
         EXPECT_TRUE(texte.contains(QStringLiteral("Soleil en Taureau :")));
-        EXPECT_FALSE(texte.contains(QStringLiteral("Le Soleil en B\u00e9lier")));
+        EXPECT_FALSE(texte.contains(paragraphe("SOL BEL")));
         // The glyph codes of the study texts are converted with the study engine's numbering:
         // its point 11 is the mean black moon (15), its point 14 the Ascendant (20).
         ASSERT_TRUE(GestionFontes::services.ConvertirIndexPoint);
@@ -85,6 +97,36 @@ TEST_F(EtudeNataleProgramme, TheShownNatalStudyReadsTheStudyModule)
         // Nothing of the complete study is written for showing with the complete study chosen.
         ConstruireEtude(QStringLiteral("0111111111"), 14);
         EXPECT_TRUE(Document().isEmpty());
+    });
+}
+
+TEST_F(EtudeNataleProgramme, TheStudyWindowShowsTheShippedPicturesOfSignsAndPoints)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        // Anne's Sun in Taurus and dominant Venus: the study names the dominant's drawing, the
+        // Sun's centred drawing and the pictogram of the Sun's sign.
+        ConstruireEtude(QStringLiteral("0011000011"), 14);
+        FrmShowTextes* fenetre = FrmShowTextes::Fenetre(4, false);
+        ASSERT_NE(fenetre, nullptr);
+        QTextDocument& doc = *fenetre->TxtLib->document();
+        std::map<QString, QSize> images;   // picture file name (upper case) -> size placed
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (!f.isImageFormat()) continue;
+                const QString nom = f.toImageFormat().name();
+                const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(nom)).value<QImage>();
+                images[QFileInfo(nom).fileName().toUpper()] = image.size();
+            }
+        // The pictures drawn at build time, found in the program folder whatever the case of
+        // their names, each at its own size.
+        EXPECT_EQ(images[QStringLiteral("DESSIN-VEN.BMP")], QSize(160, 160)) << images.size();
+        EXPECT_EQ(images[QStringLiteral("DESSIN-SOL.BMP")], QSize(160, 160));
+        EXPECT_EQ(images[QStringLiteral("PICTO-TAU.BMP")], QSize(72, 72));
+        // No marker is left for the user to read.
+        const QString texte = doc.toPlainText();
+        EXPECT_FALSE(texte.contains(QStringLiteral("<$"))) << qPrintable(texte);
     });
 }
 
@@ -97,8 +139,11 @@ TEST_F(EtudeNataleProgramme, TheStudyFollowsTheLanguageOfTheTexts)
         const QString texte = ConstruireEtude(QStringLiteral("0011"), 14);
         LangueTextes = langue;
         // The keys are the study's fixed codes; the paragraphs come from the English module.
-        EXPECT_TRUE(texte.contains(QStringLiteral("The Sun in Taurus brings steadiness"))) << qPrintable(texte);
-        EXPECT_TRUE(texte.contains(QStringLiteral("The dominant is the planet"))) << qPrintable(texte);
+        for (const char* clef : {"SOL TAU", "INTRO DOM"}) {
+            const QString p = essai::PremiereLigneSource(QStringLiteral("VzoNat"), QStringLiteral("US"), QLatin1String(clef));
+            ASSERT_FALSE(p.isEmpty()) << clef;
+            EXPECT_TRUE(texte.contains(p)) << clef << qPrintable(texte);
+        }
     });
 }
 

@@ -131,7 +131,7 @@ TEST_F(LangueDemarrage, AnEnglishEnvironmentGivesEnglishMenusAndATitleNamingTheP
             QStringLiteral("Natal"), QStringLiteral("Transits"), QStringLiteral("Directions"),
             QStringLiteral("Options"), QStringLiteral("Synastries"), QStringLiteral("Cascade"),
             QStringLiteral("Standard"), QStringLiteral("Ashtakavargas"), QStringLiteral("Shodashvargas"),
-            QStringLiteral("Astro Couple - Mireille Vandor"), QStringLiteral("www.velmor.com")};
+            QStringLiteral("Astro Couple - Velmor"), QStringLiteral("www.velmor.com")};
         auto sansMarques = [](QString t) {
             t.remove(u'&');
             if (t.endsWith(QStringLiteral("..."))) t.chop(3);

@@ -131,9 +131,11 @@ TEST(Geometrie, CreditLineOfInterpretationCommands)
     // Title 1158 is "|1 - Natal": the credit of the command takes the placeholder.
     EXPECT_EQ(A2::CreditTexteCommande(421, 1158), QString::fromUtf8("Interprétation Velmor - Natal"));
     EXPECT_EQ(A2::CreditTexteCommande(441, 1158), QString::fromUtf8("Mon interprétation - Natal"));
-    EXPECT_EQ(A2::CreditTexteCommande(463, 1158), QString::fromUtf8("- Halvek - Natal"));
+    // The texts the program ships are credited to the program, never to a person.
+    for (int32_t commande : {323, 392, 437, 438, 463, 466, 468, 469, 542})
+        EXPECT_EQ(A2::CreditTexteCommande(commande, 1158), QString::fromUtf8("- Velmor - Natal")) << commande;
     EXPECT_EQ(A2::CreditTexteCommande(500, 1158), QString::fromUtf8(" - Natal"));
-    EXPECT_FALSE(A2::CreditAuteurChiffre().isEmpty());
+    EXPECT_EQ(A2::CreditAuteurChiffre(), QStringLiteral("Velmor"));
     EXPECT_TRUE(A2::VersionProgramme(true).endsWith(u'b'));
     EXPECT_FALSE(A2::VersionProgramme(false).endsWith(u'b'));
 }

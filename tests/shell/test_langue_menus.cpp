@@ -79,7 +79,7 @@ const std::map<QString, const char*>& Admis()
         {QStringLiteral("Excel"), "a program"},
         {QStringLiteral("Word"), "a program"},
         {QStringLiteral("www.velmor.com"), "the web site"},
-        {QStringLiteral("Astro Couple - Mireille Vandor"), "a product and its author"},
+        {QStringLiteral("Astro Couple - Velmor"), "a product of the program"},
         {QStringLiteral("PELWICK"), "an earlier name of the product line"},
         // Words and abbreviations that English, Italian or Spanish write as French does.
         {QStringLiteral("Natal"), "English and Spanish"},
@@ -166,7 +166,7 @@ TEST(LangueMenus, EnglishCaptionsOfTheItemsOnceInFrench)
     EXPECT_EQ(retours, QStringList{QStringLiteral("Solar Return in mundo...")});
     EXPECT_EQ(l.at(QStringLiteral("#494 under start code 189")), QStringLiteral("Lunar Return in mundo"));
     ASSERT_FALSE(textes.isEmpty());
-    for (const QString& t : textes) EXPECT_EQ(t, QStringLiteral("Texts - Child's Chart Forvic...")) << t.toStdString();
+    for (const QString& t : textes) EXPECT_EQ(t, QStringLiteral("Texts - Child's Chart Velmor...")) << t.toStdString();
 }
 
 }  // namespace essai_langue_menus

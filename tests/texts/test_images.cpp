@@ -115,6 +115,36 @@ TEST_F(ImagesTexte, AFiveLetterExtensionIsCutAndTagsNeedTheirFile)
               "g\nSigne  ici, |IMG-SOL-Lio reste.\n");
 }
 
+TEST_F(ImagesTexte, EveryPictureTheStudiesNameIsShippedWithTheProgram)
+{
+    // The studies name the drawing, title and pictogram of each sign and the drawing of each
+    // point (the Ascendant and the Midheaven are written in letters): each is a picture drawn at
+    // build time into the data folder.
+    const QString programme = DossierProgramme;
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    QStringList lignes, attendues;
+    for (const char* s : {"BEL", "TAU", "GEM", "CAN", "LIO", "VIE", "BAL", "SCO", "SAG", "CAP", "VER", "POI"}) {
+        lignes << QStringLiteral("<$%Dessin ") + QLatin1String(s) << QStringLiteral("<$Titre ") + QLatin1String(s)
+               << QStringLiteral("<$Picto ") + QLatin1String(s) << QStringLiteral("<$Img-Sol-") + QLatin1String(s);
+        attendues << QStringLiteral("240x240 centred") << QStringLiteral("240x240") << QStringLiteral("72x72")
+                  << QStringLiteral("240x240");
+    }
+    for (const char* p : {"SOL", "LUN", "MER", "VEN", "MAR", "JUP", "SAT", "URA", "NEP", "PLU", "NLN", "LIL", "PFO",
+                          "FC.", "DES"}) {
+        lignes << QStringLiteral("<$Dessin ") + QLatin1String(p);
+        attendues << QStringLiteral("160x160");
+    }
+    lignes << QStringLiteral("<$Dessin ASC") << QStringLiteral("<$%Dessin MC.");
+    QTextDocument d;
+    Charger(d, lignes);
+    const QStringList erreurs = GestionShowTextes::GestionImage(d, {}, true);
+    DossierProgramme = programme;
+    EXPECT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
+    EXPECT_EQ(Images(d), attendues);
+    EXPECT_TRUE(d.toPlainText().contains(QStringLiteral("Asc")));
+    EXPECT_FALSE(d.toPlainText().contains(QStringLiteral("<$")));
+}
+
 TEST_F(ImagesTexte, ATextWithoutMarkersOrTagsIsLeftAsItIs)
 {
     QTextDocument d;

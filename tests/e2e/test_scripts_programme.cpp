@@ -1,0 +1,209 @@
+// The interpretation scripts shipped with the program, as a user reaches them: the natal text
+// dialog of the Interpretation menu lists them (the first start copied them into the user's
+// scripts folder), and every key they write exists in the module they name, in every language of
+// the texts: the check of the text templates (the output dialog's check box) marks none missing,
+// over Anne Martin's chart.
+#include "common/CouvertureModules.h"
+#include "common/ParagraphesSources.h"
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "RechercheEssai.h"
+#include "TableauxEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/LangueTextes.h"
+#include "core/Ressources.h"
+#include "options/Options.h"
+#include "texts/forms/FrmShowTextes.h"
+#include "windows/FilePrnt.h"
+#include "windows/NatalTxt.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+
+#include <random>
+
+
+namespace essai_scripts_programme {
+
+namespace {
+
+class ScriptsProgramme : public ProgrammeEssai {
+protected:
+    // Runs interpretation command `commande` with the shipped script titled `titre`, the output
+    // dialog's template check on or off; returns the scripts the dialog listed.
+    static QStringList Lancer(int16_t commande, const QString& titre, bool verification);
+};
+
+QStringList ScriptsProgramme::Lancer(int16_t commande, const QString& titre, bool verification)
+{
+    QStringList listes;
+    Veilleur veilleur({
+        {QStringLiteral("FilePrnt"),
+         [verification](QWidget* w) {
+             auto* f = static_cast<FilePrnt*>(w);
+             f->OptDest[1]->click();
+             if (verification) f->ChxMiseAuPt->click();
+             f->CmdOk->click();
+         }},
+        {QStringLiteral("NatalTxt"),
+         [&](QWidget* w) {
+             auto* d = static_cast<NatalTxt*>(w);
+             for (int i = 0; i < d->NombreScripts(); ++i) {
+                 listes << d->ChxInt(i)->text();
+                 if (d->ChxInt(i)->text() == titre) d->ChxInt(i)->click();
+             }
+             d->CmdOP[listes.contains(titre) ? 0 : 1]->click();
+         }},
+    });
+    Commande(commande);
+    return listes;
+}
+
+}  // namespace
+
+TEST_F(ScriptsProgramme, TheShippedNatalScriptWritesOnlyKeysItsModuleHolds)
+{
+    const QString titre = QStringLiteral("VELMOR - Natal");
+    Executer([&](FrmPelwick&) {
+        EXPECT_TRUE(QFileInfo::exists(DossierScripts + QStringLiteral("Natal.int"))) << DossierScripts.toStdString();
+        const int16_t langue = LangueTextes;
+        for (int16_t l = 1; l <= 4; ++l) {
+            LangueTextes = l;
+            {
+                EssaiCartes::CarteAnne();
+                const QStringList listes = Lancer(329, titre, true);
+                ASSERT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
+                const GrilleTableau* g = GrilleCourante();
+                ASSERT_TRUE(g);
+                const QString t = Vider(*g, 3);
+                // The keys of the points in the signs, in the houses and of their aspects.
+                EXPECT_GT(t.count(u'\n'), 25) << t.toStdString();
+                EXPECT_TRUE(t.contains(QStringLiteral("natal1"))) << t.toStdString();
+                // A key the module lacks is followed by a row marked "***".
+                EXPECT_FALSE(t.contains(QStringLiteral("***"))) << "language " << l << "\n" << t.toStdString();
+            }
+        }
+        LangueTextes = langue;
+        // Without the check, the text of Anne's chart is shown.
+        EssaiCartes::CarteAnne();
+        Lancer(329, titre, false);
+        FrmShowTextes* texte = FrmShowTextes::Derniere();
+        ASSERT_TRUE(texte);
+        EXPECT_TRUE(essai::TexteAffiche(texte->TxtLib->toPlainText())
+                        .contains(essai::PremiereLigneSource(QStringLiteral("Natal1"), QStringLiteral("FR"),
+                                                             QStringLiteral("{P0} {S2}"))));
+        texte->close();
+    });
+}
+
+// A script of a solar return reads the return computed for the command, whatever chart the window
+// shows: with Anne's natal chart shown, the return's Sun stands in Taurus, the natal Sun's sign
+// (a slot left uncomputed put every point at 0 degrees of Aries).
+TEST_F(ScriptsProgramme, AReturnScriptReadsTheReturnComputedForTheCommand)
+{
+    Executer([&](FrmPelwick&) {
+        QFile f(DossierScripts + QStringLiteral("RSEssai.int"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Retour VELMOR\r\n# PLA\r\n0,1,SIG RSSIG,,^\r\nMAI RSMAINAT,,0,0\r\n00,01,\r\n");
+        f.close();
+        EssaiCartes::CarteAnne();
+        const QStringList listes = Lancer(332, QStringLiteral("Retour VELMOR"), true);
+        ASSERT_TRUE(listes.contains(QStringLiteral("Retour VELMOR"))) << listes.join(u'|').toStdString();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_TRUE(g);
+        const QString t = Vider(*g, 3);
+        EXPECT_TRUE(t.contains(QStringLiteral("|SOL^TAU|"))) << t.toStdString();
+    });
+}
+
+// The comparison, solar-return, progression, transit-chart and strengths scripts: every key they write on Anne's chart is in
+// the user's module of the kind, in every language; a table row lists each key with its module.
+TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModulesHold)
+{
+    struct Cas {
+        int16_t commande;
+        const char* titre;
+        const char* module;
+    };
+    const Cas cas[] = {{330, "VELMOR - Comparaison", "comparaison1"},
+                       {332, "VELMOR - RS", "rs1"},
+                       {375, "VELMOR - Progressions", "progressions1"},
+                       {331, "VELMOR - Transits", "transits2"},
+                       {328, "VELMOR - Forces", "forces1"}};
+    Executer([&](FrmPelwick&) {
+        std::mt19937 alea(1712);
+        const int16_t langue = LangueTextes;
+        for (const Cas& c : cas)
+            for (int16_t l = 1; l <= 4; ++l) {
+                LangueTextes = l;
+                {
+                    // Anne's chart; a second chart (the partner, or the date of the return and of
+                    // the progressions) drawn at random.
+                    EssaiCartes::CarteAnne();
+                    essai::NaissanceAleatoire(alea, 1, false);
+                    const QString titre = QString::fromLatin1(c.titre);
+                    const QStringList listes = Lancer(c.commande, titre, true);
+                    ASSERT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
+                    const GrilleTableau* g = GrilleCourante();
+                    ASSERT_TRUE(g);
+                    const QString t = Vider(*g, 3);
+                    EXPECT_GT(t.count(u'\n'), 5) << c.titre << "\n" << t.toStdString();
+                    EXPECT_TRUE(t.contains(QLatin1String(c.module))) << t.toStdString();
+                    EXPECT_FALSE(t.contains(QStringLiteral("***"))) << c.titre << " language " << l << "\n"
+                                                                        << t.toStdString();
+                }
+            }
+        LangueTextes = langue;
+    });
+    // The strengths script names any of the ten planets among the three strongest: each has its
+    // paragraph in every language.
+    for (const QString& l : essai::kLanguesModules)
+        for (int p = 0; p <= 9; ++p)
+            EXPECT_FALSE(essai::PremiereLigneSource(QStringLiteral("Forces1"), l, QStringLiteral("{P%1}").arg(p)).isEmpty())
+                << l.toStdString() << " " << p;
+}
+
+// The transit dates script shipped with the program: the events of a period of Anne's chart are
+// written with the paragraphs of the program's transits module (Jupiter square her Sun, exact on
+// 2026 November 2 by astronomy-engine 2.1.19, as the transit texts' own test finds it).
+TEST_F(ScriptsProgramme, TheShippedTransitDatesScriptWritesTheTransitsModule)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        MontrerThemeNatal();
+        JourJulienSlot[1] = 2461314.5 - 2451545.0;   // 2026 October 1, 0h UT
+        CalendrierSlot[1] = 0;
+        OptInt2[55] = 12;
+        const QString titre = QStringLiteral("VELMOR - Dates de transits");
+        QStringList listes;
+        std::map<QString, Veilleur::Reponse> reponses = OkReglagesRecherche();
+        reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
+        reponses[QStringLiteral("NatalTxt")] = [&](QWidget* w) {
+            auto* d = static_cast<NatalTxt*>(w);
+            for (int i = 0; i < d->NombreScripts(); ++i) {
+                listes << d->ChxInt(i)->text();
+                if (d->ChxInt(i)->text() == titre) d->ChxInt(i)->click();
+            }
+            d->CmdOP[0]->click();
+        };
+        Veilleur veilleur(reponses);
+        Commande(35);
+        EXPECT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        const QString carre = essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"),
+                                                         QStringLiteral("{P5} {P0} 090"));
+        ASSERT_FALSE(carre.isEmpty());
+        EXPECT_TRUE(t->TxtLib->toPlainText().contains(carre.left(40))) << t->TxtLib->toPlainText().toStdString();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        t->close();
+    });
+}
+
+}  // namespace essai_scripts_programme
