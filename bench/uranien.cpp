@@ -16,6 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 void BM_PositionsAvecPlanetesHypothetiques(benchmark::State& state)
@@ -55,6 +58,49 @@ BENCHMARK(BM_PositionsAvecPlanetesHypothetiques)
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1});
+
+// The same cost measured on a loaded machine: the chart with and without the hypothetical planets
+// computed in turn, at the same date again or a new date each time, each computation timed alone; the smallest time of each
+// (the one least disturbed) and their ratio are reported as counters.
+void BM_CoutHypothetiquesEnAlternance(benchmark::State& state)
+{
+    OptInt.fill(0);
+    OptStr[10] = QString(47, u'1');
+    FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
+                                 static_cast<int>(OptStr.size()));
+    bench_elements::ElementsSoleil();
+    CANEW::InstallerServicesMoment();
+    Techniques::InstallerUranien();
+    bool avec = false;
+    CANEW::ServicesPositions positions;
+    positions.EstPlaneteHypothetique = [&avec](int16_t p) { return avec && p >= 39 && p <= 46; };
+    CANEW::InstallerServicesPositions(std::move(positions));
+    EtatJeuEphemerides = 2;
+    SlotCourant = 0;
+    double jour = -2636.5;
+    double minimum[2] = {1e30, 1e30};
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            avec = k == 1;
+            OptStr[10] = QString(47, u'1');
+            if (!avec)
+                for (int p = 39; p <= 46; ++p) OptStr[10][p] = u'0';
+            int16_t point = -1, mode = 0;
+            JourCalculSoleil = -2451545.0;
+            double d = jour;
+            const auto debut = std::chrono::steady_clock::now();
+            CANEW::CalculerPositions(d, point, mode);
+            const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - debut).count();
+            minimum[k] = std::min(minimum[k], ns);
+            benchmark::DoNotOptimize(LongitudePoint[0][46]);
+        }
+        if (state.range(0) != 0) jour += 0.37;
+    }
+    state.counters["sans_ns"] = minimum[0];
+    state.counters["avec_ns"] = minimum[1];
+    state.counters["surcout_pct"] = 100 * (minimum[1] / minimum[0] - 1);
+}
+BENCHMARK(BM_CoutHypothetiquesEnAlternance)->ArgName("dateNouvelle")->Arg(0)->Arg(1);
 
 void BM_CadranTroisAnneaux(benchmark::State& state)
 {
