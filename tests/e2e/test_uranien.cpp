@@ -1771,6 +1771,7 @@ TEST_F(Uranien, ThePicturesTextListsTheNatalPicturesWithTheirDetailLines)
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_NE(t, nullptr);
         const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_463")) t->grab().save(qEnvironmentVariable("VELMOR_IMAGE_463"));
         const QStringList clefs = DocumentTexte.Clefs[0].mid(1, DocumentTexte.NbClefs[0]);
         for (const Picture& p : pictures) {
             SCOPED_TRACE(QStringLiteral("%1/%2=%3").arg(p.a).arg(p.b).arg(p.c).toStdString());
