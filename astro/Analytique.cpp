@@ -46,10 +46,24 @@ int EnsembleAsteroide(int16_t point)
 double Champ(const QStringList& champs, int n) { return n < champs.size() ? Vb::Val(champs[n]) : 0.0; }
 
 // An element text read into its kind and its numbered fields 1..10.
+// The heliocentric result of a point's elements at one date (before the Earth is taken off): a
+// chart computes its hypothetical planets again at the same date for every redraw, dial turn and
+// table, and their elements do not change in between.
+struct OrbiteCalculee {
+    bool valide = false;
+    double jour = 0;
+    bool code118 = false;
+    VecteurCorps position{}, vitesse{};
+    std::array<VecteurCorps, 2> noeuds{};
+    float longitudeHelio = 0;
+    double perihelie = 0;
+};
+
 struct ElementsLus {
     QString texte;
     QString genre;
     std::array<double, 11> champs{};
+    OrbiteCalculee derniere;
 };
 
 // The last text read for each point: a chart asks for the same texts at every computation, so each
@@ -62,10 +76,24 @@ const ElementsLus& LireElements(int16_t p, const QString& texte)
         const QStringList champs = texte.split(u',');
         l.texte = texte;
         if (l.texte.isNull()) l.texte = QLatin1String("");
+        l.derniere.valide = false;
         l.genre = champs.value(0).trimmed();
         for (int n = 1; n <= 10; ++n) l.champs[static_cast<std::size_t>(n)] = Champ(champs, n);
     }
     return l;
+}
+
+// The place and motion seen from the Earth, unless the body is the Sun's or its elements give a
+// heliocentric result.
+void VersGeocentrique(int16_t codeCorps, bool texteHeliocentrique)
+{
+    if (codeCorps < 1 || texteHeliocentrique) return;
+    for (int k = 0; k < 2; ++k) {
+        PositionCorps[k] -= PositionTerre[k];
+        VitesseCorps[k] -= VitesseTerre[k];
+        NoeudCorps[0][k] -= PositionTerre[k];
+        NoeudCorps[1][k] -= PositionTerre[k];
+    }
 }
 
 }  // namespace
@@ -202,6 +230,7 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
     ElementsMoyensResultat soleil;   // the Sun's mean elements and the Moon's arguments
     bool texteHeliocentrique = false;
     int16_t codeCorps = code;
+    OrbiteCalculee* derniere = nullptr;   // the elements' last result, for the points with elements
 
     if (p >= 0 && p <= 9) {
         o.a = ElementsOsculateurs.DemiGrandAxe[p];
@@ -265,6 +294,19 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
         else
             o.anomalie = (champ(9) + champ(10) * t) * kDegre;
         codeCorps = 23;
+        derniere = &const_cast<ElementsLus&>(lu).derniere;
+        const OrbiteCalculee& c = *derniere;
+        if (c.valide && c.jour == d && c.code118 == (CodeDemarrage == 118) && p != reference) {
+            // The same elements at the same date: the heliocentric place computed last time.
+            code = codeCorps;
+            PositionCorps = c.position;
+            VitesseCorps = c.vitesse;
+            NoeudCorps = c.noeuds;
+            if (p >= 0 && p <= 46) LongitudeHeliocentriquePoint[static_cast<std::size_t>(p)] = c.longitudeHelio;
+            argumentPerihelie = c.perihelie;
+            VersGeocentrique(codeCorps, texteHeliocentrique);
+            return;
+        }
     } else {
         return;   // the point has no elements
     }
@@ -326,14 +368,17 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
         if (CodeDemarrage == 118) h = Reduire(h - o.noeud);
         LongitudeHeliocentriquePoint[p] = static_cast<float>(h);
     }
-    if (!(codeCorps < 1 || texteHeliocentrique)) {
-        for (int k = 0; k < 2; ++k) {
-            PositionCorps[k] -= PositionTerre[k];
-            VitesseCorps[k] -= VitesseTerre[k];
-            NoeudCorps[0][k] -= PositionTerre[k];
-            NoeudCorps[1][k] -= PositionTerre[k];
-        }
+    if (derniere) {
+        derniere->valide = true;
+        derniere->jour = d;
+        derniere->code118 = CodeDemarrage == 118;
+        derniere->position = PositionCorps;
+        derniere->vitesse = VitesseCorps;
+        derniere->noeuds = NoeudCorps;
+        derniere->longitudeHelio = p >= 0 && p <= 46 ? LongitudeHeliocentriquePoint[static_cast<std::size_t>(p)] : 0.0f;
+        derniere->perihelie = o.perihelie;
     }
+    VersGeocentrique(codeCorps, texteHeliocentrique);
     argumentPerihelie = o.perihelie;
 }
 

@@ -74,41 +74,6 @@ void DessinerEtiquette(int16_t rang, int16_t point, const GRP::PositionSymbole& 
     RayonEtiquettes2 = e2;
 }
 
-// The Uranian dial's point drawer as its least form: the glyph on its radius, then the tick and
-// the leader line from each tick radius.
-void PointDialDefaut(int16_t slot, double rotation, int16_t point, float position, float angleAffiche, float taille,
-                     int32_t couleur, float rs, float ri, float re)
-{
-    (void)slot;
-    const float ag = float(-angleAffiche - rotation);
-    const float xs = Px(rs, ag), ys = Py(rs, ag);
-    if (rs > 0) {
-        GR1::DessinerSymbolePoint(couleur, taille, TailleSymboles, point, point, xs, ys);
-        GRP::DessinerMarqueStation(taille, point, SlotCourant, couleur, xs, ys);
-    }
-    const float u = (NombreAnneaux == 1 ? 8 : 4) * EchelleCarte;
-    const float lien = NombreAnneaux == 1   ? 1.4f * TailleSymboles
-                       : NombreAnneaux == 2 ? TailleSymboles
-                                            : 0.9f * TailleSymboles;
-    const float at = float(-position - rotation);
-    const float rri = RayonRepereInterieur, rre = RayonRepereExterieur;
-    if (NombreAnneaux > 1) GR::SetEpaisseurTraitAnneau(2);
-    if (ri > 0) {
-        RayonRepereInterieur = ri;
-        RayonRepereExterieur = ri + u;
-        GRP::TracerRepereEtLien(point, std::cos(at), GR::SinusEchelle(at), lien, xs, ys, couleur, false);
-    }
-    if (re > 0) {
-        RayonRepereInterieur = re;
-        RayonRepereExterieur = re - u;
-        GRP::TracerRepereEtLien(point, std::cos(at), GR::SinusEchelle(at), lien, xs, ys, couleur, false);
-        if (TypeDessinCarte == 17) Rayon(at, RayonsRoue[0], RayonsRoue[1], GestionCouleurs::CouleurGrisClair());
-    }
-    GR::SetEpaisseurTraitAnneau(1);
-    RayonRepereInterieur = rri;
-    RayonRepereExterieur = rre;
-}
-
 // The Gauquelin ring: 36 ticks ten degrees apart, the arcs over the four plus zones and the
 // numbers of the 18 or 36 sectors.
 void DessinerAnneauGauquelin()
@@ -147,6 +112,42 @@ void DessinerAnneauGauquelin()
 }  // namespace
 
 namespace GRP {
+
+// The Uranian dial's point drawer as its least form: the glyph on its radius, then the tick and
+// the leader line from each tick radius.
+void PointDialDefaut(int16_t slot, double rotation, int16_t point, float position, float angleAffiche, float taille,
+                     int32_t couleur, float rs, float ri, float re)
+{
+    (void)slot;
+    const float ag = float(-angleAffiche - rotation);
+    const float xs = Px(rs, ag), ys = Py(rs, ag);
+    if (rs > 0) {
+        GR1::DessinerSymbolePoint(couleur, taille, TailleSymboles, point, point, xs, ys);
+        GRP::DessinerMarqueStation(taille, point, SlotCourant, couleur, xs, ys);
+    }
+    const float u = (NombreAnneaux == 1 ? 8 : 4) * EchelleCarte;
+    const float lien = NombreAnneaux == 1   ? 1.4f * TailleSymboles
+                       : NombreAnneaux == 2 ? TailleSymboles
+                                            : 0.9f * TailleSymboles;
+    const float at = float(-position - rotation);
+    const float rri = RayonRepereInterieur, rre = RayonRepereExterieur;
+    if (NombreAnneaux > 1) GR::SetEpaisseurTraitAnneau(2);
+    if (ri > 0) {
+        RayonRepereInterieur = ri;
+        RayonRepereExterieur = ri + u;
+        GRP::TracerRepereEtLien(point, std::cos(at), GR::SinusEchelle(at), lien, xs, ys, couleur, false);
+    }
+    if (re > 0) {
+        RayonRepereInterieur = re;
+        RayonRepereExterieur = re - u;
+        GRP::TracerRepereEtLien(point, std::cos(at), GR::SinusEchelle(at), lien, xs, ys, couleur, false);
+        if (TypeDessinCarte == 17) Rayon(at, RayonsRoue[0], RayonsRoue[1], GestionCouleurs::CouleurGrisClair());
+    }
+    GR::SetEpaisseurTraitAnneau(1);
+    RayonRepereInterieur = rri;
+    RayonRepereExterieur = rre;
+}
+
 
 float DecalageRayonSymbole(int16_t rang)
 {

@@ -8,15 +8,22 @@
 #include "core/LigneCommande.h"
 #include "drawing/Predicats.h"
 #include "drawing/TexteSymboles.h"
+#include "drawing/CatalogueSymboles.h"
+
+#include <algorithm>
 #include "core/MiseEnFormeTypes.h"
 #include "core/MiseEnForme.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
+#include "core/Restaurer.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/Roue.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "techniques/Uranien.h"
 
@@ -29,6 +36,8 @@ namespace {
 constexpr double kDeg = Vb::Degre;
 // The command that shows the Sun positions of a chart file on the dial.
 constexpr int16_t kSoleilsFichier = 564;
+// The natal chart with its directions and transits on the 90-degree dial.
+constexpr int16_t kDirections90 = 419;
 
 // The dial's surface counts its ordinates downward; the wheels' surface upward (RepereRoue).
 double g_sensOrdonnees = -1;
@@ -184,18 +193,29 @@ std::vector<std::pair<double, double>> SecteursCadran(float harmonique)
 
 namespace {
 
-// One point of a ring: a tick from the ring's inner radius and its glyph outside it.
-void PointAnneau(SurfaceDessin& s, const MetriqueCadran& m, int16_t point, double angle, double rInterieur,
-                 double rSymbole)
+// The point's abbreviation (the glyph fonts are the wheel's; a dial reads its points by name).
+QString LibellePointCadran(int16_t point)
 {
-    const int32_t couleur = GestionCouleurs::CouleurPoint(point);
-    Segment(s, angle, rInterieur, rInterieur + 8 * m.s, couleur);
-    // The point's abbreviation (the glyph fonts are the wheel's; a dial reads its points by name).
     const QString abrege = GestionOptions::NomPointCouleur(0, point, 2).Texte;
-    const QString texte = abrege.isEmpty() ? QString::number(point) : abrege;
-    Libelle(s, texte, PointCadran(angle, rSymbole), couleur, m.T);
-    const QPointF p = PointCadran(angle, rSymbole);
-    Visual::MemoriserZoneClic(Visual::ZonePoint, point, float(p.x()), float(p.y()), m.T);
+    return abrege.isEmpty() ? QString::number(point) : abrege;
+}
+
+// One point of a ring: a tick at its true place from the ring's inner edge, joined to its label
+// (the label's place spread apart from its neighbours), the label recorded as the point's click zone.
+void PointAnneau(SurfaceDessin& s, const MetriqueCadran& m, int16_t point, double angle, double place,
+                 double rInterieur, double rSymbole, double tic, double taille)
+{
+    (void)m;
+    const int32_t couleur = GestionCouleurs::CouleurPoint(point);
+    Segment(s, angle, rInterieur, rInterieur + tic, couleur);
+    const QPointF bout = PointCadran(angle, rInterieur + tic);
+    const QPointF lien = PointCadran(place, rSymbole - taille * 0.7);
+    if (std::fabs(place - angle) > 1e-9)
+        s.Line(float(bout.x()), float(bout.y()), float(lien.x()), float(lien.y()), couleur);
+    const QString texte = LibellePointCadran(point);
+    const QPointF p = PointCadran(place, rSymbole);
+    Libelle(s, texte, p, couleur, float(taille));
+    Visual::MemoriserZoneClic(Visual::ZonePoint, point, float(p.x()), float(p.y()), float(taille));
 }
 
 }  // namespace
@@ -278,7 +298,17 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     }
     // The marked sectors, with a wide pen on the scale's circle.
     s.SetDrawWidth(5);
-    for (const auto& [x, w] : SecteursCadran(H)) {
+    if (H == 1 && CodeDemarrage == 278) {
+        // The signs' glyphs at the middle of their 30 degrees in place of the marked arcs.
+        for (int16_t k = 0; k < 12; ++k) {
+            TypTexteCouleur t = GR1::GetSymboleSigne(k);
+            t.Taille = 0.85f;
+            t.Couleur = c.trait;
+            const QPointF q = PointCadran(P - (15 + 30 * k) * kDeg, m.Rb);
+            GR::EcrireTexteSymboles(&s, false, 11, 0, float(q.x()), float(q.y()), t);
+        }
+    }
+    for (const auto& [x, w] : (H == 1 && CodeDemarrage == 278) ? std::vector<std::pair<double, double>>{} : SecteursCadran(H)) {
         const double debut = FC::NormaliserDeuxPi(P - (x + w) * kDeg), fin = FC::NormaliserDeuxPi(P - x * kDeg);
         s.Circle(0, 0, m.Rb, c.trait, debut, fin);
     }
@@ -287,6 +317,7 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     s.Circle(0, 0, 12 * m.s, c.trait);
     // The four axes, and the pair at +-120 degrees with the pointer figure option.
     for (int k = 0; k < 4; ++k) Segment(s, P + k * Vb::Pi / 2, 12 * m.s, m.Rb - 25 * m.s, c.trait);
+    if (OptInt[155] == 1) FigureAiguille(s, m, P, 1, 0, 0, c.trait);
     if (OptInt[155] == 1 || CodeDemarrage == 282 || CodeDemarrage == 135)
         for (int k : {-1, 1}) Segment(s, P + k * 120 * kDeg, 12 * m.s, m.Rb - 25 * m.s, c.axes);
     // The pointer's arrow head and its click zone (point 23); smaller heads on the other axes.
@@ -332,21 +363,41 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     }
 
     // One ring of folded positions a level, outside the face.
-    const double largeurAnneau = (m.Rext - m.R) / 1.0;
+    int nombre = 0;
+    for (size_t i = 0; i < 3; ++i)
+        if (p.slotsNiveaux[i] >= 0 && p.slotsNiveaux[i] <= 3) ++nombre;
+    const bool directions90 = CommandeFenetre == kDirections90 || CommandeCarte == kDirections90;
+    const std::vector<AnneauCadran> anneaux = AnneauxCadran(m, nombre, directions90);
+    size_t rang = 0;
     for (size_t i = 0; i < 3; ++i) {
         const int16_t slot = p.slotsNiveaux[i];
         if (slot < 0 || slot > 3) continue;
-        const double rInterieur = m.R + double(i) * largeurAnneau;
-        s.Circle(0, 0, float(rInterieur), c.trait);
+        const AnneauCadran& a = anneaux[rang++];
+        s.Circle(0, 0, float(a.exterieur), c.trait);
+        if (a.graduations) {
+            GraduationsAnneau ga;
+            ga.harmonique = H;
+            ga.angle = -decalage;
+            ga.rayon = m.R;
+            ga.rayonLibelles = a.rayonLibelles;
+            ga.exterieur = true;
+            ga.couleur = c.trait;
+            ga.couleurLibelles = c.contraste;
+            ga.echelle = m.s;
+            GraduationsCadran(s, ga);
+        } else {
+            TraitsCadran(s, -decalage, a.exterieur, -9 * m.s, c.trait);
+        }
+        const double tic = (nombre == 1 ? 8 : 4) * m.s;
         if (p.commandes[i] == kSoleilsFichier) {
             // The Sun positions of a chart file, each with its number and chart name.
             for (size_t k = 0; k < size_t(std::max<int16_t>(NbPositionsSoleilFichier, 0)) &&
                                k < PositionsSoleilFichier.size();
                  ++k) {
                 const double angle = AngleDessinCadran(PositionsSoleilFichier[k], H, decalage);
-                Segment(s, angle, rInterieur, rInterieur + 8 * m.s, c.trait);
+                Segment(s, angle, a.interieur, a.interieur + tic, c.trait);
                 const QString libelle = k < LibellesSoleilFichier.size() ? LibellesSoleilFichier[k] : QString();
-                const QPointF q = PointCadran(angle, rInterieur + 8 * m.s + 0.6 * m.T);
+                const QPointF q = PointCadran(angle, a.interieur + tic + 0.6 * m.T);
                 s.Font().Size = 0.6f * m.T;
                 s.SetForeColor(c.trait);
                 // The label starts at the tick and runs outward on the right half, ends there on the left.
@@ -358,13 +409,169 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
             }
             continue;
         }
+        // The points of the level in their order round the ring, their labels spread apart where
+        // they would overlap.
+        struct PointRing {
+            int16_t point;
+            double angle;
+        };
+        std::vector<PointRing> points;
+        // Level 1 of the selection: the points shown (in dial mode, the dial's own selection).
         for (int16_t point = 0; point < kNombrePoints; ++point) {
-            if (point == 23 || !FC::PointSelectionne(false, slot, point, int16_t(i))) continue;
+            if (point == 23 || !FC::PointSelectionne(false, slot, point, 1)) continue;
             const double l = LongitudePoint[size_t(slot)][size_t(point)];
-            if (l == kSansValeur) continue;
-            PointAnneau(s, m, point, AngleDessinCadran(l, H, decalage), rInterieur, rInterieur + 8 * m.s + m.T);
+            if (l == kSansValeur || !std::isfinite(l)) continue;
+            points.push_back({point, AngleDessinCadran(l, H, decalage)});
+        }
+        const double taille = (nombre == 1 ? 1.4 : rang == 1 ? 1.0 : 0.9) * m.T;
+        // The gap of two labels: the widest label of the ring as written, seen from the centre.
+        std::vector<double> angles;
+        double largeur = 0;
+        s.Font().Size = float(taille);
+        for (const PointRing& q : points) {
+            angles.push_back(q.angle);
+            largeur = std::max(largeur, double(s.TextWidth(LibellePointCadran(q.point))));
+        }
+        const std::vector<double> places = EtalerAngles(angles, (largeur + 0.2 * taille) / std::max(a.symboles, 1.0));
+        for (size_t k = 0; k < points.size(); ++k)
+            PointAnneau(s, m, points[k].point, points[k].angle, places[k], a.interieur, a.symboles, tic, taille);
+    }
+}
+
+void PointDialRoue(int16_t slot, double rotation, int16_t point, float position, float angleAffiche, float taille,
+                   int32_t couleur, float rs, float ri, float re)
+{
+    if (couleur == -1) couleur = GestionCouleurs::CouleurPoint(point);
+    GRP::PointDialDefaut(slot, rotation, point, position, angleAffiche, taille, couleur, rs, ri, re);
+    if (rs <= 0 || TypeDessinCarte != 17 || (point != 19 && point != 20)) return;
+    const float ag = float(-angleAffiche - rotation);
+    const Restaurer<float> fleche(LongueurFleche);
+    LongueurFleche = 0.48f * (RayonsRoue[0] - RayonsRoue[2]);
+    GRP::DessinerMarqueAngle(point, ag, rs * std::cos(ag), rs * GR::SinusEchelle(ag));
+}
+
+std::vector<double> EtalerAngles(const std::vector<double>& angles, double ecart)
+{
+    const size_t n = angles.size();
+    std::vector<double> r(angles);
+    if (n < 2 || ecart <= 0 || ecart * double(n) >= FC::DeuxPi) return r;
+    // Points in order round the circle; a run of points closer than the gap is spread evenly about
+    // its mean, and runs that then touch are joined, until no two neighbours are closer.
+    std::vector<size_t> ordre(n);
+    for (size_t i = 0; i < n; ++i) ordre[i] = i;
+    std::vector<double> a(n);
+    for (size_t i = 0; i < n; ++i) a[i] = Vb::ModuloPositif(angles[i], FC::DeuxPi);
+    std::sort(ordre.begin(), ordre.end(), [&](size_t x, size_t y) { return a[x] < a[y]; });
+    // Start after the widest gap, so that a run across 0 is one run.
+    size_t debut = 0;
+    double plusGrand = a[ordre[0]] + FC::DeuxPi - a[ordre[n - 1]];
+    for (size_t i = 1; i < n; ++i)
+        if (a[ordre[i]] - a[ordre[i - 1]] > plusGrand) {
+            plusGrand = a[ordre[i]] - a[ordre[i - 1]];
+            debut = i;
+        }
+    std::rotate(ordre.begin(), ordre.begin() + std::ptrdiff_t(debut), ordre.end());
+    for (size_t i = 1; i < n; ++i)
+        if (a[ordre[i]] < a[ordre[i - 1]]) a[ordre[i]] += FC::DeuxPi;
+    struct Groupe {
+        double centre;
+        size_t taille;
+    };
+    std::vector<Groupe> groupes;
+    for (size_t i : ordre) groupes.push_back({a[i], 1});
+    bool change = true;
+    for (int garde = 0; change && garde < 1000; ++garde) {
+        change = false;
+        for (size_t g = 0; g + 1 < groupes.size(); ++g) {
+            const double finG = groupes[g].centre + (double(groupes[g].taille) - 1) / 2 * ecart;
+            const double debutH = groupes[g + 1].centre - (double(groupes[g + 1].taille) - 1) / 2 * ecart;
+            if (debutH - finG < ecart - 1e-12) {
+                const double t = double(groupes[g].taille + groupes[g + 1].taille);
+                groupes[g].centre = (groupes[g].centre * double(groupes[g].taille) +
+                                     groupes[g + 1].centre * double(groupes[g + 1].taille)) / t;
+                groupes[g].taille += groupes[g + 1].taille;
+                groupes.erase(groupes.begin() + std::ptrdiff_t(g + 1));
+                change = true;
+                break;
+            }
         }
     }
+    size_t k = 0;
+    for (const Groupe& g : groupes)
+        for (size_t j = 0; j < g.taille; ++j, ++k)
+        {
+            const size_t i = ordre[k];
+            const double place = g.centre + (double(j) - (double(g.taille) - 1) / 2) * ecart;
+            // The same turn as the angle given.
+            r[i] = angles[i] + (place - a[i]);
+        }
+    return r;
+}
+
+std::vector<AnneauCadran> AnneauxCadran(const MetriqueCadran& m, int nombre, bool directions90)
+{
+    std::vector<AnneauCadran> r;
+    if (nombre <= 0) return r;
+    if (nombre == 1 && !directions90) {
+        AnneauCadran a;
+        a.interieur = m.R;
+        a.exterieur = m.Rext + m.T;
+        a.symboles = m.Rext - m.T;
+        a.graduations = true;
+        a.rayonLibelles = m.R + 25 * m.s;
+        r.push_back(a);
+        return r;
+    }
+    const double premier = (directions90 ? 50 : 55) * m.s, suivant = (directions90 ? 40 : 45) * m.s;
+    double bord = m.R;
+    for (int i = 0; i < nombre; ++i) {
+        AnneauCadran a;
+        a.interieur = bord;
+        a.exterieur = bord + (i == 0 ? premier : suivant);
+        if (i == 0) {
+            a.symboles = (a.interieur + a.exterieur) / 2;
+            a.graduations = true;
+            a.rayonLibelles = a.exterieur - 8 * m.s;
+        } else {
+            a.symboles = 0.57 * a.exterieur + 0.43 * a.interieur;
+        }
+        bord = a.exterieur;
+        r.push_back(a);
+    }
+    return r;
+}
+
+void FigureAiguille(SurfaceDessin& s, const MetriqueCadran& m, double p, double k, double x0, double y0,
+                    int32_t couleur)
+{
+    const double L = m.R * k;
+    const int16_t plume = s.DrawWidth();
+    s.SetDrawWidth(int16_t(std::max(1.0, std::round(10 * k))));
+    const QPointF o(x0, y0);
+    auto pt = [&](double angle, double r) { return o + PointCadran(angle, r); };
+    auto ligne = [&](QPointF a, QPointF b) {
+        s.Line(float(a.x()), float(a.y()), float(b.x()), float(b.y()), couleur);
+    };
+    // The shaft, from the tail to the head.
+    ligne(pt(p, -0.55 * L), pt(p, 0.57 * L));
+    // The head: an arrow at 0.57 L, 0.15 L long, opening 240 degrees.
+    const QPointF pointe = pt(p, 0.57 * L);
+    for (int cote : {-1, 1}) ligne(pointe, pointe + PointCadran(p + Vb::Pi + cote * 60 * kDeg, 0.15 * L));
+    // Across the shaft at 0.42 L and 0.22 L; the hub's two circles (0.2 L and 0.07 L).
+    for (double d : {0.42, 0.22}) ligne(pt(p, d * L) + PointCadran(p + Vb::Pi / 2, 0.05 * L),
+                                          pt(p, d * L) + PointCadran(p - Vb::Pi / 2, 0.05 * L));
+    s.Circle(float(x0), float(y0), float(0.2 * L), couleur);
+    s.Circle(float(x0), float(y0), float(0.07 * L), couleur);
+    // The two bows of radius 0.52 L, behind the hub (p - 135 to p - 225 degrees) and before it.
+    for (double tour : {0.0, 180.0}) {
+        const double debut = FC::NormaliserDeuxPi(p + (tour - 225) * kDeg);
+        const double fin = FC::NormaliserDeuxPi(p + (tour - 135) * kDeg);
+        s.Circle(float(x0), float(y0), float(0.52 * L), couleur, debut, fin);
+    }
+    // The tail's cross-bars, 0.1 L each side, at -0.35 L and -0.55 L.
+    for (double d : {-0.35, -0.55}) ligne(pt(p, d * L) + PointCadran(p + Vb::Pi / 2, 0.1 * L),
+                                            pt(p, d * L) + PointCadran(p - Vb::Pi / 2, 0.1 * L));
+    s.SetDrawWidth(plume);
 }
 
 }  // namespace Dessin

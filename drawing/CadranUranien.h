@@ -89,6 +89,37 @@ void TraitsCadran(SurfaceDessin& surface, double angle, double rayon, double lon
 // degree of the dials of 8 and more mirrored about the pointer, six signs of the 360-degree dial.
 std::vector<std::pair<double, double>> SecteursCadran(float harmonique);
 
+// One ring of folded positions around the face: its inner and outer edges, the radius of its
+// glyphs, and whether it carries the graduations (the first ring: outward from the face, their
+// labels at `rayonLibelles`) or the 4-degree ticks inward from its outer edge (the others).
+struct AnneauCadran {
+    double interieur = 0;
+    double exterieur = 0;
+    double symboles = 0;
+    bool graduations = false;
+    double rayonLibelles = 0;
+};
+// The rings of `nombre` levels: one level takes the space to R' + T with its glyphs at R' - T; with
+// several, the first spans 55s (50s on the directions dial of command 419), the others 45s (40s),
+// their glyphs at the middle of the first and at 0.57 outer + 0.43 inner of the others.
+std::vector<AnneauCadran> AnneauxCadran(const MetriqueCadran& m, int nombre, bool directions90);
+
+// Places of labels round a circle (radians) so that no two are closer than `ecart`: runs of close
+// labels are spread evenly about their mean; labels far enough apart keep their angles.
+std::vector<double> EtalerAngles(const std::vector<double>& angles, double ecart);
+
+// The pointer figure drawn over the face (option 155): around (x0, y0), turned to the drawing
+// angle p, at the scale k of the face radius, in the colour given with a pen 10 k wide.
+void FigureAiguille(SurfaceDessin& surface, const MetriqueCadran& m, double p, double k, double x0, double y0,
+                    int32_t couleur);
+
+// One point of a dial ring of a wheel (the ring drawer's ServicesRoue.DessinerPointDial): its glyph
+// with its click zone and station mark, its tick and link (GRP::PointDialDefaut) in the colour given
+// (the point's own for -1), and on drawing type 17 the angle mark of the MC and the Ascendant at
+// the glyph, 0.48 of the width of the wheel's two outer rings long.
+void PointDialRoue(int16_t slot, double rotation, int16_t point, float position, float angleAffiche, float taille,
+                   int32_t couleur, float rs, float ri, float re);
+
 // Draws the dial of the drawing type with the rings of the levels of `p`; the pointer angle of
 // each level is ZonesClic.angleCadran.
 void DessinerCadranUranien(SurfaceDessin& surface, const ParametresDessinCarte& p);

@@ -87,6 +87,11 @@ PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, fl
 void TracerRepereEtLien(int16_t point, float cosinus, float sinus, float longueur, float xs, float ys,
                         int32_t couleur, bool ancrages);
 void DessinerMarqueAngle(int16_t point, float angle, float x, float y);
+// One point of a dial ring in its least form: the glyph on its radius (with its click zone and
+// station mark) when rs > 0, then the tick and the link from each tick radius above 0 (outward from
+// ri, inward from re), the light line of drawing type 17 from the outer tick.
+void PointDialDefaut(int16_t slot, double rotation, int16_t point, float position, float angleAffiche, float taille,
+                     int32_t couleur, float rs, float ri, float re);
 float GetValeurEtiquette(int16_t affichage, int16_t rang, int16_t slot, float& vitesse);
 float DecalageRayonSymbole(int16_t rang);
 void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double rotation, float ri, float rs,

@@ -1,5 +1,7 @@
 #include "tables/ProducteursUraniens.h"
 
+#include "drawing/CatalogueSymboles.h"
+
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
@@ -9,6 +11,7 @@
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/VbFormat.h"
 #include "core/MiseEnForme.h"
@@ -41,6 +44,9 @@ namespace {
 constexpr int16_t kColonnePoint = 1;
 constexpr int16_t kColonneSecondPoint = 2;
 constexpr int16_t kColonneValeur = 8;
+// A point's glyph and, beside it, its name, in the tables written with glyphs.
+constexpr int16_t kColonneGlyphe = 18;
+constexpr int16_t kColonneNomGlyphe = 73;
 constexpr int16_t kColonneNumero = 52;
 constexpr int16_t kColonneSigne = 61;
 constexpr int16_t kColonneAnnee = 58;
@@ -96,9 +102,21 @@ struct CadreUranien {
 
 // ---- Midpoints and distances ----------------------------------------------------------------
 
+// The name cell of a point of a midpoint entry: the point clicked on the dial, under start code
+// 261, between brackets.
+TypCelluleTableau CelluleNomEntree(int16_t point)
+{
+    TypCelluleTableau c = CelluleNom(point);
+    if (CodeDemarrage == 261 && RecalculDepuisCarte && point == PointSurvole) {
+        c.Texte = QStringLiteral("[ ") + c.Texte + QStringLiteral(" ]");
+        c.Symbole = false;
+    }
+    return c;
+}
+
 void EcrireEntree(const Uranian::EntreeMiPoint& e, size_t numero, bool detaille, int16_t commande, int16_t debut)
 {
-    const TypCelluleTableau n1 = CelluleNom(e.point1), n2 = CelluleNom(e.point2);
+    const TypCelluleTableau n1 = CelluleNomEntree(e.point1), n2 = CelluleNomEntree(e.point2);
     if (e.point1 == e.point2) {
         TypCelluleTableau c = n1;
         if (detaille) ColonneTableauCourante = int16_t(debut + 2);
@@ -335,13 +353,20 @@ void TableauPositions(int16_t slot, double decalage)
     const std::vector<int16_t> codes = Uranian::CodesListe(
         Uranian::ListePointsUraniens(false, QStringLiteral("00"), false, QStringLiteral("-1"), 0));
     const bool quarantecinq = CommandeCarte == 505 || CommandeCarte == 411 || cadre.courante.Valeur() == 56;
+    // With the tables' glyphs a point takes two columns: its glyph, then its name.
+    const bool glyphes = OptInt[18] == 1;
     std::vector<int16_t> colonnes = {kColonnePoint, kColonneValeur, kColonneValeur, kColonneValeur, kColonneValeur};
+    if (glyphes) {
+        colonnes[0] = kColonneGlyphe;
+        colonnes.insert(colonnes.begin() + 1, kColonneNomGlyphe);
+    }
     if (quarantecinq) colonnes.push_back(kColonneValeur);
     GestionGrille::DefinirColonnes(colonnes);
     const size_t largeur = colonnes.size();
 
     ProducteursTableaux::EcrireAvecTitre([&] {
         Cellule(QString());
+        if (glyphes) Cellule(QString());
         Cellule(GestionOptions::NomCoordonnee(1) + SeparateurDeuxPoints);
         Cellule(QStringLiteral("22°30'"));
         if (quarantecinq) Cellule(QStringLiteral("45°"));
@@ -355,9 +380,10 @@ void TableauPositions(int16_t slot, double decalage)
                 continue;
             }
             GestionGrille::AjouterCellule(CelluleNom(h));
+            if (glyphes) Cellule(GestionOptions::NomPoint(h));
             // A point without a position: its cells stay blank.
             if (SansPosition(slot, h)) {
-                for (size_t k = 1; k < largeur; ++k) Cellule(QString());
+                for (size_t k = glyphes ? 2 : 1; k < largeur; ++k) Cellule(QString());
                 GestionGrille::FinLigneTableau();
                 continue;
             }
@@ -380,35 +406,51 @@ void TableauPositions(int16_t slot, double decalage)
 
 void TableauMaisons(int16_t slot)
 {
+    // With the tables' glyphs each system takes two columns: the glyphs of the main symbol font in
+    // the first, those of the second font in the second.
+    const bool glyphes = OptInt[18] == 1;
     CadreUranien cadre(513);
+    const Restaurer<bool> avecGlyphes(AvecFonteSymboles);
+    AvecFonteSymboles = glyphes;
     std::vector<int16_t> codes;
     for (const int16_t c : Uranian::CodesListe(
              Uranian::ListePointsUraniens(false, QStringLiteral("00"), false, QString(), 1)))
         if (c >= 0) codes.push_back(c);
     const QString& selection = OptStr[slot == 0 ? 10 : slot == 3 ? 20 : 11];
     const size_t lignes = 1 + 12 + codes.size();
-    std::vector<std::array<QString, 7>> grille(lignes);
-    for (int16_t n = 1; n <= 6; ++n) grille[0][size_t(n)] = GestionOptions::NomPoint(Uranian::PointPersonnel(n));
+    const size_t largeur = glyphes ? 13 : 7;
+    const auto colonne = [glyphes](int16_t n) { return size_t(glyphes ? 2 * n - 1 : n); };
+    std::vector<std::vector<TypCelluleTableau>> grille(lignes, std::vector<TypCelluleTableau>(largeur));
+    const auto texte = [](const QString& t) {
+        TypCelluleTableau c;
+        c.Texte = t;
+        return c;
+    };
+    for (int16_t n = 1; n <= 6; ++n) grille[0][colonne(n)] = texte(GestionOptions::NomPoint(Uranian::PointPersonnel(n)));
     for (int16_t m = 1; m <= 12; ++m) {
         bool replier = false;
         int16_t h = m, flags = 0;
-        grille[size_t(m)][0] = GestionOptions::NomMaison(replier, h, flags).Texte;
+        grille[size_t(m)][0] = texte(GestionOptions::NomMaison(replier, h, flags).Texte);
     }
-    for (size_t i = 0; i < codes.size(); ++i) grille[13 + i][0] = GestionOptions::NomPoint(codes[i]);
+    // A point's glyph (its abbreviation when it has none), and whether it is a glyph of the second
+    // symbol font.
+    const auto glyphe = [](int16_t h) {
+        TypTexteCouleur g = GestionOptions::NomPointCouleur(0, h, -1);
+        g.Symbole2 = g.Symbole && GR1::GetSymbolePoint(h).Symbole2;
+        return g;
+    };
+    for (size_t i = 0; i < codes.size(); ++i)
+        grille[13 + i][0] = CelluleNom(codes[i]);
     for (int16_t n = 1; n <= 6; ++n) {
         const int16_t personnel = Uranian::PointPersonnel(n);
         const QChar choix = personnel == 17 ? QChar(u'1') : (personnel < selection.size() ? selection[personnel] : QChar(u'0'));
+        if (choix != u'1' && choix != u'2') continue;
         double declinaison = 0;
         const double reference = Uranian::ReferenceMaisonsPersonnelles(slot, personnel, declinaison);
-        for (size_t i = 0; i < codes.size(); ++i) {
-            const int16_t h = codes[i];
-            QString& cellule = grille[13 + i][size_t(n)];
-            if (choix != u'1' && choix != u'2') continue;
-            if (h == personnel) {
-                cellule = QStringLiteral("..");
-                continue;
-            }
-            if (SansPosition(slot, h)) continue;
+        // The house (0..11) of a point in the system, -1 for the personal point itself or a point
+        // without a position.
+        const auto maison = [&](int16_t h) {
+            if (h == personnel || SansPosition(slot, h)) return -1;
             double l = LongitudePoint[size_t(slot)][size_t(h)];
             if (personnel == 19) {
                 GardeSlotCourant garde(slot);
@@ -416,19 +458,46 @@ void TableauMaisons(int16_t slot)
                 AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0.0, l, dec, ra);
                 l = ra;
             }
-            const int k = int(Vb::Int(FC::Normaliser360(Degres(l) - reference) / 30)) % 12;
+            return int(Vb::Int(FC::Normaliser360(Degres(l) - reference) / 30)) % 12;
+        };
+        // The houses that take a point written without a glyph write all their points by name.
+        std::array<bool, 12> parNoms{};
+        for (const int16_t h : codes) {
+            const int k = maison(h);
+            if (k >= 0 && (!glyphes || !glyphe(h).Symbole)) parNoms[size_t(k)] = true;
+        }
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const int16_t h = codes[i];
+            TypCelluleTableau& cellule = grille[13 + i][colonne(n)];
+            if (h == personnel) {
+                cellule = texte(QStringLiteral(".."));
+                continue;
+            }
+            const int k = maison(h);
+            if (k < 0) continue;
             bool replier = false;
-            int16_t maison = int16_t(k + 1), flags = 0;
-            cellule = GestionOptions::NomMaison(replier, maison, flags).Texte;
-            QString& occupants = grille[size_t(k + 1)][size_t(n)];
-            occupants += (occupants.isEmpty() ? QString() : QStringLiteral(",")) + GestionOptions::NomPoint(h);
+            int16_t numero = int16_t(k + 1), flags = 0;
+            cellule = texte(GestionOptions::NomMaison(replier, numero, flags).Texte);
+            auto& rangee = grille[size_t(k + 1)];
+            if (!parNoms[size_t(k)]) {
+                const TypTexteCouleur g = glyphe(h);
+                TypCelluleTableau& occupants = rangee[colonne(n) + (g.Symbole2 ? 1 : 0)];
+                occupants.Symbole = true;
+                occupants.Symbole2 = g.Symbole2;
+                occupants.Texte += u' ' + g.Texte;
+            } else {
+                TypCelluleTableau& occupants = rangee[colonne(n)];
+                occupants.Texte += (occupants.Texte.isEmpty() ? QString() : QStringLiteral(",")) +
+                                   GestionOptions::AbreviationPoint(h);
+            }
         }
     }
-    GestionGrille::DefinirColonnes({kColonnePoint, kColonneValeur, kColonneValeur, kColonneValeur, kColonneValeur,
-                                    kColonneValeur, kColonneValeur});
+    std::vector<int16_t> colonnes(largeur, kColonneValeur);
+    colonnes[0] = kColonnePoint;
+    GestionGrille::DefinirColonnes(colonnes);
     ProducteursTableaux::EcrireAvecTitre([&] {
         for (const auto& ligne : grille) {
-            for (const QString& t : ligne) Cellule(t);
+            for (const TypCelluleTableau& c : ligne) GestionGrille::AjouterCellule(c);
             GestionGrille::FinLigneTableau();
         }
     });

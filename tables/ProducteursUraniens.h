@@ -23,6 +23,11 @@
 #include <QString>
 #include <cstdint>
 
+// Start code 261: a point clicked outside a dial's disc shows the midpoint list instead of turning
+// the dial; while the list is written from that click, the clicked point's name reads "[ name ]".
+inline bool RecalculDepuisCarte = false;
+inline int16_t PointSurvole = -1;
+
 namespace ProducteursUraniens {
 
 void Installer();

@@ -303,6 +303,9 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
         } else if (FamilleTextes == 4 && DocumentTexte.Dimensionne()) {
             ZV::GenererEtude(codeSortie);
             paragraphes = DocumentTexte.NbClefs[0];
+        } else if ((FamilleTextes == 3 || FamilleTextes == 5) && DocumentTexte.Dimensionne()) {
+            if (ServicesCreation.AjouterClefsUraniennes) ServicesCreation.AjouterClefsUraniennes();
+            paragraphes = DocumentTexte.NbClefs[0];
         } else if (generique && (commande == 422 || commande == 442)) {
             genre = 2;
             AjouterClefsComparaison();

@@ -9,9 +9,10 @@
 // solar return (423, 443), the degree symbols (425), the general summary (448, 557) and the dated
 // texts of a date search (424, 444, 590, through LancerRechercheTexte) of families 1 and 2; the
 // Telmane portrait
-// of family 0 group by group (texts/PortraitTelmane.h) and the children's portrait of family 7.
+// of family 0 group by group (texts/PortraitTelmane.h) and the children's portrait of family 7;
+// the planetary pictures of families 3 and 5 through ServicesCreation.AjouterClefsUraniennes.
 // The study engine of family 4 writes its studies through its driver (texts/EtudePilote.h). The
-// strengths texts, the other study engines and Uranian texts
+// strengths texts and the other study engines
 // have builders of parts not built: their requests give an empty document. The busy window is shown while a text is made.
 //
 // Every global a creation or its builders change (chart slots and commands, aspect slots, the
@@ -57,6 +58,10 @@ struct ServicesCreationType {
     // dialog was accepted: the search of the period run and its events written as the keys of the
     // document. Default: no key is written.
     std::function<void()> ExecuterTransitsTexte;
+    // Uranian astrology: the keys of the planetary pictures of the natal chart on the 22.5-degree
+    // dial written into section 0 (families 3 and 5), with their titles and, with the calculation
+    // details, their detail lines. Default: no key is written.
+    std::function<void()> AjouterClefsUraniennes;
 };
 inline ServicesCreationType ServicesCreation;
 

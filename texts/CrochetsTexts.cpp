@@ -90,7 +90,7 @@ void DeclarerTexts()
         CROCHET(t, PreparerTableau, "the search's table takes the current table kind");
     }
     {
-        Declaration<GestionShowTextes::ServicesCreationType, 7> t(
+        Declaration<GestionShowTextes::ServicesCreationType, 8> t(
             "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
             GestionShowTextes::ServicesCreation);
         CROCHET(t, CalculerCarteTexte, "the slots computed as they are prepared now");
@@ -100,6 +100,7 @@ void DeclarerTexts()
         CROCHET(t, LireTableauClefs, "false: no table of text keys");
         CROCHET(t, LancerRechercheTexte, "no key is written");
         CROCHET(t, ExecuterTransitsTexte, "no key is written");
+        CROCHET(t, AjouterClefsUraniennes, "no key is written");
     }
     {
         Declaration<TelmaneForvic::ServicesPortraitType, 2> t("TelmaneForvic::ServicesPortraitType",

@@ -23,6 +23,9 @@ inline int16_t LigneChoixModule = 0;
 inline QString FichierTexteCourant;
 // Keys-only display of a text window: the reading shows the keys in place of their paragraphs.
 inline bool AfficherClefsTextes = false;
+// The text windows' calculation details: the texts also receive the module's file, the detail
+// line of each entry and the raw values.
+inline bool DetailsCalculsTextes = false;
 // The strength method of the strengths text (18 the method with a module of its own).
 inline int16_t MethodeForcesTexte = 0;
 

@@ -1,6 +1,18 @@
 #include "windows/InstallationUranien.h"
 
 #include "astro/CalculTheme.h"
+#include "tables/ProducteursUraniens.h"
+#include "core/LangueTextes.h"
+#include "core/Messages.h"
+#include "drawing/Titres.h"
+#include "texts/Abreviations.h"
+#include "texts/CreationTexte.h"
+#include "texts/DocumentTexte.h"
+#include "texts/ModulesTexte.h"
+#include "astro/ThemesDerives.h"
+#include "charts/DonneesCarte.h"
+#include "shell/NiveauxCarte.h"
+#include "shell/PostMenu.h"
 #include "options/GestionOptionsNoms.h"
 #include "shell/FichiersReglages.h"
 #include "charts/LigneCarte.h"
@@ -53,6 +65,15 @@ constexpr int16_t kAnalyseMultiAxiale = 460;
 constexpr int16_t kMandala = 409;
 constexpr int16_t kTableauDirections = 598;
 constexpr int16_t kSoleilsFichier = 564;
+constexpr int16_t kDirections90 = 419;
+constexpr int16_t kTexteMiPoints = 463;
+constexpr int16_t kMiPointsUraniens = 413;
+constexpr int16_t kReaffichage = 127;
+
+// The entered data of slot 3 as the slots of command 419 were prepared (the transits' date), put
+// back after the level-3 chart was computed.
+DonneesCarte g_saisieSlot3Directions;
+bool g_saisieSlot3Gardee = false;
 
 // The mandala in the chart window being prepared; the file's message becomes the pending tip.
 void DessinerMandalaNatal()
@@ -92,6 +113,8 @@ void DessinerCadranNatal()
     if (!surface) return;
     SlotCourant = 0;
     if (JourJulienSlot[0] == kSansDate) return;
+    // A new dial rests its pointer; the enlarged view, the printer and a redisplay keep it.
+    if (ModeAffichage == 0 && CommandeCourante != kReaffichage) Visual::ZonesClic.angleCadran = {};
     ASTHEME::CalculerThemeCommande(78, 0);
     TypeDessinCarte = 13;
     ParametresDessinCarte p;
@@ -134,6 +157,73 @@ void DessinerSoleilsFichier(bool preparer)
         GR1::RafraichirSurface();
     }
     if (preparer && ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+}
+
+// Command 419: the natal chart, its solar-arc directions and its transits as rings round the
+// 90-degree dial, the levels computed in dial mode (the hypothetical planets directed and transiting
+// with the others). The enlarged view and the printer draw the charts already computed, the window
+// prepared by their caller, the pointer where the user left it.
+void AfficherCarte90()
+{
+    const Restaurer<int16_t> commandeCarte(CommandeCarte), commandeCourante(CommandeCourante);
+    const bool redessin = ModeAffichage == -1 || ModeAffichage == 7;
+    {
+        const Uranian::ModeDial dial;
+        TypeDessinCarte = 13;
+        Uranian::FixerHarmoniqueDial();
+        if (!redessin) {
+            SlotCourant = 0;
+            ASTHEME::CalculerThemeCommande(78, 0);
+            CommandeCarte = kDirections90;
+            AS::NombreNiveauxCommande(kDirections90);
+            ASTHEME::LancerCalcul();
+            // A new chart puts the pointers back at rest (a redisplay keeps them).
+            if (CommandeCourante != kReaffichage) Visual::ZonesClic.angleCadran = {};
+        }
+        if (ModeAffichage == 0) {
+            CommandeFenetre = CommandeCarteFenetre = kDirections90;
+            CommandeFenetreActive = kDirections90;
+            FenetreCarteActive = true;
+            if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(true);
+        }
+        int16_t anneaux = 0;
+        for (int16_t c : CommandesNiveaux)
+            if (c != kNiveauVide) ++anneaux;
+        NombreAnneaux = std::clamp<int16_t>(anneaux, 1, 3);
+        TypeDessinCarte = 13;
+        CommandeCarte = CommandeCourante = kDirections90;
+        AS::TracerCarte();
+        GR1::RafraichirSurface();
+    }
+    if (ModeAffichage == 0) {
+        if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
+        CarteCalculee = true;
+    }
+}
+
+// Command 463: the interpretation of the natal chart's planetary pictures from the Uranian module
+// of the text language, shown in the text window of family 3. The module's choice line names the
+// points C whose pictures are written; a line that ticks none yet ticks them all.
+void TexteMiPointsNatal()
+{
+    CommandePrecedente = kTexteMiPoints;
+    FamilleTextes = 3;
+    LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    GestionShowTextes::SetFichierModule(LangueTextes);
+    if (FichierTexteCourant.isEmpty()) {
+        Messages::Afficher(Ressources::Texte(1574), NomModuleTexte + GestionShowTextes::CodeLangueModule(LangueTextes));
+        return;
+    }
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    if (!ligne.mid(4, 22).contains(u'1')) {
+        ligne = ligne.leftJustified(26, u'0');
+        for (int i = 4; i < 26; ++i) ligne[i] = u'1';
+    }
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(false, false, 14,
+                                  Ressources::TexteParametres(4294, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}));
 }
 
 // The pointer of the current level at an angle, and the chart window drawn again.
@@ -244,10 +334,27 @@ void Installer()
         Dessin::TraitsCadran(*surface, rotation, rayon, double(longueur) * taille, CouleurTraitRoue);
     };
     RapportMiPoints::Installer();
+    // Command 419 keeps the entered data of slot 3 while its slots are prepared, and puts them back
+    // after the level-3 chart; every level-3 chart leaves its entered data for the chart window.
+    ASTHEME::ServicesCalculInstalles().GarderDonneesSlot3 = [] {
+        g_saisieSlot3Directions = S0A::GetDonneesCarte(3);
+        g_saisieSlot3Gardee = true;
+    };
+    {
+        ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
+        derives.ConserverSaisieNiveau3 = [] {
+            DonneesNiveau3 = S0A::GetDonneesCarte(3);
+            // Only the record kept for the directions of this run: another chart's slot 3 is its own.
+            if (!GardeReaffichage && g_saisieSlot3Gardee && CommandePrecedente == kDirections90)
+                S0A::SetDonneesCarte(3, g_saisieSlot3Directions);
+        };
+        ASTHEME::InstallerServicesDerives(std::move(derives));
+    }
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (commande == kCadranNatal) DessinerCadranNatal();
         else if (commande == kMandala) DessinerMandalaNatal();
         else if (commande == kSoleilsFichier) DessinerSoleilsFichier(false);
+        else if (commande == kDirections90) AfficherCarte90();
         else if (suivant) suivant(commande);
     };
     // The mandala's axis popup: the clicked axis takes the point of the row (rows of the Uranian code
@@ -270,6 +377,11 @@ void Installer()
         if (nom == QLatin1String("FrmIndex")) return FrmIndex::Regler();
         return suivant ? suivant(nom) : true;
     };
+    // The interpretation of the natal chart's planetary pictures.
+    ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
+        if (commande == kTexteMiPoints) TexteMiPointsNatal();
+        else if (suivant) suivant(commande);
+    };
     // The multi-axial analysis and the batch table of directions, run by the dispatcher among the
     // commands of their own.
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
@@ -277,6 +389,17 @@ void Installer()
         else if (commande == kTableauDirections) Korbel::TableauDirections();
         else if (commande == kSoleilsFichier) DessinerSoleilsFichier(true);
         else if (suivant) suivant(commande);
+    };
+    // Start code 261: the point clicked outside the dial's disc is looked up in the midpoint list
+    // of the chart, its name between brackets, in place of turning the dial to it.
+    Visual::ServicesSouris.AfficherTableauCadran = [] {
+        const int16_t point = Visual::IndexZoneTrouvee;
+        const Restaurer<bool> recalcul(RecalculDepuisCarte);
+        const Restaurer<int16_t> survole(PointSurvole), courante(CommandeCourante);
+        RecalculDepuisCarte = true;
+        PointSurvole = point;
+        CommandeCourante = kMiPointsUraniens;
+        if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(kMiPointsUraniens);
     };
     Visual::ServicesSouris.DessinerCadran = [](bool apercu, float angle) {
         (void)apercu;
@@ -290,6 +413,8 @@ void Installer()
     };
     ServicesActionsMenus.ReduireAuDial = [](double angle) { return double(Uranian::ReduireAuDial(float(angle))); };
     ServicesRoue.DecalageDial = &Uranian::DecalageDial;
+    // The points of the wheels' dial rings are drawn as the dial draws its own.
+    ServicesRoue.DessinerPointDial = &Dessin::PointDialRoue;
     Visual::ServicesSouris.HarmoniqueCadran = [] { return Uranian::HarmoniqueDial(TypeDessinCarte); };
     // The midpoint lines drawn on a clicked point of a dial: the Uranian points of the chart and
     // the orb of the harmonic.

@@ -5,7 +5,8 @@
 // row caption copied into the search box of the single-text window.
 //
 // Installs, through UranienFenetres::Installer, the hooks ServicesActionsMenus.ChoisirModuleUranien,
-// TexteUranienParCle, TexteCelluleMiPoint and RechercherTexteUranien.
+// TexteUranienParCle, TexteCelluleMiPoint and RechercherTexteUranien, and the text creation's
+// GestionShowTextes::ServicesCreation.AjouterClefsUraniennes.
 
 #include <QString>
 #include <cstdint>
@@ -28,6 +29,19 @@ void TexteUranienParCle(const QString& clefs, const QString& titres);
 // 514, "=", "/" and "\" for the others) turned into blanks, the blanks made single, the first 7
 // characters kept.
 QString CleCellulesMiPoint(const QString& selection, bool joint, int colonne, int16_t commande);
+
+// The keys of the planetary pictures A/B = C of the natal chart on the 22.5-degree dial (the
+// midpoint tree of the chart window's point list), in section 0 of the document: the pictures of
+// each point C ticked in the module's choice line (every C under start code 246), each formula once
+// (the script codes in the Uranian order), with its title entry when the titles are asked
+// (OptInt(14) = 1), only the first formula of each C with OptInt(184); with the calculation details,
+// the module's file, each picture's detail line and the note of a formula met before. Runs in dial
+// mode: the user's options and point selections come back whole, and the aspect slots too.
+void TexteMiPointsRtf();
+
+// The detail line of a picture: "C=A/B : c.=.m (sign orb)", the positions on the dial and the orb
+// in degrees (format 4), the sign "-" when the midpoint stands before C.
+QString LigneDetailPicture(int16_t a, int16_t b, int16_t c, double positionC, double positionMilieu, double orbe);
 
 void Installer();
 

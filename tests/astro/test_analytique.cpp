@@ -193,4 +193,36 @@ TEST_F(Analytique, PlanetsAgainstAnIndependentTheory)
 }
 #endif
 
+// A chart computes its hypothetical planets again at the same date for every redraw: the second
+// computation gives the same bits as the first, seen from the Earth of its call, and another date
+// or another text is computed afresh.
+TEST_F(Analytique, ElementsAtTheSameDateGiveTheSameBitsAgain)
+{
+    int16_t code = 0;
+    double omega = 0;
+    bool dispo = true;
+    const QString texte = QStringLiteral("HG,2415020.5,40.99837,0.00460,1.0833,129.8325,1.396,171.4333,0,163.7409,137.13640");
+    auto calculer = [&](double jour, const QString& t) {
+        code = 0;
+        CANEW::CalculerPlaneteAnalytique(jour, 0, 0, code, omega, dispo);   // the Earth's vectors of the day
+        DefinitionPointUtilisateur = t;
+        code = 0;
+        CANEW::CalculerPlaneteAnalytique(jour, 0, 23, code, omega, dispo);
+        EXPECT_EQ(code, 23);
+        return std::array<double, 5>{PositionCorps[0], PositionCorps[1], PositionCorps[2], VitesseCorps[0], omega};
+    };
+    const auto premier = calculer(100, texte);
+    EXPECT_EQ(calculer(100, texte), premier);
+    const auto autre = calculer(9000, texte);
+    EXPECT_NE(autre[0], premier[0]);
+    EXPECT_EQ(calculer(100, texte), premier);
+    // The same numbers read heliocentric: the Earth is not taken off.
+    QString helio = texte;
+    helio[1] = u'H';
+    const auto h = calculer(100, helio);
+    EXPECT_NE(h[0], premier[0]);
+    EXPECT_NEAR(h[0] - premier[0], PositionTerre[0], 1e-12);
+    EXPECT_EQ(calculer(100, texte), premier);
+}
+
 }  // namespace essai_analytique

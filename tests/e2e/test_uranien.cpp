@@ -59,6 +59,16 @@
 #include "drawing/EtatTitres.h"
 #include "texts/GenerationRtf.h"
 #include "core/Vb.h"
+#include "drawing/TexteSymboles.h"
+#include "shell/VueAgrandie.h"
+#include "drawing/ZonesClic.h"
+#include "drawing/CatalogueSymboles.h"
+#include "../common/ParagraphesSources.h"
+#include "texts/DocumentTexte.h"
+#include "texts/ModulesTexte.h"
+#include "drawing/GestionCouleurs.h"
+#include "shell/PostMenu.h"
+#include "windows/SourisCarte.h"
 #include <QTextBrowser>
 
 #include <QAction>
@@ -260,10 +270,20 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
             EXPECT_TRUE(texteA(QString::fromLatin1(gr.texte), gr.angle, 1))
                 << gr.texte << " at " << gr.angle << "; drawn at " << qPrintable(angles(QString::fromLatin1(gr.texte)));
         // The Sun at its dial angle: its longitude folded on 90 degrees, spread four times, drawn
-        // clockwise from the top.
+        // clockwise from the top: its tick from the face outward (8 units with one ring), and its
+        // label near it (labels of close points are spread apart a few degrees).
         const double soleil = LongitudePoint[0][0] / kDegre;
         const double angleSoleil = 90 - 4 * std::fmod(soleil, 90.0);
-        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 1)) << soleil;
+        bool tic = false;
+        for (const PrimitiveDessin& p : primitives) {
+            if (p.genre != PrimitiveDessin::Genre::Segment || p.couleur != GestionCouleurs::CouleurPoint(0)) continue;
+            const double rv = RapportVertical[0];
+            const double r1 = std::hypot(p.debut.x(), p.debut.y() / rv), r2 = std::hypot(p.fin.x(), p.fin.y() / rv);
+            const double a1 = std::atan2(-p.debut.y() / rv, p.debut.x()) / kDegre;
+            tic = tic || (std::fabs(r1 - 286) < 0.01 && std::fabs(r2 - 294) < 0.01 && std::fabs(Ecart(a1, angleSoleil, 360)) < 0.01);
+        }
+        EXPECT_TRUE(tic) << soleil;
+        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 15)) << soleil << " drawn at " << qPrintable(angles(GestionOptions::NomPointCouleur(0, 0, 2).Texte));
         // The degree scale inside the graduations (radius 243.5 - 13.5): it reads the arc less the
         // position before the half arc, so 5 degrees from the pointer reads 85, and 50 past the half.
         auto texteAuRayon = [&](const QString& texte, double angle, double rayon) {
@@ -1582,6 +1602,497 @@ TEST_F(Uranien, TheSunsOfAChartFileStandOnTheDialAndTheChartStaysAsItWas)
         PeintreRoue = peintre;
         EXPECT_FALSE(dessine);
         EXPECT_EQ(NbPositionsSoleilFichier, 4);
+        options.Remettre();
+    });
+}
+
+
+// Command 419 from its menu item: the natal chart, its solar-arc directions and its transits as three
+// rings round the 90-degree dial. Each point's tick stands at its dial angle in its ring: the natal
+// and transiting Sun and Cupido from the low-accuracy Sun of Meeus ch. 25 and the published elements;
+// the directed ones moved by the solar arc (the Sun of the progressed day less the natal Sun, a day
+// for a year). Slot 3 keeps the transits' entered data, and the options are the user's afterwards.
+TEST_F(Uranien, TheDirectionsDialDrawsTheNatalDirectedAndTransitingPointsInThreeRings)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        int dessins = 0;
+        DonneesNiveau3 = DonneesCarte{};
+        const auto peintre = PeintreRoue;
+        ParametresDessinCarte vu;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            vu = p;
+            ParametresDessinCarte q = p;
+            q.largeurEchelle = q.hauteurEchelle = 1000;
+            enregistreuse.Vider();
+            peintre(enregistreuse, q);
+            if (qEnvironmentVariableIsSet("VELMOR_IMAGE_419")) {
+                SurfaceImage image(QSize(1000, 1000), 96);
+                peintre(image, q);
+                image.Image().save(qEnvironmentVariable("VELMOR_IMAGE_419"));
+            }
+            ++dessins;
+        };
+        QAction* action = ActionMenu(fenetre.menuBar(), 419);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        PeintreRoue = peintre;
+        ASSERT_GT(dessins, 0);
+        EXPECT_EQ(CommandeFenetre, 419);
+        EXPECT_EQ(vu.typeDessin, 13);
+        EXPECT_EQ(vu.slotsNiveaux, (std::array<int16_t, 3>{0, 2, 3}));
+        // The transits stand at the date entered for the second level, and slot 3 keeps that entry,
+        // also handed to the chart window.
+        EXPECT_EQ(JourJulienSlot[3], JourJulienSlot[1]);
+        EXPECT_EQ(JourJulienCalculSlot[3], JourJulienSlot[1]);
+        EXPECT_EQ(DonneesNiveau3.JourJulien, JourJulienSlot[3]);
+        EXPECT_EQ(DonneesNiveau3.Nom, NomSlot[3]);
+
+        const double j0 = JourJulienSlot[0] + 2451545, jt = JourJulienSlot[1] + 2451545;
+        const double jp = j0 + (jt - j0) / 365.24219647;
+        auto soleil = [](double jd) {
+            const auto t = Terre(jd);
+            return std::fmod(std::atan2(-t[1], -t[0]) / kDegre + 360, 360);
+        };
+        const double arc = std::fmod(soleil(jp) - soleil(j0) + 360, 360);
+        const ElementsPublies& cupido = kHypothetiques[0];
+        struct Attendu {
+            int16_t point;
+            double inner;       // the ring's inner edge: 286, then 50 and 40 wider
+            double longitude;   // degrees
+        } attendus[] = {
+            {0, 286, soleil(j0)},
+            {39, 286, LongitudeGeocentrique(cupido, j0)},
+            {0, 336, soleil(j0) + arc},
+            {39, 336, LongitudeGeocentrique(cupido, j0) + arc},
+            {0, 376, soleil(jt)},
+            {39, 376, LongitudeGeocentrique(cupido, jt)},
+        };
+        const auto& primitives = enregistreuse.Primitives();
+        for (const Attendu& at : attendus) {
+            SCOPED_TRACE(QStringLiteral("point %1 ring %2").arg(at.point).arg(at.inner).toStdString());
+            // Folded on 90 degrees, spread four times, clockwise from the top.
+            const double angle = 90 - 4 * std::fmod(at.longitude, 90.0);
+            const int32_t couleur = GestionCouleurs::CouleurPoint(at.point);
+            bool trouve = false;
+            for (const PrimitiveDessin& p : primitives) {
+                if (p.genre != PrimitiveDessin::Genre::Segment || p.couleur != couleur) continue;
+                const double rv = RapportVertical[0];
+                const double r1 = std::hypot(p.debut.x(), p.debut.y() / rv), r2 = std::hypot(p.fin.x(), p.fin.y() / rv);
+                const double a1 = std::atan2(-p.debut.y() / rv, p.debut.x()) / kDegre;
+                // Within 0.01 degree of the Sun of Meeus (0.04 degree of drawing angle), a little more.
+                if (std::fabs(r1 - at.inner) < 0.01 && std::fabs(r2 - at.inner - 4) < 0.01 &&
+                    std::fabs(Ecart(a1, angle, 360)) < 0.1)
+                    trouve = true;
+            }
+            EXPECT_TRUE(trouve) << angle;
+        }
+        // The rings' outer circles.
+        for (const double r : {336.0, 376.0, 416.0}) {
+            bool cercle = false;
+            for (const PrimitiveDessin& p : primitives)
+                cercle = cercle || (p.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(p.rayon - r) < 0.01);
+            EXPECT_TRUE(cercle) << r;
+        }
+        // The pointer turned 10 degrees of the dial: point 23 of every slot reads 10 degrees, and the
+        // chart window draws its three rings again.
+        dessins = 0;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            vu = p;
+            ++dessins;
+        };
+        ASSERT_TRUE(Visual::ServicesSouris.DessinerCadran);
+        Visual::ServicesSouris.DessinerCadran(false, float(-M_PI / 2 - 40 * kDegre));
+        PeintreRoue = peintre;
+        EXPECT_GT(dessins, 0);
+        EXPECT_EQ(vu.slotsNiveaux, (std::array<int16_t, 3>{0, 2, 3}));
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// The interpretation of the planetary pictures (463) from its menu item: the text window of family 3
+// shows the pictures A/B = C of the natal chart on the 22.5-degree dial. Every picture found here
+// among the planets (the chart's) and the hypothetical planets (their published elements) well
+// inside the harmonic orb is a key of the document, in the Uranian order of its points, with its
+// detail line on the page; a key whose paragraph the module holds shows it. With only the first
+// formula of each point asked, each point C gives one key. Options and aspect slots come back.
+TEST_F(Uranien, ThePicturesTextListsTheNatalPicturesWithTheirDetailLines)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<bool> details(DetailsCalculsTextes);
+        DetailsCalculsTextes = true;
+        SlotsAspects[0] = 1;
+        SlotsAspects[1] = 2;
+        const double jd = JourJulienSlot[0] + 2451545;
+        std::map<int, double> lon;
+        for (int p = 0; p <= 9; ++p) lon[p] = LongitudePoint[0][size_t(p)] / kDegre;
+        for (const ElementsPublies& el : kHypothetiques) lon[el.point] = LongitudeGeocentrique(el, jd);
+        const double orbe = Uranian::GetOrbeHarmonique(16);
+        ASSERT_GT(orbe, 0.1);
+        // The Uranian order: the Sun and Moon, then Mercury to Pluto, then the hypothetical planets.
+        const std::vector<int> ordre = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 39, 40, 41, 42, 43, 44, 45, 46};
+        struct Picture {
+            int a, b, c;
+        };
+        std::vector<Picture> pictures;
+        for (size_t i = 0; i < ordre.size(); ++i)
+            for (size_t j = i + 1; j < ordre.size(); ++j)
+                for (const int c : ordre) {
+                    const int a = ordre[i], b = ordre[j];
+                    if (c == a || c == b) continue;
+                    double m = (lon[a] + lon[b]) / 2;
+                    if (std::fabs(lon[a] - lon[b]) > 180) m += 180;
+                    if (std::fabs(Ecart(m, lon[c], 22.5)) < orbe - 0.02) pictures.push_back({a, b, c});
+                }
+        ASSERT_GT(pictures.size(), 3u);
+        auto clef = [&](std::vector<int> points, bool jetons) {
+            std::sort(points.begin(), points.end(), [&](int x, int y) {
+                return std::find(ordre.begin(), ordre.end(), x) < std::find(ordre.begin(), ordre.end(), y);
+            });
+            QStringList t;
+            for (const int p : points)
+                t << (jetons ? QStringLiteral("{P%1}").arg(p) : GestionShowTextes::CodeDePoint(int16_t(p)));
+            return t.join(u' ');
+        };
+
+        QAction* action = ActionMenu(fenetre.menuBar(), 463);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(FamilleTextes, 3);
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_NE(t, nullptr);
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_463")) t->grab().save(qEnvironmentVariable("VELMOR_IMAGE_463"));
+        const QStringList clefs = DocumentTexte.Clefs[0].mid(1, DocumentTexte.NbClefs[0]);
+        for (const Picture& p : pictures) {
+            SCOPED_TRACE(QStringLiteral("%1/%2=%3").arg(p.a).arg(p.b).arg(p.c).toStdString());
+            const QString k = clef({p.a, p.b, p.c}, false);
+            EXPECT_TRUE(clefs.contains(k)) << qPrintable(k);
+            // Its detail line: "C=A/B : " then the dial positions.
+            const QString ligne = GestionOptions::NomPointCouleur(0, int16_t(p.c), 2).Texte + u'=' +
+                                  GestionOptions::AbreviationPoint(int16_t(p.a)) + u'/' +
+                                  GestionOptions::NomPointCouleur(0, int16_t(p.b), 2).Texte + QStringLiteral(" : ");
+            EXPECT_TRUE(texte.contains(ligne)) << qPrintable(ligne);
+            const QString paragraphe = essai::PremiereLigneSource(QStringLiteral("HlvTxt"), QStringLiteral("FR"),
+                                                                  clef({p.a, p.b, p.c}, true));
+            if (!paragraphe.isEmpty()) EXPECT_TRUE(texte.contains(paragraphe)) << qPrintable(paragraphe);
+        }
+        // The module's file named at the top, each formula key once.
+        EXPECT_TRUE(clefs.value(0).startsWith(u'@' + Ressources::Texte(1807))) << qPrintable(clefs.value(0));
+        std::set<QString> formules;
+        for (const QString& c : clefs)
+            if (!c.isEmpty() && !c.startsWith(u'@') && !c.contains(QStringLiteral("|TI|")))
+                EXPECT_TRUE(formules.insert(c).second) << qPrintable(c);
+        EXPECT_EQ(SlotsAspects[0], 1);
+        EXPECT_EQ(SlotsAspects[1], 2);
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+
+        // The first formula of each point C only: one key a point, no detail line.
+        DetailsCalculsTextes = false;
+        OptInt[184] = 1;
+        action->trigger();
+        QApplication::processEvents();
+        std::set<int> centres;
+        for (const Picture& p : pictures) centres.insert(p.c);
+        int n = 0;
+        for (const QString& c : DocumentTexte.Clefs[0].mid(1, DocumentTexte.NbClefs[0])) {
+            EXPECT_FALSE(c.startsWith(u'@')) << qPrintable(c);
+            if (!c.isEmpty() && !c.contains(QStringLiteral("|TI|"))) ++n;
+        }
+        EXPECT_GE(n, int(centres.size()));
+        EXPECT_LE(n, 22);   // at most one for each point the choice line can tick
+        options.Remettre();
+    });
+}
+
+// The six house systems of the personal points (513): in the Sun's system the first house begins 90
+// degrees before the Sun, so each point's house is the twelfth of the circle it stands in counted
+// from there; the Sun's own cell reads ".." and each house row lists its points. The Sun from the
+// low-accuracy theory of Meeus ch. 25 and the hypothetical planets from their published elements
+// (points within 0.1 degree of a cusp are left out). Without the tables' glyphs one column a
+// system, the points by abbreviation; with them two columns a system, each point's glyph in the
+// column of its symbol font unless its house also holds a point without a glyph.
+TEST_F(Uranien, TheSixHouseSystemsPlaceEachPointInTheSunsSystem)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto t = Terre(kJourJulien);
+        const double soleil = std::fmod(std::atan2(-t[1], -t[0]) / kDegre + 360, 360);
+        std::map<int, double> lon;
+        lon[0] = soleil;
+        for (const ElementsPublies& el : kHypothetiques) lon[el.point] = LongitudeGeocentrique(el, kJourJulien);
+        const QString nomSoleil = GestionOptions::NomPoint(0);
+        for (const bool glyphes : {false, true}) {
+            SCOPED_TRACE(glyphes ? "glyphs" : "names");
+            OptInt[18] = glyphes ? 1 : 0;
+            Declencher(fenetre, 513);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            const size_t col = glyphes ? 5 : 3;   // the Sun is the third personal point
+            // The names as the table writes them: glyphs while the tables show glyphs.
+            const Restaurer<bool> avecGlyphes(AvecFonteSymboles);
+            AvecFonteSymboles = glyphes;
+            EXPECT_EQ(g->texte(0, col), nomSoleil) << qPrintable(Vider(*g, 14));
+            if (glyphes) EXPECT_EQ(g->texte(0, 1), GestionOptions::NomPoint(19));
+            for (const auto& [point, l] : lon) {
+                SCOPED_TRACE(point);
+                const QString nom = glyphes ? GestionOptions::NomPointCouleur(0, int16_t(point), -1).Texte
+                                            : GestionOptions::NomPoint(int16_t(point));
+                const int ligne = Ligne(*g, nom, 13);
+                ASSERT_GT(ligne, 0) << qPrintable(Vider(*g, 14));
+                if (point == 0) {
+                    EXPECT_EQ(g->texte(size_t(ligne), col), QStringLiteral(".."));
+                    continue;
+                }
+                const double depuis = std::fmod(l - (soleil - 90) + 720, 360);
+                if (std::fabs(std::remainder(depuis, 30.0)) < 0.1) continue;
+                const int maison = int(depuis / 30) + 1;
+                bool replier = false;
+                int16_t m = int16_t(maison), f = 0;
+                EXPECT_EQ(g->texte(size_t(ligne), col), GestionOptions::NomMaison(replier, m, f).Texte);
+                // The house row lists the point.
+                const CelluleGrille& a = g->cellule(size_t(maison), col);
+                const CelluleGrille& b = g->cellule(size_t(maison), col + 1);
+                const TypTexteCouleur glyphe = GestionOptions::NomPointCouleur(0, int16_t(point), -1);
+                const bool secondeFonte = glyphe.Symbole && GR1::GetSymbolePoint(int16_t(point)).Symbole2;
+                const QStringList noms = a.texte.split(u',');
+                const bool parNom = noms.contains(GestionOptions::AbreviationPoint(int16_t(point)));
+                if (!glyphes) {
+                    EXPECT_TRUE(parNom) << qPrintable(a.texte);
+                } else if (!parNom) {
+                    ASSERT_TRUE(glyphe.Symbole) << "a point without a glyph is written by name";
+                    const CelluleGrille& c = secondeFonte ? b : a;
+                    EXPECT_TRUE(c.symbole);
+                    EXPECT_TRUE(c.texte.split(u' ', Qt::SkipEmptyParts).contains(glyphe.Texte)) << qPrintable(c.texte);
+                }
+            }
+        }
+        options.Remettre();
+    });
+}
+
+// Under start code 261 a point clicked outside the dial's disc shows the midpoint list in its table
+// window in place of turning the dial: the clicked point's name reads "[ name ]" in every entry it
+// takes part in, the other points as usual; the dial keeps its pointer.
+TEST_F(Uranien, AClickedDialPointShowsTheMidpointListWithThePointMarked)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
+        ASSERT_NE(cadran, nullptr);
+        cadran->trigger();
+        QApplication::processEvents();
+        const float angle = Visual::ZonesClic.angleCadran[0];
+        CodeDemarrage = 261;
+        OptInt[18] = 0;
+        Visual::TypeZoneTrouvee = Visual::ZonePoint;
+        Visual::IndexZoneTrouvee = 4;   // Mars
+        Visual::AfficherTableauCarte();
+        QApplication::processEvents();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const QString mars = GestionOptions::NomPoint(4);
+        const QString marque = QStringLiteral("[ ") + mars + QStringLiteral(" ]");
+        int marques = 0, autres = 0;
+        for (size_t l = 0; l < g->lignes.size(); ++l)
+            for (size_t c = 0; c < g->lignes[l].size(); ++c) {
+                const QString t = g->texte(l, c);
+                if (t.contains(marque)) ++marques;
+                else if (t.split(u' ').contains(mars)) ++autres;
+            }
+        // Mars with each of the other points and alone: every one of its entries is marked.
+        EXPECT_GT(marques, 10) << qPrintable(Vider(*g, 15));
+        EXPECT_EQ(autres, 0);
+        EXPECT_EQ(Visual::ZonesClic.angleCadran[0], angle);
+        // Without the start code the list is written as usual.
+        CodeDemarrage = 0;
+        Declencher(fenetre, 413);
+        g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        for (size_t l = 0; l < g->lignes.size(); ++l)
+            for (size_t c = 0; c < g->lignes[l].size(); ++c) EXPECT_FALSE(g->texte(l, c).contains(u'['));
+        options.Remettre();
+    });
+}
+
+// The pointer of Ctrl+U turned to 10 degrees of the dial stays there in the enlarged view (point 23
+// and the position at the centre of the face read 10 degrees); a new Ctrl+U puts it back at rest.
+TEST_F(Uranien, TheEnlargedViewKeepsThePointerAndANewDialRestsIt)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
+        ASSERT_NE(cadran, nullptr);
+        cadran->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(Visual::ServicesSouris.DessinerCadran);
+        Visual::ServicesSouris.DessinerCadran(false, float(-M_PI / 2 - 40 * kDegre));
+        EXPECT_NEAR(LongitudePoint[0][23] / kDegre, 10, 1e-4);
+
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        int16_t mode = 0;
+        bool dessine = false;
+        const auto peintre = PeintreRoue;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            mode = ModeAffichage;
+            ParametresDessinCarte q = p;
+            q.largeurEchelle = q.hauteurEchelle = 1000;
+            enregistreuse.Vider();
+            peintre(enregistreuse, q);
+            dessine = true;
+        };
+        AS::AfficherPleinEcran();
+        QApplication::processEvents();
+        ASSERT_TRUE(dessine);
+        EXPECT_EQ(mode, -1);
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
+        bool centre = false;
+        for (const PrimitiveDessin& p : enregistreuse.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("010°00")))
+                centre = true;
+        EXPECT_TRUE(centre);
+        AS::RetourPleinEcran();
+        dessine = false;
+        cadran->trigger();
+        QApplication::processEvents();
+        PeintreRoue = peintre;
+        EXPECT_TRUE(dessine);
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-6) << s;
+        options.Remettre();
+    });
+}
+
+// The Uranian tables (410): the half distances, the distances and the midpoints, then the positions,
+// each in its own table window; the midpoint window lists the Sun/Moon midpoint and the positions
+// window ends current.
+TEST_F(Uranien, TheUranianTablesOpenTheirFourWindows)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        OptInt[18] = 0;
+        Declencher(fenetre, 410);
+        std::map<int16_t, const GrilleTableau*> grilles;
+        for (int16_t slot = 0; slot < FenetresTableau::kNombre; ++slot)
+            if (FrmDonne* f = FenetresTableau::Fenetre(slot))
+                grilles[FenetresTableau::DescripteurSlot(slot).genre] = &f->Modele().grille();
+        for (const int16_t c : {414, 412, 413, 411}) EXPECT_TRUE(grilles.count(c)) << c;
+        const GrilleTableau* courante = GrilleCourante();
+        ASSERT_NE(courante, nullptr);
+        EXPECT_EQ(courante->texte(0, 2), QStringLiteral("22°30'"));
+        ASSERT_TRUE(grilles.count(413));
+        const QString paire = GestionOptions::NomPoint(0) + QStringLiteral(" / ") + GestionOptions::NomPoint(1);
+        bool trouve = false;
+        for (size_t l = 0; l < grilles[413]->lignes.size(); ++l)
+            for (size_t c = 0; c < 15; ++c) trouve = trouve || grilles[413]->texte(l, c) == paire;
+        EXPECT_TRUE(trouve);
+        options.Remettre();
+    });
+}
+
+// With the tables' glyphs the positions table gives each point two columns, its glyph and its name,
+// the folded positions moving one column to the right.
+TEST_F(Uranien, ThePositionsTableWithGlyphsGivesEachPointItsGlyphAndName)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        OptInt[18] = 1;
+        Declencher(fenetre, 411);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->texte(0, 2).startsWith(QStringLiteral("Longitude"))) << qPrintable(Vider(*g, 7));
+        EXPECT_EQ(g->texte(0, 3), QStringLiteral("22°30'"));
+        EXPECT_EQ(g->texte(0, 6), QStringLiteral("360°"));
+        const Restaurer<bool> avecGlyphes(AvecFonteSymboles);
+        AvecFonteSymboles = true;
+        for (const int16_t p : {int16_t(0), int16_t(4), int16_t(39)}) {
+            SCOPED_TRACE(p);
+            int ligne = -1;
+            for (size_t l = 1; l < g->lignes.size(); ++l)
+                if (g->texte(l, 1) == GestionOptions::NomPoint(p)) ligne = int(l);
+            ASSERT_GT(ligne, 0) << qPrintable(Vider(*g, 7));
+            const TypTexteCouleur glyphe = GestionOptions::NomPointCouleur(0, p, -1);
+            EXPECT_EQ(g->texte(size_t(ligne), 0), glyphe.Texte);
+            EXPECT_EQ(g->cellule(size_t(ligne), 0).symbole, glyphe.Symbole);
+            const double l360 = DegresEcrits(g->texte(size_t(ligne), 6));
+            // Cupido from its published elements (within the arc minute written and the nutation).
+            const double attendu = p == 39 ? LongitudeGeocentrique(kHypothetiques[0], kJourJulien)
+                                           : LongitudePoint[0][size_t(p)] / kDegre;
+            EXPECT_NEAR(Ecart(l360, attendu, 360), 0, 0.03);
+        }
+        options.Remettre();
+    });
+}
+
+// The 360-degree dial under start code 278: the twelve signs' glyphs at the middle of their thirty
+// degrees on the scale's circle in place of the marked arcs, and no circles beside that scale; with
+// the pointer figure option the figure's wide pen is drawn too.
+TEST_F(Uranien, TheFullCircleDialShowsTheSignsUnderItsStartCode)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        ParametresDessinCarte p;
+        p.typeDessin = 14;
+        p.slotsNiveaux = {0, -1, -1};
+        p.commandes = {415, 415, 415};
+        p.aspects = false;
+        auto dessiner = [&](int32_t c, int16_t figure) {
+            CodeDemarrage = c;
+            OptInt[155] = figure;
+            Visual::ZonesClic.angleCadran = {};
+            SurfaceEnregistreuse s(QSize(1000, 1000), 96);
+            PeintreRoue(s, p);
+            return s.Primitives();
+        };
+        const auto signes = dessiner(278, 0);
+        const auto arcs = dessiner(0, 0);
+        auto compter = [](const auto& primitives, auto&& predicat) {
+            return std::count_if(primitives.begin(), primitives.end(), predicat);
+        };
+        const auto arcLarge = [](const PrimitiveDessin& x) {
+            return x.genre == PrimitiveDessin::Genre::Arc && std::fabs(x.rayon - 243.5) < 0.01;
+        };
+        EXPECT_EQ(compter(arcs, arcLarge), 6);   // six signs of the circle marked
+        EXPECT_EQ(compter(signes, arcLarge), 0);
+        for (int16_t k = 0; k < 12; ++k) {
+            SCOPED_TRACE(k);
+            const QString glyphe = GR1::GetSymboleSigne(k).Texte;
+            // At rest the 0 of the 360-degree dial is at drawing angle 0; sign k at -(15 + 30 k).
+            const double angle = -(15 + 30 * k);
+            bool trouve = false;
+            for (const PrimitiveDessin& x : signes) {
+                if (x.genre != PrimitiveDessin::Genre::Texte || x.texte != GR::CaracteresSymboles(glyphe)) continue;
+                const QPointF c = x.debut + QPointF(x.rectPixels.width() / 2, x.rectPixels.height() / 2);
+                const double a = std::atan2(-c.y() / RapportVertical[0], c.x()) / kDegre;
+                trouve = trouve || std::fabs(Ecart(a, angle, 360)) < 2;
+            }
+            EXPECT_TRUE(trouve);
+        }
+        // The circles just inside and outside the scale are left out under the start code.
+        const auto cercle = [](double r) {
+            return [r](const PrimitiveDessin& x) {
+                return x.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(x.rayon - r) < 0.01;
+            };
+        };
+        EXPECT_EQ(compter(arcs, cercle(241.5)), 1);
+        EXPECT_EQ(compter(signes, cercle(241.5)), 0);
+        // The pointer figure: lines with a pen 10 wide, none without the option.
+        const auto large = [](const PrimitiveDessin& x) {
+            return x.genre == PrimitiveDessin::Genre::Segment && x.plume.Largeur == 10;
+        };
+        EXPECT_EQ(compter(arcs, large), 0);
+        EXPECT_GE(compter(dessiner(0, 1), large), 5);
         options.Remettre();
     });
 }

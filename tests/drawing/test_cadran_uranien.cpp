@@ -1,0 +1,161 @@
+// The dial's rings, the spreading of their labels and the pointer figure, drawn on a recording
+// surface where a drawing is asked.
+
+#include "FixtureRoue.h"
+#include "drawing/CadranUranien.h"
+#include "drawing/GestionCouleurs.h"
+#include "drawing/GeometrieRoue.h"
+#include "drawing/EtatDessin.h"
+#include "platform/SurfaceEnregistreuse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace essai_test_cadran_uranien {
+
+constexpr double kDeg = M_PI / 180;
+
+// The rings round a face of radius 286 (size factor 1): the one ring of a single level reaches past
+// R' = 1.28 R; several rings are 55 then 45 units wide (50 then 40 on the directions dial), the
+// first graduated with its labels 8 units inside its edge, the others ticked.
+TEST(AnneauxCadran, TheRingsOfOneToThreeLevels)
+{
+    const Dessin::MetriqueCadran m = Dessin::CalculerMetriqueCadran(1);
+    struct Cas {
+        int nombre;
+        bool directions;
+        std::vector<double> bords;     // inner edge of each ring, then the last outer edge
+        std::vector<double> symboles;
+    } cas[] = {
+        {1, false, {286, 366.08 + 15}, {366.08 - 15}},
+        {2, false, {286, 341, 386}, {313.5, 0.57 * 386 + 0.43 * 341}},
+        {3, false, {286, 341, 386, 431}, {313.5, 0.57 * 386 + 0.43 * 341, 0.57 * 431 + 0.43 * 386}},
+        {1, true, {286, 336}, {311}},
+        {3, true, {286, 336, 376, 416}, {311, 0.57 * 376 + 0.43 * 336, 0.57 * 416 + 0.43 * 376}},
+        {0, true, {}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.nombre << (c.directions ? " directions" : ""));
+        const auto anneaux = Dessin::AnneauxCadran(m, c.nombre, c.directions);
+        ASSERT_EQ(anneaux.size(), size_t(c.nombre));
+        for (size_t i = 0; i < anneaux.size(); ++i) {
+            EXPECT_NEAR(anneaux[i].interieur, c.bords[i], 1e-3);
+            EXPECT_NEAR(anneaux[i].exterieur, c.bords[i + 1], 1e-3);
+            EXPECT_NEAR(anneaux[i].symboles, c.symboles[i], 1e-3);
+            EXPECT_EQ(anneaux[i].graduations, i == 0);
+        }
+        if (c.nombre > 1) EXPECT_NEAR(anneaux[0].rayonLibelles, anneaux[0].exterieur - 8, 1e-3);
+        if (c.nombre == 1 && !c.directions) EXPECT_NEAR(anneaux[0].rayonLibelles, 286 + 25, 1e-3);
+    }
+}
+
+// Labels far apart keep their angles; a run of close ones is spread evenly about its mean; runs
+// that touch once spread are joined; the run across 0 is spread like any other.
+TEST(EtalerAngles, CloseLabelsAreSpreadAboutTheirMean)
+{
+    const double e = 5 * kDeg;
+    struct Cas {
+        const char* nom;
+        std::vector<double> angles, attendus;   // degrees
+    } cas[] = {
+        {"apart", {10, 40, 200}, {10, 40, 200}},
+        {"three together", {100, 100, 100}, {95, 100, 105}},
+        {"a pair", {20, 22}, {18.5, 23.5}},
+        {"runs that join", {10, 12, 17.5}, {8.1666667, 13.1666667, 18.1666667}},
+        {"order kept", {50, 48}, {51.5, 46.5}},
+        {"one", {33}, {33}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<double> a;
+        for (double d : c.angles) a.push_back(d * kDeg);
+        const std::vector<double> r = Dessin::EtalerAngles(a, e);
+        ASSERT_EQ(r.size(), a.size());
+        for (size_t i = 0; i < r.size(); ++i) EXPECT_NEAR(r[i] / kDeg, c.attendus[i], 1e-6) << i;
+    }
+    // Labels round the whole circle that cannot all be kept apart keep their angles.
+    std::vector<double> tous(80, 1.0);
+    EXPECT_EQ(Dessin::EtalerAngles(tous, e), tous);
+    // Across 0: the two labels end 5 degrees apart about 0.
+    const std::vector<double> r = Dessin::EtalerAngles({359 * kDeg, 1 * kDeg}, e);
+    EXPECT_NEAR(std::remainder(r[1] - r[0], 2 * M_PI) / kDeg, 5, 1e-6);
+}
+
+// The pointer figure: a shaft from -0.55 L to the head at 0.57 L along the pointer, the head's two
+// sides 60 degrees off the way back (an opening of 240 degrees), drawn with a pen 10 k wide in the
+// colour given; the pen of the surface is put back.
+TEST(FigureAiguille, TheShaftAndHeadAlongThePointer)
+{
+    SurfaceEnregistreuse s(QSize(1000, 1000), 96);
+    RapportVertical[0] = 1;
+    const Dessin::MetriqueCadran m = Dessin::CalculerMetriqueCadran(1);
+    const double p = 30 * kDeg, k = 1, L = 286;
+    s.SetDrawWidth(1);
+    Dessin::FigureAiguille(s, m, p, k, 0, 0, 0x123456);
+    EXPECT_EQ(s.DrawWidth(), 1);
+    bool fut = false;
+    int cotes = 0;
+    const QPointF pointe = Dessin::PointCadran(p, 0.57 * L);
+    for (const PrimitiveDessin& q : s.Primitives()) {
+        if (q.genre != PrimitiveDessin::Genre::Segment) continue;
+        EXPECT_EQ(q.couleur, 0x123456);
+        EXPECT_EQ(q.plume.Largeur, 10);
+        const QPointF a = Dessin::PointCadran(p, -0.55 * L);
+        if (std::hypot(q.debut.x() - a.x(), q.debut.y() - a.y()) < 1e-3 &&
+            std::hypot(q.fin.x() - pointe.x(), q.fin.y() - pointe.y()) < 1e-3)
+            fut = true;
+        if (std::hypot(q.debut.x() - pointe.x(), q.debut.y() - pointe.y()) < 1e-3) {
+            const double longueur = std::hypot(q.fin.x() - q.debut.x(), q.fin.y() - q.debut.y());
+            EXPECT_NEAR(longueur, 0.15 * L, 1e-3);
+            const double direction = std::atan2(-(q.fin.y() - q.debut.y()), q.fin.x() - q.debut.x());
+            EXPECT_NEAR(std::fabs(std::remainder(direction - (p + M_PI), 2 * M_PI)) / kDeg, 60, 1e-3);
+            ++cotes;
+        }
+    }
+    EXPECT_TRUE(fut);
+    EXPECT_EQ(cotes, 2);
+}
+
+// One point of a wheel's dial ring: the tick from the inner radius at its true place in the point's
+// own colour (asked with -1); on drawing type 17 the Ascendant also gets its angle mark, an arrow
+// head 0.48 of the width of the two outer rings, at its glyph; the Sun gets none.
+class PointDialRoue : public FixtureRoue {};
+
+TEST_F(PointDialRoue, TheTickInThePointsColourAndTheAnglesMarkOnType17)
+{
+    RayonsRoue[0] = 400;
+    RayonsRoue[2] = 350;
+    OptCouleur[217] = 0x00A000;
+    struct Cas {
+        int16_t type, point;
+        bool marque;
+    } cas[] = {{17, 20, true}, {17, 0, false}, {1, 20, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " point " << c.point);
+        ecran->Vider();
+        TypeDessinCarte = c.type;
+        NombreAnneaux = 1;
+        const float rotation = 0, position = float(30 * kDeg), ri = 300, rs = 330;
+        const float longueur = LongueurFleche;
+        Dessin::PointDialRoue(0, rotation, c.point, position, position, 1.0f, -1, rs, ri, 0);
+        const int32_t couleur = GestionCouleurs::CouleurPoint(c.point);
+        bool tic = false;
+        int fleche = 0;
+        for (const PrimitiveDessin& p : ecran->Primitives()) {
+            if (p.genre != PrimitiveDessin::Genre::Segment) continue;
+            const double r1 = std::hypot(p.debut.x(), p.debut.y() / RapportVertical[0]);
+            if (p.couleur == couleur && std::fabs(r1 - ri) < 0.01) tic = true;
+            if (p.couleur == OptCouleur[217]) {
+                const double l = std::hypot(p.fin.x() - p.debut.x(), p.fin.y() - p.debut.y());
+                if (std::fabs(l - 0.48 * 50) < 0.5) ++fleche;
+            }
+        }
+        EXPECT_TRUE(tic);
+        EXPECT_EQ(fleche > 0, c.marque) << fleche;
+        EXPECT_EQ(LongueurFleche, longueur);
+    }
+}
+
+}  // namespace essai_test_cadran_uranien
