@@ -53,6 +53,19 @@ FrmPelwick* Principale()
 
 void Changer();
 
+// The dock as wide as the palette, plus its scroll bar while the main window is too short for
+// the palette: the chart windows keep their width whenever the palette does not scroll.
+void AjusterLargeurDefilement()
+{
+    if (!g_defilement) return;
+    QWidget* w = g_defilement->widget();
+    if (!w) return;
+    const QScrollBar* barre = g_defilement->verticalScrollBar();
+    const int largeur = w->minimumWidth() + (barre->maximum() > barre->minimum() ? barre->sizeHint().width() : 0);
+    if (g_defilement->minimumWidth() != largeur || g_defilement->maximumWidth() != largeur)
+        g_defilement->setFixedWidth(largeur);
+}
+
 // The palette stands at the left of the main window, over its full height; each layout is made
 // the first time it is shown and stays loaded.
 QWidget* Creer(bool onglets)
@@ -71,6 +84,8 @@ QWidget* Creer(bool onglets)
         g_defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g_defilement->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         g_defilement->setWidgetResizable(true);
+        QObject::connect(g_defilement->verticalScrollBar(), &QScrollBar::rangeChanged, g_defilement,
+                         [](int, int) { AjusterLargeurDefilement(); });
         g_dock->setWidget(g_defilement);
         g_dock->hide();
     }
@@ -96,8 +111,7 @@ QWidget* Creer(bool onglets)
             avant->hide();
         }
         g_defilement->setWidget(w);
-        // Room for the palette and its scroll bar.
-        g_defilement->setFixedWidth(w->minimumWidth() + g_defilement->verticalScrollBar()->sizeHint().width());
+        AjusterLargeurDefilement();
     }
     return w;
 }
