@@ -1166,6 +1166,21 @@ void ForcesScriptees(int16_t methode)
     ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
 }
 
+void EnteteTableauScript()
+{
+    if (!ModeGrilleForces) return;
+    // Column 0 stays empty above the criteria's captions.
+    Ancien::ColonneTableau = 1;
+    for (int16_t p = 0; p <= 9; ++p) Ancien::AjouterCellule(CelluleNomPoint(p), p == 9);
+}
+
+void CelluleTableauScript(const QString& texte) { Cellule(texte); }
+
+void FinLigneTableauScript()
+{
+    if (ModeGrilleForces) Ancien::FinLigne();
+}
+
 void CalculerForces()
 {
     const int16_t s = Slot();

@@ -71,6 +71,11 @@ bool MethodeDisponible(int16_t methode);
 QString CheminForcesScript(int16_t methode);
 // Methods 3, 4, 11 and 12 on SlotCourant: the method's script run by the script engine.
 void ForcesScriptees(int16_t methode);
+// The criteria table of a scripted method (written only while ModeGrilleForces is set): the
+// heading row (the names of the ten planets from column 1), a text cell, a row's end.
+void EnteteTableauScript();
+void CelluleTableauScript(const QString& texte);
+void FinLigneTableauScript();
 
 // ---- Methods ------------------------------------------------------------------------------------
 void ForcesSeptCriteres();    // method 0

@@ -194,6 +194,10 @@ void Installer()
             SC2::ReinitialiserEtat();
         }
         FlagAbandon = false;
+        // Methods 3 and 4 write their criteria table while the strengths write theirs.
+        const Restaurer<bool> detail(SC2::DetailForces), entete(SC2::EnteteDetailForces);
+        SC2::DetailForces = ModeGrilleForces;
+        SC2::EnteteDetailForces = false;
         GestionShowTextes::InitAbreviations(1);
         SC::LireScript(2, chemin);
         GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);

@@ -10,6 +10,7 @@
 //   their orbs, radiance, the Sun's aspects, dignity, rulers of the signs of the Ascendant, the
 //   Sun, the clusters and the MC, aspects to a ruler;
 // - the certified dominant: seven weighted criteria.
+// - the scripted methods 3, 4, 11 and 12: the criteria of the program's strengths scripts.
 //   npm install astronomy-engine && node references_forces.mjs
 // Prints the chart quantities, then one line per method: its ten scores, Sun to Pluto.
 import * as A from 'astronomy-engine';
@@ -195,3 +196,47 @@ const f23 = L.map((l, p) => {
   return +f.toFixed(4);
 });
 console.log(`method23\t${f23.join(' ')}`);
+
+// ---- The scripted methods (the program's strengths scripts FORCES3FR, FORCES4FR, FORCES11FR and
+// FORCES12FR), written out from their criteria with the factory rulership tables of the options:
+// domicile rulers Mars, Venus, Mercury, Moon, Sun, Mercury, Venus, Pluto, Jupiter, Saturn, Uranus,
+// Neptune, with Mars, Saturn and Jupiter beside Pluto, Uranus and Neptune; exaltations Sun Aries,
+// Moon Taurus, Jupiter Cancer, Mercury Virgo, Saturn Libra, Mars Capricorn, Venus Pisces.
+const domiciles = [[4], [3], [2], [1], [0], [2], [3], [9, 4], [5], [6], [7, 6], [8, 5]];
+const exaltations = [0, 1, -1, 5, -1, 2, 6, -1, -1, 4, -1, 3];
+const dignites = (p, s, w) => (domiciles[s].includes(p) ? w[0] : 0) + (exaltations[s] === p ? w[1] : 0)
+  + (domiciles[(s + 6) % 12].includes(p) ? w[2] : 0) + (exaltations[(s + 6) % 12] === p ? w[3] : 0);
+const genreMaison = (h) => ([1, 4, 7, 10].includes(h) ? 'A' : [2, 5, 8, 11].includes(h) ? 'S' : [3, 9].includes(h) ? 'C' : 'D');
+const f3 = L.map((l, p) => {
+  let f = dignites(p, Math.floor(l / 30), [5, 4, -5, -4]);
+  f += { A: 5, S: 3, C: 1, D: -2 }[genreMaison(maison(l))];
+  if (p >= 2) f += P[p].speed < 0 ? -4 : 2;
+  return f;
+});
+console.log(`method3\t${f3.join(' ')}`);
+// Whole numbers as the program rounds them (halves to the even neighbour).
+const arrondiPair = (x) => { const f = Math.floor(x); const d = x - f; return d > 0.5 ? f + 1 : d < 0.5 ? f : (f % 2 === 0 ? f : f + 1); };
+const f4 = L.map((l, p) => {
+  let f = dignites(p, Math.floor(l / 30), [4, 3, -3, -2]);
+  f += { A: 4, S: 2, C: 0, D: 0 }[genreMaison(maison(l))];
+  for (const [r, lr] of [[0, L[0]], [1, L[1]], [20, asc]]) {
+    if (r === p) continue;
+    let d = norm(l - lr);
+    if (d > 180) d = 360 - d;
+    for (const a of [0, 60, 90, 120, 180]) {
+      const D = 8 - Math.abs(d - a);
+      if (D >= 0) f += arrondiPair(2 + 4 * D / 8);
+    }
+  }
+  return f;
+});
+console.log(`method4\t${f4.join(' ')}`);
+// The index methods score the ten planets, the MC and the Ascendant; the strengths table tallies
+// them by the quality (cardinal, fixed, mutable) and the element (fire, earth, air, water) of
+// their signs.
+const pointsIndex = [...L, mc, asc];
+for (const [m, poidsIndex] of [[11, [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]], [12, [3, 3, 2, 2, 2, 2, 2, 2, 1, 1, 2, 3]]]) {
+  const qualites = [0, 0, 0], elements = [0, 0, 0, 0];
+  pointsIndex.forEach((l, i) => { qualites[Math.floor((l % 90) / 30)] += poidsIndex[i]; elements[Math.floor((l % 120) / 30)] += poidsIndex[i]; });
+  console.log(`method${m}\tqualities ${qualites.join(' ')}\telements ${elements.join(' ')}`);
+}

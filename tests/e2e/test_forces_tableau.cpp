@@ -3,6 +3,7 @@
 
 #include "TableauxEssai.h"
 #include "astro/CalculTheme.h"
+#include "core/Forces.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Restaurer.h"
@@ -10,6 +11,7 @@
 #include "techniques/ForcesUtilisateur.h"
 #include "texts/EtatScript.h"
 
+#include <array>
 #include <map>
 
 namespace essai_forces_tableau {
@@ -28,10 +30,13 @@ constexpr CasMethode kMethodes[] = {
     {0, {"13", "13", "14", "23", "-2", "23", "9", "-4", "23", "1"}},
     {21, {"7.5", "0", "1.5", "7", "4.1", "4.8", "3.8", "2.1", "6.4", "4.3"}},
     {23, {"15.8", "0", "4.7", "8.2", "8.2", "16.5", "0", "5.2", "8.2", "8.2"}},
+    // The scripted methods, run by the script engine from the shipped scripts.
+    {3, {"1", "3", "3", "9", "-1", "7", "5", "-1", "1", "-1"}},
+    {4, {"0", "2", "4", "7", "2", "12", "2", "2", "8", "2"}},
 };
 const char* const kNoms[10] = {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton"};
 
-TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderThreeMethods)
+TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderEachMethod)
 {
     Demarrer(kJour, [](FrmPelwick&) {
         const InstantaneOptions options = InstantaneOptions::Prendre();
@@ -75,6 +80,73 @@ TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderThreeMethods)
         OptInt[38] = options.Int[38];
         OptInt[51] = options.Int[51];
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// The index methods 11 and 12 (scripts) score the ten planets, the MC and the Ascendant, and the
+// strengths table shows their tallies by quality and element (references_forces.mjs): one point
+// each gives cardinal 2, fixed 4, mutable 6, fire 4, earth 4, air 0, water 4 points, listed in
+// the criteria's order with the points named; the 25 points give mutable 12, fixed 9, cardinal
+// 4, fire 10, water 8, earth 7, air 0, the larger first.
+TEST_F(ForcesTableau, TheIndexMethodsTallyTheirPointsByQualityAndElement)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        struct Cas {
+            int16_t methode;
+            std::array<float, 12> scores;   // Sun to Pluto, the MC, the Ascendant
+            const char* lignes[8][2];       // criterion, count or total (rows 0-2 and 4-7)
+        };
+        const Cas cas[] = {
+            {11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+             {{"Cardinal", "2"}, {"Fixe", "4"}, {"Mutable", "6"}, {"", ""}, {"Feu", "4"}, {"Terre", "4"}, {"Air", "0"},
+              {"Eau", "4"}}},
+            {12, {3, 3, 2, 2, 2, 2, 2, 2, 1, 1, 2, 3},
+             {{"Mutable", "12"}, {"Fixe", "9"}, {"Cardinal", "4"}, {"", ""}, {"Feu", "10"}, {"Eau", "8"}, {"Terre", "7"},
+              {"Air", "0"}}},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.methode);
+            OptInt[38] = c.methode;
+            OptInt[51] = 0;
+            Commande(70);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            for (size_t p = 0; p < 12; ++p)
+                EXPECT_FLOAT_EQ(ForcesPlanetes[0][p < 10 ? p : p + 9], c.scores[p]) << p;
+            for (size_t l = 0; l < 8; ++l) {
+                EXPECT_EQ(g->texte(l, 3), QString::fromUtf8(c.lignes[l][0])) << l << "\n" << Vider(*g, 6).toStdString();
+                EXPECT_EQ(g->texte(l, 5), QString::fromUtf8(c.lignes[l][1])) << l;
+            }
+        }
+    });
+}
+
+// Method 3 writes its criteria table when it is asked: the heading of the ten planets, then one
+// row per criterion with the running scores; the last row holds the scores of the strengths list.
+TEST_F(ForcesTableau, TheTraditionalMethodsCriteriaTable)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 3;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const int domicile = Ligne(*g, QStringLiteral("Domicile"));
+        ASSERT_GE(domicile, 1) << Vider(*g, 12).toStdString();
+        EXPECT_EQ(g->texte(size_t(domicile - 1), 1), QStringLiteral("Soleil")) << Vider(*g, 12).toStdString();
+        EXPECT_EQ(g->texte(size_t(domicile - 1), 10), QStringLiteral("Pluton"));
+        const int mouvement = Ligne(*g, QStringLiteral("Mouvement"));
+        ASSERT_GT(mouvement, domicile);
+        // Sun to Pluto after every criterion (references_forces.mjs, method 3).
+        const char* const scores[10] = {"1", "3", "3", "9", "-1", "7", "5", "-1", "1", "-1"};
+        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(g->texte(size_t(mouvement), p + 1), QString::fromLatin1(scores[p])) << p;
+        // Venus, exalted in Pisces, has 4 after the exaltation row and 0 after the domicile row.
+        const int exaltation = Ligne(*g, QStringLiteral("Exaltation"));
+        ASSERT_EQ(exaltation, domicile + 1);
+        EXPECT_EQ(g->texte(size_t(domicile), 4), QStringLiteral("0"));
+        EXPECT_EQ(g->texte(size_t(exaltation), 4), QStringLiteral("4"));
     });
 }
 
