@@ -1181,6 +1181,37 @@ void FinLigneTableauScript()
     if (ModeGrilleForces) Ancien::FinLigne();
 }
 
+void AjouterForce(int16_t point, double valeur)
+{
+    if (point < 0 || point > 46) return;
+    float& f = ForcesPlanetes[size_t(Slot())][size_t(point)];
+    if (f != kSansForce) f = float(f + valeur);
+}
+
+void EnteteTableauForces()
+{
+    if (!ModeGrilleForces) return;
+    Ancien::ColonneTableau = 0;
+    Cellule(Ressources::Texte(1630));
+    for (int16_t p = 0; p <= 9; ++p) Ancien::AjouterCellule(CelluleNomPoint(p), p == 9);
+}
+
+void EcrireValeurForce(int16_t point, double valeur)
+{
+    if (!ModeGrilleForces || point < 0) return;
+    const int16_t ligne = Ancien::LigneTableau;
+    Ancien::ColonneTableau = int16_t(point + 1);
+    Ancien::AjouterCellule(Texte(Nombre(valeur)));
+    Ancien::LigneTableau = ligne;
+}
+
+void LegendeLigneForces(const QString& legende)
+{
+    if (!ModeGrilleForces) return;
+    Ancien::ColonneTableau = 0;
+    Ancien::AjouterCellule(Texte(legende), true);
+}
+
 void CalculerForces()
 {
     const int16_t s = Slot();
@@ -1210,6 +1241,9 @@ void CalculerForces()
     case 4:
     case 11:
     case 12: ForcesScriptees(methode); break;
+    case 16:
+        if (ServicesRequetesForces.ForcesAspects) ServicesRequetesForces.ForcesAspects();
+        break;
     case 21: ForcesAmasAngles(); break;
     case 23: DominanteCertifiee(); break;
     // The scores of the essential dignities of the seven traditional planets.

@@ -77,6 +77,15 @@ void EnteteTableauScript();
 void CelluleTableauScript(const QString& texte);
 void FinLigneTableauScript();
 
+// The writers of the criteria methods that add whole contributions (method 16):
+// adds a value to a point's score of SlotCourant (a point without a score, not shown, gains
+// nothing); the heading row (text 1630, then the ten planets); a value in the current row at the
+// point's column (point + 1); a caption in column 0 that ends the row.
+void AjouterForce(int16_t point, double valeur);
+void EnteteTableauForces();
+void EcrireValeurForce(int16_t point, double valeur);
+void LegendeLigneForces(const QString& legende);
+
 // ---- Methods ------------------------------------------------------------------------------------
 void ForcesSeptCriteres();    // method 0
 void ForcesDomitudeAspects(); // method 2

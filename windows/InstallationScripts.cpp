@@ -12,6 +12,7 @@
 #include "tables/SortieListe.h"
 #include "texts/CodesScript.h"
 #include "texts/CommandesScript.h"
+#include "texts/EtudeForcesAspects.h"
 #include "texts/GenerationScript.h"
 #include "texts/RecherchesModules.h"
 #include "astro/AspectsVoisins.h"
@@ -202,6 +203,8 @@ void Installer()
         SC::LireScript(2, chemin);
         GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
     };
+    // Strengths method 16, the study engine's weighing of the planets.
+    FORCES::ServicesRequetesForces.ForcesAspects = &ZV::ForcesAspects;
     InstallerInterpretation();
 }
 

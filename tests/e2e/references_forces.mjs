@@ -240,3 +240,66 @@ for (const [m, poidsIndex] of [[11, [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]], [12, 
   pointsIndex.forEach((l, i) => { qualites[Math.floor((l % 90) / 30)] += poidsIndex[i]; elements[Math.floor((l % 120) / 30)] += poidsIndex[i]; });
   console.log(`method${m}\tqualities ${qualites.join(' ')}\telements ${elements.join(' ')}`);
 }
+
+// ---- Method 16, the study engine's weighing: twelve criteria in whole points, written out from
+// their published rules (a man's chart; Placidus houses; the ten planets and the four angles
+// chosen).
+{
+  const prim = [4, 3, 2, 1, 0, 2, 3, 9, 5, 6, 7, 8], sec = [-1, -1, -1, -1, -1, -1, -1, 4, -1, -1, 6, 5];
+  const ic = norm(mc + 180), desc = norm(asc + 180);
+  const f = new Array(10).fill(0);
+  const add = (p, w) => { if (p >= 0 && p <= 9) f[p] += w; };
+  const sep = (a, b) => { const x = (a - b) / 360 + 0.5; const v = Math.abs(x - Math.floor(x) - 0.5) * 12; const g = Math.floor(v + 0.5); return { v, g, orbe: Math.abs(v - g) * 30 }; };
+  const conj = (p, lon, o1, w1, o2, w2, o3, w3) => {
+    if (p < 0) return;
+    const s = sep(L[p], lon);
+    if (s.g !== 0 || s.v * 30 >= 15) return;
+    const e = s.v * 30;
+    if (e <= o1) add(p, w1); else if (e <= o2) add(p, w2); else if (o3 && e <= o3) add(p, w3);
+  };
+  const signe = (l) => Math.floor(norm(l) / 30);
+  const voisin = (l) => { const d = norm(l) - 30 * signe(l); return d < 5 ? prim[(signe(l) + 11) % 12] : d > 25 ? prim[(signe(l) + 1) % 12] : -1; };
+  add(prim[signe(asc)], 12); add(voisin(asc), 12); add(prim[signe(mc)], 10); add(voisin(mc), 10);
+  for (let i = 0; i < 10; i++) {
+    conj(i, asc, 2, 15, 5, 12, 10, 10); conj(i, mc, 2, 15, 5, 12, 10, 10);
+    conj(i, ic, 2, 11, 5, 9, 10, 8); conj(i, desc, 2, 11, 5, 9, 10, 8);
+  }
+  for (const a of [asc, mc, desc, ic]) for (const [b, w1, w2] of [[asc, 8, 5], [mc, 8, 5], [desc, 5, 3], [ic, 5, 3]]) conj(prim[signe(a)], b, 10, w1, 15, w2, 0, 0);
+  for (let i = 0; i < 10; i++) { if (prim[signe(L[i])] === i) add(i, 2); if (sec[signe(L[i])] === i) add(i, 1); }
+  for (let i = 0; i < 10; i++) { if (i !== 0) conj(i, L[0], 5, 8, 10, 5, 0, 0); if (i !== 1) conj(i, L[1], 5, 5, 10, 3, 0, 0); }
+  const parMaison = new Array(12).fill(0);
+  L.forEach((l) => parMaison[maison(l) - 1]++);
+  parMaison.forEach((n, h) => { if (n >= 3) add(prim[h], (n === 3 ? 2 : 3) + (h % 3 === 0 ? 1 : 0)); });
+  for (let s = 0; s < 12; s++) {
+    const l = L.filter((x) => signe(x) === s).sort((a, b) => a - b);
+    if (l.length < 3) continue;
+    let run = 1;
+    for (let j = 1; j <= l.length; j++) {
+      if (j < l.length && l[j] - l[j - 1] < 13) { run++; continue; }
+      if (run > 2) add(prim[s], 2 * run);
+      run = 1;
+    }
+  }
+  for (const r of [L[0], L[1], asc, mc]) for (let i = 0; i < 10; i++) {
+    if (L[i] === r) continue;
+    const s = sep(L[i], r);
+    if (![0, 2, 3, 4, 6].includes(s.g)) continue;
+    if (s.orbe <= 3) add(i, 2); else if (s.orbe <= 7 && s.g !== 2) add(i, 1);
+  }
+  for (let i = 0; i < 10; i++) for (let j = i + 1; j < 10; j++) {
+    const s = sep(L[i], L[j]);
+    if (![0, 2, 3, 4, 6].includes(s.g)) continue;
+    if (s.orbe <= 1) { add(i, 3); add(j, 3); }
+    if (s.orbe <= { 0: 12, 6: 12, 2: 4, 3: 7, 4: 8 }[s.g]) { add(i, 1); add(j, 1); }
+  }
+  add(prim[signe(L[0])], 8); add(prim[signe(L[1])], 8); add(prim[signe(asc)], 8);
+  for (let i = 0; i < 10; i++) for (const c of cusps) conj(i, c, 3, 2, 5, 1, 0, 0);
+  const tetes = [];
+  for (let p = 0; p < 10; p++) {
+    const vus = [p];
+    let c = p;
+    for (;;) { const m = prim[signe(L[c])]; if (vus.includes(m)) { if (!tetes.includes(m)) tetes.push(m); break; } vus.push(m); c = m; }
+  }
+  tetes.forEach((t) => add(t, 10));
+  console.log(`method16\t${f.join(' ')}`);
+}

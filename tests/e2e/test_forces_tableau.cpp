@@ -30,6 +30,7 @@ constexpr CasMethode kMethodes[] = {
     {0, {"13", "13", "14", "23", "-2", "23", "9", "-4", "23", "1"}},
     {21, {"7.5", "0", "1.5", "7", "4.1", "4.8", "3.8", "2.1", "6.4", "4.3"}},
     {23, {"15.8", "0", "4.7", "8.2", "8.2", "16.5", "0", "5.2", "8.2", "8.2"}},
+    {16, {"33", "3", "27", "16", "29", "8", "5", "4", "19", "7"}},
     // The scripted methods, run by the script engine from the shipped scripts.
     {3, {"1", "3", "3", "9", "-1", "7", "5", "-1", "1", "-1"}},
     {4, {"0", "2", "4", "7", "2", "12", "2", "2", "8", "2"}},
@@ -147,6 +148,50 @@ TEST_F(ForcesTableau, TheTraditionalMethodsCriteriaTable)
         ASSERT_EQ(exaltation, domicile + 1);
         EXPECT_EQ(g->texte(size_t(domicile), 4), QStringLiteral("0"));
         EXPECT_EQ(g->texte(size_t(exaltation), 4), QStringLiteral("4"));
+    });
+}
+
+// Method 16 writes one row per criterion, each with its caption, and the study's point choice and
+// houses are given back; the gains of the rows add up to the independent scores of
+// references_forces.mjs.
+TEST_F(ForcesTableau, TheStudyMethodsCriteriaTable)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        const QString points10 = OptStr[10], points11 = OptStr[11];
+        const int16_t maisons = OptInt[1];
+        OptInt[38] = 16;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(OptStr[10], points10);
+        EXPECT_EQ(OptStr[11], points11);
+        EXPECT_EQ(OptInt[1], maisons);
+        const int entete = Ligne(*g, QString::fromUtf8("Planète"));
+        ASSERT_GE(entete, 0) << Vider(*g, 12).toStdString();
+        EXPECT_EQ(g->texte(size_t(entete), 1), QStringLiteral("Soleil"));
+        const char* const legendes[] = {"maitresse de l'Asc et du MC (+signe à proximité 5°)",
+                                        "en conjonction aux angles",
+                                        "maitresse d'un angle à proximité d'un angle",
+                                        "en son domicile",
+                                        "en conjonction avec le Soleil ou la Lune",
+                                        "maitresse d'une Maison hébergeant au moins 3 planètes",
+                                        "en amas (et en signe)",
+                                        "aspectées par Soleil, Lune, MC ou Asc (majeurs)",
+                                        "en aspects exacts",
+                                        "en aspect harmonique ou dissonant",
+                                        "maitresse du Soleil, de la Lune et du maître de l'Asc",
+                                        "sur les cuspides des Maisons",
+                                        "en amont des chaines de maitrises"};
+        std::array<double, 10> sommes{};
+        for (size_t k = 0; k < std::size(legendes); ++k) {
+            const size_t l = size_t(entete) + 1 + k;
+            EXPECT_EQ(g->texte(l, 0), QString::fromUtf8(legendes[k])) << k << "\n" << Vider(*g, 11).toStdString();
+            for (size_t p = 0; p < 10; ++p) sommes[p] += g->texte(l, p + 1).toDouble();
+        }
+        const double attendus[10] = {33, 3, 27, 16, 29, 8, 5, 4, 19, 7};
+        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(sommes[p], attendus[p]) << p << "\n" << Vider(*g, 11).toStdString();
     });
 }
 
