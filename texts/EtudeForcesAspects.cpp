@@ -68,6 +68,9 @@ QString AmontChainesMaitrises(const int16_t (&maitre)[10])
 namespace {
 
 constexpr int16_t kAscendant = 20, kMilieuCiel = 19, kFondCiel = 21, kDescendant = 22;
+// A separation equal to an orb counts for that orb: the single-precision measure of an exact
+// 2 degrees reads 2.000005, so the bounds are compared within a tenth of a thousandth of a degree.
+constexpr float kToleranceOrbe = 1e-4f;
 
 struct CalculVossel {
     int16_t slot = 0;
@@ -101,10 +104,10 @@ struct CalculVossel {
         const SeparationVossel s = SeparerVossel(Longitude(point), longitude);
         if (s.g != 0) return;
         const float ecart = s.v * 30.0f;
-        if (ecart >= 15.0f) return;
-        if (ecart <= float(orbe1)) Ajouter(point, poids1);
-        else if (ecart <= float(orbe2)) Ajouter(point, poids2);
-        else if (orbe3 != 0 && ecart <= float(orbe3)) Ajouter(point, poids3);
+        if (ecart >= 15.0f - kToleranceOrbe) return;
+        if (ecart <= float(orbe1) + kToleranceOrbe) Ajouter(point, poids1);
+        else if (ecart <= float(orbe2) + kToleranceOrbe) Ajouter(point, poids2);
+        else if (orbe3 != 0 && ecart <= float(orbe3) + kToleranceOrbe) Ajouter(point, poids3);
     }
 
     void AjouterAspectsMajeurs(int16_t point, int orbe1, int poids1, int orbe2, int poids2)
@@ -117,8 +120,8 @@ struct CalculVossel {
             if (i == point) continue;
             const SeparationVossel s = SeparerVossel(Longitude(i), Longitude(point));
             if (s.g != 0 && s.g != 2 && s.g != 3 && s.g != 4 && s.g != 6) continue;
-            if (s.orbe <= float(orbe1)) Ajouter(i, poids1);
-            else if (s.orbe <= float(orbe2) && s.g != 2) Ajouter(i, poids2);
+            if (s.orbe <= float(orbe1) + kToleranceOrbe) Ajouter(i, poids1);
+            else if (s.orbe <= float(orbe2) + kToleranceOrbe && s.g != 2) Ajouter(i, poids2);
         }
         if (ModeGrilleForces && FamilleTextes == 4) {
             for (int16_t p = 0; p <= 9; ++p)
@@ -131,7 +134,8 @@ struct CalculVossel {
     // The ruler of the sign next to a point's sign when the point lies within 5 degrees of it.
     int16_t MaitreSigneVoisin(int16_t point) const
     {
-        const double d = FC::Normaliser360(Longitude(point) / Vb::Degre);
+        // To the ten-millionth of a degree, so that a point exactly at 5 degrees of its sign is at 5.
+        const double d = std::round(FC::Normaliser360(Longitude(point) / Vb::Degre) * 1e7) / 1e7;
         const int16_t c = int16_t(int(d / 30.0) % 12);
         const double dans = d - 30.0 * c;
         if (dans < 5) return MaitreVossel(int16_t(c - 1), true);
@@ -229,7 +233,7 @@ void CalculVossel::Criteres()
         for (int16_t j = int16_t(i + 1); j <= 9; ++j) {
             const SeparationVossel s = SeparerVossel(Longitude(i), Longitude(j));
             if (s.g != 0 && s.g != 2 && s.g != 3 && s.g != 4 && s.g != 6) continue;
-            if (s.orbe <= 1.0f) {
+            if (s.orbe <= 1.0f + kToleranceOrbe) {
                 const std::array<double, 10> avant = gains;
                 Ajouter(j, 3);
                 Ajouter(i, 3);
@@ -237,7 +241,7 @@ void CalculVossel::Criteres()
                 gains = avant;
             }
             const float orbe = s.g == 0 || s.g == 6 ? 12.0f : s.g == 2 ? 4.0f : s.g == 3 ? 7.0f : 8.0f;
-            if (s.orbe <= orbe) {
+            if (s.orbe <= orbe + kToleranceOrbe) {
                 Ajouter(j, 1);
                 Ajouter(i, 1);
             }
