@@ -24,6 +24,7 @@
 #include "techniques/DignitesAlmuten.h"
 #include "techniques/ScoresDignites.h"
 #include "techniques/ForcesIndiennes.h"
+#include "techniques/ForcesLossand.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "techniques/Indien.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -1131,6 +1132,7 @@ bool MethodeDisponible(int16_t methode)
     // Method 0 falls back on its built-in tables; the user's method needs its weights file, the
     // scripted methods their scripts.
     if (methode == 15) return QFileInfo::exists(CheminForcesU());
+    if (methode == 13) return QFileInfo::exists(LOSSANE::CheminMaitresDegres());
     if (methode == 3 || methode == 4 || methode == 11 || methode == 12)
         return QFileInfo::exists(CheminForcesScript(methode));
     return true;
@@ -1241,6 +1243,7 @@ void CalculerForces()
     case 4:
     case 11:
     case 12: ForcesScriptees(methode); break;
+    case 13: LOSSANE::DominantesLossand(); break;
     case 16:
         if (ServicesRequetesForces.ForcesAspects) ServicesRequetesForces.ForcesAspects();
         break;

@@ -7,6 +7,8 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Restaurer.h"
+#include "core/Vb.h"
+#include "core/VbFormat.h"
 #include "options/Options.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "texts/EtatScript.h"
@@ -192,6 +194,45 @@ TEST_F(ForcesTableau, TheStudyMethodsCriteriaTable)
         }
         const double attendus[10] = {33, 3, 27, 16, 29, 8, 5, 4, 19, 7};
         for (size_t p = 0; p < 10; ++p) EXPECT_EQ(sommes[p], attendus[p]) << p << "\n" << Vider(*g, 11).toStdString();
+    });
+}
+
+// Method 13 writes its ledger: a heading of the ten planets and Ceres, one row per criterion with
+// the running totals, "---" between the groups; its last row holds the scores the planets keep.
+// The chart and the options are as before.
+TEST_F(ForcesTableau, TheLossandLedger)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint[0];
+        OptInt[38] = 13;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const int figure = Ligne(*g, QStringLiteral("Figure"));
+        ASSERT_GE(figure, 1) << Vider(*g, 13).toStdString();
+        EXPECT_EQ(g->texte(size_t(figure - 1), 1), QStringLiteral("Soleil"));
+        EXPECT_EQ(g->texte(size_t(figure - 1), 11), QString::fromUtf8("Cérès"));
+        EXPECT_EQ(g->texte(size_t(figure + 1), 0), QStringLiteral("---"));
+        const char* const rangees[] = {"Soleil en Dispo. tropicale", "Maître Soleil en maison tropic.", "Maîtrise MC",
+                                       "Planètes en signe sidéral", "Maîtres des degrés", "Maître Asc. en Maison Sol. sid."};
+        int precedente = figure;
+        for (const char* r : rangees) {
+            const int l = Ligne(*g, QString::fromUtf8(r));
+            EXPECT_GT(l, precedente) << r << "\n" << Vider(*g, 13).toStdString();
+            precedente = l;
+        }
+        const int derniere = Ligne(*g, QStringLiteral("Gouverneur jour et heure"));
+        ASSERT_GT(derniere, precedente) << Vider(*g, 13).toStdString();
+        for (size_t p = 0; p < 10; ++p) {
+            EXPECT_NE(ForcesPlanetes[0][p], kSansForce) << p;
+            EXPECT_EQ(g->texte(size_t(derniere), p + 1), Vb::Format(double(ForcesPlanetes[0][p]), QStringLiteral("#0.0"))) << p;
+        }
+        EXPECT_EQ(LongitudePoint[0], longitudes);
+        OptInt[38] = options.Int[38];
+        OptInt[51] = options.Int[51];
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
     });
 }
 
