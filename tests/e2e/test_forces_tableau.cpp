@@ -22,6 +22,15 @@ namespace {
 
 class ForcesTableau : public TableauxListes {};
 
+// A developer's look at the table window: with VELMOR_CAPTURES naming a folder, it is saved there
+// as a PNG picture as it is shown.
+void Capturer(const char* nom)
+{
+    const QString dossier = qEnvironmentVariable("VELMOR_CAPTURES");
+    QWidget* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    if (!dossier.isEmpty() && w) w->grab().save(dossier + u'/' + QLatin1String(nom) + QStringLiteral(".png"));
+}
+
 // The scores of the day chart (15 March 1965, 13:30 UT, Paris) from references_forces.mjs
 // (astronomy-engine 2.1.19 for the chart; each method's criteria written out independently).
 struct CasMethode {
@@ -136,6 +145,7 @@ TEST_F(ForcesTableau, TheTraditionalMethodsCriteriaTable)
         Commande(70);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
+        Capturer("forces_3");
         const int domicile = Ligne(*g, QStringLiteral("Domicile"));
         ASSERT_GE(domicile, 1) << Vider(*g, 12).toStdString();
         EXPECT_EQ(g->texte(size_t(domicile - 1), 1), QStringLiteral("Soleil")) << Vider(*g, 12).toStdString();
@@ -170,6 +180,7 @@ TEST_F(ForcesTableau, TheStudyMethodsCriteriaTable)
         EXPECT_EQ(OptStr[10], points10);
         EXPECT_EQ(OptStr[11], points11);
         EXPECT_EQ(OptInt[1], maisons);
+        Capturer("forces_16");
         const int entete = Ligne(*g, QString::fromUtf8("Planète"));
         ASSERT_GE(entete, 0) << Vider(*g, 12).toStdString();
         EXPECT_EQ(g->texte(size_t(entete), 1), QStringLiteral("Soleil"));
@@ -210,6 +221,7 @@ TEST_F(ForcesTableau, TheLossandLedger)
         Commande(70);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
+        Capturer("forces_13");
         const int figure = Ligne(*g, QStringLiteral("Figure"));
         ASSERT_GE(figure, 1) << Vider(*g, 13).toStdString();
         EXPECT_EQ(g->texte(size_t(figure - 1), 1), QStringLiteral("Soleil"));
