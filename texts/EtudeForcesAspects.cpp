@@ -283,10 +283,14 @@ void ForcesAspects()
     const Restaurer<QString> points10(OptStr[10]), points11(OptStr[11]);
     PresetEcole(10);
     OptStr[11] = OptStr[10];
-    const int16_t systeme = OptInt[1];
+    // The house system of the calculation (SystemeMaisonsChoisi, from OptInt(1) when the command
+    // is prepared) and the option itself.
+    const bool autreSysteme = SystemeMaisonsChoisi != 0 || OptInt[1] != 0;
+    const int16_t systeme = autreSysteme ? int16_t(1) : int16_t(0);
     {
-        const Restaurer<int16_t> maisons(OptInt[1]);
+        const Restaurer<int16_t> maisons(OptInt[1]), choisi(SystemeMaisonsChoisi);
         OptInt[1] = 0;
+        SystemeMaisonsChoisi = 0;
         if (systeme != 0) {
             const Restaurer<int16_t> courant(SlotCourant);
             ASTHEME::CalculerThemeCommande(CommandeCourante, 0);

@@ -3,6 +3,7 @@
 
 #include "TableauxEssai.h"
 #include "astro/CalculTheme.h"
+#include "core/FC.h"
 #include "core/Forces.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -245,6 +246,31 @@ TEST_F(ForcesTableau, TheLossandLedger)
         OptInt[38] = options.Int[38];
         OptInt[51] = options.Int[51];
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// Method 16 weighs the chart in Placidus houses whatever the user's system (here equal houses), and
+// the chart is then given back in the user's houses.
+TEST_F(ForcesTableau, TheStudyMethodTakesPlacidusHousesAndGivesTheUsersBack)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]), maisons(OptInt[1]);
+        const Restaurer<int16_t> choisi(SystemeMaisonsChoisi);
+        OptInt[1] = 5;   // equal houses from the Ascendant
+        SystemeMaisonsChoisi = 5;
+        SlotCourant = 0;
+        ASTHEME::CalculerThemeCommande(78, 0);
+        const auto egales = [] { return FC::Normaliser360((CuspesSlot[0][1] - CuspesSlot[0][0]) / FC::Degre); };
+        ASSERT_NEAR(egales(), 30.0, 1e-6);
+        OptInt[38] = 16;
+        OptInt[51] = 0;
+        Commande(70);
+        // Placidus houses for the weighing (references_forces.mjs), equal houses again afterwards.
+        const double attendus[10] = {33, 3, 27, 16, 29, 8, 5, 4, 19, 7};
+        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(double(ForcesPlanetes[0][p]), attendus[p]) << p;
+        EXPECT_EQ(OptInt[1], 5);
+        EXPECT_EQ(SystemeMaisonsChoisi, 5);
+        EXPECT_NEAR(egales(), 30.0, 1e-6);
     });
 }
 
