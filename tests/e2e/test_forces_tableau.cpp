@@ -3,6 +3,7 @@
 
 #include "TableauxEssai.h"
 #include "astro/CalculTheme.h"
+#include "drawing/SurfacesDessin.h"
 #include "core/FC.h"
 #include "core/Forces.h"
 #include "core/LigneCommande.h"
@@ -271,6 +272,23 @@ TEST_F(ForcesTableau, TheStudyMethodTakesPlacidusHousesAndGivesTheUsersBack)
         EXPECT_EQ(OptInt[1], 5);
         EXPECT_EQ(SystemeMaisonsChoisi, 5);
         EXPECT_NEAR(egales(), 30.0, 1e-6);
+    });
+}
+
+// The mundane positions of the levels of command 119 (the drawing's per-level computation): the
+// Sun of the day chart at 246.781 degrees of the Placidus mundane circle, Jupiter at 296.142
+// (references_forces.mjs, the hour angle and the semi-arcs).
+TEST_F(ForcesTableau, TheMundanePositionsOfTheLevelsOfTheDomitudeDisplay)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> commande(CommandeCourante), precedente(CommandePrecedente), m30(OptInt[30]);
+        PositionMondainePoint[0].fill(0.0f);
+        OptInt[30] = 0;
+        CommandePrecedente = 0;
+        CommandeCourante = 119;
+        GR::CalculerNiveauxCommande();
+        EXPECT_NEAR(PositionMondainePoint[0][0] / FC::Degre, 246.781, 0.05);
+        EXPECT_NEAR(PositionMondainePoint[0][5] / FC::Degre, 296.142, 0.05);
     });
 }
 
