@@ -15,6 +15,7 @@
 #include "techniques/Forces.h"
 #include "techniques/ReglesTraditionnelles.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,6 +30,8 @@ void Preparer()
     if (fait) return;
     fait = true;
     DossierProgramme = bench_elements::EphemeridesAutour(kJour, 30)->path() + "/";
+    // Method 13 reads the rulers of the degrees.
+    if (!QFile::copy(QStringLiteral(VELMOR_DATA_DIR "MaitDeg.dat"), DossierProgramme + "MaitDeg.dat")) std::abort();
     CANEW::FermerFichiersEphemerides(0, 5);
     if (!CANEW::OuvrirFichiersEphemerides()) std::abort();
     OptInt.fill(0);
@@ -53,6 +56,6 @@ void BM_Forces(benchmark::State& state)
     }
     state.counters["soleil"] = total / double(state.iterations());
 }
-BENCHMARK(BM_Forces)->Arg(0)->Arg(2)->Arg(5)->Arg(17)->Arg(21)->Arg(23)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Forces)->Arg(0)->Arg(2)->Arg(5)->Arg(13)->Arg(17)->Arg(21)->Arg(23)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

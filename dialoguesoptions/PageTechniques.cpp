@@ -47,7 +47,10 @@ Offre Offres()
     if (Disponible(102) || Disponible(70)) {
         for (int16_t p = 0; p <= 15; ++p) {
             int16_t m = 0;
-            if (GestionOptions::MethodeDominanteDeListe(p, m)) o.methodes.push_back(m);
+            if (GestionOptions::MethodeDominanteDeListe(p, m)) {
+                o.methodes.push_back(m);
+                o.disponibles.push_back(FORCES::MethodeDisponible(m));
+            }
         }
     }
     o.pageForces = o.methodes.size() >= 2;

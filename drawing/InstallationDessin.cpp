@@ -7,6 +7,7 @@
 #include "astro/Lunaisons.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/PositionsPlanetes.h"
+#include "astro/SphereLocale.h"
 #include "astro/TableauxAspects.h"
 #include "atlas/Ete.h"
 #include "core/EtatCarte.h"
@@ -184,6 +185,10 @@ void InstallerServices()
     // normal speed.
     ServicesRoue.ForcePlanete = &FORCES::Force;
     ServicesDuDessin.CalculerForces = &FORCES::CalculerForces;
+    // The mundane positions of each level of command 119, in the houses of the reference slot.
+    ServicesDuDessin.CalculerPositionsMondaines = [](int16_t methode, int16_t reference) {
+        SphereLocale::CalculerPositionsMondaines(methode, reference, false);
+    };
     GRP::ServicesTransits.VitesseNormale = [](int16_t point) {
         float basse = 0, haute = 0;
         FORCES::BornesVitesse(point, basse, haute);

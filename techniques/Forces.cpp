@@ -24,6 +24,7 @@
 #include "techniques/DignitesAlmuten.h"
 #include "techniques/ScoresDignites.h"
 #include "techniques/ForcesIndiennes.h"
+#include "techniques/ForcesLossand.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "techniques/Indien.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -1131,6 +1132,7 @@ bool MethodeDisponible(int16_t methode)
     // Method 0 falls back on its built-in tables; the user's method needs its weights file, the
     // scripted methods their scripts.
     if (methode == 15) return QFileInfo::exists(CheminForcesU());
+    if (methode == 13) return QFileInfo::exists(LOSSANE::CheminMaitresDegres());
     if (methode == 3 || methode == 4 || methode == 11 || methode == 12)
         return QFileInfo::exists(CheminForcesScript(methode));
     return true;
@@ -1166,6 +1168,52 @@ void ForcesScriptees(int16_t methode)
     ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
 }
 
+void EnteteTableauScript()
+{
+    if (!ModeGrilleForces) return;
+    // Column 0 stays empty above the criteria's captions.
+    Ancien::ColonneTableau = 1;
+    for (int16_t p = 0; p <= 9; ++p) Ancien::AjouterCellule(CelluleNomPoint(p), p == 9);
+}
+
+void CelluleTableauScript(const QString& texte) { Cellule(texte); }
+
+void FinLigneTableauScript()
+{
+    if (ModeGrilleForces) Ancien::FinLigne();
+}
+
+void AjouterForce(int16_t point, double valeur)
+{
+    if (point < 0 || point > 46) return;
+    float& f = ForcesPlanetes[size_t(Slot())][size_t(point)];
+    if (f != kSansForce) f = float(f + valeur);
+}
+
+void EnteteTableauForces()
+{
+    if (!ModeGrilleForces) return;
+    Ancien::ColonneTableau = 0;
+    Cellule(Ressources::Texte(1630));
+    for (int16_t p = 0; p <= 9; ++p) Ancien::AjouterCellule(CelluleNomPoint(p), p == 9);
+}
+
+void EcrireValeurForce(int16_t point, double valeur)
+{
+    if (!ModeGrilleForces || point < 0) return;
+    const int16_t ligne = Ancien::LigneTableau;
+    Ancien::ColonneTableau = int16_t(point + 1);
+    Ancien::AjouterCellule(Texte(Nombre(valeur)));
+    Ancien::LigneTableau = ligne;
+}
+
+void LegendeLigneForces(const QString& legende)
+{
+    if (!ModeGrilleForces) return;
+    Ancien::ColonneTableau = 0;
+    Ancien::AjouterCellule(Texte(legende), true);
+}
+
 void CalculerForces()
 {
     const int16_t s = Slot();
@@ -1195,6 +1243,10 @@ void CalculerForces()
     case 4:
     case 11:
     case 12: ForcesScriptees(methode); break;
+    case 13: LOSSANE::DominantesLossand(); break;
+    case 16:
+        if (ServicesRequetesForces.ForcesAspects) ServicesRequetesForces.ForcesAspects();
+        break;
     case 21: ForcesAmasAngles(); break;
     case 23: DominanteCertifiee(); break;
     // The scores of the essential dignities of the seven traditional planets.

@@ -71,6 +71,20 @@ bool MethodeDisponible(int16_t methode);
 QString CheminForcesScript(int16_t methode);
 // Methods 3, 4, 11 and 12 on SlotCourant: the method's script run by the script engine.
 void ForcesScriptees(int16_t methode);
+// The criteria table of a scripted method (written only while ModeGrilleForces is set): the
+// heading row (the names of the ten planets from column 1), a text cell, a row's end.
+void EnteteTableauScript();
+void CelluleTableauScript(const QString& texte);
+void FinLigneTableauScript();
+
+// The writers of the criteria methods that add whole contributions (method 16):
+// adds a value to a point's score of SlotCourant (a point without a score, not shown, gains
+// nothing); the heading row (text 1630, then the ten planets); a value in the current row at the
+// point's column (point + 1); a caption in column 0 that ends the row.
+void AjouterForce(int16_t point, double valeur);
+void EnteteTableauForces();
+void EcrireValeurForce(int16_t point, double valeur);
+void LegendeLigneForces(const QString& legende);
 
 // ---- Methods ------------------------------------------------------------------------------------
 void ForcesSeptCriteres();    // method 0

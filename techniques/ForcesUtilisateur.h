@@ -62,6 +62,9 @@ struct ServicesForcesU {
     // The script engine: runs a strengths script on the chart of SlotCourant (its commands and
     // criteria store the scores). Default: nothing (the scores stay without value).
     std::function<void(const QString& chemin)> ExecuterScriptForces;
+    // The study engine: method 16 (aspects, rulers, clusters and rulership chains) on the chart of
+    // SlotCourant. Default: nothing (the scores stay without value).
+    std::function<void()> ForcesAspects;
 };
 inline ServicesForcesU ServicesRequetesForces;
 

@@ -3,6 +3,8 @@
 #include "core/Vb.h"
 #include "texts/Abreviations.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <QFile>
 #include <array>
@@ -42,9 +44,16 @@ bool LireSens(const QString& t, Sens& s)
 // The number of a code among the fixed rows of a kind, or `absent`.
 int16_t NombreFixe(Genre genre, const QString& code, int16_t absent)
 {
-    for (const LigneCode& l : TableCodes())
-        if (l.genre == genre && l.sens != Sens::VersCode && l.code == code) return l.nombre;
-    return absent;
+    // The first row of each kind and code, indexed once: every operand of every query asks.
+    static const std::array<QHash<QString, int16_t>, 6> index = [] {
+        std::array<QHash<QString, int16_t>, 6> h;
+        for (const LigneCode& l : TableCodes())
+            if (l.sens != Sens::VersCode && !h[size_t(l.genre)].contains(l.code)) h[size_t(l.genre)].insert(l.code, l.nombre);
+        return h;
+    }();
+    const QHash<QString, int16_t>& table = index[size_t(genre)];
+    const auto i = table.constFind(code);
+    return i == table.constEnd() ? absent : i.value();
 }
 
 // The code of a number among the fixed rows of a kind, or "".
@@ -133,9 +142,13 @@ int16_t IndexDeCodeMaison(const QString& code)
 {
     const int16_t n = NombreFixe(Genre::Maison, code, -1);
     if (n != -1) return n;
-    for (int16_t m = 1; m <= 12; ++m)
-        if (GestionShowTextes::CodeMaisonTexte(m) == code) return int16_t(m - 1);
-    return -1;
+    // The language's house codes: its house letter and two digits, 01 to 12.
+    const QString& lettre = LettreMaison;
+    if (code.size() != lettre.size() + 2 || !code.startsWith(lettre)) return -1;
+    const QChar d1 = code[code.size() - 2], d2 = code[code.size() - 1];
+    if (!d1.isDigit() || !d2.isDigit() || d1.unicode() > u'9' || d2.unicode() > u'9') return -1;
+    const int m = (d1.unicode() - u'0') * 10 + (d2.unicode() - u'0');
+    return m >= 1 && m <= 12 ? int16_t(m - 1) : int16_t(-1);
 }
 
 QString CodeMaisonScript(int16_t maison)

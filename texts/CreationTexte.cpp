@@ -1,4 +1,5 @@
 #include "texts/CreationTexte.h"
+#include "texts/TexteDominantes.h"
 
 #include "astro/CalculTheme.h"
 #include "astro/PositionsPlanetes.h"
@@ -306,6 +307,10 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
         } else if ((FamilleTextes == 3 || FamilleTextes == 5) && DocumentTexte.Dimensionne()) {
             if (ServicesCreation.AjouterClefsUraniennes) ServicesCreation.AjouterClefsUraniennes();
             paragraphes = DocumentTexte.NbClefs[0];
+        } else if (commande == 624) {
+            // The dominants text; the twelve keys of method 18 in French are not written yet.
+            if (!(MethodeForcesTexte == 18 && LangueCourante == 1)) Vintor::TexteDominantesMethode(copie);
+            if (DocumentTexte.Dimensionne()) paragraphes = DocumentTexte.NbClefs[0];
         } else if (generique && (commande == 422 || commande == 442)) {
             genre = 2;
             AjouterClefsComparaison();

@@ -89,6 +89,8 @@ inline int32_t CompteurCartes = 0;
 inline bool ModeSelectionEtendue = false;
 // The strengths detail table is being built.
 inline bool DetailForces = false;
+// Whether the heading row of the strengths criteria table has been written in this strengths run.
+inline bool EnteteDetailForces = false;
 
 // The whole number that begins a text (Val), kept inside the range of an int: a script may write
 // "9E9" where two or three digits are expected.

@@ -18,6 +18,7 @@
 #include "texts/GenerationScript.h"
 #include "texts/LectureClef.h"
 #include "texts/RequetesScript.h"
+#include "techniques/Forces.h"
 
 #include <algorithm>
 #include <QFile>
@@ -122,9 +123,24 @@ void Executer(int16_t& mode, ScriptOuvert& s)
                 Messages::Afficher(Ressources::Texte(1611), s.nom);
             }
             qsizetype deuxPoints = ligne.lastIndexOf(u':');
+            // A row of the strengths criteria table: its caption (the text after the last ":"),
+            // then the cells its query writes; the scripted methods 3 and 4 open the table with
+            // the heading of the ten planets.
+            const bool rangee = deuxPoints >= 0 && SC2::DetailForces && (CommandeCourante == 70 || CommandeCourante == 357)
+                                && ligne.contains(u'\u00E6');
+            if (rangee) {
+                if ((OptInt[38] == 3 || OptInt[38] == 4) && !SC2::EnteteDetailForces) {
+                    FORCES::EnteteTableauScript();
+                    SC2::EnteteDetailForces = true;
+                }
+                QString legende = ligne.mid(deuxPoints + 1);
+                while (!legende.isEmpty() && legende.back().isSpace()) legende.chop(1);
+                FORCES::CelluleTableauScript(legende);
+            }
             if (deuxPoints < 0) deuxPoints = ligne.size();
             SC2::RequeteTexte = ligne.mid(1, deuxPoints);
             s.condition = SC2::EvaluerRequete(SC2::RequeteTexte);
+            if (rangee) FORCES::FinLigneTableauScript();
         } else if (c == u'\u00BB' || c == u'\u00AF') {
             s.condition = Vrai;
         } else if (c == u'#' && (s.condition != 0 || SC2::ModeSelectionEtendue)) {

@@ -1,4 +1,5 @@
 #include "texts/RequetesScript.h"
+#include "techniques/Forces.h"
 
 #include "core/CartesSlots.h"
 #include "core/Cp1252.h"
@@ -270,7 +271,7 @@ void LireCritere(QChar lettre, Evaluation& e)
         if (operateur >= 11 && operateur <= 16) e.terme = static_cast<int16_t>(e.terme & resultat);
         if (operateur == 17) {
             if (DetailForces && (CommandeCourante == 70 || CommandeCourante == 357))
-                GestionGrille::AjouterCelluleTexte(QString::number(v1));
+                FORCES::CelluleTableauScript(QString::number(v1));
             continue;
         }
         Stocker(lettre, cible >= 0 ? cible : r, Sature(resultat), e);

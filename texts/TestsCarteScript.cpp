@@ -447,6 +447,8 @@ int16_t ScoresSignesMaisons()
             return trouves >= reference + 1 ? Vrai : Faux;
         }
     }
+    // Each term scores afresh: the totals of an earlier term are already in column Z.
+    std::fill(ValeursRequete.begin() + 1, ValeursRequete.end(), 0);
     auto ajouter = [](int p, double valeur) {
         if (p + 1 >= 1 && p + 1 < static_cast<int>(ValeursRequete.size()))
             ValeursRequete[size_t(p + 1)] += static_cast<int32_t>(Vb::CLng(valeur));

@@ -12,6 +12,7 @@
 #include "tables/SortieListe.h"
 #include "texts/CodesScript.h"
 #include "texts/CommandesScript.h"
+#include "texts/EtudeForcesAspects.h"
 #include "texts/GenerationScript.h"
 #include "texts/RecherchesModules.h"
 #include "astro/AspectsVoisins.h"
@@ -210,10 +211,16 @@ void Installer()
             SC2::ReinitialiserEtat();
         }
         FlagAbandon = false;
+        // Methods 3 and 4 write their criteria table while the strengths write theirs.
+        const Restaurer<bool> detail(SC2::DetailForces), entete(SC2::EnteteDetailForces);
+        SC2::DetailForces = ModeGrilleForces;
+        SC2::EnteteDetailForces = false;
         GestionShowTextes::InitAbreviations(1);
         SC::LireScript(2, chemin);
         GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
     };
+    // Strengths method 16, the study engine's weighing of the planets.
+    FORCES::ServicesRequetesForces.ForcesAspects = &ZV::ForcesAspects;
     InstallerInterpretation();
 }
 

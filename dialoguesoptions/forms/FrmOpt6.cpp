@@ -312,6 +312,8 @@ void FrmOpt6::Construire()
                         QStringLiteral("ChxFor(%1)").arg(k));
         b->setProperty("Tag", QString::number(m));
         if (m == 4 || m == 16 || m == 17) Souligner(b);
+        // A method whose data file is missing (a script, a weights or rulers file) is greyed.
+        if (k < m_offre.disponibles.size()) b->setEnabled(m_offre.disponibles[k]);
         groupeFor->addButton(b, int(k));
         lf->addWidget(b);
         ChxFor.push_back(b);

@@ -10,6 +10,7 @@
 //   their orbs, radiance, the Sun's aspects, dignity, rulers of the signs of the Ascendant, the
 //   Sun, the clusters and the MC, aspects to a ruler;
 // - the certified dominant: seven weighted criteria.
+// - the scripted methods 3, 4, 11 and 12: the criteria of the program's strengths scripts.
 //   npm install astronomy-engine && node references_forces.mjs
 // Prints the chart quantities, then one line per method: its ten scores, Sun to Pluto.
 import * as A from 'astronomy-engine';
@@ -195,3 +196,110 @@ const f23 = L.map((l, p) => {
   return +f.toFixed(4);
 });
 console.log(`method23\t${f23.join(' ')}`);
+
+// ---- The scripted methods (the program's strengths scripts FORCES3FR, FORCES4FR, FORCES11FR and
+// FORCES12FR), written out from their criteria with the factory rulership tables of the options:
+// domicile rulers Mars, Venus, Mercury, Moon, Sun, Mercury, Venus, Pluto, Jupiter, Saturn, Uranus,
+// Neptune, with Mars, Saturn and Jupiter beside Pluto, Uranus and Neptune; exaltations Sun Aries,
+// Moon Taurus, Jupiter Cancer, Mercury Virgo, Saturn Libra, Mars Capricorn, Venus Pisces.
+const domiciles = [[4], [3], [2], [1], [0], [2], [3], [9, 4], [5], [6], [7, 6], [8, 5]];
+const exaltations = [0, 1, -1, 5, -1, 2, 6, -1, -1, 4, -1, 3];
+const dignites = (p, s, w) => (domiciles[s].includes(p) ? w[0] : 0) + (exaltations[s] === p ? w[1] : 0)
+  + (domiciles[(s + 6) % 12].includes(p) ? w[2] : 0) + (exaltations[(s + 6) % 12] === p ? w[3] : 0);
+const genreMaison = (h) => ([1, 4, 7, 10].includes(h) ? 'A' : [2, 5, 8, 11].includes(h) ? 'S' : [3, 9].includes(h) ? 'C' : 'D');
+const f3 = L.map((l, p) => {
+  let f = dignites(p, Math.floor(l / 30), [5, 4, -5, -4]);
+  f += { A: 5, S: 3, C: 1, D: -2 }[genreMaison(maison(l))];
+  if (p >= 2) f += P[p].speed < 0 ? -4 : 2;
+  return f;
+});
+console.log(`method3\t${f3.join(' ')}`);
+// Whole numbers as the program rounds them (halves to the even neighbour).
+const arrondiPair = (x) => { const f = Math.floor(x); const d = x - f; return d > 0.5 ? f + 1 : d < 0.5 ? f : (f % 2 === 0 ? f : f + 1); };
+const f4 = L.map((l, p) => {
+  let f = dignites(p, Math.floor(l / 30), [4, 3, -3, -2]);
+  f += { A: 4, S: 2, C: 0, D: 0 }[genreMaison(maison(l))];
+  for (const [r, lr] of [[0, L[0]], [1, L[1]], [20, asc]]) {
+    if (r === p) continue;
+    let d = norm(l - lr);
+    if (d > 180) d = 360 - d;
+    for (const a of [0, 60, 90, 120, 180]) {
+      const D = 8 - Math.abs(d - a);
+      if (D >= 0) f += arrondiPair(2 + 4 * D / 8);
+    }
+  }
+  return f;
+});
+console.log(`method4\t${f4.join(' ')}`);
+// The index methods score the ten planets, the MC and the Ascendant; the strengths table tallies
+// them by the quality (cardinal, fixed, mutable) and the element (fire, earth, air, water) of
+// their signs.
+const pointsIndex = [...L, mc, asc];
+for (const [m, poidsIndex] of [[11, [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]], [12, [3, 3, 2, 2, 2, 2, 2, 2, 1, 1, 2, 3]]]) {
+  const qualites = [0, 0, 0], elements = [0, 0, 0, 0];
+  pointsIndex.forEach((l, i) => { qualites[Math.floor((l % 90) / 30)] += poidsIndex[i]; elements[Math.floor((l % 120) / 30)] += poidsIndex[i]; });
+  console.log(`method${m}\tqualities ${qualites.join(' ')}\telements ${elements.join(' ')}`);
+}
+
+// ---- Method 16, the study engine's weighing: twelve criteria in whole points, written out from
+// their published rules (a man's chart; Placidus houses; the ten planets and the four angles
+// chosen).
+{
+  const prim = [4, 3, 2, 1, 0, 2, 3, 9, 5, 6, 7, 8], sec = [-1, -1, -1, -1, -1, -1, -1, 4, -1, -1, 6, 5];
+  const ic = norm(mc + 180), desc = norm(asc + 180);
+  const f = new Array(10).fill(0);
+  const add = (p, w) => { if (p >= 0 && p <= 9) f[p] += w; };
+  const sep = (a, b) => { const x = (a - b) / 360 + 0.5; const v = Math.abs(x - Math.floor(x) - 0.5) * 12; const g = Math.floor(v + 0.5); return { v, g, orbe: Math.abs(v - g) * 30 }; };
+  const conj = (p, lon, o1, w1, o2, w2, o3, w3) => {
+    if (p < 0) return;
+    const s = sep(L[p], lon);
+    if (s.g !== 0 || s.v * 30 >= 15) return;
+    const e = s.v * 30;
+    if (e <= o1) add(p, w1); else if (e <= o2) add(p, w2); else if (o3 && e <= o3) add(p, w3);
+  };
+  const signe = (l) => Math.floor(norm(l) / 30);
+  const voisin = (l) => { const d = norm(l) - 30 * signe(l); return d < 5 ? prim[(signe(l) + 11) % 12] : d > 25 ? prim[(signe(l) + 1) % 12] : -1; };
+  add(prim[signe(asc)], 12); add(voisin(asc), 12); add(prim[signe(mc)], 10); add(voisin(mc), 10);
+  for (let i = 0; i < 10; i++) {
+    conj(i, asc, 2, 15, 5, 12, 10, 10); conj(i, mc, 2, 15, 5, 12, 10, 10);
+    conj(i, ic, 2, 11, 5, 9, 10, 8); conj(i, desc, 2, 11, 5, 9, 10, 8);
+  }
+  for (const a of [asc, mc, desc, ic]) for (const [b, w1, w2] of [[asc, 8, 5], [mc, 8, 5], [desc, 5, 3], [ic, 5, 3]]) conj(prim[signe(a)], b, 10, w1, 15, w2, 0, 0);
+  for (let i = 0; i < 10; i++) { if (prim[signe(L[i])] === i) add(i, 2); if (sec[signe(L[i])] === i) add(i, 1); }
+  for (let i = 0; i < 10; i++) { if (i !== 0) conj(i, L[0], 5, 8, 10, 5, 0, 0); if (i !== 1) conj(i, L[1], 5, 5, 10, 3, 0, 0); }
+  const parMaison = new Array(12).fill(0);
+  L.forEach((l) => parMaison[maison(l) - 1]++);
+  parMaison.forEach((n, h) => { if (n >= 3) add(prim[h], (n === 3 ? 2 : 3) + (h % 3 === 0 ? 1 : 0)); });
+  for (let s = 0; s < 12; s++) {
+    const l = L.filter((x) => signe(x) === s).sort((a, b) => a - b);
+    if (l.length < 3) continue;
+    let run = 1;
+    for (let j = 1; j <= l.length; j++) {
+      if (j < l.length && l[j] - l[j - 1] < 13) { run++; continue; }
+      if (run > 2) add(prim[s], 2 * run);
+      run = 1;
+    }
+  }
+  for (const r of [L[0], L[1], asc, mc]) for (let i = 0; i < 10; i++) {
+    if (L[i] === r) continue;
+    const s = sep(L[i], r);
+    if (![0, 2, 3, 4, 6].includes(s.g)) continue;
+    if (s.orbe <= 3) add(i, 2); else if (s.orbe <= 7 && s.g !== 2) add(i, 1);
+  }
+  for (let i = 0; i < 10; i++) for (let j = i + 1; j < 10; j++) {
+    const s = sep(L[i], L[j]);
+    if (![0, 2, 3, 4, 6].includes(s.g)) continue;
+    if (s.orbe <= 1) { add(i, 3); add(j, 3); }
+    if (s.orbe <= { 0: 12, 6: 12, 2: 4, 3: 7, 4: 8 }[s.g]) { add(i, 1); add(j, 1); }
+  }
+  add(prim[signe(L[0])], 8); add(prim[signe(L[1])], 8); add(prim[signe(asc)], 8);
+  for (let i = 0; i < 10; i++) for (const c of cusps) conj(i, c, 3, 2, 5, 1, 0, 0);
+  const tetes = [];
+  for (let p = 0; p < 10; p++) {
+    const vus = [p];
+    let c = p;
+    for (;;) { const m = prim[signe(L[c])]; if (vus.includes(m)) { if (!tetes.includes(m)) tetes.push(m); break; } vus.push(m); c = m; }
+  }
+  tetes.forEach((t) => add(t, 10));
+  console.log(`method16\t${f.join(' ')}`);
+}

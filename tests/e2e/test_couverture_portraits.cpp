@@ -130,6 +130,24 @@ std::set<QString> EtatsPortraitAuteur()
             }
         }
     }
+    // The dominant and prominent planets of sections 0 and 5, each planet in turn the strongest
+    // (and the next one second), every planet in the house and sign of its own number.
+    {
+        const auto forces = TelmaneForvic::ServicesPortrait.ForcesSelonMethode;
+        for (int16_t fort = 0; fort <= 9; ++fort) {
+            TelmaneForvic::ServicesPortrait.ForcesSelonMethode = [fort](int16_t) {
+                TelmaneForvic::ForcesPlanetes f;
+                f.fill(TelmaneForvic::kSansForce);
+                for (int16_t p = 0; p <= 9; ++p) f[size_t(p)] = float((p - fort + 10) % 10 == 0 ? 30 : (p - fort + 10) % 10 == 1 ? 20 : 1);
+                return f;
+            };
+            EquiMaisons(0, 0.0);
+            Placer(0, 0, 20, 5.0);
+            for (int16_t p = 0; p <= 9; ++p) Placer(0, p, p, 30.0 * p + 15.0);
+            for (int16_t n : {0, 5}) construire([n] { TelmaneForvic::SectionNatale(n); });
+        }
+        TelmaneForvic::ServicesPortrait.ForcesSelonMethode = forces;
+    }
     // One transiting or partner planet at a time, the others at 30 degrees (no aspect of the
     // portrait), so that a section never holds more keys than it has room for.
     for (int16_t t = 0; t <= 9; ++t) {

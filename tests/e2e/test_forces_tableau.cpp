@@ -3,13 +3,19 @@
 
 #include "TableauxEssai.h"
 #include "astro/CalculTheme.h"
+#include "drawing/SurfacesDessin.h"
+#include "core/FC.h"
+#include "core/Forces.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Restaurer.h"
+#include "core/Vb.h"
+#include "core/VbFormat.h"
 #include "options/Options.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "texts/EtatScript.h"
 
+#include <array>
 #include <map>
 
 namespace essai_forces_tableau {
@@ -17,6 +23,15 @@ namespace essai_forces_tableau {
 namespace {
 
 class ForcesTableau : public TableauxListes {};
+
+// A developer's look at the table window: with VELMOR_CAPTURES naming a folder, it is saved there
+// as a PNG picture as it is shown.
+void Capturer(const char* nom)
+{
+    const QString dossier = qEnvironmentVariable("VELMOR_CAPTURES");
+    QWidget* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    if (!dossier.isEmpty() && w) w->grab().save(dossier + u'/' + QLatin1String(nom) + QStringLiteral(".png"));
+}
 
 // The scores of the day chart (15 March 1965, 13:30 UT, Paris) from references_forces.mjs
 // (astronomy-engine 2.1.19 for the chart; each method's criteria written out independently).
@@ -28,10 +43,14 @@ constexpr CasMethode kMethodes[] = {
     {0, {"13", "13", "14", "23", "-2", "23", "9", "-4", "23", "1"}},
     {21, {"7.5", "0", "1.5", "7", "4.1", "4.8", "3.8", "2.1", "6.4", "4.3"}},
     {23, {"15.8", "0", "4.7", "8.2", "8.2", "16.5", "0", "5.2", "8.2", "8.2"}},
+    {16, {"33", "3", "27", "16", "29", "8", "5", "4", "19", "7"}},
+    // The scripted methods, run by the script engine from the shipped scripts.
+    {3, {"1", "3", "3", "9", "-1", "7", "5", "-1", "1", "-1"}},
+    {4, {"0", "2", "4", "7", "2", "12", "2", "2", "8", "2"}},
 };
 const char* const kNoms[10] = {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton"};
 
-TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderThreeMethods)
+TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderEachMethod)
 {
     Demarrer(kJour, [](FrmPelwick&) {
         const InstantaneOptions options = InstantaneOptions::Prendre();
@@ -75,6 +94,201 @@ TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderThreeMethods)
         OptInt[38] = options.Int[38];
         OptInt[51] = options.Int[51];
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// The index methods 11 and 12 (scripts) score the ten planets, the MC and the Ascendant, and the
+// strengths table shows their tallies by quality and element (references_forces.mjs): one point
+// each gives cardinal 2, fixed 4, mutable 6, fire 4, earth 4, air 0, water 4 points, listed in
+// the criteria's order with the points named; the 25 points give mutable 12, fixed 9, cardinal
+// 4, fire 10, water 8, earth 7, air 0, the larger first.
+TEST_F(ForcesTableau, TheIndexMethodsTallyTheirPointsByQualityAndElement)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        struct Cas {
+            int16_t methode;
+            std::array<float, 12> scores;   // Sun to Pluto, the MC, the Ascendant
+            const char* lignes[8][2];       // criterion, count or total (rows 0-2 and 4-7)
+        };
+        const Cas cas[] = {
+            {11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+             {{"Cardinal", "2"}, {"Fixe", "4"}, {"Mutable", "6"}, {"", ""}, {"Feu", "4"}, {"Terre", "4"}, {"Air", "0"},
+              {"Eau", "4"}}},
+            {12, {3, 3, 2, 2, 2, 2, 2, 2, 1, 1, 2, 3},
+             {{"Mutable", "12"}, {"Fixe", "9"}, {"Cardinal", "4"}, {"", ""}, {"Feu", "10"}, {"Eau", "8"}, {"Terre", "7"},
+              {"Air", "0"}}},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.methode);
+            OptInt[38] = c.methode;
+            OptInt[51] = 0;
+            Commande(70);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            for (size_t p = 0; p < 12; ++p)
+                EXPECT_FLOAT_EQ(ForcesPlanetes[0][p < 10 ? p : p + 9], c.scores[p]) << p;
+            for (size_t l = 0; l < 8; ++l) {
+                EXPECT_EQ(g->texte(l, 3), QString::fromUtf8(c.lignes[l][0])) << l << "\n" << Vider(*g, 6).toStdString();
+                EXPECT_EQ(g->texte(l, 5), QString::fromUtf8(c.lignes[l][1])) << l;
+            }
+        }
+    });
+}
+
+// Method 3 writes its criteria table when it is asked: the heading of the ten planets, then one
+// row per criterion with the running scores; the last row holds the scores of the strengths list.
+TEST_F(ForcesTableau, TheTraditionalMethodsCriteriaTable)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 3;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        Capturer("forces_3");
+        const int domicile = Ligne(*g, QStringLiteral("Domicile"));
+        ASSERT_GE(domicile, 1) << Vider(*g, 12).toStdString();
+        EXPECT_EQ(g->texte(size_t(domicile - 1), 1), QStringLiteral("Soleil")) << Vider(*g, 12).toStdString();
+        EXPECT_EQ(g->texte(size_t(domicile - 1), 10), QStringLiteral("Pluton"));
+        const int mouvement = Ligne(*g, QStringLiteral("Mouvement"));
+        ASSERT_GT(mouvement, domicile);
+        // Sun to Pluto after every criterion (references_forces.mjs, method 3).
+        const char* const scores[10] = {"1", "3", "3", "9", "-1", "7", "5", "-1", "1", "-1"};
+        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(g->texte(size_t(mouvement), p + 1), QString::fromLatin1(scores[p])) << p;
+        // Venus, exalted in Pisces, has 4 after the exaltation row and 0 after the domicile row.
+        const int exaltation = Ligne(*g, QStringLiteral("Exaltation"));
+        ASSERT_EQ(exaltation, domicile + 1);
+        EXPECT_EQ(g->texte(size_t(domicile), 4), QStringLiteral("0"));
+        EXPECT_EQ(g->texte(size_t(exaltation), 4), QStringLiteral("4"));
+    });
+}
+
+// Method 16 writes one row per criterion, each with its caption, and the study's point choice and
+// houses are given back; the gains of the rows add up to the independent scores of
+// references_forces.mjs.
+TEST_F(ForcesTableau, TheStudyMethodsCriteriaTable)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        const QString points10 = OptStr[10], points11 = OptStr[11];
+        const int16_t maisons = OptInt[1];
+        OptInt[38] = 16;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(OptStr[10], points10);
+        EXPECT_EQ(OptStr[11], points11);
+        EXPECT_EQ(OptInt[1], maisons);
+        Capturer("forces_16");
+        const int entete = Ligne(*g, QString::fromUtf8("Planète"));
+        ASSERT_GE(entete, 0) << Vider(*g, 12).toStdString();
+        EXPECT_EQ(g->texte(size_t(entete), 1), QStringLiteral("Soleil"));
+        const char* const legendes[] = {"maitresse de l'Asc et du MC (+signe à proximité 5°)",
+                                        "en conjonction aux angles",
+                                        "maitresse d'un angle à proximité d'un angle",
+                                        "en son domicile",
+                                        "en conjonction avec le Soleil ou la Lune",
+                                        "maitresse d'une Maison hébergeant au moins 3 planètes",
+                                        "en amas (et en signe)",
+                                        "aspectées par Soleil, Lune, MC ou Asc (majeurs)",
+                                        "en aspects exacts",
+                                        "en aspect harmonique ou dissonant",
+                                        "maitresse du Soleil, de la Lune et du maître de l'Asc",
+                                        "sur les cuspides des Maisons",
+                                        "en amont des chaines de maitrises"};
+        std::array<double, 10> sommes{};
+        for (size_t k = 0; k < std::size(legendes); ++k) {
+            const size_t l = size_t(entete) + 1 + k;
+            EXPECT_EQ(g->texte(l, 0), QString::fromUtf8(legendes[k])) << k << "\n" << Vider(*g, 11).toStdString();
+            for (size_t p = 0; p < 10; ++p) sommes[p] += g->texte(l, p + 1).toDouble();
+        }
+        const double attendus[10] = {33, 3, 27, 16, 29, 8, 5, 4, 19, 7};
+        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(sommes[p], attendus[p]) << p << "\n" << Vider(*g, 11).toStdString();
+    });
+}
+
+// Method 13 writes its ledger: a heading of the ten planets and Ceres, one row per criterion with
+// the running totals, "---" between the groups; its last row holds the scores the planets keep.
+// The chart and the options are as before.
+TEST_F(ForcesTableau, TheLossandLedger)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint[0];
+        OptInt[38] = 13;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        Capturer("forces_13");
+        const int figure = Ligne(*g, QStringLiteral("Figure"));
+        ASSERT_GE(figure, 1) << Vider(*g, 13).toStdString();
+        EXPECT_EQ(g->texte(size_t(figure - 1), 1), QStringLiteral("Soleil"));
+        EXPECT_EQ(g->texte(size_t(figure - 1), 11), QString::fromUtf8("Cérès"));
+        EXPECT_EQ(g->texte(size_t(figure + 1), 0), QStringLiteral("---"));
+        const char* const rangees[] = {"Soleil en Dispo. tropicale", "Maître Soleil en maison tropic.", "Maîtrise MC",
+                                       "Planètes en signe sidéral", "Maîtres des degrés", "Maître Asc. en Maison Sol. sid."};
+        int precedente = figure;
+        for (const char* r : rangees) {
+            const int l = Ligne(*g, QString::fromUtf8(r));
+            EXPECT_GT(l, precedente) << r << "\n" << Vider(*g, 13).toStdString();
+            precedente = l;
+        }
+        const int derniere = Ligne(*g, QStringLiteral("Gouverneur jour et heure"));
+        ASSERT_GT(derniere, precedente) << Vider(*g, 13).toStdString();
+        for (size_t p = 0; p < 10; ++p) {
+            EXPECT_NE(ForcesPlanetes[0][p], kSansForce) << p;
+            EXPECT_EQ(g->texte(size_t(derniere), p + 1), Vb::Format(double(ForcesPlanetes[0][p]), QStringLiteral("#0.0"))) << p;
+        }
+        EXPECT_EQ(LongitudePoint[0], longitudes);
+        OptInt[38] = options.Int[38];
+        OptInt[51] = options.Int[51];
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// Method 16 weighs the chart in Placidus houses whatever the user's system (here equal houses), and
+// the chart is then given back in the user's houses.
+TEST_F(ForcesTableau, TheStudyMethodTakesPlacidusHousesAndGivesTheUsersBack)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]), maisons(OptInt[1]);
+        const Restaurer<int16_t> choisi(SystemeMaisonsChoisi);
+        OptInt[1] = 5;   // equal houses from the Ascendant
+        SystemeMaisonsChoisi = 5;
+        SlotCourant = 0;
+        ASTHEME::CalculerThemeCommande(78, 0);
+        const auto egales = [] { return FC::Normaliser360((CuspesSlot[0][1] - CuspesSlot[0][0]) / FC::Degre); };
+        ASSERT_NEAR(egales(), 30.0, 1e-6);
+        OptInt[38] = 16;
+        OptInt[51] = 0;
+        Commande(70);
+        // Placidus houses for the weighing (references_forces.mjs), equal houses again afterwards.
+        const double attendus[10] = {33, 3, 27, 16, 29, 8, 5, 4, 19, 7};
+        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(double(ForcesPlanetes[0][p]), attendus[p]) << p;
+        EXPECT_EQ(OptInt[1], 5);
+        EXPECT_EQ(SystemeMaisonsChoisi, 5);
+        EXPECT_NEAR(egales(), 30.0, 1e-6);
+    });
+}
+
+// The mundane positions of the levels of command 119 (the drawing's per-level computation): the
+// Sun of the day chart at 246.781 degrees of the Placidus mundane circle, Jupiter at 296.142
+// (references_forces.mjs, the hour angle and the semi-arcs).
+TEST_F(ForcesTableau, TheMundanePositionsOfTheLevelsOfTheDomitudeDisplay)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> commande(CommandeCourante), precedente(CommandePrecedente), m30(OptInt[30]);
+        PositionMondainePoint[0].fill(0.0f);
+        OptInt[30] = 0;
+        CommandePrecedente = 0;
+        CommandeCourante = 119;
+        GR::CalculerNiveauxCommande();
+        EXPECT_NEAR(PositionMondainePoint[0][0] / FC::Degre, 246.781, 0.05);
+        EXPECT_NEAR(PositionMondainePoint[0][5] / FC::Degre, 296.142, 0.05);
     });
 }
 

@@ -294,6 +294,24 @@ TEST_F(InterpretationScripts, TheScriptedStrengthMethodRunsItsScript)
         const int16_t methode = OptInt[38];
         OptInt[38] = 3;
         const QString chemin = DossierProgramme + QStringLiteral("FORCES3FR.dat");
+        // The shipped script of the build's data is put back whatever happens here: the other tests
+        // of the process read it.
+        struct GardeScript {
+            QString chemin;
+            QByteArray contenu;
+            bool present = false;
+            ~GardeScript()
+            {
+                QFile::remove(chemin);
+                QFile f(chemin);
+                if (present && f.open(QIODevice::WriteOnly)) f.write(contenu);
+            }
+        } garde{chemin, {}, false};
+        {
+            QFile f(chemin);
+            garde.present = f.open(QIODevice::ReadOnly);
+            if (garde.present) garde.contenu = f.readAll();
+        }
         QFile::remove(chemin);
         EXPECT_FALSE(FORCES::MethodeDisponible(3));
         FORCES::CalculerForces();

@@ -10,6 +10,8 @@
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
 #include "dialoguesoptions/forms/FrmForces.h"
+#include "techniques/Forces.h"
+#include "techniques/ForcesLossand.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "dialoguesoptions/forms/FrmGrilleUser.h"
 #include "options/OptionsVoisins.h"
@@ -27,6 +29,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <map>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -132,6 +137,37 @@ TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefused
     EXPECT_TRUE(ouvertApresRefus);
     EXPECT_EQ(OptInt[38], 6);
     EXPECT_EQ(OptInt[6], 4);
+}
+
+// A strengths method without its data file is greyed in the page: the traditional method without
+// its script, method 13 without its rulers of the degrees; with their files they are offered. The
+// program folder without them is a folder of links to the build's data, the two files left out.
+TEST_F(OptionsTechniques, AStrengthsMethodWithoutItsDataFileIsGreyed)
+{
+    Executer([&](FrmPelwick&) {
+        const QString programme = DossierProgramme;
+        QTemporaryDir sans;
+        ASSERT_TRUE(sans.isValid());
+        for (const QFileInfo& f : QDir(programme).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (f.fileName() != QStringLiteral("FORCES3FR.dat") && f.fileName() != QStringLiteral("MaitDeg.dat"))
+                ASSERT_TRUE(QFile::link(f.absoluteFilePath(), sans.path() + u'/' + f.fileName()));
+        for (const bool present : {true, false}) {
+            SCOPED_TRACE(present ? "files present" : "files missing");
+            DossierProgramme = present ? programme : sans.path() + u'/';
+            std::map<int, bool> actifs;
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt6*>(w);
+                                    for (QRadioButton* b : f->ChxFor) actifs[b->property("Tag").toInt()] = b->isEnabled();
+                                    f->CmdOP[1]->click();
+                                }}});
+            Commande(264);
+            DossierProgramme = programme;
+            ASSERT_TRUE(actifs.count(3) && actifs.count(13) && actifs.count(0)) << actifs.size();
+            EXPECT_EQ(actifs[3], present);
+            EXPECT_EQ(actifs[13], present);
+            EXPECT_TRUE(actifs[0]);
+        }
+    });
 }
 
 TEST_F(OptionsTechniques, ARulershipPresetThenCancelLeavesTheOptionsAsTheyWere)
