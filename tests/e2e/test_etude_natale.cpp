@@ -134,6 +134,11 @@ TEST_F(EtudeNataleProgramme, TheStudyWindowShowsTheShippedPicturesOfSignsAndPoin
         EXPECT_EQ(fenetre->LibCopyright->text(),
                   QStringLiteral("Textes Velmor. \nReproduction et usage commercial interdits."));
         EXPECT_FALSE(fenetre->LibCopyright2->isVisibleTo(fenetre));
+        // A developer's look at the window: with VELMOR_CAPTURES naming a folder, its picture.
+        if (const QString dossier = qEnvironmentVariable("VELMOR_CAPTURES"); !dossier.isEmpty()) {
+            fenetre->resize(900, 640);
+            fenetre->grab().save(dossier + QStringLiteral("/EtudeNatale.png"));
+        }
     });
 }
 
