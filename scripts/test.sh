@@ -5,8 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 # The test build leaves out the libraries' debug information (about a fifth of their compile time):
-# the tests are compiled without it already, and their executables are linked without it.
-bash scripts/build.sh -DVELMOR_BUILD_TESTS=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+# the tests are compiled without it already, and their executables are linked without it. The
+# benchmarks are not run by the tests and are left out too (forty-odd executables, a sixteenth of
+# the build): `bash scripts/build.sh` builds them.
+bash scripts/build.sh -DVELMOR_BUILD_TESTS=ON -DVELMOR_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 cd "${BUILD_DIR:-build}"
 rapport="$PWD/Testing/ctest-junit.xml"
 mkdir -p Testing
