@@ -1,5 +1,7 @@
 #include "dialoguesoptions/forms/ChoixPoints.h"
 
+#include "dialoguesoptions/forms/BoutonsDialogue.h"
+
 #include "astro/FichiersEphemerides.h"
 #include "astro/PointsConfigurables.h"
 #include "core/GestionFontes.h"
@@ -128,22 +130,7 @@ ChoixPoints::ChoixPoints(int16_t point, QWidget* parent) : QDialog(parent), m_po
     LibExplain->setWordWrap(true);
     l->addWidget(LibExplain);
 
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    const int32_t textes[3] = {1076, 1074, 1201};
-    for (size_t i = 0; i < 3; ++i) {
-        CmdOP[i] = new QPushButton(Texte(textes[i]), this);
-        CmdOP[i]->setObjectName(QStringLiteral("CmdOP(%1)").arg(i));
-        CmdOP[i]->setAutoDefault(false);
-        boutons->addWidget(CmdOP[i]);
-    }
-    CmdOP[0]->setDefault(true);
-    l->addLayout(boutons);
-    connect(CmdOP[0], &QPushButton::clicked, this, &ChoixPoints::accept);
-    connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdOP[2], &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(2202);
-    });
+    CmdOP = BoutonsOkAnnulerAide(this, l, 2202);
 
     // A point that is not programmable: the bare dialog, whose OK gives no line.
     if (m_point < 24 || m_point > 46) {

@@ -1,4 +1,6 @@
 #include "dialoguesoptions/forms/FrmOptTextes.h"
+
+#include "dialoguesoptions/forms/BoutonsDialogue.h"
 #include "dialoguesoptions/forms/GroupeBoutons.h"
 
 #include "core/Commandes.h"
@@ -107,22 +109,7 @@ FrmOptTextes::FrmOptTextes(int16_t commande, int16_t famille, QWidget* parent) :
     m_texte1 = Txt1->text();
     Txt1->setSelection(0, 3);
 
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    const int32_t textes[3] = {1076, 1074, 1201};
-    for (size_t i = 0; i < 3; ++i) {
-        CmdOP[i] = new QPushButton(Texte(textes[i]), this);
-        CmdOP[i]->setObjectName(QStringLiteral("CmdOP(%1)").arg(i));
-        CmdOP[i]->setAutoDefault(false);
-        boutons->addWidget(CmdOP[i]);
-    }
-    CmdOP[0]->setDefault(true);
-    l->addLayout(boutons);
-    connect(CmdOP[0], &QPushButton::clicked, this, &FrmOptTextes::accept);
-    connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdOP[2], &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(2740);
-    });
+    CmdOP = BoutonsOkAnnulerAide(this, l, 2740);
 }
 
 OptionsTextes::Etat FrmOptTextes::Record() const
