@@ -362,6 +362,23 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
         }
     }
 
+    // Under start code 306 the midpoints of the first level's Uranian points: the two points of
+    // each midpoint joined by a chord across the face (square to the midpoint's axis, so that the
+    // chord stands across the pointer when the pointer reads the midpoint).
+    if (CodeDemarrage == 306 && ServicesRoue.MiPointsCadran) {
+        const int16_t slot = p.slotsNiveaux[0];
+        if (slot >= 0 && slot <= 3 && JourJulienSlot[size_t(slot)] != kSansDate) {
+            const double rayon = m.Rb - 25 * m.s;
+            const int32_t gris = GestionCouleurs::CouleurGrisClair();
+            for (const auto& [la, lb] : ServicesRoue.MiPointsCadran(slot, H)) {
+                if (la == kSansValeur || lb == kSansValeur) continue;
+                const QPointF qa = PointCadran(AngleDessinCadran(la, H, decalage), rayon);
+                const QPointF qb = PointCadran(AngleDessinCadran(lb, H, decalage), rayon);
+                s.Line(float(qa.x()), float(qa.y()), float(qb.x()), float(qb.y()), gris);
+            }
+        }
+    }
+
     // One ring of folded positions a level, outside the face.
     int nombre = 0;
     for (size_t i = 0; i < 3; ++i)
