@@ -503,6 +503,12 @@ TEST_F(PaletteCadresEssai, TheAspectPairBarStandsUnderItsStartCodeWhenALevelHasA
             montrer(74);
             ASSERT_FALSE(a->ScrollAsp[2]->isHidden());
             EXPECT_EQ(a->LibScrollAsp[2]->text(), Ressources::Texte(1281));
+            // A developer's look at the older palette: VELMOR_IMAGE_PALETTE=file.png.
+            if (qEnvironmentVariableIsSet("VELMOR_IMAGE_PALETTE")) {
+                a->SelectionnerOnglet(3);
+                QApplication::processEvents();
+                a->grab().save(qEnvironmentVariable("VELMOR_IMAGE_PALETTE"));
+            }
             struct Fleche {
                 QAbstractSlider::SliderAction action;
                 int16_t commande;

@@ -2200,6 +2200,12 @@ TEST_F(Uranien, TheMidpointChordsCrossTheDialUnderTheirStartCode)
                 q.largeurEchelle = q.hauteurEchelle = 1000;
                 enregistreuse.Vider();
                 peintre(enregistreuse, q);
+                // A developer's look at the face: VELMOR_IMAGE_306=file.png.
+                if (c == 306 && qEnvironmentVariableIsSet("VELMOR_IMAGE_306")) {
+                    SurfaceImage image(QSize(1000, 1000), 96);
+                    peintre(image, q);
+                    image.Image().save(qEnvironmentVariable("VELMOR_IMAGE_306"));
+                }
             };
             cadran->trigger();
             QApplication::processEvents();
