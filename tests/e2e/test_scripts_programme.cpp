@@ -127,7 +127,7 @@ TEST_F(ScriptsProgramme, AReturnScriptReadsTheReturnComputedForTheCommand)
     });
 }
 
-// The comparison, solar-return, progression, transit-chart and strengths scripts: every key they write on Anne's chart is in
+// The comparison, solar-return, progression, transit-chart, strengths and planetary frames scripts: every key they write on Anne's chart is in
 // the user's module of the kind, in every language; a table row lists each key with its module.
 TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModulesHold)
 {
@@ -140,7 +140,8 @@ TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModul
                        {332, "VELMOR - RS", "rs1"},
                        {375, "VELMOR - Progressions", "progressions1"},
                        {331, "VELMOR - Transits", "transits2"},
-                       {328, "VELMOR - Forces", "forces1"}};
+                       {328, "VELMOR - Forces", "forces1"},
+                       {311, "VELMOR - Encadrements", "encadrements1"}};
     Executer([&](FrmPelwick&) {
         std::mt19937 alea(1712);
         const int16_t langue = LangueTextes;
@@ -207,6 +208,18 @@ TEST_F(ScriptsProgramme, TheShippedFramesScriptWritesEachPointBetweenItsTwoNeigh
         EXPECT_TRUE(t.contains(QStringLiteral("|INTRO|"))) << t.toStdString();
         LangueTextes = langue;
     });
+    // Any chart: every point between any two of the eleven others has its paragraph in every
+    // language (12 x 55 keys).
+    const int points[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20};
+    for (const QString& l : essai::kLanguesModules)
+        for (const int p : points)
+            for (const int a : points)
+                for (const int c : points) {
+                    if (a == p || c == p || c <= a) continue;
+                    const QString clef = QStringLiteral("{P%1} {P%2} {P%3}").arg(a).arg(p).arg(c);
+                    EXPECT_FALSE(essai::PremiereLigneSource(QStringLiteral("Encadrements1"), l, clef).isEmpty())
+                        << l.toStdString() << " " << clef.toStdString();
+                }
 }
 
 // The second transit dates script reads the user's copy of the transits module (Transits2, which
