@@ -1,6 +1,7 @@
 #include "texts/GenerationScript.h"
 
 #include "astro/CalculTheme.h"
+#include "astro/ThemesDerives.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
@@ -277,6 +278,13 @@ int ValeurCodeCritere(const QString& code, int decalage)
     const qsizetype position = code.isEmpty() ? -1 : SC2::LettresCriteres.indexOf(code.back());
     if (position < 0) return point;
     return ValeurCritere(int(position) + 1, point, point) + decalage;
+}
+
+float FacteurPas()
+{
+    const auto& derives = ASTHEME::ServicesDerivesInstalles();
+    const double pas = derives.GetPasAvanceTemps ? derives.GetPasAvanceTemps() : 1.0;
+    return pas >= 1 && pas <= 10 ? float(pas) : 1.0f;
 }
 
 int ValeurCritere(int position, int point, int rangee)

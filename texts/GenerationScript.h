@@ -69,6 +69,10 @@ int ValeurCodeCritere(const QString& code, int decalage);
 // row: the table's cell for 1..20, the strength, the variable, the rank of the point for 21..23.
 int ValeurCritere(int position, int point, int rangee);
 
+// The step factor of the tools palette: the time step typed in its box when it lies from 1 to 10,
+// else 1 (the runs over a chart file and the statistics headings).
+float FacteurPas();
+
 // Runs a script once on the chart in the slots (`fichierCartes` empty or "NATAL"), or once per
 // chart of a chart file, each loaded into slot 0 before the script runs (mode 1). The run's state
 // is reset first; a stop request ends it before its next chart.

@@ -5,6 +5,7 @@
 #include "core/GestionFontes.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/ActionsMenus.h"
 #include "shell/FichiersReglages.h"
@@ -154,6 +155,11 @@ void Installer()
     ServicesDuDessin.CodeMaisonScript = SC3::CodeMaisonScript;
     ServicesDuDessin.CodeSigne = SC3::CodeSigne;
     ServicesDuDessin.RemapIndexPoint = SC1::RemapIndexPoint;
+    // The glyph pictures are named by the points' and signs' script codes (the English file-name
+    // form while the picture namer asks for it).
+    ServicesDuDessin.CodeDePoint = SC3::CodeDePoint;
+    // The statistics headings name the step factor of the tools palette.
+    ServicesDesTitres.FacteurPas = SC::FacteurPas;
     ServicesActionsMenus.CodeDePoint = SC3::CodeDePoint;
     ServicesActionsMenus.CodeMaisonScript = SC3::CodeMaisonScript;
     ServicesActionsMenus.CodeSigne = SC3::CodeSigne;
