@@ -486,6 +486,15 @@ void RelierFenetre(FrmShowTextes& f)
 
 void Installer()
 {
+    // The summaries of positions (448, 557) list the aspects of the natal chart, then those of
+    // their second chart, then, when the family's settings line asks for the third chart (its fifth
+    // character), those of the level-3 chart.
+    ASTHEME::ServicesCalculInstalles().SlotNiveauPrecedent = &GestionShowTextes::SlotSecondeCarteDonnees;
+    ASTHEME::ServicesCalculInstalles().TroisiemePasseResume = [] {
+        if (LigneChoixModule < 0 || size_t(LigneChoixModule) >= Fichiers.size()) return false;
+        const QString& ligne = Fichiers[size_t(LigneChoixModule)];
+        return ligne.size() >= 5 && ligne[4] == u'1';
+    };
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
         if (commande == 506)
             FrmUnTexte::Afficher(commande);

@@ -4,12 +4,17 @@
 // by number whatever the text language while the glyph pictures take the engine's codes.
 #include "ProgrammeEssai.h"
 
+#include "astro/CalculTheme.h"
+#include "core/Commandes.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/PointsSupplementaires.h"
 #include "drawing/Titres.h"
 #include "palette/EtatPalette.h"
+#include "shell/FichiersReglages.h"
 #include "texts/Abreviations.h"
+#include "texts/ConstructionsCartes.h"
+#include "texts/ModulesTexte.h"
 
 namespace essai_services_script {
 
@@ -59,6 +64,57 @@ TEST_F(ServicesScript, PointLinesKeepNumbersWhileThePicturesTakeTheEnglishCodes)
             EXPECT_TRUE(GR1::GetFichierSymbole(true, -1).endsWith(QStringLiteral("/PIS.bmp")));
         }
         GestionShowTextes::InitAbreviations(1, true);
+    });
+}
+
+// The summary of positions (448) computes the natal chart's aspects, then those of the chart its
+// second part lists (the second level, or the third when the window shows no second level), then,
+// when the summary's settings line chooses its third chart (fifth character "1"), the level-3
+// chart's.
+TEST_F(ServicesScript, TheSummarysAspectPassesFollowTheChartsItLists)
+{
+    Executer([&](FrmPelwick&) {
+        const auto& calcul = ASTHEME::ServicesCalculInstalles();
+        ASSERT_TRUE(calcul.SlotNiveauPrecedent && calcul.TroisiemePasseResume);
+        const auto niveaux = CommandesNiveaux;
+        const auto saisies = SaisiesNiveaux;
+        const auto texte = GestionShowTextes::CommandesNiveauxTexte;
+        const int16_t fenetre = CommandeFenetre, precedente = CommandePrecedente;
+        struct Cas {
+            const char* quoi;
+            int16_t fenetre;
+            std::array<int16_t, 4> niveaux, saisies, texte;
+            int16_t slot;
+        } cas[] = {
+            {"natal chart alone", 78, {78, 345, 345, 345}, {0, 1, 3, 3}, {78, 345, 345, 345}, 0},
+            {"transits on level 2", 106, {78, 345, 106, 345}, {0, 1, 2, 3}, {78, 345, 106, 345}, 2},
+            {"comparison on level 1", 85, {78, 85, 345, 345}, {0, 1, 3, 3}, {78, 85, 345, 345}, 1},
+            {"second level in slot 2", 83, {78, 83, 345, 345}, {0, 2, 3, 3}, {78, 83, 345, 345}, 2},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.quoi);
+            CommandeFenetre = c.fenetre;
+            CommandesNiveaux = c.niveaux;
+            SaisiesNiveaux = c.saisies;
+            GestionShowTextes::CommandesNiveauxTexte = c.texte;
+            EXPECT_EQ(calcul.SlotNiveauPrecedent(), c.slot);
+        }
+        CommandesNiveaux = niveaux;
+        SaisiesNiveaux = saisies;
+        GestionShowTextes::CommandesNiveauxTexte = texte;
+        CommandeFenetre = fenetre;
+
+        CommandePrecedente = 448;
+        GestionShowTextes::ChoisirModuleParFamille(2);
+        const QString ligne = Fichiers[size_t(LigneChoixModule)];
+        for (const auto& [choix, troisieme] : {std::pair{"11111111", true}, std::pair{"11110111", false},
+                                               std::pair{"1111", false}, std::pair{"", false}}) {
+            SCOPED_TRACE(choix);
+            Fichiers[size_t(LigneChoixModule)] = QString::fromLatin1(choix);
+            EXPECT_EQ(calcul.TroisiemePasseResume(), troisieme);
+        }
+        Fichiers[size_t(LigneChoixModule)] = ligne;
+        CommandePrecedente = precedente;
     });
 }
 
