@@ -10,6 +10,7 @@
 #include "core/Ressources.h"
 #include "texts/Abreviations.h"
 #include "texts/EtatScript.h"
+#include "texts/GenerationScript.h"
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 
@@ -270,6 +271,27 @@ TEST_F(LecteurScript, HostileScriptsEndWithAMessageNamingTheLine)
         Lancer(texte.constData());
         EXPECT_EQ(lignes.size(), 1001);
         EXPECT_TRUE(boites.textes.isEmpty());
+    }
+    // A script whose command runs the script again (a program command that runs an interpretation
+    // script), twice on each level: the ninth level is refused with one message naming the line of
+    // the eighth, and every enclosing script ends there.
+    {
+        FlagAbandon = false;
+        const QString script = QStringLiteral("# COM\r\n329\r\n# COM\r\n329\r\n");
+        int appels = 0;
+        const auto avant = ServicesInterpretation.ExecuterCommande;
+        ServicesInterpretation.ExecuterCommande = [&](int16_t commande) {
+            EXPECT_EQ(commande, 329);
+            ++appels;
+            SC::LireScriptTexte(0, script, QStringLiteral("essai.INT"));
+        };
+        Messages::Enregistreur boites;
+        SC::LireScriptTexte(0, script, QStringLiteral("essai.INT"));
+        ServicesInterpretation.ExecuterCommande = avant;
+        EXPECT_EQ(appels, SC::kNiveauxMax) << "one call a level, the last one refused";
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes[0], Ressources::TexteParametres(8852, {QStringLiteral("|1"), QStringLiteral("2")}));
+        EXPECT_TRUE(FlagAbandon);
     }
     // A missing script.
     {
