@@ -417,8 +417,11 @@ void GenererInterpretation()
                 if (OptionsVoisins::services.SauverSession) OptionsVoisins::services.SauverSession();
             }
         } else {
+            const bool liste = c.commande == 448 || c.commande == 557;
+            if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(true);
             VariablesADimensionner = true;
             ExecuterScript(0, QString(), script);
+            if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(false);
         }
     }
     const bool arrete = FlagAbandon;
@@ -429,6 +432,20 @@ void GenererInterpretation()
     }
     if (MiseAuPoint) {
         GestionGrille::TerminerTableau();
+        GestionRTF::EffacerDocument();
+        MiseAuPoint = false;
+        ModeAffichage = 0;
+        LangueTextes = langue;
+        GestionShowTextes::InitAbreviations(LangueCourante);
+        FamilleTextes = famille;
+        DialogueAnnule = arrete;
+        ClefsVersDocument = false;
+        TitresParagraphes = false;
+        TitreCarteEnAttente = false;
+        return;
+    }
+    if (c.commande == 448 || c.commande == 557) {
+        // The strengths texts end as a listing on the current output: no document is written.
         GestionRTF::EffacerDocument();
         MiseAuPoint = false;
         ModeAffichage = 0;

@@ -115,5 +115,10 @@ struct ServicesInterpretationType {
     std::function<void(int16_t genre1, int16_t genre2)> EcrireTableauPositions;
     // Runs a program command by number (COM). Default: nothing.
     std::function<void(int16_t commande)> ExecuterCommande;
+    // The listing of a strengths text written by a script (448, 557) on the current output: at its
+    // start (`debut`) a printing asked becomes a printed listing with its page heading; at its end
+    // the page footer, and the listing closed when it went to the printer or a file. Default:
+    // nothing (the lines go to the output as it stands).
+    std::function<void(bool debut)> ListeTexteForces;
 };
 inline ServicesInterpretationType ServicesInterpretation;

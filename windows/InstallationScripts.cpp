@@ -119,9 +119,30 @@ void InstallerInterpretation()
     // Each COM of a script is let into the dispatch once, also while the interpretation command
     // that runs the script holds it.
     ServicesInterpretation.ExecuterCommande = [](int16_t commande) {
+        if (commande == 448 || commande == 557) {
+            // Run by a script, the summaries of strengths are the user's strengths scripts
+            // ("Forces*.int"), written as a listing on the current output; from the menu they are
+            // the data module's summary.
+            CommandeCourante = commande;
+            SC::GenererInterpretation();
+            return;
+        }
         AS::PermettreEntree permis;
         CommandeCourante = commande;
         AS::ExecuterCommande();
+    };
+    // The strengths texts of the scripts: a printing asked is a printed listing with its heading;
+    // at the end the footer, and the listing closed on the printer or in its file.
+    ServicesInterpretation.ListeTexteForces = [](bool debut) {
+        if (debut) {
+            if (ModeAffichage == 7) {
+                ModeAffichage = 2;
+                PO::EnTetePage();
+            }
+            return;
+        }
+        if (!FlagAbandon) PO::PiedDePage();
+        if (ModeAffichage == 2 || ModeAffichage == 3) PO::ImprimerLigne(QString(), 99);
     };
     // The aspects found while a script's aspect listing runs become its keys; any other aspect of a
     // text command goes to the table output as before.

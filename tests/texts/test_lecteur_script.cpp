@@ -10,6 +10,7 @@
 #include "core/Ressources.h"
 #include "texts/Abreviations.h"
 #include "texts/EtatScript.h"
+#include "texts/CreationTexte.h"
 #include "texts/GenerationScript.h"
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
@@ -300,6 +301,55 @@ TEST_F(LecteurScript, HostileScriptsEndWithAMessageNamingTheLine)
         EXPECT_EQ(boites.textes, QStringList{Ressources::Texte(1574)});
         EXPECT_TRUE(FlagAbandon);
     }
+}
+
+// The summaries of strengths run by a script (448, 557) take the user's strengths scripts
+// ("Forces*.int", kind 9) and end as a listing on the current output: the script's lines are
+// printed between the start and the end of the listing, and no document is written or shown.
+TEST_F(LecteurScript, AStrengthsSummaryOfAScriptIsAListingOnTheCurrentOutput)
+{
+    const QString chemin = DossierDocuments + QStringLiteral("ForcesEssai.int");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Forces VELMOR\r\n# IMP\r\nForces du th\xE8me\r\n#\r\n");
+    }
+    const auto choisir = ServicesInterpretation.ChoisirScript;
+    const auto liste = ServicesInterpretation.ListeTexteForces;
+    const auto afficher = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    int16_t genre = -1;
+    QString motif;
+    QList<bool> etapes;
+    int documents = 0;
+    ServicesInterpretation.ChoisirScript = [&](int16_t g, const QString& m, const QString&) {
+        genre = g;
+        motif = m;
+        return chemin;
+    };
+    ServicesInterpretation.ListeTexteForces = [&](bool debut) {
+        etapes << debut;
+        if (!debut) lignes << QStringLiteral("<fin>");
+    };
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&](int16_t, const QString&, const QString&) { ++documents; };
+    for (int16_t commande : {448, 557}) {
+        SCOPED_TRACE(commande);
+        lignes.clear();
+        etapes.clear();
+        CommandeCourante = commande;
+        ModeAffichage = 0;
+        SC::GenererInterpretation();
+        EXPECT_EQ(genre, 9);
+        EXPECT_EQ(motif, QStringLiteral("Forces*.int"));
+        EXPECT_EQ(etapes, (QList<bool>{true, false}));
+        // "# IMP" opens its block with a blank line.
+        EXPECT_EQ(lignes, (QStringList{QString(), QStringLiteral("Forces du th\u00E8me"), QStringLiteral("<fin>")}));
+        EXPECT_EQ(documents, 0);
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_FALSE(SC::ClefsVersDocument);
+    }
+    ServicesInterpretation.ChoisirScript = choisir;
+    ServicesInterpretation.ListeTexteForces = liste;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = afficher;
 }
 
 }  // namespace
