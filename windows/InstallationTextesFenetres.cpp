@@ -61,6 +61,7 @@
 #include "tables/forms/FrmDonne.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
@@ -74,6 +75,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace TextesFenetres {
 
@@ -245,6 +247,31 @@ void MontrerChoixPortrait(const QString& titre, int age)
     f->CmdMoins1R->hide();
     f->CmdPlus1R->hide();
     DaterCasesPortrait(*f, age);
+    // Under the forecasts: the note that their number of texts varies, and the orb widening of the
+    // forecasts (integer option 253), kept from one showing to the next.
+    if (auto* colonne = qobject_cast<QVBoxLayout*>(f->CadVelmor->layout()); colonne && f->QorChk.size() == 11) {
+        auto* note = f->CadVelmor->findChild<QLabel*>(QStringLiteral("LibNoTxt"));
+        auto* orbe = f->CadVelmor->findChild<QCheckBox*>(QStringLiteral("TlmOrb"));
+        if (!note) {
+            note = new QLabel(Ressources::Texte(4342), f->CadVelmor);
+            note->setObjectName(QStringLiteral("LibNoTxt"));
+            note->setWordWrap(true);
+            note->setStyleSheet(QStringLiteral("color: grey;"));
+            note->setMinimumHeight(note->fontMetrics().lineSpacing() * 2 + 4);
+            orbe = new QCheckBox(Ressources::TexteParametres(4290, {QStringLiteral("|1"), QStringLiteral("50")}), f->CadVelmor);
+            orbe->setObjectName(QStringLiteral("TlmOrb"));
+            QObject::connect(orbe, &QCheckBox::clicked, orbe, [](bool coche) { OptInt2[253] = coche ? 1 : 0; });
+        }
+        colonne->removeWidget(note);
+        colonne->removeWidget(orbe);
+        const int apres = colonne->indexOf(f->QorChk[8]) + 1;
+        colonne->insertWidget(apres, note);
+        colonne->insertWidget(apres + 1, orbe);
+        const QSignalBlocker garde(orbe);
+        orbe->setChecked(OptInt2[253] != 0);
+        // The eleven boxes, the note and the orb box stand in the panel without crowding.
+        if (f->height() < 640) f->resize(f->width(), 640);
+    }
     for (QCheckBox* boite : f->QorChk) {
         QObject::connect(boite, &QCheckBox::clicked, f, [f, boite] {
             const auto it = std::find(f->QorChk.begin(), f->QorChk.end(), boite);

@@ -7,6 +7,7 @@
 #include "MenusEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "options/Options.h"
 #include "shell/FichiersReglages.h"
 #include "texts/forms/FrmShowTextes.h"
 
@@ -68,6 +69,22 @@ TEST_F(PortraitAuteur, TheMenuItemWritesTheNatalPortraitAndTheBoxesChooseOneGrou
         if (qEnvironmentVariableIsSet("VELMOR_IMAGE_PORTRAIT")) {
             f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_PORTRAIT"));
         }
+
+        // The forecasts' note and orb widening (+50 %), checked as integer option 253 stands.
+        auto* note = f->findChild<QLabel*>(QStringLiteral("LibNoTxt"));
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->text().toStdString(), "(le nombre de textes est variable et peut \u00eatre nul).");
+        auto* orbe = f->findChild<QCheckBox*>(QStringLiteral("TlmOrb"));
+        ASSERT_TRUE(orbe);
+        EXPECT_EQ(orbe->text().toStdString(), "Elargir les recherches, Orbe +50%");
+        EXPECT_EQ(orbe->isChecked(), OptInt2[253] != 0);
+        const int16_t elargir = OptInt2[253];
+        orbe->setChecked(false);
+        orbe->click();
+        EXPECT_EQ(OptInt2[253], 1);
+        orbe->click();
+        EXPECT_EQ(OptInt2[253], 0);
+        OptInt2[253] = elargir;
 
         // A forecast box: the natal group is cleared, the panel names the forecasts; OK.
         f->QorChk[7]->click();
