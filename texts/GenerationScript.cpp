@@ -349,8 +349,18 @@ void GenererInterpretation()
         DialogueAnnule = true;
         return;
     }
-    ClefsVersDocument = true;   // 448 and 557 are standard texts of the user's strengths: listings
-    if (c.commande == 448 || c.commande == 557) ClefsVersDocument = false;
+    // 448 and 557 are the user's strengths texts: listings, which a script may also run in the
+    // middle of an interpretation (COM): the document and the key route of that interpretation
+    // are left as they are.
+    const bool liste = c.commande == 448 || c.commande == 557;
+    const bool routeEnglobante = ClefsVersDocument, titresEnglobants = TitresParagraphes,
+               titreCarteEnglobant = TitreCarteEnAttente;
+    const auto rendreEnglobants = [&] {
+        ClefsVersDocument = routeEnglobante;
+        TitresParagraphes = titresEnglobants;
+        TitreCarteEnAttente = titreCarteEnglobant;
+    };
+    ClefsVersDocument = !liste;
     // The output the user asked for in the output dialog: 7 the printer, 3 a file.
     const int16_t sortie = ModeAffichage;
     const QString fichierDemande =
@@ -372,6 +382,7 @@ void GenererInterpretation()
     if (script.isEmpty()) {
         DialogueAnnule = true;
         ClefsVersDocument = false;
+        if (liste) rendreEnglobants();
         return;
     }
     TitresParagraphes = OptInt[14] != 0;
@@ -387,7 +398,7 @@ void GenererInterpretation()
     GestionShowTextes::InitAbreviations(LangueTextes);
     const int16_t famille = FamilleTextes;
     FamilleTextes = 2;
-    GestionRTF::InitDocument();
+    if (!liste) GestionRTF::InitDocument();
     TitreCarteEnAttente = script.toUpper().contains(QLatin1String(".INT"));
     {
         const Restaurer<int16_t> courante(CommandeCourante);
@@ -452,18 +463,15 @@ void GenererInterpretation()
         TitreCarteEnAttente = false;
         return;
     }
-    if (c.commande == 448 || c.commande == 557) {
-        // The strengths texts end as a listing on the current output: no document is written.
-        GestionRTF::EffacerDocument();
-        MiseAuPoint = false;
+    if (liste) {
+        // The strengths texts end as a listing on the current output: no document is written,
+        // and an enclosing interpretation gets its key route back.
+        rendreEnglobants();
         ModeAffichage = 0;
         LangueTextes = langue;
-        GestionShowTextes::InitAbreviations(LangueCourante);
+        GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
         FamilleTextes = famille;
         DialogueAnnule = arrete;
-        ClefsVersDocument = false;
-        TitresParagraphes = false;
-        TitreCarteEnAttente = false;
         return;
     }
     bool entete = true;

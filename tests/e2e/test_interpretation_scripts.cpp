@@ -265,7 +265,9 @@ TEST_F(InterpretationScripts, TheProgramCommandsOfAScriptRun)
 TEST_F(InterpretationScripts, AScriptRunsTheSummaryOfStrengthsFromTheUsersStrengthsScripts)
 {
     Executer([&](FrmPelwick&) {
-        Ecrire(DossierScripts + QStringLiteral("NatalForces.int"), "Natal et forces\r\n# COM\r\n448\r\n");
+        // The Sun's sign paragraph before the summary, the Sun in Aries paragraph after it.
+        Ecrire(DossierScripts + QStringLiteral("NatalForces.int"),
+               "Natal et forces\r\n# SIG\r\n0,0,PLASIG0,,\r\n00,\r\n# COM\r\n448\r\n# FIC\r\nPLASIG0,SOL BEL\r\n");
         Ecrire(DossierScripts + QStringLiteral("ForcesEssai.int"), "Forces VELMOR\r\n# IMP\r\nForces du th\xE8me\r\n#\r\n");
         CarteAnne();
         QList<QStringList> listes;
@@ -296,8 +298,14 @@ TEST_F(InterpretationScripts, AScriptRunsTheSummaryOfStrengthsFromTheUsersStreng
         EXPECT_FALSE(listes[1].join(u'|').contains(QStringLiteral("Natal")));
         // The strengths script ran: it is the last script chosen.
         EXPECT_EQ(Fichiers[8], QStringLiteral("FORCESESSAI.INT"));
+        // The natal text keeps what its script wrote before and after the summary.
         FrmShowTextes* t = FrmShowTextes::Derniere();
-        if (t) EXPECT_FALSE(t->windowTitle().contains(QStringLiteral("R\u00e9capitulatif"))) << "no summary of the data module";
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->windowTitle().contains(QStringLiteral("R\u00e9capitulatif"))) << "no summary of the data module";
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S2}"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S1}"))) << texte.toStdString();
+        t->close();
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'|').toStdString();
     });
 }

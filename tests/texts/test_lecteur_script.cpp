@@ -303,6 +303,21 @@ TEST_F(LecteurScript, HostileScriptsEndWithAMessageNamingTheLine)
     }
 }
 
+// A script run by a command of another script (COM) is read to its end, then the enclosing script
+// goes on from the line after the command, with its own parameter lines.
+TEST_F(LecteurScript, AScriptRunByACommandReturnsToTheLineAfterIt)
+{
+    const auto avant = ServicesInterpretation.ExecuterCommande;
+    ServicesInterpretation.ExecuterCommande = [](int16_t) {
+        SC::LireScriptTexte(0, QStringLiteral("# IMP\r\ninside\r\n#\r\n"), QStringLiteral("dedans.INT"));
+    };
+    Lancer("# IMP\nbefore\n#\n# COM\n329\n# COM\n329\n# IMP\nafter\n#\n");
+    ServicesInterpretation.ExecuterCommande = avant;
+    EXPECT_EQ(lignes, (QStringList{QString(), QStringLiteral("before"), QString(), QStringLiteral("inside"), QString(),
+                                   QStringLiteral("inside"), QString(), QStringLiteral("after")}));
+    EXPECT_FALSE(FlagAbandon);
+}
+
 // The summaries of strengths run by a script (448, 557) take the user's strengths scripts
 // ("Forces*.int", kind 9) and end as a listing on the current output: the script's lines are
 // printed between the start and the end of the listing, and no document is written or shown.
