@@ -133,7 +133,8 @@ struct ServicesDessin {
     std::function<int16_t()> GetNombreBandes;   // Default: 1
     // Aspect radii of the wheel before the hatching (aspects). Default: RayonFinAspects kept.
     std::function<void()> ChoisirAffichageAspects;
-    // Script code of an item in file-name form (script engine). Default: "P" + the code.
+    // Script code of an item in file-name form, for the names of the glyph pictures (script engine).
+    // Default: "P" + the code.
     std::function<QString(int16_t)> CodeDePoint;
     // Script point number of a program point (-1 none). Default: the point itself.
     std::function<int16_t(int16_t)> RemapIndexPoint;

@@ -91,7 +91,8 @@ int16_t IndexDePoint(const QString& code)
 
 QString CodeDePoint(int16_t point)
 {
-    if (ServicesDuDessin.CodeDePoint) return ServicesDuDessin.CodeDePoint(point);
+    // The point lines name their points by number (and "EX0".."EX9" for the outside points), so
+    // that a file reads the same whatever the text language; IndexDePoint also reads script codes.
     if (point >= 122 && point <= 131) return QStringLiteral("EX%1").arg(point - 122);
     return QString::number(point);
 }

@@ -19,7 +19,8 @@ namespace GestionListeCarte {
 // Category code of a point line ("PLA" -12, "AUT" -17 ...); any other text -13. And back.
 int16_t IndexDeCategoriePoint(const QString& code);
 QString CodeCategoriePoint(int16_t categorie);
-// Point code of a line field (script codes, through the script engine) and back.
+// Point field of a line: written as the point's number ("EX0".."EX9" for the outside points),
+// read as a number or a script code (through the script engine).
 int16_t IndexDePoint(const QString& code);
 QString CodeDePoint(int16_t point);
 

@@ -51,6 +51,7 @@ const Langue* LangueDe(int16_t langue)
 
 void InitPrefixesClefs(int16_t langue)
 {
+    ++GenerationAbreviations;
     PrefixesClefs[1] = QStringLiteral("ASP");
     PrefixesClefs[2] = QStringLiteral("SIG");
     PrefixesClefs[3] = QStringLiteral("MAI");
@@ -84,6 +85,7 @@ void InitAbreviations(int16_t langue, bool classiques)
 {
     InitPrefixesClefs(langue);
     CodesPointsAnglais = false;
+    ++GenerationAbreviations;
     const Langue* l = LangueDe(langue);
     const QString signes = l ? QString::fromLatin1(l->signes) : QString();
     const QString points = l ? QString::fromLatin1(l->points) : QString();

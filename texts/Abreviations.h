@@ -32,6 +32,8 @@ inline std::array<QString, 8> PrefixesClefs;
 inline QString LettreMaison = QStringLiteral("M");
 inline QString LettreMaitre = QStringLiteral("G");
 inline bool CodesPointsAnglais = false;
+// Counts the refills of the tables above; those who keep what a code reads as forget it when it moves.
+inline uint32_t GenerationAbreviations = 0;
 // The text language chosen in a text window (0: the interface language's).
 inline int16_t LangueTextesChoisie = 0;
 

@@ -261,4 +261,44 @@ QString LigneDesCases(const Liste& liste, const QString& ancienne)
     return ligne;
 }
 
+Liste ChargerTlmChk(QString& ligneChoix, bool francais)
+{
+    if (ligneChoix.trimmed().isEmpty()) ligneChoix = QStringLiteral("111111    ");
+    static constexpr int32_t kLibelles[11] = {2368, 2366, 2367, 1855, 2365, 2364, 2363, 2362, 2361, 2360, 1353};
+    Liste l;
+    for (int i = 0; i <= 10; ++i) {
+        Case c;
+        c.position = i;
+        c.item = i;
+        c.libelle = Ressources::Texte(kLibelles[i]);
+        c.cachee = i == 10 && !francais;
+        // The first box of each group after the natal one stands a little apart.
+        c.abaissee = i == 6 || i == 9 || i == 10;
+        c.cochee = !c.cachee && i < ligneChoix.size() && ligneChoix[i] == u'1';
+        l.cases.push_back(c);
+    }
+    return l;
+}
+
+int GroupeTlmChk(int index)
+{
+    if (index < 0 || index > 10) return -1;
+    return index <= 5 ? 0 : index <= 8 ? 1 : index == 9 ? 2 : 3;
+}
+
+QString LibelleGroupeTlm(int groupe)
+{
+    static constexpr int32_t kGroupes[4] = {1087, 2369, 2370, 1353};
+    return groupe >= 0 && groupe <= 3 ? Ressources::Texte(kGroupes[groupe]) : QString();
+}
+
+int16_t CommandeCarteTlm(const QString& ligneChoix)
+{
+    const auto choisi = [&ligneChoix](int i) { return i < ligneChoix.size() && ligneChoix[i] == u'1'; };
+    if (choisi(6) || choisi(7) || choisi(8)) return 104;
+    if (choisi(9)) return 85;
+    if (choisi(10)) return 83;
+    return 78;
+}
+
 }  // namespace ChoixTextes

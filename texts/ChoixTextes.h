@@ -43,6 +43,20 @@ struct Liste {
 Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOptions,
                     const std::array<QString, 5>& niveaux = {});
 
+// The author portrait's list (family 0): the natal sections 0 to 5, the forecasts 6 to 8, the
+// couple 9 and the solar return 10, box i standing for character i + 1 of the choice line. A line
+// empty after trimming becomes ten blanks with the six natal boxes on ("111111    "). The solar
+// return's box is shown only in French (`francais`).
+Liste ChargerTlmChk(QString& ligneChoix, bool francais);
+// The group of a portrait box: 0 the natal sections, 1 the forecasts, 2 the couple, 3 the solar
+// return (-1 outside 0..10); a click on a box clears the boxes of the other groups.
+int GroupeTlmChk(int index);
+// The caption of a portrait group (texts 1087, 2369, 2370, 1353).
+QString LibelleGroupeTlm(int groupe);
+// The chart kind of a portrait choice line: 104 (transits) when a forecast is chosen, else 85
+// (comparison) for the couple, else 83 for the solar return, else 78.
+int16_t CommandeCarteTlm(const QString& ligneChoix);
+
 // The choice line the ticked boxes write: character item + 1 is "1" for a ticked box, "0" for any
 // other box; characters of items without a box keep their value ("0" past the old line's end).
 QString LigneDesCases(const Liste& liste, const QString& ancienne);

@@ -240,6 +240,14 @@ void ForcesDonnees(int16_t l)
 
 }  // namespace
 
+int16_t SlotSecondeCarteDonnees()
+{
+    const size_t l = size_t(NiveauDonnees(3) & 3);
+    if (CommandesNiveaux[l] == 345) return 0;
+    const int16_t slot = SaisiesNiveaux[l];
+    return slot >= 0 && slot <= 3 ? slot : int16_t(0);
+}
+
 void AjouterSectionDonnees(int16_t a1, int16_t a2)
 {
     const QString module = FichierTexteCourant;

@@ -34,6 +34,9 @@ inline std::array<QString, 5> LibellesNiveauxDonnees;
 // each followed by the level's digit ("PLANETES0"). `a1`, `a2`: the aspect slots the summary's
 // aspects were computed with.
 void AjouterSectionDonnees(int16_t a1, int16_t a2);
+// The entry slot of the summary's second chart (the level its choice 3 reads), 0 when that level
+// holds no chart: the slot whose aspects the summary computes after the natal chart's.
+int16_t SlotSecondeCarteDonnees();
 
 // Comparison: the aspects between the second chart (slot 2) and the natal one (slot 0), then for
 // command 442 the house overlays of groups 2 (natal points in the second chart's houses) and 3.

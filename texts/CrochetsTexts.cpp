@@ -52,7 +52,7 @@ void DeclarerTexts()
         CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
     }
     {
-        Declaration<ServicesInterpretationType, 10> t("ServicesInterpretationType", "ServicesInterpretation",
+        Declaration<ServicesInterpretationType, 11> t("ServicesInterpretationType", "ServicesInterpretation",
                                                      ServicesInterpretation);
         CROCHET(t, ChoisirScript, "empty: no script is chosen");
         CROCHET(t, NomTechnique, "empty: the kind's own title");
@@ -64,6 +64,7 @@ void DeclarerTexts()
         CROCHET(t, CalculerCarteInterpretation, "slot 0's chart alone");
         CROCHET(t, EcrireTableauPositions, "nothing: DIS writes no table of positions");
         CROCHET(t, ExecuterCommande, "nothing: COM runs no command");
+        CROCHET(t, ListeTexteForces, "nothing: the lines go to the output as it stands");
     }
     {
         Declaration<ServicesForcesScriptType, 5> t("ServicesForcesScriptType", "ServicesForcesScript",

@@ -1,6 +1,7 @@
 #include "texts/GenerationScript.h"
 
 #include "astro/CalculTheme.h"
+#include "astro/ThemesDerives.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
@@ -287,6 +288,13 @@ int ValeurCodeCritere(const QString& code, int decalage)
     return ValeurCritere(int(position) + 1, point, point) + decalage;
 }
 
+float FacteurPas()
+{
+    const auto& derives = ASTHEME::ServicesDerivesInstalles();
+    const double pas = derives.GetPasAvanceTemps ? derives.GetPasAvanceTemps() : 1.0;
+    return pas >= 1 && pas <= 10 ? float(pas) : 1.0f;
+}
+
 int ValeurCritere(int position, int point, int rangee)
 {
     if (position >= 1 && position <= 20) return SC2::TableCriteres.Lire(position - 1, rangee);
@@ -341,8 +349,18 @@ void GenererInterpretation()
         DialogueAnnule = true;
         return;
     }
-    ClefsVersDocument = true;   // 448 and 557 are standard texts of the user's strengths: listings
-    if (c.commande == 448 || c.commande == 557) ClefsVersDocument = false;
+    // 448 and 557 are the user's strengths texts: listings, which a script may also run in the
+    // middle of an interpretation (COM): the document and the key route of that interpretation
+    // are left as they are.
+    const bool liste = c.commande == 448 || c.commande == 557;
+    const bool routeEnglobante = ClefsVersDocument, titresEnglobants = TitresParagraphes,
+               titreCarteEnglobant = TitreCarteEnAttente;
+    const auto rendreEnglobants = [&] {
+        ClefsVersDocument = routeEnglobante;
+        TitresParagraphes = titresEnglobants;
+        TitreCarteEnAttente = titreCarteEnglobant;
+    };
+    ClefsVersDocument = !liste;
     // The output the user asked for in the output dialog: 7 the printer, 3 a file.
     const int16_t sortie = ModeAffichage;
     const QString fichierDemande =
@@ -364,6 +382,7 @@ void GenererInterpretation()
     if (script.isEmpty()) {
         DialogueAnnule = true;
         ClefsVersDocument = false;
+        if (liste) rendreEnglobants();
         return;
     }
     TitresParagraphes = OptInt[14] != 0;
@@ -379,7 +398,7 @@ void GenererInterpretation()
     GestionShowTextes::InitAbreviations(LangueTextes);
     const int16_t famille = FamilleTextes;
     FamilleTextes = 2;
-    GestionRTF::InitDocument();
+    if (!liste) GestionRTF::InitDocument();
     TitreCarteEnAttente = script.toUpper().contains(QLatin1String(".INT"));
     {
         const Restaurer<int16_t> courante(CommandeCourante);
@@ -417,8 +436,11 @@ void GenererInterpretation()
                 if (OptionsVoisins::services.SauverSession) OptionsVoisins::services.SauverSession();
             }
         } else {
+            const bool liste = c.commande == 448 || c.commande == 557;
+            if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(true);
             VariablesADimensionner = true;
             ExecuterScript(0, QString(), script);
+            if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(false);
         }
     }
     const bool arrete = FlagAbandon;
@@ -439,6 +461,17 @@ void GenererInterpretation()
         ClefsVersDocument = false;
         TitresParagraphes = false;
         TitreCarteEnAttente = false;
+        return;
+    }
+    if (liste) {
+        // The strengths texts end as a listing on the current output: no document is written,
+        // and an enclosing interpretation gets its key route back.
+        rendreEnglobants();
+        ModeAffichage = 0;
+        LangueTextes = langue;
+        GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
+        FamilleTextes = famille;
+        DialogueAnnule = arrete;
         return;
     }
     bool entete = true;

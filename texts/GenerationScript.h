@@ -70,6 +70,10 @@ int ValeurCodeCritere(const QString& code, int decalage);
 // row: the table's cell for 1..20, the strength, the variable, the rank of the point for 21..23.
 int ValeurCritere(int position, int point, int rangee);
 
+// The step factor of the tools palette: the time step typed in its box when it lies from 1 to 10,
+// else 1 (the runs over a chart file and the statistics headings).
+float FacteurPas();
+
 // Runs a script once on the chart in the slots (`fichierCartes` empty or "NATAL"), or once per
 // chart of a chart file, each loaded into slot 0 before the script runs (mode 1). The run's state
 // is reset first; a stop request ends it before its next chart.
@@ -112,5 +116,10 @@ struct ServicesInterpretationType {
     std::function<void(int16_t genre1, int16_t genre2)> EcrireTableauPositions;
     // Runs a program command by number (COM). Default: nothing.
     std::function<void(int16_t commande)> ExecuterCommande;
+    // The listing of a strengths text written by a script (448, 557) on the current output: at its
+    // start (`debut`) a printing asked becomes a printed listing with its page heading; at its end
+    // the page footer, and the listing closed when it went to the printer or a file. Default:
+    // nothing (the lines go to the output as it stands).
+    std::function<void(bool debut)> ListeTexteForces;
 };
 inline ServicesInterpretationType ServicesInterpretation;

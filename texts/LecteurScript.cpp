@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <deque>
 #include <vector>
 
 namespace SC {
@@ -43,7 +44,9 @@ struct ScriptOuvert {
     int64_t pas = 0;
     bool arret = false;        // a bound was passed: the script ends
 };
-std::vector<ScriptOuvert> gPile;
+// The scripts open one inside another. A deque: a script run inside another (a command that runs
+// a script) is pushed while the enclosing one is still read through a reference to its element.
+std::deque<ScriptOuvert> gPile;
 
 ScriptOuvert* Ouvert() { return gPile.empty() ? nullptr : &gPile.back(); }
 

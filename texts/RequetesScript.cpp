@@ -10,12 +10,14 @@
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "core/Vb.h"
+#include "texts/Abreviations.h"
 #include "texts/CheminsScript.h"
 #include "texts/CodesScript.h"
 #include "texts/EtatScript.h"
 #include "texts/TestsCarteScript.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QTextStream>
 #include <algorithm>
@@ -44,6 +46,7 @@ void ReinitialiserEtat()
     CodeEnMajuscules = false;
     ValeursRequete = {};
     LigneFichierAnnexe = QStringLiteral("\u00FE");
+    OublierClassements();
 }
 
 namespace {
@@ -512,34 +515,59 @@ int16_t NombreFinal(const QString& texte)
     return Sature(ValEntier(texte.mid(i)));
 }
 
+namespace {
+
+// What a code reads as: a sign, a house, a point or a technique (-99 / -1 where it is not one).
+struct ClassementCode {
+    int16_t signe = -99, maison = -1, point = -1, technique = -1;
+    bool majuscules = false;   // a sign or house code typed in capitals
+};
+
+ClassementCode Classer(const QString& code)
+{
+    ClassementCode c;
+    const QString majuscules = code.toUpper();
+    if (const int16_t s = SC3::IndexDeCodeSigne(majuscules); s != -99) {
+        c.signe = s;
+        c.majuscules = code == majuscules;
+    } else if (const int16_t m = SC3::IndexDeCodeMaison(majuscules); m != -1) {
+        c.maison = m;
+        c.majuscules = code == majuscules;
+    } else if (const int16_t p = SC3::IndexDePoint(code); p != -1) {
+        c.point = p;
+    } else {
+        c.technique = SC3::IndexDeCodeTechnique(code);
+    }
+    return c;
+}
+
+// The codes met since the engine was last reset, so that a script read once per chart of a file
+// looks each of its codes up once. Forgotten at every reset of the engine and whenever the code
+// tables of the text language are filled again.
+QHash<QString, ClassementCode> gClassements;
+uint32_t gGenerationClassements = 0;
+
+}  // namespace
+
+void OublierClassements()
+{
+    gClassements.clear();
+    gGenerationClassements = GenerationAbreviations;
+}
+
 int16_t ClasserCode(int k, const QString& code)
 {
     const size_t n = static_cast<size_t>(k);
-    SignesOperandes[n] = -99;
-    PointsOperandes[n] = -1;
-    MaisonsOperandes[n] = -1;
-    TechniquesOperandes[n] = -1;
-    if (k == 0) CodeEnMajuscules = false;
-    const QString majuscules = code.toUpper();
-    if (const int16_t s = SC3::IndexDeCodeSigne(majuscules); s != -99) {
-        SignesOperandes[n] = s;
-        if (k == 0) CodeEnMajuscules = code == majuscules;
-        return 0;
-    }
-    if (const int16_t m = SC3::IndexDeCodeMaison(majuscules); m != -1) {
-        MaisonsOperandes[n] = m;
-        if (k == 0) CodeEnMajuscules = code == majuscules;
-        return 0;
-    }
-    if (const int16_t p = SC3::IndexDePoint(code); p != -1) {
-        PointsOperandes[n] = p;
-        return 0;
-    }
-    if (const int16_t t = SC3::IndexDeCodeTechnique(code); t != -1) {
-        TechniquesOperandes[n] = t;
-        return 0;
-    }
-    return -1;
+    if (gGenerationClassements != GenerationAbreviations || gClassements.size() > 4096) OublierClassements();
+    auto it = gClassements.constFind(code);
+    if (it == gClassements.cend()) it = gClassements.insert(code, Classer(code));
+    const ClassementCode& c = it.value();
+    SignesOperandes[n] = c.signe;
+    MaisonsOperandes[n] = c.maison;
+    PointsOperandes[n] = c.point;
+    TechniquesOperandes[n] = c.technique;
+    if (k == 0) CodeEnMajuscules = c.majuscules;
+    return c.signe != -99 || c.maison != -1 || c.point != -1 || c.technique != -1 ? 0 : -1;
 }
 
 bool EstCodeListe(int16_t point) { return (point >= 200 && point <= 206) || point == -2 || point == -3; }

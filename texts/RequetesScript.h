@@ -35,6 +35,8 @@ int16_t NombreFinal(const QString& texte);
 // houses; the code as written among the points, then the techniques. 0 when a table knows it,
 // -1 otherwise.
 int16_t ClasserCode(int k, const QString& code);
+// Forgets what the codes met so far read as (ClasserCode keeps it until the engine is reset).
+void OublierClassements();
 // True for the list point entries 200..206, -2 and -3.
 bool EstCodeListe(int16_t point);
 

@@ -5,6 +5,7 @@
 #include "core/GestionFontes.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/ActionsMenus.h"
 #include "shell/FichiersReglages.h"
@@ -118,9 +119,30 @@ void InstallerInterpretation()
     // Each COM of a script is let into the dispatch once, also while the interpretation command
     // that runs the script holds it.
     ServicesInterpretation.ExecuterCommande = [](int16_t commande) {
+        if (commande == 448 || commande == 557) {
+            // Run by a script, the summaries of strengths are the user's strengths scripts
+            // ("Forces*.int"), written as a listing on the current output; from the menu they are
+            // the data module's summary.
+            CommandeCourante = commande;
+            SC::GenererInterpretation();
+            return;
+        }
         AS::PermettreEntree permis;
         CommandeCourante = commande;
         AS::ExecuterCommande();
+    };
+    // The strengths texts of the scripts: a printing asked is a printed listing with its heading;
+    // at the end the footer, and the listing closed on the printer or in its file.
+    ServicesInterpretation.ListeTexteForces = [](bool debut) {
+        if (debut) {
+            if (ModeAffichage == 7) {
+                ModeAffichage = 2;
+                PO::EnTetePage();
+            }
+            return;
+        }
+        if (!FlagAbandon) PO::PiedDePage();
+        if (ModeAffichage == 2 || ModeAffichage == 3) PO::ImprimerLigne(QString(), 99);
     };
     // The aspects found while a script's aspect listing runs become its keys; any other aspect of a
     // text command goes to the table output as before.
@@ -154,6 +176,11 @@ void Installer()
     ServicesDuDessin.CodeMaisonScript = SC3::CodeMaisonScript;
     ServicesDuDessin.CodeSigne = SC3::CodeSigne;
     ServicesDuDessin.RemapIndexPoint = SC1::RemapIndexPoint;
+    // The glyph pictures are named by the points' and signs' script codes (the English file-name
+    // form while the picture namer asks for it).
+    ServicesDuDessin.CodeDePoint = SC3::CodeDePoint;
+    // The statistics headings name the step factor of the tools palette.
+    ServicesDesTitres.FacteurPas = SC::FacteurPas;
     ServicesActionsMenus.CodeDePoint = SC3::CodeDePoint;
     ServicesActionsMenus.CodeMaisonScript = SC3::CodeMaisonScript;
     ServicesActionsMenus.CodeSigne = SC3::CodeSigne;

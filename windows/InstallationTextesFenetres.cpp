@@ -6,6 +6,7 @@
 #include "atlas/EtatSaisie.h"
 #include "core/GestionDate.h"
 #include "astro/CalculTheme.h"
+#include "astro/ThemesDerives.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/LangueTextes.h"
@@ -60,9 +61,11 @@
 #include "tables/forms/FrmDonne.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -72,6 +75,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace TextesFenetres {
 
@@ -190,6 +194,145 @@ void Regenerer(FrmShowTextes& f)
 QString LigneDateRevolution()
 {
     return Ressources::TexteParametres(4947, {QStringLiteral("|1"), MiseEnForme::FormatDateSlot(2, 2)});
+}
+
+// ---- The author portrait (323, family 0) --------------------------------------------------------
+
+// The portrait's boxes whose captions name dates: the forecasts from the day of chart 1 and the
+// solar return of the current year of life (slot 2, from its day to a year later; offered only
+// from the first birthday on).
+void DaterCasesPortrait(FrmShowTextes& f, int age)
+{
+    if (f.QorChk.size() < 11) return;
+    const double jour2 = JourJulienSlot[2];
+    f.QorChk[6]->setText(Ressources::Texte(2373) + u' ' + MiseEnForme::FormatDateSlot(2, 1) + QStringLiteral(") ..."));
+    f.QorChk[10]->setText(Ressources::TexteParametres(
+        1274, {QStringLiteral("|1"), MiseEnForme::FormatDate(0, 2, CalendrierSlot[2], jour2), QStringLiteral("|2"),
+               MiseEnForme::FormatDate(0, 2, CalendrierSlot[2], jour2 + 365.0)}));
+    f.QorChk[10]->setEnabled(age >= 0);
+}
+
+// The age in whole years at chart 1's moment, and the solar return of that year of life prepared
+// in slot 2 (chart 1's place, the natal moment plus that many years: the creation moves it to the
+// Sun's return).
+int PreparerRevolutionPortrait()
+{
+    constexpr double kAnnee = 365.24219647;
+    const int age = int(std::floor((JourJulienSlot[1] - JourJulienSlot[0]) / kAnnee + 0.05));
+    if (const auto& copier = ASTHEME::ServicesCalculInstalles().CopierSaisie) copier(1, 2);
+    JourJulienSlot[2] = JourJulienSlot[0] + age * kAnnee;
+    return age;
+}
+
+void TextePortrait();
+
+// The portrait's panel: its eleven boxes in four groups; a click keeps the clicked box's group
+// alone ticked and names the group over the panel.
+void MontrerChoixPortrait(const QString& titre, int age)
+{
+    FrmShowTextes* f = FrmShowTextes::Fenetre(0, false);
+    if (!f || !f->isVisible()) return;
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    const ChoixTextes::Liste liste = ChoixTextes::ChargerTlmChk(ligne, LangueCourante == 1);
+    int groupe = 0;
+    for (const ChoixTextes::Case& c : liste.cases)
+        if (c.cochee) {
+            groupe = ChoixTextes::GroupeTlmChk(c.position);
+            break;
+        }
+    f->DefinirChoix(ChoixTextes::LibelleGroupeTlm(groupe), liste);
+    f->setProperty("commandeTexte", 323);
+    f->setProperty("familleTexte", 0);
+    f->setProperty("titreTexte", titre);
+    f->CmdMoins1R->hide();
+    f->CmdPlus1R->hide();
+    DaterCasesPortrait(*f, age);
+    // Under the forecasts: the note that their number of texts varies, and the orb widening of the
+    // forecasts (integer option 253), kept from one showing to the next.
+    if (auto* colonne = qobject_cast<QVBoxLayout*>(f->CadVelmor->layout()); colonne && f->QorChk.size() == 11) {
+        auto* note = f->CadVelmor->findChild<QLabel*>(QStringLiteral("LibNoTxt"));
+        auto* orbe = f->CadVelmor->findChild<QCheckBox*>(QStringLiteral("TlmOrb"));
+        if (!note) {
+            note = new QLabel(Ressources::Texte(4342), f->CadVelmor);
+            note->setObjectName(QStringLiteral("LibNoTxt"));
+            note->setWordWrap(true);
+            note->setStyleSheet(QStringLiteral("color: grey;"));
+            note->setMinimumHeight(note->fontMetrics().lineSpacing() * 2 + 4);
+            orbe = new QCheckBox(Ressources::TexteParametres(4290, {QStringLiteral("|1"), QStringLiteral("50")}), f->CadVelmor);
+            orbe->setObjectName(QStringLiteral("TlmOrb"));
+            QObject::connect(orbe, &QCheckBox::clicked, orbe, [](bool coche) { OptInt2[253] = coche ? 1 : 0; });
+        }
+        colonne->removeWidget(note);
+        colonne->removeWidget(orbe);
+        const int apres = colonne->indexOf(f->QorChk[8]) + 1;
+        colonne->insertWidget(apres, note);
+        colonne->insertWidget(apres + 1, orbe);
+        const QSignalBlocker garde(orbe);
+        orbe->setChecked(OptInt2[253] != 0);
+        // The eleven boxes, the note and the orb box stand in the panel without crowding.
+        if (f->height() < 640) f->resize(f->width(), 640);
+    }
+    for (QCheckBox* boite : f->QorChk) {
+        QObject::connect(boite, &QCheckBox::clicked, f, [f, boite] {
+            const auto it = std::find(f->QorChk.begin(), f->QorChk.end(), boite);
+            const int g = ChoixTextes::GroupeTlmChk(int(it - f->QorChk.begin()));
+            for (size_t i = 0; i < f->QorChk.size(); ++i)
+                if (ChoixTextes::GroupeTlmChk(int(i)) != g) {
+                    const QSignalBlocker garde(f->QorChk[i]);
+                    f->QorChk[i]->setChecked(false);
+                }
+            f->LibQor->setText(ChoixTextes::LibelleGroupeTlm(g));
+            for (QPushButton* b : {f->CmdPrint, f->CmdWordPad, f->CmdeMail}) b->setEnabled(false);
+            f->CliqSurOk->show();
+        });
+    }
+    if (!f->property("generer").toBool()) {
+        QObject::connect(f, &FrmShowTextes::Generer, f, [f] {
+            CommandePrecedente = 323;
+            FamilleTextes = 0;
+            GestionShowTextes::ChoisirModuleParFamille(0);
+            QString& l = Fichiers[size_t(LigneChoixModule)];
+            l = ChoixTextes::LigneDesCases(f->Choix(), l);
+            TextePortrait();
+        });
+        f->setProperty("generer", true);
+    }
+}
+
+// The author portrait of the natal chart: the sections of the ticked group, from the module TlmTxt,
+// in the portrait's window.
+void TextePortrait()
+{
+    CommandePrecedente = 323;
+    FamilleTextes = 0;
+    LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(0);
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    ChoixTextes::ChargerTlmChk(ligne, LangueCourante == 1);
+    // The solar return's box is French only; elsewhere a line that asks it alone asks nothing.
+    if (LangueCourante != 1 && ligne.size() > 10) ligne[10] = u'0';
+    const int age = PreparerRevolutionPortrait();
+    if (age < 0 && ligne.size() > 10) ligne[10] = u'0';
+    const int16_t carte = CommandeCarte;
+    CommandeCarte = ChoixTextes::CommandeCarteTlm(ligne);
+    int groupe = 0;
+    for (int i = 0; i <= 10; ++i)
+        if (i < ligne.size() && ligne[i] == u'1') {
+            groupe = ChoixTextes::GroupeTlmChk(i);
+            break;
+        }
+    const QString titre = TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + ChoixTextes::LibelleGroupeTlm(groupe);
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(false, false, 14, titre);
+    CommandeCarte = carte;
+    // The return's moment for the caption of its box: the Sun back at its natal longitude (the
+    // natal chart is computed by now).
+    const int16_t slot = SlotCourant;
+    SlotCourant = 2;
+    ASTHEME::ChercherDateLongitudeSoleil(LongitudePoint[0][0]);
+    SlotCourant = slot;
+    MontrerChoixPortrait(titre, age);
 }
 
 // The choice panel of the text window shown, for the command and the module's choice line.
@@ -486,6 +629,15 @@ void RelierFenetre(FrmShowTextes& f)
 
 void Installer()
 {
+    // The summaries of positions (448, 557) list the aspects of the natal chart, then those of
+    // their second chart, then, when the family's settings line asks for the third chart (its fifth
+    // character), those of the level-3 chart.
+    ASTHEME::ServicesCalculInstalles().SlotNiveauPrecedent = &GestionShowTextes::SlotSecondeCarteDonnees;
+    ASTHEME::ServicesCalculInstalles().TroisiemePasseResume = [] {
+        if (LigneChoixModule < 0 || size_t(LigneChoixModule) >= Fichiers.size()) return false;
+        const QString& ligne = Fichiers[size_t(LigneChoixModule)];
+        return ligne.size() >= 5 && ligne[4] == u'1';
+    };
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
         if (commande == 506)
             FrmUnTexte::Afficher(commande);
@@ -499,7 +651,9 @@ void Installer()
         // text command: they take their choices back from the recorded line.
         if (AS::DansClasseCommande("texte-auteurs", commande)) FrmShowTextes::Decharger(1);
         else if (AS::DansClasseCommande("texte-utilisateur", commande)) FrmShowTextes::Decharger(2);
-        if (commande == 421 || commande == 441)
+        if (commande == 323)
+            TextePortrait();
+        else if (commande == 421 || commande == 441)
             // The natal text of the program's module (421) or of the user's (441, shipped as a
             // starting copy of the program's).
             TexteModule(commande, Ressources::TexteParametres(1158, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),

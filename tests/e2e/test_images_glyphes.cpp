@@ -1,8 +1,7 @@
 // The glyph pictures made at build time: a picture for every sign and every point of the drawing's
 // numbering under the name the drawing asks for with the script engine's picture codes, each a
-// readable GIF with a glyph drawn on white. The drawing's point-code hook waits for the script
-// engine (shell/donnees/CrochetsEnAttente.tsv): the test lends it the engine's codes for the
-// names only, and gives the hook back as it was.
+// readable GIF with a glyph drawn on white, the names coming from the program's own installation
+// (the script engine names the pictures in English whatever the text language).
 #include "ProgrammeEssai.h"
 
 #include "drawing/DessinSymboles.h"
@@ -22,11 +21,6 @@ class ImagesGlyphes : public ProgrammeEssai {};
 TEST_F(ImagesGlyphes, EverySignAndPointHasItsPictureUnderTheNameTheDrawingAsksFor)
 {
     Executer([&](FrmPelwick&) {
-        struct Pret {
-            decltype(ServicesDuDessin.CodeDePoint) avant = ServicesDuDessin.CodeDePoint;
-            Pret() { ServicesDuDessin.CodeDePoint = [](int16_t p) { return SC3::CodeDePoint(p); }; }
-            ~Pret() { ServicesDuDessin.CodeDePoint = avant; }
-        } pret;
         std::vector<int16_t> codes;
         for (int16_t s = -12; s <= -1; ++s) codes.push_back(s);
         for (int16_t p = 0; p <= 22; ++p) codes.push_back(p);

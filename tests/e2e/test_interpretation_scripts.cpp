@@ -259,6 +259,57 @@ TEST_F(InterpretationScripts, TheProgramCommandsOfAScriptRun)
     });
 }
 
+// A script that runs the summary of strengths (COM 448): the natal text dialog opens again on the
+// user's strengths scripts ("Forces*.int"), the chosen one runs, and its lines go to the listing of
+// the natal text: the data module's summary window is not opened.
+TEST_F(InterpretationScripts, AScriptRunsTheSummaryOfStrengthsFromTheUsersStrengthsScripts)
+{
+    Executer([&](FrmPelwick&) {
+        // The Sun's sign paragraph before the summary, the Sun in Aries paragraph after it.
+        Ecrire(DossierScripts + QStringLiteral("NatalForces.int"),
+               "Natal et forces\r\n# SIG\r\n0,0,PLASIG0,,\r\n00,\r\n# COM\r\n448\r\n# FIC\r\nPLASIG0,SOL BEL\r\n");
+        Ecrire(DossierScripts + QStringLiteral("ForcesEssai.int"), "Forces VELMOR\r\n# IMP\r\nForces du th\xE8me\r\n#\r\n");
+        CarteAnne();
+        QList<QStringList> listes;
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
+            {QStringLiteral("NatalTxt"),
+             [&](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 QStringList l;
+                 for (int i = 0; i < d->NombreScripts(); ++i) l << d->ChxInt(i)->text();
+                 listes << l;
+                 for (int i = 0; i < d->NombreScripts(); ++i)
+                     if (d->ChxInt(i)->text().startsWith(QStringLiteral("Natal et forces"))
+                         || d->ChxInt(i)->text().startsWith(QStringLiteral("Forces VELMOR")))
+                         d->ChxInt(i)->click();
+                 d->CmdOP[0]->click();
+             }},
+        });
+        Commande(329);
+        ASSERT_EQ(listes.size(), 2) << veilleur.vus.join(u'|').toStdString();
+        // The user's scripts are listed with the caption of the user's texts after the program's.
+        const QString utilisateur = QStringLiteral(" (Textes saisis par l'utilisateur)");
+        EXPECT_TRUE(listes[0].contains(QStringLiteral("Natal et forces") + utilisateur)) << listes[0].join(u'|').toStdString();
+        EXPECT_FALSE(listes[0].contains(QStringLiteral("Forces VELMOR") + utilisateur));
+        // The strengths kind: the program's strengths script and the user's.
+        EXPECT_TRUE(listes[1].contains(QStringLiteral("VELMOR - Forces"))) << listes[1].join(u'|').toStdString();
+        EXPECT_TRUE(listes[1].contains(QStringLiteral("Forces VELMOR"))) << listes[1].join(u'|').toStdString();
+        EXPECT_FALSE(listes[1].join(u'|').contains(QStringLiteral("Natal")));
+        // The strengths script ran: it is the last script chosen.
+        EXPECT_EQ(Fichiers[8], QStringLiteral("FORCESESSAI.INT"));
+        // The natal text keeps what its script wrote before and after the summary.
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->windowTitle().contains(QStringLiteral("R\u00e9capitulatif"))) << "no summary of the data module";
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S2}"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S1}"))) << texte.toStdString();
+        t->close();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'|').toStdString();
+    });
+}
+
 // A run over a chart file whose script calculates each chart with the next event of the user's
 // events file as its second chart (CA2).
 TEST_F(InterpretationScripts, ARunOverAChartFileTakesTheEventsOneByOne)

@@ -9,6 +9,7 @@
 #include "texts/Abreviations.h"
 #include "texts/CommandesScript.h"
 #include "texts/EtatScript.h"
+#include "texts/GenerationScript.h"
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 
@@ -25,11 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::array<int16_t, 501> optInt2 = OptInt2;
     const std::array<float, 11> optSimple = OptSimple;
     SC2::ReinitialiserEtat();
+    // A program command run by the script (COM) runs the same bytes as a script inside it, a few
+    // levels deep: the enclosing scripts are read on afterwards.
+    const QString texte = OutilsFuzz::Texte(data, size);
+    int imbrications = 0;
+    ServicesInterpretation.ExecuterCommande = [&texte, &imbrications](int16_t) {
+        if (++imbrications > 3) return;
+        SC::LireScriptTexte(0, texte, QStringLiteral("dedans.INT"));
+    };
     for (int16_t mode : {int16_t(0), int16_t(2), int16_t(3)}) {
         ModeAffichage = mode == 0 ? 14 : mode;
         FlagAbandon = false;
         SC::LireScriptTexte(0, OutilsFuzz::Texte(data, size), QStringLiteral("fuzz.INT"));
     }
+    ServicesInterpretation.ExecuterCommande = nullptr;
     FlagAbandon = false;
     OutilsFuzz::EcrireFichier(QStringLiteral("FUZZ.DOC"), data, size);
     SC::EcrireTexteClef(QStringLiteral("FUZZ"), QStringLiteral("SOL BEL"), QString());

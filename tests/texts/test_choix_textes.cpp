@@ -173,6 +173,34 @@ TEST_F(ChoixTextesEssai, ADegreeModuleWithoutItsFileCannotBeTicked)
     EXPECT_EQ(l.cases[1].libelle.toStdString(), "Mono_Cha");
 }
 
+// The author portrait's list: eleven boxes, an empty line becomes the six natal sections ticked,
+// the solar return's box hidden outside French; four exclusive groups; the chart kind the ticked
+// group asks (transits for a forecast, a comparison for the couple, a return, else the natal chart).
+TEST_F(ChoixTextesEssai, ThePortraitListItsGroupsAndTheChartKindTheyAsk)
+{
+    QString ligne = QStringLiteral("   ");
+    ChoixTextes::Liste l = ChoixTextes::ChargerTlmChk(ligne, true);
+    EXPECT_EQ(ligne, QStringLiteral("111111    "));
+    ASSERT_EQ(l.cases.size(), 11u);
+    EXPECT_EQ(Visibles(l), Plage({{0, 10}}));
+    for (const auto& c : l.cases) EXPECT_EQ(c.cochee, c.position <= 5) << c.position;
+    QString autre = QStringLiteral("00000000001");
+    l = ChoixTextes::ChargerTlmChk(autre, false);
+    EXPECT_EQ(Visibles(l), Plage({{0, 9}}));
+    EXPECT_FALSE(l.cases[10].cochee) << "a hidden box is never ticked";
+    EXPECT_EQ(autre, QStringLiteral("00000000001")) << "a line with choices is kept";
+
+    const int groupes[] = {-1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2, 3, -1};
+    for (int i = -1; i <= 11; ++i) EXPECT_EQ(ChoixTextes::GroupeTlmChk(i), groupes[i + 1]) << i;
+
+    struct Cas {
+        const char* ligne;
+        int16_t carte;
+    } cas[] = {{"111111    ", 78}, {"           ", 78}, {"00000010000", 104}, {"00000000100", 104},
+               {"00000000010", 85},  {"00000000001", 83}, {"10000000011", 85}, {"0000000", 78}, {"", 78}};
+    for (const Cas& c : cas) EXPECT_EQ(ChoixTextes::CommandeCarteTlm(QString::fromLatin1(c.ligne)), c.carte) << c.ligne;
+}
+
 }  // namespace
 
 }  // namespace essai_choix_textes

@@ -10,6 +10,8 @@
 #include "core/Ressources.h"
 #include "texts/Abreviations.h"
 #include "texts/EtatScript.h"
+#include "texts/CreationTexte.h"
+#include "texts/GenerationScript.h"
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 
@@ -271,6 +273,27 @@ TEST_F(LecteurScript, HostileScriptsEndWithAMessageNamingTheLine)
         EXPECT_EQ(lignes.size(), 1001);
         EXPECT_TRUE(boites.textes.isEmpty());
     }
+    // A script whose command runs the script again (a program command that runs an interpretation
+    // script), twice on each level: the ninth level is refused with one message naming the line of
+    // the eighth, and every enclosing script ends there.
+    {
+        FlagAbandon = false;
+        const QString script = QStringLiteral("# COM\r\n329\r\n# COM\r\n329\r\n");
+        int appels = 0;
+        const auto avant = ServicesInterpretation.ExecuterCommande;
+        ServicesInterpretation.ExecuterCommande = [&](int16_t commande) {
+            EXPECT_EQ(commande, 329);
+            ++appels;
+            SC::LireScriptTexte(0, script, QStringLiteral("essai.INT"));
+        };
+        Messages::Enregistreur boites;
+        SC::LireScriptTexte(0, script, QStringLiteral("essai.INT"));
+        ServicesInterpretation.ExecuterCommande = avant;
+        EXPECT_EQ(appels, SC::kNiveauxMax) << "one call a level, the last one refused";
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes[0], Ressources::TexteParametres(8852, {QStringLiteral("|1"), QStringLiteral("2")}));
+        EXPECT_TRUE(FlagAbandon);
+    }
     // A missing script.
     {
         Messages::Enregistreur boites;
@@ -278,6 +301,70 @@ TEST_F(LecteurScript, HostileScriptsEndWithAMessageNamingTheLine)
         EXPECT_EQ(boites.textes, QStringList{Ressources::Texte(1574)});
         EXPECT_TRUE(FlagAbandon);
     }
+}
+
+// A script run by a command of another script (COM) is read to its end, then the enclosing script
+// goes on from the line after the command, with its own parameter lines.
+TEST_F(LecteurScript, AScriptRunByACommandReturnsToTheLineAfterIt)
+{
+    const auto avant = ServicesInterpretation.ExecuterCommande;
+    ServicesInterpretation.ExecuterCommande = [](int16_t) {
+        SC::LireScriptTexte(0, QStringLiteral("# IMP\r\ninside\r\n#\r\n"), QStringLiteral("dedans.INT"));
+    };
+    Lancer("# IMP\nbefore\n#\n# COM\n329\n# COM\n329\n# IMP\nafter\n#\n");
+    ServicesInterpretation.ExecuterCommande = avant;
+    EXPECT_EQ(lignes, (QStringList{QString(), QStringLiteral("before"), QString(), QStringLiteral("inside"), QString(),
+                                   QStringLiteral("inside"), QString(), QStringLiteral("after")}));
+    EXPECT_FALSE(FlagAbandon);
+}
+
+// The summaries of strengths run by a script (448, 557) take the user's strengths scripts
+// ("Forces*.int", kind 9) and end as a listing on the current output: the script's lines are
+// printed between the start and the end of the listing, and no document is written or shown.
+TEST_F(LecteurScript, AStrengthsSummaryOfAScriptIsAListingOnTheCurrentOutput)
+{
+    const QString chemin = DossierDocuments + QStringLiteral("ForcesEssai.int");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Forces VELMOR\r\n# IMP\r\nForces du th\xE8me\r\n#\r\n");
+    }
+    const auto choisir = ServicesInterpretation.ChoisirScript;
+    const auto liste = ServicesInterpretation.ListeTexteForces;
+    const auto afficher = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    int16_t genre = -1;
+    QString motif;
+    QList<bool> etapes;
+    int documents = 0;
+    ServicesInterpretation.ChoisirScript = [&](int16_t g, const QString& m, const QString&) {
+        genre = g;
+        motif = m;
+        return chemin;
+    };
+    ServicesInterpretation.ListeTexteForces = [&](bool debut) {
+        etapes << debut;
+        if (!debut) lignes << QStringLiteral("<fin>");
+    };
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&](int16_t, const QString&, const QString&) { ++documents; };
+    for (int16_t commande : {448, 557}) {
+        SCOPED_TRACE(commande);
+        lignes.clear();
+        etapes.clear();
+        CommandeCourante = commande;
+        ModeAffichage = 0;
+        SC::GenererInterpretation();
+        EXPECT_EQ(genre, 9);
+        EXPECT_EQ(motif, QStringLiteral("Forces*.int"));
+        EXPECT_EQ(etapes, (QList<bool>{true, false}));
+        // "# IMP" opens its block with a blank line.
+        EXPECT_EQ(lignes, (QStringList{QString(), QStringLiteral("Forces du th\u00E8me"), QStringLiteral("<fin>")}));
+        EXPECT_EQ(documents, 0);
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_FALSE(SC::ClefsVersDocument);
+    }
+    ServicesInterpretation.ChoisirScript = choisir;
+    ServicesInterpretation.ListeTexteForces = liste;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = afficher;
 }
 
 }  // namespace

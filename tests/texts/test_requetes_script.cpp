@@ -288,6 +288,33 @@ TEST_F(RequetesScript, ChartTermsSignsHousesMotionAndPasses)
     }
 }
 
+// A script run over a chart file reads its codes once; the same query must still read them in the
+// language of the tables in force: the Sun at 15 degrees of Aries is "SOL" in "BEL" in French and
+// "SUN" in "ARI" in English (the token tables), and the other language's codes are unknown.
+TEST_F(RequetesScript, CodesAreReadInTheLanguageOfTheTablesInForce)
+{
+    const QString francais = QString::fromUtf8("@xSOL\xC2\xB0" "BEL\xC2\xB0:");
+    const QString anglais = QString::fromUtf8("@xSUN\xC2\xB0" "ARI\xC2\xB0:");
+    struct Cas {
+        int16_t langue;
+        const QString& requete;
+        bool erreur;   // an unknown code is reported, else the Sun is found in Aries
+    } cas[] = {
+        {1, francais, false}, {1, francais, false}, {1, anglais, true},
+        {2, anglais, false},  {2, francais, true},  {1, francais, false},
+    };
+    int16_t langue = 1;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.langue).arg(c.requete).toStdString());
+        if (c.langue != langue) GestionShowTextes::InitAbreviations(langue = c.langue, true);
+        Messages::Enregistreur boites;
+        const int16_t valeur = SC2::EvaluerRequete(c.requete);
+        EXPECT_EQ(!boites.textes.isEmpty(), c.erreur) << boites.textes.join(u'|').toStdString();
+        if (!c.erreur) EXPECT_EQ(valeur, -1);
+    }
+    GestionShowTextes::InitAbreviations(1, true);
+}
+
 TEST_F(RequetesScript, SectorCountsIntoScriptVariables)
 {
     // 12 sectors of longitude, variables on: the Sun at 15° Aries counts in sector 0.

@@ -1,0 +1,106 @@
+// The author portrait as a user meets it: the natal chart shown, the portrait's menu item opens the
+// portrait's window with its eleven boxes in four groups (the natal sections ticked), the natal
+// sections of the chart written from the module TlmTxt; a click on a forecast box clears the
+// natal group, and OK writes the forecasts instead.
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "MenusEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "options/Options.h"
+#include "shell/FichiersReglages.h"
+#include "texts/forms/FrmShowTextes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+namespace essai_portrait_auteur {
+
+namespace {
+
+using PortraitAuteur = ProgrammeEssai;
+using EssaiCartes::CarteAnne;
+using essai::ActionMenu;
+
+}  // namespace
+
+TEST_F(PortraitAuteur, TheMenuItemWritesTheNatalPortraitAndTheBoxesChooseOneGroup)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        // Chart 1 is the moment of the forecasts: 2026 December 17 at noon UT (JD 2461392.0).
+        JourJulienSlot[1] = 2461392.0 - 2451545.0;
+        Fichiers[44] = QString();
+        QAction* action = ActionMenu(fenetre, 323);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << "the portrait command runs";
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(0, false);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Th\u00e8me Natal");
+        ASSERT_EQ(f->QorChk.size(), 11u);
+        const char* libelles[] = {"Dominantes plan\u00e9taires", "Soleil et Ascendant", "Sensibilit\u00e9", "Pens\u00e9e",
+                                  "Sentiments", "Activit\u00e9 et orientation"};
+        for (int i = 0; i <= 5; ++i) {
+            EXPECT_EQ(f->QorChk[size_t(i)]->text().toStdString(), libelles[i]);
+            EXPECT_TRUE(f->QorChk[size_t(i)]->isChecked()) << i;
+        }
+        for (int i = 6; i <= 10; ++i) EXPECT_FALSE(f->QorChk[size_t(i)]->isChecked()) << i;
+        EXPECT_EQ(f->QorChk[6]->text().toStdString(), "Aujourd'hui (le 17.D\u00e9c.2026) ...");
+        // Anne is 36 on that day: her 36th solar return, the Sun back near 24 degrees of Taurus
+        // in mid-May 2026 (it stands there every year from May 14 to 16).
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^du 1[456]\\.Mai\\.2026 au 1[456]\\.Mai\\.2027$"))
+                        .match(f->QorChk[10]->text())
+                        .hasMatch())
+            << f->QorChk[10]->text().toStdString();
+        EXPECT_TRUE(f->QorChk[10]->isEnabled());
+        const QString natal = f->TxtLib->toPlainText();
+        // The portrait's heading names the person, the birth and the place (module TlmTxt, key NATAL).
+        EXPECT_TRUE(natal.contains(QStringLiteral("Portrait de Anne Martin\nn\u00e9(e) le 15 Mai 1990 \u00e0 14h 30, Lyon")))
+            << natal.toStdString();
+        EXPECT_GT(natal.size(), 2000) << natal.toStdString();
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_PORTRAIT")) {
+            f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_PORTRAIT"));
+        }
+
+        // The forecasts' note and orb widening (+50 %), checked as integer option 253 stands.
+        auto* note = f->findChild<QLabel*>(QStringLiteral("LibNoTxt"));
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->text().toStdString(), "(le nombre de textes est variable et peut \u00eatre nul).");
+        auto* orbe = f->findChild<QCheckBox*>(QStringLiteral("TlmOrb"));
+        ASSERT_TRUE(orbe);
+        EXPECT_EQ(orbe->text().toStdString(), "Elargir les recherches, Orbe +50%");
+        EXPECT_EQ(orbe->isChecked(), OptInt2[253] != 0);
+        const int16_t elargir = OptInt2[253];
+        orbe->setChecked(false);
+        orbe->click();
+        EXPECT_EQ(OptInt2[253], 1);
+        orbe->click();
+        EXPECT_EQ(OptInt2[253], 0);
+        OptInt2[253] = elargir;
+
+        // A forecast box: the natal group is cleared, the panel names the forecasts; OK.
+        f->QorChk[7]->click();
+        for (int i = 0; i <= 5; ++i) EXPECT_FALSE(f->QorChk[size_t(i)]->isChecked()) << i;
+        EXPECT_TRUE(f->QorChk[7]->isChecked());
+        EXPECT_EQ(f->LibQor->text().toStdString(), "Pr\u00e9visions");
+        EXPECT_FALSE(f->CliqSurOk->isHidden());
+        f->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Fichiers[44].left(11).toStdString(), "00000001000");
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Pr\u00e9visions");
+        const QString previsions = f->TxtLib->toPlainText();
+        EXPECT_NE(previsions, natal);
+        EXPECT_FALSE(previsions.contains(QStringLiteral("Portrait de"))) << previsions.toStdString();
+        f->close();
+    });
+}
+
+}  // namespace essai_portrait_auteur
