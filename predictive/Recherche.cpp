@@ -230,6 +230,48 @@ bool EstRechercheConstruite(int16_t commande)
     return AS::DansClasseCommande("recherche-construite", commande);
 }
 
+PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects, int mode, int16_t slotOrbeA,
+                                          int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes)
+{
+    PreparationCibles prep;
+    // Natal points: "2" in the natal choice string, with a position.
+    const QString& choixNatal = OptStr[9];
+    for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code)
+        if (choixNatal.at(code) == u'2' && LongitudePoint[0][code] != kSansValeur &&
+            std::isfinite(LongitudePoint[0][code]))
+            prep.natals.push_back({code, FC::Normaliser360(LongitudePoint[0][code] / kDegre), {}});
+
+    const QString chaine = DX::CompleterListeCourte(
+        ASP::GetChaineAspectsActifs(1, false, slotAspects, QStringLiteral(" ")), commande, prep.ajoutes);
+    prep.aspects = DX::PreparerListeAspects(chaine, [](int16_t code) {
+        AspectCourant = code;
+        int16_t f = 17;
+        DescriptionAspect d;
+        d.notation = GestionOptions::TexteAspect(f).Texte;
+        d.angle = ASP::AngleDeCode(code);
+        d.famille = ASP::GetFamilleAspect(code);
+        return d;
+    });
+    if (mode != 1)
+        for (PointNatal& n : prep.natals)
+            for (const AspectRecherche& a : prep.aspects) {
+                AspectCourant = a.code;
+                // An aspect whose own orb is 0 is given the orb of 1 for the time of the pair's
+                // orb, and keeps 0 afterwards.
+                const float propre = GestionOptions::GetOrbeAspect(a.code);
+                if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 1);
+                double e = std::abs(ASP::CalculerOrbePaire(true, n.code, slotOrbeA, n.code, slotOrbeB));
+                if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 0);
+                if (e == 0) e = 0.0001;
+                n.orbes.push_back(e);
+            }
+    std::vector<double> cuspes;
+    if (entreesMaisons)
+        for (int i = 0; i < 12; ++i) cuspes.push_back(CuspesSlot[0][size_t(i)] / kDegre);
+    prep.cibles = PreparerCibles(prep.aspects, prep.natals, mode, cuspes, entreesSignes);
+    return prep;
+}
+
 ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const std::function<bool()>& arret)
 {
     if (commande == 112 || commande == 524) return RechercherDirectionsPrimaires(commande, chemin, arret);
@@ -266,43 +308,13 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     SlotCourant = 2;
     ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
 
-    // Natal points: "2" in the natal choice string, with a position.
-    std::vector<PointNatal> natals;
-    const QString& choixNatal = OptStr[9];
-    for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code)
-        if (choixNatal.at(code) == u'2' && LongitudePoint[0][code] != kSansValeur &&
-            std::isfinite(LongitudePoint[0][code]))
-            natals.push_back({code, FC::Normaliser360(LongitudePoint[0][code] / kDegre), {}});
-
-    std::array<bool, 3> ajoutes{};
-    const QString chaine = DX::CompleterListeCourte(
-        ASP::GetChaineAspectsActifs(1, false, DAT1::SlotAspectsRecherche(commande), QStringLiteral(" ")), commande,
-        ajoutes);
-    const auto aspects = DX::PreparerListeAspects(chaine, [](int16_t code) {
-        AspectCourant = code;
-        int16_t f = 17;
-        DescriptionAspect d;
-        d.notation = GestionOptions::TexteAspect(f).Texte;
-        d.angle = ASP::AngleDeCode(code);
-        d.famille = ASP::GetFamilleAspect(code);
-        return d;
-    });
-    const int mode = DAT1::ModeCiblesCommande(commande);
-    if (mode != 1)
-        for (PointNatal& n : natals)
-            for (const AspectRecherche& a : aspects) {
-                AspectCourant = a.code;
-                const float propre = GestionOptions::GetOrbeAspect(a.code);
-                if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 1);
-                double e = std::abs(ASP::CalculerOrbePaire(true, n.code, 0, n.code, 2));
-                if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 0);
-                if (e == 0) e = 0.0001;
-                n.orbes.push_back(e);
-            }
-    std::vector<double> cuspes;
-    if (p.entreesMaisons)
-        for (int i = 0; i < 12; ++i) cuspes.push_back(CuspesSlot[0][size_t(i)] / kDegre);
-    const Cibles cibles = PreparerCibles(aspects, natals, mode, cuspes, p.entreesSignes);
+    PreparationCibles prep = PreparerCiblesRecherche(commande, DAT1::SlotAspectsRecherche(commande),
+                                                     DAT1::ModeCiblesCommande(commande), 0, 2, p.entreesMaisons,
+                                                     p.entreesSignes);
+    const std::vector<PointNatal>& natals = prep.natals;
+    const std::vector<AspectRecherche>& aspects = prep.aspects;
+    const std::array<bool, 3> ajoutes = prep.ajoutes;
+    const Cibles& cibles = prep.cibles;
     if (cibles.nombre == 0) {
         Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(4714));
         return resultat;
