@@ -22,6 +22,7 @@
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatTitres.h"
 #include "core/FC.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -414,6 +415,16 @@ void Afficher()
         DessinerGraphique(l.enregistrements);
         return;
     }
+    // The busy window with its stop window while the results are written: "Delineation" for the
+    // transit texts, "Display of the table" for the lists and tables. It is closed whatever the
+    // display does (a stop request ends the display where it is).
+    const bool texte = SortieRecherche == 5 || SortieRecherche == 7 || AS::EstTexteDatesTransits(CommandePrecedente);
+    AS::GestionAttente(-2, true);
+    if (ServicesDialogues.MettreAJourAttente)
+        ServicesDialogues.MettreAJourAttente(Ressources::Texte(texte ? 1278 : 4987), QString(), 0.0);
+    struct FinAttente {
+        ~FinAttente() { AS::GestionAttente(0, false); }
+    } finAttente;
     switch (SortieRecherche) {
     case 2: case 6: {
         DAT1::OptionsTableaux o;

@@ -4,6 +4,8 @@
 // order, with their texts. The same search stopped by Escape leaves a results file that reads back
 // whole and no list.
 #include "RechercheEssai.h"
+#include "core/DialoguesCommuns.h"
+#include "shell/Attente.h"
 #include "ProgrammeEssai.h"
 #include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
@@ -105,6 +107,32 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         for (int r = 0; r < m.rowCount(); ++r) lignes << ligne(r);
         for (const QString& a : attendues) EXPECT_TRUE(lignes.contains(a)) << qPrintable(a);
         EXPECT_LT(lignes.indexOf(attendues[0]), lignes.indexOf(attendues[1]));
+    });
+}
+
+// While the results of a search are written into their table the busy window says so ("Affichage
+// du tableau") and offers the stop window; both are gone once the table is shown.
+TEST_F(RechercheDates, TheBusyWindowTellsTheDisplayOfTheTableAndClosesAfterIt)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QStringList legendes;
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&legendes, mettreAJour](const QString& legende, const QString& libelle,
+                                                                       double fraction) {
+            legendes << legende;
+            if (mettreAJour) mettreAJour(legende, libelle, fraction);
+        };
+        QAction* transits = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(transits, nullptr);
+        Veilleur veilleur(OkReglagesRecherche());
+        const bool ouvert = OuvreTableau([&] { transits->trigger(); }, veilleur);
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
+        ASSERT_TRUE(ouvert);
+        EXPECT_TRUE(legendes.contains(QStringLiteral("Affichage du tableau"))) << qPrintable(legendes.join(u'\n'));
+        EXPECT_FALSE(legendes.contains(QStringLiteral("Interprétation")));
+        EXPECT_FALSE(FenetreEscActive);
+        EXPECT_TRUE(fenetre.menuBar()->isEnabled());
     });
 }
 
