@@ -234,10 +234,11 @@ PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects,
                                           int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes)
 {
     PreparationCibles prep;
-    // Natal points: "2" in the natal choice string, with a position.
+    // Natal points: chosen at level 2 in the natal choice string ("2", "3" or "4"; a search from
+    // a chart marks its one point "3"), with a position.
     const QString& choixNatal = OptStr[9];
     for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code)
-        if (choixNatal.at(code) == u'2' && LongitudePoint[0][code] != kSansValeur &&
+        if (choixNatal.at(code) >= u'2' && choixNatal.at(code) <= u'4' && LongitudePoint[0][code] != kSansValeur &&
             std::isfinite(LongitudePoint[0][code]))
             prep.natals.push_back({code, FC::Normaliser360(LongitudePoint[0][code] / kDegre), {}});
 

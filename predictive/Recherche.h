@@ -71,8 +71,8 @@ struct ResultatRecherche {
     Compteurs compteurs;
 };
 
-// The targets of a search read from the options: the natal points ("2" in the natal choice string,
-// with a position in slot 0), the aspects of the option string `slotAspects` (a short list filled
+// The targets of a search read from the options: the natal points (chosen at level 2 in the natal
+// choice string: "2", "3" or "4", with a position in slot 0), the aspects of the option string `slotAspects` (a short list filled
 // with the conjunction, square and opposition for the chase), the orbs of each pair computed
 // between the slots `slotOrbeA` and `slotOrbeB` (target mode other than 1), the house cusps of
 // slot 0 and the sign starts as asked.

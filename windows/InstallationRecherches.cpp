@@ -61,6 +61,7 @@
 #include "drawing/Titres.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "platform/SurfaceImprimante.h"
+#include "tables/forms/FenetresTableau.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmPageSuiv.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -634,7 +635,10 @@ void RechercheDepuisCarte(bool large, int16_t slot1, int16_t point1, int16_t slo
     D2::PreparerRecherche(g, choix);
     FlagAbandon = false;
     Lancer(choix.commande);
+    // The table window of the results keeps the two elements, to repeat the search.
+    GesteTableauSuivant = {true, slot1, point1, slot2, point2};
     if (FC::TestInterruption()) Afficher();
+    GesteTableauSuivant = {};
     if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
 }
 
@@ -677,6 +681,11 @@ void Installer()
         return SortieRecherche == 4 && AS::DansClasseCommande("sortie-graphique-recherche", commande);
     };
     ServicesDispatch.LancerRecherche = &Lancer;
+    // A table window of a search started from a chart computes its table again by the same search
+    // (a point aimed at).
+    FenetresTableau::RepeterGeste = [](const GesteTableau& g) {
+        RechercheDepuisCarte(false, g.slot1, g.point1, g.slot2, g.point2, 2);
+    };
     // The dated texts of the text modules and of the interpretation scripts.
     GestionShowTextes::ServicesCreation.LancerRechercheTexte = &LancerRechercheTexte;
     GestionShowTextes::ServicesCreation.ExecuterTransitsTexte = &ExecuterTransitsTexte;

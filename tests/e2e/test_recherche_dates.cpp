@@ -6,6 +6,8 @@
 #include "RechercheEssai.h"
 #include "core/DialoguesCommuns.h"
 #include "shell/Attente.h"
+#include "shell/MenusPopup.h"
+#include "core/MenusContextuels.h"
 #include "ProgrammeEssai.h"
 #include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
@@ -107,6 +109,128 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         for (int r = 0; r < m.rowCount(); ++r) lignes << ligne(r);
         for (const QString& a : attendues) EXPECT_TRUE(lignes.contains(a)) << qPrintable(a);
         EXPECT_LT(lignes.indexOf(attendues[0]), lignes.indexOf(attendues[1]));
+    });
+}
+
+// The table of a search started from a chart is computed again by that same search: after the
+// Sun dropped on natal Mars the user ticks every natal point for the searches, then clicks the
+// table window's logo (the glyphs change): the window, in its place, lists the Sun's aspects to
+// Mars again and nothing else (reference dates as in the test above, astronomy-engine 2.1.19).
+TEST_F(RechercheDates, TheTableOfAPointDroppedOnAnotherIsComputedAgainByTheSameSearch)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(natal, nullptr);
+        {
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                    auto* d = static_cast<FrmPostMenu*>(w);
+                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
+                                }}});
+            natal->trigger();
+            QTest::qWait(50);
+        }
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        while (Visual::DansGardePanneau()) QTest::qWait(20);
+        const auto pixel = [carte](int16_t point) {
+            const QPointF u(Visual::ZonesClic.pointsX[size_t(point + 3)][0][0],
+                            Visual::ZonesClic.pointsY[size_t(point + 3)][0][0]);
+            return carte->Pic[0]->Surface().VersPixels(u).toPoint();
+        };
+        const auto lignes = [] {
+            QStringList l;
+            FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            if (!w) return l;
+            const ModeleGrille& m = w->Modele();
+            for (int r = 0; r < m.rowCount(); ++r) l << m.data(m.index(r, 0)).toString() + u'|' +
+                                                           m.data(m.index(r, m.columnCount() - 1)).toString();
+            return l;
+        };
+        JourJulienSlot[1] = 8765.5;
+        Veilleur veilleur;
+        ASSERT_TRUE(OuvreTableau(
+            [&] {
+                QTest::mousePress(carte->Pic[0], Qt::LeftButton, {}, pixel(0));
+                QTest::mouseMove(carte->Pic[0], pixel(4));
+                QTest::mouseRelease(carte->Pic[0], Qt::LeftButton, {}, pixel(4));
+            },
+            veilleur));
+        const QStringList avant = lignes();
+        ASSERT_GE(avant.size(), 4) << qPrintable(avant.join(u'\n'));
+        EXPECT_TRUE(avant.contains(QStringLiteral("31.Mar.2024 07h 04 (033a10m)|Mars"))) << qPrintable(avant.join(u'\n'));
+        // The user's natal points: every one of them.
+        OptStr[9] = QString(47, u'2');
+        const int16_t courante = FenetresTableau::Courante();
+        const int ouvertes = FenetresTableau::NombreOuvertes();
+        FrmDonne* w = FenetresTableau::Fenetre(courante);
+        ASSERT_NE(w, nullptr);
+        // The search runs again: its results file is written anew.
+        ASSERT_TRUE(QFile::remove(NomFichierDates));
+        QTest::mouseClick(w->ImgQorLogo, Qt::LeftButton);
+        for (int i = 0; i < 50; ++i) QTest::qWait(20);
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        EXPECT_EQ(l.enregistrements.size(), size_t(avant.size()));
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_EQ(e.commande, 106);
+            EXPECT_EQ(e.Mobile(), 0);
+            EXPECT_EQ(e.Cible(), 4);
+        }
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes);
+        EXPECT_EQ(FenetresTableau::Courante(), courante);
+        EXPECT_EQ(lignes(), avant);
+        EXPECT_TRUE(FenetresTableau::DescripteurSlot(courante).geste.actif);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// The point menu of the natal chart window, its search row on the Sun: the transits to the natal
+// Sun two years each side of the start date, without the settings dialog. Mars crosses the natal
+// Sun three times in its retrograde loop of 2022-2023: 2022-10-15 22:21:27 (0.194°/day),
+// 2022-11-13 18:07:44 (-0.206°/day) and 2023-03-12 21:58:38 UT (0.445°/day), then once more on
+// 2024-08-26 07:57:53 UT (0.627°/day) (astronomy-engine
+// 2.1.19, tests/e2e/references_passages_mars.mjs); each to the time Mars takes to move 20", at
+// least 10 minutes (the two ephemerides differ by up to 10").
+TEST_F(RechercheDates, ThePointMenuSearchesTheTransitsToTheClickedPoint)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(natal, nullptr);
+        {
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                    auto* d = static_cast<FrmPostMenu*>(w);
+                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
+                                }}});
+            natal->trigger();
+            QTest::qWait(50);
+        }
+        ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
+        while (Visual::DansGardePanneau()) QTest::qWait(20);
+        ASSERT_TRUE(MenusPopup::RangConstruit(MenuContextuel::Pla, 20));
+        ASSERT_TRUE(MenusPopup::RangConstruit(MenuContextuel::Pla, 25));
+        JourJulienSlot[1] = 8765.5;
+        SlotCourant = 0;
+        ObjetClique = {0, 0, 2};
+        Veilleur veilleur;
+        ASSERT_TRUE(OuvreTableau([] { MenusPopup::Cliquer(MenuContextuel::Pla, 20); }, veilleur));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        std::vector<double> passages;
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_EQ(e.Cible(), e.evenement >= 98 ? e.evenement : 0) << "only the natal Sun is aimed at";
+            if (e.evenement == 1 && e.Mobile() == 4) passages.push_back(e.date1);
+        }
+        const struct {
+            double jour, vitesse;
+        } attendus[] = {{8323.431566, 0.1936}, {8352.255374, -0.2055}, {8471.415713, 0.4454}, {9003.831866, 0.6273}};
+        ASSERT_EQ(passages.size(), std::size(attendus));
+        for (size_t k = 0; k < passages.size(); ++k) {
+            const double tolerance = std::max(20.0 / 3600 / std::abs(attendus[k].vitesse), 10.0 / 1440);
+            EXPECT_NEAR(passages[k], attendus[k].jour, tolerance) << k;
+        }
     });
 }
 
