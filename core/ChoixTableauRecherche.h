@@ -9,6 +9,10 @@ inline bool RechercheSurNiveau3 = false;
 // One-shot: the next table window is a converse table (the converse box of the dialog); the table
 // window takes it over at its opening and clears it.
 inline bool ConverseTableauSuivant = false;
+// The dialog has given the converse choice of the search that follows (true or false): until
+// the table window of that search takes it over, the search reads it there, not in the current
+// table window.
+inline bool ChoixConverseEnAttente = false;
 
 #include <cstdint>
 

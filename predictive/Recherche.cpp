@@ -6,6 +6,7 @@
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
 #include "astro/OrbesAspects.h"
+#include "astro/SphereLocaleInterne.h"
 #include "astro/Symboliques.h"
 #include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
@@ -165,7 +166,10 @@ bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool co
         double etendue = duree;
         if (AS::DansClasseCommande("recherche-tertiaire", commandeCarte))
             etendue = OptInt[49] != 0 ? duree * 27.3215816 : duree * kAnneeTropique / 27.3215816;
-        if (AS::DansClasseCommande("recherche-vers-passe", commandeCarte)) {
+        // Backwards for the converse techniques, and for the progressions asked as a converse table
+        // (their time key is then turned over: the search starts at the converse moment).
+        if (AS::DansClasseCommande("recherche-vers-passe", commandeCarte) ||
+            (converse && AS::DansClasseCommande("option-arriere-tableau", commandeCarte))) {
             fin = debut;
             debut -= etendue;
         } else {
@@ -294,7 +298,10 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
             const double v = ASTHEME::GetVitesseTempsLogarithmique(jour);
             return v > 0 ? std::clamp(1 / v, 10.0, 10000.0) : 10000.0;
         };
-    if (!DAT1::PeriodeRecherche(commande, CommandePrecedente, false, p.debut, p.fin)) return resultat;
+    // A converse table: the progressions run backwards, the other searches over the period
+    // mirrored about the birth.
+    const bool converse = SphereLocale::Interne::EtatOptionRecherche(commande);
+    if (!DAT1::PeriodeRecherche(commande, CommandePrecedente, converse, p.debut, p.fin)) return resultat;
     // The technique kind of the pair natal / moving chart (2 transits, 4 directions and
     // progressions): its house ingresses at t + 4, sign ingresses at t + 9, stations at t + 14.
     const int t = ASP::GetTypePaireThemes(0, 2);

@@ -278,7 +278,11 @@ void Lancer(int16_t commande)
         FlagAbandon = true;
         return;
     }
-    if (r.interrompue && !AfficherMalgreArret) FlagAbandon = true;
+    if (r.interrompue && !AfficherMalgreArret) {
+        FlagAbandon = true;
+        // No table follows: the dialog's converse choice goes no further.
+        ChoixConverseEnAttente = ConverseTableauSuivant = false;
+    }
     TrierDates(r);
     if (RangCarteRecherche > 0) NoterRangCarte(chemin);
 }
@@ -424,7 +428,12 @@ void Afficher()
     if (ServicesDialogues.MettreAJourAttente)
         ServicesDialogues.MettreAJourAttente(Ressources::Texte(texte ? 1278 : 4987), QString(), 0.0);
     struct FinAttente {
-        ~FinAttente() { AS::GestionAttente(0, false); }
+        ~FinAttente()
+        {
+            AS::GestionAttente(0, false);
+            // The dialog's converse choice went with this search's table (or with none).
+            ChoixConverseEnAttente = ConverseTableauSuivant = false;
+        }
     } finAttente;
     switch (SortieRecherche) {
     case 2: case 6: {
@@ -683,6 +692,13 @@ void Installer()
     ServicesDispatch.LancerRecherche = &Lancer;
     // A table window of a search started from a chart computes its table again by the same search
     // (a point aimed at).
+    // The converse choice of the date searches shown in a table window: the dialog's choice for
+    // the search it has just set up, else the converse flag of the current table window.
+    ClassesCommandes::Services.RechercheArriereTableau = [] {
+        if (ChoixConverseEnAttente) return ConverseTableauSuivant;
+        const int16_t courante = FenetresTableau::Courante();
+        return FenetresTableau::Fenetre(courante) != nullptr && FenetresTableau::DescripteurSlot(courante).converse;
+    };
     FenetresTableau::RepeterGeste = [](const GesteTableau& g) {
         RechercheDepuisCarte(false, g.slot1, g.point1, g.slot2, g.point2, 2);
     };

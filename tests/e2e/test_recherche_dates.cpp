@@ -832,6 +832,58 @@ TEST_F(RechercheDates, EachDirectionAndProgressionOfTheMenuListsItsYearsInATable
     });
 }
 
+// The secondary progressions (103) asked as a converse table in their settings dialog: the search
+// runs back from the birth as the converse progressions do, and lists the same events in the
+// user's time: the converse Moon 180° from the natal Sun on 2024-03-13 13:50:57 UT, 270° from the
+// natal Moon on 2024-11-29 03:57:15 and 240° from natal Mars on 2025-04-18 17:21:35
+// (references_converses.mjs, astronomy-engine 2.1.19), each to twenty minutes. The table window
+// keeps the converse choice; the same command asked without it finds none of these.
+TEST_F(RechercheDates, TheProgressionsAskedAsAConverseTableRunBackFromTheBirth)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptInt2[184] = 1;   // exact dates, no orbs, for the progressions and directions
+        QAction* action = ActionCommande(fenetre.menuBar(), 103);
+        ASSERT_NE(action, nullptr);
+        const struct {
+            int16_t cible, aspect;
+            double jour;
+        } attendus[] = {{0, 7, 8838.077052}, {1, 4, 9098.664766}, {4, 5, 9239.223323}};
+        const auto trouves = [&attendus] {
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            EXPECT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            int n = 0;
+            for (const auto& a : attendus)
+                n += int(std::count_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& x) {
+                    return x.commande == 103 && x.Mobile() == 1 && x.Cible() == a.cible && x.evenement == a.aspect &&
+                           std::abs(x.date1 - a.jour) < 20.0 / 1440;
+                }));
+            for (const EnregistrementDate& e : l.enregistrements) {
+                EXPECT_GE(e.date1, 8765.5 - 1);
+                EXPECT_LE(e.date1, 8765.5 + 3 * 365.24219647 + 1);
+            }
+            return n;
+        };
+        for (const bool converse : {true, false}) {
+            JourJulienSlot[1] = 8765.5;
+            Veilleur veilleur({{QStringLiteral("frmOpt5"), [converse](QWidget* w) {
+                                    auto* f = static_cast<frmOpt5*>(w);
+                                    ASSERT_NE(f->ChkRegresse, nullptr);
+                                    if (f->ChkRegresse->isChecked() != converse) f->ChkRegresse->click();
+                                    f->CmdOP[0]->click();
+                                }}});
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur, 500)) << converse;
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_EQ(trouves(), converse ? 3 : 0) << converse;
+            EXPECT_EQ(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).converse, converse);
+            // The current table window answers for the converse choice of its command.
+            const Restaurer<int16_t> carte(CommandeCarte);
+            CommandeCarte = 103;
+            EXPECT_EQ(AS::EtatOptionRecherche(), converse);
+        }
+    });
+}
+
 // The date lines of the results with the weekday and the age the user may ask for, and the event
 // names and heliacal dates the other modules read through the installed services.
 TEST_F(RechercheDates, DateLinesShowTheWeekdayAndTheAgeAsAsked)
