@@ -22,6 +22,7 @@ double AngleExact(int affiche)
 #include "tables/forms/FrmDonne.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -53,6 +54,14 @@ std::map<QString, Veilleur::Reponse> SoleilSeul(bool orbes)
                  if (f->ChkAvecOrbe && f->ChkAvecOrbe->isChecked() != orbes) f->ChkAvecOrbe->click();
                  f->CmdOP[0]->click();
              }}};
+}
+
+// With VELMOR_CAPTURES naming a folder, the main window with the list is saved there as a PNG
+// picture (a developer's look).
+void Capturer(QWidget* w, const char* nom)
+{
+    const QString dossier = qEnvironmentVariable("VELMOR_CAPTURES");
+    if (!dossier.isEmpty() && w) w->grab().save(dossier + u'/' + QLatin1String(nom) + QStringLiteral(".png"));
 }
 
 using PointsSensibles = ProgrammeEssai;
@@ -129,6 +138,15 @@ TEST_F(PointsSensibles, TheListGivesTheSunAtEachAspectAndTheCuspsInOrderOfLongit
         ASSERT_TRUE(action->isEnabled());
         ASSERT_TRUE(OuvreTableau([action] { action->trigger(); }, veilleur));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        Capturer(&fenetre, "points_sensibles");
+        // The heading says the list is without orbs.
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        QString entete;
+        for (QLabel* l : w->LibData)
+            if (l) entete += l->text() + u'\n';
+        EXPECT_TRUE(entete.contains(QStringLiteral("Points Sensibles"))) << qPrintable(entete);
+        EXPECT_FALSE(entete.contains(QStringLiteral("avec orbes"))) << qPrintable(entete);
         const Liste l = LireListe();
         ASSERT_EQ(l.titres.size(), 3);
         EXPECT_EQ(l.titres[0], QStringLiteral("Planètes"));
@@ -181,6 +199,12 @@ TEST_F(PointsSensibles, WithOrbsEachAspectHasTheTwoEndsOfItsOrb)
         QAction* action = ActionCommande(fenetre.menuBar(), 120);
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(OuvreTableau([action] { action->trigger(); }, veilleur));
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        QString entete;
+        for (QLabel* l : w->LibData)
+            if (l) entete += l->text() + u'\n';
+        EXPECT_TRUE(entete.contains(QStringLiteral("(avec orbes)"))) << qPrintable(entete);
         const Liste l = LireListe();
         // The conjunction's two ends: around the Sun, the applying one first.
         std::vector<std::pair<QString, double>> conjonction;
