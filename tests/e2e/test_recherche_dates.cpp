@@ -884,6 +884,58 @@ TEST_F(RechercheDates, TheProgressionsAskedAsAConverseTableRunBackFromTheBirth)
     });
 }
 
+// The transits to the natal chart (186) asked as a converse table: the sky as far before the
+// birth as each date of 2024 is after it, dated at the calendar date it mirrors, exact dates. In
+// that sky Mars squares the natal Sun (calendar 2024-01-05 03:40:33 UT), Jupiter squares it
+// (2024-01-26 11:14:04), Mars trines it (2024-07-06 22:37:37) and opposes it (2024-10-09 02:59:56)
+// (astronomy-engine 2.1.19, references_transits_converses.mjs), each to the time of 20" of the
+// planet's motion, at least 10 minutes. Asked without the box, none of these is found.
+TEST_F(RechercheDates, TheTransitsAskedAsAConverseTableSearchTheMirroredSky)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptInt2[185] = 1;   // exact dates, no orbs, for the transit aspectarians
+        QAction* action = ActionCommande(fenetre.menuBar(), 186);
+        ASSERT_NE(action, nullptr);
+        const struct {
+            int16_t mobile, aspect;
+            double jour, vitesse;
+        } attendus[] = {{4, 4, 8769.653157, 0.4326},
+                        {5, 4, 8790.968107, 0.1796},
+                        {4, 5, 8953.442790, 0.5850},
+                        {4, 7, 9047.624955, 0.6561}};
+        for (const bool converse : {true, false}) {
+            JourJulienSlot[1] = 8765.5;
+            SortieRecherche = 1;
+            Veilleur veilleur({{QStringLiteral("frmOpt5"), [converse](QWidget* w) {
+                                    auto* f = static_cast<frmOpt5*>(w);
+                                    ASSERT_NE(f->ChkRegresse, nullptr);
+                                    if (f->ChkRegresse->isChecked() != converse) f->ChkRegresse->click();
+                                    f->CmdOP[0]->click();
+                                }}});
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur, 500)) << converse;
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            ASSERT_FALSE(l.enregistrements.empty());
+            for (const auto& a : attendus) {
+                const double tolerance = std::max(20.0 / 3600 / std::abs(a.vitesse), 10.0 / 1440);
+                const bool trouve =
+                    std::any_of(l.enregistrements.begin(), l.enregistrements.end(), [&](const EnregistrementDate& e) {
+                        return e.Mobile() == a.mobile && e.Cible() == 0 && e.evenement == a.aspect &&
+                               std::abs(e.date1 - a.jour) <= tolerance;
+                    });
+                EXPECT_EQ(trouve, converse) << a.mobile << " " << a.aspect << " " << a.jour;
+            }
+            for (const EnregistrementDate& e : l.enregistrements) {
+                EXPECT_EQ(e.commande, 186);
+                EXPECT_GE(e.date1, 8765.5 - 1);
+                EXPECT_LE(e.date1, 8765.5 + 366.5);
+            }
+        }
+    });
+}
+
 // The date lines of the results with the weekday and the age the user may ask for, and the event
 // names and heliacal dates the other modules read through the installed services.
 TEST_F(RechercheDates, DateLinesShowTheWeekdayAndTheAgeAsAsked)
