@@ -936,6 +936,48 @@ TEST_F(RechercheDates, TheTransitsAskedAsAConverseTableSearchTheMirroredSky)
     });
 }
 
+// The transits to the natal chart (106) asked as a converse table search the period mirrored about
+// the birth (the year before 1956-11-28 for 2024) and list its dates as they are, exact dates: Mars
+// trines the natal Sun on 1956-05-24 02:22:23 UT and squares it on 1956-11-23 21:19:27, Jupiter
+// squares it on 1956-11-02 13:45:56 (astronomy-engine 2.1.19, references_transits_converses.mjs),
+// each to the time of 20" of the planet's motion, at least 10 minutes.
+TEST_F(RechercheDates, TheTransitsToNatalAskedAsAConverseTableSearchTheMirroredPeriod)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptInt2[182] = 1;   // exact dates, no orbs, for the transits to the natal chart
+        QAction* action = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(action, nullptr);
+        JourJulienSlot[1] = 8765.5;
+        Veilleur veilleur({{QStringLiteral("frmOpt5"), [](QWidget* w) {
+                                auto* f = static_cast<frmOpt5*>(w);
+                                ASSERT_NE(f->ChkRegresse, nullptr);
+                                if (!f->ChkRegresse->isChecked()) f->ChkRegresse->click();
+                                f->CmdOP[0]->click();
+                            }}});
+        ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur, 500));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        ASSERT_FALSE(l.enregistrements.empty());
+        const double fin = 2 * JourJulienSlot[0] - 8765.5;
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_GE(e.date1, fin - 366.5);
+            EXPECT_LE(e.date1, fin + 1);
+        }
+        const struct {
+            int16_t mobile, aspect;
+            double jour, vitesse;
+        } attendus[] = {{4, 4, -15743.611490, 0.4326}, {4, 5, -15927.401124, 0.5850}, {5, 4, -15764.926440, 0.1796}};
+        for (const auto& a : attendus) {
+            const double tolerance = std::max(20.0 / 3600 / std::abs(a.vitesse), 10.0 / 1440);
+            EXPECT_TRUE(std::any_of(l.enregistrements.begin(), l.enregistrements.end(), [&](const EnregistrementDate& e) {
+                return e.Mobile() == a.mobile && e.Cible() == 0 && e.evenement == a.aspect &&
+                       std::abs(e.date1 - a.jour) <= tolerance;
+            })) << a.mobile << " " << a.aspect << " " << a.jour;
+        }
+    });
+}
+
 // The date lines of the results with the weekday and the age the user may ask for, and the event
 // names and heliacal dates the other modules read through the installed services.
 TEST_F(RechercheDates, DateLinesShowTheWeekdayAndTheAgeAsAsked)
