@@ -9,3 +9,19 @@ inline bool RechercheSurNiveau3 = false;
 // One-shot: the next table window is a converse table (the converse box of the dialog); the table
 // window takes it over at its opening and clears it.
 inline bool ConverseTableauSuivant = false;
+// The dialog has given the converse choice of the search that follows (true or false): until
+// the table window of that search takes it over, the search reads it there, not in the current
+// table window.
+inline bool ChoixConverseEnAttente = false;
+
+#include <cstdint>
+
+// A date search started from a chart (a point dropped on another, a point's menu): the two
+// elements it joins. One-shot: the next table window keeps it in its descriptor and clears it;
+// computing that window's table again repeats the same search.
+struct GesteTableau {
+    bool actif = false;
+    int16_t slot1 = 0, point1 = -1;
+    int16_t slot2 = 0, point2 = -1;
+};
+inline GesteTableau GesteTableauSuivant;

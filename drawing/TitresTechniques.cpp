@@ -160,7 +160,10 @@ QString DescriptionComposee(int16_t slot, int16_t commande, int16_t variante, bo
     case 120: {
         const QString lettre = QString(QChar(char16_t(OptInt[98] > 0 ? OptInt[98] : u' ')));
         int32_t n = 1698;
-        int16_t orbe = CommandePrecedente == 120 ? OptInt2[180] : OptInt2[70];
+        // The natal tab of the sensitive points: its orb mode (0 the coefficient, 1 no orb, 2 the
+        // orbs of the pairs) says whether the list has orbs; else the coefficient.
+        int16_t orbe = OptInt2[70];
+        if (CommandePrecedente == 120) orbe = OptInt2[180] == 1 ? 0 : (OptInt2[180] == 2 ? 1 : OptInt2[70]);
         if (lettre == u"A") { n = 3543; orbe = OptInt2[75]; }
         else if (lettre == u"T") { n = 3545; orbe = OptInt2[72]; }
         else if (lettre == u"B") { n = 3544; orbe = OptInt2[76]; }

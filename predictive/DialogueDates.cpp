@@ -565,7 +565,10 @@ void Modele::EnregistrerOptions()
     if (presentationVisible) OptInt[91] = presentation;
     if (profectionsDiurnesOffertes) OptInt[221] = profectionsDiurnes ? 1 : 0;
     if (niveau3Offert) RechercheSurNiveau3 = niveau3;
-    if (converseOffert) ConverseTableauSuivant = converse;
+    if (converseOffert) {
+        ConverseTableauSuivant = converse;
+        ChoixConverseEnAttente = true;
+    }
     // The results of the search that follows are shown as the presentation says, whatever the
     // search before left (the transits calendar leaves the table of months).
     SortieRecherche = GestionOptions::SortieRechercheOptions(commandePrecedente);

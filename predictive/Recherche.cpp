@@ -6,6 +6,7 @@
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
 #include "astro/OrbesAspects.h"
+#include "astro/SphereLocaleInterne.h"
 #include "astro/Symboliques.h"
 #include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
@@ -165,7 +166,10 @@ bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool co
         double etendue = duree;
         if (AS::DansClasseCommande("recherche-tertiaire", commandeCarte))
             etendue = OptInt[49] != 0 ? duree * 27.3215816 : duree * kAnneeTropique / 27.3215816;
-        if (AS::DansClasseCommande("recherche-vers-passe", commandeCarte)) {
+        // Backwards for the converse techniques, and for the progressions asked as a converse table
+        // (their time key is then turned over: the search starts at the converse moment).
+        if (AS::DansClasseCommande("recherche-vers-passe", commandeCarte) ||
+            (converse && AS::DansClasseCommande("option-arriere-tableau", commandeCarte))) {
             fin = debut;
             debut -= etendue;
         } else {
@@ -230,6 +234,49 @@ bool EstRechercheConstruite(int16_t commande)
     return AS::DansClasseCommande("recherche-construite", commande);
 }
 
+PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects, int mode, int16_t slotOrbeA,
+                                          int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes)
+{
+    PreparationCibles prep;
+    // Natal points: chosen at level 2 in the natal choice string ("2", "3" or "4"; a search from
+    // a chart marks its one point "3"), with a position.
+    const QString& choixNatal = OptStr[9];
+    for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code)
+        if (choixNatal.at(code) >= u'2' && choixNatal.at(code) <= u'4' && LongitudePoint[0][code] != kSansValeur &&
+            std::isfinite(LongitudePoint[0][code]))
+            prep.natals.push_back({code, FC::Normaliser360(LongitudePoint[0][code] / kDegre), {}});
+
+    const QString chaine = DX::CompleterListeCourte(
+        ASP::GetChaineAspectsActifs(1, false, slotAspects, QStringLiteral(" ")), commande, prep.ajoutes);
+    prep.aspects = DX::PreparerListeAspects(chaine, [](int16_t code) {
+        AspectCourant = code;
+        int16_t f = 17;
+        DescriptionAspect d;
+        d.notation = GestionOptions::TexteAspect(f).Texte;
+        d.angle = ASP::AngleDeCode(code);
+        d.famille = ASP::GetFamilleAspect(code);
+        return d;
+    });
+    if (mode != 1)
+        for (PointNatal& n : prep.natals)
+            for (const AspectRecherche& a : prep.aspects) {
+                AspectCourant = a.code;
+                // An aspect whose own orb is 0 is given the orb of 1 for the time of the pair's
+                // orb, and keeps 0 afterwards.
+                const float propre = GestionOptions::GetOrbeAspect(a.code);
+                if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 1);
+                double e = std::abs(ASP::CalculerOrbePaire(true, n.code, slotOrbeA, n.code, slotOrbeB));
+                if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 0);
+                if (e == 0) e = 0.0001;
+                n.orbes.push_back(e);
+            }
+    std::vector<double> cuspes;
+    if (entreesMaisons)
+        for (int i = 0; i < 12; ++i) cuspes.push_back(CuspesSlot[0][size_t(i)] / kDegre);
+    prep.cibles = PreparerCibles(prep.aspects, prep.natals, mode, cuspes, entreesSignes);
+    return prep;
+}
+
 ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const std::function<bool()>& arret)
 {
     if (commande == 112 || commande == 524) return RechercherDirectionsPrimaires(commande, chemin, arret);
@@ -251,7 +298,10 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
             const double v = ASTHEME::GetVitesseTempsLogarithmique(jour);
             return v > 0 ? std::clamp(1 / v, 10.0, 10000.0) : 10000.0;
         };
-    if (!DAT1::PeriodeRecherche(commande, CommandePrecedente, false, p.debut, p.fin)) return resultat;
+    // A converse table: the progressions run backwards, the other searches over the period
+    // mirrored about the birth.
+    const bool converse = SphereLocale::Interne::EtatOptionRecherche(commande);
+    if (!DAT1::PeriodeRecherche(commande, CommandePrecedente, converse, p.debut, p.fin)) return resultat;
     // The technique kind of the pair natal / moving chart (2 transits, 4 directions and
     // progressions): its house ingresses at t + 4, sign ingresses at t + 9, stations at t + 14.
     const int t = ASP::GetTypePaireThemes(0, 2);
@@ -266,43 +316,13 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     SlotCourant = 2;
     ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
 
-    // Natal points: "2" in the natal choice string, with a position.
-    std::vector<PointNatal> natals;
-    const QString& choixNatal = OptStr[9];
-    for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code)
-        if (choixNatal.at(code) == u'2' && LongitudePoint[0][code] != kSansValeur &&
-            std::isfinite(LongitudePoint[0][code]))
-            natals.push_back({code, FC::Normaliser360(LongitudePoint[0][code] / kDegre), {}});
-
-    std::array<bool, 3> ajoutes{};
-    const QString chaine = DX::CompleterListeCourte(
-        ASP::GetChaineAspectsActifs(1, false, DAT1::SlotAspectsRecherche(commande), QStringLiteral(" ")), commande,
-        ajoutes);
-    const auto aspects = DX::PreparerListeAspects(chaine, [](int16_t code) {
-        AspectCourant = code;
-        int16_t f = 17;
-        DescriptionAspect d;
-        d.notation = GestionOptions::TexteAspect(f).Texte;
-        d.angle = ASP::AngleDeCode(code);
-        d.famille = ASP::GetFamilleAspect(code);
-        return d;
-    });
-    const int mode = DAT1::ModeCiblesCommande(commande);
-    if (mode != 1)
-        for (PointNatal& n : natals)
-            for (const AspectRecherche& a : aspects) {
-                AspectCourant = a.code;
-                const float propre = GestionOptions::GetOrbeAspect(a.code);
-                if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 1);
-                double e = std::abs(ASP::CalculerOrbePaire(true, n.code, 0, n.code, 2));
-                if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 0);
-                if (e == 0) e = 0.0001;
-                n.orbes.push_back(e);
-            }
-    std::vector<double> cuspes;
-    if (p.entreesMaisons)
-        for (int i = 0; i < 12; ++i) cuspes.push_back(CuspesSlot[0][size_t(i)] / kDegre);
-    const Cibles cibles = PreparerCibles(aspects, natals, mode, cuspes, p.entreesSignes);
+    PreparationCibles prep = PreparerCiblesRecherche(commande, DAT1::SlotAspectsRecherche(commande),
+                                                     DAT1::ModeCiblesCommande(commande), 0, 2, p.entreesMaisons,
+                                                     p.entreesSignes);
+    const std::vector<PointNatal>& natals = prep.natals;
+    const std::vector<AspectRecherche>& aspects = prep.aspects;
+    const std::array<bool, 3> ajoutes = prep.ajoutes;
+    const Cibles& cibles = prep.cibles;
     if (cibles.nombre == 0) {
         Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(4714));
         return resultat;

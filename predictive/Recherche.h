@@ -71,6 +71,20 @@ struct ResultatRecherche {
     Compteurs compteurs;
 };
 
+// The targets of a search read from the options: the natal points (chosen at level 2 in the natal
+// choice string: "2", "3" or "4", with a position in slot 0), the aspects of the option string `slotAspects` (a short list filled
+// with the conjunction, square and opposition for the chase), the orbs of each pair computed
+// between the slots `slotOrbeA` and `slotOrbeB` (target mode other than 1), the house cusps of
+// slot 0 and the sign starts as asked.
+struct PreparationCibles {
+    std::vector<PointNatal> natals;
+    std::vector<AspectRecherche> aspects;
+    std::array<bool, 3> ajoutes{};
+    Cibles cibles;
+};
+PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects, int mode, int16_t slotOrbeA,
+                                          int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes);
+
 // Runs the date search of `commande` over the natal chart of slot 0 from the date of slot 1, with
 // the option slots of the date searches, and writes the results file `chemin` (sorted by date).
 // `arret` is polled between steps (the stop request).

@@ -10,6 +10,7 @@
 #include "astro/OrbesAspects.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
+#include "astro/SphereLocaleInterne.h"
 #include "astro/Symboliques.h"
 #include "astro/ThemesDerives.h"
 #include "astro/ThemesDerivesInterne.h"
@@ -75,8 +76,18 @@ bool EstPhasesProgressees(int16_t c) { return AS::DansClasseCommande("phases-pro
 // The aspectarians of the directions and progressions (technique B) and the heliocentric ones.
 bool EstTechniqueB(int16_t c) { return AS::DansClasseCommande("transits-technique-b", c); }
 bool EstHelio(int16_t c) { return AS::DansClasseCommande("aspectarian-helio", c); }
-// The converse transits: the sky as far before the birth as the date is after it.
-bool EstMiroir(int16_t c) { return AS::DansClasseCommande("transits-converses", c); }
+bool EnTempsEphemerides(int16_t c);
+// The converse transits: the sky as far before the birth as the date is after it. The transit
+// aspectarians asked as a converse table in their settings dialog are searched so too (the
+// converse transits are their backward forms); those of the progressions turn their time key over.
+bool EstMiroir(int16_t c)
+{
+    if (AS::DansClasseCommande("transits-converses", c)) return true;
+    if (!AS::DansClasseCommande("option-arriere-tableau", c) || EnTempsEphemerides(c)) return false;
+    const Restaurer<int16_t> carte(CommandeCarte);
+    CommandeCarte = c;
+    return SphereLocale::Interne::EtatOptionRecherche(c);
+}
 double Miroir(double jour) { return 2 * JourJulienSlot[0] - jour; }
 // Against the points of the natal chart (slot 0) rather than among the moving points.
 bool ContreNatal(int16_t c) { return AS::DansClasseCommande("transits-contre-natal", c); }

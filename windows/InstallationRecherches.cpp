@@ -22,6 +22,7 @@
 #include "drawing/DessinAspects.h"
 #include "drawing/EtatTitres.h"
 #include "core/FC.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -60,6 +61,7 @@
 #include "drawing/Titres.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "platform/SurfaceImprimante.h"
+#include "tables/forms/FenetresTableau.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmPageSuiv.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -276,7 +278,11 @@ void Lancer(int16_t commande)
         FlagAbandon = true;
         return;
     }
-    if (r.interrompue && !AfficherMalgreArret) FlagAbandon = true;
+    if (r.interrompue && !AfficherMalgreArret) {
+        FlagAbandon = true;
+        // No table follows: the dialog's converse choice goes no further.
+        ChoixConverseEnAttente = ConverseTableauSuivant = false;
+    }
     TrierDates(r);
     if (RangCarteRecherche > 0) NoterRangCarte(chemin);
 }
@@ -414,6 +420,21 @@ void Afficher()
         DessinerGraphique(l.enregistrements);
         return;
     }
+    // The busy window with its stop window while the results are written: "Delineation" for the
+    // transit texts, "Display of the table" for the lists and tables. It is closed whatever the
+    // display does (a stop request ends the display where it is).
+    const bool texte = SortieRecherche == 5 || SortieRecherche == 7 || AS::EstTexteDatesTransits(CommandePrecedente);
+    AS::GestionAttente(-2, true);
+    if (ServicesDialogues.MettreAJourAttente)
+        ServicesDialogues.MettreAJourAttente(Ressources::Texte(texte ? 1278 : 4987), QString(), 0.0);
+    struct FinAttente {
+        ~FinAttente()
+        {
+            AS::GestionAttente(0, false);
+            // The dialog's converse choice went with this search's table (or with none).
+            ChoixConverseEnAttente = ConverseTableauSuivant = false;
+        }
+    } finAttente;
     switch (SortieRecherche) {
     case 2: case 6: {
         DAT1::OptionsTableaux o;
@@ -623,7 +644,10 @@ void RechercheDepuisCarte(bool large, int16_t slot1, int16_t point1, int16_t slo
     D2::PreparerRecherche(g, choix);
     FlagAbandon = false;
     Lancer(choix.commande);
+    // The table window of the results keeps the two elements, to repeat the search.
+    GesteTableauSuivant = {true, slot1, point1, slot2, point2};
     if (FC::TestInterruption()) Afficher();
+    GesteTableauSuivant = {};
     if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
 }
 
@@ -666,6 +690,18 @@ void Installer()
         return SortieRecherche == 4 && AS::DansClasseCommande("sortie-graphique-recherche", commande);
     };
     ServicesDispatch.LancerRecherche = &Lancer;
+    // A table window of a search started from a chart computes its table again by the same search
+    // (a point aimed at).
+    // The converse choice of the date searches shown in a table window: the dialog's choice for
+    // the search it has just set up, else the converse flag of the current table window.
+    ClassesCommandes::Services.RechercheArriereTableau = [] {
+        if (ChoixConverseEnAttente) return ConverseTableauSuivant;
+        const int16_t courante = FenetresTableau::Courante();
+        return FenetresTableau::Fenetre(courante) != nullptr && FenetresTableau::DescripteurSlot(courante).converse;
+    };
+    FenetresTableau::RepeterGeste = [](const GesteTableau& g) {
+        RechercheDepuisCarte(false, g.slot1, g.point1, g.slot2, g.point2, 2);
+    };
     // The dated texts of the text modules and of the interpretation scripts.
     GestionShowTextes::ServicesCreation.LancerRechercheTexte = &LancerRechercheTexte;
     GestionShowTextes::ServicesCreation.ExecuterTransitsTexte = &ExecuterTransitsTexte;

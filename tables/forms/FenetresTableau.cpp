@@ -142,6 +142,9 @@ void RemplirDescripteur(int16_t slot, const GrilleTableau& g)
     RechercheSurNiveau3 = false;
     d.converse = ConverseTableauSuivant;
     ConverseTableauSuivant = false;
+    ChoixConverseEnAttente = false;
+    d.geste = GesteTableauSuivant;
+    GesteTableauSuivant = {};
     d.jourJulien = JourJulienSlot[0];
     d.longitude = LongitudeLieuSlot[0];
     d.latitude = LatitudeLieuSlot[0];

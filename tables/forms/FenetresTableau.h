@@ -10,6 +10,7 @@
 // its finished grids here (Montrer); FC::services' current-table-window hooks read and set the
 // current slot; SurActivation tells the command layer that a table window is active.
 
+#include "core/ChoixTableauRecherche.h"
 #include "tables/GrilleTableau.h"
 #include "tables/ModeleGrille.h"
 
@@ -35,6 +36,8 @@ struct Descripteur {
     // and was asked for as a converse table (ConverseTableauSuivant at the opening).
     bool niveauMemorise = false;
     bool converse = false;
+    // The search started from a chart that filled the table (GesteTableauSuivant at the opening).
+    GesteTableau geste;
     double jourJulien = 0;
     float longitude = 0;
     float latitude = 0;
@@ -52,6 +55,10 @@ inline std::function<void()> SurDoubleClic;
 // current first): the browsing of a text module's keys shows the row's paragraph. Set by
 // windows/InstallationTextesFenetres.
 inline std::function<void()> SurClicLigne;
+
+// Computes again the table of a window filled by a search started from a chart: the same search
+// joining the same two elements, into this window. Set by windows/InstallationRecherches.
+inline std::function<void(const GesteTableau&)> RepeterGeste;
 
 // The current table window was made with the memorized level-3 chart.
 bool CouranteAvecNiveau3();

@@ -199,17 +199,24 @@ void FrmDonne::CliquerLogo()
     const bool autreFonte = nom.compare(nomAvant, Qt::CaseInsensitive) != 0;
     if (autreFonte) GestionFontes::InitFonteSymboles();
     else LigneCodesSymboles = FonteSymbolesA ? 1 : 0;
-    // The table computed again into this window, without its option dialogs.
+    // The table computed again into this window, without its option dialogs; a table of a search
+    // started from a chart repeats that search.
     const int16_t commande = d.genre;
+    const GesteTableau geste = d.geste;
     FenetresTableau::DefinirRecalculEnPlace(true);
     SansDialogues = true;
     AvecFonteSymboles = option == 1;
-    CommandePrecedente = commande;
-    CommandeTableau = commande;
-    CommandeCourante = commande;
-    CommandeListeCourante = commande;
-    ModeAffichage = 1;
-    if (ServicesMenusCartes.CalculerAfficherCourant) ServicesMenusCartes.CalculerAfficherCourant();
+    if (geste.actif && FenetresTableau::RepeterGeste) {
+        ModeAffichage = 1;
+        FenetresTableau::RepeterGeste(geste);
+    } else {
+        CommandePrecedente = commande;
+        CommandeTableau = commande;
+        CommandeCourante = commande;
+        CommandeListeCourante = commande;
+        ModeAffichage = 1;
+        if (ServicesMenusCartes.CalculerAfficherCourant) ServicesMenusCartes.CalculerAfficherCourant();
+    }
     // This window may be gone now (its slot holds the new one): only globals are touched below.
     FenetresTableau::DefinirRecalculEnPlace(false);
     SansDialogues = false;

@@ -4,6 +4,10 @@
 // order, with their texts. The same search stopped by Escape leaves a results file that reads back
 // whole and no list.
 #include "RechercheEssai.h"
+#include "core/DialoguesCommuns.h"
+#include "shell/Attente.h"
+#include "shell/MenusPopup.h"
+#include "core/MenusContextuels.h"
 #include "ProgrammeEssai.h"
 #include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
@@ -105,6 +109,154 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         for (int r = 0; r < m.rowCount(); ++r) lignes << ligne(r);
         for (const QString& a : attendues) EXPECT_TRUE(lignes.contains(a)) << qPrintable(a);
         EXPECT_LT(lignes.indexOf(attendues[0]), lignes.indexOf(attendues[1]));
+    });
+}
+
+// The table of a search started from a chart is computed again by that same search: after the
+// Sun dropped on natal Mars the user ticks every natal point for the searches, then clicks the
+// table window's logo (the glyphs change): the window, in its place, lists the Sun's aspects to
+// Mars again and nothing else (reference dates as in the test above, astronomy-engine 2.1.19).
+TEST_F(RechercheDates, TheTableOfAPointDroppedOnAnotherIsComputedAgainByTheSameSearch)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(natal, nullptr);
+        {
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                    auto* d = static_cast<FrmPostMenu*>(w);
+                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
+                                }}});
+            natal->trigger();
+            QTest::qWait(50);
+        }
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        while (Visual::DansGardePanneau()) QTest::qWait(20);
+        const auto pixel = [carte](int16_t point) {
+            const QPointF u(Visual::ZonesClic.pointsX[size_t(point + 3)][0][0],
+                            Visual::ZonesClic.pointsY[size_t(point + 3)][0][0]);
+            return carte->Pic[0]->Surface().VersPixels(u).toPoint();
+        };
+        const auto lignes = [] {
+            QStringList l;
+            FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            if (!w) return l;
+            const ModeleGrille& m = w->Modele();
+            for (int r = 0; r < m.rowCount(); ++r) l << m.data(m.index(r, 0)).toString() + u'|' +
+                                                           m.data(m.index(r, m.columnCount() - 1)).toString();
+            return l;
+        };
+        JourJulienSlot[1] = 8765.5;
+        Veilleur veilleur;
+        ASSERT_TRUE(OuvreTableau(
+            [&] {
+                QTest::mousePress(carte->Pic[0], Qt::LeftButton, {}, pixel(0));
+                QTest::mouseMove(carte->Pic[0], pixel(4));
+                QTest::mouseRelease(carte->Pic[0], Qt::LeftButton, {}, pixel(4));
+            },
+            veilleur));
+        const QStringList avant = lignes();
+        ASSERT_GE(avant.size(), 4) << qPrintable(avant.join(u'\n'));
+        EXPECT_TRUE(avant.contains(QStringLiteral("31.Mar.2024 07h 04 (033a10m)|Mars"))) << qPrintable(avant.join(u'\n'));
+        // The user's natal points: every one of them.
+        OptStr[9] = QString(47, u'2');
+        const int16_t courante = FenetresTableau::Courante();
+        const int ouvertes = FenetresTableau::NombreOuvertes();
+        FrmDonne* w = FenetresTableau::Fenetre(courante);
+        ASSERT_NE(w, nullptr);
+        // The search runs again: its results file is written anew.
+        ASSERT_TRUE(QFile::remove(NomFichierDates));
+        QTest::mouseClick(w->ImgQorLogo, Qt::LeftButton);
+        for (int i = 0; i < 50; ++i) QTest::qWait(20);
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        EXPECT_EQ(l.enregistrements.size(), size_t(avant.size()));
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_EQ(e.commande, 106);
+            EXPECT_EQ(e.Mobile(), 0);
+            EXPECT_EQ(e.Cible(), 4);
+        }
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes);
+        EXPECT_EQ(FenetresTableau::Courante(), courante);
+        EXPECT_EQ(lignes(), avant);
+        EXPECT_TRUE(FenetresTableau::DescripteurSlot(courante).geste.actif);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// The point menu of the natal chart window, its search row on the Sun: the transits to the natal
+// Sun two years each side of the start date, without the settings dialog. Mars crosses the natal
+// Sun three times in its retrograde loop of 2022-2023: 2022-10-15 22:21:27 (0.194°/day),
+// 2022-11-13 18:07:44 (-0.206°/day) and 2023-03-12 21:58:38 UT (0.445°/day), then once more on
+// 2024-08-26 07:57:53 UT (0.627°/day) (astronomy-engine
+// 2.1.19, tests/e2e/references_passages_mars.mjs); each to the time Mars takes to move 20", at
+// least 10 minutes (the two ephemerides differ by up to 10").
+TEST_F(RechercheDates, ThePointMenuSearchesTheTransitsToTheClickedPoint)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(natal, nullptr);
+        {
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                    auto* d = static_cast<FrmPostMenu*>(w);
+                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
+                                }}});
+            natal->trigger();
+            QTest::qWait(50);
+        }
+        ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
+        while (Visual::DansGardePanneau()) QTest::qWait(20);
+        ASSERT_TRUE(MenusPopup::RangConstruit(MenuContextuel::Pla, 20));
+        ASSERT_TRUE(MenusPopup::RangConstruit(MenuContextuel::Pla, 25));
+        JourJulienSlot[1] = 8765.5;
+        SlotCourant = 0;
+        ObjetClique = {0, 0, 2};
+        Veilleur veilleur;
+        ASSERT_TRUE(OuvreTableau([] { MenusPopup::Cliquer(MenuContextuel::Pla, 20); }, veilleur));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        std::vector<double> passages;
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_EQ(e.Cible(), e.evenement >= 98 ? e.evenement : 0) << "only the natal Sun is aimed at";
+            if (e.evenement == 1 && e.Mobile() == 4) passages.push_back(e.date1);
+        }
+        const struct {
+            double jour, vitesse;
+        } attendus[] = {{8323.431566, 0.1936}, {8352.255374, -0.2055}, {8471.415713, 0.4454}, {9003.831866, 0.6273}};
+        ASSERT_EQ(passages.size(), std::size(attendus));
+        for (size_t k = 0; k < passages.size(); ++k) {
+            const double tolerance = std::max(20.0 / 3600 / std::abs(attendus[k].vitesse), 10.0 / 1440);
+            EXPECT_NEAR(passages[k], attendus[k].jour, tolerance) << k;
+        }
+    });
+}
+
+// While the results of a search are written into their table the busy window says so ("Affichage
+// du tableau") and offers the stop window; both are gone once the table is shown.
+TEST_F(RechercheDates, TheBusyWindowTellsTheDisplayOfTheTableAndClosesAfterIt)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QStringList legendes;
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&legendes, mettreAJour](const QString& legende, const QString& libelle,
+                                                                       double fraction) {
+            legendes << legende;
+            if (mettreAJour) mettreAJour(legende, libelle, fraction);
+        };
+        QAction* transits = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(transits, nullptr);
+        Veilleur veilleur(OkReglagesRecherche());
+        const bool ouvert = OuvreTableau([&] { transits->trigger(); }, veilleur);
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
+        ASSERT_TRUE(ouvert);
+        EXPECT_TRUE(legendes.contains(QStringLiteral("Affichage du tableau"))) << qPrintable(legendes.join(u'\n'));
+        EXPECT_FALSE(legendes.contains(QStringLiteral("Interprétation")));
+        EXPECT_FALSE(FenetreEscActive);
+        EXPECT_TRUE(fenetre.menuBar()->isEnabled());
     });
 }
 
@@ -676,6 +828,152 @@ TEST_F(RechercheDates, EachDirectionAndProgressionOfTheMenuListsItsYearsInATable
                 EXPECT_GE(e.date1, 8765.5 - 1) << commande;
                 EXPECT_LE(e.date1, 8765.5 + 3 * 365.24219647 + 1) << commande;
             }
+        }
+    });
+}
+
+// The secondary progressions (103) asked as a converse table in their settings dialog: the search
+// runs back from the birth as the converse progressions do, and lists the same events in the
+// user's time: the converse Moon 180° from the natal Sun on 2024-03-13 13:50:57 UT, 270° from the
+// natal Moon on 2024-11-29 03:57:15 and 240° from natal Mars on 2025-04-18 17:21:35
+// (references_converses.mjs, astronomy-engine 2.1.19), each to twenty minutes. The table window
+// keeps the converse choice; the same command asked without it finds none of these.
+TEST_F(RechercheDates, TheProgressionsAskedAsAConverseTableRunBackFromTheBirth)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptInt2[184] = 1;   // exact dates, no orbs, for the progressions and directions
+        QAction* action = ActionCommande(fenetre.menuBar(), 103);
+        ASSERT_NE(action, nullptr);
+        const struct {
+            int16_t cible, aspect;
+            double jour;
+        } attendus[] = {{0, 7, 8838.077052}, {1, 4, 9098.664766}, {4, 5, 9239.223323}};
+        const auto trouves = [&attendus] {
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            EXPECT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            int n = 0;
+            for (const auto& a : attendus)
+                n += int(std::count_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& x) {
+                    return x.commande == 103 && x.Mobile() == 1 && x.Cible() == a.cible && x.evenement == a.aspect &&
+                           std::abs(x.date1 - a.jour) < 20.0 / 1440;
+                }));
+            for (const EnregistrementDate& e : l.enregistrements) {
+                EXPECT_GE(e.date1, 8765.5 - 1);
+                EXPECT_LE(e.date1, 8765.5 + 3 * 365.24219647 + 1);
+            }
+            return n;
+        };
+        for (const bool converse : {true, false}) {
+            JourJulienSlot[1] = 8765.5;
+            Veilleur veilleur({{QStringLiteral("frmOpt5"), [converse](QWidget* w) {
+                                    auto* f = static_cast<frmOpt5*>(w);
+                                    ASSERT_NE(f->ChkRegresse, nullptr);
+                                    if (f->ChkRegresse->isChecked() != converse) f->ChkRegresse->click();
+                                    f->CmdOP[0]->click();
+                                }}});
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur, 500)) << converse;
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_EQ(trouves(), converse ? 3 : 0) << converse;
+            EXPECT_EQ(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).converse, converse);
+            // The current table window answers for the converse choice of its command.
+            const Restaurer<int16_t> carte(CommandeCarte);
+            CommandeCarte = 103;
+            EXPECT_EQ(AS::EtatOptionRecherche(), converse);
+        }
+    });
+}
+
+// The transits to the natal chart (186) asked as a converse table: the sky as far before the
+// birth as each date of 2024 is after it, dated at the calendar date it mirrors, exact dates. In
+// that sky Mars squares the natal Sun (calendar 2024-01-05 03:40:33 UT), Jupiter squares it
+// (2024-01-26 11:14:04), Mars trines it (2024-07-06 22:37:37) and opposes it (2024-10-09 02:59:56)
+// (astronomy-engine 2.1.19, references_transits_converses.mjs), each to the time of 20" of the
+// planet's motion, at least 10 minutes. Asked without the box, none of these is found.
+TEST_F(RechercheDates, TheTransitsAskedAsAConverseTableSearchTheMirroredSky)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptInt2[185] = 1;   // exact dates, no orbs, for the transit aspectarians
+        QAction* action = ActionCommande(fenetre.menuBar(), 186);
+        ASSERT_NE(action, nullptr);
+        const struct {
+            int16_t mobile, aspect;
+            double jour, vitesse;
+        } attendus[] = {{4, 4, 8769.653157, 0.4326},
+                        {5, 4, 8790.968107, 0.1796},
+                        {4, 5, 8953.442790, 0.5850},
+                        {4, 7, 9047.624955, 0.6561}};
+        for (const bool converse : {true, false}) {
+            JourJulienSlot[1] = 8765.5;
+            SortieRecherche = 1;
+            Veilleur veilleur({{QStringLiteral("frmOpt5"), [converse](QWidget* w) {
+                                    auto* f = static_cast<frmOpt5*>(w);
+                                    ASSERT_NE(f->ChkRegresse, nullptr);
+                                    if (f->ChkRegresse->isChecked() != converse) f->ChkRegresse->click();
+                                    f->CmdOP[0]->click();
+                                }}});
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur, 500)) << converse;
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            ASSERT_FALSE(l.enregistrements.empty());
+            for (const auto& a : attendus) {
+                const double tolerance = std::max(20.0 / 3600 / std::abs(a.vitesse), 10.0 / 1440);
+                const bool trouve =
+                    std::any_of(l.enregistrements.begin(), l.enregistrements.end(), [&](const EnregistrementDate& e) {
+                        return e.Mobile() == a.mobile && e.Cible() == 0 && e.evenement == a.aspect &&
+                               std::abs(e.date1 - a.jour) <= tolerance;
+                    });
+                EXPECT_EQ(trouve, converse) << a.mobile << " " << a.aspect << " " << a.jour;
+            }
+            for (const EnregistrementDate& e : l.enregistrements) {
+                EXPECT_EQ(e.commande, 186);
+                EXPECT_GE(e.date1, 8765.5 - 1);
+                EXPECT_LE(e.date1, 8765.5 + 366.5);
+            }
+        }
+    });
+}
+
+// The transits to the natal chart (106) asked as a converse table search the period mirrored about
+// the birth (the year before 1956-11-28 for 2024) and list its dates as they are, exact dates: Mars
+// trines the natal Sun on 1956-05-24 02:22:23 UT and squares it on 1956-11-23 21:19:27, Jupiter
+// squares it on 1956-11-02 13:45:56 (astronomy-engine 2.1.19, references_transits_converses.mjs),
+// each to the time of 20" of the planet's motion, at least 10 minutes.
+TEST_F(RechercheDates, TheTransitsToNatalAskedAsAConverseTableSearchTheMirroredPeriod)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptInt2[182] = 1;   // exact dates, no orbs, for the transits to the natal chart
+        QAction* action = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(action, nullptr);
+        JourJulienSlot[1] = 8765.5;
+        Veilleur veilleur({{QStringLiteral("frmOpt5"), [](QWidget* w) {
+                                auto* f = static_cast<frmOpt5*>(w);
+                                ASSERT_NE(f->ChkRegresse, nullptr);
+                                if (!f->ChkRegresse->isChecked()) f->ChkRegresse->click();
+                                f->CmdOP[0]->click();
+                            }}});
+        ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur, 500));
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        ASSERT_FALSE(l.enregistrements.empty());
+        const double fin = 2 * JourJulienSlot[0] - 8765.5;
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_GE(e.date1, fin - 366.5);
+            EXPECT_LE(e.date1, fin + 1);
+        }
+        const struct {
+            int16_t mobile, aspect;
+            double jour, vitesse;
+        } attendus[] = {{4, 4, -15743.611490, 0.4326}, {4, 5, -15927.401124, 0.5850}, {5, 4, -15764.926440, 0.1796}};
+        for (const auto& a : attendus) {
+            const double tolerance = std::max(20.0 / 3600 / std::abs(a.vitesse), 10.0 / 1440);
+            EXPECT_TRUE(std::any_of(l.enregistrements.begin(), l.enregistrements.end(), [&](const EnregistrementDate& e) {
+                return e.Mobile() == a.mobile && e.Cible() == 0 && e.evenement == a.aspect &&
+                       std::abs(e.date1 - a.jour) <= tolerance;
+            })) << a.mobile << " " << a.aspect << " " << a.jour;
         }
     });
 }

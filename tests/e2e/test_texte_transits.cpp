@@ -28,6 +28,7 @@
 #include "windows/NatalTxt.h"
 #include "RechercheEssai.h"
 #include "core/Dossiers.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Cp1252.h"
 #include "shell/ClassesCommandes.h"
 #include "core/CatalogueCommandes.h"
@@ -73,10 +74,21 @@ TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWith
         ASSERT_TRUE(action->isEnabled()) << "the transits text is offered";
         OptInt2[58] = 12;   // a period of twelve months
         const QString drapeaux = OptStr[30];
+        // The busy window names the writing of the text ("Interprétation").
+        QStringList legendes;
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&legendes, mettreAJour](const QString& legende, const QString& libelle,
+                                                                       double fraction) {
+            legendes << legende;
+            if (mettreAJour) mettreAJour(legende, libelle, fraction);
+        };
         RepondreSaisie({"1", "10", "2026", "0", "0"});
         action->trigger();
         QApplication::processEvents();
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
         SaisieFenetres::AvantAffichage = nullptr;
+        EXPECT_TRUE(legendes.contains(QStringLiteral("Interpr\u00e9tation"))) << qPrintable(legendes.join(u'\n'));
+        EXPECT_FALSE(legendes.contains(QStringLiteral("Affichage du tableau")));
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->isVisible());

@@ -79,6 +79,34 @@ TEST(Appariement, EventsThatOpenAndCloseAPeriodBecomeOneRow)
     }
 }
 
+// The retrograde zone: its entry (108) is closed by the leaving of its end (109), whatever their
+// degrees; an entry does not close an entry (the leaving then runs from the start of the period).
+TEST(Appariement, TheEndOfARetrogradeZoneClosesItsEntry)
+{
+    DAT1::ContexteAppariement c;
+    c.debutPeriode = kDebut;
+    c.finPeriode = kFin;
+    c.momentSlot2 = kFin;
+    const Cas cas[] = {
+        {"the entry closed by the end", {E(110, 2, 108, -1, 200), E(130, 2, 109, 1, 215)}, {{110, 130, 108}}},
+        {"an entry does not close an entry",
+         {E(110, 2, 108, -1, 200), E(140, 2, 108, 1, 200)},
+         {{110, 0, 108}, {kDebut, 140, 108}}},
+        {"another planet's end closes nothing",
+         {E(110, 2, 108, -1, 200), E(140, 3, 109, 1, 200)},
+         {{110, 0, 108}, {kDebut, 140, 109}}},
+    };
+    for (const Cas& k : cas) {
+        const auto r = DAT1::ApparierDates(k.evenements, c, true);
+        ASSERT_EQ(r.size(), k.lignes.size()) << k.nom;
+        for (size_t i = 0; i < r.size(); ++i) {
+            EXPECT_DOUBLE_EQ(r[i].date1, k.lignes[i].debut) << k.nom << " row " << i;
+            if (k.lignes[i].fin != 0) EXPECT_DOUBLE_EQ(r[i].date2, k.lignes[i].fin) << k.nom << " row " << i;
+            EXPECT_EQ(r[i].Cible(), k.lignes[i].cible) << k.nom << " row " << i;
+        }
+    }
+}
+
 TEST(Appariement, ThePositionsOfAPeriodAreTakenAtItsEndsAndOutsideTheListsNothingIsPaired)
 {
     DAT1::ContexteAppariement c;
