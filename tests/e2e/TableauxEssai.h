@@ -12,6 +12,21 @@
 
 #include <QDialog>
 
+// The rows of the current table window, cells joined with "|".
+inline QStringList LignesTableau()
+{
+    QStringList lignes;
+    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    if (!w) return lignes;
+    const ModeleGrille& m = w->Modele();
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList cellules;
+        for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
+        lignes << cellules.join(u'|');
+    }
+    return lignes;
+}
+
 inline const GrilleTableau* GrilleCourante()
 {
     FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());

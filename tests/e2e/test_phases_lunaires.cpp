@@ -10,6 +10,7 @@
 //   2024 March 25 penumbral lunar, 2024 September 18 partial lunar; no other eclipse falls on
 //   these phases.
 
+#include "TableauxEssai.h"
 #include "RechercheEssai.h"
 #include "options/Options.h"
 #include "core/CartesSlots.h"
@@ -28,21 +29,6 @@
 namespace essai_phases_lunaires {
 
 namespace {
-
-// The rows of the current table window, cells joined with "|".
-QStringList LignesTableau()
-{
-    QStringList lignes;
-    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
-    if (!w) return lignes;
-    const ModeleGrille& m = w->Modele();
-    for (int r = 0; r < m.rowCount(); ++r) {
-        QStringList cellules;
-        for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
-        lignes << cellules.join(u'|');
-    }
-    return lignes;
-}
 
 // The longitude (degrees) of a positions cell such as 20° 44' 25" Capricorne; -1 when unread.
 double DegresDeCellule(const QString& cellule)

@@ -12,6 +12,7 @@
 // A real hour is ten seconds of the ephemeris there, two arc-seconds of the Moon's angle: the dates
 // are compared to the hour shown.
 
+#include "TableauxEssai.h"
 #include "RechercheEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -29,20 +30,6 @@
 namespace essai_phases_progressees {
 
 namespace {
-
-QStringList LignesTableau()
-{
-    QStringList lignes;
-    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
-    if (!w) return lignes;
-    const ModeleGrille& m = w->Modele();
-    for (int r = 0; r < m.rowCount(); ++r) {
-        QStringList cellules;
-        for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
-        lignes << cellules.join(u'|');
-    }
-    return lignes;
-}
 
 // The date a results row shows for a day number: "15.Fév.1991" and the hour.
 QString JourAffiche(double jour)

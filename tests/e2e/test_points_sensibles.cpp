@@ -13,6 +13,7 @@ double AngleExact(int affiche)
 }
 
 // astronomy-engine 2.1.19 (SunPosition; tests/e2e/references_points_sensibles.mjs).
+#include "TableauxEssai.h"
 #include "RechercheEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -29,20 +30,6 @@ double AngleExact(int affiche)
 namespace essai_points_sensibles {
 
 namespace {
-
-QStringList LignesTableau()
-{
-    QStringList lignes;
-    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
-    if (!w) return lignes;
-    const ModeleGrille& m = w->Modele();
-    for (int r = 0; r < m.rowCount(); ++r) {
-        QStringList cellules;
-        for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
-        lignes << cellules.join(u'|');
-    }
-    return lignes;
-}
 
 // The settings dialog with the Sun alone ticked among the natal points, "with orbs" as asked.
 std::map<QString, Veilleur::Reponse> SoleilSeul(bool orbes)

@@ -7,6 +7,7 @@
 // event (3 September 2008, 0h UT) at 160.8690 degrees, reached by the Midheaven of Paris on
 // 1 January 2024 (the date of the search) at 03h 58m 43s UT.
 
+#include "TableauxEssai.h"
 #include "RechercheEssai.h"
 #include "ReponsesModales.h"
 #include "SaisiesDialogues.h"
@@ -29,20 +30,6 @@ namespace essai_rectification {
 namespace {
 
 using Rectification = ProgrammeEssai;
-
-QStringList LignesTableau()
-{
-    QStringList lignes;
-    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
-    if (!w) return lignes;
-    const ModeleGrille& m = w->Modele();
-    for (int r = 0; r < m.rowCount(); ++r) {
-        QStringList cellules;
-        for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
-        lignes << cellules.join(u'|');
-    }
-    return lignes;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // zodiacal configurations, the aspectarians of the converse and tertiary directions, and the
 // eclipses among the events of the year's aspectarian. Reference times from astronomy-engine
 // 2.1.19 (tests/predictive/data/references_levers.mjs and references_aspectarians.mjs).
+#include "TableauxEssai.h"
 #include "RechercheEssai.h"
 #include "astro/CalculTheme.h"
 #include "astro/Eclipse.h"
@@ -38,21 +39,6 @@
 namespace essai_transits_menu {
 
 namespace {
-
-// The rows of the current table window, cells joined with "|".
-QStringList LignesTableau()
-{
-    QStringList lignes;
-    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
-    if (!w) return lignes;
-    const ModeleGrille& m = w->Modele();
-    for (int r = 0; r < m.rowCount(); ++r) {
-        QStringList cellules;
-        for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
-        lignes << cellules.join(u'|');
-    }
-    return lignes;
-}
 
 // Triggers the enabled menu item of `commande` and waits for `fenetres` new table windows.
 void Declencher(FrmPelwick& fenetre, int commande, int fenetres, Veilleur& veilleur)
