@@ -31,6 +31,9 @@ struct DescriptionAspect {
     int16_t famille = 0;
 };
 using FonctionAspect = std::function<DescriptionAspect(int16_t code)>;
+// The description of an aspect code by the options (its notation, angle and family), as the
+// date searches list it. Sets `AspectCourant` to the code.
+DescriptionAspect DescriptionAspectOptions(int16_t code);
 
 // Puts the conjunction, the square and the opposition in front of a list of two aspects or fewer
 // ("07 04 01 03 " for "03 "), for the commands that chase natal points; `ajoutes` tells which

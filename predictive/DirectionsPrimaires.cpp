@@ -391,15 +391,7 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
     // Aspects and orbs.
     const QString chaine =
         ASP::GetChaineAspectsActifs(1, false, DAT1::SlotAspectsRecherche(commande), QStringLiteral(" "));
-    const auto aspects = PreparerListeAspects(chaine, [](int16_t code) {
-        AspectCourant = code;
-        int16_t f = 17;
-        DescriptionAspect d;
-        d.notation = GestionOptions::TexteAspect(f).Texte;
-        d.angle = ASP::AngleDeCode(code);
-        d.famille = ASP::GetFamilleAspect(code);
-        return d;
-    });
+    const auto aspects = PreparerListeAspects(chaine, DescriptionAspectOptions);
     const int t = ASP::GetTypePaireThemes(0, 2);
     const bool signes = Drapeau(t + 9);
     // Term boundaries: position 17 of the flags for the primary directions.

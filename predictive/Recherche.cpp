@@ -229,6 +229,17 @@ int16_t ModeCiblesCommande(int16_t c)
 
 namespace DX {
 
+DescriptionAspect DescriptionAspectOptions(int16_t code)
+{
+    AspectCourant = code;
+    int16_t f = 17;
+    DescriptionAspect d;
+    d.notation = GestionOptions::TexteAspect(f).Texte;
+    d.angle = ASP::AngleDeCode(code);
+    d.famille = ASP::GetFamilleAspect(code);
+    return d;
+}
+
 bool EstRechercheConstruite(int16_t commande)
 {
     return AS::DansClasseCommande("recherche-construite", commande);
@@ -248,15 +259,7 @@ PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects,
 
     const QString chaine = DX::CompleterListeCourte(
         ASP::GetChaineAspectsActifs(1, false, slotAspects, QStringLiteral(" ")), commande, prep.ajoutes);
-    prep.aspects = DX::PreparerListeAspects(chaine, [](int16_t code) {
-        AspectCourant = code;
-        int16_t f = 17;
-        DescriptionAspect d;
-        d.notation = GestionOptions::TexteAspect(f).Texte;
-        d.angle = ASP::AngleDeCode(code);
-        d.famille = ASP::GetFamilleAspect(code);
-        return d;
-    });
+    prep.aspects = DX::PreparerListeAspects(chaine, DescriptionAspectOptions);
     if (mode != 1)
         for (PointNatal& n : prep.natals)
             for (const AspectRecherche& a : prep.aspects) {
