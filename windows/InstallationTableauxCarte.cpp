@@ -4,7 +4,10 @@
 #include "charts/EtatCartes.h"
 #include "core/EtatCarte.h"
 #include "core/MenusContextuels.h"
+#include "core/forms/DialoguesCommuns.h"
+#include "options/forms/DialoguesOrbesForms.h"
 #include "shell/ActionsMenus.h"
+#include "shell/EtatDispatch.h"
 #include "windows/InstallationListesCarte.h"
 #include "tables/MaitrisesPoint.h"
 #include "tables/PositionsAstronomiques.h"
@@ -15,6 +18,12 @@ namespace TableauxCarteFenetres {
 
 void Installer()
 {
+    // The settings of the stars' aspects before their table (command 52); Cancel builds no table.
+    auto formulaire = ServicesDispatch.AfficherFormulaire;
+    ServicesDispatch.AfficherFormulaire = [formulaire](const QString& nom) {
+        if (nom != QLatin1String("FrmEtoilesAsp")) return formulaire ? formulaire(nom) : true;
+        return DialoguesOrbesFenetres::DemanderEtoilesAspects(FenetreParenteDialogue());
+    };
     auto precedent = ServicesActionsMenus.TableauPoint;
     ServicesActionsMenus.TableauPoint = [precedent](int16_t rang) {
         if (rang == 12) {
