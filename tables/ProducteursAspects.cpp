@@ -137,6 +137,21 @@ void TableauPointsChoisis(GestionListe::ListePoints& liste, bool orbe, const QSt
     LatitudePoint[slot][GestionListe::kPointTravail] = latitude;
 }
 
+void TableauListeUser(GestionListe::ListePoints& liste, const QString& titre)
+{
+    if (ModeAffichage == 0) ModeAffichage = 1;
+    GenresTableaux::DefinirColonnesTableau(21);
+    const std::vector<GestionListe::PointListe> entrees = liste.Records();
+    ProducteursTableaux::EcrireAvecTitre([&] {
+        ProducteursTableaux::EcrireLigneUser(titre);
+        for (const GestionListe::PointListe& p : entrees) {
+            ColonneTableauCourante = 0;
+            GestionGrille::AjouterCelluleTexte(p.Nom.trimmed());
+            GestionGrille::AjouterCelluleTexte(MiseEnForme::FormatAngleSimple(p.Valeur3, 31), true);
+        }
+    });
+}
+
 void Installer()
 {
     using ProducteursTableaux::Enregistrer;

@@ -32,6 +32,10 @@ namespace ProducteursAspects {
 void TableauPointsChoisis(GestionListe::ListePoints& liste, bool orbe, const QString& fin, double reference,
                           double periode, float harmonique);
 
+// The table of the entries of `liste` (table kind 21): the heading row with `titre`, then one row
+// an entry, its trimmed name and its distance (Valeur3) in degrees.
+void TableauListeUser(GestionListe::ListePoints& liste, const QString& titre);
+
 void Installer();
 
 }  // namespace ProducteursAspects

@@ -13,6 +13,10 @@
 #include "tables/PositionsAstronomiques.h"
 #include "tables/ListesVilles.h"
 #include "tables/TableauListePoints.h"
+#include "tables/ListesMiPoints.h"
+#include "tables/ProducteursAspects.h"
+#include "astro/AspectsVoisins.h"
+#include "options/Options.h"
 
 namespace TableauxCarteFenetres {
 
@@ -41,6 +45,25 @@ void Installer()
             return;
         }
         if (precedent) precedent(rang);
+    };
+    // The sum-difference points A + B - point that meet the point's place on the dial (the
+    // miscellaneous menu's Uranian figures of a point), as a table titled by the menu.
+    ServicesActionsMenus.TableauFiguresPoint = [](int16_t point, double longitude, const QString& titre) {
+        GestionListe::DemandeMiPoints d;
+        d.genre = 516;
+        d.harmonique = OptSimple[10] > 0 ? OptSimple[10] : 1.0f;
+        d.pointChoisi = point;
+        d.reference = longitude;
+        GestionListe::AjouterMiPointsListe(TableauListePoints::ListeTableaux(), d);
+        ProducteursAspects::TableauListeUser(TableauListePoints::ListeTableaux(), titre);
+    };
+    // The aspect search's side of the list points: the records of the chart window's list (its
+    // first code, its value as the position, its name).
+    ASP::ServicesVoisinsAspects.ListePointsFichier = [] {
+        std::vector<ASP::ServicesAspects::EnregistrementListe> r;
+        for (const GestionListe::PointListe& p : ListesCarteFenetres::ListeFenetre().Records())
+            r.push_back({int16_t(p.Codes[0]), double(p.Valeur1), p.Nom.trimmed()});
+        return r;
     };
     // The towns whose MC or Ascendant meets a point on the dial (the miscellaneous menu).
     ServicesActionsMenus.TableauVillesPoint = [](int16_t, double longitude, const QString& titre) {

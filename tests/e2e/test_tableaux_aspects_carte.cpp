@@ -19,6 +19,14 @@
 #include "core/EtatCarte.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
+#include "astro/AspectsVoisins.h"
+#include "core/GestionDate.h"
+#include "core/MiseEnForme.h"
+#include "shell/ActionsMenus.h"
+#include "shell/MenusPopup.h"
+#include "techniques/Uranien.h"
+
+#include <algorithm>
 
 #include <QRegularExpression>
 #include <cmath>
@@ -302,6 +310,63 @@ TEST_F(TableauxAspects, TheRepeatedAspectsOfASingleChartAreNone)
         const GrilleTableau& g = Tableau(fenetre, 586);
         SCOPED_TRACE(Vider(g).toStdString());
         EXPECT_GE(Ligne(g, QStringLiteral("Aucune donnée")), 0);
+    });
+}
+
+}  // namespace essai_tableaux_aspects_carte
+
+namespace essai_tableaux_aspects_carte {
+
+// The hooks the table window and the point lists install at start-up, on their users' roads: a
+// date cell with its time (the tables' dates, the imported births), the chart window's list read by
+// the aspect search, the Uranian figures of a point from the miscellaneous menu.
+TEST_F(TableauxAspects, TheInstalledReadersTakeTheTimeOfADateAndTheWindowsListPoints)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        struct Cas {
+            const char* heure;
+            double heures;
+        } cas[] = {{"14:30", 14.5}, {"14h30", 14.5}, {"02h15m36s", 2.26}, {"2:30 PM", 14.5}};
+        int16_t calendrier = 0;
+        const double jour = GestionDate::LireDateTexte(QStringLiteral("15.03.1965"), calendrier);
+        ASSERT_NE(jour, GestionDate::JourTexteInvalide);
+        const bool douze = Format12Heures;
+        for (const Cas& c : cas) {
+            Format12Heures = QByteArray(c.heure).contains("PM");
+            const double avec =
+                GestionDate::LireDateTexte(QStringLiteral("15.03.1965 ") + QString::fromUtf8(c.heure), calendrier);
+            EXPECT_NEAR((avec - jour) * 24, c.heures, 1e-6) << c.heure;
+        }
+        Format12Heures = douze;
+
+        // The stars of the background menu's star row, as the aspect search reads them.
+        OptInt[141] = 0;
+        for (int k = 0; k < 4; ++k) OptInt[121 + k] = 1;
+        ASSERT_TRUE(ServicesMenusPopup.AfficherListe);
+        ASSERT_TRUE(ServicesMenusPopup.AfficherListe(true, 13));
+        ASSERT_TRUE(ASP::ServicesVoisinsAspects.ListePointsFichier);
+        const auto points = ASP::ServicesVoisinsAspects.ListePointsFichier();
+        const auto regulus = std::find_if(points.begin(), points.end(), [](const auto& p) { return p.nom == QStringLiteral("Regulus"); });
+        ASSERT_NE(regulus, points.end());
+        EXPECT_NEAR(regulus->position * 180 / M_PI, 149.3408, 1.5 / 60);
+
+        // The Uranian figures of the Sun from the miscellaneous menu: a table titled by the menu,
+        // each figure A + B - Sun within the dial's orb of the Sun.
+        ASSERT_TRUE(ServicesActionsMenus.TableauFiguresPoint);
+        OptSimple[10] = 1;
+        ServicesActionsMenus.TableauFiguresPoint(0, LongitudePoint[0][0], QStringLiteral("Figures # Soleil"));
+        QApplication::processEvents();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        EXPECT_EQ(g->texte(0, 0), QStringLiteral("Figures # Soleil"));
+        ASSERT_GT(g->lignes.size(), 1u);
+        const float orbe = Uranian::GetOrbeHarmonique(1);
+        for (size_t l = 1; l < g->lignes.size(); ++l) {
+            EXPECT_TRUE(g->texte(l, 0).contains(u'+')) << qPrintable(g->texte(l, 0));
+            EXPECT_LE(std::fabs(g->texte(l, 1).toDouble()), orbe + 0.01) << qPrintable(g->texte(l, 1));
+        }
+        (void)fenetre;
     });
 }
 
