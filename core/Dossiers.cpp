@@ -1,7 +1,10 @@
 #include "core/Dossiers.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 namespace Dossiers {
 
@@ -23,8 +26,26 @@ QString CheminSansCasse(const QString& dossier, const QString& nom)
 {
     const QString direct = TerminerParBarre(dossier) + nom;
     if (QFileInfo::exists(direct)) return direct;
-    const QDir d(dossier);
-    const QStringList entrees = d.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    // The folder's names are listed once and kept while the folder is unchanged (a file missing
+    // under its own case, as an optional user file, would otherwise list the folder each time).
+    struct Liste {
+        QDateTime modifie;
+        QStringList entrees;
+    };
+    static QMutex verrou;
+    static QHash<QString, Liste> listes;
+    const QFileInfo info(dossier);
+    const QDateTime modifie = info.lastModified();
+    QStringList entrees;
+    {
+        QMutexLocker garde(&verrou);
+        auto it = listes.find(dossier);
+        if (it == listes.end() || it->modifie != modifie || !modifie.isValid()) {
+            const QDir d(dossier);
+            it = listes.insert(dossier, {modifie, d.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)});
+        }
+        entrees = it->entrees;
+    }
     for (const QString& e : entrees)
         if (e.compare(nom, Qt::CaseInsensitive) == 0) return TerminerParBarre(dossier) + e;
     return direct;
