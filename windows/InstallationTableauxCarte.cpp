@@ -15,6 +15,12 @@
 #include "tables/TableauListePoints.h"
 #include "tables/ListesMiPoints.h"
 #include "tables/ProducteursAspects.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+#include "astro/FiguresAspects.h"
+#include "drawing/FiguresDessin.h"
+#include "core/CatalogueCommandes.h"
+#include "shell/Dispatch.h"
 #include "astro/AspectsVoisins.h"
 #include "options/Options.h"
 
@@ -45,6 +51,29 @@ void Installer()
             return;
         }
         if (precedent) precedent(rang);
+    };
+    // The aspect figures of the chart shown, from the aspect list its drawing left: one row a
+    // figure, and a click on a row draws that figure in the centre of the wheel.
+    ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
+        if (!AS::DansClasseCommande("figures-aspects", commande)) {
+            if (suivant) suivant(commande);
+            return;
+        }
+        if (!AS::AssurerCarteCalculee()) return;
+        CommandeTableau = commande;
+        CommandeSecondaire = commande;
+        Blason::ChercherFiguresAspects();
+    };
+    FenetresTableau::SurClicLigne = [suivant = FenetresTableau::SurClicLigne]() {
+        const int16_t slot = FenetresTableau::Courante();
+        FrmDonne* f = FenetresTableau::Fenetre(slot);
+        if (f && AS::DansClasseCommande("figures-aspects", FenetresTableau::DescripteurSlot(slot).genre) &&
+            f->LigneCourante() > 0) {
+            GardeSlotCourant garde(SlotsAspects[0]);
+            Blason::AfficherFiguresGrille(f->LigneCourante());
+            return;
+        }
+        if (suivant) suivant();
     };
     // The sum-difference points A + B - point that meet the point's place on the dial (the
     // miscellaneous menu's Uranian figures of a point), as a table titled by the menu.

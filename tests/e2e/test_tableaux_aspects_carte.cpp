@@ -25,6 +25,10 @@
 #include "shell/ActionsMenus.h"
 #include "shell/MenusPopup.h"
 #include "techniques/Uranien.h"
+#include "drawing/EtatDessin.h"
+#include "platform/SurfaceImage.h"
+
+#include <QCryptographicHash>
 
 #include <algorithm>
 
@@ -367,6 +371,48 @@ TEST_F(TableauxAspects, TheInstalledReadersTakeTheTimeOfADateAndTheWindowsListPo
             EXPECT_LE(std::fabs(g->texte(l, 1).toDouble()), orbe + 0.01) << qPrintable(g->texte(l, 1));
         }
         (void)fenetre;
+    });
+}
+
+}  // namespace essai_tableaux_aspects_carte
+
+namespace essai_tableaux_aspects_carte {
+
+// The aspect figures of the chart shown (634): a table titled "Aspects composés", one row a figure
+// with its planets; a click on a figure's row draws it on the chart.
+TEST_F(TableauxAspects, TheAspectFiguresOfTheChartAreListedOneRowAFigure)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        Declencher(fenetre, 634);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 9).toStdString());
+        EXPECT_EQ(g->texte(0, 0), QString::fromUtf8("Aspects composés"));
+        // Jupiter 52.35 trine Mars 166.37 and sextile Venus 347.75, Neptune 229.85 trine Venus and
+        // sextile Mars: Jupiter-Neptune (177.5) and Mars-Venus (178.6) oppose: a harmonic rectangle.
+        const int l = Ligne(*g, QStringLiteral("Le rectangle harmonique"));
+        ASSERT_GT(l, 0);
+        QStringList planetes;
+        for (size_t c = 1; c <= 4; ++c) planetes << g->texte(size_t(l), c);
+        planetes.sort();
+        EXPECT_EQ(planetes.join(u','), QString::fromUtf8("Jup,Mar,Nep,Vén"));
+        // A click on the figure's row draws it on the chart of the main window.
+        auto image = [] {
+            QCryptographicHash h(QCryptographicHash::Md5);
+            for (SurfaceDessin* s : Surfaces.fenetre)
+                if (auto* i = dynamic_cast<SurfaceImage*>(s))
+                    h.addData(QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()), i->Image().sizeInBytes()));
+            return h.result();
+        };
+        const QByteArray avant = image();
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr);
+        f->Grid1->setCurrentIndex(f->Grid1->model()->index(l - 1, 0));  // the heading row is the view's header
+        ASSERT_EQ(f->LigneCourante(), l);
+        ASSERT_TRUE(FenetresTableau::SurClicLigne);
+        FenetresTableau::SurClicLigne();
+        QApplication::processEvents();
+        EXPECT_NE(image(), avant);
     });
 }
 
