@@ -125,7 +125,7 @@ void AfficherTableau()
     if (Parmi(c, {29, 47, 92, 495, 623})) {
         SlotCourant = SlotsAspects[0];
         if (c == 495) SlotsAspects[1] = SlotsAspects[0];
-    } else if (Parmi(c, {37, 189, 493, 505, 53, 57, 64, 87, 184, 190, 314, 461, 561, 562, 563, 295, 368, 101, 326})) {
+    } else if (Parmi(c, {37, 189, 493, 505, 53, 57, 64, 87, 184, 190, 314, 461, 561, 562, 563, 295, 368, 101, 326, 625})) {
         SlotCourant = NiveauAspectsDepart(CommandeFenetre);
     } else if (c == 70) {
         SlotCourant = CommandeFenetre == 104 ? int16_t(0) : NiveauAspectsDepart(CommandeFenetre);

@@ -13,6 +13,7 @@
 #include "tables/DonneesTechniques.h"
 #include "tables/PositionsAstronomiques.h"
 #include "tables/ProducteursAspects.h"
+#include "tables/TableauAstrologieGenerale.h"
 #include "tables/ProducteursListes.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/TableauIndex.h"
@@ -44,6 +45,7 @@ void Installer()
     ProducteursTableaux::Enregistrer(295, [] { TableauIndex::Produire(); });
     TableauIndex::Installer();
     ProducteursAspects::Installer();
+    ProducteursTableaux::Enregistrer(625, [] { TableauAstrologieGenerale::Produire(); });
     TableauListePoints::Installer();
     Visual::ServicesDescriptions.LigneFichierPartsFigures = &I2::LigneFichierPoint;
     Visual::ServicesDescriptions.LigneDonneeTechnique = [](int16_t item) {

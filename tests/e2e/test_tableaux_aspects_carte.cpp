@@ -91,7 +91,7 @@ protected:
 // The commands of these tables are built: none waits for a part of the program.
 TEST(TableauxAspectsClasses, TheChartTablesNoLongerWait)
 {
-    for (const int c : {30, 52, 53, 124, 184, 350, 371, 372, 505, 508, 514, 541, 586, 599})
+    for (const int c : {30, 52, 53, 124, 184, 350, 371, 372, 505, 508, 514, 541, 586, 599, 625, 634})
         EXPECT_EQ(ClassesCommandes::PartieAttendue(c), 0) << c;
 }
 
@@ -413,6 +413,66 @@ TEST_F(TableauxAspects, TheAspectFiguresOfTheChartAreListedOneRowAFigure)
         FenetresTableau::SurClicLigne();
         QApplication::processEvents();
         EXPECT_NE(image(), avant);
+    });
+}
+
+}  // namespace essai_tableaux_aspects_carte
+
+namespace essai_tableaux_aspects_carte {
+
+// The general astrology table (625) after its columns' dialog, with the columns the program ships:
+// the rulers of each planet's place by the traditional tables (domicile, exaltation, exile and fall
+// of the signs; Ptolemy's terms, Tetrabiblos I.21), the planet itself in brackets, a mutual
+// reception marked "<>"; one strength column gives its scores and their total. The places from
+// the references: Sun 24°45' Pisces, Moon 29°08' Leo, Mercury 11°20' Aries, Venus 17°45' Pisces,
+// Mars 16°22' Virgo (Mercury in Mars's sign, Mars in Mercury's: a mutual reception).
+TEST_F(TableauxAspects, TheGeneralAstrologyTableGivesEachPlanetsRulersAndStrengths)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const GrilleTableau& g = Tableau(fenetre, 625);
+        SCOPED_TRACE(Vider(g, 10).toStdString());
+        auto colonne = [&](const char* titre) {
+            for (size_t c = 0; c < 12; ++c)
+                if (g.texte(0, c) == QString::fromUtf8(titre)) return int(c);
+            return -1;
+        };
+        const int domicile = colonne("Domicile"), exaltation = colonne("Exaltation"), exil = colonne("Exil"),
+                  chute = colonne("Chute"), termes = colonne("Termes Ptolémée");
+        ASSERT_GT(domicile, 0);
+        ASSERT_GT(exaltation, 0);
+        ASSERT_GT(exil, 0);
+        ASSERT_GT(chute, 0);
+        ASSERT_GT(termes, 0);
+        struct Cas {
+            const char* planete;
+            int colonne;
+            const char* maitres;
+        } cas[] = {
+            {"Sol", domicile, "Nep  Jup"}, {"Sol", exaltation, "Vén"}, {"Sol", exil, "Mer"}, {"Sol", chute, "Mer"},
+            {"Sol", termes, "Mar"},        {"Lun", domicile, "Sol"},   {"Lun", chute, ""},   {"Lun", termes, "Mar"},
+            {"Vén", exaltation, "(Vén)"},  {"Mer", domicile, "<>Mar"}, {"Mar", domicile, "<>Mer"},
+        };
+        for (const Cas& c : cas) {
+            const int l = Ligne(g, QString::fromUtf8(c.planete));
+            ASSERT_GT(l, 0) << c.planete;
+            EXPECT_EQ(g.texte(size_t(l), size_t(c.colonne)), QString::fromUtf8(c.maitres)) << c.planete << ' ' << c.colonne;
+        }
+        // The strength column: the total row sums the planets' scores; the average share of each
+        // planet is its score over that total.
+        const int total = Ligne(g, QStringLiteral("Total"));
+        ASSERT_GT(total, 0);
+        int force = -1;
+        for (size_t c = 1; c < 12; ++c)
+            if (!g.texte(size_t(total), c).isEmpty()) force = int(c);
+        ASSERT_GT(force, 0);
+        double somme = 0;
+        for (int l = 1; l < total; ++l) somme += g.texte(size_t(l), size_t(force)).toDouble();
+        EXPECT_DOUBLE_EQ(g.texte(size_t(total), size_t(force)).toDouble(), somme);
+        const int moyenne = colonne("Moy.Fo.");
+        ASSERT_GT(moyenne, force);
+        const int soleil = Ligne(g, QStringLiteral("Sol"));
+        EXPECT_EQ(g.texte(size_t(soleil), size_t(moyenne)),
+                  QString::number(std::lround(g.texte(size_t(soleil), size_t(force)).toDouble() / somme * 100)) + u'%');
     });
 }
 
