@@ -21,6 +21,9 @@
 #include "tables/TableauListePoints.h"
 #include "techniques/ListePointsCarte.h"
 #include "techniques/ProchesNoeuds.h"
+#include "techniques/ReglesTraditionnelles.h"
+#include "options/GestionOptionsNoms.h"
+#include "core/Ressources.h"
 #include "techniques/Uranien.h"
 
 #include <cmath>
@@ -85,6 +88,14 @@ void PointsEnAspect(int16_t commande)
 }
 
 }  // namespace
+
+int16_t GenreMaitrisesTableau(int16_t schema)
+{
+    // The exile kinds would list each sign's ruler in exile under a rulership title: the usual
+    // scheme (0) reads the domicile table of the options.
+    if (schema == 0 || schema == 2 || schema == 4 || schema == 6) return 27;
+    return schema;
+}
 
 void TableauPointsChoisis(GestionListe::ListePoints& liste, bool orbe, const QString& fin, double reference,
                           double periode, float harmonique)
@@ -192,6 +203,27 @@ void Installer()
         Symboliques::AfficherTableSphereLocale();
     });
     for (const int16_t c : {int16_t(508), int16_t(514)}) Enregistrer(c, [c] { PointsEnAspect(c); });
+    // The twelve signs and the first ruler of each by the rulership scheme of option 111.
+    for (const int16_t c : {int16_t(561), int16_t(562), int16_t(563)})
+        Enregistrer(c, [c] {
+            PreparerTableAspects(c);
+            GestionGrille::InitColonnesTableau(2, 1, 0);
+            ProducteursTableaux::EcrireAvecTitre([] {
+                const int32_t emphase = OptCouleur[246];
+                GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(2376), emphase));
+                GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(1714), emphase), true);
+                for (int16_t signe = 1; signe <= 12; ++signe) {
+                    int16_t commutateur = 18;
+                    TypCelluleTableau nom;
+                    nom.prendre(GestionOptions::NomSigneCouleur(commutateur, signe, 0));
+                    GestionGrille::AjouterCellule(nom);
+                    const I8::Paire m = I8::MaitresDuSigne(GenreMaitrisesTableau(OptInt[111]), int16_t(signe - 1), 0);
+                    TypCelluleTableau maitre;
+                    if (m.premier >= 0) maitre.prendre(GestionOptions::NomPointCouleur(0, m.premier, 0));
+                    GestionGrille::AjouterCellule(maitre, true);
+                }
+            });
+        });
     // The ten planets near the axis of the lunar nodes, in the chart of slot 0.
     Enregistrer(124, [] {
         TableAspects(124, 1, 0, [] {

@@ -36,6 +36,12 @@ void TableauPointsChoisis(GestionListe::ListePoints& liste, bool orbe, const QSt
 // an entry, its trimmed name and its distance (Valeur3) in degrees.
 void TableauListeUser(GestionListe::ListePoints& liste, const QString& titre);
 
+// The rulership kind of the signs-and-rulers table (561-563) for the domicile scheme option
+// (OptInt 111): the esoteric (7) and hierarchy (8) rulers and the fixed tables as they are; the
+// usual scheme (0) and the other exile kinds read the options' domicile table (27), not the
+// rulers in exile.
+int16_t GenreMaitrisesTableau(int16_t schema);
+
 void Installer();
 
 }  // namespace ProducteursAspects

@@ -24,6 +24,7 @@
 #include "core/MiseEnForme.h"
 #include "shell/ActionsMenus.h"
 #include "shell/MenusPopup.h"
+#include "tables/ProducteursTableaux.h"
 #include "techniques/Uranien.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceImage.h"
@@ -473,6 +474,53 @@ TEST_F(TableauxAspects, TheGeneralAstrologyTableGivesEachPlanetsRulersAndStrengt
         const int soleil = Ligne(g, QStringLiteral("Sol"));
         EXPECT_EQ(g.texte(size_t(soleil), size_t(moyenne)),
                   QString::number(std::lround(g.texte(size_t(soleil), size_t(force)).toDouble() / somme * 100)) + u'%');
+    });
+}
+
+}  // namespace essai_tableaux_aspects_carte
+
+namespace essai_tableaux_aspects_carte {
+
+// The signs and their rulers (561, the table of the esoteric school's printed pages): twelve rows
+// after the heading, each sign with its first ruler (Aries Mars, Cancer the Moon, Leo the Sun,
+// Virgo Mercury, Libra Venus, Sagittarius Jupiter in every rulership scheme).
+TEST_F(TableauxAspects, TheSignsAndRulersTableGivesEachSignItsRuler)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        ASSERT_TRUE(ProducteursTableaux::Produire(561));
+        QApplication::processEvents();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 2).toStdString());
+        EXPECT_EQ(g->texte(0, 0), QStringLiteral("Signes"));
+        EXPECT_EQ(g->texte(0, 1), QString::fromUtf8("Maître"));
+        struct Cas {
+            const char *signe, *maitre;
+        } cas[] = {{"Bélier", "Mars"},   {"Cancer", "Lune"},  {"Lion", "Soleil"},
+                   {"Vierge", "Mercure"}, {"Balance", "Vénus"}, {"Sagittaire", "Jupiter"}};
+        for (const Cas& c : cas) {
+            const int l = Ligne(*g, QString::fromUtf8(c.signe));
+            ASSERT_GT(l, 0) << c.signe;
+            EXPECT_EQ(g->texte(size_t(l), 1), QString::fromUtf8(c.maitre)) << c.signe;
+        }
+        EXPECT_EQ(Ligne(*g, QStringLiteral("Poissons")), 12);
+
+        // Under the esoteric rulers (the rulership option of the esoteric school): Aries Mercury,
+        // Gemini Venus, Cancer Neptune, Leo the Sun.
+        const int16_t schema = OptInt[111];
+        OptInt[111] = 7;
+        ASSERT_TRUE(ProducteursTableaux::Produire(561));
+        QApplication::processEvents();
+        const GrilleTableau* e = GrilleCourante();
+        ASSERT_NE(e, nullptr);
+        SCOPED_TRACE(Vider(*e, 2).toStdString());
+        const Cas esoteriques[] = {{"Bélier", "Mercure"}, {"Gémeaux", "Vénus"}, {"Cancer", "Neptune"}, {"Lion", "Soleil"}};
+        for (const Cas& c : esoteriques) {
+            const int l = Ligne(*e, QString::fromUtf8(c.signe));
+            ASSERT_GT(l, 0) << c.signe;
+            EXPECT_EQ(e->texte(size_t(l), 1), QString::fromUtf8(c.maitre)) << c.signe;
+        }
+        OptInt[111] = schema;
     });
 }
 
