@@ -432,6 +432,11 @@ TEST_F(TableauxAspects, TheGeneralAstrologyTableGivesEachPlanetsRulersAndStrengt
     Demarrer(kJour, [](FrmPelwick& fenetre) {
         const GrilleTableau& g = Tableau(fenetre, 625);
         SCOPED_TRACE(Vider(g, 10).toStdString());
+        if (!qEnvironmentVariableIsEmpty("VUE_TABLEAU")) {
+            FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            if (f) f->grab().save(qEnvironmentVariable("VUE_TABLEAU"));
+            fenetre.grab().save(qEnvironmentVariable("VUE_TABLEAU") + QStringLiteral(".principale.png"));
+        }
         auto colonne = [&](const char* titre) {
             for (size_t c = 0; c < 12; ++c)
                 if (g.texte(0, c) == QString::fromUtf8(titre)) return int(c);
