@@ -1,6 +1,7 @@
 #include "tables/ProducteursAspects.h"
 
 #include "astro/Aspects.h"
+#include "astro/FiguresAspects.h"
 #include "astro/Eso.h"
 #include "astro/Etoiles.h"
 #include "astro/SphereLocale.h"
@@ -224,6 +225,13 @@ void Installer()
                 }
             });
         });
+    // The aspect figures of the chart shown, from the aspect list its drawing left (the table opens
+    // and ends itself, with the figure file of its window).
+    Enregistrer(634, [] {
+        CommandeTableau = 634;
+        CommandeSecondaire = 634;
+        Blason::ChercherFiguresAspects();
+    });
     // The ten planets near the axis of the lunar nodes, in the chart of slot 0.
     Enregistrer(124, [] {
         TableAspects(124, 1, 0, [] {

@@ -15,9 +15,9 @@
 #include "tables/TableauListePoints.h"
 #include "tables/ListesMiPoints.h"
 #include "tables/ProducteursAspects.h"
+#include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
-#include "astro/FiguresAspects.h"
 #include "drawing/FiguresDessin.h"
 #include "core/CatalogueCommandes.h"
 #include "shell/Dispatch.h"
@@ -59,10 +59,7 @@ void Installer()
             if (suivant) suivant(commande);
             return;
         }
-        if (!AS::AssurerCarteCalculee()) return;
-        CommandeTableau = commande;
-        CommandeSecondaire = commande;
-        Blason::ChercherFiguresAspects();
+        if (AS::AssurerCarteCalculee()) ProducteursTableaux::Produire(commande);
     };
     FenetresTableau::SurClicLigne = [suivant = FenetresTableau::SurClicLigne]() {
         const int16_t slot = FenetresTableau::Courante();
