@@ -20,6 +20,7 @@
 #include "options/OptionsVoisins.h"
 #include "tables/GrillesUtilisateur.h"
 #include "tables/ProducteursTableaux.h"
+#include "astro/Lunaisons.h"
 #include "techniques/DignitesAlmuten.h"
 #include "techniques/Forces.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -121,6 +122,27 @@ TypCelluleTableau CelluleNoms(int16_t code, int16_t planete, const std::vector<i
     return c;
 }
 
+// The lunar mansion by the Moon's progress since the new moon before the chart (method 75): the
+// division of the elongation from the Moon's place at that new moon; the two divisions around the
+// full moon are told apart by the Moon's place at the full moon.
+struct Syzygies {
+    bool lues = false;
+    double nouvelle = 0, pleine = 0;   // the Moon's longitudes there, radians
+};
+int16_t MaisonLunaireProgres(double l, int16_t s, Syzygies& z)
+{
+    if (!z.lues) {
+        double jour = 0;
+        z.nouvelle = NLPROG::GetDateSyzygie(CodeDemarrage == 16 ? 5 : 1, CalendrierSlot[size_t(s)], JourJulienSlot[0],
+                                            JourJulienSlot[size_t(s)], jour);
+        z.pleine = NLPROG::GetDateSyzygie(2, CalendrierSlot[size_t(s)], JourJulienSlot[0], JourJulienSlot[size_t(s)], jour);
+        z.lues = true;
+    }
+    const int16_t e = I8::IndexElongation28(FC::NormaliserDeuxPi(l - z.nouvelle));
+    if (e != 13 && e != 14) return int16_t(e + 1);
+    return FC::NormaliserPi(l - z.pleine) >= 0 ? int16_t(15) : int16_t(14);
+}
+
 QString Pourcent(double part)
 {
     const int r = int(std::nearbyint(std::fabs(part) * 100));
@@ -213,6 +235,7 @@ void Ecrire()
     // The rows: the planets, or every point under the start codes that ask for them.
     const int16_t dernier = OptInt[287] == 1 && (CodeDemarrage == 105 || CodeDemarrage == 140) ? int16_t(46) : int16_t(9);
     const bool maisons = GRM::EstDivisionMaisons(SystemeMaisonsSlot[size_t(s)]);
+    Syzygies syzygies;
     for (int16_t p = 0; p <= dernier && !FlagAbandon; ++p) {
         if (!Retenu(s, p)) continue;
         const double l = LongitudePoint[s][p];
@@ -234,6 +257,7 @@ void Ecrire()
                 if (maisons && m >= 1) c.Texte = GestionOptions::ChiffreRomain(m);
                 break;
             }
+            case 75: c.Texte = QString::number(MaisonLunaireProgres(l, s, syzygies)); break;
             case 76: c.Texte = QString::number(I8::MaisonLunaireEgale(l)); break;
             case 116:
                 if (p <= 9) c.Texte = almutens[size_t(p)].trimmed();

@@ -24,6 +24,7 @@
 #include "core/MiseEnForme.h"
 #include "shell/ActionsMenus.h"
 #include "shell/MenusPopup.h"
+#include "tables/GrillesUtilisateur.h"
 #include "tables/ProducteursTableaux.h"
 #include "techniques/Uranien.h"
 #include "drawing/EtatDessin.h"
@@ -526,6 +527,40 @@ TEST_F(TableauxAspects, TheSignsAndRulersTableGivesEachSignItsRuler)
             EXPECT_EQ(e->texte(size_t(l), 1), QString::fromUtf8(c.maitre)) << c.signe;
         }
         OptInt[111] = schema;
+    });
+}
+
+}  // namespace essai_tableaux_aspects_carte
+
+namespace essai_tableaux_aspects_carte {
+
+// The lunar mansions of the general astrology table, with the user's choice of columns: by equal
+// parts of 360/28 degrees (76), and by the Moon's progress since the new moon before the chart (75):
+// that new moon fell on 3 March 1965 09:56 UT with the Moon at 342.6228 (astronomy-engine 2.1.19,
+// SearchMoonPhase); the elongations from it give the divisions of the 28 (bounds 8.5, 17.5, 27, 37,
+// 47.5, 58.5, 70 ... degrees, waning divisions counted back from 27).
+TEST_F(TableauxAspects, TheGeneralAstrologyTableGivesTheLunarMansionsOfBothMethods)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        GrillesUtilisateur::EnregistrerColonnesUser(3, {68, 75, 76});
+        const GrilleTableau& g = Tableau(fenetre, 625);
+        SCOPED_TRACE(Vider(g, 3).toStdString());
+        struct Cas {
+            const char* planete;
+            const char *progres, *egale;
+        } cas[] = {
+            {"Sol", "2", "28"},   // elongation 12.13; 354.7567 / 12.857
+            {"Mer", "4", "1"},    // 28.71; 11.3377
+            {"Vén", "1", "28"},   // 5.12; 347.7454
+            {"Jup", "7", "5"},    // 69.73; 52.3485
+            {"Sat", "28", "27"},  // -2.95 (waning); 339.6702
+        };
+        for (const Cas& c : cas) {
+            const int l = Ligne(g, QString::fromUtf8(c.planete));
+            ASSERT_GT(l, 0) << c.planete;
+            EXPECT_EQ(g.texte(size_t(l), 1), QString::fromUtf8(c.progres)) << c.planete;
+            EXPECT_EQ(g.texte(size_t(l), 2), QString::fromUtf8(c.egale)) << c.planete;
+        }
     });
 }
 
