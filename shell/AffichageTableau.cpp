@@ -94,6 +94,14 @@ void AfficherTableau()
         DialogueAnnule = true;
         return;
     }
+    // The stars in aspect with the chart, the aspects of the parts and the conjunctions of the
+    // figures: nothing in a heliocentric chart; the stars' settings first.
+    if (Parmi(c, {52, 508, 514}) && CommandeCarte == 107) return;
+    if (c == 52 && !SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
+        !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmEtoilesAsp"))) {
+        DialogueAnnule = true;
+        return;
+    }
     if (Parmi(c, {213, 214, 243, 244, 605, 606})) {
         Feuilleter(c);
         return;
@@ -117,7 +125,7 @@ void AfficherTableau()
     if (Parmi(c, {29, 47, 92, 495, 623})) {
         SlotCourant = SlotsAspects[0];
         if (c == 495) SlotsAspects[1] = SlotsAspects[0];
-    } else if (Parmi(c, {37, 189, 493, 505, 53, 57, 64, 87, 184, 190, 314, 461, 561, 562, 563, 295, 368, 101, 326})) {
+    } else if (Parmi(c, {37, 189, 493, 505, 53, 57, 64, 87, 184, 190, 314, 461, 561, 562, 563, 295, 368, 101, 326, 625})) {
         SlotCourant = NiveauAspectsDepart(CommandeFenetre);
     } else if (c == 70) {
         SlotCourant = CommandeFenetre == 104 ? int16_t(0) : NiveauAspectsDepart(CommandeFenetre);
@@ -127,6 +135,14 @@ void AfficherTableau()
         return;
     } else if (c == 586) {
         ModeAffichage = 1;
+    } else if (Parmi(c, {508, 514})) {
+        // The parts or figures of the level's chart, in aspect with that chart.
+        SlotCourant = SlotsAspects[0] = SlotsAspects[1] = NiveauAspectsDepart(CommandeFenetre);
+        CommandeSecondaire = c;
+    } else if (c == 599) {
+        SlotCourant = SlotsAspects[1];
+    } else if (c == 124) {
+        SlotCourant = 0;
     } else if (Parmi(c, {90, 122, 304, 369, 574, 635, 429, 545, 411, 412, 413, 414, 451, 491})) {
         // The chronocrators of command 635 follow the method of their dialog; Cancel stops and
         // leaves the chart command as it was.

@@ -351,7 +351,11 @@ void Executer()
     } else if (Parmi(c, {251, 39, 102, 119, 597, 622, 77, 76, 320, 321, 38, 45, 61, 60, 62, 43, 340, 341, 342})) {
         PaletteSurCarte(c);
     } else if (Parmi(c, {70, 56, 295, 37, 87, 53, 64, 189, 461, 57, 93, 183, 101, 314, 326, 365, 366, 367, 368, 373,
-                         370, 378, 382, 541, 635, 493})) {
+                         370, 378, 382, 541, 635, 493, 184, 124, 350, 371, 372, 599})) {
+        // The parallels, the nodes' aspects, the triangles, the traditional aspects, the antiscia
+        // and the aspects from house to house have their rows in the table dispatcher: sent from a
+        // key, a panel or the command list they show their table like the other tables of a chart
+        // rather than doing nothing.
         const bool calculee = AS::AssurerCarteCalculee();
         const bool force = (c == 56 && Parmi(CommandeFenetre, {306, 327, 146})) || (c == 70 && Parmi(CommandeFenetre, {327, 146}));
         if (calculee || force) {
@@ -368,7 +372,7 @@ void Executer()
             AS::RestaurerPointeurSouris();
         }
     }
-    // Everything else (184, 124, 371, 372, 599, 348, unknown numbers): nothing.
+    // Everything else (348, unknown numbers): nothing.
 
     // The common tail: the finished listing or text opened in the program the user chose.
     if (DemandeEdition[0] != 0) CommandeCourante = 247;

@@ -12,6 +12,8 @@
 #include "drawing/DescriptionsCarte.h"
 #include "tables/DonneesTechniques.h"
 #include "tables/PositionsAstronomiques.h"
+#include "tables/ProducteursAspects.h"
+#include "tables/TableauAstrologieGenerale.h"
 #include "tables/ProducteursListes.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/TableauIndex.h"
@@ -42,6 +44,8 @@ void Installer()
     ProducteursTableaux::Enregistrer(101, [] { Eclipse::AfficherTableEclipses(); });
     ProducteursTableaux::Enregistrer(295, [] { TableauIndex::Produire(); });
     TableauIndex::Installer();
+    ProducteursAspects::Installer();
+    ProducteursTableaux::Enregistrer(625, [] { TableauAstrologieGenerale::Produire(); });
     TableauListePoints::Installer();
     Visual::ServicesDescriptions.LigneFichierPartsFigures = &I2::LigneFichierPoint;
     Visual::ServicesDescriptions.LigneDonneeTechnique = [](int16_t item) {

@@ -49,6 +49,14 @@ void Installer()
     // The seven periods in the caption of a solar return.
     ServicesDesTitres.TableauPeriodes = &Ancien::TexteSeptPeriodesRetour;
 
+    // The strengths display of a command shows the criteria grid of the dominant method: never
+    // for the strengths curves (102), the portrait (328) and the triangles (350), nor without the
+    // grid option.
+    ServicesDesTitres.AfficherGrilleForces = [](int16_t commande) {
+        if (commande == 102 || commande == 328 || commande == 350 || OptInt[51] != 1) return false;
+        return FORCES::MethodeAvecGrille(OptInt[38]);
+    };
+
     ProducteursTableaux::Enregistrer(368, [] { Rapport(368, [] { Ancien::DignitesPlanetes(true, true, false); }); });
     ProducteursTableaux::Enregistrer(378, [] { Rapport(378, [] { Ancien::AlmutenFiguris(); }); });
     ProducteursTableaux::Enregistrer(370, [] {

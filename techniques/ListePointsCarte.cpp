@@ -13,6 +13,9 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -119,14 +122,25 @@ bool ListePoints::Fermer()
     if (!m_ouverte) return true;
     m_ouverte = false;
     if (m_chemin.isEmpty()) return true;
-    QSaveFile f(m_chemin);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // A scratch file of the temporary folder, read by name by the drawing layer: written whole
+    // beside its place, then renamed over it, so that a reader never meets half a list. It is
+    // made again with every list, so it is not forced to the disk (that would cost each list a
+    // disk flush).
+    QByteArray contenu;
+    contenu.reserve(qsizetype(m_nombre) * kTailleRecordListe);
+    for (int32_t i = 0; i < m_nombre && size_t(i) < m_records.size(); ++i) contenu += EncoderRecord(m_records[size_t(i)]);
+    const QString partiel = m_chemin + QStringLiteral(".part");
+    QFile f(partiel);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contenu) != contenu.size() || !f.flush()) {
         qCWarning(lcListes) << "list file not written:" << m_chemin << f.errorString();
+        f.close();
+        QFile::remove(partiel);
         return false;
     }
-    for (int32_t i = 0; i < m_nombre && size_t(i) < m_records.size(); ++i) f.write(EncoderRecord(m_records[size_t(i)]));
-    if (!f.commit()) {
-        qCWarning(lcListes) << "list file not written:" << m_chemin << f.errorString();
+    f.close();
+    if (std::rename(QFile::encodeName(partiel).constData(), QFile::encodeName(m_chemin).constData()) != 0) {
+        qCWarning(lcListes) << "list file not written:" << m_chemin << std::strerror(errno);
+        QFile::remove(partiel);
         return false;
     }
     return true;

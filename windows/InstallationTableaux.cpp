@@ -9,6 +9,7 @@
 #include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
+#include "core/MiseEnFormeServices.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -22,6 +23,8 @@
 #include "tables/DestinationsTexte.h"
 #include "tables/GenresTableaux.h"
 #include "tables/GrilleTableau.h"
+#include "tables/TriGrille.h"
+#include "shell/GeometrieFenetre.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/ExportXlsx.h"
@@ -32,6 +35,8 @@
 #include <QClipboard>
 #include <QProcess>
 #include <QGuiApplication>
+#include <QApplication>
+#include <QMainWindow>
 
 namespace Tableaux {
 
@@ -97,6 +102,56 @@ void Installer()
     // with it.
     ASTHEME::ServicesCalculInstalles().FenetreAvecNiveau3 = &FenetresTableau::CouranteAvecNiveau3;
     ServicesDesTitres.IndexFenetreTableau = &FenetresTableau::Courante;
+
+    // The aspect tables open the table window once: a generator that opens its aspect columns
+    // inside a table already open keeps that table (its columns set again); the aspect columns
+    // are those of table kind 3, with their glyph columns when glyphs are shown beside the names.
+    ASP::ServicesTableaux.OuvrirFenetreTableau = [] {
+        if (GestionGrille::TableauOuvert()) {
+            GestionGrille::DefinirColonnes(CodesColonnesTableau);
+            return;
+        }
+        GestionGrille::OuvrirTableau();
+        if (ModeAffichage == 0) ModeAffichage = 1;
+    };
+    ASP::ServicesTableaux.ColonnesAspects = [] {
+        const std::vector<int16_t> avant = CodesColonnesTableau;
+        std::vector<int16_t> codes = GenresTableaux::DefinirColonnesTableau(3) ? CodesColonnesTableau
+                                                                              : ASP::ColonnesAspectsParDefaut();
+        CodesColonnesTableau = avant;
+        return codes;
+    };
+    // The time of a date cell ("14h30", "14:30:15", "2:30 PM"), as the table's sort reads it.
+    MiseEnForme::services.LireHeureTexte = &GestionGrille::LireHeureTexte;
+    // The heading of a table window: its descriptor (level-3 chart, command), its grid's size and
+    // the room the main window leaves.
+    ServicesDesTitres.DescripteurTableau = [](int16_t entier) -> int16_t {
+        if (!Courante()) return 0;
+        const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(FenetresTableau::Courante());
+        if (entier == 6) return d.niveauMemorise ? -1 : 0;
+        if (entier == 2) return d.commande;
+        return 0;
+    };
+    ServicesDesTitres.LargeurGrille = []() -> int32_t {
+        const FrmDonne* f = Courante();
+        return f && f->GrilleDisposee().largeur > 0 ? f->GrilleDisposee().largeur : 6000;
+    };
+    ServicesDesTitres.HauteurGrille = []() -> int32_t {
+        const FrmDonne* f = Courante();
+        return f && f->GrilleDisposee().hauteur > 0 ? f->GrilleDisposee().hauteur : 3000;
+    };
+    ServicesDesTitres.LargeurFenetrePrincipalePixels = []() -> int32_t {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w) && w->width() > 0) return w->width();
+        return 1024;
+    };
+    ServicesDesTitres.LargeurLibreFenetre = []() -> int32_t {
+        const int32_t twips = TwipsParPixelX > 0 ? TwipsParPixelX : 15;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w) && w->width() > 0)
+                return int32_t(A2::LargeurLibreFenetre(float(w->width() * twips)));
+        return 12000;
+    };
 
     ProducteursTableaux::EnregistrerProducteursDeBase();
     ServicesDispatch.GenererTableau = [](int16_t commande) { ProducteursTableaux::Produire(commande); };

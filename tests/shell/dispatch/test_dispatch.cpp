@@ -209,8 +209,12 @@ TEST_F(DispatchTest, ExecutorRoutesEachCommandToItsOutputMode)
     };
     const Cas cas[] = {
         {78, 0, 'R', 0},  {74, 0, 'R', 0},   {457, 0, 'T', 1}, {106, 0, 'D', 1}, {106, 4, 'D', 0},
-        {120, 0, 'T', 1}, {56, 0, 'T', 1},   {61, 0, 'T', 1},  {46, 0, '-', 0},  {184, 0, '-', 0},
+        {120, 0, 'T', 1}, {56, 0, 'T', 1},   {61, 0, 'T', 1},  {46, 0, '-', 0},  {348, 0, '-', 0},
         {598, 0, '-', 0},
+        // The parallels, the nodes, the traditional aspects, the antiscia, the aspects from house
+        // to house and the triangles show their tables like the other tables of a chart.
+        {184, 0, 'T', 1}, {124, 0, 'T', 1},  {371, 0, 'T', 1}, {372, 0, 'T', 1}, {599, 0, 'T', 1},
+        {350, 0, 'T', 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.commande);
