@@ -17,6 +17,7 @@
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
 #include "astro/AspectsVoisins.h"
