@@ -1229,8 +1229,9 @@ TEST_F(Uranien, TheDialPointMenuShowsTheUranianTextOfThePointInEachLanguage)
             EXPECT_TRUE(un >= 0 && un < texte1 && texte1 < titre2 && titre2 < texte2) << qPrintable(deux);
             EXPECT_FALSE(deux.contains(QString::fromUtf8(t.apresMarque))) << qPrintable(deux);
             EXPECT_EQ(FrmTexteCle::Courante()->windowTitle(), QStringLiteral("Un|Deux"));
-            // A picture key without a paragraph falls back on its pair.
-            ServicesActionsMenus.TexteUranienParCle(413, so + u' ' + ma + u' ' + GestionShowTextes::CodeDePoint(9),
+            // A picture key without a paragraph (the third point is not on the Uranian list) falls
+            // back on its pair.
+            ServicesActionsMenus.TexteUranienParCle(413, so + u' ' + ma + u' ' + GestionShowTextes::CodeDePoint(10),
                                                     QStringLiteral("Trois"));
             EXPECT_TRUE(FrmTexteCle::Courante()->rtfTexte->toPlainText().contains(QString::fromUtf8(t.soleilMars)));
         }
