@@ -309,7 +309,7 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             paragraphes = DocumentTexte.NbClefs[0];
         } else if (commande == 624) {
             // The dominants text; in French with method 18 the twelve keys.
-            if (MethodeForcesTexte == 18 && LangueCourante == 1) Vintor::DouzeClefs(copie);
+            if (Vintor::DouzeClefsDemandees()) Vintor::DouzeClefs(copie);
             else Vintor::TexteDominantesMethode(copie);
             if (DocumentTexte.Dimensionne()) paragraphes = DocumentTexte.NbClefs[0];
         } else if (generique && (commande == 422 || commande == 442)) {

@@ -6,6 +6,7 @@
 #include "core/Forces.h"
 #include "astro/AutresCalAstronomie.h"
 #include "core/FC.h"
+#include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "core/VbFormat.h"
@@ -164,6 +165,11 @@ void TexteDominantesMethode(const QString& chapitres)
 }
 
 // ---- The twelve keys ---------------------------------------------------------------------------
+
+bool DouzeClefsDemandees()
+{
+    return MethodeForcesTexte == 18 && (LangueTextes != 0 ? LangueTextes : LangueCourante) == 1;
+}
 
 int ClefDeValeur(int i)
 {

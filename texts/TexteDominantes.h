@@ -30,7 +30,10 @@ void AjouterClefsDominantes(const std::vector<double>& v, const QString& chapitr
 // window's calculation details the weights and the 41 dominant sums as raw "£" keys first.
 void TexteDominantesMethode(const QString& chapitres);
 
-// ---- The twelve keys of method 18 (French program, method 18 in the text window) ----
+// ---- The twelve keys of method 18 (method 18 in the text window, texts in French) ----
+// Whether the strengths text is the twelve keys: method 18 and French texts (the language of the
+// texts, else the program's); their module exists in French only.
+bool DouzeClefsDemandees();
 // The 69 values of the twelve keys, their key numbers (1-12) and names.
 inline constexpr int kValeursClefs = 69;
 int ClefDeValeur(int i);
