@@ -202,6 +202,19 @@ QString NomValeurClef(int i)
     return i < kValeursClefs ? QString::fromUtf8(kAspects[i - 65]) : QString();
 }
 
+std::pair<int, int> ClefVitesse(int16_t k, int16_t h, double vitesse)
+{
+    static constexpr int kDirects[10][2] = {{3430, 40}, {42720, 2040}, {0, 750}, {0, 480}, {0, 140},
+                                            {0, 80},    {0, 39},       {0, 24},  {0, 25},  {0, 25}};
+    static constexpr int kRetrogrades[10] = {0, 0, 360, 240, 80, 50, 26, 17, 17, 17};
+    if (h < 0 || h > 9) return {-1, 0};
+    const int diviseur = vitesse >= 0 ? kDirects[h][1] : kRetrogrades[h];
+    if (diviseur <= 0) return {-1, 0};
+    const int decalage = vitesse >= 0 ? kDirects[h][0] : 0;
+    const int facteur = std::clamp(int((std::fabs(vitesse) * 3600.0 - decalage) / diviseur) + 1, 1, 6);
+    return {vitesse >= 0 && k != 1 ? 17 : 18, facteur};
+}
+
 std::array<float, 21> PoidsClefs(const std::array<double, 23>& l, bool feminin)
 {
     std::array<float, 21> w{};
@@ -260,9 +273,6 @@ std::array<double, kValeursClefs> DouzeClefs(const QString& chapitres)
         const auto nom = [](int16_t p) { return GestionOptions::NomPoint(p); };
         if (CodeDemarrage == 137) detail << QString() << QString(52, u'-') << QStringLiteral("Les 12 clefs :") << QString();
         static constexpr int16_t kDecalage[10] = {8, 9, 10, 11, 0, 4, 3, 2, 1, 5};
-        static constexpr int kDirects[10][2] = {{3430, 40}, {42720, 2040}, {0, 750}, {0, 480}, {0, 140},
-                                                {0, 80},    {0, 39},       {0, 24},  {0, 25},  {0, 25}};
-        static constexpr int kRetrogrades[10] = {0, 0, 360, 240, 80, 50, 26, 17, 17, 17};
         for (int16_t k = 0; k <= 20; ++k) {
             if (!EstPlaneteOuAngle(k, true) || !d.defini(k)) continue;
             const double wk = w[size_t(k)];
@@ -303,17 +313,12 @@ std::array<double, kValeursClefs> DouzeClefs(const QString& chapitres)
                 ajouter(j < 6 || j > 17 ? 15 : 16, f7 * wk);
                 detail << QStringLiteral("  Clef 7: Secteur 1..24, E/W:") + QString::number(j + 1) + QStringLiteral(" (") + total(f7) +
                               QStringLiteral(") = ") + total(f7 * wk);
-                if (h <= 9) {
-                    const double vitesse = double(VitessePoint[0][i]) * 180.0 / FC::Pi;
-                    const int diviseur = vitesse >= 0 ? kDirects[h][1] : kRetrogrades[h];
-                    if (diviseur > 0) {
-                        const int decalage = vitesse >= 0 ? kDirects[h][0] : 0;
-                        const int f8 = std::clamp(int((std::fabs(vitesse) * 3600.0 - decalage) / diviseur) + 1, 1, 6);
-                        const bool direct = vitesse >= 0 && k != 1;
-                        ajouter(direct ? 17 : 18, f8 * wk);
-                        detail << QStringLiteral("  Clef 8: Vitesse:") + Vb::Format(vitesse, QStringLiteral("#0.000")) +
-                                      QStringLiteral("°/j (") + total(direct ? f8 : -f8) + QStringLiteral(") = ") + total(f8 * wk);
-                    }
+                const double vitesse = double(VitessePoint[0][i]) * 180.0 / FC::Pi;
+                const auto [valeur8, f8] = ClefVitesse(k, h, vitesse);
+                if (valeur8 >= 0) {
+                    ajouter(valeur8, f8 * wk);
+                    detail << QStringLiteral("  Clef 8: Vitesse:") + Vb::Format(vitesse, QStringLiteral("#0.000")) +
+                                  QStringLiteral("°/j (") + total(valeur8 == 17 ? f8 : -f8) + QStringLiteral(") = ") + total(f8 * wk);
                 }
             }
             ajouter(19 + s, wk);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,10 @@ QString NomValeurClef(int i);
 // Ascendant 10, MC 7, node and Black Moon 1; 6 and 4 more to the rulers of the signs of the
 // luminaries, 6 and 4 to those of the Ascendant and MC. Longitudes in radians by point.
 std::array<float, 21> PoidsClefs(const std::array<double, 23>& longitudes, bool feminin);
+// Key 8 (speed) of point k whose reference point is h, at `vitesse` degrees a day: the value (17
+// direct, 18 retrograde; the Moon always 18) and the factor 1..6; value -1 when the point's speed
+// has no bounds (the Sun and Moon retrograde, the points other than the planets).
+std::pair<int, int> ClefVitesse(int16_t k, int16_t h, double vitesse);
 // Appends the twelve keys' paragraphs of the chapters asked (4 to 15) from the 69 values.
 void AjouterClefsDouze(const std::array<double, kValeursClefs>& v, const QString& chapitres);
 // The whole generator: method 18 on the natal chart (slot 0), the weights spread over the 69
