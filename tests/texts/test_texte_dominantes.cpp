@@ -8,6 +8,7 @@
 #include "texts/DocumentTexte.h"
 #include "texts/TexteDominantes.h"
 
+#include <QSet>
 #include <array>
 #include <vector>
 
@@ -159,6 +160,52 @@ TEST(TexteDominantes, TheWeightsOfTheKeys)
     float somme = 0;
     for (float w : h) somme += w;
     EXPECT_EQ(somme, 72.0f);
+}
+
+// Every key the two generators can ask has its paragraph in the shipped modules: the dominants
+// module in the four languages (with each language's codes of points, signs and houses), the
+// twelve keys' module in French. The codes come from the generators' own choice of the highest
+// value, one value raised at a time.
+TEST_F(TexteDominantesDocument, EveryKeyAskedHasItsParagraphInTheShippedModules)
+{
+    const auto clefsModule = [](const QString& fichier) {
+        QFile f(QStringLiteral(VELMOR_DATA_DIR) + fichier);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fichier.toStdString();
+        QSet<QString> clefs;
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (l.startsWith('_')) clefs.insert(Cp1252::Decoder(l.mid(1)).trimmed());
+        return clefs;
+    };
+    const auto codes = [](int premier, int dernier, int genre, const char* prefixe) {
+        QStringList c;
+        for (int i = premier; i <= dernier; ++i) {
+            std::vector<double> v(250, 0.0);
+            v[size_t(i)] = 1;
+            for (const QString& code : Vintor::CodesDominants(v, 1, premier, dernier, genre)) c << QLatin1String(prefixe) + code;
+        }
+        return c;
+    };
+    const QStringList fixes = {"DATE", "DONNEES", "INTRO", "CALCULS", "SIG +++", "SIG ---", "SIG ===", "AXE BEL", "AXE BAL",
+                               "AXE EQUINOXE", "AXE CAN", "AXE CAP", "AXE SOLSTICE", "AXE ASC", "AXE DES", "AXE HORIZON",
+                               "AXE MC.", "AXE FC.", "AXE MC/FC", "PLA INTRO", "SIG INTRO", "MAI INTRO"};
+    const char* const langues[4] = {"FR", "US", "IT", "SP"};
+    for (int16_t l = 1; l <= 4; ++l) {
+        GestionShowTextes::InitAbreviations(l, true);
+        QStringList demandees = fixes + codes(5, 7, 4, "SIG ") + codes(1, 4, 5, "SIG ") + codes(201, 210, 2, "PLA ") +
+                                codes(101, 112, 1, "SIG ") + codes(151, 162, 3, "MAI ");
+        EXPECT_EQ(demandees.size(), 22 + 3 + 4 + 10 + 12 + 12);
+        const QSet<QString> module = clefsModule(QStringLiteral("Forces2%1.rtf").arg(QLatin1String(langues[l - 1])));
+        for (const QString& c : demandees) EXPECT_TRUE(module.contains(c)) << langues[l - 1] << " " << c.toStdString();
+    }
+    GestionShowTextes::InitAbreviations(1, true);
+    QStringList douze = {"DATE", "DONNEES", "INTRO", "SIG +++", "SIG ---", "SIG ===", "SIG POI-BAL", "SIG BEL-VIE",
+                         "SIG BEL=POI", "MC. +++", "FC. +++", "MC.=FC.", "DEC NOR", "DEC SUD", "DEC N=S", "ASC +++",
+                         "DES +++", "ASC=DES", "PLA RRR", "PLA DDD", "PLA R=D", "SIG INTRO", "ZOD INTRO", "MAI INTRO",
+                         "DOM INTRO", "DOM ASP +++", "DOM ASP ---", "DOM ASP ===", "DOM ASP ZOD", "DOM ASP MAI", "DOM ASP Z=M"};
+    douze += codes(2, 4, 4, "SIG ") + codes(5, 8, 5, "SIG ") + codes(19, 30, 1, "SIG ") + codes(31, 42, 3, "ZOD ") +
+             codes(43, 54, 3, "MAI ") + codes(55, 64, 2, "DOM ");
+    const QSet<QString> module = clefsModule(QStringLiteral("ForcesVintorFR.rtf"));
+    for (const QString& c : douze) EXPECT_TRUE(module.contains(c)) << c.toStdString();
 }
 
 }  // namespace
