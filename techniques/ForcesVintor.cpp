@@ -26,6 +26,7 @@
 #include "techniques/ListeEtoiles.h"
 #include "techniques/ReglesTraditionnelles.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
@@ -761,7 +762,8 @@ DonneesVintor DonneesDuSlot(bool pointsTextes)
         if (Ancien::HeurePlanetaire(heure, jour, maitre)) d.maitreHeure = Ancien::PointDuJour(maitre);
     }
     // The fixed stars of the catalogue (choice 2, every category shown).
-    GestionListe::ListePoints liste(Dossiers::TerminerParBarre(DossierTemp) + QStringLiteral("QorVintor.tmp"));
+    const QString temporaire = DossierTemp.isEmpty() ? QDir::tempPath() : DossierTemp;
+    GestionListe::ListePoints liste(Dossiers::TerminerParBarre(temporaire) + QStringLiteral("QorVintor.tmp"));
     GestionListe::AjouterEtoilesListe(liste, false);
     liste.Ouvrir();
     const std::vector<GestionListe::PointListe> records = liste.Records();
