@@ -12,12 +12,17 @@
 #include "core/Restaurer.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
+#include "shell/OuvertureBureau.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
 #include "texts/Abreviations.h"
 #include "texts/DocumentTexte.h"
 #include "texts/ModulesTexte.h"
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <algorithm>
@@ -179,6 +184,52 @@ TEST_F(TexteForces, TheDominantsTextInEnglishTextsEvenWithMethod18)
         EXPECT_TRUE(texte.contains(QStringLiteral("This text gathers the dominants of your chart"))) << texte.toStdString();
         EXPECT_EQ(texte.count(QStringLiteral("is one of your dominant planets")), 3) << texte.toStdString();
         EXPECT_FALSE(Clefs().contains(QStringLiteral("ZOD INTRO")));
+    });
+}
+
+// Under start code 137 the twelve keys follow the criteria in the detail file: the weights, each
+// point's share of the keys, and the 69 values with their keys in Roman numerals, then their sum;
+// the file is handed once to the desktop's program.
+TEST_F(TexteForces, TheTwelveKeysInTheDetailFileUnderItsStartCode)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const Restaurer<int16_t> methode(MethodeForcesTexte);
+        const Restaurer<QString> documents(DossierDocuments);
+        const Restaurer<int32_t> code(CodeDemarrage);
+        MethodeForcesTexte = 18;
+        CarteAnne();
+        MontrerThemeNatal();
+        DossierDocuments = dossier.path() + u'/';
+        CodeDemarrage = 137;
+        QStringList ouverts;
+        const auto bureau = ServicesBureau::OuvrirFichier;
+        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
+            ouverts << chemin;
+            return true;
+        };
+        const QString texte = TexteDuMenu(fenetre);
+        ServicesBureau::OuvrirFichier = bureau;
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte parcourt les douze clefs de votre thème")));
+        ASSERT_EQ(ouverts.size(), 1);
+        EXPECT_EQ(ouverts[0], dossier.path() + QStringLiteral("/Dominantes planétaires Martin.txt"));
+        QFile f(ouverts[0]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
+        const std::string vu = lignes.join(u'\n').toStdString();
+        EXPECT_EQ(lignes.value(2), QStringLiteral("Anne Martin"));
+        const qsizetype clefs = lignes.indexOf(QStringLiteral("Les 12 clefs :"));
+        ASSERT_GT(clefs, lignes.indexOf(QStringLiteral("TOTAL"))) << vu;
+        EXPECT_EQ(lignes.value(clefs - 1), QString(52, u'-'));
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^Clef [IVX]+= \\d{3} \\("))).size(), 69) << vu;
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^Clef I= \\d{3} \\((Masculin|Féminin)\\)$"))).size(), 2) << vu;
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^  Clef 12: "))).size(), 10) << vu;
+        // The weights of the sixteen points counted: the planets, the nodes, the Black Moon, the
+        // Part of Fortune, the MC and the Ascendant (10).
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d\\d-\\S"))).size(), 16) << vu;
+        EXPECT_TRUE(lignes.contains(QStringLiteral("10-Ascendant"))) << vu;
+        EXPECT_TRUE(lignes.last().isEmpty() && lignes.value(lignes.size() - 2).startsWith(QStringLiteral("Total= "))) << vu;
     });
 }
 
