@@ -843,6 +843,22 @@ void EcrireGrille(const ResultatVintor& r)
 
 }  // namespace
 
+bool EcrireFichierDetail(const QStringList& lignes)
+{
+    const int16_t s = SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : int16_t(0);
+    bool suffixe = false;
+    QStringList texte{QStringLiteral("=== ") + GestionOptions::NomMethodeDominante(18, suffixe, 0) + QStringLiteral(" ==="),
+                      QString(), NomCompletSlot(s)};
+    texte += lignes;
+    const QString chemin = Dossiers::TerminerParBarre(DossierDocuments) + NomFichierDetail(NomCarteSlot(s));
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    f.write((texte.join(u'\n') + u'\n').toUtf8());
+    if (!f.commit()) return false;
+    if (FORCES::ServicesRequetesForces.OuvrirDetail) FORCES::ServicesRequetesForces.OuvrirDetail(chemin);
+    return true;
+}
+
 ResultatVintor Executer(bool pointsTextes, const std::function<void(const ResultatVintor&, QStringList&)>& suite)
 {
     const int16_t s = SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : int16_t(0);
@@ -877,20 +893,8 @@ ResultatVintor Executer(bool pointsTextes, const std::function<void(const Result
         QStringList lignes = r.detail;
         if (suite) suite(r, lignes);
         if (detail) {
-            bool suffixe = false;
-            QStringList texte{QStringLiteral("=== ") + GestionOptions::NomMethodeDominante(18, suffixe, 0) +
-                                  QStringLiteral(" ==="),
-                              QString(), NomCompletSlot(s)};
-            texte += lignes;
-            const QString chemin = Dossiers::TerminerParBarre(DossierDocuments) + NomFichierDetail(NomCarteSlot(s));
-            QSaveFile f(chemin);
-            bool ecrit = false;
-            if (f.open(QIODevice::WriteOnly | QIODevice::Text)) {
-                f.write((texte.join(u'\n') + u'\n').toUtf8());
-                ecrit = f.commit();
-            }
+            EcrireFichierDetail(lignes);
             r.detail = lignes;
-            if (ecrit && FORCES::ServicesRequetesForces.OuvrirDetail) FORCES::ServicesRequetesForces.OuvrirDetail(chemin);
         }
     }
     return r;

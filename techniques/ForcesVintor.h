@@ -107,6 +107,11 @@ ResultatVintor Calculer(const DonneesVintor& d, bool detail, bool grille);
 // The chart data of SlotCourant (computed in the method's options by Executer).
 DonneesVintor DonneesDuSlot(bool pointsTextes);
 
+// The detail file of the chart of SlotCourant: the method's name, an empty line, the chart's full
+// name, then `lignes`; written whole through a temporary file in the documents folder, then handed
+// to the desktop's program. False when it could not be written.
+bool EcrireFichierDetail(const QStringList& lignes);
+
 // Method 18 on SlotCourant: the ten totals go to ForcesPlanetes; the criteria table is written
 // while ModeGrilleForces is set (and the caller is not the strengths text); under start code 137
 // the detail file is written and opened. `suite`, when given, runs before the options are put back

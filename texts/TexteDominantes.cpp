@@ -110,12 +110,13 @@ void LigneBrute(const QString& ligne)
     if (DetailsCalculsTextes) GestionRTF::AjouterParagraphe(false, 0, QStringLiteral("\u00a3") + ligne, FichierTexteCourant, QString());
 }
 
-// The weights of the points the method counts, in point order ("10-Soleil").
-QStringList LignesPoids(const std::array<float, 21>& poids)
+// The weights of the points the method counts, in point order ("10-Soleil"); the nodes, the
+// Black Moon and the Part of Fortune for the twelve keys only.
+QStringList LignesPoids(const std::array<float, 21>& poids, bool douzeClefs)
 {
     QStringList lignes;
     for (int16_t i = 0; i <= 20; ++i)
-        if (EstPlaneteOuAngle(i, true))
+        if (EstPlaneteOuAngle(i, douzeClefs))
             lignes << Vb::Format(double(poids[size_t(i)]), QStringLiteral("00")) + u'-' + GestionOptions::NomPoint(i);
     return lignes;
 }
@@ -138,12 +139,16 @@ void TexteDominantesMethode(const QString& chapitres)
     CommandeCourante = 70;
     FORCES::ForcesSelonMethode(MethodeForcesTexte);
     const std::vector<double> v = FORCES::DominantesPourTextes();
-    if (DetailsCalculsTextes) {
+    const bool fichier = CodeDemarrage == 137;
+    if (DetailsCalculsTextes || fichier) {
+        QStringList detail;
         std::array<float, 21> poids{};
         for (size_t p = 0; p < 10; ++p) poids[p] = float(Valeur(v, int(201 + p)));
         poids[19] = float(Valeur(v, 211));
         poids[20] = float(Valeur(v, 212));
-        for (const QString& l : LignesPoids(poids)) LigneBrute(l);
+        const QStringList lignesPoids = LignesPoids(poids, false);
+        for (const QString& l : lignesPoids) LigneBrute(l);
+        detail << QString() << lignesPoids << QString();
         const QString cote = Ressources::Texte(5390) + u' ';
         struct Ligne41 {
             QString nom;
@@ -158,8 +163,13 @@ void TexteDominantesMethode(const QString& chapitres)
         for (int i = 0; i < 4; ++i) lignes.push_back({cote + AbrevsPoints[size_t(13 + angles[i])], 188 + i});
         for (int16_t s = 0; s < 12; ++s) lignes.push_back({GestionOptions::NomSigne(s), 101 + s});
         for (int16_t m = 1; m <= 12; ++m) lignes.push_back({NomMaisonMot(m), 150 + m});
-        for (const Ligne41& l : lignes)
-            LigneBrute(Vb::Format(Valeur(v, l.index), QStringLiteral("000")) + QStringLiteral(" : ") + l.nom);
+        for (const Ligne41& l : lignes) {
+            const QString ligne = Vb::Format(Valeur(v, l.index), QStringLiteral("000")) + QStringLiteral(" : ") + l.nom;
+            LigneBrute(ligne);
+            detail << ligne;
+        }
+        // Under start code 137 the weights and sums also go to the dominants' detail file.
+        if (fichier) EcrireFichierDetail(detail);
     }
     AjouterClefsDominantes(v, chapitres);
 }
@@ -345,7 +355,7 @@ std::array<double, kValeursClefs> DouzeClefs(const QString& chapitres)
             v[68] = r.scores[15];
         }
         if (details) {
-            const QStringList poids = LignesPoids(w);
+            const QStringList poids = LignesPoids(w, true);
             for (const QString& l : poids) LigneBrute(l);
             if (CodeDemarrage == 137) detail << QString() << poids << QString();
             double somme = 0;

@@ -233,4 +233,43 @@ TEST_F(TexteForces, TheTwelveKeysInTheDetailFileUnderItsStartCode)
     });
 }
 
+// The dominants text under start code 137: the weights of the planets and angles and the 41
+// dominant sums (sex, quality, element, the sides of the axes, the signs and houses) go to the
+// detail file, handed once to the desktop's program.
+TEST_F(TexteForces, TheDominantSumsInTheDetailFileUnderItsStartCode)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const Restaurer<int16_t> methode(MethodeForcesTexte);
+        const Restaurer<QString> documents(DossierDocuments);
+        const Restaurer<int32_t> code(CodeDemarrage);
+        MethodeForcesTexte = 0;
+        CarteAnne();
+        MontrerThemeNatal();
+        DossierDocuments = dossier.path() + u'/';
+        CodeDemarrage = 137;
+        QStringList ouverts;
+        const auto bureau = ServicesBureau::OuvrirFichier;
+        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
+            ouverts << chemin;
+            return true;
+        };
+        const QString texte = TexteDuMenu(fenetre);
+        ServicesBureau::OuvrirFichier = bureau;
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte rassemble les dominantes de votre thème")));
+        ASSERT_EQ(ouverts.size(), 1);
+        QFile f(ouverts[0]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
+        const std::string vu = lignes.join(u'\n').toStdString();
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d{3} : \\S"))).size(), 41) << vu;
+        for (const char* nom : {"Feu", "Terre", "Air", "Eau", "Masculin", "Féminin", "Bélier", "Poissons"})
+            EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d{3} : ") + QString::fromUtf8(nom) + u'$')).size(), 1)
+                << nom << "\n" << vu;
+        // The twelve weights (a method may weigh a planet below zero: "-02-Soleil").
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^-?\\d{2}-\\S"))).size(), 12) << vu;
+    });
+}
+
 }  // namespace essai_texte_forces
