@@ -795,28 +795,82 @@ QString NomCompletSlot(int16_t s)
     return e >= 0 ? (nom.mid(e + 1) + u' ' + nom.left(e)).trimmed() : nom;
 }
 
-// Puts the user's options back and computes the chart of the slot again in them.
+// The computed chart of a slot, as the chart calculation leaves it.
+struct ChartSlot {
+    int16_t s;
+    double jour, tempsSideral, obliquite;
+    double jourCalcul;
+    float deltaT, ayanamsa, nutation, equationTemps;
+    int16_t systeme, inversion;
+    decltype(LongitudePoint)::value_type longitude, tropicale, latitude;
+    decltype(DistancePoint)::value_type distance;
+    decltype(VitessePoint)::value_type vitesse;
+    decltype(PositionMondainePoint)::value_type mondaine;
+    decltype(CuspesSlot)::value_type cuspes;
+    decltype(CuspesTropicalesSlot)::value_type cuspesTropicales;
+    decltype(EtatPointSlot)::value_type etat;
+
+    explicit ChartSlot(int16_t slot)
+        : s(slot), jour(JourJulienSlot[size_t(slot)]), tempsSideral(TempsSideralSlot[size_t(slot)]),
+          obliquite(ObliquiteSlot[size_t(slot)]), jourCalcul(JourJulienCalculSlot[size_t(slot)]),
+          deltaT(DeltaTSlot[size_t(slot)]), ayanamsa(AyanamsaSlot[size_t(slot)]), nutation(NutationSlot[size_t(slot)]),
+          equationTemps(EquationTempsSlot[size_t(slot)]), systeme(SystemeMaisonsSlot[size_t(slot)]),
+          inversion(InversionSignesSlot[size_t(slot)]), longitude(LongitudePoint[size_t(slot)]),
+          tropicale(LongitudeTropicalePoint[size_t(slot)]), latitude(LatitudePoint[size_t(slot)]),
+          distance(DistancePoint[size_t(slot)]), vitesse(VitessePoint[size_t(slot)]),
+          mondaine(PositionMondainePoint[size_t(slot)]), cuspes(CuspesSlot[size_t(slot)]),
+          cuspesTropicales(CuspesTropicalesSlot[size_t(slot)]), etat(EtatPointSlot[size_t(slot)])
+    {
+    }
+    void Remettre() const
+    {
+        const size_t i = size_t(s);
+        JourJulienSlot[i] = jour;
+        TempsSideralSlot[i] = tempsSideral;
+        ObliquiteSlot[i] = obliquite;
+        JourJulienCalculSlot[i] = jourCalcul;
+        DeltaTSlot[i] = deltaT;
+        AyanamsaSlot[i] = ayanamsa;
+        NutationSlot[i] = nutation;
+        EquationTempsSlot[i] = equationTemps;
+        SystemeMaisonsSlot[i] = systeme;
+        InversionSignesSlot[i] = inversion;
+        LongitudePoint[i] = longitude;
+        LongitudeTropicalePoint[i] = tropicale;
+        LatitudePoint[i] = latitude;
+        DistancePoint[i] = distance;
+        VitessePoint[i] = vitesse;
+        PositionMondainePoint[i] = mondaine;
+        CuspesSlot[i] = cuspes;
+        CuspesTropicalesSlot[i] = cuspesTropicales;
+        EtatPointSlot[i] = etat;
+    }
+};
+
+// Puts the user's options and the chart of the slot back as they were, whatever the way out: the
+// chart is the one computed in the user's options before the method imposed its own.
 class GardeOptions {
 public:
-    GardeOptions() : m_options(InstantaneOptions::Prendre()), m_systeme(SystemeMaisonsChoisi), m_slot(SlotCourant) {}
+    GardeOptions()
+        : m_options(InstantaneOptions::Prendre()), m_systeme(SystemeMaisonsChoisi), m_slot(SlotCourant),
+          m_theme(SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : int16_t(0))
+    {
+    }
     ~GardeOptions()
     {
-        const bool change = !(InstantaneOptions::Prendre() == m_options) || SystemeMaisonsChoisi != m_systeme;
         m_options.Remettre();
         SystemeMaisonsChoisi = m_systeme;
-        SlotCourant = m_slot;
-        if (change && m_recalculer) ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
+        m_theme.Remettre();
         SlotCourant = m_slot;
     }
     GardeOptions(const GardeOptions&) = delete;
     GardeOptions& operator=(const GardeOptions&) = delete;
-    void Recalculer() { m_recalculer = true; }
 
 private:
     InstantaneOptions m_options;
     int16_t m_systeme;
     int16_t m_slot;
-    bool m_recalculer = false;
+    ChartSlot m_theme;
 };
 
 void EcrireGrille(const ResultatVintor& r)
@@ -882,7 +936,6 @@ ResultatVintor Executer(bool pointsTextes, const std::function<void(const Result
             for (int16_t p = 0; p <= 18; ++p)
                 if (EstPlaneteOuAngle(p, pointsTextes)) OptStr[size_t(chaine)][p] = u'2';
         }
-        garde.Recalculer();
         SlotCourant = s;
         ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
         SlotCourant = s;
