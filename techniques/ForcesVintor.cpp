@@ -26,7 +26,6 @@
 #include "techniques/ListeEtoiles.h"
 #include "techniques/ReglesTraditionnelles.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
@@ -762,14 +761,12 @@ DonneesVintor DonneesDuSlot(bool pointsTextes)
         if (Ancien::HeurePlanetaire(heure, jour, maitre)) d.maitreHeure = Ancien::PointDuJour(maitre);
     }
     // The fixed stars of the catalogue (choice 2, every category shown).
-    const QString temporaire = DossierTemp.isEmpty() ? QDir::tempPath() : DossierTemp;
-    GestionListe::ListePoints liste(Dossiers::TerminerParBarre(temporaire) + QStringLiteral("QorVintor.tmp"));
+    // A list without a file: kept in memory only, read here and dropped.
+    GestionListe::ListePoints liste;
     GestionListe::AjouterEtoilesListe(liste, false);
-    liste.Ouvrir();
     const std::vector<GestionListe::PointListe> records = liste.Records();
     d.etoilesOuvertes = !records.empty();
     for (const GestionListe::PointListe& r : records) d.etoiles.push_back({r.Nom, double(r.Valeur1), r.Valeur4});
-    liste.Effacer();
     return d;
 }
 
