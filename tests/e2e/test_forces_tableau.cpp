@@ -227,6 +227,42 @@ TEST_F(ForcesTableau, TheVintorDetailFileUnderItsStartCode)
     });
 }
 
+// The fixed-star criterion of method 18 reads star catalogue 2 (not shipped: without it the
+// criterion scores nothing). Two stars written for the test at J2000 positions: one on the Sun of
+// the day chart (its longitude of date plus 35 years of precession, 0.489 degree; latitude 0),
+// magnitude 1, and one 1.5 degree from the Moon, magnitude 2.5: the Sun gains 12, the Moon 3.
+TEST_F(ForcesTableau, TheVintorFixedStarsOfTheCatalogue)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const QString chemin = DossierProgramme + QStringLiteral("StarQuenfor.dat");
+        ASSERT_FALSE(QFile::exists(chemin));
+        struct Retirer {
+            QString chemin;
+            ~Retirer() { QFile::remove(chemin); }
+        } retirer{chemin};
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("2000.0 hP\r\n\r\n"
+                    "\"Essai Un\",0,Alpha TST,23.42327,0.0,-1.53217,0.0,HR 1,1.0,\r\n"
+                    "\"Essai Deux\",0,Beta TST,10.12397,0.0,11.04251,0.0,HR 2,2.5,\r\n");
+        }
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 18;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const auto [l, c] = Cellule(*g, QStringLiteral("C1 : Conjonction à une étoile fixe"));
+        ASSERT_GE(l, 0) << Vider(*g, 11).toStdString();
+        const int attendus[10] = {12, 3, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (size_t p = 0; p < 10; ++p)
+            EXPECT_EQ(g->texte(size_t(l), c + p + 1), QString::fromUtf8(kCourts[p]) + QStringLiteral(" :") +
+                                                          QString::number(attendus[p]) + QStringLiteral("pts"))
+                << p << "\n" << Vider(*g, 11).toStdString();
+    });
+}
+
 // The index methods 11 and 12 (scripts) score the ten planets, the MC and the Ascendant, and the
 // strengths table shows their tallies by quality and element (references_forces.mjs): one point
 // each gives cardinal 2, fixed 4, mutable 6, fire 4, earth 4, air 0, water 4 points, listed in
