@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace CANEW {
 namespace {
@@ -64,6 +65,14 @@ struct ElementsLus {
     QString genre;
     std::array<double, 11> champs{};
     OrbiteCalculee derniere;
+    // What the elements fix whatever the date: the inclination's cosine and sine, the
+    // semi-latus rectum factor sqrt(1 - e^2) and sqrt(a).
+    double cosI = 1, sinI = 0, racineE = 1, racineA = 0;
+    // The argument of perihelion of the last date with its cosine and sine (it does not move for
+    // most element sets).
+    double perihelie = std::numeric_limits<double>::quiet_NaN(), cosW = 1, sinW = 0;
+    // The same for the node.
+    double noeud = std::numeric_limits<double>::quiet_NaN(), cosN = 1, sinN = 0;
 };
 
 // The last text read for each point: a chart asks for the same texts at every computation, so each
@@ -72,13 +81,19 @@ const ElementsLus& LireElements(int16_t p, const QString& texte)
 {
     static std::array<ElementsLus, 47> lus;
     ElementsLus& l = lus[static_cast<std::size_t>(std::clamp<int>(p, 0, 46))];
-    if (l.texte.isNull() || l.texte != texte) {
+    // The same shared text (the usual case: the element services keep their texts) needs no compare.
+    if (l.texte.isNull() || (!l.texte.isSharedWith(texte) && l.texte != texte)) {
         const QStringList champs = texte.split(u',');
         l.texte = texte;
         if (l.texte.isNull()) l.texte = QLatin1String("");
         l.derniere.valide = false;
         l.genre = champs.value(0).trimmed();
         for (int n = 1; n <= 10; ++n) l.champs[static_cast<std::size_t>(n)] = Champ(champs, n);
+        const double i = l.champs[4] * kDegre, e = l.champs[3], a = l.champs[2];
+        l.cosI = std::cos(i);
+        l.sinI = std::sin(i);
+        l.racineE = std::sqrt(std::max(0.0, 1 - e * e));
+        l.racineA = a > 0 ? std::sqrt(a) : 0;
     }
     return l;
 }
@@ -231,6 +246,7 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
     bool texteHeliocentrique = false;
     int16_t codeCorps = code;
     OrbiteCalculee* derniere = nullptr;   // the elements' last result, for the points with elements
+    const ElementsLus* fixes = nullptr;   // the date-free values of those elements
 
     if (p >= 0 && p <= 9) {
         o.a = ElementsOsculateurs.DemiGrandAxe[p];
@@ -295,6 +311,7 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
             o.anomalie = (champ(9) + champ(10) * t) * kDegre;
         codeCorps = 23;
         derniere = &const_cast<ElementsLus&>(lu).derniere;
+        fixes = &lu;
         const OrbiteCalculee& c = *derniere;
         if (c.valide && c.jour == d && c.code118 == (CodeDemarrage == 118) && p != reference) {
             // The same elements at the same date: the heliocentric place computed last time.
@@ -315,21 +332,59 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
     // Kepler's equation.
     double e = o.anomalie;
     // Six steps at most; once a step gives back its own value every further step would too (a circular
-    // orbit's first step does), so stopping there changes no bit.
-    for (int k = 0; k < 6; ++k) {
-        const double suivant = o.anomalie + o.e * std::sin(e);
-        if (suivant == e) break;
-        e = suivant;
+    // orbit's first step does, so it is not taken), so stopping there changes no bit.
+    double cosE = 0, sinE = 0;
+    bool trigoConnue = false;
+    if (fixes && o.e > 0 && o.e < 1) {
+        // The element points: Newton's steps from M + e sin M, whose error each step squares (the
+        // fixed-point steps only multiply it by e). Once a step is below 1e-9 radian what it
+        // leaves is below 1e-18, and the sine and cosine of the new E follow from those of the old
+        // one (sin d = d and cos d = 1 to the last bit): two steps for the hypothetical planets.
+        e = o.anomalie + o.e * std::sin(o.anomalie);
+        for (int k = 0; k < 30; ++k) {
+            const double se = std::sin(e), ce = std::cos(e);
+            const double pas = (e - o.e * se - o.anomalie) / (1 - o.e * ce);
+            e -= pas;
+            if (std::fabs(pas) < 1e-9) {
+                sinE = se - pas * ce;
+                cosE = ce + pas * se;
+                trigoConnue = true;
+                break;
+            }
+        }
+    } else if (o.e != 0) {
+        for (int k = 0; k < 6; ++k) {
+            const double suivant = o.anomalie + o.e * std::sin(e);
+            if (suivant == e) break;
+            e = suivant;
+        }
     }
-    const double racine = std::sqrt(std::max(0.0, 1 - o.e * o.e));
-    const double xp = o.a * (std::cos(e) - o.e), yp = o.a * racine * std::sin(e);
-    const double r = o.a * (1 - o.e * std::cos(e));
-    const double taux = r > 0 && o.a > 0 ? kGauss / (std::sqrt(o.a) * r) : 0;
-    const double vxp = -o.a * std::sin(e) * taux, vyp = o.a * racine * std::cos(e) * taux;
+    if (!trigoConnue) {
+        cosE = std::cos(e);
+        sinE = std::sin(e);
+    }
+    const double racine = fixes ? fixes->racineE : std::sqrt(std::max(0.0, 1 - o.e * o.e));
+    const double xp = o.a * (cosE - o.e), yp = o.a * racine * sinE;
+    const double r = o.a * (1 - o.e * cosE);
+    const double racineA = fixes ? fixes->racineA : (o.a > 0 ? std::sqrt(o.a) : 0);
+    const double taux = r > 0 && o.a > 0 ? kGauss / (racineA * r) : 0;
+    const double vxp = -o.a * sinE * taux, vyp = o.a * racine * cosE * taux;
 
-    const double cw = std::cos(o.perihelie), sw = std::sin(o.perihelie);
-    const double cn = std::cos(o.noeud), sn = std::sin(o.noeud);
-    const double ci = std::cos(o.i), si = std::sin(o.i);
+    if (fixes && fixes->perihelie != o.perihelie) {
+        auto& f = const_cast<ElementsLus&>(*fixes);
+        f.perihelie = o.perihelie;
+        f.cosW = std::cos(o.perihelie);
+        f.sinW = std::sin(o.perihelie);
+    }
+    const double cw = fixes ? fixes->cosW : std::cos(o.perihelie), sw = fixes ? fixes->sinW : std::sin(o.perihelie);
+    if (fixes && fixes->noeud != o.noeud) {
+        auto& f = const_cast<ElementsLus&>(*fixes);
+        f.noeud = o.noeud;
+        f.cosN = std::cos(o.noeud);
+        f.sinN = std::sin(o.noeud);
+    }
+    const double cn = fixes ? fixes->cosN : std::cos(o.noeud), sn = fixes ? fixes->sinN : std::sin(o.noeud);
+    const double ci = fixes ? fixes->cosI : std::cos(o.i), si = fixes ? fixes->sinI : std::sin(o.i);
     const VecteurCorps P{cw * cn - sw * sn * ci, cw * sn + sw * cn * ci, sw * si};
     const VecteurCorps Q{-sw * cn - cw * sn * ci, -sw * sn + cw * cn * ci, cw * si};
     for (int k = 0; k < 3; ++k) {
@@ -350,9 +405,16 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
         PositionCorps[1] = y * std::cos(correction) + x * std::sin(correction);
     }
 
-    // Node point: the true anomaly of the ascending node is -omega.
-    const double en = 2 * std::atan(std::sqrt((1 - o.e) / (1 + o.e)) * std::tan(-o.perihelie / 2));
-    const double rn = o.a * (1 - o.e * std::cos(en));
+    // Node point: the true anomaly of the ascending node is -omega. For the points with elements its
+    // distance comes straight from the conic, a (1 - e^2) / (1 + e cos omega), with the cosine at
+    // hand; the bodies of the series keep their eccentric-anomaly form.
+    double rn = 0;
+    if (fixes) {
+        rn = o.a * racine * racine / (1 + o.e * cw);
+    } else {
+        const double en = 2 * std::atan(std::sqrt((1 - o.e) / (1 + o.e)) * std::tan(-o.perihelie / 2));
+        rn = o.a * (1 - o.e * std::cos(en));
+    }
     NoeudCorps[0] = {rn * cn, rn * sn, 0};
     NoeudCorps[1] = {-rn * cn, -rn * sn, 0};
 
@@ -363,7 +425,10 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
         }
     }
     if (p >= 0 && p <= 46) {
-        double h = Reduire(std::atan2(PositionCorps[1], PositionCorps[0]));
+        // A circular orbit in the ecliptic (four of the hypothetical planets) has its heliocentric
+        // longitude at hand: node + perihelion + anomaly.
+        const bool cercleEcliptique = fixes && o.e == 0 && fixes->sinI == 0;
+        double h = Reduire(cercleEcliptique ? o.noeud + o.perihelie + e : std::atan2(PositionCorps[1], PositionCorps[0]));
         if (p == 0) h = Reduire(h + Vb::Pi);
         if (CodeDemarrage == 118) h = Reduire(h - o.noeud);
         LongitudeHeliocentriquePoint[p] = static_cast<float>(h);

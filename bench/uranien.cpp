@@ -1,9 +1,11 @@
 // bench-libs: shell drawing techniques astro options platform core ephemgen Qt6::Gui
 // Uranian astrology: the positions of a chart slot with the eight hypothetical planets shown and
 // without them (the difference is their cost, to stay within 15% of the chart: the Sun is evaluated
-// once for all of them, each element text is read once, and a chart computed again at the same date
-// takes their heliocentric places of the last computation), for the same chart again and for a new
-// date each time, and the 90-degree dial with three rings
+// once for all of them, each element text is read once with what it fixes whatever the date (the
+// inclination's cosine and sine, sqrt(1 - e^2), sqrt(a)), the cosine and sine of an unmoving node or
+// perihelion are kept, Kepler's equation takes Newton's steps, and a chart computed again at the same
+// date takes their heliocentric places of the last computation), for the same chart again and for a
+// new date each time, and the 90-degree dial with three rings
 // of the example chart on an image of 1024 x 768 pixels (under 16 ms, so that the pointer follows a
 // drag).
 #include "ElementsSoleil.h"

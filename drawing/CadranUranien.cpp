@@ -315,6 +315,36 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     s.SetDrawWidth(1);
     s.Circle(0, 0, m.Rb - 25 * m.s, c.trait);
     s.Circle(0, 0, 12 * m.s, c.trait);
+    // The hypothetical planets that the chart did not compute (they were not shown).
+    for (size_t i = 0; i < 3; ++i) {
+        const int16_t slot = p.slotsNiveaux[i];
+        if (slot < 0 || slot > 3 || JourJulienSlot[size_t(slot)] == kSansDate) continue;
+        GardeSlotCourant garde(slot);
+        for (int16_t point = 39; point <= 46; ++point) {
+            if (LongitudePoint[size_t(slot)][size_t(point)] != kSansValeur) continue;
+            double jour = JourJulienCalculSlot[size_t(slot)];
+            int16_t q = point, mode = 0;
+            CANEW::CalculerPositions(jour, q, mode);
+        }
+    }
+
+    // Under start code 306 the midpoints of the first level's Uranian points: the two points of
+    // each midpoint joined by a chord across the face (square to the midpoint's axis, so that the
+    // chord stands across the pointer when the pointer reads the midpoint).
+    if (CodeDemarrage == 306 && ServicesRoue.MiPointsCadran) {
+        const int16_t slot = p.slotsNiveaux[0];
+        if (slot >= 0 && slot <= 3 && JourJulienSlot[size_t(slot)] != kSansDate) {
+            const double rayon = m.Rb - 25 * m.s;
+            const int32_t gris = GestionCouleurs::CouleurGrisClair();
+            for (const auto& [la, lb] : ServicesRoue.MiPointsCadran(slot, H)) {
+                if (la == kSansValeur || lb == kSansValeur) continue;
+                const QPointF qa = PointCadran(AngleDessinCadran(la, H, decalage), rayon);
+                const QPointF qb = PointCadran(AngleDessinCadran(lb, H, decalage), rayon);
+                s.Line(float(qa.x()), float(qa.y()), float(qb.x()), float(qb.y()), gris);
+            }
+        }
+    }
+
     // The four axes, and the pair at +-120 degrees with the pointer figure option.
     for (int k = 0; k < 4; ++k) Segment(s, P + k * Vb::Pi / 2, 12 * m.s, m.Rb - 25 * m.s, c.trait);
     if (OptInt[155] == 1) FigureAiguille(s, m, P, 1, 0, 0, c.trait);
@@ -348,19 +378,6 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     // The pointer's dial position at the centre.
     const double v = FC::Normaliser360(-a / kDeg - 89.99999) / H;
     Libelle(s, MiseEnForme::FormatAngleSimple(float(v), 14), QPointF(0, 0), c.axes, m.T);
-
-    // The hypothetical planets that the chart did not compute (they were not shown).
-    for (size_t i = 0; i < 3; ++i) {
-        const int16_t slot = p.slotsNiveaux[i];
-        if (slot < 0 || slot > 3 || JourJulienSlot[size_t(slot)] == kSansDate) continue;
-        GardeSlotCourant garde(slot);
-        for (int16_t point = 39; point <= 46; ++point) {
-            if (LongitudePoint[size_t(slot)][size_t(point)] != kSansValeur) continue;
-            double jour = JourJulienCalculSlot[size_t(slot)];
-            int16_t q = point, mode = 0;
-            CANEW::CalculerPositions(jour, q, mode);
-        }
-    }
 
     // One ring of folded positions a level, outside the face.
     int nombre = 0;

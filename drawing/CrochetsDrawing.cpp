@@ -132,7 +132,7 @@ void DeclarerDrawing()
         CROCHET(t, DescripteurTableau, "0");
     }
     {
-        Declaration<ServicesRoueDessin, 23> t("ServicesRoueDessin", "ServicesRoue", ServicesRoue);
+        Declaration<ServicesRoueDessin, 24> t("ServicesRoueDessin", "ServicesRoue", ServicesRoue);
         CROCHET(t, TracerCadreCarte, "nothing");
         CROCHET(t, NiveauAspectsCommande, "0");
         CROCHET(t, EstTransitsAvecOption, "false");
@@ -145,6 +145,7 @@ void DeclarerDrawing()
         CROCHET(t, DessinerTraitsDial, "ticks every 4 degrees");
         CROCHET(t, DessinerPointDial, "the glyph and its tick and link as the dial drawer describes them");
         CROCHET(t, DecalageDial, "0");
+        CROCHET(t, MiPointsCadran, "none");
         CROCHET(t, MaisonDeLongitude, "by the slot's cusps");
         CROCHET(t, DebutSigne, "equal signs, or the unequal constellations of OptZod when active");
         CROCHET(t, MaitreDuDecan, "the Chaldean decan rulers");

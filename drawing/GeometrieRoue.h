@@ -20,6 +20,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // ---- Scale box of a chart picture ----
 // Width and height of the user scale of a chart picture (1000 x 1000 for a chart window); the
@@ -181,6 +183,10 @@ struct ServicesRoueDessin {
                        float rayonExterieur)>
         DessinerPointDial;
     std::function<float()> DecalageDial;
+    // Uranian dials: the plain midpoints of a slot's Uranian points on a dial of harmonic H, each
+    // as the longitudes (radians) of its two points, for the chords of the dial face. Default:
+    // none.
+    std::function<std::vector<std::pair<double, double>>(int16_t slot, float harmonique)> MiPointsCadran;
     // Traditional astrology: house 1..12 (1..8) of a longitude of a slot; where sign k begins;
     // the decan ruler of a longitude; the term ruler of a longitude with the term's end (degrees);
     // the end of lunar mansion k (degrees); the point of the Indian ruler of nakshatra k; the

@@ -11,6 +11,8 @@
 #include "palette/EtatPalette.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/TableCommandes.h"
+#include "shell/NiveauxCarte.h"
+#include "core/Restaurer.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -33,6 +35,24 @@ bool NiveauAvecNatal()
     for (int16_t c : CommandesNiveaux)
         if (c == 75 || c == 78 || c == 107) return true;
     return false;
+}
+
+int16_t NiveauAspectsMax()
+{
+    int16_t m = 0;
+    const Restaurer<int16_t> niveau(NiveauCourant);
+    for (int16_t n = 0; n < 4; ++n) {
+        const int16_t c = CommandesNiveaux[size_t(n)];
+        if (c == kNiveauVide) continue;
+        NiveauCourant = n;
+        m = std::max(m, AS::NiveauAspectsCommande(c));
+    }
+    return m;
+}
+
+bool BarreAspectsTousOfferte()
+{
+    return CodeDemarrage == 301 && AS1FO::TitreCommande(77) && NiveauAspectsMax() > 0;
 }
 
 Disponibilite DisponibiliteCommande(bool depuisPanneau, int16_t C)

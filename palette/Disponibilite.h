@@ -23,6 +23,13 @@ Disponibilite DisponibiliteCommande(bool depuisPanneau, int16_t commande);
 bool GetCommandeDisponible(bool depuisPanneau, int16_t commande);
 // True when one of the levels shows a natal chart (75, 78 or 107).
 bool NiveauAvecNatal();
+// The highest aspect-level setting (the slot pair the aspects take) among the chart levels that
+// show a chart, 0 when none: the palettes offer the browsing of aspect pairs (76, 77) under start
+// code 301 only when some level has one.
+int16_t NiveauAspectsMax();
+// The bar of the older palette that browses the aspect pairs of the levels (76, 77): under start
+// code 301, when the command table offers 77 and some level has an aspect-level setting.
+bool BarreAspectsTousOfferte();
 
 // The palette's buttons: design command numbers of the tabbed layout (index 0..86; page 3's
 // from ColorerPage) and of the older one (0..65).

@@ -55,6 +55,8 @@ double Degres(double radians) { return radians / Vb::Degre; }
 
 bool ADesPositions(int16_t slot) { return JourJulienSlot[size_t(slot)] != kSansDate; }
 
+QString Parentheses(const QString& t) { return u'(' + t + u')'; }
+
 bool SansPosition(int16_t slot, int16_t point)
 {
     return point < 0 || point > 46 || LongitudePoint[size_t(slot)][size_t(point)] == kSansValeur;
@@ -410,6 +412,15 @@ void TableauMaisons(int16_t slot)
     // the first, those of the second font in the second.
     const bool glyphes = OptInt[18] == 1;
     CadreUranien cadre(513);
+    // Under start codes 63 and 64 the chart window's levels are computed whole and each point of
+    // the slot they leave is placed twice: in the natal houses, then in the slot's own.
+    if (CodeDemarrage == 63 || CodeDemarrage == 64) {
+        const Restaurer<int16_t> courant(SlotCourant);
+        SlotCourant = 0;
+        if (ModeAffichage != -1 && ModeAffichage != 7 && ADesPositions(0)) ASTHEME::LancerCalcul();
+        if (SlotCourant >= 0 && SlotCourant <= 3 && ADesPositions(SlotCourant)) slot = SlotCourant;
+    }
+    const bool deuxFois = (CodeDemarrage == 63 || CodeDemarrage == 64) && slot != 0;
     const Restaurer<bool> avecGlyphes(AvecFonteSymboles);
     AvecFonteSymboles = glyphes;
     std::vector<int16_t> codes;
@@ -446,10 +457,12 @@ void TableauMaisons(int16_t slot)
         const QChar choix = personnel == 17 ? QChar(u'1') : (personnel < selection.size() ? selection[personnel] : QChar(u'0'));
         if (choix != u'1' && choix != u'2') continue;
         double declinaison = 0;
-        const double reference = Uranian::ReferenceMaisonsPersonnelles(slot, personnel, declinaison);
-        // The house (0..11) of a point in the system, -1 for the personal point itself or a point
-        // without a position.
-        const auto maison = [&](int16_t h) {
+        // Placed twice, the first house of the system is the natal one; the slot's own follows.
+        const double reference = Uranian::ReferenceMaisonsPersonnelles(deuxFois ? int16_t(0) : slot, personnel, declinaison);
+        const double referenceSlot = deuxFois ? Uranian::ReferenceMaisonsPersonnelles(slot, personnel, declinaison) : reference;
+        // The house (0..11) of a point in the system (of the natal houses, or of the slot's own),
+        // -1 for the personal point itself or a point without a position.
+        const auto maisonDans = [&](int16_t h, double ref) {
             if (h == personnel || SansPosition(slot, h)) return -1;
             double l = LongitudePoint[size_t(slot)][size_t(h)];
             if (personnel == 19) {
@@ -458,14 +471,33 @@ void TableauMaisons(int16_t slot)
                 AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0.0, l, dec, ra);
                 l = ra;
             }
-            return int(Vb::Int(FC::Normaliser360(Degres(l) - reference) / 30)) % 12;
+            return int(Vb::Int(FC::Normaliser360(Degres(l) - ref) / 30)) % 12;
         };
+        const auto maison = [&](int16_t h) { return maisonDans(h, reference); };
         // The houses that take a point written without a glyph write all their points by name.
         std::array<bool, 12> parNoms{};
         for (const int16_t h : codes) {
-            const int k = maison(h);
-            if (k >= 0 && (!glyphes || !glyphe(h).Symbole)) parNoms[size_t(k)] = true;
+            if (glyphes && glyphe(h).Symbole) continue;
+            for (const int k : {maison(h), deuxFois ? maisonDans(h, referenceSlot) : -1})
+                if (k >= 0) parNoms[size_t(k)] = true;
         }
+        // A point put in the cell of its house row: its glyph after a blank, or its abbreviation
+        // after a comma (between brackets for its place in the slot's own houses).
+        const auto placer = [&](int16_t h, int k, bool second) {
+            auto& rangee = grille[size_t(k + 1)];
+            if (!parNoms[size_t(k)]) {
+                const TypTexteCouleur g = glyphe(h);
+                TypCelluleTableau& occupants = rangee[colonne(n) + (g.Symbole2 ? 1 : 0)];
+                occupants.Symbole = true;
+                occupants.Symbole2 = g.Symbole2;
+                occupants.Texte += u' ' + (second ? Parentheses(g.Texte) : g.Texte);
+            } else {
+                TypCelluleTableau& occupants = rangee[colonne(n)];
+                const QString a = GestionOptions::AbreviationPoint(h);
+                occupants.Texte += (occupants.Texte.isEmpty() ? QString() : QStringLiteral(",")) +
+                                   (second ? Parentheses(a) : a);
+            }
+        };
         for (size_t i = 0; i < codes.size(); ++i) {
             const int16_t h = codes[i];
             TypCelluleTableau& cellule = grille[13 + i][colonne(n)];
@@ -478,17 +510,12 @@ void TableauMaisons(int16_t slot)
             bool replier = false;
             int16_t numero = int16_t(k + 1), flags = 0;
             cellule = texte(GestionOptions::NomMaison(replier, numero, flags).Texte);
-            auto& rangee = grille[size_t(k + 1)];
-            if (!parNoms[size_t(k)]) {
-                const TypTexteCouleur g = glyphe(h);
-                TypCelluleTableau& occupants = rangee[colonne(n) + (g.Symbole2 ? 1 : 0)];
-                occupants.Symbole = true;
-                occupants.Symbole2 = g.Symbole2;
-                occupants.Texte += u' ' + g.Texte;
-            } else {
-                TypCelluleTableau& occupants = rangee[colonne(n)];
-                occupants.Texte += (occupants.Texte.isEmpty() ? QString() : QStringLiteral(",")) +
-                                   GestionOptions::AbreviationPoint(h);
+            placer(h, k, false);
+            if (deuxFois) {
+                const int k2 = maisonDans(h, referenceSlot);
+                int16_t numero2 = int16_t(k2 + 1);
+                cellule.Texte += u' ' + Parentheses(GestionOptions::NomMaison(replier, numero2, flags).Texte);
+                placer(h, k2, true);
             }
         }
     }

@@ -144,6 +144,14 @@ QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue
     for (const ModuleConnu& m : kModulesScripts)
         for (const char* n : m.noms)
             if (nom == AvecLangue(n, L)) return AvecLangue(m.base, L);
+    // The transits text names a file per moving point: the file its script names followed by the
+    // mover's code, cut to eight characters ("TRANASP" and Jupiter give "TRANASPJ").
+    if (nom.size() == 8)
+        for (const ModuleConnu& m : kModulesScripts)
+            for (const char* n : m.noms) {
+                const QString connu = AvecLangue(n, L);
+                if (connu.size() >= 5 && connu.size() < 8 && nom.startsWith(connu)) return AvecLangue(m.base, L);
+            }
     inconnu = !nom.startsWith(QLatin1String("MONO_")) && !nom.contains(QLatin1String("TADDENO"));
     return fichier;
 }

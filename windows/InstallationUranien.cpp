@@ -50,6 +50,8 @@
 #include "windows/TableauDirections.h"
 #include "windows/RapportMiPoints.h"
 #include "windows/TextesUraniens.h"
+#include "tables/ListesMiPoints.h"
+#include "tables/LegendesColonnes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -115,7 +117,14 @@ void DessinerCadranNatal()
     if (JourJulienSlot[0] == kSansDate) return;
     // A new dial rests its pointer; the enlarged view, the printer and a redisplay keep it.
     if (ModeAffichage == 0 && CommandeCourante != kReaffichage) Visual::ZonesClic.angleCadran = {};
-    ASTHEME::CalculerThemeCommande(78, 0);
+    {
+        // The chart computed with the dial's own selection: the hypothetical planets are part of
+        // the dial, its rings and its midpoints.
+        const Uranian::ModeDial dial;
+        TypeDessinCarte = 13;
+        Uranian::FixerHarmoniqueDial();
+        ASTHEME::CalculerThemeCommande(78, 0);
+    }
     TypeDessinCarte = 13;
     ParametresDessinCarte p;
     p.typeDessin = 13;
@@ -413,6 +422,24 @@ void Installer()
     };
     ServicesActionsMenus.ReduireAuDial = [](double angle) { return double(Uranian::ReduireAuDial(float(angle))); };
     ServicesRoue.DecalageDial = &Uranian::DecalageDial;
+    // The chords of the dial face (start code 306): the plain midpoints of the slot's Uranian
+    // points on the dial's harmonic, each given by its two points.
+    ServicesRoue.MiPointsCadran = [](int16_t slot, float harmonique) {
+        std::vector<std::pair<double, double>> paires;
+        const Restaurer<int16_t> a0(SlotsAspects[0]), a1(SlotsAspects[1]), c(SlotAspecte);
+        SlotsAspects[0] = SlotsAspects[1] = SlotAspecte = slot;
+        GestionListe::ListePoints liste;
+        GestionListe::DemandeMiPoints d;
+        d.genre = 93;
+        d.harmonique = harmonique;
+        GestionListe::AjouterMiPointsListe(liste, d);
+        for (const GestionListe::PointListe& r : liste.Records()) {
+            const int16_t a = int16_t(r.Codes[0]) - 48, b = int16_t(r.Codes[1]) - 48;
+            if (a == b) continue;   // a point with itself is no chord
+            paires.emplace_back(Uranian::LongitudePointUranien(a, slot), Uranian::LongitudePointUranien(b, slot));
+        }
+        return paires;
+    };
     // The points of the wheels' dial rings are drawn as the dial draws its own.
     ServicesRoue.DessinerPointDial = &Dessin::PointDialRoue;
     Visual::ServicesSouris.HarmoniqueCadran = [] { return Uranian::HarmoniqueDial(TypeDessinCarte); };

@@ -194,6 +194,16 @@ QStringList Mots(const QString& texte)
     return r;
 }
 
+bool AlternativesDeSexe(const QString& a, const QString& b)
+{
+    if (a.size() != b.size() || a.size() < 3)
+        return false;
+    const QString fa = a.right(2), fb = b.right(2);
+    const bool paire = (fa == QLatin1String(" F") && fb == QLatin1String(" M")) ||
+                       (fa == QLatin1String(" M") && fb == QLatin1String(" F"));
+    return paire && a.chopped(2) == b.chopped(2);
+}
+
 double Similarite(const QString& a, const QString& b)
 {
     const QSet<QString> x = Bardeaux(a), y = Bardeaux(b);
@@ -512,6 +522,10 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         for (const qint64 paire : paires) {
             const Examine& x = examines[int(paire / 1000000)];
             const Examine& y = examines[int(paire % 1000000)];
+            // A girl's and a boy's paragraph of one key ("... F", "... M") are never read together:
+            // they may tell the same thing with the words of each.
+            if (AlternativesDeSexe(x.p->clef, y.p->clef))
+                continue;
             const int c = communs.value(paire);
             const double j = double(c) / double(x.bardeaux.size() + y.bardeaux.size() - c);
             if (j >= kSeuilDoublon && !signales.contains(int(paire % 1000000))) {

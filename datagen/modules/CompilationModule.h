@@ -85,6 +85,9 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
 QStringList Mots(const QString& texte);
 // The Jaccard index of the 5-word shingles of two texts (0 when either has fewer than 5 words).
 double Similarite(const QString& a, const QString& b);
+// True when two keys are the girl's and the boy's paragraph of one key ("SOL BEL F", "SOL BEL M"):
+// only one of them is read for a chart, so the near-copy gate lets them share their wording.
+bool AlternativesDeSexe(const QString& a, const QString& b);
 // A banned-phrase list: one phrase a line, blank lines and "#" comments left out.
 QStringList LireBannis(const QByteArray& contenu);
 // The first banned phrase found in a text on whole words, case and accents folded; "" when none.

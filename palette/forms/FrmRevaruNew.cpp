@@ -386,7 +386,7 @@ void FrmRevaruNew::ConstruirePalette()
                 t += hauteur + 90;
             };
             const bool aspectsTous = AS1FO::TitreCommande(77);
-            CadAspTous->setVisible(aspectsTous && CodeDemarrage == 301);
+            CadAspTous->setVisible(GestionRevaru::BarreAspectsTousOfferte());
             if (aspectsTous) empiler(CadAspTous, 600);
             const bool aspects = AS1FO::TitreCommande(320), points = AS1FO::TitreCommande(38);
             CadAspAsp->setVisible(aspects);

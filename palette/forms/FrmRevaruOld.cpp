@@ -11,6 +11,9 @@
 #include "palette/PaletteAncienne.h"
 #include "palette/MenusPalette.h"
 #include "core/LigneCommande.h"
+#include "charts/EtatCartes.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "core/EtatCarte.h"
 #include "core/forms/FontesApplication.h"
 #include "shell/TableCommandes.h"
 #include "shell/NiveauxCarte.h"
@@ -20,6 +23,7 @@
 #include "windows/FenetresCarte.h"
 #include "windows/SourisCarte.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -159,8 +163,8 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
 
     // The aspect and point browsing bars of the lists and maps frame: the upper arrow the next,
     // the lower arrow the previous.
-    for (int i = 0; i < 2; ++i) {
-        LibScrollAsp[size_t(i)] = new QLabel(Ressources::Texte(i == 0 ? 2476 : 1713), Cadres[20]);
+    for (int i = 0; i < 3; ++i) {
+        LibScrollAsp[size_t(i)] = new QLabel(Ressources::Texte(i == 0 ? 2476 : i == 1 ? 1713 : 1281), Cadres[20]);
         LibScrollAsp[size_t(i)]->setObjectName(QStringLiteral("LibScrollAsp%1").arg(i));
         ScrollAsp[size_t(i)] = new QScrollBar(Qt::Vertical, Cadres[20]);
         ScrollAsp[size_t(i)]->setObjectName(QStringLiteral("ScrollAsp%1").arg(i));
@@ -271,14 +275,17 @@ void FrmRevaruOld::ConstruirePalette()
         for (const auto& b : liste)
             if (b.groupe == 20 && !ButO[size_t(b.index)]->isHidden())
                 basBoutons = std::max(basBoutons, (ButO[size_t(b.index)]->geometry().bottom() + 1) * kTwipsAncien);
-        for (int i = 0; i < 2; ++i) {
-            const bool offert = AS1FO::TitreCommande(i == 0 ? 320 : 38);
-            LibScrollAsp[size_t(i)]->setGeometry(PxAncien(40 + i * 1100), PxAncien(basBoutons + 45), PxAncien(800), PxAncien(480));
-            ScrollAsp[size_t(i)]->setGeometry(PxAncien(40 + i * 1100 + 820), PxAncien(basBoutons + 45), PxAncien(240), PxAncien(480));
+        // The third bar (the aspect pairs of the levels) below the first, under start code 301.
+        const bool paires = GestionRevaru::BarreAspectsTousOfferte();
+        for (int i = 0; i < 3; ++i) {
+            const bool offert = i == 2 ? paires : AS1FO::TitreCommande(i == 0 ? 320 : 38);
+            const int gauche = 40 + (i % 2) * 1100, haut = basBoutons + 45 + (i / 2) * 540;
+            LibScrollAsp[size_t(i)]->setGeometry(PxAncien(gauche), PxAncien(haut), PxAncien(800), PxAncien(480));
+            ScrollAsp[size_t(i)]->setGeometry(PxAncien(gauche + 820), PxAncien(haut), PxAncien(240), PxAncien(480));
             LibScrollAsp[size_t(i)]->setVisible(offert);
             ScrollAsp[size_t(i)]->setVisible(offert);
         }
-        Cadres[20]->setMinimumHeight(PxAncien(basBoutons + 45 + 480 + 60));
+        Cadres[20]->setMinimumHeight(PxAncien(basBoutons + 45 + 480 + (paires ? 540 : 0) + 60));
     }
     // The level-3 frame only in the layouts of three levels (5 and 8).
     Cadres[30]->setVisible(TypeDisposition == 5 || TypeDisposition == 8);
@@ -348,6 +355,9 @@ void FrmRevaruOld::MajInfoBullesPalette(int16_t seulement)
                                     QStringLiteral(" / -") + nom(GestionRevaru::LegendeAspectVoisin(-1).bulle, 3406));
         LibScrollAsp[1]->setToolTip(Ressources::Texte(3405).replace(u'|', u'+') + nom(GestionRevaru::LegendePointVoisin(1).bulle, 3405) +
                                     QStringLiteral(" / -") + nom(GestionRevaru::LegendePointVoisin(-1).bulle, 3405));
+        // The aspect pairs' bar tells the two levels whose aspects are shown.
+        LibScrollAsp[2]->setToolTip(GestionOptions::NomNiveauCarte(SlotsAspects[0]) + u'-' +
+                                    GestionOptions::NomNiveauCarte(SlotsAspects[1]));
         const int16_t titre = CommandeTitre;
         CommandeTitre = 243;
         LibThemeSuiv->setToolTip(GestionRevaru::GetInfoBulleSuivant());
@@ -359,7 +369,7 @@ void FrmRevaruOld::DefilerAspects(int index, int valeur)
 {
     if (!DefilementChampActif || valeur == 0) return;
     // The upper arrow (a value below 0) the next, the lower arrow the previous.
-    const int16_t c = index == 0 ? (valeur < 0 ? 320 : 321) : (valeur < 0 ? 38 : 45);
+    const int16_t c = index == 0 ? (valeur < 0 ? 320 : 321) : index == 1 ? (valeur < 0 ? 38 : 45) : (valeur < 0 ? 77 : 76);
     GroupeMenu = 0;
     CommandeCourante = c;
     CommandeAide = c;
@@ -373,6 +383,16 @@ void FrmRevaruOld::DefilerAspects(int index, int valeur)
 void FrmRevaruOld::DefilerThemeSuivant(int valeur)
 {
     if (!DefilementChampActif || valeur == 0) return;
+    // While the window of the selected charts is open it browses them: the bar brings it to the
+    // front and changes nothing else.
+    if (ModeStatistique)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmStatThemeSuivant")) {
+                w->show();
+                w->raise();
+                w->activateWindow();
+                return;
+            }
     // The right arrow shows the next chart of the file, the left arrow the previous one.
     const int16_t c = valeur == 1 ? 243 : 213;
     GroupeMenu = 0;

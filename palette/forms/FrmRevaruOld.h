@@ -38,9 +38,10 @@ public:
     // The previous (left arrow) and next (right arrow) chart of the level's chart file.
     QScrollBar* ScrollThemeSuiv = nullptr;
     QLabel* LibThemeSuiv = nullptr;
-    // The browsing bars of the aspects (0) and of the points (1) with their labels.
-    std::array<QScrollBar*, 2> ScrollAsp{};
-    std::array<QLabel*, 2> LibScrollAsp{};
+    // The browsing bars of the aspects (0), of the points (1) and of the aspect pairs of the
+    // levels (2, start code 301) with their labels.
+    std::array<QScrollBar*, 3> ScrollAsp{};
+    std::array<QLabel*, 3> LibScrollAsp{};
     // The level selector of the lists' aspect slot (start code 160).
     QPushButton* Cmd123 = nullptr;
     QTabBar* PicTab = nullptr;

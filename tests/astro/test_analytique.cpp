@@ -225,4 +225,50 @@ TEST_F(Analytique, ElementsAtTheSameDateGiveTheSameBitsAgain)
     EXPECT_EQ(calculer(100, texte), premier);
 }
 
+// The heliocentric place of element texts against Kepler's equation solved here (Newton's method
+// to convergence, the true anomaly by the half-angle formula, the orbit turned by omega, i and
+// Omega: Meeus, Astronomical Algorithms, ch. 30 and 33), for nearly circular, eccentric and
+// circular orbits, in and out of the ecliptic, at dates a century apart; the heliocentric
+// longitude kept for the point agrees too.
+TEST_F(Analytique, ElementTextsFollowKeplersEquationAtEveryEccentricity)
+{
+    struct Cas {
+        double a, e, i, noeud, perihelie, anomalie, mouvement;   // AU, -, degrees, degrees a century
+    } const cas[] = {
+        {40.99837, 0.00460, 1.0833, 129.8325, 171.4333, 163.7409, 137.13640},
+        {2.7, 0.08, 10.6, 80.3, 73.1, 10.0, 7800.0},
+        {13.7, 0.38, 6.9, 209.3, 339.4, 250.0, 1400.0},
+        {1.5, 0.75, 20.0, 30.0, 100.0, 359.0, 20000.0},
+        {77.25568, 0, 0, 0, 55.8983, 0, 53.015987},
+    };
+    for (const Cas& c : cas) {
+        const QString texte = QStringLiteral("HH,2451545,%1,%2,%3,%4,0,%5,0,%6,%7")
+                                  .arg(c.a, 0, 'g', 12).arg(c.e, 0, 'g', 12).arg(c.i, 0, 'g', 12).arg(c.noeud, 0, 'g', 12)
+                                  .arg(c.perihelie, 0, 'g', 12).arg(c.anomalie, 0, 'g', 12).arg(c.mouvement, 0, 'g', 12);
+        for (const double jour : {-36525.0, -2636.5, 0.0, 18262.25}) {
+            SCOPED_TRACE(qPrintable(texte + QStringLiteral(" day %1").arg(jour)));
+            int16_t code = 0;
+            double omega = 0;
+            bool dispo = true;
+            DefinitionPointUtilisateur = texte;
+            CANEW::CalculerPlaneteAnalytique(jour, 0, 23, code, omega, dispo);
+            ASSERT_EQ(code, 23);
+            const double t = jour / 36525;
+            const double M = std::remainder((c.anomalie + c.mouvement * t) * kDeg, 2 * M_PI);
+            double E = M;
+            for (int k = 0; k < 100; ++k) E -= (E - c.e * std::sin(E) - M) / (1 - c.e * std::cos(E));
+            const double nu = 2 * std::atan2(std::sqrt(1 + c.e) * std::sin(E / 2), std::sqrt(1 - c.e) * std::cos(E / 2));
+            const double r = c.a * (1 - c.e * std::cos(E));
+            const double u = nu + c.perihelie * kDeg, O = c.noeud * kDeg, i = c.i * kDeg;
+            const double x = r * (std::cos(O) * std::cos(u) - std::sin(O) * std::sin(u) * std::cos(i));
+            const double y = r * (std::sin(O) * std::cos(u) + std::cos(O) * std::sin(u) * std::cos(i));
+            const double z = r * std::sin(u) * std::sin(i);
+            EXPECT_NEAR(PositionCorps[0], x, 1e-10 * c.a);
+            EXPECT_NEAR(PositionCorps[1], y, 1e-10 * c.a);
+            EXPECT_NEAR(PositionCorps[2], z, 1e-10 * c.a);
+            EXPECT_NEAR(EcartDegres(Degres(LongitudeHeliocentriquePoint[23]), Degres(std::atan2(y, x))), 0, 3e-5);   // kept as a float
+        }
+    }
+}
+
 }  // namespace essai_analytique

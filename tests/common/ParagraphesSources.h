@@ -31,34 +31,57 @@ inline ParagrapheSource LireParagrapheSource(const QString& module, const QStrin
     const QString racine = QStringLiteral(VELMOR_SOURCE_DIR "/");
     QFile f(racine + QStringLiteral("datagen/modules/sources/") + module + u'.' + langue + QStringLiteral(".txt"));
     ParagrapheSource p;
-    if (f.open(QIODevice::ReadOnly)) {
+    // The shipped sources do not change while the tests run: each is read and compiled once.
+    struct Lue {
+        QString source;
+        CompilationModule::Resultat resultat;
+        QString tete;
+    };
+    static QHash<QString, Lue> lues;
+    if (lues.contains(f.fileName()) || f.open(QIODevice::ReadOnly)) {
         // A starting copy of another module takes that module's paragraphs as the build does.
         QStringList fautes;
-        const QString source = CompilationModule::Reprendre(
-            QString::fromUtf8(f.readAll()), f.fileName(),
-            [&](const QString& autre) {
-                QFile a(racine + QStringLiteral("datagen/modules/sources/") + autre + u'.' + langue + QStringLiteral(".txt"));
-                return a.open(QIODevice::ReadOnly) ? QString::fromUtf8(a.readAll()) : QString();
-            },
-            fautes);
-        const auto textes =
-            CompilationModule::LireTextesLangue(racine + QStringLiteral("langlib/texts/") + langue + QStringLiteral(".txt"));
-        // A module is compiled once per source text (tests read many keys of one module).
-        static QHash<QString, CompilationModule::Resultat> compiles;
-        const QString cache = f.fileName() + u'\n' + source;
-        if (!compiles.contains(cache)) compiles.insert(cache, CompilationModule::Compiler(source, f.fileName(), textes));
-        const CompilationModule::Resultat& r = compiles[cache];
-        // The key alone, compiled with the source's directives, gives its codes.
-        QString tete;
-        for (const QString& l : source.split(u'\n'))
-            if (l.startsWith(QStringLiteral("@module ")) || l.startsWith(QStringLiteral("@langue ")) ||
-                l.startsWith(QStringLiteral("@famille ")) || l.startsWith(QStringLiteral("@entete ")))
-                tete += l + u'\n';
-        const auto k = CompilationModule::Compiler(
-            tete + QStringLiteral("= {ESPACE}\n= {TITRE}\nx\n= ") + clefJetons + QStringLiteral("\nx\n"),
-            QStringLiteral("clef"), textes);
-        if (r.erreurs.isEmpty() && !k.clefs.isEmpty()) {
-            p.clef = k.clefs.last();
+        if (!lues.contains(f.fileName()))
+            lues.insert(f.fileName(),
+                        {CompilationModule::Reprendre(
+                             QString::fromUtf8(f.readAll()), f.fileName(),
+                             [&](const QString& autre) {
+                                 QFile a(racine + QStringLiteral("datagen/modules/sources/") + autre + u'.' + langue +
+                                         QStringLiteral(".txt"));
+                                 return a.open(QIODevice::ReadOnly) ? QString::fromUtf8(a.readAll()) : QString();
+                             },
+                             fautes),
+                         {},
+                         {}});
+        Lue& lue = lues[f.fileName()];
+        const QString& source = lue.source;
+        // The language's texts and each key's codes are read once (tests read many keys).
+        static QHash<QString, QHash<int, QString>> textesLangues;
+        if (!textesLangues.contains(langue))
+            textesLangues.insert(langue, CompilationModule::LireTextesLangue(racine + QStringLiteral("langlib/texts/") +
+                                                                             langue + QStringLiteral(".txt")));
+        const QHash<int, QString>& textes = textesLangues[langue];
+        if (lue.tete.isEmpty()) {
+            lue.resultat = CompilationModule::Compiler(source, f.fileName(), textes);
+            // The key alone, compiled with the source's directives, gives its codes.
+            for (const QString& l : source.split(u'\n'))
+                if (l.startsWith(QStringLiteral("@module ")) || l.startsWith(QStringLiteral("@langue ")) ||
+                    l.startsWith(QStringLiteral("@famille ")) || l.startsWith(QStringLiteral("@entete ")))
+                    lue.tete += l + u'\n';
+        }
+        const CompilationModule::Resultat& r = lue.resultat;
+        const QString& tete = lue.tete;
+        static QHash<QString, QString> clefs;
+        const QString entree = tete + u'\n' + clefJetons;
+        if (!clefs.contains(entree)) {
+            const auto k = CompilationModule::Compiler(
+                tete + QStringLiteral("= {ESPACE}\n= {TITRE}\nx\n= ") + clefJetons + QStringLiteral("\nx\n"),
+                QStringLiteral("clef"), textes);
+            clefs.insert(entree, k.clefs.isEmpty() ? QString() : k.clefs.last());
+        }
+        const QString clef = clefs.value(entree);
+        if (r.erreurs.isEmpty() && !clef.isEmpty()) {
+            p.clef = clef;
             p.trouve = r.rtf.contains(p.clef);
             p.rtf = r.rtf.value(p.clef);
             p.texte = r.textes.value(p.clef);

@@ -149,6 +149,25 @@ TEST(PortesModules, NearDuplicatesInsideOneModule)
                                       QStringLiteral("s.txt:15: paragraph \"C\" repeats \"A\" of line 11 with a few words changed "
                                                      "(shared 5-word sequences 1.00, limit 0.25)")}));
     EXPECT_DOUBLE_EQ(CompilationModule::Similarite(QStringLiteral("un deux trois quatre"), QStringLiteral("un deux trois quatre")), 0.0);
+    // A girl's and a boy's paragraph of one key may share their wording; a girl's paragraph and
+    // the paragraph for either, read one after the other, may not.
+    const struct {
+        const char* a;
+        const char* b;
+        bool refuse;
+    } sexes[] = {{"SOL BEL F", "SOL BEL M", false},
+                 {"SOL BEL M", "SOL BEL F", false},
+                 {"SOL BEL GEN", "SOL BEL F", true},
+                 {"SOL BEL F", "SOL TAU M", true},
+                 {"SOL BEL F", "SOL BEL F2", true}};
+    for (const auto& c : sexes) {
+        SCOPED_TRACE(c.a + std::string(" / ") + c.b);
+        const auto g = CompilationModule::Compiler(
+            Source(QStringLiteral("= ") + QLatin1String(c.a) + u'\n' + Mots(70, u'x') + QStringLiteral("\n= ") +
+                   QLatin1String(c.b) + u'\n' + Mots(70, u'x') + u'\n'),
+            QStringLiteral("s.txt"), kTextes);
+        EXPECT_EQ(!g.erreurs.isEmpty(), c.refuse) << qPrintable(Message(g));
+    }
 }
 
 TEST(PortesModules, BannedPhrasesOnWholeWordsCaseAndAccentsFolded)

@@ -31,6 +31,12 @@
 #include "palette/EtatPalette.h"
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/FrmRevaruOld.h"
+#include "statistics/forms/FrmStatThemeSuivant.h"
+#include "charts/EtatCartes.h"
+#include "core/Restaurer.h"
+#include "core/LigneCommande.h"
+#include <QPointer>
+#include <QTimer>
 #include "charts/LigneCarte.h"
 #include "core/Dossiers.h"
 #include "astro/Aspects.h"
@@ -449,6 +455,108 @@ TEST_F(PaletteCadresEssai, TheBrowsingButtonsDrawOnePointsOrOneAspectsLines)
             EXPECT_EQ(PointCourantNiveau[0], suivant);
             for (int i = 0; i < NbAspects; ++i)
                 EXPECT_TRUE(ListeAspects[size_t(i)].Point1 == suivant || ListeAspects[size_t(i)].Point2 == suivant) << i;
+            a->CmdChgeOutil->click();
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// The older palette's third browsing bar (the aspect pairs of the levels, commands 76 and 77) and
+// the tabbed palette's frame of the same commands stand only under start code 301 and only while a
+// level of the chart window has an aspect-level setting: never over the natal chart alone, which
+// has none, and over the transits, which have one. The upper arrow runs 77, the lower 76.
+TEST_F(PaletteCadresEssai, TheAspectPairBarStandsUnderItsStartCodeWhenALevelHasAspects)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            const Restaurer<int32_t> code(CodeDemarrage);
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            p->CmdChgeOutil->click();
+            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            ASSERT_NE(a, nullptr);
+            auto montrer = [&](int16_t commande) {
+                QTimer ok;
+                QObject::connect(&ok, &QTimer::timeout, [] {
+                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
+                });
+                ok.start(20);
+                Commande(commande);
+                a->ConstruirePalette();
+                p->ConstruirePalette();
+                QApplication::processEvents();
+            };
+            struct Cas {
+                int32_t code;
+                int16_t commande;
+                bool offerte;
+            } const cas[] = {{301, 78, false}, {301, 74, true}, {0, 74, false}};
+            for (const Cas& c : cas) {
+                SCOPED_TRACE(QStringLiteral("start code %1, chart %2").arg(c.code).arg(c.commande).toStdString());
+                CodeDemarrage = c.code;
+                montrer(c.commande);
+                ASSERT_EQ(CommandeCarte, c.commande);
+                EXPECT_EQ(!a->ScrollAsp[2]->isHidden(), c.offerte);
+                EXPECT_EQ(!a->LibScrollAsp[2]->isHidden(), c.offerte);
+                EXPECT_EQ(!p->CadAspTous->isHidden(), c.offerte);
+            }
+            CodeDemarrage = 301;
+            montrer(74);
+            ASSERT_FALSE(a->ScrollAsp[2]->isHidden());
+            EXPECT_EQ(a->LibScrollAsp[2]->text(), Ressources::Texte(1281));
+            // A developer's look at the older palette: VELMOR_IMAGE_PALETTE=file.png.
+            if (qEnvironmentVariableIsSet("VELMOR_IMAGE_PALETTE")) {
+                a->SelectionnerOnglet(3);
+                QApplication::processEvents();
+                a->grab().save(qEnvironmentVariable("VELMOR_IMAGE_PALETTE"));
+            }
+            struct Fleche {
+                QAbstractSlider::SliderAction action;
+                int16_t commande;
+            } const fleches[] = {{QAbstractSlider::SliderSingleStepSub, 77}, {QAbstractSlider::SliderSingleStepAdd, 76}};
+            for (const Fleche& f : fleches) {
+                CommandeAide = 0;
+                a->ScrollAsp[2]->triggerAction(f.action);
+                QApplication::processEvents();
+                EXPECT_EQ(CommandeAide, f.commande);
+                EXPECT_EQ(a->ScrollAsp[2]->value(), 0);
+            }
+            a->CmdChgeOutil->click();
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// While the window of the selected charts is open, the older palette's next-chart bar brings that
+// window to the front and changes nothing else: the chart shown stays, the bar keeps its value.
+TEST_F(PaletteCadresEssai, TheNextChartBarBringsTheSelectedChartsWindowForward)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            p->CmdChgeOutil->click();
+            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->ScrollThemeSuiv->isVisible());
+            QPointer<FrmStatThemeSuivant> selection = FrmStatThemeSuivant::Instance(true);
+            ASSERT_TRUE(selection);
+            selection->hide();
+            ASSERT_TRUE(ModeStatistique);
+            const double jour = JourJulienSlot[0];
+            const QString nom = NomSlot[0];
+            const int16_t carte = CommandeCarte;
+            CommandeCourante = 0;
+            a->ScrollThemeSuiv->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QApplication::processEvents();
+            EXPECT_TRUE(selection->isVisible());
+            EXPECT_EQ(a->ScrollThemeSuiv->value(), 1);
+            EXPECT_EQ(CommandeCourante, 0);
+            EXPECT_EQ(JourJulienSlot[0], jour);
+            EXPECT_EQ(NomSlot[0], nom);
+            EXPECT_EQ(CommandeCarte, carte);
+            // Closed, it gives the charts their own files back.
+            selection->close();
+            QApplication::processEvents();
+            EXPECT_FALSE(ModeStatistique);
             a->CmdChgeOutil->click();
         },
         [] { ThemeDuDemarrage(kLigne15); });

@@ -15,17 +15,22 @@
 #include "core/LangueTextes.h"
 #include "core/Ressources.h"
 #include "options/Options.h"
+#include "texts/Abreviations.h"
+#include "texts/ModulesTexte.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "windows/FilePrnt.h"
 #include "windows/NatalTxt.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
 
+#include <algorithm>
+#include <array>
 #include <random>
 
 
@@ -122,7 +127,7 @@ TEST_F(ScriptsProgramme, AReturnScriptReadsTheReturnComputedForTheCommand)
     });
 }
 
-// The comparison, solar-return, progression, transit-chart and strengths scripts: every key they write on Anne's chart is in
+// The comparison, solar-return, progression, transit-chart, strengths and planetary frames scripts: every key they write on Anne's chart is in
 // the user's module of the kind, in every language; a table row lists each key with its module.
 TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModulesHold)
 {
@@ -135,7 +140,8 @@ TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModul
                        {332, "VELMOR - RS", "rs1"},
                        {375, "VELMOR - Progressions", "progressions1"},
                        {331, "VELMOR - Transits", "transits2"},
-                       {328, "VELMOR - Forces", "forces1"}};
+                       {328, "VELMOR - Forces", "forces1"},
+                       {311, "VELMOR - Encadrements", "encadrements1"}};
     Executer([&](FrmPelwick&) {
         std::mt19937 alea(1712);
         const int16_t langue = LangueTextes;
@@ -167,6 +173,104 @@ TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModul
         for (int p = 0; p <= 9; ++p)
             EXPECT_FALSE(essai::PremiereLigneSource(QStringLiteral("Forces1"), l, QStringLiteral("{P%1}").arg(p)).isEmpty())
                 << l.toStdString() << " " << p;
+}
+
+// The planetary frames script: each planet and angle of Anne's chart written between its two
+// neighbours of the zodiac among the ten planets, the Midheaven and the Ascendant (the circle
+// wrapping round), the two neighbours in the order of their numbers.
+TEST_F(ScriptsProgramme, TheShippedFramesScriptWritesEachPointBetweenItsTwoNeighbours)
+{
+    Executer([&](FrmPelwick&) {
+        const int16_t langue = LangueTextes;
+        LangueTextes = 1;
+        EssaiCartes::CarteAnne();
+        MontrerThemeNatal();
+        std::array<double, 21> longitudes{};
+        for (size_t p = 0; p < longitudes.size(); ++p) longitudes[p] = LongitudePoint[0][p];
+        const QString titre = QStringLiteral("VELMOR - Encadrements");
+        const QStringList listes = Lancer(311, titre, true);
+        ASSERT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_TRUE(g);
+        const QString t = Vider(*g, 3);
+        // The ring of Anne's points, sorted by longitude.
+        std::vector<int> anneau = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20};
+        std::sort(anneau.begin(), anneau.end(),
+                  [&](int a, int b) { return longitudes[size_t(a)] < longitudes[size_t(b)]; });
+        const int n = int(anneau.size());
+        for (int i = 0; i < n; ++i) {
+            const int p = anneau[size_t(i)];
+            int a = anneau[size_t((i + n - 1) % n)], c = anneau[size_t((i + 1) % n)];
+            if (c < a) std::swap(a, c);
+            const QString clef = TableAbreviations[a] + u' ' + TableAbreviations[p] + u' ' + TableAbreviations[c];
+            EXPECT_TRUE(t.contains(u'|' + clef + u'|')) << clef.toStdString() << "\n" << t.toStdString();
+        }
+        EXPECT_TRUE(t.contains(QStringLiteral("|INTRO|"))) << t.toStdString();
+        LangueTextes = langue;
+    });
+    // Any chart: every point between any two of the eleven others has its paragraph in every
+    // language (12 x 55 keys).
+    const int points[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20};
+    for (const QString& l : essai::kLanguesModules)
+        for (const int p : points)
+            for (const int a : points)
+                for (const int c : points) {
+                    if (a == p || c == p || c <= a) continue;
+                    const QString clef = QStringLiteral("{P%1} {P%2} {P%3}").arg(a).arg(p).arg(c);
+                    EXPECT_FALSE(essai::PremiereLigneSource(QStringLiteral("Encadrements1"), l, clef).isEmpty())
+                        << l.toStdString() << " " << clef.toStdString();
+                }
+}
+
+// The second transit dates script reads the user's copy of the transits module (Transits2, which
+// the user may rewrite): Anne's period written with that copy's paragraphs, a sentence the user
+// changed in it included.
+TEST_F(ScriptsProgramme, TheSecondTransitDatesScriptWritesTheUsersTransitsModule)
+{
+    Executer([](FrmPelwick&) {
+        // The user's copy, with one sentence changed (same length: the module's index stays valid).
+        const QString livre = GestionShowTextes::TrouverFichierModule(QStringLiteral("Transits2FR"));
+        QFile f(livre);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << livre.toStdString();
+        QByteArray octets = f.readAll();
+        f.close();
+        const QByteArray avant("Cette impatience est un bon moteur"), apres("Cette impatience est un BON MOTEUR");
+        ASSERT_EQ(octets.count(avant), 1);
+        octets.replace(avant, apres);
+        QDir().mkpath(GestionShowTextes::DossierRtfUtilisateur());
+        QFile copie(GestionShowTextes::DossierRtfUtilisateur() + QStringLiteral("/Transits2FR.rtf"));
+        ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
+        copie.write(octets);
+        copie.close();
+        EssaiCartes::CarteAnne();
+        MontrerThemeNatal();
+        JourJulienSlot[1] = 2461314.5 - 2451545.0;   // 2026 October 1, 0h UT
+        CalendrierSlot[1] = 0;
+        OptInt2[55] = 12;
+        const QString titre = QStringLiteral("VELMOR - Dates de transits (textes modifiables)");
+        QStringList listes;
+        std::map<QString, Veilleur::Reponse> reponses = OkReglagesRecherche();
+        reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
+        reponses[QStringLiteral("NatalTxt")] = [&](QWidget* w) {
+            auto* d = static_cast<NatalTxt*>(w);
+            for (int i = 0; i < d->NombreScripts(); ++i) {
+                listes << d->ChxInt(i)->text();
+                if (d->ChxInt(i)->text() == titre) d->ChxInt(i)->click();
+            }
+            d->CmdOP[0]->click();
+        };
+        Veilleur veilleur(reponses);
+        Commande(35);
+        EXPECT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        // Jupiter square Anne's Sun (exact on 2026 November 2 by astronomy-engine 2.1.19), in the
+        // user's words.
+        EXPECT_TRUE(t->TxtLib->toPlainText().contains(QString::fromLatin1(apres))) << t->TxtLib->toPlainText().toStdString();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        t->close();
+        QFile::remove(copie.fileName());
+    });
 }
 
 // The transit dates script shipped with the program: the events of a period of Anne's chart are

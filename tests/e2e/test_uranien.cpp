@@ -283,6 +283,20 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
             tic = tic || (std::fabs(r1 - 286) < 0.01 && std::fabs(r2 - 294) < 0.01 && std::fabs(Ecart(a1, angleSoleil, 360)) < 0.01);
         }
         EXPECT_TRUE(tic) << soleil;
+        // The hypothetical planets stand on the dial at their places from the published elements.
+        for (const ElementsPublies& el : kHypothetiques) {
+            const double l = LongitudeGeocentrique(el, kJourJulien);
+            bool trouve = false;
+            for (const PrimitiveDessin& p : primitives) {
+                if (p.genre != PrimitiveDessin::Genre::Segment || p.couleur != GestionCouleurs::CouleurPoint(el.point)) continue;
+                const double rv = RapportVertical[0];
+                const double r1 = std::hypot(p.debut.x(), p.debut.y() / rv), r2 = std::hypot(p.fin.x(), p.fin.y() / rv);
+                const double a1 = std::atan2(-p.debut.y() / rv, p.debut.x()) / kDegre;
+                trouve = trouve || (std::fabs(r1 - 286) < 0.01 && std::fabs(r2 - 294) < 0.01 &&
+                                    std::fabs(Ecart(a1, 90 - 4 * std::fmod(l, 90.0), 360)) < 0.2);
+            }
+            EXPECT_TRUE(trouve) << el.point << " at " << l;
+        }
         EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 15)) << soleil << " drawn at " << qPrintable(angles(GestionOptions::NomPointCouleur(0, 0, 2).Texte));
         // The degree scale inside the graduations (radius 243.5 - 13.5): it reads the arc less the
         // position before the half arc, so 5 degrees from the pointer reads 85, and 50 past the half.
@@ -2094,6 +2108,151 @@ TEST_F(Uranien, TheFullCircleDialShowsTheSignsUnderItsStartCode)
         EXPECT_EQ(compter(arcs, large), 0);
         EXPECT_GE(compter(dessiner(0, 1), large), 5);
         options.Remettre();
+    });
+}
+
+// Start codes 63 and 64: command 513 over the transits computes the chart window's levels and
+// places each transiting point twice in the six systems: in the natal houses, then in brackets in
+// the transit chart's own. The Sun's system (the Sun less 90 degrees, Meeus ch. 25) with the
+// hypothetical planets from their published elements at the transits' date.
+TEST_F(Uranien, UnderItsStartCodesTheHouseTableSetsTheTransitsInTheNatalAndTheirOwnHouses)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        OptInt[18] = 0;
+        {
+            QTimer ok;
+            QObject::connect(&ok, &QTimer::timeout, [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
+            });
+            ok.start(20);
+            Declencher(fenetre, 74);
+        }
+        ASSERT_EQ(CommandeCarte, 74);
+        const double jt = JourJulienSlot[2] + 2451545;
+        ASSERT_GT(std::fabs(jt - kJourJulien), 365.0);
+        auto soleil = [](double jd) {
+            const auto t = Terre(jd);
+            return std::fmod(std::atan2(-t[1], -t[0]) / kDegre + 360, 360);
+        };
+        const double natal = soleil(kJourJulien) - 90, transits = soleil(jt) - 90;
+        auto maison = [](double l, double reference) { return int(std::fmod(l - reference + 720, 360) / 30) + 1; };
+        auto surCuspide = [](double l, double reference) { return std::fabs(std::remainder(l - reference, 30.0)) < 0.1; };
+        const size_t col = 3;   // the Sun is the third personal point
+        for (const int32_t c : {0, 63, 64}) {
+            SCOPED_TRACE(c);
+            CodeDemarrage = c;
+            Declencher(fenetre, 513);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            // The name of house m as the table heads its row.
+            auto nomMaison = [g](int m) { return g->texte(size_t(m), 0); };
+            int verifies = 0;
+            for (const ElementsPublies& el : kHypothetiques) {
+                SCOPED_TRACE(el.point);
+                const int ligne = Ligne(*g, GestionOptions::NomPoint(el.point), 13);
+                ASSERT_GT(ligne, 0) << qPrintable(Vider(*g, 14));
+                const QString cellule = g->texte(size_t(ligne), col);
+                const QString abreviation = GestionOptions::AbreviationPoint(el.point);
+                if (c == 0) {
+                    // The natal chart alone, as without the start code.
+                    const double l = LongitudeGeocentrique(el, kJourJulien);
+                    if (surCuspide(l, soleil(kJourJulien) - 90)) continue;
+                    EXPECT_EQ(cellule, nomMaison(maison(l, soleil(kJourJulien) - 90)));
+                    ++verifies;
+                    continue;
+                }
+                const double l = LongitudeGeocentrique(el, jt);
+                if (surCuspide(l, natal) || surCuspide(l, transits)) continue;
+                const int n = maison(l, natal), m = maison(l, transits);
+                EXPECT_EQ(cellule, nomMaison(n) + QStringLiteral(" (") + nomMaison(m) + u')');
+                EXPECT_TRUE(g->texte(size_t(n), col).split(u',').contains(abreviation)) << qPrintable(g->texte(size_t(n), col));
+                EXPECT_TRUE(g->texte(size_t(m), col).split(u',').contains(u'(' + abreviation + u')'))
+                    << qPrintable(g->texte(size_t(m), col));
+                ++verifies;
+            }
+            EXPECT_GE(verifies, 6);
+        }
+        options.Remettre();
+    });
+}
+
+// Start code 306 joins the two points of each midpoint of the chart's Uranian points by a light-grey
+// chord across the 90-degree dial, on the circle inside the degree scale (radius 243.5 - 25). The
+// Sun by the low-accuracy theory of Meeus ch. 25 and the hypothetical planets from their published
+// elements give the chords' ends; without the start code the face has no chord.
+TEST_F(Uranien, TheMidpointChordsCrossTheDialUnderTheirStartCode)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
+        ASSERT_NE(cadran, nullptr);
+        // Ctrl+U under a start code, the chart window's drawing drawn again on a recording surface.
+        auto dessiner = [&](int32_t c) {
+            CodeDemarrage = c;
+            SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+            const auto peintre = PeintreRoue;
+            PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+                peintre(surface, p);
+                ParametresDessinCarte q = p;
+                q.largeurEchelle = q.hauteurEchelle = 1000;
+                enregistreuse.Vider();
+                peintre(enregistreuse, q);
+                // A developer's look at the face: VELMOR_IMAGE_306=file.png.
+                if (c == 306 && qEnvironmentVariableIsSet("VELMOR_IMAGE_306")) {
+                    SurfaceImage image(QSize(1000, 1000), 96);
+                    peintre(image, q);
+                    image.Image().save(qEnvironmentVariable("VELMOR_IMAGE_306"));
+                }
+            };
+            cadran->trigger();
+            QApplication::processEvents();
+            PeintreRoue = peintre;
+            return enregistreuse.Primitives();
+        };
+        const int32_t gris = GestionCouleurs::CouleurGrisClair();
+        const double rv = RapportVertical[0];
+        struct Corde {
+            double a, b;   // drawing angles of the ends, degrees
+        };
+        auto cordes = [&](const auto& primitives) {
+            std::vector<Corde> r;
+            for (const PrimitiveDessin& x : primitives) {
+                if (x.genre != PrimitiveDessin::Genre::Segment || x.couleur != gris) continue;
+                const double r1 = std::hypot(x.debut.x(), x.debut.y() / rv), r2 = std::hypot(x.fin.x(), x.fin.y() / rv);
+                if (std::fabs(r1 - 218.5) > 0.01 || std::fabs(r2 - 218.5) > 0.01) continue;
+                r.push_back({std::atan2(-x.debut.y() / rv, x.debut.x()) / kDegre, std::atan2(-x.fin.y() / rv, x.fin.x()) / kDegre});
+            }
+            return r;
+        };
+        EXPECT_TRUE(cordes(dessiner(0)).empty());
+        const std::vector<Corde> trouvees = cordes(dessiner(306));
+        // One chord a pair of distinct points: a triangular number of chords.
+        const int n = int(std::lround((1 + std::sqrt(1.0 + 8.0 * double(trouvees.size()))) / 2));
+        EXPECT_EQ(size_t(n * (n - 1) / 2), trouvees.size());
+        EXPECT_GE(n, 18);   // the planets, the angles, the node and the eight hypothetical planets
+        // The dial angle of a longitude at rest: folded on 90 degrees, spread four times, clockwise
+        // from the top.
+        auto angle = [](double longitude) { return 90 - 4 * std::fmod(longitude, 90.0); };
+        auto corde = [&](double la, double lb) {
+            for (const Corde& c : trouvees) {
+                const bool direct = std::fabs(Ecart(c.a, angle(la), 360)) < 0.2 && std::fabs(Ecart(c.b, angle(lb), 360)) < 0.2;
+                const bool inverse = std::fabs(Ecart(c.b, angle(la), 360)) < 0.2 && std::fabs(Ecart(c.a, angle(lb), 360)) < 0.2;
+                if (direct || inverse) return true;
+            }
+            return false;
+        };
+        const auto t = Terre(kJourJulien);
+        const double soleil = std::fmod(std::atan2(-t[1], -t[0]) / kDegre + 360, 360);
+        for (const ElementsPublies& el : kHypothetiques) {
+            SCOPED_TRACE(el.point);
+            EXPECT_TRUE(corde(soleil, LongitudeGeocentrique(el, kJourJulien)));
+        }
+        EXPECT_TRUE(corde(LongitudeGeocentrique(kHypothetiques[0], kJourJulien),
+                          LongitudeGeocentrique(kHypothetiques[7], kJourJulien)));
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
     });
 }
 

@@ -295,6 +295,10 @@ TEST_F(CommandesScript, ModulesOfTheFileNamesAndCaptions)
         {"COMPTEX", "ComparaisonVelmorFR", false}, {"DONNEES", "DONNEESFR", false},
         {"MONOMER", "Monomeres1FR", false},        {"VALDRUNE", "Valdrune", false},
         {"MONO_ESSAI", "MONO_ESSAI", false},       {"AUTRE", "AUTRE", true},
+        // The transits text's file of a mover: the script's file name and the mover's code in
+        // eight characters.
+        {"TRANASPJ", "Transits2FR", false},        {"TRANSITS", "Transits1FR", false},
+        {"TRANASXJ", "TRANASXJ", true},            {"PLAM", "PLAM", true},
     };
     for (const auto& c : cas) {
         bool inconnu = false;
