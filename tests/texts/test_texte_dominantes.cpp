@@ -137,7 +137,9 @@ TEST(TexteDominantes, TheSpeedKey)
     for (const Cas& c : cas) {
         const auto [valeur, facteur] = Vintor::ClefVitesse(c.k, c.h, c.vitesse);
         EXPECT_EQ(valeur, c.valeur) << c.k << " " << c.vitesse;
-        if (c.valeur >= 0) EXPECT_EQ(facteur, c.facteur) << c.k << " " << c.vitesse;
+        if (c.valeur >= 0) {
+            EXPECT_EQ(facteur, c.facteur) << c.k << " " << c.vitesse;
+        }
     }
 }
 
