@@ -13,11 +13,12 @@ void DeclarerTechniques()
         CROCHET(t, TitreTableau, "the report's window keeps the table output's heading");
     }
     {
-        Declaration<FORCES::ServicesForcesU, 3> t("FORCES::ServicesForcesU", "FORCES::ServicesRequetesForces",
+        Declaration<FORCES::ServicesForcesU, 4> t("FORCES::ServicesForcesU", "FORCES::ServicesRequetesForces",
                                                   FORCES::ServicesRequetesForces);
         CROCHET(t, EvaluerRequete, "false: no criterion of the user's strengths holds");
         CROCHET(t, ExecuterScriptForces, "nothing: the scripted methods give no scores");
         CROCHET(t, ForcesAspects, "nothing: method 16 gives no scores");
+        CROCHET(t, OuvrirDetail, "nothing, and failure: the detail file of method 18 is written, not opened");
     }
 }
 

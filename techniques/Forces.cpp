@@ -26,6 +26,7 @@
 #include "techniques/ForcesIndiennes.h"
 #include "techniques/ForcesLossand.h"
 #include "techniques/ForcesUtilisateur.h"
+#include "techniques/ForcesVintor.h"
 #include "techniques/Indien.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/TableIndienne.h"
@@ -1247,6 +1248,7 @@ void CalculerForces()
     case 16:
         if (ServicesRequetesForces.ForcesAspects) ServicesRequetesForces.ForcesAspects();
         break;
+    case 18: Vintor::Executer(); break;
     case 21: ForcesAmasAngles(); break;
     case 23: DominanteCertifiee(); break;
     // The scores of the essential dignities of the seven traditional planets.

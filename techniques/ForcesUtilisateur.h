@@ -65,6 +65,9 @@ struct ServicesForcesU {
     // The study engine: method 16 (aspects, rulers, clusters and rulership chains) on the chart of
     // SlotCourant. Default: nothing (the scores stay without value).
     std::function<void()> ForcesAspects;
+    // The desktop: opens the detail file of method 18 (a full path) with the desktop's program for
+    // text files; says whether it was taken. Default: nothing, and failure.
+    std::function<bool(const QString& chemin)> OuvrirDetail;
 };
 inline ServicesForcesU ServicesRequetesForces;
 

@@ -308,8 +308,9 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             if (ServicesCreation.AjouterClefsUraniennes) ServicesCreation.AjouterClefsUraniennes();
             paragraphes = DocumentTexte.NbClefs[0];
         } else if (commande == 624) {
-            // The dominants text; the twelve keys of method 18 in French are not written yet.
-            if (!(MethodeForcesTexte == 18 && LangueCourante == 1)) Vintor::TexteDominantesMethode(copie);
+            // The dominants text; in French with method 18 the twelve keys.
+            if (Vintor::DouzeClefsDemandees()) Vintor::DouzeClefs(copie);
+            else Vintor::TexteDominantesMethode(copie);
             if (DocumentTexte.Dimensionne()) paragraphes = DocumentTexte.NbClefs[0];
         } else if (generique && (commande == 422 || commande == 442)) {
             genre = 2;

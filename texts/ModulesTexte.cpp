@@ -4,6 +4,7 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LangueTextes.h"
+#include "texts/TexteDominantes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -71,7 +72,7 @@ int16_t ChoisirModuleParFamille(int16_t famille)
         else if (c == 446) choisir("Progressions1", 75);
         else if (c == 448 || c == 557) choisir("Donnees", 69);
         else if (c == 590) choisir("Progressions1", 85);
-        else if (c == 624 && MethodeForcesTexte == 18 && LangueCourante == 1) choisir("ForcesVintor", 113);
+        else if (c == 624 && Vintor::DouzeClefsDemandees()) choisir("ForcesVintor", 113);
         else if (c == 624) choisir("Forces2", 112);
         else choisir("Natal1", 46);
         break;

@@ -8,6 +8,7 @@
 #include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/ActionsMenus.h"
+#include "shell/OuvertureBureau.h"
 #include "shell/FichiersReglages.h"
 #include "texts/Abreviations.h"
 #include "tables/SortieListe.h"
@@ -248,6 +249,10 @@ void Installer()
     };
     // Strengths method 16, the study engine's weighing of the planets.
     FORCES::ServicesRequetesForces.ForcesAspects = &ZV::ForcesAspects;
+    // Method 18's detail file goes to the desktop's program for text files.
+    FORCES::ServicesRequetesForces.OuvrirDetail = [](const QString& chemin) {
+        return ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin);
+    };
     InstallerInterpretation();
 }
 

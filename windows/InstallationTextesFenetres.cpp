@@ -658,6 +658,10 @@ void Installer()
             // starting copy of the program's).
             TexteModule(commande, Ressources::TexteParametres(1158, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
                         commande == 441 ? 2 : 1);
+        else if (commande == 624)
+            // The strengths text of the natal chart, from the user's strengths modules (the
+            // dominants, or in French with method 18 the twelve keys).
+            TexteModule(commande, Ressources::TexteParametres(1157, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}), 2);
         else if (commande == 448 || commande == 557) {
             // The general summary of the chart shown, from the user's data module: the levels of
             // the chart window as they are when the command starts.

@@ -365,10 +365,11 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
     };
     auto clefDe = [&](int n, const QString& texte) {
         const QString k = jetons(n, texte);
-        // ": < > =" serve the portraits' keys ("RS:INTRO", "SEP<CR>", "ASCSIG=SOLSIG").
-        static const QRegularExpression permis(QStringLiteral("^[A-Z0-9 .*!+\\-^\u00b0:<>=]*$"));
+        // ": < > =" serve the portraits' keys ("RS:INTRO", "SEP<CR>", "ASCSIG=SOLSIG"), "/" the
+        // strengths text's shares of the qualities and elements ("SIG 1/3") and axes ("AXE MC/FC").
+        static const QRegularExpression permis(QStringLiteral("^[A-Z0-9 .*!+\\-^\u00b0:<>=/]*$"));
         if (!permis.match(k).hasMatch())
-            faute(n, QStringLiteral("key \"%1\" holds characters other than capitals, digits, blanks and . * ! + - ^ \u00b0 : < > =")
+            faute(n, QStringLiteral("key \"%1\" holds characters other than capitals, digits, blanks and . * ! + - ^ \u00b0 : < > = /")
                          .arg(k));
         return k.trimmed();
     };

@@ -303,3 +303,46 @@ for (const [m, poidsIndex] of [[11, [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]], [12, 
   tetes.forEach((t) => add(t, 10));
   console.log(`method16\t${f.join(' ')}`);
 }
+
+// ---- Method 18 (Vintor): the criteria that need no star catalogue, written out from the method's
+// rules: C2 the symbolic value of the planet's sign, 2 more in a decan of its own (the Chaldean
+// faces: Mars, Sun, Venus, Mercury, Moon, Saturn, Jupiter from 0 Aries, ten degrees each) and 3
+// in a term of its own (none in this chart under the Egyptian or Ptolemy's terms: Sun, Venus and
+// Saturn in Pisces 24.8, 17.7, 9.7 fall in the terms of Mars, Mercury, Venus or Jupiter, Mercury
+// 11.3 Aries in Venus's, Jupiter 22.3 Taurus in Saturn's, Mars 16.4 Virgo in Venus's or
+// Jupiter's, the Moon 29.1 Leo in Mars's, the outer planets have no terms), C4 the
+// declination band, T1 the three planets nearest the MC (12, 6, 3) and the ruler of the unequal
+// hour (sunrise to sunset cut in twelve, the hours following the descending order of the planets
+// from the ruler of the weekday), T2 the value of the Placidus house, T4 the value of the sector of
+// 15 degrees of the mundane position.
+{
+  const symboliques = [[7, 9, 2, 1, 12, 1, 2, 3, 7, 3, 6, 1], [9, 5, 1, 12, 3, 2, 3, 4, 1, 6, 1, 4],
+    [2, 1, 12, 1, 5, 9, 4, 4, 6, 3, 4, 9], [2, 12, 3, 2, 3, 4, 12, 6, 1, 4, 9, 2], [12, 1, 2, 3, 4, 1, 6, 9, 4, 9, 2, 1],
+    [4, 3, 6, 5, 4, 9, 2, 3, 12, 3, 2, 9], [3, 4, 1, 6, 1, 4, 9, 2, 1, 12, 9, 2], [2, 3, 4, 1, 6, 1, 4, 9, 6, 1, 12, 1],
+    [1, 2, 3, 4, 3, 6, 1, 4, 9, 2, 3, 12], [3, 6, 3, 4, 9, 2, 1, 12, 1, 2, 3, 4]];
+  const valeursMaisons = [[6, 0, 0, 0, 12, 0, 0, 0, 3, 0, 0, 0], [0, 6, 0, 12, 0, 0, 0, 0, 0, 0, 0, 3],
+    [0, 0, 12, 0, 3, 12, 6, 0, 3, 0, 6, 0], [0, 12, 0, 0, 3, 0, 12, 6, 0, 3, 0, 6], [12, 0, 0, 0, 6, 0, 0, 9, 0, 6, 0, 0],
+    [0, 0, 0, 0, 6, 0, 0, 0, 12, 0, 0, 6], [0, 3, 0, 0, 0, 6, 0, 0, 0, 12, 0, 0], [0, 0, 3, 0, 0, 0, 0, 6, 0, 0, 12, 0],
+    [0, 0, 0, 3, 0, 0, 0, 0, 6, 0, 0, 12], [0, 0, 0, 6, 0, 0, 0, 12, 0, 0, 0, 3]];
+  const secteurs = [12, 6, 1, 1, 2, 3, 6, 3, 1, 1, 3, 6, 9, 6, 1, 1, 3, 6, 12, 6, 1, 1, 3, 6];
+  const faces = [4, 0, 3, 2, 1, 6, 5];
+  const c2 = L.map((l, p) => symboliques[p][Math.floor(l / 30)] + (faces[Math.floor(l / 10) % 7] === p ? 2 : 0));
+  const c4 = P.map((p) => { const x = Math.abs(p.dec); return x <= 5 ? 12 : x <= 10 ? 6 : x <= 20 ? 0 : x <= 25 ? 6 : 12; });
+  const t1 = new Array(10).fill(0);
+  const ordre = [...Array(10).keys()].sort((a, b) => Math.abs(norm(L[a] - mc + 180) - 180) - Math.abs(norm(L[b] - mc + 180) - 180));
+  [12, 6, 3].forEach((v, i) => { t1[ordre[i]] += v; });
+  const obs = new A.Observer(lat, lonE, 0);
+  const lever = A.SearchRiseSet(A.Body.Sun, obs, +1, t.AddDays(-1), 1);
+  const coucher = A.SearchRiseSet(A.Body.Sun, obs, -1, lever, 1);
+  const heure = Math.floor(12 * (t.ut - lever.ut) / (coucher.ut - lever.ut));
+  const chaldeen = [6, 5, 4, 0, 3, 2, 1];                 // Saturn, Jupiter, Mars, Sun, Venus, Mercury, Moon
+  const jour = new Date(lever.date.getTime() + lonE / 15 * 3600e3).getUTCDay();   // local mean date
+  const maitreJour = [0, 1, 4, 2, 5, 3, 6][jour];
+  const maitreHeure = chaldeen[(chaldeen.indexOf(maitreJour) + heure) % 7];
+  t1[maitreHeure] += 12;
+  const t2 = L.map((l, p) => valeursMaisons[p][maison(l) - 1]);
+  const t4 = M.map((m) => secteurs[Math.floor(norm(m) / 15)]);
+  console.log(`method18 hour\trise ${lever.date.toISOString()} set ${coucher.date.toISOString()} hour ${heure} ruler ${maitreHeure}`);
+  console.log(`method18 declinations\t${P.map((p) => p.dec.toFixed(3)).join(' ')}`);
+  for (const [n, v] of [['C2', c2], ['C4', c4], ['T1', t1], ['T2', t2], ['T4', t4]]) console.log(`method18 ${n}\t${v.join(' ')}`);
+}

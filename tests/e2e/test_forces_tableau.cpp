@@ -12,9 +12,14 @@
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "options/Options.h"
+#include "shell/OuvertureBureau.h"
+#include "core/Dossiers.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "texts/EtatScript.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <array>
 #include <map>
 
@@ -94,6 +99,167 @@ TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderEachMethod)
         OptInt[38] = options.Int[38];
         OptInt[51] = options.Int[51];
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// The row and column of the first cell reading `texte`; row -1 when none.
+std::pair<int, size_t> Cellule(const GrilleTableau& g, const QString& texte)
+{
+    for (size_t l = 0; l < g.lignes.size(); ++l)
+        for (size_t c = 0; c < 12; ++c)
+            if (g.texte(l, c) == texte) return {int(l), c};
+    return {-1, 0};
+}
+// The planets' labels of the criteria cells (the short names).
+const char* const kCourts[10] = {"Sol", "Lun", "Mer", "Vén", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu"};
+
+// Method 18 (the Vintor dominants) from the strengths table: one row per criterion, the planets'
+// points in "Name :Npts" cells, the TOTAL row holding the scores the planets keep. The criteria
+// that need neither the star catalogue nor the term tables against references_forces.mjs
+// (astronomy-engine 2.1.19: symbolic value of the sign with Saturn in its own face, declination band, elevation and the Moon
+// ruling the 8th unequal hour of a Monday, Placidus house, mundane sector). The user's options
+// (equal houses, a sidereal zodiac) and chart are as before the run.
+TEST_F(ForcesTableau, TheVintorDominantsCriteriaAndTheUsersOptionsAfter)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> choisi(SystemeMaisonsChoisi);
+        OptInt[1] = 5;
+        SystemeMaisonsChoisi = 5;
+        OptInt[6] = 1;
+        SlotCourant = 0;
+        ASTHEME::CalculerThemeCommande(78, 0);
+        OptInt[38] = 18;
+        OptInt[51] = 1;
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto longitudes = LongitudePoint[0];
+        const auto cuspes = CuspesSlot[0];
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        Capturer("forces_18");
+        struct Rangee {
+            const char* titre;
+            int points[10];
+        } rangees[] = {
+            {"C2 : Valeur symbolique et analogique des planètes", {1, 3, 2, 2, 1, 3, 4, 1, 4, 2}},
+            {"C4 : Valeur des planètes à leurs noeuds ou en déclinaison maximum", {12, 0, 6, 6, 6, 0, 6, 6, 0, 0}},
+            {"T1 : Elévation et maîtrise de l’heure", {6, 12, 12, 3, 0, 0, 0, 0, 0, 0}},
+            {"T2 : Valeur en Maison : Rapport symbolique Planète / Maison Terrestre", {3, 6, 3, 6, 0, 0, 0, 0, 3, 0}},
+            {"T4 : Valeur Angulaire", {3, 1, 6, 1, 1, 6, 1, 1, 3, 1}},
+        };
+        for (const Rangee& r : rangees) {
+            const auto [l, c] = Cellule(*g, QString::fromUtf8(r.titre));
+            ASSERT_GE(l, 0) << r.titre << "\n" << Vider(*g, 11).toStdString();
+            for (size_t p = 0; p < 10; ++p)
+                EXPECT_EQ(g->texte(size_t(l), c + p + 1), QString::fromUtf8(kCourts[p]) + QStringLiteral(" :") +
+                                                          QString::number(r.points[p]) + QStringLiteral("pts"))
+                    << r.titre << " " << p;
+        }
+        for (const char* titre : {"C1 : Conjonction à une étoile fixe", "C3 : Maîtrise du jour et des planètes dans un signe",
+                                  "C5+C6 : Aspects des planètes dans le ciel", "C5 - Aspects Harmoniques",
+                                  "C6 - Aspects de tension", "T3 : Maîtrise des angles et des Maisons",
+                                  "T5+T6 : Aspects terrestres des planètes", "T5 - Aspects Harmoniques", "T6 - Aspects de tension"})
+            EXPECT_GE(Cellule(*g, QString::fromUtf8(titre)).first, 0) << titre;
+        const int total = Ligne(*g, QStringLiteral("TOTAL"));
+        ASSERT_GE(total, 0) << Vider(*g, 11).toStdString();
+        for (size_t p = 0; p < 10; ++p) {
+            EXPECT_NE(ForcesPlanetes[0][p], kSansForce);
+            EXPECT_EQ(g->texte(size_t(total), p + 1), QString::fromUtf8(kCourts[p]) + QStringLiteral(" :") +
+                                                          QString::number(double(ForcesPlanetes[0][p]), 'g', 7) + QStringLiteral("pts"));
+        }
+        for (size_t p = 10; p <= 46; ++p) EXPECT_EQ(ForcesPlanetes[0][p], kSansForce) << p;
+        EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+        EXPECT_EQ(SystemeMaisonsChoisi, 5);
+        EXPECT_EQ(LongitudePoint[0], longitudes);
+        EXPECT_EQ(CuspesSlot[0], cuspes);
+        OptInt = options.Int;
+    });
+}
+
+// Under start code 137 the method writes its detail to the documents folder, in a file named
+// from the chart (the blanks around the name dropped), and hands it to the desktop's program;
+// without it no file is written and nothing is opened.
+TEST_F(ForcesTableau, TheVintorDetailFileUnderItsStartCode)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const Restaurer<QString> documents(DossierDocuments), nom(NomSlot[0]), prenom(PrenomSlot[0]);
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        DossierDocuments = dossier.path() + u'/';
+        NomSlot[0] = QStringLiteral("  Essai  ");
+        PrenomSlot[0] = QString();
+        OptInt[38] = 18;
+        OptInt[51] = 0;
+        QStringList ouverts;
+        const auto bureau = ServicesBureau::OuvrirFichier;
+        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
+            ouverts << chemin;
+            return true;
+        };
+        CodeDemarrage = 0;
+        Commande(70);
+        EXPECT_TRUE(ouverts.isEmpty());
+        EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+        CodeDemarrage = 137;
+        Commande(70);
+        ServicesBureau::OuvrirFichier = bureau;
+        const QString chemin = dossier.path() + QStringLiteral("/Dominantes planétaires Essai.txt");
+        ASSERT_EQ(ouverts.size(), 1);
+        EXPECT_EQ(ouverts[0], chemin);
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
+        ASSERT_GT(lignes.size(), 20);
+        EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("=== ")) && lignes[0].endsWith(QStringLiteral(" ===")) &&
+                    lignes[0].contains(QStringLiteral("Vintor")))
+            << lignes[0].toStdString();
+        EXPECT_EQ(lignes[1], QString());
+        EXPECT_EQ(lignes[2], QStringLiteral("Essai"));
+        EXPECT_EQ(lignes[4], QStringLiteral("C1 : Conjonction à une étoile fixe"));
+        EXPECT_TRUE(lignes.contains(QStringLiteral("Mercure en Bélier :2pts")));
+        const int total = int(lignes.indexOf(QStringLiteral("TOTAL")));
+        ASSERT_GT(total, 0);
+        for (size_t p = 0; p < 10; ++p)
+            EXPECT_EQ(lignes[total + 1 + int(p)], QString::fromUtf8(kNoms[p]) + QStringLiteral(" = ") +
+                                                      QString::number(double(ForcesPlanetes[0][p]), 'g', 7) + QStringLiteral("pts"));
+    });
+}
+
+// The fixed-star criterion of method 18 reads star catalogue 2 (not shipped: without it the
+// criterion scores nothing). Two stars written for the test at J2000 positions: one on the Sun of
+// the day chart (its longitude of date plus 35 years of precession, 0.489 degree; latitude 0),
+// magnitude 1, and one 1.5 degree from the Moon, magnitude 2.5: the Sun gains 12, the Moon 3.
+TEST_F(ForcesTableau, TheVintorFixedStarsOfTheCatalogue)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const QString chemin = DossierProgramme + QStringLiteral("StarQuenfor.dat");
+        ASSERT_FALSE(QFile::exists(chemin));
+        struct Retirer {
+            QString chemin;
+            ~Retirer() { QFile::remove(chemin); }
+        } retirer{chemin};
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("2000.0 hP\r\n\r\n"
+                    "\"Essai Un\",0,Alpha TST,23.42327,0.0,-1.53217,0.0,HR 1,1.0,\r\n"
+                    "\"Essai Deux\",0,Beta TST,10.12397,0.0,11.04251,0.0,HR 2,2.5,\r\n");
+        }
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 18;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const auto [l, c] = Cellule(*g, QStringLiteral("C1 : Conjonction à une étoile fixe"));
+        ASSERT_GE(l, 0) << Vider(*g, 11).toStdString();
+        const int attendus[10] = {12, 3, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (size_t p = 0; p < 10; ++p)
+            EXPECT_EQ(g->texte(size_t(l), c + p + 1), QString::fromUtf8(kCourts[p]) + QStringLiteral(" :") +
+                                                          QString::number(attendus[p]) + QStringLiteral("pts"))
+                << p << "\n" << Vider(*g, 11).toStdString();
     });
 }
 

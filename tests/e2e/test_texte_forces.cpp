@@ -1,0 +1,275 @@
+// The strengths text (command 624) as a user reaches it: the natal chart shown, its menu item makes
+// the dominants text from the strengths module of the texts' language and shows it in a rich-text
+// window; with method 18 in French, the twelve keys; the calculation details add the raw values.
+#include "CarteAnne.h"
+#include "MenusEssai.h"
+#include "ProgrammeEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Forces.h"
+#include "core/Messages.h"
+#include "core/LangueTextes.h"
+#include "core/Restaurer.h"
+#include "options/Options.h"
+#include "shell/FichiersReglages.h"
+#include "shell/OuvertureBureau.h"
+#include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "texts/Abreviations.h"
+#include "texts/DocumentTexte.h"
+#include "texts/ModulesTexte.h"
+#include "texts/forms/FrmShowTextes.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <algorithm>
+#include <map>
+
+namespace essai_texte_forces {
+
+namespace {
+
+using TexteForces = ProgrammeEssai;
+using EssaiCartes::CarteAnne;
+using essai::ActionMenu;
+
+// The keys of section 0 of the last document, in order.
+QStringList Clefs()
+{
+    if (!DocumentTexte.Dimensionne()) return {};
+    return DocumentTexte.Clefs[0].mid(0, DocumentTexte.NbClefs[0] + 1).filter(QRegularExpression(QStringLiteral("\\S")));
+}
+
+// Runs the menu item of the strengths text with the text window's boxes as they load (every
+// chapter, not the keys-only display); the window's text.
+QString TexteDuMenu(FrmPelwick& fenetre)
+{
+    Fichiers[112].clear();
+    Fichiers[113].clear();
+    QAction* action = ActionMenu(fenetre, 624);
+    EXPECT_NE(action, nullptr);
+    if (!action) return {};
+    EXPECT_TRUE(action->isEnabled()) << "the strengths text runs";
+    QStringList messages;
+    Messages::Installer([&messages](const QString& texte, const QString&, Messages::Boutons) {
+        messages << texte;
+        return Messages::Reponse::Ok;
+    });
+    action->trigger();
+    QApplication::processEvents();
+    Messages::Installer({});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    FrmShowTextes* t = FrmShowTextes::Derniere();
+    EXPECT_TRUE(t && t->isVisible());
+    // A developer's look: with VELMOR_CAPTURES naming a folder, the window is saved there.
+    const QString dossier = qEnvironmentVariable("VELMOR_CAPTURES");
+    if (t && !dossier.isEmpty())
+        t->grab().save(dossier + QStringLiteral("/texte_forces_%1.png").arg(MethodeForcesTexte));
+    return t ? t->TxtLib->toPlainText() : QString();
+}
+
+// The points (0-9) named after a key prefix, in the document's order.
+std::vector<int16_t> Planetes(const QStringList& clefs, const QString& prefixe)
+{
+    std::vector<int16_t> p;
+    for (const QString& c : clefs)
+        for (int16_t i = 0; i <= 9; ++i)
+            if (c == prefixe + TableAbreviations[i]) p.push_back(i);
+    return p;
+}
+
+}  // namespace
+
+// In French with the text window's method 0: the dominants text, its introduction, the dominant
+// sex, quality and element, the four axes, and the three strongest planets, signs and houses,
+// each key with its paragraph; the three planets are the three highest scores of the method.
+TEST_F(TexteForces, TheDominantsTextFromTheMenu)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> methode(MethodeForcesTexte);
+        MethodeForcesTexte = 0;
+        CarteAnne();
+        MontrerThemeNatal();
+        const QString texte = TexteDuMenu(fenetre);
+        const std::string vu = texte.toStdString();
+        const QStringList clefs = Clefs();
+        const std::string vues = clefs.join(u'|').toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte rassemble les dominantes de votre thème"))) << vu;
+        EXPECT_TRUE(texte.contains(QStringLiteral("Les valeurs qui fondent ce portrait viennent de la méthode"))) << vu;
+        for (const char* c : {"INTRO", "CALCULS", "PLA INTRO", "SIG INTRO", "MAI INTRO"})
+            EXPECT_EQ(clefs.count(QString::fromLatin1(c)), 1) << c << "\n" << vues;
+        const auto une = [&](std::initializer_list<const char*> choix) {
+            int n = 0;
+            for (const char* c : choix) n += int(clefs.count(QString::fromLatin1(c)));
+            return n;
+        };
+        EXPECT_EQ(une({"SIG +++", "SIG ---", "SIG ==="}), 1) << vues;
+        EXPECT_EQ(une({"SIG 1/3", "SIG 2/3", "SIG 3/3"}), 1) << vues;
+        EXPECT_EQ(une({"SIG 1/4", "SIG 2/4", "SIG 3/4", "SIG 4/4"}), 1) << vues;
+        EXPECT_EQ(une({"AXE BEL", "AXE BAL", "AXE EQUINOXE"}), 1) << vues;
+        EXPECT_EQ(une({"AXE ASC", "AXE DES", "AXE HORIZON"}), 1) << vues;
+        EXPECT_EQ(une({"AXE MC.", "AXE FC.", "AXE MC/FC"}), 1) << vues;
+        const std::vector<int16_t> pla = Planetes(clefs, QStringLiteral("PLA "));
+        ASSERT_EQ(pla.size(), 3u) << vues;
+        // Each of the three planets has its paragraph in the window.
+        const char* const noms[10] = {"Le Soleil", "La Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton"};
+        for (int16_t p : pla)
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(noms[p]) + QStringLiteral(" figure parmi vos planètes dominantes"))) << p << "\n" << vu;
+        EXPECT_EQ(texte.count(QStringLiteral("figure parmi vos planètes dominantes")), 3);
+    });
+}
+
+// French texts with method 18: the twelve keys. The keys of the twelve groups and their
+// paragraphs; the three dominant planets are the three highest Vintor totals; with the
+// calculation details the raw values come first, and the weights spread over each key's group add
+// up to the sum of the weights of the points counted (luminaries 10 and 7, Mercury, Venus, Mars 3,
+// Jupiter, Saturn 2, the outer planets 1, Ascendant 10, MC 7, node and Black Moon 1, and 6, 4, 6,
+// 4 to the rulers of the luminaries', Ascendant's and MC's signs: 72).
+TEST_F(TexteForces, TheTwelveKeysOfMethod18InFrench)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> methode(MethodeForcesTexte);
+        const Restaurer<bool> details(DetailsCalculsTextes);
+        MethodeForcesTexte = 18;
+        DetailsCalculsTextes = true;
+        CarteAnne();
+        MontrerThemeNatal();
+        const QString texte = TexteDuMenu(fenetre);
+        const std::string vu = texte.toStdString();
+        const QStringList clefs = Clefs();
+        const std::string vues = clefs.join(u'|').toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte parcourt les douze clefs de votre thème"))) << vu;
+        EXPECT_TRUE(texte.contains(QStringLiteral("Les demeures dominantes"))) << vu;
+        for (const char* c : {"SIG INTRO", "ZOD INTRO", "MAI INTRO", "DOM INTRO"})
+            EXPECT_EQ(clefs.count(QString::fromLatin1(c)), 1) << c << "\n" << vues;
+        const std::vector<int16_t> dom = Planetes(clefs, QStringLiteral("DOM "));
+        ASSERT_EQ(dom.size(), 3u) << vues;
+        std::vector<int16_t> ordre{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::stable_sort(ordre.begin(), ordre.end(), [](int16_t a, int16_t b) { return ForcesPlanetes[0][a] > ForcesPlanetes[0][b]; });
+        EXPECT_EQ(dom, std::vector<int16_t>(ordre.begin(), ordre.begin() + 3)) << vues;
+        EXPECT_TRUE(texte.contains(QStringLiteral("obtient l'un des totaux les plus élevés de votre thème"))) << vu;
+        // The raw values: the sums of each group.
+        std::map<int, double> groupes;
+        int valeurs = 0;
+        for (const QString& c : clefs) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\u00a3(\\d+)= (\\d+)-")).match(c);
+            if (!m.hasMatch()) continue;
+            ++valeurs;
+            groupes[m.captured(1).toInt()] += m.captured(2).toDouble();
+        }
+        EXPECT_EQ(valeurs, 69) << vues;
+        for (int groupe : {1, 2, 3, 9}) EXPECT_EQ(groupes[groupe], 72.0) << groupe << "\n" << vues;
+        EXPECT_EQ(clefs.filter(QRegularExpression(QStringLiteral("^\u00a3Total= "))).size(), 1) << vues;
+        // The weights: the Sun 10 in a woman's chart is the Moon's; here the Sun's (a man's chart
+        // by default), written "10-Soleil" at least.
+        EXPECT_EQ(clefs.filter(QRegularExpression(QStringLiteral("^\u00a3\\d\\d-Soleil$"))).size(), 1) << vues;
+        // The user's options are back: the chart is shown in the user's houses.
+        EXPECT_EQ(OptInt[38], InstantaneOptions::Prendre().Int[38]);
+    });
+}
+
+// English texts: the dominants text from the English module (the twelve keys exist in French only).
+TEST_F(TexteForces, TheDominantsTextInEnglishTextsEvenWithMethod18)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> methode(MethodeForcesTexte), langue(LangueTextes), choix(OptInt[180]);
+        MethodeForcesTexte = 18;
+        OptInt[180] = 2;   // the language of the texts chosen in the text window
+        CarteAnne();
+        MontrerThemeNatal();
+        const QString texte = TexteDuMenu(fenetre);
+        EXPECT_TRUE(texte.contains(QStringLiteral("This text gathers the dominants of your chart"))) << texte.toStdString();
+        EXPECT_EQ(texte.count(QStringLiteral("is one of your dominant planets")), 3) << texte.toStdString();
+        EXPECT_FALSE(Clefs().contains(QStringLiteral("ZOD INTRO")));
+    });
+}
+
+// Under start code 137 the twelve keys follow the criteria in the detail file: the weights, each
+// point's share of the keys, and the 69 values with their keys in Roman numerals, then their sum;
+// the file is handed once to the desktop's program.
+TEST_F(TexteForces, TheTwelveKeysInTheDetailFileUnderItsStartCode)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const Restaurer<int16_t> methode(MethodeForcesTexte);
+        const Restaurer<QString> documents(DossierDocuments);
+        const Restaurer<int32_t> code(CodeDemarrage);
+        MethodeForcesTexte = 18;
+        CarteAnne();
+        MontrerThemeNatal();
+        DossierDocuments = dossier.path() + u'/';
+        CodeDemarrage = 137;
+        QStringList ouverts;
+        const auto bureau = ServicesBureau::OuvrirFichier;
+        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
+            ouverts << chemin;
+            return true;
+        };
+        const QString texte = TexteDuMenu(fenetre);
+        ServicesBureau::OuvrirFichier = bureau;
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte parcourt les douze clefs de votre thème")));
+        ASSERT_EQ(ouverts.size(), 1);
+        EXPECT_EQ(ouverts[0], dossier.path() + QStringLiteral("/Dominantes planétaires Martin.txt"));
+        QFile f(ouverts[0]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
+        const std::string vu = lignes.join(u'\n').toStdString();
+        EXPECT_EQ(lignes.value(2), QStringLiteral("Anne Martin"));
+        const qsizetype clefs = lignes.indexOf(QStringLiteral("Les 12 clefs :"));
+        ASSERT_GT(clefs, lignes.indexOf(QStringLiteral("TOTAL"))) << vu;
+        EXPECT_EQ(lignes.value(clefs - 1), QString(52, u'-'));
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^Clef [IVX]+= \\d{3} \\("))).size(), 69) << vu;
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^Clef I= \\d{3} \\((Masculin|Féminin)\\)$"))).size(), 2) << vu;
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^  Clef 12: "))).size(), 10) << vu;
+        // The weights of the sixteen points counted: the planets, the nodes, the Black Moon, the
+        // Part of Fortune, the MC and the Ascendant (10).
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d\\d-\\S"))).size(), 16) << vu;
+        EXPECT_TRUE(lignes.contains(QStringLiteral("10-Ascendant"))) << vu;
+        EXPECT_TRUE(lignes.last().isEmpty() && lignes.value(lignes.size() - 2).startsWith(QStringLiteral("Total= "))) << vu;
+    });
+}
+
+// The dominants text under start code 137: the weights of the planets and angles and the 41
+// dominant sums (sex, quality, element, the sides of the axes, the signs and houses) go to the
+// detail file, handed once to the desktop's program.
+TEST_F(TexteForces, TheDominantSumsInTheDetailFileUnderItsStartCode)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const Restaurer<int16_t> methode(MethodeForcesTexte);
+        const Restaurer<QString> documents(DossierDocuments);
+        const Restaurer<int32_t> code(CodeDemarrage);
+        MethodeForcesTexte = 0;
+        CarteAnne();
+        MontrerThemeNatal();
+        DossierDocuments = dossier.path() + u'/';
+        CodeDemarrage = 137;
+        QStringList ouverts;
+        const auto bureau = ServicesBureau::OuvrirFichier;
+        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
+            ouverts << chemin;
+            return true;
+        };
+        const QString texte = TexteDuMenu(fenetre);
+        ServicesBureau::OuvrirFichier = bureau;
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte rassemble les dominantes de votre thème")));
+        ASSERT_EQ(ouverts.size(), 1);
+        QFile f(ouverts[0]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
+        const std::string vu = lignes.join(u'\n').toStdString();
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d{3} : \\S"))).size(), 41) << vu;
+        for (const char* nom : {"Feu", "Terre", "Air", "Eau", "Masculin", "Féminin", "Bélier", "Poissons"})
+            EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d{3} : ") + QString::fromUtf8(nom) + u'$')).size(), 1)
+                << nom << "\n" << vu;
+        // The twelve weights (a method may weigh a planet below zero: "-02-Soleil").
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^-?\\d{2}-\\S"))).size(), 12) << vu;
+    });
+}
+
+}  // namespace essai_texte_forces
