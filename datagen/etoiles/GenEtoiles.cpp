@@ -14,6 +14,7 @@
 // coordinate,its proper motion,second coordinate,its proper motion,text,magnitude,comment), after
 // an epoch line "2000.0 hP" (J2000, right ascensions in hours, positions precessed to the chart):
 //   StarAll.dat         every star of the Bright Star Catalogue, brightest first, without natures;
+//   StarQuenfor.dat     its stars of magnitude 2.5 or brighter (the dominants method's criterion);
 //   StarFR/US/IT/SP.dat the named stars, the comment holding the codes of the planets of their
 //                       nature in the abbreviations of the language;
 //   DemLunArab.dat, DemLunInde.dat the stars of the 28 Arab and 28 Indian lunar mansions;
@@ -346,6 +347,18 @@ int main(int argc, char** argv)
         tout << LigneEtoile(nom, QString::number(e.hr), e, QStringLiteral("HR %1").arg(e.hr), QString());
     }
     Ecrire(sortie + QStringLiteral("StarAll.dat"), tout);
+
+    // StarQuenfor.dat, the catalogue of the dominants method's fixed-star criterion: the stars of
+    // magnitude 2.5 or brighter, brightest first (the criterion halves the points of the stars of
+    // magnitude 2 or fainter).
+    QStringList brillantes{kEpoque};
+    for (const Etoile& e : bsc) {
+        if (e.mag > 2.5) break;
+        const QString cle = natureParHr.value(e.hr);
+        const QString nom = !cle.isEmpty() ? natures[cle].nom : !e.nomFk5.isEmpty() ? e.nomFk5 : Designation(e);
+        brillantes << LigneEtoile(nom, QString::number(Categorie(e.mag)), e, QStringLiteral("HR %1").arg(e.hr), QString());
+    }
+    Ecrire(sortie + QStringLiteral("StarQuenfor.dat"), brillantes);
 
     // Star<LL>.dat: the named stars (ours and the FK5 list's), brightest first.
     for (const QString& langue : {QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")}) {

@@ -332,7 +332,9 @@ TEST_F(EtoilesTest, ShippedFilesHaveTheirLinesAndNatures)
 {
     DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
     struct Cas { int16_t catalogue; int minimum; int maximum; };
-    const Cas cas[] = {{1, 9000, 9200}, {0, 60, 120}, {4, 28, 28}, {5, 28, 28}};
+    // Catalogue 2, of the dominants method's fixed-star criterion: the stars of magnitude 2.5 or
+    // brighter of the Bright Star Catalogue (93 there).
+    const Cas cas[] = {{1, 9000, 9200}, {0, 60, 120}, {2, 93, 93}, {4, 28, 28}, {5, 28, 28}};
     for (const Cas& c : cas) {
         OptInt[141] = c.catalogue;
         Etoiles::FichierEtoiles f;
@@ -358,6 +360,12 @@ TEST_F(EtoilesTest, ShippedFilesHaveTheirLinesAndNatures)
     QFile f(DossierProgramme + "StarUS.dat");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("\"Regulus\",1,Alpha LEO,10.08223,-0.2540,11.58019,0.0064,HR 3982,1.35,MARJUP"));
+    // The four royal stars are bright enough for catalogue 2; Alcyone (magnitude 2.87) is not.
+    QFile brillantes(DossierProgramme + "StarQuenfor.dat");
+    ASSERT_TRUE(brillantes.open(QIODevice::ReadOnly));
+    const QByteArray b = brillantes.readAll();
+    for (const char* nom : {"\"Regulus\"", "\"Spica\"", "\"Antares\"", "\"Aldebaran\""}) EXPECT_TRUE(b.contains(nom)) << nom;
+    EXPECT_FALSE(b.contains("Alcyone"));
 }
 
 TEST_F(EtoilesTest, TraceFileLinesAreEnciphered)

@@ -227,19 +227,34 @@ TEST_F(ForcesTableau, TheVintorDetailFileUnderItsStartCode)
     });
 }
 
-// The fixed-star criterion of method 18 reads star catalogue 2 (not shipped: without it the
-// criterion scores nothing). Two stars written for the test at J2000 positions: one on the Sun of
+// The fixed-star criterion of method 18 reads star catalogue 2 (the shipped one holds the stars of
+// magnitude 2.5 or brighter; the test stands its own in for it and puts the shipped file back).
+// Two stars written for the test at J2000 positions: one on the Sun of
 // the day chart (its longitude of date plus 35 years of precession, 0.489 degree; latitude 0),
 // magnitude 1, and one 1.5 degree from the Moon, magnitude 2.5: the Sun gains 12, the Moon 3.
 TEST_F(ForcesTableau, TheVintorFixedStarsOfTheCatalogue)
 {
     Demarrer(kJour, [](FrmPelwick&) {
         const QString chemin = DossierProgramme + QStringLiteral("StarQuenfor.dat");
-        ASSERT_FALSE(QFile::exists(chemin));
-        struct Retirer {
+        struct Reposer {
             QString chemin;
-            ~Retirer() { QFile::remove(chemin); }
-        } retirer{chemin};
+            QByteArray livre;
+            bool existait = false;
+            ~Reposer()
+            {
+                QFile::remove(chemin);
+                if (!existait) return;
+                QFile f(chemin);
+                if (f.open(QIODevice::WriteOnly)) f.write(livre);
+            }
+        } reposer{chemin, {}, false};
+        {
+            QFile f(chemin);
+            if (f.open(QIODevice::ReadOnly)) {
+                reposer.livre = f.readAll();
+                reposer.existait = true;
+            }
+        }
         {
             QFile f(chemin);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
