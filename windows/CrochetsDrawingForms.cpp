@@ -20,6 +20,8 @@ void DeclarerDrawingForms()
                  "the chart window's flags stay (the output actions act on the chart)");
     DeclarerSeul("FenetresTableau", "SurDoubleClic", FenetresTableau::SurDoubleClic, "nothing");
     DeclarerSeul("FenetresTableau", "SurClicLigne", FenetresTableau::SurClicLigne, "nothing");
+    DeclarerSeul("FenetresTableau", "RepeterGeste", FenetresTableau::RepeterGeste,
+                 "the logo runs the table's command again with the user's settings");
     {
         Declaration<GestionCarte::ServicesFenetresCarte, 14> t(
             "GestionCarte::ServicesFenetresCarte", "GestionCarte::ServicesFenetres", GestionCarte::ServicesFenetres);

@@ -129,7 +129,7 @@ TEST(CompilationModules, FaultsThatStopTheBuild)
         {Source(QStringLiteral("= {P0} {Z3}\nx\n")), QStringLiteral("s.txt:11: unknown key token {Z3}")},
         {Source(QStringLiteral("= {P47}\nx\n")), QStringLiteral("s.txt:11: unknown key token {P47}")},
         {Source(QStringLiteral("= SOL BEL\nx\n= sol bel\ny\n")),
-         QStringLiteral("s.txt:13: key \"sol bel\" holds characters other than capitals, digits, blanks and . * ! + - ^ \u00b0 : < > =")},
+         QStringLiteral("s.txt:13: key \"sol bel\" holds characters other than capitals, digits, blanks and . * ! + - ^ \u00b0 : < > = /")},
         {Source(QStringLiteral("= SOL BEL\nx\n= {P0} {S1}\ny\n")),
          QStringLiteral("s.txt:13: key \"SOL BEL\" repeats the key of line 11")},
         {Source(QStringLiteral("= ABCDEFGHIJKL\nx\n"), QStringLiteral("FR"), 0),
