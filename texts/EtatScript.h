@@ -96,6 +96,20 @@ inline bool EnteteDetailForces = false;
 // "9E9" where two or three digits are expected.
 inline int ValEntier(const QString& texte)
 {
+    // The usual operand, a few plain digits, is read here: a query reads several at each chart.
+    if (!texte.isEmpty() && texte.size() <= 9) {
+        int n = 0;
+        bool chiffres = true;
+        for (const QChar c : texte) {
+            const char16_t u = c.unicode();
+            if (u < u'0' || u > u'9') {
+                chiffres = false;
+                break;
+            }
+            n = n * 10 + int(u - u'0');
+        }
+        if (chiffres) return n;
+    }
     const double v = Vb::Val(texte);
     if (!(v > -2147483648.0)) return v != v ? 0 : -2147483647 - 1;
     return v < 2147483647.0 ? static_cast<int>(v) : 2147483647;
