@@ -460,6 +460,14 @@ TEST(ValeurEntiereRequete, DigitsAndOtherTextsReadAsValDoes)
     // Non-ASCII digits are no digits for the query language.
     EXPECT_EQ(SC2::ValEntier(QStringLiteral("\u0663")), 0);
     EXPECT_EQ(SC2::ValEntier(QStringLiteral("4\u0663")), 4);
+    // The numbers of a second operand ("D17", "FO0007"): whole or not, as Val reads them.
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("17")), 17.0);
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("007")), 7.0);
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("3.5")), 3.5);
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("1E2")), 100.0);
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("-1")), -1.0);
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("1234567890")), 1234567890.0);
+    EXPECT_EQ(SC2::ValTexte(QString()), 0.0);
 }
 
 }  // namespace essai_requetes_script
