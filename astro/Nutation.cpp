@@ -2,6 +2,7 @@
 
 #include "core/Vb.h"
 
+#include <array>
 #include <cmath>
 
 namespace Nutation {
@@ -130,8 +131,13 @@ void CalculerSerieNutation(double jour)
 
 double NutationLongitudeIau1980(double jour)
 {
-    static double memoJour = 0, memoValeur = 0;
-    if (jour == memoJour && jour != 0) return memoValeur;
+    // The last few days asked for: a chart asks for its moment and for moments a few minutes
+    // either side (the speeds of the angles) in turn.
+    static std::array<double, 4> memoJours{}, memoValeurs{};
+    static size_t memoSuivant = 0;
+    if (jour != 0)
+        for (size_t i = 0; i < memoJours.size(); ++i)
+            if (memoJours[i] == jour) return memoValeurs[i];
     const double t = jour / 36525;
     const Arguments arguments(t);
     double somme = 0;
@@ -139,9 +145,11 @@ double NutationLongitudeIau1980(double jour)
         const Terme& k = kSerie[i];
         somme += (k.s + k.st * t) * std::sin(arguments.De(k));
     }
-    memoJour = jour;
-    memoValeur = somme / 10000 * kSecondeRadian;
-    return memoValeur;
+    const double valeur = somme / 10000 * kSecondeRadian;
+    memoJours[memoSuivant] = jour;
+    memoValeurs[memoSuivant] = valeur;
+    memoSuivant = (memoSuivant + 1) % memoJours.size();
+    return valeur;
 }
 
 double ObliquiteMoyenneIau1980(double jour)

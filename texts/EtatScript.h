@@ -92,10 +92,33 @@ inline bool DetailForces = false;
 // Whether the heading row of the strengths criteria table has been written in this strengths run.
 inline bool EnteteDetailForces = false;
 
+// A text of one to nine ASCII digits and nothing else, read into `n` (false for any other text): the
+// usual operand of a query, read without the general number reader (Val gives the same number).
+inline bool ChiffresSeuls(const QString& texte, int& n)
+{
+    if (texte.isEmpty() || texte.size() > 9) return false;
+    n = 0;
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9') return false;
+        n = n * 10 + int(u - u'0');
+    }
+    return true;
+}
+
+// Val of a text, the plain digits read at once.
+inline double ValTexte(const QString& texte)
+{
+    int n = 0;
+    return ChiffresSeuls(texte, n) ? double(n) : Vb::Val(texte);
+}
+
 // The whole number that begins a text (Val), kept inside the range of an int: a script may write
 // "9E9" where two or three digits are expected.
 inline int ValEntier(const QString& texte)
 {
+    int n = 0;
+    if (ChiffresSeuls(texte, n)) return n;
     const double v = Vb::Val(texte);
     if (!(v > -2147483648.0)) return v != v ? 0 : -2147483647 - 1;
     return v < 2147483647.0 ? static_cast<int>(v) : 2147483647;

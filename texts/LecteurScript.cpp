@@ -204,7 +204,15 @@ void LireScriptTexte(int16_t mode, const QString& texte, const QString& nom)
 {
     ScriptOuvert s;
     s.nom = nom;
-    s.lignes = Lignes(texte);
+    // A run over a chart file reads the same script text at every chart: its lines are cut once
+    // (the list is shared, a script that changes its lines changes its own copy).
+    static QString texteDecoupe;
+    static QStringList lignesDecoupees;
+    if (texte.size() != texteDecoupe.size() || texte != texteDecoupe) {
+        lignesDecoupees = Lignes(texte);
+        texteDecoupe = texte;
+    }
+    s.lignes = lignesDecoupees;
     Lire(mode, std::move(s));
 }
 

@@ -418,7 +418,7 @@ void LireOperandes(Evaluation& e, bool avecAspect)
             bool accepte = ClasserCode(k, code) == 0;
             if (!accepte && k == 1) {
                 const int rang = static_cast<int>(LettresCriteres.indexOf(code.left(1))) + 1;
-                const double v = code.isEmpty() ? 0 : rang > 0 ? Vb::Val(code.mid(1)) : Vb::Val(code);
+                const double v = code.isEmpty() ? 0 : rang > 0 ? ValTexte(code.mid(1)) : ValTexte(code);
                 NombreSecondOperande = {v != 0 ? Sature(std::llround(std::clamp(v, -1.0e9, 1.0e9))) : int16_t(1000),
                                         static_cast<int16_t>(rang > 0 && v != 0 ? rang : 0)};
                 accepte = v != 0;

@@ -3,6 +3,8 @@
 #include "core/CatalogueCommandes.h"
 #include "shell/EtatDispatch.h"
 #include "statistics/ComparaisonStatistiques.h"
+#include "statistics/Concordances.h"
+#include "help/forms/FrmCours.h"
 #include "statistics/ExecutionStatistiques.h"
 #include "statistics/FichierSignificateur.h"
 #include "statistics/SelectionCartes.h"
@@ -141,6 +143,10 @@ void Installer()
         else if (AS::DansClasseCommande("statistiques-comparaison", commande)) GENSTT::ComparerObserveTemoin();
         else if (AS::DansClasseCommande("statistiques-selection", commande)) SelectionnerCartes();
         else if (AS::DansClasseCommande("statistiques-significateur", commande)) EcrireSignificateur();
+        else if (AS::DansClasseCommande("statistiques-concordances", commande)) {
+            // The findings are read in the lessons window, in its concordance mode.
+            if (GENSTT::CalculerConcordances()) FrmCours::Ouvrir(commande);
+        }
         else if (suivant) suivant(commande);
     };
 }

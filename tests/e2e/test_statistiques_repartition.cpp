@@ -26,6 +26,8 @@
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
 #include "statistics/Concordances.h"
+#include "help/forms/FrmCours.h"
+#include <QTextEdit>
 #include "statistics/ExecutionStatistiques.h"
 #include "statistics/EtatStatistiques.h"
 #include "statistics/GenerateurConditions.h"
@@ -621,8 +623,7 @@ TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
             f.write(FichierCartes(mois, QStringLiteral("Famille")));
         }
         AS::InstallerPresentateur([cartes](const AS::DemandeDialogue&) { return QStringList{cartes}; });
-        CommandeCourante = 454;
-        ASSERT_TRUE(GENSTT::CalculerConcordances());
+        Commande(454);
         AS::InstallerPresentateur(nullptr);
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
 
@@ -659,6 +660,20 @@ TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
         const QByteArray l = lecons.readAll();
         EXPECT_TRUE(l.contains("\r\n_LECON 01\\par \r\n")) << l.left(600).toStdString();
         EXPECT_TRUE(l.contains(capricorne));
+
+        // The command shows the findings in the lessons window, in its concordance mode.
+        FrmCours* cours = FrmCours::Ouvert();
+        ASSERT_NE(cours, nullptr);
+        EXPECT_EQ(cours->Type(), 454);
+        EXPECT_EQ(cours->windowTitle(), QStringLiteral("Similitudes familiales"));
+        ASSERT_NE(cours->TexteCourant(), nullptr);
+        const QString lu = cours->TexteCourant()->toPlainText();
+        EXPECT_TRUE(lu.contains(QStringLiteral("3/5 = ") + GestionOptions::NomPoint(0) + QStringLiteral(" / ")
+                                + GestionOptions::NomSigne(9) + QStringLiteral(" : 0001 Famille0")))
+            << qPrintable(lu.left(600));
+        EXPECT_TRUE(lu.contains(QStringLiteral("2/5 = ") + GestionOptions::NomPoint(0) + QStringLiteral(" / B\u00E9lier : 0004 Famille3")))
+            << qPrintable(lu.left(600));
+        delete cours;
     });
 }
 

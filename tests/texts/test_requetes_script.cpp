@@ -438,4 +438,36 @@ TEST(CombinaisonScript, ConnectivesAndNegation)
 
 }  // namespace
 
+// The whole number a query reads from its digits: plain digits (the usual operand, read without
+// the general number reader) and what the language's Val rules make of anything else (leading
+// blanks skipped, reading stops at the first character that is no digit, exponents, signs, the
+// range of an int kept). Expected values worked out from those rules.
+TEST(ValeurEntiereRequete, DigitsAndOtherTextsReadAsValDoes)
+{
+    const struct {
+        const char* texte;
+        int attendu;
+    } cas[] = {
+        {"07", 7},           {"0", 0},           {"00", 0},          {"123456789", 123456789},
+        {"999999999", 999999999}, {"1234567890", 1234567890}, {"0000000012", 12}, {"9E9", 2147483647},
+        {"-9E9", -2147483647 - 1}, {" 12", 12}, {"1 2", 12},        {"1a", 1},
+        {"a1", 0},           {"", 0},            {"-5", -5},         {"+5", 5},
+        {"3.9", 3},          {"\u00B2", 0},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(SC2::ValEntier(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
+    }
+    // Non-ASCII digits are no digits for the query language.
+    EXPECT_EQ(SC2::ValEntier(QStringLiteral("\u0663")), 0);
+    EXPECT_EQ(SC2::ValEntier(QStringLiteral("4\u0663")), 4);
+    // The numbers of a second operand ("D17", "FO0007"): whole or not, as Val reads them.
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("17")), 17.0);
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("007")), 7.0);
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("3.5")), 3.5);
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("1E2")), 100.0);
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("-1")), -1.0);
+    EXPECT_EQ(SC2::ValTexte(QStringLiteral("1234567890")), 1234567890.0);
+    EXPECT_EQ(SC2::ValTexte(QString()), 0.0);
+}
+
 }  // namespace essai_requetes_script
