@@ -43,6 +43,11 @@ protected:
     // Runs interpretation command `commande` with the shipped script titled `titre`, the output
     // dialog's template check on or off; returns the scripts the dialog listed.
     static QStringList Lancer(int16_t commande, const QString& titre, bool verification);
+    // Runs the transit dates command (35) over a period of Anne's chart from 2026 October 1, 0h UT
+    // (the second chart of the window), with the shipped script titled `titre`; returns the text
+    // window it opened (null when none), the scripts the dialog listed in `listes` and the message
+    // boxes met in `vus`.
+    static FrmShowTextes* DatesDeTransits(const QString& titre, QStringList& listes, QStringList& vus);
 };
 
 QStringList ScriptsProgramme::Lancer(int16_t commande, const QString& titre, bool verification)
@@ -68,6 +73,29 @@ QStringList ScriptsProgramme::Lancer(int16_t commande, const QString& titre, boo
     });
     Commande(commande);
     return listes;
+}
+
+FrmShowTextes* ScriptsProgramme::DatesDeTransits(const QString& titre, QStringList& listes, QStringList& vus)
+{
+    EssaiCartes::CarteAnne();
+    MontrerThemeNatal();
+    JourJulienSlot[1] = 2461314.5 - 2451545.0;
+    CalendrierSlot[1] = 0;
+    OptInt2[55] = 12;
+    std::map<QString, Veilleur::Reponse> reponses = OkReglagesRecherche();
+    reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
+    reponses[QStringLiteral("NatalTxt")] = [&](QWidget* w) {
+        auto* d = static_cast<NatalTxt*>(w);
+        for (int i = 0; i < d->NombreScripts(); ++i) {
+            listes << d->ChxInt(i)->text();
+            if (d->ChxInt(i)->text() == titre) d->ChxInt(i)->click();
+        }
+        d->CmdOP[0]->click();
+    };
+    Veilleur veilleur(reponses);
+    Commande(35);
+    vus = veilleur.vus;
+    return FrmShowTextes::Derniere();
 }
 
 }  // namespace
@@ -242,32 +270,15 @@ TEST_F(ScriptsProgramme, TheSecondTransitDatesScriptWritesTheUsersTransitsModule
         ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
         copie.write(octets);
         copie.close();
-        EssaiCartes::CarteAnne();
-        MontrerThemeNatal();
-        JourJulienSlot[1] = 2461314.5 - 2451545.0;   // 2026 October 1, 0h UT
-        CalendrierSlot[1] = 0;
-        OptInt2[55] = 12;
         const QString titre = QStringLiteral("VELMOR - Dates de transits (textes modifiables)");
-        QStringList listes;
-        std::map<QString, Veilleur::Reponse> reponses = OkReglagesRecherche();
-        reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
-        reponses[QStringLiteral("NatalTxt")] = [&](QWidget* w) {
-            auto* d = static_cast<NatalTxt*>(w);
-            for (int i = 0; i < d->NombreScripts(); ++i) {
-                listes << d->ChxInt(i)->text();
-                if (d->ChxInt(i)->text() == titre) d->ChxInt(i)->click();
-            }
-            d->CmdOP[0]->click();
-        };
-        Veilleur veilleur(reponses);
-        Commande(35);
+        QStringList listes, vus;
+        FrmShowTextes* t = DatesDeTransits(titre, listes, vus);
         EXPECT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
-        FrmShowTextes* t = FrmShowTextes::Derniere();
-        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        ASSERT_TRUE(t) << vus.join(u'\n').toStdString();
         // Jupiter square Anne's Sun (exact on 2026 November 2 by astronomy-engine 2.1.19), in the
         // user's words.
         EXPECT_TRUE(t->TxtLib->toPlainText().contains(QString::fromLatin1(apres))) << t->TxtLib->toPlainText().toStdString();
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        EXPECT_TRUE(vus.isEmpty()) << vus.join(u'\n').toStdString();
         t->close();
         QFile::remove(copie.fileName());
     });
@@ -279,33 +290,16 @@ TEST_F(ScriptsProgramme, TheSecondTransitDatesScriptWritesTheUsersTransitsModule
 TEST_F(ScriptsProgramme, TheShippedTransitDatesScriptWritesTheTransitsModule)
 {
     Executer([](FrmPelwick&) {
-        EssaiCartes::CarteAnne();
-        MontrerThemeNatal();
-        JourJulienSlot[1] = 2461314.5 - 2451545.0;   // 2026 October 1, 0h UT
-        CalendrierSlot[1] = 0;
-        OptInt2[55] = 12;
         const QString titre = QStringLiteral("VELMOR - Dates de transits");
-        QStringList listes;
-        std::map<QString, Veilleur::Reponse> reponses = OkReglagesRecherche();
-        reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
-        reponses[QStringLiteral("NatalTxt")] = [&](QWidget* w) {
-            auto* d = static_cast<NatalTxt*>(w);
-            for (int i = 0; i < d->NombreScripts(); ++i) {
-                listes << d->ChxInt(i)->text();
-                if (d->ChxInt(i)->text() == titre) d->ChxInt(i)->click();
-            }
-            d->CmdOP[0]->click();
-        };
-        Veilleur veilleur(reponses);
-        Commande(35);
+        QStringList listes, vus;
+        FrmShowTextes* t = DatesDeTransits(titre, listes, vus);
         EXPECT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
-        FrmShowTextes* t = FrmShowTextes::Derniere();
-        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        ASSERT_TRUE(t) << vus.join(u'\n').toStdString();
         const QString carre = essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"),
                                                          QStringLiteral("{P5} {P0} 090"));
         ASSERT_FALSE(carre.isEmpty());
         EXPECT_TRUE(t->TxtLib->toPlainText().contains(carre.left(40))) << t->TxtLib->toPlainText().toStdString();
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        EXPECT_TRUE(vus.isEmpty()) << vus.join(u'\n').toStdString();
         t->close();
     });
 }
