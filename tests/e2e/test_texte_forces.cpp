@@ -32,7 +32,18 @@ namespace essai_texte_forces {
 
 namespace {
 
-using TexteForces = ProgrammeEssai;
+// The strengths text from the menu under start code 137, the text's method `methode` and the
+// documents folder `dossier`: the window's text and the files handed to the desktop's program
+// (the user's settings put back after).
+struct TexteEtDetail {
+    QString texte;
+    QStringList ouverts;
+};
+
+class TexteForces : public ProgrammeEssai {
+protected:
+    static TexteEtDetail TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier);
+};
 using EssaiCartes::CarteAnne;
 using essai::ActionMenu;
 
@@ -69,6 +80,27 @@ QString TexteDuMenu(FrmPelwick& fenetre)
     if (t && !dossier.isEmpty())
         t->grab().save(dossier + QStringLiteral("/texte_forces_%1.png").arg(MethodeForcesTexte));
     return t ? t->TxtLib->toPlainText() : QString();
+}
+
+TexteEtDetail TexteForces::TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier)
+{
+    const Restaurer<int16_t> m(MethodeForcesTexte);
+    const Restaurer<QString> documents(DossierDocuments);
+    const Restaurer<int32_t> code(CodeDemarrage);
+    MethodeForcesTexte = methode;
+    CarteAnne();
+    MontrerThemeNatal();
+    DossierDocuments = dossier + u'/';
+    CodeDemarrage = 137;
+    TexteEtDetail r;
+    const auto bureau = ServicesBureau::OuvrirFichier;
+    ServicesBureau::OuvrirFichier = [&r](const QString& chemin) {
+        r.ouverts << chemin;
+        return true;
+    };
+    r.texte = TexteDuMenu(fenetre);
+    ServicesBureau::OuvrirFichier = bureau;
+    return r;
 }
 
 // The points (0-9) named after a key prefix, in the document's order.
@@ -195,22 +227,7 @@ TEST_F(TexteForces, TheTwelveKeysInTheDetailFileUnderItsStartCode)
     Executer([](FrmPelwick& fenetre) {
         QTemporaryDir dossier;
         ASSERT_TRUE(dossier.isValid());
-        const Restaurer<int16_t> methode(MethodeForcesTexte);
-        const Restaurer<QString> documents(DossierDocuments);
-        const Restaurer<int32_t> code(CodeDemarrage);
-        MethodeForcesTexte = 18;
-        CarteAnne();
-        MontrerThemeNatal();
-        DossierDocuments = dossier.path() + u'/';
-        CodeDemarrage = 137;
-        QStringList ouverts;
-        const auto bureau = ServicesBureau::OuvrirFichier;
-        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
-            ouverts << chemin;
-            return true;
-        };
-        const QString texte = TexteDuMenu(fenetre);
-        ServicesBureau::OuvrirFichier = bureau;
+        const auto [texte, ouverts] = TexteAvecDetail(fenetre, 18, dossier.path());
         EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte parcourt les douze clefs de votre thème")));
         ASSERT_EQ(ouverts.size(), 1);
         EXPECT_EQ(ouverts[0], dossier.path() + QStringLiteral("/Dominantes planétaires Martin.txt"));
@@ -241,22 +258,7 @@ TEST_F(TexteForces, TheDominantSumsInTheDetailFileUnderItsStartCode)
     Executer([](FrmPelwick& fenetre) {
         QTemporaryDir dossier;
         ASSERT_TRUE(dossier.isValid());
-        const Restaurer<int16_t> methode(MethodeForcesTexte);
-        const Restaurer<QString> documents(DossierDocuments);
-        const Restaurer<int32_t> code(CodeDemarrage);
-        MethodeForcesTexte = 0;
-        CarteAnne();
-        MontrerThemeNatal();
-        DossierDocuments = dossier.path() + u'/';
-        CodeDemarrage = 137;
-        QStringList ouverts;
-        const auto bureau = ServicesBureau::OuvrirFichier;
-        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
-            ouverts << chemin;
-            return true;
-        };
-        const QString texte = TexteDuMenu(fenetre);
-        ServicesBureau::OuvrirFichier = bureau;
+        const auto [texte, ouverts] = TexteAvecDetail(fenetre, 0, dossier.path());
         EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte rassemble les dominantes de votre thème")));
         ASSERT_EQ(ouverts.size(), 1);
         QFile f(ouverts[0]);
