@@ -30,12 +30,16 @@ namespace {
 
 // ---- Head list of the zone file -----------------------------------------------------------------
 struct EnteteZone {
+    int32_t pays = 0;
+    // The texts of the entry, views of the file's lines (kept as long as the file is).
+    QStringView texteDebut, texteFin, texteCle;
+    // Worked out from the texts the first time the entry's country is looked up: the head holds
+    // a hundred thousand entries, and a start asks one or two countries.
+    bool lue = false;
     QString cle;
     double debut = 0, fin = 0;
-    int32_t pays = 0;
-    // Worked out once when the head part is read: the key line and the key's class.
-    QString ligneCle;
-    int classe = 0;
+    QString ligneCle;   // the key line
+    int classe = 0;     // the key's class
 };
 std::vector<EnteteZone> g_entetes;   // empty: not read yet
 
@@ -82,34 +86,54 @@ void ChargerFichier(const QString& chemin)
     }
 }
 
+// The country of an entry: its digits, or what Val reads of another text.
+int32_t PaysEntete(QStringView texte)
+{
+    int64_t n = 0;
+    for (QChar c : texte) {
+        if (c < u'0' || c > u'9' || n > 100000000) return Vb::EntierTronque<int32_t>(Vb::Val(texte.toString()));
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return static_cast<int32_t>(n);
+}
+
 void LireEntetes(const QStringList& lignes)
 {
     g_entetes.clear();
-    QStringList items;
+    std::vector<QStringView> items;
     for (const QString& l : lignes) {
         if (l.startsWith(u'_')) break;
-        for (const QString& it : l.split(u',')) items << it.trimmed();
+        for (QStringView it : QStringView(l).split(u',')) items.push_back(it.trimmed());
     }
-    int i = 0;
+    size_t i = 0;
     while (i < items.size()) {
         if (items[i].isEmpty()) {
             ++i;
             continue;
         }
-        const int32_t pays = Vb::EntierTronque<int32_t>(Vb::Val(items[i]));
+        const int32_t pays = PaysEntete(items[i]);
         if (pays == 0) break;
         EnteteZone e;
         e.pays = pays;
-        int16_t cal = 0;
-        if (i + 1 < items.size()) e.debut = GestionDate::LireDateCompacte(items[i + 1], cal);
-        if (i + 2 < items.size()) e.fin = GestionDate::LireDateCompacte(items[i + 2], cal);
-        if (i + 3 < items.size()) e.cle = items[i + 3].left(5);
-        e.ligneCle = QStringLiteral("_") + e.cle.trimmed();
-        e.classe = Vb::EntierTronque<int>(Vb::Val(e.cle));
+        if (i + 1 < items.size()) e.texteDebut = items[i + 1];
+        if (i + 2 < items.size()) e.texteFin = items[i + 2];
+        if (i + 3 < items.size()) e.texteCle = items[i + 3];
         g_entetes.push_back(e);
         i += 5;
     }
     if (g_entetes.empty()) g_entetes.push_back(EnteteZone{});   // read, and empty
+}
+
+void LireEntete(EnteteZone& e)
+{
+    if (e.lue) return;
+    e.lue = true;
+    int16_t cal = 0;
+    if (!e.texteDebut.isNull()) e.debut = GestionDate::LireDateCompacte(e.texteDebut.toString(), cal);
+    if (!e.texteFin.isNull()) e.fin = GestionDate::LireDateCompacte(e.texteFin.toString(), cal);
+    e.cle = e.texteCle.left(5).toString();
+    e.ligneCle = QStringLiteral("_") + e.cle.trimmed();
+    e.classe = Vb::EntierTronque<int>(Vb::Val(e.cle));
 }
 
 QString Decoder(const QString& ligne) { return CDNewReg::DechiffrerLigneAtlas(ligne); }
@@ -388,9 +412,11 @@ void ChercherZoneVille(int32_t& pays, const QString& ville, float& ete, QString&
             LireEntetes(g_fichier.lignes);
         }
         const QStringList& lignes = g_fichier.lignes;
-        for (const EnteteZone& e : g_entetes) {
+        for (EnteteZone& e : g_entetes) {
             if (e.pays == 0) break;
-            if (e.pays == pays && e.debut <= JourSaisie && JourSaisie < e.fin) {
+            if (e.pays != pays) continue;
+            LireEntete(e);
+            if (e.debut <= JourSaisie && JourSaisie < e.fin) {
                 if (ChercherCle(lignes, e, nomVille, ete, message)) break;
             }
         }
