@@ -652,6 +652,23 @@ bool ExecuterDirective(const QString& mot)
         ForcesFichier();
         return true;
     }
+    if (mot == QLatin1String("EnTerme") || mot == QLatin1String("EnDecan")) {
+        // Each shown natal point counted in the column of its term ruler (a planet 0..6) or of its
+        // decan ruler (the strengths' column of that planet, 0..18).
+        const bool termes = mot == QLatin1String("EnTerme");
+        const Restaurer<int16_t> courant(SlotCourant);
+        SlotCourant = 0;
+        for (int16_t p = 0; p <= 45; ++p) {
+            const double l = LongitudePoint[0][size_t(p)];
+            if (!FC::PointSelectionne(false, 0, p, 1) || l == kSansValeur) continue;
+            int32_t debut = 0, fin = 0;
+            const int16_t r = termes ? I8::MaitreDuTerme(false, l, OptInt[64], debut, fin)
+                                     : int16_t(FORCES::IndexPointForce(I8::MaitreDuDecan(l)) - 1);
+            if (r < 0) continue;
+            if (float* v = SC2::VariableTableau(p, r)) *v += 1;
+        }
+        return true;
+    }
     const bool signes = mot == QLatin1String("EnSignePlaMiPt");
     if (!signes && mot != QLatin1String("EnMaisPlaMiPt")) return false;
     auto& v = SC2::VariablesScript;

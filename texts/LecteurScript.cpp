@@ -450,12 +450,19 @@ int16_t ExecuterCommande()
     if (t == QLatin1String("$XX")) {
         const int n = LireEntier(LireItem());
         SC2::VariablesScript.assign(size_t(std::clamp(n, 0, 100000)) + 1, 0.0f);
+        SC2::ColonnesVariables = 0;
         return 0;
     }
     if (t == QLatin1String("$00")) {
         if (!VariablesADimensionner) return 0;
         VariablesADimensionner = false;
-        std::fill(SC2::VariablesScript.begin(), SC2::VariablesScript.end(), 0.0f);
+        // The counts by term ruler (kind 17) and by decan ruler (kind 18) of a distribution are a
+        // table of the 47 points by 7 or 19 columns; every other run keeps one row of the present size.
+        const bool repartition = CommandePrecedente == 36 || CommandeCourante == 36;
+        const int16_t colonnes = !repartition ? 0 : OptInt2[279] == 17 ? 7 : OptInt2[279] == 18 ? 19 : 0;
+        SC2::ColonnesVariables = colonnes;
+        if (colonnes > 0) SC2::VariablesScript.assign(size_t(47) * size_t(colonnes), 0.0f);
+        else std::fill(SC2::VariablesScript.begin(), SC2::VariablesScript.end(), 0.0f);
         if (!(OptInt2[279] == 22 && (CommandeCourante == 36 || CommandeCourante == 266))) SC2::CompteurCartes = 1;
         return 0;
     }

@@ -10,6 +10,7 @@
 #include "common/OptionsVides.h"
 
 #include "astro/AspectsVoisins.h"
+#include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
 #include "core/Forces.h"
 #include "core/Messages.h"
@@ -26,6 +27,7 @@
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 
+#include <QDate>
 #include <QFile>
 #include <cmath>
 #include <cstring>
@@ -614,6 +616,217 @@ TEST_F(CommandesScript, PositionRangesOfTheChartSelection)
     }
     OptStr[64].clear();
     for (int n = 0; n <= 14; ++n) OptReel[size_t(17 + n)] = OptReel[size_t(32 + n)] = 0;
+}
+
+
+// The runs of the statistics' check modes over a chart file. The script asks the strengths of each
+// chart (the strengths export), so each chart the script runs on is seen with its moment and place.
+// Chart n (1..12) of the file is born on the n-th day of month n of 2000 at n hours UT, n degrees
+// east and 40 + n degrees north. Reference day numbers from the Julian days of QDate (proleptic
+// Gregorian), the slots counting from JD 2451545.0.
+class RunsDeVerification : public CommandesScript {
+protected:
+    struct Vu {
+        double jour;
+        float longitude, latitude;
+    };
+    std::vector<Vu> m_vus;
+    FORCES::ServicesForcesU m_forces;
+    int16_t m_commande = 0;
+    QString m_cartes, m_script;
+
+    void SetUp() override
+    {
+        CommandesScript::SetUp();
+        m_forces = FORCES::ServicesRequetesForces;
+        m_commande = CommandeCourante;
+        FORCES::ServicesRequetesForces.ExecuterScriptForces = [this](const QString&) {
+            m_vus.push_back({JourJulienSlot[0], LongitudeLieuSlot[0], LatitudeLieuSlot[0]});
+        };
+        Ecrire(DossierProgramme + QStringLiteral("FORCES3FR.dat"), QStringLiteral("Forces\n"));
+        OptInt[38] = 3;
+        m_script = Ecrire(DossierDocuments + QStringLiteral("Verif.INT"), QStringLiteral("Verif\n\u00A7ForcesFichier\n"));
+        m_cartes = Fichier(12);
+    }
+    void TearDown() override
+    {
+        FORCES::ServicesRequetesForces = m_forces;
+        ASTHEME::InstallerServicesDerives({});
+        SC2::ModeVerification = 0;
+        OptInt[38] = 0;
+        CommandeCourante = m_commande;
+        CommandesScript::TearDown();
+    }
+    static QString Fichier(int n)
+    {
+        QString t;
+        for (int i = 1; i <= n; ++i)
+            t += QStringLiteral("C%1,2000%2%3%4.00,0%5E0000,%6N0000,France,Ville,UT,M.,,,,\n")
+                     .arg(i)
+                     .arg(i, 2, 10, QLatin1Char('0'))
+                     .arg(i, 2, 10, QLatin1Char('0'))
+                     .arg(i, 2, 10, QLatin1Char('0'))
+                     .arg(i, 2, 10, QLatin1Char('0'))
+                     .arg(40 + i);
+        return Ecrire(DossierDocuments + QStringLiteral("Verif%1.gam").arg(n), t);
+    }
+    static double Jour(int annee, int mois, int jour, double heures)
+    {
+        return double(QDate(annee, mois, jour).toJulianDay()) - 0.5 - 2451545.0 + heures / 24.0;
+    }
+    static double JourCarte(int n) { return Jour(2000, n, n, n); }
+    void Pas(double pas)
+    {
+        ASTHEME::ServicesDerives d;
+        d.GetPasAvanceTemps = [pas] { return pas; };
+        ASTHEME::InstallerServicesDerives(d);
+    }
+    void Lancer(int16_t genre, const QString& cartes)
+    {
+        m_vus.clear();
+        SC2::ModeVerification = genre;
+        const ServicesSortieScriptType sortie = ServicesSortieScript;
+        ServicesSortieScript.ImprimerLigne = [](const QString&, int16_t) {};
+        SC::ExecuterScript(1, cartes, m_script);
+        ServicesSortieScript = sortie;
+    }
+};
+
+TEST_F(RunsDeVerification, PlainRunAndFixedShiftOfTheDate)
+{
+    Pas(2.5);
+    for (const int16_t genre : {0, 3}) {
+        SCOPED_TRACE(genre);
+        Lancer(genre, m_cartes);
+        ASSERT_EQ(m_vus.size(), 12u);
+        for (int n = 1; n <= 12; ++n) {
+            EXPECT_NEAR(m_vus[size_t(n - 1)].jour, JourCarte(n) + (genre == 3 ? 2.5 : 0.0), 1e-6) << n;
+            EXPECT_NEAR(m_vus[size_t(n - 1)].longitude, n, 1e-4);
+        }
+        EXPECT_EQ(SC2::CompteurCartes, 12);
+    }
+}
+
+// Mode 4: each chart takes the hour of the chart read FacteurPas (here 3) charts before it. The
+// first nine charts only fill the places; the file is read again for them after the last chart.
+TEST_F(RunsDeVerification, FixedShiftOfTheHourTakesTheHourOfAnEarlierChart)
+{
+    Pas(3);
+    Lancer(4, m_cartes);
+    ASSERT_EQ(m_vus.size(), 12u);
+    const int ordre[12] = {10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (size_t k = 0; k < 12; ++k) {
+        const int n = ordre[k];
+        const int avant = (n + 12 - 3 - 1) % 12 + 1;   // three charts earlier, the file read in a ring
+        EXPECT_NEAR(m_vus[k].jour, Jour(2000, n, n, avant), 1e-6) << "chart " << n;
+        EXPECT_NEAR(m_vus[k].longitude, n, 1e-4);
+    }
+    EXPECT_EQ(SC2::CompteurCartes, 12);
+}
+
+// Mode 2: each of day, month, year, hour, longitude and latitude comes from one of the last ten
+// charts read; every chart is run once over the two passes.
+TEST_F(RunsDeVerification, RandomShiftDrawsEachFieldFromTheLastTenCharts)
+{
+    Lancer(2, m_cartes);
+    ASSERT_EQ(m_vus.size(), 12u);
+    for (const Vu& v : m_vus) {
+        const long l = std::lround(v.longitude), b = std::lround(v.latitude);
+        EXPECT_NEAR(v.longitude, l, 1e-4);
+        EXPECT_NEAR(v.latitude, b, 1e-4);
+        EXPECT_TRUE(l >= 1 && l <= 12) << l;
+        EXPECT_TRUE(b >= 41 && b <= 52) << b;
+        const QDate d = QDate::fromJulianDay(qint64(std::floor(v.jour + 2451545.0 + 0.5)));
+        EXPECT_EQ(d.year(), 2000);
+        EXPECT_GE(d.month(), 1);
+        const double heures = (v.jour + 0.5 - std::floor(v.jour + 0.5)) * 24.0;
+        EXPECT_NEAR(heures, std::round(heures), 1e-6);
+        EXPECT_GE(std::lround(heures), 1);
+        EXPECT_LE(std::lround(heures), 12);
+    }
+    EXPECT_EQ(SC2::CompteurCartes, 12);
+    // Five charts never fill the ten places: the script never runs and the count is 0.
+    for (const int16_t genre : {2, 4}) {
+        Lancer(genre, Fichier(5));
+        EXPECT_TRUE(m_vus.empty());
+        EXPECT_EQ(SC2::CompteurCartes, 0);
+    }
+}
+
+// Mode 1: no file is read; slot 0 steps from its own moment up to the moment of slot 1, and gets
+// its moment back at the end. Slot 1 before slot 0 runs nothing; a step of 0 runs nothing either.
+TEST_F(RunsDeVerification, ASpanOfDatesStepsFromSlotZeroToSlotOne)
+{
+    const double debut = Jour(2001, 3, 1, 6);
+    JourJulienSlot[0] = debut;
+    DecalageUTSlot[0] = 1;
+    const struct {
+        double pas, fin;
+        std::vector<double> attendus;
+    } cas[] = {
+        {1.0, Jour(2001, 3, 4, 6), {debut, debut + 1, debut + 2, debut + 3}},
+        {1.5, Jour(2001, 3, 4, 6), {debut, debut + 1.5, debut + 3}},
+        {1.0, Jour(2001, 2, 27, 6), {}},
+        {0.0, Jour(2001, 3, 4, 6), {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.pas);
+        Pas(c.pas);
+        JourJulienSlot[1] = c.fin;
+        Lancer(1, QStringLiteral("Ignored.gam"));
+        ASSERT_EQ(m_vus.size(), c.attendus.size());
+        for (size_t k = 0; k < c.attendus.size(); ++k) EXPECT_NEAR(m_vus[k].jour, c.attendus[k], 1e-9);
+        EXPECT_EQ(JourJulienSlot[0], debut);
+        EXPECT_EQ(DecalageUTSlot[0], 1.0f);
+        EXPECT_EQ(SC2::CompteurCartes, int32_t(c.attendus.size()));
+    }
+}
+
+// The counts by term and decan ruler: "$00" of a distribution of kind 17 or 18 makes the variables
+// a table of the 47 points by 7 or 19 columns, and each directive counts the shown natal points in
+// the column of their ruler. Egyptian terms (Ptolemy, Tetrabiblos I.20, as tabulated by Lilly):
+// Aries 0-6 Jupiter, 6-12 Venus, 12-20 Mercury, 20-25 Mars; Cancer 13-19 Mercury; Libra 14-21
+// Jupiter. Chaldean decans (the faces): Aries Mars, Sun, Venus; Cancer 2nd Mercury; Libra 2nd Saturn.
+TEST_F(CommandesScript, TermAndDecanRulersCountThePointsOfTheChart)
+{
+    const int16_t precedente = CommandePrecedente, genre = OptInt2[279];
+    CommandePrecedente = 36;
+    OptStr[10] = QString(47, u'1');
+    OptInt[64] = 0;
+    Placer(0, 2, 22);
+    const struct {
+        int16_t genre;
+        const char* directive;
+        int16_t colonnes;
+        std::vector<std::array<int, 2>> comptes;   // point, column
+    } cas[] = {
+        // Sun 15° Aries term of Mercury (2), Moon 15° Cancer Mercury, Mercury 22° Aries Mars (4),
+        // Mars 15° Libra Jupiter (5).
+        {17, "EnTerme", 7, {{0, 2}, {1, 2}, {2, 4}, {4, 5}}},
+        // Decans: Sun 15° Aries the Sun (column 0), Moon 15° Cancer Mercury (2), Mercury 22° Aries
+        // Venus (3), Mars 15° Libra Saturn (6).
+        {18, "EnDecan", 19, {{0, 0}, {1, 2}, {2, 3}, {4, 6}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.directive);
+        OptInt2[279] = c.genre;
+        SC::VariablesADimensionner = true;
+        Lancer((std::string("Comptes\n# $00\n\u00A7") + c.directive + "\n\u00A7" + c.directive + "\n").c_str());
+        ASSERT_EQ(SC2::ColonnesVariables, c.colonnes);
+        ASSERT_EQ(SC2::VariablesScript.size(), size_t(47 * c.colonnes));
+        float total = 0;
+        for (float v : SC2::VariablesScript) total += v;
+        EXPECT_EQ(total, 8.0f);   // four placed points, the directive read twice
+        for (const auto& [p, r] : c.comptes) EXPECT_EQ(*SC2::VariableTableau(p, r), 2.0f) << p << " " << r;
+    }
+    // Any other kind keeps one row.
+    OptInt2[279] = 0;
+    SC::VariablesADimensionner = true;
+    Lancer("Comptes\n# $00\n\u00A7EnTerme\n");
+    EXPECT_EQ(SC2::ColonnesVariables, 0);
+    EXPECT_EQ(SC2::VariableTableau(0, 2), nullptr);
+    CommandePrecedente = precedente;
+    OptInt2[279] = genre;
 }
 
 }  // namespace
