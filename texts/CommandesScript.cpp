@@ -10,6 +10,8 @@
 #include "texts/CheminsScript.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/FichierUtilisateur.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -36,6 +38,7 @@
 #include "texts/RequetesScript.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <cmath>
@@ -723,6 +726,78 @@ void LireDateNotes(QString& notes, int32_t& message, double& jour)
     JourJulienSlot[1] = GestionDate::JourJ2000(calendrier, float(valeurs[0]), float(valeurs[1]), float(valeurs[2]));
     CalendrierSlot[1] = calendrier;
     jour = JourJulienSlot[1];
+}
+
+QString CheminEtatStatistique(int16_t fenetre)
+{
+    return DossierLocal + QStringLiteral("Stat") + QChar(u'A' + std::clamp<int16_t>(fenetre, 0, 25)) + QStringLiteral(".Tmp");
+}
+
+namespace {
+
+// The counts of the state file: the variables from b on, b = n x the first point except for 360
+// classes; a first point of -1 counts from 0.
+size_t PremiereVariableEtat(const EtatStatistique& e)
+{
+    if (e.classes == 360 || e.point1 < 0) return 0;
+    return size_t(e.classes) * size_t(e.point1);
+}
+
+// A number as the state file holds it: a blank in place of the sign of a positive number, and a
+// blank after it.
+QString NombreEtat(double v)
+{
+    QString t = QString::number(v, 'g', 7);
+    return (v < 0 ? QString() : QStringLiteral(" ")) + t + u' ';
+}
+
+}  // namespace
+
+bool EcrireEtatStatistique(int16_t fenetre, const EtatStatistique& etat)
+{
+    CommandesNiveaux[0] = CommandePrecedente;
+    SaisiesNiveaux[0] = 0;
+    QStringList l;
+    l << (NomSlot[0] + QString(70, u' ')).left(70) << NombreEtat(CommandePrecedente) << NombreEtat(OptInt2[279])
+      << NombreEtat(etat.classes) << NombreEtat(etat.point1) << NombreEtat(etat.point2) << NombreEtat(etat.reel1)
+      << NombreEtat(etat.reel2);
+    const size_t b = PremiereVariableEtat(etat);
+    for (size_t i = 0; i < size_t(std::max<int16_t>(etat.classes, 0)); ++i) {
+        const float v = b + i < SC2::VariablesScript.size() ? SC2::VariablesScript[b + i] : 0.0f;
+        l << NombreEtat(double(std::lround(v)));
+    }
+    const QString chemin = CheminEtatStatistique(fenetre);
+    NomFichierCourant = QFileInfo(chemin).fileName();
+    return FichierUtilisateur::EcrireOuSignaler(chemin, Cp1252::Encoder(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+bool LireEtatStatistique(int16_t fenetre, EtatStatistique& etat)
+{
+    QFile f(CheminEtatStatistique(fenetre));
+    if (!f.open(QIODevice::ReadOnly) || f.size() > (1 << 20)) return false;
+    QStringList l = Cp1252::Decoder(f.readAll()).split(u'\n');
+    for (QString& x : l)
+        if (x.endsWith(u'\r')) x.chop(1);
+    if (l.size() < 4) return false;
+    const auto nombre = [&l](int i) {
+        QString t = i < l.size() ? l[i].trimmed() : QString();
+        if (const qsizetype v = t.indexOf(u','); v >= 0) t[v] = u'.';
+        return Vb::Val(t);
+    };
+    const double n = nombre(3);
+    if (!(n >= 1 && n <= 3600)) return false;
+    NomSlot[0] = l[0].trimmed();
+    CommandePrecedente = int16_t(std::clamp(nombre(1), -32768.0, 32767.0));
+    OptInt2[279] = int16_t(std::clamp(nombre(2), -32768.0, 32767.0));
+    etat.classes = int16_t(n);
+    etat.point1 = l.size() > 4 ? int16_t(std::clamp(nombre(4), -1.0, 46.0)) : int16_t(-1);
+    etat.point2 = l.size() > 5 ? int16_t(std::clamp(nombre(5), -1.0, 46.0)) : int16_t(-1);
+    etat.reel1 = l.size() > 6 ? float(nombre(6)) : 0.0f;
+    etat.reel2 = l.size() > 7 ? float(nombre(7)) : 0.0f;
+    const size_t b = PremiereVariableEtat(etat);
+    if (SC2::VariablesScript.size() < b + size_t(etat.classes)) SC2::VariablesScript.resize(b + size_t(etat.classes), 0.0f);
+    for (int i = 0; i < etat.classes && 8 + i < l.size(); ++i) SC2::VariablesScript[b + size_t(i)] = float(nombre(8 + i));
+    return true;
 }
 
 int16_t NumeroCommandeCOM(const QString& texte)

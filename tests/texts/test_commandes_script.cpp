@@ -829,6 +829,91 @@ TEST_F(CommandesScript, TermAndDecanRulersCountThePointsOfTheChart)
     OptInt2[279] = genre;
 }
 
+
+// The statistics state file of a chart window: written after a count, read back to draw its wheel
+// again. 12 classes with the first point 3 hold the variables 36 to 47; 360 classes the variables
+// 0 to 359 whatever the point. A file written under a decimal comma reads back.
+TEST_F(CommandesScript, TheStatisticsStateFileKeepsTheCountsOfItsPoint)
+{
+    const int16_t precedente = CommandePrecedente, genre = OptInt2[279];
+    const auto niveaux = CommandesNiveaux;
+    const QString nom = NomSlot[0];
+    const struct {
+        int16_t classes, point;
+        size_t premiere;
+    } cas[] = {{12, 3, 36}, {360, 5, 0}, {30, -1, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.classes);
+        SC2::VariablesScript.assign(400, 0.0f);
+        for (size_t i = 0; i < 400; ++i) SC2::VariablesScript[i] = float(i) + 0.4f;
+        NomSlot[0] = QStringLiteral("Essai.gam");
+        CommandePrecedente = 36;
+        OptInt2[279] = 6;
+        SC::EtatStatistique e;
+        e.classes = c.classes;
+        e.point1 = c.point;
+        e.point2 = 4;
+        e.reel1 = 1.5f;
+        e.reel2 = -2.25f;
+        ASSERT_TRUE(SC::EcrireEtatStatistique(1, e));
+        EXPECT_EQ(CommandesNiveaux[0], 36);
+        EXPECT_EQ(SC::CheminEtatStatistique(1), DossierLocal + QStringLiteral("StatB.Tmp"));
+        QFile f(SC::CheminEtatStatistique(1));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        f.close();
+        ASSERT_EQ(l.size(), 8 + c.classes + 1);
+        EXPECT_EQ(l[0], QStringLiteral("Essai.gam") + QString(61, u' '));
+        EXPECT_EQ(l[1], QStringLiteral(" 36 "));
+        EXPECT_EQ(l[2], QStringLiteral(" 6 "));
+        EXPECT_EQ(l[4], c.point < 0 ? QStringLiteral("-1 ") : QStringLiteral(" %1 ").arg(c.point));
+        EXPECT_EQ(l[6], QStringLiteral(" 1.5 "));
+        EXPECT_EQ(l[7], QStringLiteral("-2.25 "));
+        EXPECT_EQ(l[8], QStringLiteral(" %1 ").arg(c.premiere));
+        EXPECT_EQ(l[7 + c.classes], QStringLiteral(" %1 ").arg(c.premiere + size_t(c.classes) - 1));
+
+        // Read back into cleared state, the reals written with a decimal comma.
+        QFile w(SC::CheminEtatStatistique(1));
+        ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+        QStringList v = l;
+        v[6] = QStringLiteral(" 1,5 ");
+        w.write(v.join(QStringLiteral("\r\n")).toLatin1());
+        w.close();
+        SC2::VariablesScript.assign(400, 0.0f);
+        NomSlot[0].clear();
+        CommandePrecedente = 0;
+        OptInt2[279] = 0;
+        SC::EtatStatistique r;
+        ASSERT_TRUE(SC::LireEtatStatistique(1, r));
+        EXPECT_EQ(NomSlot[0], QStringLiteral("Essai.gam"));
+        EXPECT_EQ(CommandePrecedente, 36);
+        EXPECT_EQ(OptInt2[279], 6);
+        EXPECT_EQ(r.classes, c.classes);
+        EXPECT_EQ(r.point1, c.point);
+        EXPECT_EQ(r.point2, 4);
+        EXPECT_FLOAT_EQ(r.reel1, 1.5f);
+        EXPECT_FLOAT_EQ(r.reel2, -2.25f);
+        EXPECT_EQ(SC2::VariablesScript[c.premiere], float(c.premiere));
+        EXPECT_EQ(SC2::VariablesScript[c.premiere + size_t(c.classes) - 1], float(c.premiere + size_t(c.classes) - 1));
+        if (c.premiere > 0) EXPECT_EQ(SC2::VariablesScript[c.premiere - 1], 0.0f);
+    }
+    // No file for the window: nothing is read and nothing changes.
+    QFile::remove(SC::CheminEtatStatistique(2));
+    SC::EtatStatistique r;
+    NomSlot[0] = QStringLiteral("Gard\u00e9");
+    EXPECT_FALSE(SC::LireEtatStatistique(2, r));
+    EXPECT_EQ(NomSlot[0], QStringLiteral("Gard\u00e9"));
+    EXPECT_EQ(r.classes, 0);
+    // A damaged file (no count of classes) is refused the same way.
+    ASSERT_TRUE(Ecrire(SC::CheminEtatStatistique(2), QStringLiteral("Nom\n 36 \n 6 \n abc \n")).size() > 0);
+    EXPECT_FALSE(SC::LireEtatStatistique(2, r));
+    EXPECT_EQ(NomSlot[0], QStringLiteral("Gard\u00e9"));
+    NomSlot[0] = nom;
+    CommandesNiveaux = niveaux;
+    CommandePrecedente = precedente;
+    OptInt2[279] = genre;
+}
+
 }  // namespace
 
 }  // namespace essai_commandes_script
