@@ -50,6 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SC::LireScriptTexte(1, texte, QStringLiteral("stat.INT"));
         CommandePrecedente = precedente;
     }
+    // The bytes read back as the statistics state file of a chart window.
+    {
+        const QString nom = NomSlot[0];
+        const int16_t precedente = CommandePrecedente;
+        OutilsFuzz::EcrireFichier(QStringLiteral("StatZ.Tmp"), data, size);
+        SC::EtatStatistique e;
+        (void)SC::LireEtatStatistique(25, e);
+        OutilsFuzz::Supprimer(QStringLiteral("StatZ.Tmp"));
+        NomSlot[0] = nom;
+        CommandePrecedente = precedente;
+    }
     ServicesInterpretation.ExecuterCommande = nullptr;
     FlagAbandon = false;
     OutilsFuzz::EcrireFichier(QStringLiteral("FUZZ.DOC"), data, size);
