@@ -55,12 +55,6 @@ inline float* VariableTableau(int point, int colonne)
     const size_t i = size_t(point) * size_t(ColonnesVariables) + size_t(colonne);
     return i < VariablesScript.size() ? &VariablesScript[i] : nullptr;
 }
-// How a run over a chart file takes its charts (the statistics' check dialog sets it for the run):
-// 1 a span of dates from the moment of slot 0 to that of slot 1 by the palette's time step, no file
-// read; 2 each chart's day, month, year, hour, minutes, longitude and latitude drawn at random among
-// the last ten charts read; 3 each chart's moment moved on by the palette's time step; 4 each chart
-// given the hour of the chart read FacteurPas charts before it. Any other value: the charts as read.
-inline int16_t ModeVerification = 0;
 inline int16_t DecalageVariables = 0;
 inline double RotationSecteurs = 0;
 // 0 normal; 1 skip to the next "FF." line; -1 skip to the end of the script.

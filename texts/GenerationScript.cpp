@@ -356,7 +356,7 @@ bool HeureExigee()
 
 }  // namespace
 
-void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script)
+void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script, int16_t verification)
 {
     gModulesTrouves.clear();
     AbsenceCalculSignalee = false;
@@ -394,7 +394,7 @@ void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& s
         return;
     }
     const QString texte = Cp1252::Decoder(f.readAll());
-    const int16_t genre = SC2::ModeVerification;
+    const int16_t genre = verification;
     const auto& derives = ASTHEME::ServicesDerivesInstalles();
     const double pas = derives.GetPasAvanceTemps ? derives.GetPasAvanceTemps() : 1.0;
     const auto executer = [&] {

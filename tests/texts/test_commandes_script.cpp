@@ -652,7 +652,6 @@ protected:
     {
         FORCES::ServicesRequetesForces = m_forces;
         ASTHEME::InstallerServicesDerives({});
-        SC2::ModeVerification = 0;
         OptInt[38] = 0;
         CommandeCourante = m_commande;
         CommandesScript::TearDown();
@@ -684,10 +683,9 @@ protected:
     void Lancer(int16_t genre, const QString& cartes)
     {
         m_vus.clear();
-        SC2::ModeVerification = genre;
         const ServicesSortieScriptType sortie = ServicesSortieScript;
         ServicesSortieScript.ImprimerLigne = [](const QString&, int16_t) {};
-        SC::ExecuterScript(1, cartes, m_script);
+        SC::ExecuterScript(1, cartes, m_script, genre);
         ServicesSortieScript = sortie;
     }
 };
