@@ -368,6 +368,8 @@ void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& s
     for (const auto& [rangee, valeur] : {std::pair{1, 4}, {2, 36}, {3, 0}, {4, 1}, {8, 0}, {9, 0}})
         SC2::TableCriteres.Ecrire(SC2::kColonneY, rangee, int16_t(valeur));
     if (mode < 0) return;
+    const Restaurer<bool> enCours(ScriptEnCours);
+    ScriptEnCours = true;
     // The option of the chart window's drawing is off during the run unless the text templates are
     // being checked; option 105 (set by a script's option line) lasts for the run only.
     const Restaurer<int16_t> option18(OptInt[18]);

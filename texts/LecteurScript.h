@@ -33,6 +33,9 @@ inline int16_t NombrePointsFor = -1;
 inline QString MasquePointsScript;
 // A chart has been calculated by CAL in this run.
 inline bool CarteCalculeeScript = false;
+// A script run is under way (ExecuterScript, nested runs too): the chart windows drop the mouse
+// meanwhile, so that a click between two charts of a run cannot change the slots it reads.
+inline bool ScriptEnCours = false;
 // The missing chart calculation of a run over a chart file has been reported (cleared at the start
 // of every run).
 inline bool AbsenceCalculSignalee = false;

@@ -629,6 +629,7 @@ protected:
     struct Vu {
         double jour;
         float longitude, latitude;
+        bool enCours;   // the chart windows were told to drop the mouse
     };
     std::vector<Vu> m_vus;
     FORCES::ServicesForcesU m_forces;
@@ -641,7 +642,7 @@ protected:
         m_forces = FORCES::ServicesRequetesForces;
         m_commande = CommandeCourante;
         FORCES::ServicesRequetesForces.ExecuterScriptForces = [this](const QString&) {
-            m_vus.push_back({JourJulienSlot[0], LongitudeLieuSlot[0], LatitudeLieuSlot[0]});
+            m_vus.push_back({JourJulienSlot[0], LongitudeLieuSlot[0], LatitudeLieuSlot[0], SC::ScriptEnCours});
         };
         Ecrire(DossierProgramme + QStringLiteral("FORCES3FR.dat"), QStringLiteral("Forces\n"));
         OptInt[38] = 3;
@@ -700,8 +701,10 @@ TEST_F(RunsDeVerification, PlainRunAndFixedShiftOfTheDate)
         for (int n = 1; n <= 12; ++n) {
             EXPECT_NEAR(m_vus[size_t(n - 1)].jour, JourCarte(n) + (genre == 3 ? 2.5 : 0.0), 1e-6) << n;
             EXPECT_NEAR(m_vus[size_t(n - 1)].longitude, n, 1e-4);
+            EXPECT_TRUE(m_vus[size_t(n - 1)].enCours);
         }
         EXPECT_EQ(SC2::CompteurCartes, 12);
+        EXPECT_FALSE(SC::ScriptEnCours);
     }
 }
 
