@@ -7,8 +7,8 @@
 //
 // A script is data the user can edit: the files it names stay inside the user's documents folder
 // (texts/CheminsScript.h), a line longer than kLongueurLigneMax, more than kNiveauxMax scripts run
-// inside one another, or more than kPasMax lines read in one run end the script with a message
-// naming the line, and the run's stop flag (FlagAbandon) is set.
+// inside one another, or more than kPasMax lines read in one run (the scripts it runs included) end
+// the script with a message naming the line, and the run's stop flag (FlagAbandon) is set.
 //
 // Lines of text go out through ServicesSortieScript (the listing writer, installed at start-up
 // by ScriptsFenetres::Installer; by default they are dropped).
