@@ -655,20 +655,22 @@ bool ExecuterDirective(const QString& mot)
         ForcesFichier();
         return true;
     }
-    if (mot == QLatin1String("EnTerme") || mot == QLatin1String("EnDecan")) {
-        // Each shown natal point counted in the column of its term ruler (a planet 0..6) or of its
-        // decan ruler (the strengths' column of that planet, 0..18).
-        const bool termes = mot == QLatin1String("EnTerme");
-        const Restaurer<int16_t> courant(SlotCourant);
-        SlotCourant = 0;
+    // The shown points by the ruler of their term (columns 0..6, the ruler's number: Mercury to
+    // Saturn in 2..6) or of their decan (columns 0..18, the ruler's strength column less one),
+    // into the variables shaped by the statistics as 47 rows of 7 or 19.
+    const bool termes = mot == QLatin1String("EnTerme");
+    if (termes || mot == QLatin1String("EnDecan")) {
+        auto& v = SC2::VariablesScript;
+        const int colonnes = termes ? 7 : 19;
         for (int16_t p = 0; p <= 45; ++p) {
             const double l = LongitudePoint[0][size_t(p)];
             if (!FC::PointSelectionne(false, 0, p, 1) || l == kSansValeur) continue;
             int32_t debut = 0, fin = 0;
-            const int16_t r = termes ? I8::MaitreDuTerme(false, l, OptInt[64], debut, fin)
-                                     : int16_t(FORCES::IndexPointForce(I8::MaitreDuDecan(l)) - 1);
-            if (r < 0) continue;
-            if (float* v = SC2::VariableTableau(p, r)) *v += 1;
+            const int r = termes ? I8::MaitreDuTerme(false, l, OptInt[64], debut, fin)
+                                 : FORCES::IndexPointForce(I8::MaitreDuDecan(l)) - 1;
+            if (r < 0 || r >= colonnes) continue;
+            const size_t i = size_t(p) * size_t(colonnes) + size_t(r);
+            if (i < v.size()) v[i] += 1;
         }
         return true;
     }

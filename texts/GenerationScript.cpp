@@ -40,9 +40,6 @@
 
 #include <QFile>
 #include <array>
-#include <memory>
-#include <chrono>
-#include <random>
 #include <QHash>
 #include <QFileInfo>
 #include <algorithm>
@@ -309,54 +306,7 @@ int ValeurCritere(int position, int point, int rangee)
     return 0;
 }
 
-namespace {
-
-// The places of the last charts read in a run that mixes them (kinds 2 and 4): place 9 the chart
-// just read, place 0 the chart nine places earlier, place 10 where a chart comes in.
-struct TamponsCartes {
-    std::array<int16_t, 11> jours{}, mois{}, annees{}, heures{}, minutes{};
-    std::array<float, 11> longitudes{}, latitudes{};
-
-    void entrer(int16_t slot)
-    {
-        const size_t s = size_t(slot);
-        GestionDate::GetDat0(0, CalendrierSlot[s], JourJulienSlot[s]);
-        int32_t minute = int32_t(std::lround((HeureDat - std::floor(HeureDat)) * 60.0));
-        int16_t heure = int16_t(std::floor(HeureDat));
-        if (minute >= 60) {
-            minute -= 60;
-            ++heure;
-        }
-        jours[10] = int16_t(JourDat);
-        mois[10] = int16_t(MoisDat);
-        annees[10] = int16_t(AnneeDat);
-        heures[10] = heure;
-        minutes[10] = int16_t(minute);
-        longitudes[10] = LongitudeLieuSlot[s];
-        latitudes[10] = LatitudeLieuSlot[s];
-        const auto decaler = [](auto& t) {
-            for (size_t i = 1; i <= 10; ++i) t[i - 1] = t[i];
-        };
-        decaler(jours), decaler(mois), decaler(annees), decaler(heures), decaler(minutes);
-        decaler(longitudes), decaler(latitudes);
-    }
-};
-
-// A chart without hour is left out of the distributions and selections that read its houses or angles.
-bool HeureExigee()
-{
-    static const std::array<int16_t, 7> kRepartitions{1, 2, 3, 4, 6, 9, 22};
-    static const std::array<int16_t, 13> kSelections{1, 2, 6, 7, 8, 9, 10, 11, 12, 16, 19, 27, 27};
-    if (CommandeCourante == 36 || CommandeCourante == 266)
-        return std::find(kRepartitions.begin(), kRepartitions.end(), OptInt2[279]) != kRepartitions.end();
-    if (CommandeCourante == 245)
-        return std::find(kSelections.begin(), kSelections.end(), OptInt2[278]) != kSelections.end();
-    return false;
-}
-
-}  // namespace
-
-void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script, int16_t verification)
+void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script)
 {
     gModulesTrouves.clear();
     AbsenceCalculSignalee = false;
@@ -396,105 +346,26 @@ void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& s
         return;
     }
     const QString texte = Cp1252::Decoder(f.readAll());
-    const int16_t genre = verification;
-    const auto& derives = ASTHEME::ServicesDerivesInstalles();
-    const double pas = derives.GetPasAvanceTemps ? derives.GetPasAvanceTemps() : 1.0;
-    const auto executer = [&] {
-        if (CodeDemarrage == 186 || FlagAbandon) return;
-        SlotCourant = 0;
-        LireScriptTexte(mode, texte, script);
-    };
-
-    if (genre == 1) {
-        // A span of dates: slot 0 steps from its own moment to the moment of slot 1; the user's
-        // chart in slot 0 is given back at the end. A step that does not move on runs nothing.
-        if (!(pas > 0)) return;
-        const Restaurer<double> jour(JourJulienSlot[0]);
-        const Restaurer<float> decalage(DecalageUTSlot[0]);
-        const Restaurer<int16_t> heures(HeuresDecalageSlot[0]);
-        double date = JourJulienSlot[0];
-        const double finale = JourJulienSlot[1];
-        while (date <= finale && !FlagAbandon && FC::TestInterruption()) {
-            JourJulienSlot[0] = date;
-            DecalageUTSlot[0] = 0;
-            HeuresDecalageSlot[0] = 0;
-            SC2::LigneCarteCourante.clear();
-            executer();
-            ++SC2::CompteurCartes;
-            date += pas;
-            FC::DoEventsSiLibre();
-        }
-        return;
-    }
-
-    auto lecteur = std::make_unique<GAM::LecteurCartes>();
-    if (!lecteur->ouvrir(fichierCartes)) {
+    GAM::LecteurCartes lecteur;
+    if (!lecteur.ouvrir(fichierCartes)) {
         Messages::Afficher(Ressources::Texte(1574), fichierCartes);
         FlagAbandon = true;
         return;
     }
-    const bool melange = genre == 2 || genre == 4;
-    TamponsCartes tampons;
-    std::mt19937 hasard(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-    const auto place = [&hasard] { return size_t(std::uniform_int_distribution<int>(0, 9)(hasard)); };
-    int32_t marque = 0;   // 0 before the first chart run, 1 during the first pass, then its count
-    const bool heureExigee = HeureExigee();
-    const int16_t decalageHeure = int16_t(9 - std::lround(FacteurPas()));
-    bool suite = true;
-    while (suite && !FlagAbandon && FC::TestInterruption()) {
-        bool prise = lecteur->lireSuivante();
+    while (!FlagAbandon && FC::TestInterruption() && lecteur.lireSuivante()) {
         const QString ligne = ::LigneCarteCourante;
-        prise = prise && ligne.contains(u',');
-        if (prise) {
-            bool faute = false;
-            SA::ChargerLigneCarte(true, 0, ligne, faute);
-            prise = !faute && !(heureExigee && SansHeureSlot[0] != 0);
-        }
-        if (prise) {
-            ++SC2::CompteurCartes;
-            SC2::LigneCarteCourante = ligne;
-            if (genre == 3) JourJulienSlot[0] += pas;
-            if (melange) {
-                tampons.entrer(0);
-                size_t j = 9, m = 9, a = 9, h = 9, mn = 9, lo = 9, la = 9;
-                if (genre == 2) {
-                    j = place(), m = place(), a = place(), h = place(), mn = place(), lo = place(), la = place();
-                    LongitudeLieuSlot[0] = tampons.longitudes[lo];
-                    LatitudeLieuSlot[0] = tampons.latitudes[la];
-                    TypeDecalageSlot[0] = 0;
-                    VilleSlot[0].clear();
-                } else {
-                    // The chart FacteurPas places earlier; ten places back is the oldest one kept.
-                    h = mn = size_t(std::max<int16_t>(0, decalageHeure));
-                }
-                int16_t calendrier = 0;
-                const double heure = tampons.heures[h] + tampons.minutes[mn] / 60.0;
-                JourJulienSlot[0] = GestionDate::JourJ2000(calendrier, float(tampons.jours[j]), float(tampons.mois[m]),
-                                                          float(tampons.annees[a])) + heure / 24.0;
-                prise = SC2::CompteurCartes > 9;
-            }
-        }
-        if (prise) {
-            if (marque == 0) marque = 1;
-            executer();
-        }
-        if (melange) {
-            if (marque == 1 && lecteur->fin()) {
-                // The first pass is over: the file is read again from its start for the nine first
-                // charts, which were only kept for the mixing.
-                marque = SC2::CompteurCartes;
-                lecteur = std::make_unique<GAM::LecteurCartes>();
-                suite = marque > 9 && lecteur->ouvrir(fichierCartes);
-            } else if (marque > 1) {
-                suite = SC2::CompteurCartes < marque + 9;
-            }
-            suite = suite && !lecteur->fin();
-        } else {
-            suite = !lecteur->fin();
+        if (!ligne.contains(u',')) continue;
+        bool faute = false;
+        SA::ChargerLigneCarte(true, 0, ligne, faute);
+        if (faute) continue;
+        ++SC2::CompteurCartes;
+        SC2::LigneCarteCourante = ligne;
+        if (CodeDemarrage != 186) {
+            SlotCourant = 0;
+            LireScriptTexte(mode, texte, script);
         }
         FC::DoEventsSiLibre();
     }
-    if (melange) SC2::CompteurCartes = marque;
 }
 
 void GenererInterpretation()

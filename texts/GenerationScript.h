@@ -77,15 +77,8 @@ float FacteurPas();
 // Runs a script once on the chart in the slots (`fichierCartes` empty or "NATAL"), or once per
 // chart of a chart file, each loaded into slot 0 before the script runs (mode 1). The run's state
 // is reset first; a stop request ends it before its next chart. Mode -1 only resets the engine.
-// `verification`, the statistics' check mode, changes how a file run takes its charts:
-// 1 a span of dates from the moment of slot 0 to that of slot 1 by the palette's time step, no file
-// read (slot 0 gets its moment back at the end; a step that does not move on runs nothing);
-// 2 each chart's day, month, year, hour, minutes, longitude and latitude drawn at random among the
-// last ten charts read; 3 each chart's moment moved on by the palette's time step; 4 each chart
-// given the hour of the chart read FacteurPas() charts before it (at most nine). In modes 2 and 4
-// the script runs from the tenth chart on and the file is read a second time for the first nine;
-// a file of fewer than ten charts runs nothing. Any other value: the charts as read.
-void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script, int16_t verification = 0);
+// (The statistics run their files themselves, with their check modes.)
+void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script);
 
 // The interpretation of the current chart for CommandeCourante (a script-based command): the
 // script chosen in the natal text dialog is run and its document shown. DialogueAnnule is True on

@@ -464,7 +464,8 @@ int16_t ExecuterCommande()
         const bool repartition = CommandePrecedente == 36 || CommandeCourante == 36;
         const int16_t colonnes = !repartition ? 0 : OptInt2[279] == 17 ? 7 : OptInt2[279] == 18 ? 19 : 0;
         SC2::ColonnesVariables = colonnes;
-        if (colonnes > 0) SC2::VariablesScript.assign(size_t(47) * size_t(colonnes), 0.0f);
+        if (colonnes > 0)
+            SC2::VariablesScript.assign(std::max(SC2::VariablesScript.size(), size_t(47) * size_t(colonnes)), 0.0f);
         else std::fill(SC2::VariablesScript.begin(), SC2::VariablesScript.end(), 0.0f);
         if (!(OptInt2[279] == 22 && (CommandeCourante == 36 || CommandeCourante == 266))) SC2::CompteurCartes = 1;
         return 0;

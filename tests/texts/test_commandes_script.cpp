@@ -10,7 +10,6 @@
 #include "common/OptionsVides.h"
 
 #include "astro/AspectsVoisins.h"
-#include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
 #include "core/Forces.h"
 #include "core/Messages.h"
@@ -618,13 +617,12 @@ TEST_F(CommandesScript, PositionRangesOfTheChartSelection)
     for (int n = 0; n <= 14; ++n) OptReel[size_t(17 + n)] = OptReel[size_t(32 + n)] = 0;
 }
 
-
-// The runs of the statistics' check modes over a chart file. The script asks the strengths of each
-// chart (the strengths export), so each chart the script runs on is seen with its moment and place.
-// Chart n (1..12) of the file is born on the n-th day of month n of 2000 at n hours UT, n degrees
-// east and 40 + n degrees north. Reference day numbers from the Julian days of QDate (proleptic
-// Gregorian), the slots counting from JD 2451545.0.
-class RunsDeVerification : public CommandesScript {
+// A run over a chart file as a script sees it: the script asks the strengths of each chart (the
+// strengths export), so each chart the script runs on is seen with its moment and place. Chart n
+// (1..12) of the file is born on the n-th day of month n of 2000 at n hours UT, n degrees east and
+// 40 + n degrees north. Reference day numbers from the Julian days of QDate (proleptic Gregorian),
+// the slots counting from JD 2451545.0.
+class RunSurFichier : public CommandesScript {
 protected:
     struct Vu {
         double jour;
@@ -652,7 +650,6 @@ protected:
     void TearDown() override
     {
         FORCES::ServicesRequetesForces = m_forces;
-        ASTHEME::InstallerServicesDerives({});
         OptInt[38] = 0;
         CommandeCourante = m_commande;
         CommandesScript::TearDown();
@@ -675,112 +672,28 @@ protected:
         return double(QDate(annee, mois, jour).toJulianDay()) - 0.5 - 2451545.0 + heures / 24.0;
     }
     static double JourCarte(int n) { return Jour(2000, n, n, n); }
-    void Pas(double pas)
-    {
-        ASTHEME::ServicesDerives d;
-        d.GetPasAvanceTemps = [pas] { return pas; };
-        ASTHEME::InstallerServicesDerives(d);
-    }
-    void Lancer(int16_t genre, const QString& cartes)
+    void Lancer(const QString& cartes)
     {
         m_vus.clear();
         const ServicesSortieScriptType sortie = ServicesSortieScript;
         ServicesSortieScript.ImprimerLigne = [](const QString&, int16_t) {};
-        SC::ExecuterScript(1, cartes, m_script, genre);
+        SC::ExecuterScript(1, cartes, m_script);
         ServicesSortieScript = sortie;
     }
 };
 
-TEST_F(RunsDeVerification, PlainRunAndFixedShiftOfTheDate)
+TEST_F(RunSurFichier, EachChartIsRunWithItsMomentAndPlaceWhileTheWindowsDropTheMouse)
 {
-    Pas(2.5);
-    for (const int16_t genre : {0, 3}) {
-        SCOPED_TRACE(genre);
-        Lancer(genre, m_cartes);
-        ASSERT_EQ(m_vus.size(), 12u);
-        for (int n = 1; n <= 12; ++n) {
-            EXPECT_NEAR(m_vus[size_t(n - 1)].jour, JourCarte(n) + (genre == 3 ? 2.5 : 0.0), 1e-6) << n;
-            EXPECT_NEAR(m_vus[size_t(n - 1)].longitude, n, 1e-4);
-            EXPECT_TRUE(m_vus[size_t(n - 1)].enCours);
-        }
-        EXPECT_EQ(SC2::CompteurCartes, 12);
-        EXPECT_FALSE(SC::ScriptEnCours);
-    }
-}
-
-// Mode 4: each chart takes the hour of the chart read FacteurPas (here 3) charts before it. The
-// first nine charts only fill the places; the file is read again for them after the last chart.
-TEST_F(RunsDeVerification, FixedShiftOfTheHourTakesTheHourOfAnEarlierChart)
-{
-    Pas(3);
-    Lancer(4, m_cartes);
+    Lancer(m_cartes);
     ASSERT_EQ(m_vus.size(), 12u);
-    const int ordre[12] = {10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    for (size_t k = 0; k < 12; ++k) {
-        const int n = ordre[k];
-        const int avant = (n + 12 - 3 - 1) % 12 + 1;   // three charts earlier, the file read in a ring
-        EXPECT_NEAR(m_vus[k].jour, Jour(2000, n, n, avant), 1e-6) << "chart " << n;
-        EXPECT_NEAR(m_vus[k].longitude, n, 1e-4);
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_NEAR(m_vus[size_t(n - 1)].jour, JourCarte(n), 1e-6) << n;
+        EXPECT_NEAR(m_vus[size_t(n - 1)].longitude, n, 1e-4);
+        EXPECT_NEAR(m_vus[size_t(n - 1)].latitude, 40 + n, 1e-4);
+        EXPECT_TRUE(m_vus[size_t(n - 1)].enCours);
     }
     EXPECT_EQ(SC2::CompteurCartes, 12);
-}
-
-// Mode 2: each of day, month, year, hour, longitude and latitude comes from one of the last ten
-// charts read; every chart is run once over the two passes.
-TEST_F(RunsDeVerification, RandomShiftDrawsEachFieldFromTheLastTenCharts)
-{
-    Lancer(2, m_cartes);
-    ASSERT_EQ(m_vus.size(), 12u);
-    for (const Vu& v : m_vus) {
-        const long l = std::lround(v.longitude), b = std::lround(v.latitude);
-        EXPECT_NEAR(v.longitude, l, 1e-4);
-        EXPECT_NEAR(v.latitude, b, 1e-4);
-        EXPECT_TRUE(l >= 1 && l <= 12) << l;
-        EXPECT_TRUE(b >= 41 && b <= 52) << b;
-        const QDate d = QDate::fromJulianDay(qint64(std::floor(v.jour + 2451545.0 + 0.5)));
-        EXPECT_EQ(d.year(), 2000);
-        EXPECT_GE(d.month(), 1);
-        const double heures = (v.jour + 0.5 - std::floor(v.jour + 0.5)) * 24.0;
-        EXPECT_NEAR(heures, std::round(heures), 1e-6);
-        EXPECT_GE(std::lround(heures), 1);
-        EXPECT_LE(std::lround(heures), 12);
-    }
-    EXPECT_EQ(SC2::CompteurCartes, 12);
-    // Five charts never fill the ten places: the script never runs and the count is 0.
-    for (const int16_t genre : {2, 4}) {
-        Lancer(genre, Fichier(5));
-        EXPECT_TRUE(m_vus.empty());
-        EXPECT_EQ(SC2::CompteurCartes, 0);
-    }
-}
-
-// Mode 1: no file is read; slot 0 steps from its own moment up to the moment of slot 1, and gets
-// its moment back at the end. Slot 1 before slot 0 runs nothing; a step of 0 runs nothing either.
-TEST_F(RunsDeVerification, ASpanOfDatesStepsFromSlotZeroToSlotOne)
-{
-    const double debut = Jour(2001, 3, 1, 6);
-    JourJulienSlot[0] = debut;
-    DecalageUTSlot[0] = 1;
-    const struct {
-        double pas, fin;
-        std::vector<double> attendus;
-    } cas[] = {
-        {1.0, Jour(2001, 3, 4, 6), {debut, debut + 1, debut + 2, debut + 3}},
-        {1.5, Jour(2001, 3, 4, 6), {debut, debut + 1.5, debut + 3}},
-        {1.0, Jour(2001, 2, 27, 6), {}},
-        {0.0, Jour(2001, 3, 4, 6), {}},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.pas);
-        Pas(c.pas);
-        JourJulienSlot[1] = c.fin;
-        Lancer(1, QStringLiteral("Ignored.gam"));
-        ASSERT_EQ(m_vus.size(), c.attendus.size());
-        for (size_t k = 0; k < c.attendus.size(); ++k) EXPECT_NEAR(m_vus[k].jour, c.attendus[k], 1e-9);
-        EXPECT_EQ(JourJulienSlot[0], debut);
-        EXPECT_EQ(DecalageUTSlot[0], 1.0f);
-        EXPECT_EQ(SC2::CompteurCartes, int32_t(c.attendus.size()));
-    }
+    EXPECT_FALSE(SC::ScriptEnCours);
 }
 
 // The counts by term and decan ruler: "$00" of a distribution of kind 17 or 18 makes the variables
