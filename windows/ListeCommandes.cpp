@@ -23,12 +23,14 @@
 #include "techniques/CadreRapport.h"
 #include "windows/FrmShowPopUp.h"
 
+#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -38,8 +40,9 @@ namespace {
 
 // The page of the list: light yellow, indented by 200 twips on both sides, one tab stop per
 // column of the widest table at the sum of the widths of the columns before it (150 twips a
-// character); the headings coloured and bold.
-void FormaterListe(FrmShowPopUp& f, int colonnes, const std::vector<std::pair<int, int>>& titres)
+// character); the headings coloured and bold. Returns the width in twips that the columns need
+// (their tab stops, the indents and a scroll bar).
+double FormaterListe(FrmShowPopUp& f, int colonnes, const std::vector<std::pair<int, int>>& titres)
 {
     QTextCursor c(f.rtfTexte->document());
     c.select(QTextCursor::Document);
@@ -47,7 +50,9 @@ void FormaterListe(FrmShowPopUp& f, int colonnes, const std::vector<std::pair<in
     b.setLeftMargin(f.TwipsEnPixels(200));
     b.setRightMargin(f.TwipsEnPixels(200));
     QList<QTextOption::Tab> taquets;
-    const int n = std::min<int>(colonnes, int(LargeursColonnesPopUp.size()));
+    // As many tab stops as the widest table has cells on a row (the measured columns).
+    const int n = std::max<int>(std::min<int>(colonnes, int(LargeursColonnesPopUp.size())),
+                                int(LargeursColonnesPopUp.size()));
     int somme = 0;
     for (int i = 0; i < n; ++i) {
         somme += LargeursColonnesPopUp[size_t(i)];
@@ -70,6 +75,7 @@ void FormaterListe(FrmShowPopUp& f, int colonnes, const std::vector<std::pair<in
     }
     QTextCursor debut(f.rtfTexte->document());
     f.rtfTexte->setTextCursor(debut);
+    return double(somme) * 150.0 + 2 * 200.0 + 600.0;
 }
 
 // The length of the pop-up window's text (0 when it is not shown).
@@ -159,8 +165,17 @@ void Afficher()
     FrmShowPopUp* f = FrmShowPopUp::Courante();
     if (f) {
         f->setWindowTitle(QStringLiteral("Liste de Commandes"));
-        FormaterListe(*f, colonnes, titres);
+        const double largeur = FormaterListe(*f, colonnes, titres);
         f->Dimensionner(true, true, false);
+        // The text is sized by its lines; the window is widened to show the columns side by side
+        // (at most nine tenths of the screen), and centred again.
+        const int voulue = int(f->TwipsEnPixels(largeur));
+        const QRect ecran = f->screen() ? f->screen()->availableGeometry() : QRect();
+        const int plafond = ecran.isValid() ? ecran.width() * 9 / 10 : voulue;
+        if (f->width() < std::min(voulue, plafond)) {
+            f->resize(std::min(voulue, plafond), f->height());
+            if (ecran.isValid()) f->move(ecran.center().x() - f->width() / 2, f->y());
+        }
     }
 
     // The program as before: the output mode, the options, the charts; slot 1 at the present
