@@ -19,6 +19,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/SequenceDemarrage.h"
 #include "tables/DestinationPopUp.h"
 #include "techniques/CadreRapport.h"
 #include "windows/FrmShowPopUp.h"
@@ -186,6 +187,7 @@ void Afficher()
     ModeAffichage = mode;
     int16_t cible = 1, source = 1;
     A2::CopierSaisie(0, cible, source);
+    if (ServicesPalette.AfficherDonneesPalette) ServicesPalette.AfficherDonneesPalette(1, 1);
     AS::SauverChargerSession(0, true);
     AS::ActiverFenetres(true);
     if (f) {
