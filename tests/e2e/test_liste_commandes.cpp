@@ -14,6 +14,7 @@
 #include "windows/FrmShowPopUp.h"
 #include "windows/ListeCommandes.h"
 
+#include <QDateTime>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -119,6 +120,10 @@ TEST_F(ListeCommandes, TheKeyOfTheListWritesTheFiveTablesUnderTheirHeadingsAndPu
             // Everything as before.
             EXPECT_TRUE(options == InstantaneOptions::Prendre());
             EXPECT_EQ(JourJulienSlot[0], natal);
+            // Slot 1 at the present moment: the system clock's Unix time as days from J2000.0
+            // (JD 2440587.5 at the Unix epoch).
+            const double maintenant = double(QDateTime::currentSecsSinceEpoch()) / 86400.0 + 2440587.5 - 2451545.0;
+            EXPECT_NEAR(JourJulienSlot[1], maintenant, 0.01);
             EXPECT_EQ(ModeAffichage, mode);
             EXPECT_FALSE(ListeCommandesEnCours);
             f->close();
