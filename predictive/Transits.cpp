@@ -93,6 +93,7 @@ private:
     bool EchantillonsAnneau(const Candidat& c, int central, std::array<double, 5>& s) const;
     bool EchantillonsDates(const Candidat& c, double centre, double pas, std::array<double, 5>& s);
     void Deplier(const Candidat& c, std::array<double, 5>& s) const;
+    void Places(const Candidat& c, std::vector<int>& places) const;
     void Calculer(const Candidat& c, double jour);
     double ValeurA(const Candidat& c, double jour)
     {
@@ -101,6 +102,12 @@ private:
     }
     // The zero near `estimation` refined on samples of step `pas`; false when none settles.
     bool ZeroPres(const Candidat& c, double estimation, double pas, double& t);
+    // The zero near `estimation` of the quartic `in` (samples of step `pas` around `centre`),
+    // then corrected on the candidate's own values at one or two dates (secant steps) until a
+    // step moves it less than a second; the samples of ZeroPres when that does not settle. The
+    // working positions are then those of the date found (moved along by their speeds).
+    bool ZeroPoli(const Candidat& c, const DAT1::Interpolation5& in, double pas, double centre, double estimation,
+                  double& t);
     // The extremum near `centre`; false when none lies within half a step.
     bool ExtremumPres(const Candidat& c, double centre, double pas, double& t, double& y, bool& maximum);
 
@@ -132,6 +139,8 @@ private:
     TamponTransits m_tampon;
     ResultatTransits m_r;
     double m_pas = 1;
+    double m_jourTravail = std::nan("");   // the date of the working positions, when ZeroPoli set them
+    std::vector<int> m_placesTravail;       // and their places
 };
 
 // ---- values ---------------------------------------------------------------------------------
@@ -198,14 +207,20 @@ bool Moteur::EchantillonsAnneau(const Candidat& c, int central, std::array<doubl
     return proche;
 }
 
-void Moteur::Calculer(const Candidat& c, double jour)
+void Moteur::Places(const Candidat& c, std::vector<int>& places) const
 {
-    static thread_local std::vector<int> places;
     places.clear();
     if (c.mobile >= 0) places.push_back(c.mobile);
     if (c.premier >= 0 && !c.premierFixe) places.push_back(c.premier);
     if (c.premier >= 0 && c.premierFixe && m_p.fixesMobiles) places.push_back(int(m_p.mobiles.size()) + c.premier);
     for (int i : c.groupe) places.push_back(i);
+}
+
+void Moteur::Calculer(const Candidat& c, double jour)
+{
+    static thread_local std::vector<int> places;
+    Places(c, places);
+    m_jourTravail = std::nan("");
     m_position(jour, places, m_travail);
     m_r.compteurs.positions += long(places.size());
 }
@@ -248,6 +263,47 @@ bool Moteur::ZeroPres(const Candidat& c, double estimation, double pas, double& 
     }
     t = centre;
     return true;
+}
+
+bool Moteur::ZeroPoli(const Candidat& c, const DAT1::Interpolation5& in, double pas, double centre,
+                      double estimation, double& t)
+{
+    // The quartic's zero by Newton's steps from the straight-line estimate.
+    const double dh = pas * 1e-3;
+    auto pente = [&](double x) { return (in.Valeur(pas, centre, x + dh) - in.Valeur(pas, centre, x - dh)) / (2 * dh); };
+    double x = estimation, d = 0;
+    bool pose = false;
+    for (int i = 0; i < 20 && !pose; ++i) {
+        d = pente(x);
+        if (d == 0 || !std::isfinite(d)) break;
+        const double dx = in.Valeur(pas, centre, x) / d;
+        x -= dx;
+        pose = std::abs(dx) < 1e-9 * std::max(pas, 1.0);
+    }
+    if (!pose || std::abs(x - estimation) > pas) return ZeroPres(c, estimation, pas / 4, t);
+    // The candidate's own values: secant steps from the quartic's zero and slope.
+    constexpr double kSeconde = 1.0 / 86400;
+    double t0 = x, f0 = ValeurA(c, t0);
+    for (int i = 0; i < 3 && std::isfinite(f0) && d != 0; ++i) {
+        const double t1 = t0 - f0 / d;
+        if (std::abs(t1 - t0) < kSeconde) {
+            // The positions of t0 moved to t1 by their speeds (less than a second away).
+            Places(c, m_placesTravail);
+            for (int k : m_placesTravail) {
+                Coordonnees& m = m_travail[size_t(k)];
+                if (m[0] != kSansPosition && std::isfinite(m[4])) m[0] = Reduire360(m[0] + m[4] * (t1 - t0));
+            }
+            m_jourTravail = t1;
+            t = t1;
+            return true;
+        }
+        const double f1 = ValeurA(c, t1);
+        if (!std::isfinite(f1) || f1 == f0) break;
+        d = (f1 - f0) / (t1 - t0);
+        t0 = t1;
+        f0 = f1;
+    }
+    return ZeroPres(c, t0, pas / 4, t);
 }
 
 bool Moteur::ExtremumPres(const Candidat& c, double centre, double pas, double& t, double& y, bool& maximum)
@@ -308,11 +364,14 @@ void Moteur::Affiner(const Candidat& c, int central)
             // The crossings on both sides of the extremum.
             std::array<double, 5> e{};
             EchantillonsDates(c, t2, h / 2, e);
+            DAT1::Interpolation5 autour;
+            autour.echantillons = e;
+            autour.Preparer();
             for (size_t i = 0; i + 1 < 5; ++i)
                 if (Signe(e[i]) != Signe(e[i + 1])) {
                     double z = 0;
                     const double estimation = t2 + (double(i) - 2 + e[i] / (e[i] - e[i + 1])) * h / 2;
-                    if (ZeroPres(c, estimation, h / 8, z)) EnregistrerZero(c, z, e[i + 1] - e[i], tc);
+                    if (ZeroPoli(c, autour, h / 2, t2, estimation, z)) EnregistrerZero(c, z, e[i + 1] - e[i], tc);
                 }
         }
     }
@@ -325,7 +384,7 @@ void Moteur::Affiner(const Candidat& c, int central)
             // A crossing whose straight-line estimate lies well inside a neighbouring step's half
             // belongs to that step.
             if (std::abs(estimation - tc) > 0.6 * h) continue;
-            if (ZeroPres(c, estimation, h / 4, z)) EnregistrerZero(c, z, s[i + 1] - s[i], tc);
+            if (ZeroPoli(c, in, h, tc, estimation, z)) EnregistrerZero(c, z, s[i + 1] - s[i], tc);
         }
 }
 
@@ -382,7 +441,10 @@ void Moteur::EnregistrerZero(const Candidat& c, double t, double pente, double t
 void Moteur::Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat, double valeur, double tc)
 {
     if (t < m_p.debut || t > m_p.fin) return;
-    Calculer(c, t);
+    static thread_local std::vector<int> places;
+    Places(c, places);
+    if (t != m_jourTravail || places != m_placesTravail) Calculer(c, t);
+    m_jourTravail = std::nan("");
     const auto& m = m_travail;
     EvenementTransit e;
     e.date = t;
