@@ -17,6 +17,12 @@ constexpr double kRadian = 0.017453292519943306;
 
 double Reduire360(double x)
 {
+    if (x >= 0 && x < 360.0) return x;
+    if (x >= -360.0 && x < 0) {
+        x += 360.0;
+        return x < 360.0 ? x : 0.0;
+    }
+    if (x >= 360.0 && x < 720.0) return x - 360.0;
     x = std::fmod(x, 360.0);
     return x < 0 ? x + 360.0 : x;
 }
@@ -559,6 +565,29 @@ void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
     if (xa == kSansPosition) return;
     const double d = m_p.pairesRepliees ? Reduire360(Replier(xa) - Replier(centre[size_t(mobile)][0]))
                                         : Reduire360(xa - centre[size_t(mobile)][0]);
+    // The pair's separation moves at most `pente` between two samples of the ring: a target more
+    // than twice that from the central separation is not crossed in this step (the test of
+    // Affiner, made here once for the pair rather than on five samples for each target).
+    const bool separationSimple = !m_p.pairesRepliees;
+    double pente = 0;
+    if (separationSimple) {
+        double precedente = 0;
+        for (int i = 0; i < 5; ++i) {
+            const auto& m = m_anneau[size_t((central - 2 + i + 10) % 5)];
+            const double x1 = X(c, premier, fixe, m), x2 = m[size_t(mobile)][0];
+            if (x1 == kSansPosition || x2 == kSansPosition) {
+                pente = 1e300;
+                break;
+            }
+            const double sep = Reduire360(x1 - x2);
+            if (i > 0) pente = std::max(pente, std::abs(Reduire180(sep - precedente)));
+            precedente = sep;
+        }
+    }
+    auto loin = [&](int16_t code, double cible) {
+        return separationSimple && code != 33 && code != 34 && code < 92 && !EstAmas(code) &&
+               std::abs(Reduire180(d - cible)) > 2 * pente + 1e-9;
+    };
     auto essayer = [&](int16_t code, double cible) {
         if (code <= 0 || code > 99 || !m_aspects[size_t(code)]) return;
         c.genre = code;
@@ -567,16 +596,16 @@ void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
             const double o = m_p.orbe ? std::abs(m_p.orbe(code, a, b)) : 0;
             c.orbe = true;
             c.cible = cible - o;
-            Affiner(c, central);
+            if (!loin(code, c.cible)) Affiner(c, central);
             if (m_p.mode != 3) {
                 c.cible = cible + o;
-                Affiner(c, central);
+                if (!loin(code, c.cible)) Affiner(c, central);
             }
         }
         if (m_p.mode != 2) {
             c.orbe = false;
             c.cible = cible;
-            Affiner(c, central);
+            if (!loin(code, c.cible)) Affiner(c, central);
         }
     };
     for (int f = 1; f <= 5; ++f) {

@@ -278,6 +278,21 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
         const GardeSlotCourant garde(2);
         double se = 0, ce = 1;
         bool obliquite = false;
+        // Sun to Pluto in one pass (the time terms, elements and nutation of the date once).
+        std::array<bool, 10> planetes{};
+        int nombre = 0;
+        if (CommandeCarte != 408)
+            for (int i : indices)
+                if (const int16_t p = mobiles[size_t(i)]; p >= 0 && p <= 9) {
+                    planetes[size_t(p)] = true;
+                    ++nombre;
+                }
+        if (nombre > 1) {
+            JourJulienCalculSlot[2] = jour;
+            CANEW::CalculerPositionsPlanetes(jour, planetes);
+        } else {
+            planetes.fill(false);
+        }
         for (int i : indices) {
             const int16_t p = mobiles[size_t(i)];
             Coordonnees& c = sortie[size_t(i)];
@@ -294,10 +309,12 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
                 lonTropicale = (l + AyanamsaSlot[2]) * kDegre;
             } else {
                 const int16_t q = p == 13 ? 12 : p;
-                JourJulienCalculSlot[2] = jour;
-                double j = jour;
-                int16_t point = q, mode = 0;
-                CANEW::CalculerPositions(j, point, mode);
+                if (!(p <= 9 && planetes[size_t(p)])) {
+                    JourJulienCalculSlot[2] = jour;
+                    double j = jour;
+                    int16_t point = q, mode = 0;
+                    CANEW::CalculerPositions(j, point, mode);
+                }
                 double l = LongitudePoint[2][size_t(q)];
                 if (l == kSansValeur) {
                     c.fill(kSansPosition);
