@@ -81,6 +81,7 @@ public:
                 if (const int16_t code = CandidatDeFamille(f, d).code; code > 0 && m_aspects[size_t(code)])
                     m_familles[size_t(f)] = true;
         FormerGroupes();
+        m_ciblesPaires = PreparerCiblesPaires();
     }
 
     ResultatTransits Executer();
@@ -129,6 +130,11 @@ private:
     void Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat, double valeur, double tc);
     void FormerGroupes();
     void AspectsPaire(int premier, bool fixe, int mobile, int central);
+    // The targets of the aspects in longitude of every pair, for the test that skips a pair whose
+    // separation reaches none of them in a step; false when a chosen aspect does not follow the
+    // separation (antiscia, natal separations, folded pairs) and every pair is tried.
+    bool PreparerCiblesPaires();
+    bool PaireLoin(int premier, bool fixe, int mobile, const std::vector<double>& mouvement, int central) const;
 
     const ParametresTransits& m_p;
     const FonctionMobiles& m_position;
@@ -147,6 +153,9 @@ private:
     double m_pas = 1;
     double m_jourTravail = std::nan("");   // the date of the working positions, when ZeroPoli set them
     std::vector<int> m_placesTravail;       // and their places
+    bool m_ciblesPaires = false;
+    std::vector<std::vector<double>> m_cibles;   // by pair: first * moving count + moving, sorted
+    std::vector<double> m_mouvement;             // the most a point moves between two ring samples
 };
 
 // ---- values ---------------------------------------------------------------------------------
@@ -527,6 +536,63 @@ void Moteur::Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat
 
 // ---- tests of one step ----------------------------------------------------------------------
 
+bool Moteur::PreparerCiblesPaires()
+{
+    if (m_p.pairesRepliees || m_aspects[33] || m_aspects[34] || m_aspects[80]) return false;
+    const bool fixes = !m_p.fixes.empty();
+    const size_t n = m_p.mobiles.size(), premiers = fixes ? m_p.fixes.size() : n;
+    m_cibles.assign(premiers * n, {});
+    for (size_t a = 0; a < premiers; ++a)
+        for (size_t b = fixes ? 0 : a + 1; b < n; ++b) {
+            const int16_t pa = fixes ? m_p.fixes[a].code : m_p.mobiles[a];
+            const int16_t pb = m_p.mobiles[b];
+            std::vector<double>& l = m_cibles[a * n + b];
+            auto ajouter = [&](int16_t code, double cible) {
+                if (code <= 0 || code > 99 || !m_aspects[size_t(code)]) return;
+                if (m_p.mode != 2) l.push_back(Reduire360(cible));
+                if (m_p.mode >= 2 && m_p.mode <= 4) {
+                    const double o = m_p.orbe ? std::abs(m_p.orbe(code, pa, pb)) : 0;
+                    l.push_back(Reduire360(cible - o));
+                    if (m_p.mode != 3) l.push_back(Reduire360(cible + o));
+                }
+            };
+            for (int f = 1; f <= 5; ++f) {
+                if (!m_familles[size_t(f)]) continue;
+                static const int kDivisions[6] = {0, 12, 10, 9, 8, 7};
+                for (int q = 0; q < kDivisions[f]; ++q) {
+                    const CandidatFamille cf = CandidatDeFamille(f, q * 360.0 / kDivisions[f]);
+                    ajouter(cf.code, cf.cible);
+                }
+            }
+            for (const auto& [code, angle] : m_p.programmables) {
+                if (angle == 0) continue;
+                ajouter(code, std::abs(angle));
+                ajouter(code, 360.0 - std::abs(angle));
+            }
+            std::sort(l.begin(), l.end());
+        }
+    return true;
+}
+
+bool Moteur::PaireLoin(int premier, bool fixe, int mobile, const std::vector<double>& mouvement, int central) const
+{
+    const size_t n = m_p.mobiles.size();
+    const auto& centre = m_anneau[size_t(central)];
+    const double ma = fixe ? (m_p.fixesMobiles ? mouvement[n + size_t(premier)] : 0.0) : mouvement[size_t(premier)];
+    const double r = 2 * (ma + mouvement[size_t(mobile)]) + 1e-6;
+    Candidat c;
+    const double xa = X(c, premier, fixe, centre), xm = centre[size_t(mobile)][0];
+    if (xa == kSansPosition || xm == kSansPosition || !(r < 180)) return false;
+    const std::vector<double>& l = m_cibles[size_t(premier) * n + size_t(mobile)];
+    if (l.empty()) return true;
+    const double d = Reduire360(xa - xm);
+    // The nearest targets on either side of the separation, around the circle.
+    const auto i = std::lower_bound(l.begin(), l.end(), d);
+    const double apres = i == l.end() ? l.front() + 360 : *i;
+    const double avant = i == l.begin() ? l.back() - 360 : *(i - 1);
+    return apres - d > r && d - avant > r;
+}
+
 void Moteur::FormerGroupes()
 {
     const int n = int(m_p.mobiles.size());
@@ -774,9 +840,23 @@ void Moteur::TesterPas(int central)
     const bool aspectsDecl = m_aspectsDecl[31] || m_aspectsDecl[32];
     if (!aspectsLongitude && !aspectsDecl) return;
     const size_t nbPremiers = fixes ? m_p.fixes.size() : n;
+    if (aspectsLongitude && m_ciblesPaires) {
+        // How far each point moves between two samples of the ring (coordinate 0).
+        const size_t total = m_anneau[0].size();
+        m_mouvement.assign(total, 0.0);
+        for (size_t i = 0; i < total; ++i)
+            for (int k = 1; k < 5; ++k) {
+                const double x0 = m_anneau[size_t((central - 3 + k + 10) % 5)][i][0];
+                const double x1 = m_anneau[size_t((central - 2 + k + 10) % 5)][i][0];
+                m_mouvement[i] = x0 == kSansPosition || x1 == kSansPosition
+                                     ? 1e300
+                                     : std::max(m_mouvement[i], std::abs(Reduire180(x1 - x0)));
+            }
+    }
     for (size_t a = 0; a < nbPremiers; ++a)
         for (size_t b = fixes ? 0 : a + 1; b < n; ++b) {
-            if (aspectsLongitude) AspectsPaire(int(a), fixes, int(b), central);
+            if (aspectsLongitude && !(m_ciblesPaires && PaireLoin(int(a), fixes, int(b), m_mouvement, central)))
+                AspectsPaire(int(a), fixes, int(b), central);
             if (aspectsDecl) {
                 Candidat c;
                 c.premier = int(a);
