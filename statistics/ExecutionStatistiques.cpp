@@ -12,6 +12,9 @@
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/FichierUtilisateur.h"
+#include "core/GestionDate.h"
+#include "astro/ThemesDerives.h"
+#include "texts/GenerationScript.h"
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
@@ -26,9 +29,14 @@
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
 
 namespace GENSTT {
 
@@ -58,6 +66,90 @@ QString CorpsScript(const QString& script, bool* second)
     return lignes.join(u'\n');
 }
 
+MomentLieuCarte LireMomentLieu(int16_t slot)
+{
+    const double decalage = DecalageUTSlot[slot] == 99 ? 0.0 : double(DecalageUTSlot[slot]);
+    // Rounded to the minute: the chart line holds no seconds.
+    GestionDate::GetDat0(2, -1, JourJulienSlot[slot] + decalage / 24.0);
+    MomentLieuCarte m;
+    m.jour = JourDat;
+    m.mois = MoisDat;
+    m.annee = AnneeDat;
+    m.heure = float(std::floor(HeureDat + 1e-9));
+    m.minute = float(std::lround((HeureDat - m.heure) * 60.0));
+    if (m.minute >= 60) {
+        m.minute -= 60;
+        m.heure += 1;
+    }
+    m.longitude = LongitudeLieuSlot[slot];
+    m.latitude = LatitudeLieuSlot[slot];
+    return m;
+}
+
+void AppliquerMomentLieu(int16_t slot, const MomentLieuCarte& m)
+{
+    const double decalage = DecalageUTSlot[slot] == 99 ? 0.0 : double(DecalageUTSlot[slot]);
+    // The day carries the time as its fraction; a day past the month's end (31 February) runs on
+    // into the next month, as the calendar routine reads it.
+    const double jour = GestionDate::JourJ2000(-1, m.jour + (m.heure + m.minute / 60.0f) / 24.0f, m.mois, m.annee);
+    JourJulienSlot[slot] = jour - decalage / 24.0;
+    JourSaisiSlot[slot] = JourJulienSlot[slot];
+    LongitudeLieuSlot[slot] = m.longitude;
+    LatitudeLieuSlot[slot] = m.latitude;
+}
+
+MomentLieuCarte TirerMomentLieu(const std::vector<MomentLieuCarte>& derniers, const std::function<size_t(size_t)>& tirer)
+{
+    MomentLieuCarte m;
+    if (derniers.empty()) return m;
+    const size_t n = derniers.size();
+    // Each part on its own: a day of one chart, a month of another ...
+    m.jour = derniers[tirer(n)].jour;
+    m.mois = derniers[tirer(n)].mois;
+    m.annee = derniers[tirer(n)].annee;
+    m.heure = derniers[tirer(n)].heure;
+    m.minute = derniers[tirer(n)].minute;
+    m.longitude = derniers[tirer(n)].longitude;
+    m.latitude = derniers[tirer(n)].latitude;
+    return m;
+}
+
+int16_t CartesDifferees(int16_t mode)
+{
+    if (mode == 2) return kCartesTirage - 1;
+    if (mode == 4) return int16_t(std::clamp(int(SC::FacteurPas()), 1, 10));
+    return 0;
+}
+
+namespace {
+
+// The script run on the chart of slot 0, computed first. False when a stop was asked during it.
+bool ExecuterSurCarte(const QString& ligne, const QString& corps)
+{
+    {
+        GardeSlotCourant garde(0);
+        ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    }
+    SC2::LigneCarteCourante = ligne;
+    SC::CarteCalculeeScript = true;
+    {
+        // The engine would let events run after every line of the script; the run lets them
+        // run between charts instead (the caller's progress), which keeps the stop window
+        // answering and costs a fraction of the time.
+        struct GardeEvenements {
+            bool avant = EvenementsBloquesTexte;
+            GardeEvenements() { EvenementsBloquesTexte = true; }
+            ~GardeEvenements() { EvenementsBloquesTexte = avant; }
+        } garde;
+        SC::LireScriptTexte(1, corps, FichierSelectionStat);
+    }
+    // The engine clears the stop flag when a script starts; a stop asked during this chart
+    // (its Cancel on an error, the stop window) ends the run here.
+    return !FlagAbandon;
+}
+
+}  // namespace
+
 int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool heureRequise,
                               const std::function<bool(int32_t)>& avancement, QString* erreur)
 {
@@ -66,40 +158,98 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool 
         if (erreur) *erreur = lecteur.erreur();
         return -1;
     }
+    // The verification modes: 2 and 4 change each chart from the charts read before it, 3 moves
+    // each chart by the palette's time step.
+    const int16_t mode = ModeVerificationStat;
+    const int16_t differes = CartesDifferees(mode);
+    const int16_t pas4 = differes;
+    const double pas3 = mode == 3 ? ASTHEME::ServicesDerivesInstalles().GetPasAvanceTemps
+                                        ? ASTHEME::ServicesDerivesInstalles().GetPasAvanceTemps()
+                                        : 1.0
+                                  : 0.0;
+    std::mt19937 hasard(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    const auto tirer = [&hasard](size_t n) { return size_t(std::uniform_int_distribution<size_t>(0, n - 1)(hasard)); };
+    std::vector<MomentLieuCarte> derniers;   // the charts read, the last at the back
+    const size_t garder = size_t(std::max<int>(kCartesTirage, pas4 + 1));
+
     int32_t lues = 0;
+    // One chart line: loaded into slot 0, changed by the mode, run. False to stop the run.
+    const auto traiter = [&](const QString& ligne, bool relue) {
+        bool faute = false;
+        SA::ChargerLigneCarte(true, 0, ligne, faute);
+        // A chart read a second time for the slides was counted the first time.
+        if (relue) --NombreCartesLues;
+        else ++lues;
+        if (!faute && (mode == 2 || mode == 4)) {
+            derniers.push_back(LireMomentLieu(0));
+            if (derniers.size() > garder) derniers.erase(derniers.begin());
+        }
+        bool passer = faute || (heureRequise && SansHeureSlot[0] != 0);
+        if (!passer && !relue && lues <= differes) passer = true;   // run in the second reading
+        if (!passer) {
+            if (mode == 2) {
+                const size_t n = std::min<size_t>(derniers.size(), kCartesTirage);
+                const std::vector<MomentLieuCarte> dix(derniers.end() - qsizetype(n), derniers.end());
+                AppliquerMomentLieu(0, TirerMomentLieu(dix, tirer));
+            } else if (mode == 4 && derniers.size() > size_t(pas4)) {
+                MomentLieuCarte m = derniers.back();
+                const MomentLieuCarte& avant = derniers[derniers.size() - 1 - size_t(pas4)];
+                m.heure = avant.heure;
+                m.minute = avant.minute;
+                AppliquerMomentLieu(0, m);
+            } else if (mode == 3) {
+                JourJulienSlot[0] += pas3;
+                JourSaisiSlot[0] = JourJulienSlot[0];
+            }
+            if (!ExecuterSurCarte(ligne, corps)) return false;
+        }
+        return !avancement || avancement(lues);
+    };
+    bool arrete = false;
     while (!FlagAbandon && lecteur.lireSuivante()) {
         const QString ligne = LigneCarteCourante;
         if (ligne.trimmed().isEmpty()) continue;
-        bool faute = false;
-        SA::ChargerLigneCarte(true, 0, ligne, faute);
-        ++lues;
-        if (faute || (heureRequise && SansHeureSlot[0] != 0)) {
-            if (avancement && !avancement(lues)) break;
-            continue;
+        if (!traiter(ligne, false)) {
+            arrete = true;
+            break;
         }
-        {
-            GardeSlotCourant garde(0);
-            ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    }
+    // The slides: the first charts, passed over while too few charts had been read, are run now
+    // from the charts read last.
+    if (!arrete && !FlagAbandon && differes > 0 && lues > 0) {
+        GAM::LecteurCartes encore;
+        int32_t relues = 0;
+        if (encore.ouvrir(chemin)) {
+            while (relues < std::min<int32_t>(differes, lues) && encore.lireSuivante()) {
+                const QString ligne = LigneCarteCourante;
+                if (ligne.trimmed().isEmpty()) continue;
+                ++relues;
+                if (!traiter(ligne, true)) break;
+            }
         }
-        SC2::LigneCarteCourante = ligne;
-        SC::CarteCalculeeScript = true;
-        {
-            // The engine would let events run after every line of the script; the run lets them
-            // run between charts instead (the caller's progress), which keeps the stop window
-            // answering and costs a fraction of the time.
-            struct GardeEvenements {
-                bool avant = EvenementsBloquesTexte;
-                GardeEvenements() { EvenementsBloquesTexte = true; }
-                ~GardeEvenements() { EvenementsBloquesTexte = avant; }
-            } garde;
-            SC::LireScriptTexte(1, corps, FichierSelectionStat);
-        }
-        // The engine clears the stop flag when a script starts; a stop asked during this chart
-        // (its Cancel on an error, the stop window) ends the run here.
-        if (FlagAbandon) break;
-        if (avancement && !avancement(lues)) break;
     }
     return lues;
+}
+
+int32_t ExecuterScriptPas(const QString& corps, double pas, const std::function<bool(int32_t)>& avancement)
+{
+    const double fin = JourJulienSlot[1];
+    if (!(pas > 0) || !std::isfinite(pas) || !std::isfinite(fin) || fin >= GestionDate::JourSansDate) return 0;
+    const double debut = JourJulienSlot[0];
+    int32_t pasFaits = 0;
+    // From the chart of slot 0 to the moment of slot 1, both included, one chart a step; the
+    // moment is computed from the start, so that no rounding accumulates over many steps.
+    for (int64_t k = 0;; ++k) {
+        const double jour = debut + double(k) * pas;
+        if (jour > fin + 1e-9) break;
+        JourJulienSlot[0] = jour;
+        ++NombreCartesLues;
+        ++pasFaits;
+        if (!ExecuterSurCarte(QString(), corps)) break;
+        if (avancement && !avancement(pasFaits)) break;
+    }
+    JourJulienSlot[0] = debut;
+    return pasFaits;
 }
 
 void ReinitialiserCriteres()
@@ -145,35 +295,59 @@ int32_t RepartirFichiers(const QStringList& chemins, int16_t genre, const std::f
     return NombreCartesLues;
 }
 
-void CalculerStatistiques(const std::function<bool()>& choisirRepartition)
+void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
+                          const std::function<int16_t()>& choisirVerification)
 {
     SlotCourant = 0;
     DialogueAnnule = false;
     ModeVerificationStat = 0;
+    // The point selection is the options' own again when the command ends, whatever happens; so
+    // are the moment of slot 0, which the verification modes move, and the mode itself.
+    struct Garde {
+        QString choix = OptStr[10];
+        double jour = JourJulienSlot[0];
+        double saisi = JourSaisiSlot[0];
+        bool verification = false;
+        ~Garde()
+        {
+            OptStr[10] = choix;
+            if (verification) {
+                JourJulienSlot[0] = jour;
+                JourSaisiSlot[0] = saisi;
+            }
+            ModeVerificationStat = 0;
+        }
+    } garde;
+
+    if (choisirVerification) {
+        garde.verification = true;
+        ModeVerificationStat = choisirVerification();
+        // OK with no mode chosen is a Cancel.
+        if (ModeVerificationStat < 1 || ModeVerificationStat > 4) return;
+    }
+    const int16_t mode = ModeVerificationStat;
     ConditionStat.clear();
     LibelleConditionStat.clear();
     PlaneteStat1 = PlaneteStat2 = -1;
-    // The point selection is the options' own again when the command ends, whatever happens.
-    struct GardeChoix {
-        QString choix = OptStr[10];
-        ~GardeChoix() { OptStr[10] = choix; }
-    } gardeChoix;
-
     if (choisirRepartition) {
         if (!choisirRepartition()) return;
     } else if (!EcrireScriptRepartition()) {
         return;
     }
     const int16_t genre = OptInt2[279];
-    // The chart files.
-    NomFichierCourant = Fichiers[5];
-    DossierCourant = Fichiers[7];
-    AS::DialogueFichier(false, 2, true, false);
-    if (DialogueAnnule || NomFichierCourant.isEmpty()) return;
-    Fichiers[5] = NomFichierCourant;
-    Fichiers[7] = DossierCourant;
-    QString liste = NomFichierCourant;
-    const QString dossier = DossierCourant;
+    // The chart files (none in mode 1: the chart of slot 0 is stepped to the moment of slot 1).
+    QString liste;
+    QString dossier;
+    if (mode != 1) {
+        NomFichierCourant = Fichiers[5];
+        DossierCourant = Fichiers[7];
+        AS::DialogueFichier(false, 2, true, false);
+        if (DialogueAnnule || NomFichierCourant.isEmpty()) return;
+        Fichiers[5] = NomFichierCourant;
+        Fichiers[7] = DossierCourant;
+        liste = NomFichierCourant;
+        dossier = DossierCourant;
+    }
     // The result file (a name in the chart folder), not for the graph kinds.
     FichierResultatStat.clear();
     if (!EstTypeStat5a9(genre)) {
@@ -195,37 +369,47 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition)
     bool arrete = false;
     QElapsedTimer pompe;
     pompe.start();
+    QString chemin;
+    // The busy window shows the file and the charts counted so far.
+    const auto montrer = [&chemin] {
+        if (ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(chemin, QString::number(NombreCartesLues), -1.0);
+    };
+    // Events run at most every 20 ms, so that the stop request is seen without slowing the count.
+    const auto avancer = [&pompe, &montrer](int32_t) {
+        if (pompe.elapsed() >= 20) {
+            montrer();
+            FC::DoEventsSiLibre();
+            pompe.restart();
+        }
+        return FC::TestInterruption();
+    };
+    if (mode == 1) {
+        const auto& derives = ASTHEME::ServicesDerivesInstalles();
+        montrer();
+        ExecuterScriptPas(corps, derives.GetPasAvanceTemps ? derives.GetPasAvanceTemps() : 1.0, avancer);
+        arrete = FlagAbandon || !FC::TestInterruption();
+    }
     while (!liste.isEmpty() && !arrete) {
         if (!GAM::ExtraireFichierCartes(liste)) continue;
         const QString nom = NomFichierCourant;
-        QString chemin = dossier + nom;
+        chemin = dossier + nom;
         if (nom.compare(QLatin1String("Stat.gam"), Qt::CaseInsensitive) == 0)
             chemin = DossierDocuments + QStringLiteral("Velmor_Gam/Back/") + nom;
         titres << nom;
-        // The busy window shows the file and the charts counted so far.
-        const auto montrer = [&chemin] {
-            if (ServicesDialogues.MettreAJourAttente)
-                ServicesDialogues.MettreAJourAttente(chemin, QString::number(NombreCartesLues), -1.0);
-        };
         montrer();
-        // Events run at most every 20 ms, so that the stop request is seen without slowing the count.
-        ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), [&pompe, &montrer](int32_t) {
-            if (pompe.elapsed() >= 20) {
-                montrer();
-                FC::DoEventsSiLibre();
-                pompe.restart();
-            }
-            return FC::TestInterruption();
-        });
+        ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), avancer);
         arrete = FlagAbandon || !FC::TestInterruption();
     }
     AS::GestionAttente(0, false);
-    NomSlot[0] = titres.join(QStringLiteral(", ")).left(70);
-    PrenomSlot[0].clear();
+    if (mode != 1) {
+        NomSlot[0] = titres.join(QStringLiteral(", ")).left(70);
+        PrenomSlot[0].clear();
+    }
 
     if (!arrete) {
         if (NombreCartesLues == 0) {
-            Messages::Afficher(Ressources::Texte(1566));
+            Messages::Afficher(Ressources::Texte(choisirVerification ? 1567 : 1566));
         } else if (EcrireTableStatistique(genre, NbColonnesTableau, SC2::VariablesScript)) {
             if (!FichierResultatStat.trimmed().isEmpty()) {
                 FichierUtilisateur::EcrireOuSignaler(DossierCartes + FichierResultatStat, TexteTableauMemoire());
@@ -233,7 +417,6 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition)
         }
     }
     SC2::VariablesScript.assign(SC2::VariablesScript.size(), 0.0f);
-    ModeVerificationStat = 0;
     FlagAbandon = false;
     NombreCartesLues = 0;
 }

@@ -1,5 +1,7 @@
 #include "statistics/TablesStatistiques.h"
 
+#include "texts/GenerationScript.h"
+
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -189,7 +191,7 @@ QString TitreStatistique(int16_t genre)
     static const int32_t modes[] = {0, 2275, 2274, 2273, 4508};
     if (ModeVerificationStat >= 1 && ModeVerificationStat <= 4) {
         QString mode = Ressources::Texte(modes[ModeVerificationStat]);
-        mode.replace(QStringLiteral("|1"), QString::number(1));
+        mode.replace(QStringLiteral("|1"), QString::number(int(SC::FacteurPas())));
         t += QStringLiteral(" (") + mode + u')';
     }
     return t;

@@ -11,6 +11,7 @@
 #include "charts/FichiersCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
 #include "statistics/forms/FrmStatSelection.h"
+#include "statistics/forms/FrmStatVerif.h"
 #include "statistics/forms/FrmGenStt.h"
 #include "dialoguesoptions/GrilleForces.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
@@ -140,6 +141,8 @@ void Installer()
     GAM::InstallerSauvegardeStatistiques([] { GENSTT::SauverStatGam(); });
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
         if (AS::DansClasseCommande("statistiques-repartition", commande)) GENSTT::CalculerStatistiques(&FrmStatRepartition::Choisir);
+        else if (AS::DansClasseCommande("statistiques-verification", commande))
+            GENSTT::CalculerStatistiques(&FrmStatRepartition::Choisir, &FrmStatVerif::Choisir);
         else if (AS::DansClasseCommande("statistiques-comparaison", commande)) GENSTT::ComparerObserveTemoin();
         else if (AS::DansClasseCommande("statistiques-selection", commande)) SelectionnerCartes();
         else if (AS::DansClasseCommande("statistiques-significateur", commande)) EcrireSignificateur();

@@ -1,0 +1,131 @@
+// The moments and places that the verification modes give a chart: a chart slot read into its
+// local date, hour, minute and place and set back from them (the time offset of the slot kept),
+// and the random slide, which takes each part from a chart of its own. Reference moments: Julian
+// days of the civil dates from the standard algorithm (Meeus, Astronomical Algorithms, ch. 7),
+// written as day numbers from 2000 January 1 12:00 UT.
+
+#include "core/CartesSlots.h"
+#include "core/GestionDate.h"
+#include "statistics/ExecutionStatistiques.h"
+
+#include <gtest/gtest.h>
+
+namespace essai_verification_statistiques {
+
+namespace {
+
+class MomentsVerification : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_jour = JourJulienSlot[0];
+        m_decalage = DecalageUTSlot[0];
+        m_longitude = LongitudeLieuSlot[0];
+        m_latitude = LatitudeLieuSlot[0];
+    }
+    void TearDown() override
+    {
+        JourJulienSlot[0] = m_jour;
+        DecalageUTSlot[0] = m_decalage;
+        LongitudeLieuSlot[0] = m_longitude;
+        LatitudeLieuSlot[0] = m_latitude;
+    }
+
+private:
+    double m_jour = 0;
+    float m_decalage = 0, m_longitude = 0, m_latitude = 0;
+};
+
+}  // namespace
+
+TEST_F(MomentsVerification, ASlotReadsAsItsLocalDateAndPlaceAndComesBack)
+{
+    struct Cas {
+        double jour;      // UT day number
+        float decalage;   // hours east
+        float j, m, a, h, min;
+    };
+    // 1990 June 15 12:30 UT = JD 2448058.020833 (Meeus 7.1); 2001 January 1 0:00 UT = JD 2451910.5;
+    // 1582 October 4 (Julian calendar) 12:00 UT = JD 2299160.0, the last day before the reform.
+    const Cas cas[] = {
+        {2448058.0208333 - 2451545.0, 0, 15, 6, 1990, 12, 30},
+        {2451910.5 - 2451545.0, 1, 1, 1, 2001, 1, 0},           // 1:00 in a zone an hour east
+        {2451910.5 - 2451545.0, -5, 31, 12, 2000, 19, 0},       // still 31 December five hours west
+        {2299160.0 - 2451545.0, 99, 4, 10, 1582, 12, 0},        // no offset known: read as UT
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.jour);
+        JourJulienSlot[0] = c.jour;
+        DecalageUTSlot[0] = c.decalage;
+        LongitudeLieuSlot[0] = -73.98f;
+        LatitudeLieuSlot[0] = 40.75f;
+        const GENSTT::MomentLieuCarte m = GENSTT::LireMomentLieu(0);
+        EXPECT_EQ(m.jour, c.j);
+        EXPECT_EQ(m.mois, c.m);
+        EXPECT_EQ(m.annee, c.a);
+        EXPECT_EQ(m.heure, c.h);
+        EXPECT_EQ(m.minute, c.min);
+        EXPECT_FLOAT_EQ(m.longitude, -73.98f);
+        EXPECT_FLOAT_EQ(m.latitude, 40.75f);
+        JourJulienSlot[0] = 0;
+        LongitudeLieuSlot[0] = LatitudeLieuSlot[0] = 0;
+        GENSTT::AppliquerMomentLieu(0, m);
+        EXPECT_NEAR(JourJulienSlot[0], c.jour, 1e-6);
+        EXPECT_FLOAT_EQ(LongitudeLieuSlot[0], -73.98f);
+        EXPECT_FLOAT_EQ(LatitudeLieuSlot[0], 40.75f);
+    }
+    // A day drawn from one chart and a month from another may make a date that does not exist:
+    // 31 February 1990 runs on to 3 March (JD 2447953.5 at 0:00 UT).
+    DecalageUTSlot[0] = 0;
+    GENSTT::AppliquerMomentLieu(0, {31, 2, 1990, 0, 0, 0, 0});
+    EXPECT_NEAR(JourJulienSlot[0], 2447953.5 - 2451545.0, 1e-6);
+}
+
+TEST_F(MomentsVerification, TheRandomSlideTakesEachPartFromTheChartItDraws)
+{
+    // Charts k = 0..9 whose parts all carry k, so that each part tells which chart it came from.
+    std::vector<GENSTT::MomentLieuCarte> derniers;
+    for (int k = 0; k < 10; ++k)
+        derniers.push_back({float(k + 1), float(k + 1), float(1950 + k), float(k), float(10 + k), float(k), float(-k)});
+    // The draws in the order day, month, year, hour, minute, longitude, latitude.
+    std::vector<size_t> tirages{3, 0, 9, 5, 1, 7, 2};
+    size_t suivant = 0;
+    std::vector<size_t> bornes;
+    const GENSTT::MomentLieuCarte m = GENSTT::TirerMomentLieu(derniers, [&](size_t n) {
+        bornes.push_back(n);
+        return tirages[suivant++];
+    });
+    EXPECT_EQ(bornes, std::vector<size_t>(7, 10));
+    EXPECT_EQ(m.jour, 4);
+    EXPECT_EQ(m.mois, 1);
+    EXPECT_EQ(m.annee, 1959);
+    EXPECT_EQ(m.heure, 5);
+    EXPECT_EQ(m.minute, 11);
+    EXPECT_EQ(m.longitude, 7);
+    EXPECT_EQ(m.latitude, -2);
+    // Nothing read yet: nothing drawn.
+    int appels = 0;
+    GENSTT::TirerMomentLieu({}, [&](size_t) {
+        ++appels;
+        return size_t(0);
+    });
+    EXPECT_EQ(appels, 0);
+    EXPECT_EQ(GENSTT::CartesDifferees(2), 9);
+    EXPECT_EQ(GENSTT::CartesDifferees(1), 0);
+    EXPECT_EQ(GENSTT::CartesDifferees(3), 0);
+}
+
+TEST_F(MomentsVerification, TheFrequencyTableRunsNoStepWithoutAUsableStepOrEnd)
+{
+    JourJulienSlot[0] = 100;
+    struct Cas {
+        double pas, fin;
+    };
+    for (const Cas& c : {Cas{0, 200}, Cas{-1, 200}, Cas{std::nan(""), 200}, Cas{1, GestionDate::JourSansDate}, Cas{1, 99}}) {
+        JourJulienSlot[1] = c.fin;
+        EXPECT_EQ(GENSTT::ExecuterScriptPas(QString(), c.pas), 0) << c.pas << ' ' << c.fin;
+        EXPECT_EQ(JourJulienSlot[0], 100);
+    }
+}
+
+}  // namespace essai_verification_statistiques
