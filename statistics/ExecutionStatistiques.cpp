@@ -69,18 +69,16 @@ QString CorpsScript(const QString& script, bool* second)
 MomentLieuCarte LireMomentLieu(int16_t slot)
 {
     const double decalage = DecalageUTSlot[slot] == 99 ? 0.0 : double(DecalageUTSlot[slot]);
-    // Rounded to the minute: the chart line holds no seconds.
-    GestionDate::GetDat0(2, -1, JourJulienSlot[slot] + decalage / 24.0);
+    GestionDate::GetDat0(0, -1, JourJulienSlot[slot] + decalage / 24.0);
     MomentLieuCarte m;
     m.jour = JourDat;
     m.mois = MoisDat;
     m.annee = AnneeDat;
-    m.heure = float(std::floor(HeureDat + 1e-9));
-    m.minute = float(std::lround((HeureDat - m.heure) * 60.0));
-    if (m.minute >= 60) {
-        m.minute -= 60;
-        m.heure += 1;
-    }
+    // To the nearest minute: the chart line holds no seconds. 23:59:40 gives 24:00, which the
+    // calendar routine reads as the next day's 0:00.
+    const long minutes = std::lround(HeureDat * 60.0);
+    m.heure = float(minutes / 60);
+    m.minute = float(minutes % 60);
     m.longitude = LongitudeLieuSlot[slot];
     m.latitude = LatitudeLieuSlot[slot];
     return m;

@@ -285,7 +285,9 @@ TEST_F(VerificationStatistiques, TheRandomSlideDrawsFromTheChartsRead)
             const int n = soleil[size_t(s)].toInt();
             total += n;
             // Capricorn (9) and Cancer (3) only.
-            if (s != 9 && s != 3) EXPECT_EQ(n, 0) << s;
+            if (s != 9 && s != 3) {
+                EXPECT_EQ(n, 0) << s;
+            }
         }
         EXPECT_EQ(total, 24);
         for (size_t l = 1; l < t.lignes.size(); ++l) EXPECT_EQ(t.Texte(l, 15), QStringLiteral("24")) << l;

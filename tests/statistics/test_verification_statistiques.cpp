@@ -74,6 +74,15 @@ TEST_F(MomentsVerification, ASlotReadsAsItsLocalDateAndPlaceAndComesBack)
         EXPECT_FLOAT_EQ(LongitudeLieuSlot[0], -73.98f);
         EXPECT_FLOAT_EQ(LatitudeLieuSlot[0], 40.75f);
     }
+    // 23:59:50 reads as 24:00, which sets the slot at the next day's 0:00.
+    JourJulienSlot[0] = 2448058.5 - 2451545.0 - 10.0 / 86400.0;   // 1990 June 15, 23:59:50 UT
+    DecalageUTSlot[0] = 0;
+    const GENSTT::MomentLieuCarte minuit = GENSTT::LireMomentLieu(0);
+    EXPECT_EQ(minuit.jour, 15);
+    EXPECT_EQ(minuit.heure, 24);
+    EXPECT_EQ(minuit.minute, 0);
+    GENSTT::AppliquerMomentLieu(0, minuit);
+    EXPECT_NEAR(JourJulienSlot[0], 2448058.5 - 2451545.0, 1e-6);
     // A day drawn from one chart and a month from another may make a date that does not exist:
     // 31 February 1990 runs on to 3 March (JD 2447953.5 at 0:00 UT).
     DecalageUTSlot[0] = 0;

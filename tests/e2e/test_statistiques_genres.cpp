@@ -1,0 +1,260 @@
+// The graph kinds and the midpoint kinds of the distribution command, run as a user runs them: the
+// kind chosen in the kind dialog, the planet in the condition editor that a graph kind opens, the
+// chart file and (not for a graph) the result file; the table read back.
+//
+// Independent values: 120 charts, 10 a month, each on the 5th at noon UT of a year 1950-1969. On
+// the 5th of a month the Sun stands 11 to 17 degrees into the sign that the calendar gives
+// (Capricorn on 5 January, Aquarius on 5 February ... sign (month + 8) mod 12 from Aries), so
+// - in the zodiac graph its degree falls in the classes 10 to 16 of that sign's block;
+// - in the decan graph it stands in the second decan of that sign.
+// The midpoints of three points give three midpoints a chart: 360 in all.
+
+#include "ProgrammeEssai.h"
+#include "charts/DialoguesFichiers.h"
+#include "charts/EtatCartes.h"
+#include "charts/LigneCarte.h"
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "statistics/EtatStatistiques.h"
+#include "statistics/forms/FrmGenStt.h"
+#include "statistics/forms/FrmStatRepartition.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace essai_statistiques_genres {
+
+namespace {
+
+QString EcrireFichier(const QString& nom)
+{
+    QByteArray contenu;
+    int n = 0;
+    for (int mois = 1; mois <= 12; ++mois)
+        for (int k = 0; k < 10; ++k, ++n) {
+            EnregLigneCarte e;
+            SA::ViderEnregCarte(e);
+            e.Nom = QStringLiteral("Genre%1").arg(n);
+            e.Prenom = QStringLiteral("P%1").arg(n);
+            e.DateHeure = QStringLiteral("%1%2%3%4.%5")
+                              .arg(1950 + (n * 7) % 20, 4, 10, QLatin1Char('0'))
+                              .arg(mois, 2, 10, QLatin1Char('0'))
+                              .arg(5, 2, 10, QLatin1Char('0'))
+                              .arg(12, 2, 10, QLatin1Char('0'))
+                              .arg((n * 13) % 60, 2, 10, QLatin1Char('0'));
+            e.Longitude = QStringLiteral("002E2100");
+            e.Latitude = QStringLiteral("48N5200");
+            e.Pays = QStringLiteral("France");
+            e.Ville = QStringLiteral("Paris");
+            e.CodeDecalage = QStringLiteral("UT");
+            e.Sexe = QStringLiteral("M.");
+            contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
+        }
+    const QString chemin = DossierCartes + nom;
+    QFile f(chemin);
+    if (f.open(QIODevice::WriteOnly)) f.write(contenu);
+    return chemin;
+}
+
+int SigneDuMois(int mois) { return (mois + 8) % 12; }
+
+class GenresStatistiques : public ProgrammeEssai {
+protected:
+    // The kind dialog: the option whose caption starts with `legende`, OK. The condition editor:
+    // the Sun, OK (or Cancel when `annulerEditeur`). The windows seen are counted.
+    static std::map<QString, Veilleur::Reponse> Reponses(const QString& legende, int* editeurs, bool annulerEditeur = false)
+    {
+        return {{QStringLiteral("FrmStatRepartition"), [legende](QWidget* w) {
+                     auto* f = static_cast<FrmStatRepartition*>(w);
+                     bool trouve = false;
+                     for (QRadioButton* b : f->CB)
+                         if (b->text().startsWith(legende)) {
+                             b->setChecked(true);
+                             trouve = true;
+                         }
+                     EXPECT_TRUE(trouve) << qPrintable(legende);
+                     f->CmdOP[trouve ? 0 : 1]->click();
+                 }},
+                {QStringLiteral("FrmGenStt"), [editeurs, annulerEditeur](QWidget* w) {
+                     ++*editeurs;
+                     auto* f = static_cast<FrmGenStt*>(w);
+                     if (annulerEditeur) {
+                         f->CmdOP[1]->click();
+                         return;
+                     }
+                     for (FrmGenStt::Cadre& k : f->Cadres)
+                         if (k.modele.caractere == u'P') k.options[0]->click();
+                     f->CmdOP[0]->click();
+                 }}};
+    }
+    static int Repartir(const QString& cartes, const QString& resultat)
+    {
+        int dialogues = 0;
+        AS::InstallerPresentateur([&dialogues, cartes, resultat](const AS::DemandeDialogue& d) {
+            ++dialogues;
+            return QStringList{d.enregistrer ? DossierCartes + resultat : cartes};
+        });
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+        return dialogues;
+    }
+};
+
+}  // namespace
+
+// Kind 5: the Sun's degree over the zodiac, in twelve blocks of 30 classes; no result file asked.
+TEST_F(GenresStatistiques, TheZodiacGraphCountsTheSunsDegree)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Zodiaque.gam"));
+        int editeurs = 0;
+        Veilleur veilleur(Reponses(Ressources::Texte(3325), &editeurs));
+        EXPECT_EQ(Repartir(cartes, QStringLiteral("Zodiaque.sta")), 1);   // the chart file only
+        EXPECT_EQ(editeurs, 1);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(GENSTT::PlaneteStat1, 0);
+        const TableauMemoire& t = GestionGrille::Memoire();
+        ASSERT_EQ(t.lignes.size(), 24u);
+        for (int b = 0; b < 12; ++b) {
+            SCOPED_TRACE(b);
+            EXPECT_EQ(t.Texte(size_t(2 * b), 0), u'[' + QString::number(30 * b) + u']');
+            EXPECT_EQ(t.Texte(size_t(2 * b), 30), QStringLiteral("30"));
+            int somme = 0;
+            for (int i = 0; i < 30; ++i) {
+                const int n = t.Texte(size_t(2 * b + 1), size_t(i + 1)).toInt();
+                somme += n;
+                if (i < 10 || i > 16) {
+                    EXPECT_EQ(n, 0) << "degree " << i;
+                }
+            }
+            EXPECT_EQ(somme, 10);
+        }
+        EXPECT_FALSE(QFile::exists(DossierCartes + QStringLiteral("Zodiaque.sta")));
+    });
+}
+
+// Kind 7: the Sun by decan, the second decan of the sign of the 5th.
+TEST_F(GenresStatistiques, TheDecanGraphPutsTheSunInTheSecondDecan)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Decans.gam"));
+        int editeurs = 0;
+        Veilleur veilleur(Reponses(Ressources::Texte(3324), &editeurs));
+        Repartir(cartes, QString());
+        EXPECT_EQ(editeurs, 1);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        const QString soleil = GestionOptions::NomPointCouleur(0, 0, 4).Texte.trimmed();
+        int ligne = -1;
+        for (size_t l = 0; l < t.lignes.size(); ++l)
+            if (t.Texte(l, 0).trimmed() == soleil) ligne = int(l);
+        ASSERT_GT(ligne, 0);
+        std::array<int, 36> attendu{};
+        for (int mois = 1; mois <= 12; ++mois) attendu[size_t(3 * SigneDuMois(mois) + 1)] = 10;
+        for (int c = 0; c < 36; ++c) EXPECT_EQ(t.Texte(size_t(ligne), size_t(c + 1)), QString::number(attendu[size_t(c)])) << c;
+        // The heading: a sign's label followed by the decan's number, three a sign.
+        EXPECT_TRUE(t.Texte(0, 2).endsWith(u'2')) << qPrintable(t.Texte(0, 2));
+        EXPECT_EQ(t.Texte(size_t(ligne), 39), QStringLiteral("120"));
+    });
+}
+
+// A graph kind whose condition editor is cancelled runs nothing: no file dialog, no table.
+TEST_F(GenresStatistiques, CancellingTheGraphsPlanetRunsNothing)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Annule.gam"));
+        GestionGrille::Memoire().lignes.clear();
+        int editeurs = 0;
+        Veilleur veilleur(Reponses(Ressources::Texte(3325), &editeurs, true));
+        EXPECT_EQ(Repartir(cartes, QString()), 0);
+        EXPECT_EQ(editeurs, 1);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(GestionGrille::Memoire().lignes.empty());
+    });
+}
+
+// Kind 20 (start code 275): the midpoints of the Sun, the Moon and Mercury by sign, a count row
+// and a percentage row.
+TEST_F(GenresStatistiques, TheMidpointsBySign)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("MiPoints.gam"));
+        const int32_t code = CodeDemarrage;
+        const QString choix = OptStr[10];
+        CodeDemarrage = 275;
+        QString trois(47, u'0');
+        for (int p : {0, 1, 2}) trois[p] = u'1';
+        OptStr[10] = trois;
+        int editeurs = 0;
+        Veilleur veilleur(Reponses(Ressources::Texte(4981), &editeurs));
+        Repartir(cartes, QStringLiteral("MiPoints.sta"));
+        CodeDemarrage = code;
+        OptStr[10] = choix;
+        EXPECT_EQ(editeurs, 0);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        ASSERT_EQ(t.lignes.size(), 3u);
+        EXPECT_EQ(t.Texte(0, 0), QStringLiteral("MiPts"));
+        EXPECT_EQ(t.Texte(0, 13), Ressources::Texte(1728));
+        EXPECT_EQ(t.Texte(1, 0), QStringLiteral(".."));
+        EXPECT_EQ(t.Texte(1, 13), QStringLiteral("360"));
+        EXPECT_EQ(t.Texte(2, 0), QStringLiteral("%"));
+        int somme = 0, pourcents = 0;
+        for (int s = 1; s <= 12; ++s) {
+            somme += t.Texte(1, size_t(s)).toInt();
+            pourcents += t.Texte(2, size_t(s)).toInt();
+        }
+        EXPECT_EQ(somme, 360);
+        EXPECT_NEAR(pourcents, 100, 6);   // twelve shares rounded each
+        EXPECT_TRUE(QFile::exists(DossierCartes + QStringLiteral("MiPoints.sta")));
+    });
+}
+
+// Command 348 ("Stat/Répartitions/2 Cartes...", start code 156): the same run, its kind dialog
+// without the graphs, the houses of kind 4 and the aspect matrices.
+TEST_F(GenresStatistiques, TheTwoChartsDistributionOffersNoGraph)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("DeuxCartes.gam"));
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 156;
+        QStringList offerts;
+        Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [&offerts](QWidget* w) {
+                                auto* f = static_cast<FrmStatRepartition*>(w);
+                                for (QRadioButton* b : f->CB) {
+                                    offerts << b->text();
+                                    if (b->text().startsWith(Ressources::Texte(2311))) b->setChecked(true);
+                                }
+                                f->CmdOP[0]->click();
+                            }}});
+        AS::InstallerPresentateur([cartes](const AS::DemandeDialogue& d) {
+            return QStringList{d.enregistrer ? DossierCartes + QStringLiteral("DeuxCartes.sta") : cartes};
+        });
+        Commande(348);
+        AS::InstallerPresentateur(nullptr);
+        CodeDemarrage = code;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        // Signs, sectors, houses with and without latitude (a start code is given).
+        ASSERT_EQ(offerts.size(), 4) << qPrintable(offerts.join(u'\n'));
+        for (int32_t n : {2311, 2308, 2310, 2309}) {
+            bool vu = false;
+            for (const QString& o : offerts) vu = vu || o.startsWith(Ressources::Texte(n));
+            EXPECT_TRUE(vu) << n;
+        }
+        const TableauMemoire& t = GestionGrille::Memoire();
+        const QString soleil = GestionOptions::NomPointCouleur(0, 0, 4).Texte.trimmed();
+        int ligne = -1;
+        for (size_t l = 0; l < t.lignes.size(); ++l)
+            if (t.Texte(l, 0).trimmed() == soleil) ligne = int(l);
+        ASSERT_GT(ligne, 0);
+        for (int s = 0; s < 12; ++s) EXPECT_EQ(t.Texte(size_t(ligne), size_t(s + 1)), QStringLiteral("10")) << s;
+        EXPECT_TRUE(QFile::exists(DossierCartes + QStringLiteral("DeuxCartes.sta")));
+    });
+}
+
+}  // namespace essai_statistiques_genres
