@@ -13,6 +13,7 @@
 #include "core/FC.h"
 #include "core/FichierUtilisateur.h"
 #include "core/GestionDate.h"
+#include "core/LigneCommande.h"
 #include "astro/ThemesDerives.h"
 #include "texts/GenerationScript.h"
 #include "core/Messages.h"
@@ -314,6 +315,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
                 JourSaisiSlot[0] = saisi;
             }
             ModeVerificationStat = 0;
+            FichierSelectionStat = QStringLiteral("Select.Stt");
         }
     } garde;
 
@@ -355,6 +357,10 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         FichierResultatStat = QFileInfo(NomFichierCourant).fileName();
     }
 
+    // "FIERS" on the command line: the questionnaire script of the local folder is run and tabled,
+    // whatever the kind dialog wrote.
+    const bool questionnaire = LigneCommandeOutils::ContientCommutateur(QStringLiteral("FIERS"));
+    FichierSelectionStat = questionnaire ? QStringLiteral("Pordane.Stt") : QStringLiteral("Select.Stt");
     const QString script = LireScript(DossierLocal + FichierSelectionStat);
     const QString corps = CorpsScript(script);
     NombreCartesLues = 0;
@@ -408,6 +414,10 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     if (!arrete) {
         if (NombreCartesLues == 0) {
             Messages::Afficher(Ressources::Texte(choisirVerification ? 1567 : 1566));
+        } else if (questionnaire) {
+            EcrireTableQuestionnaire(script.split(u'\n'), SC2::VariablesScript);
+            if (!FichierResultatStat.trimmed().isEmpty())
+                FichierUtilisateur::EcrireOuSignaler(DossierCartes + FichierResultatStat, TexteTableauMemoire());
         } else if (EcrireTableStatistique(genre, NbColonnesTableau, SC2::VariablesScript)) {
             if (!FichierResultatStat.trimmed().isEmpty()) {
                 FichierUtilisateur::EcrireOuSignaler(DossierCartes + FichierResultatStat, TexteTableauMemoire());

@@ -198,6 +198,8 @@ std::vector<EntreeRepartition> EntreesRepartition(int16_t commande, int32_t code
 bool EcrireScriptRepartition()
 {
     const ScriptRepartition r = ComposerScriptRepartition(OptInt2[279]);
+    // The dialog's script is always Select.Stt: the user's questionnaire Pordane.Stt is never written.
+    FichierSelectionStat = QStringLiteral("Select.Stt");
     QByteArray octets;
     for (const QString& ligne : r.lignes) octets += Cp1252::Encoder(ligne) + "\r\n";
     if (!FichierUtilisateur::EcrireOuSignaler(DossierLocal + FichierSelectionStat, octets)) return false;

@@ -1,6 +1,7 @@
 #include "statistics/TablesStatistiques.h"
 
 #include "texts/GenerationScript.h"
+#include "texts/RequetesScript.h"
 
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
@@ -248,6 +249,34 @@ bool EcrireTableStatistique(int16_t k, int16_t colonnes, const std::vector<float
     }
     GestionGrille::TerminerTableau();
     return true;
+}
+
+void EcrireTableQuestionnaire(const QStringList& lignes, const std::vector<float>& v)
+{
+    GestionGrille::InitColonnesTableau(2, 1, 0);
+    GestionGrille::OuvrirTableau(FichierSelectionStat);
+    double sousTotal = 0;
+    QString precedente;
+    for (QString ligne : lignes) {
+        if (ligne.endsWith(u'\r')) ligne.chop(1);
+        if (ligne.startsWith(u'\u00AB')) {
+            Texte(precedente);
+            const int16_t n = SC2::NombreFinal(ligne);
+            if (n < 0 || size_t(n) >= v.size()) {
+                GestionGrille::FinLigneTableau();
+            } else {
+                const double c = Vb::ArrondiBanquier(v[size_t(n)]);
+                sousTotal += c;
+                Texte(Entier(c), true);
+            }
+        } else if (ligne.startsWith(u'-') || ligne.startsWith(u'=')) {
+            Texte(ligne, true);
+            Texte(Entier(sousTotal), true);
+            sousTotal = 0;
+        }
+        precedente = ligne;
+    }
+    GestionGrille::TerminerTableau();
 }
 
 }  // namespace GENSTT

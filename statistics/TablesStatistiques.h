@@ -31,4 +31,12 @@ bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& e
 // Opens and finishes the table. False for the kinds not built.
 bool EcrireTableStatistique(int16_t genre, int16_t colonnes, const std::vector<float>& comptes);
 
+// The questionnaire table (the "FIERS" switch on the command line; the script is Pordane.Stt): the
+// script's lines read in turn. A line starting with "«" counts: the line before it is the label
+// and the element of `comptes` named by the digits ending the line is the count (a label alone
+// when no such element exists), added to the subtotal. A line starting with "-" or "=" closes a
+// group: a row with the line, then a row with the subtotal, which starts again at 0. Opens and
+// finishes a table of two columns.
+void EcrireTableQuestionnaire(const QStringList& lignes, const std::vector<float>& comptes);
+
 }  // namespace GENSTT

@@ -257,4 +257,48 @@ TEST_F(GenresStatistiques, TheTwoChartsDistributionOffersNoGraph)
     });
 }
 
+// "FIERS" on the command line: the questionnaire script Pordane.Stt of the local folder is run in
+// place of the script the kind dialog wrote, and its table lists each counting line with the line
+// before it as its label. Its counting lines all end in ":" (no digits): they show variable 0, the
+// Sun in Aries, 10 charts of 5 April; the closing line gives the subtotal of the six lines.
+TEST_F(GenresStatistiques, TheQuestionnaireTablesTheCountingLinesOfItsScript)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Questionnaire.gam"));
+        const QString c = QStringLiteral("\u00AB");
+        const QStringList lignes{QStringLiteral("# CAL"), QStringLiteral("N"), QStringLiteral("# $00"),
+                                 c + QStringLiteral("@Y=03\u00CD01:"), c + QStringLiteral("@Y=04\u00CD01:"),
+                                 c + QStringLiteral("@Y=02\u00CD12:"), c + QStringLiteral("@Y=01\u00CD01:"),
+                                 c + QStringLiteral("@Y=05\u00CD00:"), QStringLiteral("Soleil en B\u00E9lier"),
+                                 c + QStringLiteral("@xSOL\u00B0001\u00B0:"), QStringLiteral("==========")};
+        {
+            QFile f(DossierLocal + QStringLiteral("Pordane.Stt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(lignes.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        }
+        const QString ligneCommande = LigneCommande;
+        LigneCommande = QStringLiteral("FIERS");
+        int editeurs = 0;
+        Veilleur veilleur(Reponses(Ressources::Texte(2311), &editeurs));
+        Repartir(cartes, QStringLiteral("Questionnaire.sta"));
+        LigneCommande = ligneCommande;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        EXPECT_EQ(t.titre, QStringLiteral("Pordane.Stt"));
+        const QStringList etiquettes{lignes[2], lignes[3], lignes[4], lignes[5], lignes[6], lignes[8]};
+        ASSERT_EQ(t.lignes.size(), 8u);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(t.Texte(size_t(i), 0), etiquettes[i]) << i;
+            EXPECT_EQ(t.Texte(size_t(i), 1), QStringLiteral("10")) << i;
+        }
+        EXPECT_EQ(t.Texte(6, 0), QStringLiteral("=========="));
+        EXPECT_EQ(t.Texte(7, 0), QStringLiteral("60"));
+        // The user's questionnaire is left as it was; the dialog's script went to Select.Stt.
+        QFile f(DossierLocal + QStringLiteral("Pordane.Stt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), lignes.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        EXPECT_TRUE(QFile::exists(DossierLocal + QStringLiteral("Select.Stt")));
+    });
+}
+
 }  // namespace essai_statistiques_genres

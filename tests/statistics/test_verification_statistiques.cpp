@@ -6,7 +6,9 @@
 
 #include "core/CartesSlots.h"
 #include "core/GestionDate.h"
+#include "core/SortieTableau.h"
 #include "statistics/ExecutionStatistiques.h"
+#include "statistics/TablesStatistiques.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,43 @@ TEST_F(MomentsVerification, TheFrequencyTableRunsNoStepWithoutAUsableStepOrEnd)
         EXPECT_EQ(GENSTT::ExecuterScriptPas(QString(), c.pas), 0) << c.pas << ' ' << c.fin;
         EXPECT_EQ(JourJulienSlot[0], 100);
     }
+}
+
+// The questionnaire table, line by line: a counting line (starting with "«") takes the line before
+// it as its label and the count named by its last digits; a line of "=" or "-" closes a group with
+// its subtotal; a count beyond the counts leaves its label alone; other lines only label.
+TEST(TableQuestionnaire, LabelsCountsAndGroupSubtotals)
+{
+    std::vector<float> comptes(20, 0.0f);
+    comptes[12] = 4.4f;   // rounds to 4
+    comptes[3] = 2.5f;    // halves to even: 2
+    comptes[0] = 7;
+    const QStringList lignes{QStringLiteral("# CAL"),         QStringLiteral("N"),
+                             QStringLiteral("Question 1\r"),  QStringLiteral("\u00AB@xSOL\u00B0BEL\u00B0:12\r"),
+                             QStringLiteral("Question 2"),     QStringLiteral("\u00AB ligne 3"),
+                             QStringLiteral("=========="),     QStringLiteral("Question 3"),
+                             QStringLiteral("\u00AB au-dela 999"), QStringLiteral("Question 4"),
+                             QStringLiteral("\u00AB sans chiffre"), QStringLiteral("---")};
+    GENSTT::EcrireTableQuestionnaire(lignes, comptes);
+    const TableauMemoire& t = GestionGrille::Memoire();
+    std::vector<std::vector<QString>> lues;
+    for (size_t l = 0; l < t.lignes.size(); ++l) {
+        std::vector<QString> r;
+        for (size_t c = 0; c < t.lignes[l].cellules.size(); ++c) r.push_back(t.Texte(l, c));
+        while (!r.empty() && r.back().isEmpty()) r.pop_back();
+        lues.push_back(r);
+    }
+    const std::vector<std::vector<QString>> attendu{
+        {QStringLiteral("Question 1"), QStringLiteral("4")},
+        {QStringLiteral("Question 2"), QStringLiteral("2")},
+        {QStringLiteral("==========")},
+        {QStringLiteral("6")},
+        {QStringLiteral("Question 3")},   // variable 999 does not exist: the label alone
+        {QStringLiteral("Question 4"), QStringLiteral("7")},   // no digits: variable 0
+        {QStringLiteral("---")},
+        {QStringLiteral("7")},
+    };
+    EXPECT_EQ(lues, attendu);
 }
 
 }  // namespace essai_verification_statistiques
