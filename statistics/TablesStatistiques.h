@@ -15,6 +15,7 @@
 // named routines of the script engine, which it does not run yet.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
