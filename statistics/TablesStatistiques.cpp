@@ -1,6 +1,7 @@
 #include "statistics/TablesStatistiques.h"
 
 #include "texts/GenerationScript.h"
+#include "techniques/Forces.h"
 #include "texts/RequetesScript.h"
 
 #include "core/FC.h"
@@ -48,6 +49,7 @@ int32_t TexteGenre(int16_t k)
 
 bool LigneSansAngles(int16_t k) { return k == 1 || k == 2 || k == 3 || k == 4 || k == 6; }
 bool Matrice(int16_t k) { return k == 12 || k == 13 || k == 14 || k == 19; }
+bool ParRegent(int16_t k) { return k == 17 || k == 18; }
 
 QString Entier(double v) { return QString::number(Vb::CLng(v)); }
 
@@ -129,6 +131,22 @@ void EntetePoints(int16_t k, int16_t n)
     case 12: case 13: case 14: case 19:
         for (const int16_t q : PointsAspects()) LibellePoint(q);
         break;
+    case 17:
+        // The term rulers Mercury to Saturn in the columns of their points (the first two stay empty).
+        Texte(Ressources::Texte(3233));
+        ColonneTableauCourante = 3;
+        for (int16_t q = 2; q <= 6; ++q) LibellePoint(q);
+        break;
+    case 18:
+        // The decan rulers, each in the column of its strength column; a ruler not shown: empty.
+        Texte(Ressources::Texte(3232));
+        for (int16_t c = 0; c < 19; ++c) {
+            const int16_t q = FORCES::PointDeColonneForce(int16_t(c + 1));
+            ColonneTableauCourante = int16_t(c + 1);
+            if (q >= 0 && FC::PointSelectionne(false, 0, q, 1)) LibellePoint(q);
+        }
+        ColonneTableauCourante = 20;
+        break;
     default: break;
     }
     if (k == 20 || k == 21) {
@@ -144,6 +162,7 @@ void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
 {
     const int64_t B = (n - 1) / 12 + 1;
     const std::vector<int16_t> colonnesMatrice = PointsAspects();
+    std::vector<double> colonnesTotal(size_t(std::max<int16_t>(n, 0)), 0.0);
     int32_t rangees = 0;
     for (int16_t p = 0; p <= 46; ++p) {
         if (!FC::PointSelectionne(false, 0, p, 1)) continue;
@@ -157,13 +176,29 @@ void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
                 const int64_t i = p <= q ? p * 12 * B + int64_t(c) : q * 12 * B + rangees;
                 comptes.push_back(Vb::ArrondiBanquier(Compte(v, i)));
             }
+        } else if (ParRegent(k)) {
+            // Rows of n rulers: element (p, c).
+            for (int16_t c = 0; c < n; ++c) comptes.push_back(Vb::ArrondiBanquier(Compte(v, int64_t(p) * n + c)));
         } else {
             for (int16_t c = 0; c < n; ++c) comptes.push_back(Vb::ArrondiBanquier(Compte(v, p * 12 * B + c)));
         }
         double total = 0;
-        for (const double c : comptes) {
-            Texte(Entier(c));
-            total += c;
+        if (ParRegent(k)) {
+            for (int16_t c = k == 17 ? 2 : 0; c < n; ++c) {
+                const double compte = comptes[size_t(c)];
+                ColonneTableauCourante = int16_t(c + 1);
+                const int16_t q = FORCES::PointDeColonneForce(int16_t(c + 1));
+                // A ruler that is not shown keeps its column empty unless it counted.
+                if (compte != 0 || (q >= 0 && FC::PointSelectionne(false, 0, q, 1))) Texte(Entier(compte));
+                colonnesTotal[size_t(c)] += compte;
+            }
+            ColonneTableauCourante = int16_t(n + 1);
+            for (const double c : comptes) total += c;
+        } else {
+            for (const double c : comptes) {
+                Texte(Entier(c));
+                total += c;
+            }
         }
         // A matrix row with fewer points than columns keeps the summary cells in their columns.
         if (comptes.size() < size_t(n)) ColonneTableauCourante = static_cast<int16_t>(1 + n);
@@ -177,6 +212,15 @@ void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
         }
         Texte(Entier(total), true);
         ++rangees;
+    }
+    // The rulers' kinds end with the column totals (the columns that counted nothing stay empty).
+    if (ParRegent(k)) {
+        for (int16_t c = 0; c < n; ++c) {
+            if (colonnesTotal[size_t(c)] == 0) continue;
+            ColonneTableauCourante = int16_t(c + 1);
+            Texte(Entier(colonnesTotal[size_t(c)]));
+        }
+        GestionGrille::FinLigneTableau();
     }
 }
 
@@ -215,7 +259,7 @@ bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& e
 bool EcrireTableStatistique(int16_t k, int16_t colonnes, const std::vector<float>& v)
 {
     const int16_t n = static_cast<int16_t>(colonnes - 4);
-    const bool pointsParLigne = k <= 4 || k == 6 || k == 7 || Matrice(k) || k == 16;
+    const bool pointsParLigne = k <= 4 || k == 6 || k == 7 || Matrice(k) || k == 16 || ParRegent(k);
     const bool blocs = k == 5 || k == 8 || k == 9;
     if (!pointsParLigne && !blocs && k != 20 && k != 21) return false;
     if (n < 0) return false;

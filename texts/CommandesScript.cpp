@@ -652,6 +652,25 @@ bool ExecuterDirective(const QString& mot)
         ForcesFichier();
         return true;
     }
+    // The shown points by the ruler of their term (columns 0..6, the ruler's number: Mercury to
+    // Saturn in 2..6) or of their decan (columns 0..18, the ruler's strength column less one),
+    // into the variables shaped by the statistics as 47 rows of 7 or 19.
+    const bool termes = mot == QLatin1String("EnTerme");
+    if (termes || mot == QLatin1String("EnDecan")) {
+        auto& v = SC2::VariablesScript;
+        const int colonnes = termes ? 7 : 19;
+        for (int16_t p = 0; p <= 45; ++p) {
+            const double l = LongitudePoint[0][size_t(p)];
+            if (!FC::PointSelectionne(false, 0, p, 1) || l == kSansValeur) continue;
+            int32_t debut = 0, fin = 0;
+            const int r = termes ? I8::MaitreDuTerme(false, l, OptInt[64], debut, fin)
+                                 : FORCES::IndexPointForce(I8::MaitreDuDecan(l)) - 1;
+            if (r < 0 || r >= colonnes) continue;
+            const size_t i = size_t(p) * size_t(colonnes) + size_t(r);
+            if (i < v.size()) v[i] += 1;
+        }
+        return true;
+    }
     const bool signes = mot == QLatin1String("EnSignePlaMiPt");
     if (!signes && mot != QLatin1String("EnMaisPlaMiPt")) return false;
     auto& v = SC2::VariablesScript;

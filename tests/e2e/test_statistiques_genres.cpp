@@ -301,4 +301,74 @@ TEST_F(GenresStatistiques, TheQuestionnaireTablesTheCountingLinesOfItsScript)
     });
 }
 
+// Kinds 17 and 18 (start code 282): the points by the ruler of their term, then of their decan.
+// The Sun's row of the terms: tests/e2e/references_termes_statistiques.mjs (astronomy-engine 2.1.19
+// and the Egyptian terms of the Tetrabiblos): Mercury 36, Venus 44, Mars 0, Jupiter 30, Saturn 10.
+TEST_F(GenresStatistiques, ThePointsByTheRulersOfTheirTermsAndDecans)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Termes.gam"));
+        const int32_t code = CodeDemarrage;
+        const int16_t systeme = OptInt[64];
+        CodeDemarrage = 282;
+        OptInt[64] = 0;   // the Egyptian terms
+        int editeurs = 0;
+        {
+            Veilleur veilleur(Reponses(QStringLiteral("Plan\u00E8te en Terme"), &editeurs));
+            Repartir(cartes, QStringLiteral("Termes.sta"));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        {
+            const TableauMemoire& t = GestionGrille::Memoire();
+            ASSERT_GE(t.lignes.size(), 3u);
+            EXPECT_EQ(t.Texte(0, 0), Ressources::Texte(3233));
+            EXPECT_EQ(t.Texte(0, 1), QString());
+            EXPECT_EQ(t.Texte(0, 2), QString());
+            EXPECT_EQ(t.Texte(0, 3).trimmed(), GestionOptions::NomPointCouleur(0, 2, 4).Texte.trimmed());
+            EXPECT_EQ(t.Texte(0, 7).trimmed(), GestionOptions::NomPointCouleur(0, 6, 4).Texte.trimmed());
+            EXPECT_EQ(t.Texte(0, 8), Ressources::Texte(1816));
+            const QString soleil = GestionOptions::NomPointCouleur(0, 0, 4).Texte.trimmed();
+            int ligne = -1;
+            for (size_t l = 0; l < t.lignes.size(); ++l)
+                if (t.Texte(l, 0).trimmed() == soleil) ligne = int(l);
+            ASSERT_GT(ligne, 0);
+            const QStringList attendu{QString(), QString(), QStringLiteral("36"), QStringLiteral("44"), QStringLiteral("0"),
+                                      QStringLiteral("30"), QStringLiteral("10")};
+            for (int c = 0; c < 7; ++c) EXPECT_EQ(t.Texte(size_t(ligne), size_t(c + 1)), attendu[c]) << c;
+            // The mean over the 7 columns: 120 / 7.
+            EXPECT_EQ(t.Texte(size_t(ligne), 8).replace(u',', u'.'), QStringLiteral("17.14"));
+            EXPECT_EQ(t.Texte(size_t(ligne), 10), QStringLiteral("120"));
+            // The last row: the column totals, the Sun's 36 among the charts of Mercury's terms.
+            const size_t derniere = t.lignes.size() - 1;
+            EXPECT_EQ(t.Texte(derniere, 0), QString());
+            int points = 0;
+            for (size_t l = 1; l < derniere; ++l) points += t.Texte(l, 10) == QStringLiteral("120");
+            EXPECT_EQ(int(derniere) - 1, points);   // every point row counts each chart once
+            int somme = 0;
+            for (int c = 3; c <= 7; ++c) somme += t.Texte(derniere, size_t(c)).toInt();
+            EXPECT_EQ(somme, 120 * points);
+            EXPECT_GE(t.Texte(derniere, 3).toInt(), 36);
+        }
+        {
+            Veilleur veilleur(Reponses(QStringLiteral("Plan\u00E8te en D\u00E9can"), &editeurs));
+            Repartir(cartes, QStringLiteral("Decans.sta"));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        CodeDemarrage = code;
+        OptInt[64] = systeme;
+        EXPECT_EQ(editeurs, 0);
+        const TableauMemoire& t = GestionGrille::Memoire();
+        ASSERT_GE(t.lignes.size(), 3u);
+        EXPECT_EQ(t.Texte(0, 0), Ressources::Texte(3232));
+        EXPECT_EQ(t.Texte(0, 20), Ressources::Texte(1816));
+        // Every point row holds each of the 120 charts once, under one of the seven planets.
+        for (size_t l = 1; l + 1 < t.lignes.size(); ++l) {
+            EXPECT_EQ(t.Texte(l, 22), QStringLiteral("120")) << l;
+            int somme = 0;
+            for (int c = 1; c <= 7; ++c) somme += t.Texte(l, size_t(c)).toInt();
+            EXPECT_EQ(somme, 120) << l;
+        }
+    });
+}
+
 }  // namespace essai_statistiques_genres

@@ -265,6 +265,7 @@ TEST_F(Statistiques, TheDialogListsOnlyTheKindsThatAreCounted)
     EXPECT_EQ(genres(36, 179), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8, 16, 19}));
     EXPECT_EQ(genres(36, 275), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8, 20, 21}));
     EXPECT_EQ(genres(266, 275), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8}));
+    EXPECT_EQ(genres(36, 282), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8, 17, 18}));
     EXPECT_EQ(genres(348, 0), (std::vector<int16_t>{0, 2, 1}));
     const auto entrees = GENSTT::EntreesRepartition(36, 0);
     EXPECT_EQ(entrees.front().legende, QStringLiteral("Planètes en Signe"));
