@@ -22,6 +22,7 @@
 #include "core/SortieTableau.h"
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNoms.h"
 #include "shell/FichiersReglages.h"
 #include "shell/Attente.h"
 #include "statistics/EtatStatistiques.h"
@@ -34,6 +35,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +133,8 @@ bool ExecuterSurCarte(const QString& ligne, const QString& corps)
         ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
     }
     SC2::LigneCarteCourante = ligne;
+    // The charts run so far, this one included, as the engine counts them over a file.
+    ++SC2::CompteurCartes;
     SC::CarteCalculeeScript = true;
     {
         // The engine would let events run after every line of the script; the run lets them
@@ -256,6 +261,7 @@ void ReinitialiserCriteres()
     SC2::TableCriteres = SC2::TableCriteresType{};
     SC2::DecalageVariables = 0;
     SC2::RotationSecteurs = 0;
+    SC2::CompteurCartes = 0;
 }
 
 QByteArray TexteTableauMemoire()
@@ -294,8 +300,71 @@ int32_t RepartirFichiers(const QStringList& chemins, int16_t genre, const std::f
     return NombreCartesLues;
 }
 
+namespace {
+
+// Every option in memory, put back as it was.
+struct InstantaneOptions {
+    decltype(OptInt) i = OptInt;
+    decltype(OptInt2) i2 = OptInt2;
+    decltype(OptStr) str = OptStr;
+    decltype(OptCouleur) couleur = OptCouleur;
+    decltype(OptReel) reel = OptReel;
+    decltype(OptSimple) simple = OptSimple;
+    decltype(OptZod) zod = OptZod;
+    decltype(OptPointsDef) points = OptPointsDef;
+    decltype(OptMiPoints) mipoints = OptMiPoints;
+    QString titre = OptTitre;
+    void Restaurer() const
+    {
+        OptInt = i;
+        OptInt2 = i2;
+        OptStr = str;
+        OptCouleur = couleur;
+        OptReel = reel;
+        OptSimple = simple;
+        OptZod = zod;
+        OptPointsDef = points;
+        OptMiPoints = mipoints;
+        OptTitre = titre;
+    }
+};
+
+// The school whose preset goes with a dominant-planet method during a strengths file (-2: none).
+int16_t EcoleDeMethode(int16_t methode)
+{
+    switch (methode) {
+    case 0: return 1;
+    case 2: return 27;
+    case 3: return 12;
+    case 4: return 17;
+    case 5: return 14;
+    case 6: return 9;
+    case 8: return 10;
+    case 13: return 16;
+    case 14: return -1;
+    case 16: return 20;
+    case 17: return 26;
+    default: return -2;
+    }
+}
+
+}  // namespace
+
+QString CheminFichierForces()
+{
+    bool suffixe = false;
+    QString nom = GestionOptions::NomMethodeDominante(OptInt[38], suffixe, 0).trimmed();
+    // A method's name makes a file name in the documents folder, never a path elsewhere.
+    for (QChar& c : nom)
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'"' || c == u'*' || c == u'?' || c == u'<' || c == u'>' || c == u'|')
+            c = u'-';
+    if (nom.isEmpty() || nom.startsWith(u'.')) nom.prepend(QStringLiteral("Forces"));
+    return DossierDocuments + nom + QStringLiteral(".Txt");
+}
+
 void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
-                          const std::function<int16_t()>& choisirVerification)
+                          const std::function<int16_t()>& choisirVerification,
+                          const std::function<bool(int16_t)>& appliquerEcole)
 {
     SlotCourant = 0;
     DialogueAnnule = false;
@@ -307,8 +376,13 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         double jour = JourJulienSlot[0];
         double saisi = JourSaisiSlot[0];
         bool verification = false;
+        int16_t detail = OptInt[51];
+        std::optional<InstantaneOptions> options;   // a strengths file: every option as before
         ~Garde()
         {
+            if (options) options->Restaurer();
+            AccesOptionsSuspendu = false;
+            OptInt[51] = detail;
             OptStr[10] = choix;
             if (verification) {
                 JourJulienSlot[0] = jour;
@@ -348,15 +422,39 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         liste = NomFichierCourant;
         dossier = DossierCourant;
     }
-    // The result file (a name in the chart folder), not for the graph kinds.
+    // The result file (a name in the chart folder), not for the graph kinds; the strengths file
+    // is named after the dominant-planet method, in the documents folder.
     FichierResultatStat.clear();
-    if (!EstTypeStat5a9(genre)) {
+    const bool forces = genre == 22;
+    if (forces) {
+        FichierResultatStat = CheminFichierForces();
+    } else if (!EstTypeStat5a9(genre)) {
         TitreDialogue = Ressources::Texte(1813);
         AS::DialogueFichier(true, 6, false, false);
         if (DialogueAnnule) return;
         FichierResultatStat = QFileInfo(NomFichierCourant).fileName();
     }
 
+    // The detail of the dominant-planet methods is off for the run. A strengths file runs under the
+    // school preset of its method, the options file neither read nor written; every option comes
+    // back afterwards. Its lines are gathered here and written at the end.
+    OptInt[51] = 0;
+    QStringList lignesForces;
+    const auto imprimerAvant = ServicesSortieScript.ImprimerLigne;
+    struct GardeImpression {
+        std::function<void(const QString&, int16_t)> avant;
+        ~GardeImpression() { ServicesSortieScript.ImprimerLigne = avant; }
+    } gardeImpression{imprimerAvant};
+    if (forces) {
+        garde.options.emplace();
+        AccesOptionsSuspendu = true;
+        const int16_t ecole = EcoleDeMethode(OptInt[38]);
+        if (ecole != -2 && appliquerEcole) appliquerEcole(ecole);
+        OptInt[51] = 0;
+        ServicesSortieScript.ImprimerLigne = [&lignesForces](const QString& t, int16_t style) {
+            if (style != 99) lignesForces << t;
+        };
+    }
     // "FIERS" on the command line: the questionnaire script of the local folder is run and tabled,
     // whatever the kind dialog wrote.
     const bool questionnaire = LigneCommandeOutils::ContientCommutateur(QStringLiteral("FIERS"));
@@ -406,6 +504,9 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         arrete = FlagAbandon || !FC::TestInterruption();
     }
     AS::GestionAttente(0, false);
+    // The strengths file's lines went to the run's own list: later tables go to a window again,
+    // a stopped run included.
+    if (forces) ModeAffichage = 1;
     if (mode != 1) {
         NomSlot[0] = titres.join(QStringLiteral(", ")).left(70);
         PrenomSlot[0].clear();
@@ -414,6 +515,18 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     if (!arrete) {
         if (NombreCartesLues == 0) {
             Messages::Afficher(Ressources::Texte(choisirVerification ? 1567 : 1566));
+        } else if (forces) {
+            // The records of the charts processed, then the three closing lines and the table.
+            QByteArray enregistrements;
+            QFile dat(DossierLocal + QStringLiteral("ForcesFichier.dat"));
+            if (SC2::CompteurCartes > 0 && dat.open(QIODevice::ReadOnly))
+                enregistrements = dat.read(qint64(SC2::CompteurCartes) * 40);
+            const ResumeForces resume = ResumerForces(enregistrements, SC2::CompteurCartes);
+            if (!lignesForces.isEmpty()) lignesForces << LignesResumeForces(resume);
+            QByteArray texte;
+            for (const QString& l : lignesForces) texte += Cp1252::Encoder(l) + "\r\n";
+            FichierUtilisateur::EcrireOuSignaler(FichierResultatStat, texte);
+            EcrireTableForces(resume);
         } else if (questionnaire) {
             EcrireTableQuestionnaire(script.split(u'\n'), SC2::VariablesScript);
             if (!FichierResultatStat.trimmed().isEmpty())

@@ -77,7 +77,12 @@ int32_t RepartirFichiers(const QStringList& chemins, int16_t genre,
 // `choisirRepartition` shows the distribution dialog, which writes the script on OK; true when it
 // was accepted. `choisirVerification` (command 266 only) shows the verification dialog first and
 // returns the mode chosen, 0 for none (the run then stops).
+// Kind 22 writes the strengths file CheminFichierForces() under the school preset of the
+// dominant-planet method, applied by `appliquerEcole`; every option is back afterwards.
 void CalculerStatistiques(const std::function<bool()>& choisirRepartition = {},
-                          const std::function<int16_t()>& choisirVerification = {});
+                          const std::function<int16_t()>& choisirVerification = {},
+                          const std::function<bool(int16_t)>& appliquerEcole = {});
+// The strengths file of kind 22: the documents folder, the name of the dominant-planet method, ".Txt".
+QString CheminFichierForces();
 
 }  // namespace GENSTT

@@ -1,9 +1,13 @@
 #include "statistics/TablesStatistiques.h"
+#include "statistics/ExecutionStatistiques.h"
 
 #include "texts/GenerationScript.h"
+#include <algorithm>
+#include <cstring>
 #include "techniques/Forces.h"
 #include "texts/RequetesScript.h"
 
+#include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -232,7 +236,7 @@ QString TitreStatistique(int16_t genre)
     if (const int32_t n = TexteGenre(genre)) t = Ressources::Texte(n);
     else if (genre == 17) t = QStringLiteral("Plan\u00E8te en Terme");
     else if (genre == 18) t = QStringLiteral("Plan\u00E8te en D\u00E9can");
-    else if (genre == 22) t = QStringLiteral("G\u00E9n\u00E9rer ") + FichierResultatStat;
+    else if (genre == 22) t = QStringLiteral("G\u00E9n\u00E9rer ") + CheminFichierForces();
     static const int32_t modes[] = {0, 2275, 2274, 2273, 4508};
     if (ModeVerificationStat >= 1 && ModeVerificationStat <= 4) {
         QString mode = Ressources::Texte(modes[ModeVerificationStat]);
@@ -319,6 +323,62 @@ void EcrireTableQuestionnaire(const QStringList& lignes, const std::vector<float
             sousTotal = 0;
         }
         precedente = ligne;
+    }
+    GestionGrille::TerminerTableau();
+}
+
+ResumeForces ResumerForces(const QByteArray& octets, int32_t cartes)
+{
+    ResumeForces r;
+    r.cartes = std::clamp<int32_t>(cartes, 0, int32_t(octets.size() / 40));
+    const auto score = [&octets](int32_t k, int p) {
+        quint32 bits = 0;
+        for (int b = 0; b < 4; ++b) bits |= quint32(uchar(octets[qsizetype(k) * 40 + p * 4 + b])) << (8 * b);
+        float f = 0;
+        std::memcpy(&f, &bits, 4);
+        return double(f);
+    };
+    const auto note = [](double v) { return std::isfinite(v) && v != kSansValeur; };
+    for (int32_t k = 0; k < r.cartes; ++k)
+        for (int p = 0; p < 10; ++p)
+            if (const double v = score(k, p); note(v)) {
+                r.total[size_t(p)] += v;
+                ++r.notees[size_t(p)];
+            }
+    for (size_t p = 0; p < 10; ++p)
+        if (r.notees[p] > 0) r.moyenne[p] = r.total[p] / r.notees[p];
+    for (int32_t k = 0; k < r.cartes; ++k)
+        for (int p = 0; p < 10; ++p)
+            if (const double v = score(k, p); note(v)) r.ecart[size_t(p)] += (v - r.moyenne[size_t(p)]) * (v - r.moyenne[size_t(p)]);
+    for (size_t p = 0; p < 10; ++p) r.ecart[p] = r.notees[p] > 0 ? std::sqrt(r.ecart[p] / r.notees[p]) : 0.0;
+    return r;
+}
+
+QStringList LignesResumeForces(const ResumeForces& r)
+{
+    QStringList lignes;
+    const std::pair<int32_t, const std::array<double, 10>*> parties[] = {{1728, &r.total}, {1816, &r.moyenne}, {1817, &r.ecart}};
+    for (const auto& [texte, valeurs] : parties) {
+        QString l = u'\t' + Ressources::Texte(texte) + u'\t';
+        for (const double v : *valeurs) l += u'\t' + Vb::Format(v, QStringLiteral("#0.0"));
+        lignes << l;
+    }
+    return lignes;
+}
+
+void EcrireTableForces(const ResumeForces& r)
+{
+    GestionGrille::InitColonnesTableau(4, 1, 0);
+    GestionGrille::OuvrirTableau(TitreStatistique(22));
+    Texte(QString::number(r.cartes));
+    Texte(Ressources::Texte(1728));
+    Texte(Ressources::Texte(1816));
+    Texte(Ressources::Texte(1817), true);
+    for (int16_t p = 0; p < 10; ++p) {
+        Texte(GestionOptions::NomPoint(p));
+        Texte(Vb::Format(r.total[size_t(p)], QStringLiteral("#0.0")));
+        Texte(Vb::Format(r.moyenne[size_t(p)], QStringLiteral("#0.0")));
+        Texte(Vb::Format(r.ecart[size_t(p)], QStringLiteral("#0.0")), true);
     }
     GestionGrille::TerminerTableau();
 }

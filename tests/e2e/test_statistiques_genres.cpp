@@ -20,6 +20,8 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "statistics/EtatStatistiques.h"
+#include "statistics/ExecutionStatistiques.h"
+#include "options/CycleOptions.h"
 #include "statistics/forms/FrmGenStt.h"
 #include "statistics/forms/FrmStatRepartition.h"
 
@@ -368,6 +370,77 @@ TEST_F(GenresStatistiques, ThePointsByTheRulersOfTheirTermsAndDecans)
             for (int c = 1; c <= 7; ++c) somme += t.Texte(l, size_t(c)).toInt();
             EXPECT_EQ(somme, 120) << l;
         }
+    });
+}
+
+// Kind 22 (start code 92): the strengths of the ten planets of every chart into the file named after
+// the dominant-planet method, its closing lines and the table; the options are those before the run
+// and the options file is not touched by the run.
+TEST_F(GenresStatistiques, TheStrengthsFileLeavesTheOptionsAsTheyWere)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Forces.gam"));
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 92;
+        const QString chemin = GENSTT::CheminFichierForces();
+        QFile::remove(chemin);
+        EXPECT_TRUE(chemin.startsWith(DossierDocuments)) << qPrintable(chemin);
+        int editeurs = 0;
+        decltype(OptInt) avantInt{};
+        decltype(OptInt2) avantInt2{};
+        decltype(OptStr) avantStr{};
+        QByteArray fichierOptions;
+        const QString cheminOptions = OPNEW::CheminOptionsCourant(true);
+        Veilleur veilleur(Reponses(QStringLiteral("G\u00E9n\u00E9rer "), &editeurs));
+        int dialogues = 0;
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue& d) {
+            // The kind dialog has saved the options: what the run must leave as it finds it.
+            ++dialogues;
+            avantInt = OptInt;
+            avantInt2 = OptInt2;
+            avantStr = OptStr;
+            QFile f(cheminOptions);
+            if (f.open(QIODevice::ReadOnly)) fichierOptions = f.readAll();
+            return QStringList{d.enregistrer ? QString() : cartes};
+        });
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+        CodeDemarrage = code;
+        EXPECT_EQ(dialogues, 1);   // the chart file only: the strengths file has its own name
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(avantInt == OptInt);
+        EXPECT_TRUE(avantInt2 == OptInt2);
+        EXPECT_TRUE(avantStr == OptStr);
+        QFile f(cheminOptions);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), fichierOptions);
+
+        QFile resultat(chemin);
+        ASSERT_TRUE(resultat.open(QIODevice::ReadOnly)) << qPrintable(chemin);
+        QStringList lignes = QString::fromLatin1(resultat.readAll()).split(QStringLiteral("\r\n"));
+        if (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
+        // The heading, a line a chart, then the total, the mean and the deviation.
+        ASSERT_EQ(lignes.size(), 1 + 120 + 3);
+        EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("N\u00B0\tNom\t\t"))) << qPrintable(lignes[0]);
+        EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("1\tGenre0\tP0\t"))) << qPrintable(lignes[1]);
+        EXPECT_TRUE(lignes[120].startsWith(QStringLiteral("120\tGenre119\t"))) << qPrintable(lignes[120]);
+        // The closing total of each planet is the sum of its scores on the chart lines.
+        const QStringList total = lignes[121].split(u'\t');
+        ASSERT_EQ(total.size(), 13);
+        EXPECT_EQ(total[1], Ressources::Texte(1728));
+        EXPECT_EQ(lignes[122].split(u'\t').value(1), Ressources::Texte(1816));
+        EXPECT_EQ(lignes[123].split(u'\t').value(1), Ressources::Texte(1817));
+        for (int p = 0; p < 10; ++p) {
+            double somme = 0;
+            for (int l = 1; l <= 120; ++l) somme += lignes[l].split(u'\t').value(3 + p).replace(u',', u'.').toDouble();
+            EXPECT_NEAR(QString(total[3 + p]).replace(u',', u'.').toDouble(), somme, 0.05 + 120 * 0.05) << p;
+        }
+        const TableauMemoire& t = GestionGrille::Memoire();
+        ASSERT_EQ(t.lignes.size(), 11u);
+        EXPECT_EQ(t.Texte(0, 0), QStringLiteral("120"));
+        EXPECT_EQ(t.Texte(0, 3), Ressources::Texte(1817));
+        EXPECT_EQ(t.Texte(1, 0), GestionOptions::NomPoint(0));
+        EXPECT_EQ(t.Texte(1, 1), total[3]);
     });
 }
 

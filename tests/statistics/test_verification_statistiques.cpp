@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace essai_verification_statistiques {
 
 namespace {
@@ -174,6 +176,38 @@ TEST(TableQuestionnaire, LabelsCountsAndGroupSubtotals)
         {QStringLiteral("7")},
     };
     EXPECT_EQ(lues, attendu);
+}
+
+// The closing figures of the strengths file from its records: three charts, ten scores each, the
+// Moon without a score in the second chart. Worked by hand: the Sun 10, 20, 30 gives the total 60,
+// the mean 20 and the deviation sqrt((100 + 0 + 100) / 3) = 8.16; the Moon 4 and 8 (two charts
+// scored) the total 12, the mean 6 and the deviation 2; Mercury 0 everywhere.
+TEST(ResumeForcesFichier, TotalsMeansAndDeviationsOverTheChartsScored)
+{
+    const float sans = 360000.0f;
+    const float scores[3][10] = {{10, 4, 0, 1, 1, 1, 1, 1, 1, 1}, {20, sans, 0, 1, 1, 1, 1, 1, 1, 1}, {30, 8, 0, 1, 1, 1, 1, 1, 1, 1}};
+    QByteArray octets;
+    for (const auto& carte : scores)
+        for (const float v : carte) {
+            quint32 bits = 0;
+            std::memcpy(&bits, &v, 4);
+            for (int b = 0; b < 4; ++b) octets.append(char((bits >> (8 * b)) & 0xFF));
+        }
+    const GENSTT::ResumeForces r = GENSTT::ResumerForces(octets, 3);
+    EXPECT_EQ(r.cartes, 3);
+    EXPECT_DOUBLE_EQ(r.total[0], 60);
+    EXPECT_DOUBLE_EQ(r.moyenne[0], 20);
+    EXPECT_NEAR(r.ecart[0], 8.165, 1e-3);
+    EXPECT_DOUBLE_EQ(r.total[1], 12);
+    EXPECT_EQ(r.notees[1], 2);
+    EXPECT_DOUBLE_EQ(r.moyenne[1], 6);
+    EXPECT_DOUBLE_EQ(r.ecart[1], 2);
+    EXPECT_DOUBLE_EQ(r.moyenne[2], 0);
+    // More charts asked for than records written: only the records there are read.
+    EXPECT_EQ(GENSTT::ResumerForces(octets, 7).cartes, 3);
+    EXPECT_EQ(GENSTT::ResumerForces(octets.left(50), 3).cartes, 1);
+    EXPECT_EQ(GENSTT::ResumerForces({}, 3).cartes, 0);
+    EXPECT_DOUBLE_EQ(GENSTT::ResumerForces({}, 3).moyenne[0], 0);
 }
 
 }  // namespace essai_verification_statistiques
