@@ -24,7 +24,10 @@
 #include "options/CycleOptions.h"
 #include "statistics/forms/FrmGenStt.h"
 #include "statistics/forms/FrmStatRepartition.h"
+#include "statistics/forms/FrmStatSelection.h"
+#include "statistics/forms/FrmStatThemeSuivant.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -441,6 +444,57 @@ TEST_F(GenresStatistiques, TheStrengthsFileLeavesTheOptionsAsTheyWere)
         EXPECT_EQ(t.Texte(0, 3), Ressources::Texte(1817));
         EXPECT_EQ(t.Texte(1, 0), GestionOptions::NomPoint(0));
         EXPECT_EQ(t.Texte(1, 1), total[3]);
+    });
+}
+
+// The selection by the questionnaire that goes with a chart file: a line per chart, in the order
+// of the file; "O" in its third column for every fourth chart. The selection "Questionnaire associé"
+// with the code "O" in column 3 takes those 30 charts, in their order, into Stat.gam.
+TEST_F(GenresStatistiques, TheSelectionByTheAssociatedQuestionnaire)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Enquete.gam"));
+        const QString questionnaire = DossierCartes + QStringLiteral("Enquete.QR1");
+        {
+            QFile f(questionnaire);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            for (int n = 0; n < 120; ++n) f.write(QByteArray("ab") + (n % 4 == 0 ? "O" : "N") + "cd\r\n");
+        }
+        CommandeCourante = 245;
+        QString libelle;
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [&libelle](QWidget* w) {
+                                auto* f = static_cast<FrmStatSelection*>(w);
+                                for (QRadioButton* b : f->CB)
+                                    if (b->text() == Ressources::Texte(2283)) b->click();
+                                EXPECT_TRUE(f->AdrTxt->isVisible());
+                                f->CodTxt->setText(QStringLiteral("O"));
+                                f->AdrTxt->setText(QStringLiteral("3"));
+                                f->CmdOP[0]->click();
+                            }}});
+        QList<int16_t> genres;
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue& d) {
+            genres << d.genre;
+            return QStringList{d.genre == 7 ? questionnaire : cartes};
+        });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(genres, (QList<int16_t>{7, 2}));
+        EXPECT_EQ(GENSTT::LibelleConditionStat, Ressources::Texte(2302) + QStringLiteral(" 03 : O"));
+        // The file named inside the documents folder, where the script engine reads.
+        EXPECT_EQ(GENSTT::ConditionStat, QStringLiteral("@5\"") + QDir(DossierDocuments).relativeFilePath(questionnaire)
+                                             + QStringLiteral("\"01000003O"));
+        EXPECT_FALSE(GENSTT::ConditionStat.contains(DossierDocuments));
+        QFile stat(DossierCartes + QStringLiteral("Stat.gam"));
+        ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = stat.readAll().split('\n');
+        QStringList noms;
+        for (const QByteArray& l : lignes)
+            if (l.contains(',')) noms << QString::fromLatin1(l.left(l.indexOf(',')));
+        QStringList attendu;
+        for (int n = 0; n < 120; n += 4) attendu << QStringLiteral("Genre%1*P%1").arg(n);
+        EXPECT_EQ(noms, attendu);
+        if (FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false)) f->close();
     });
 }
 
