@@ -34,8 +34,8 @@ std::vector<int16_t> FrmStatSelection::GenresOfferts()
         if (k == 2 && CodeDemarrage != 179) continue;
         if (k == 24 && CodeDemarrage != 179) continue;
         if (k == 28 && (CodeDemarrage != 179 || CommandeCourante == 264)) continue;
-        if (k == 25 && CommandeCourante == 264) continue;
-        if (k == 26 || k == 27) continue;
+        if ((k == 25 || k == 26) && CommandeCourante == 264) continue;
+        if (k == 27) continue;
         r.push_back(k);
     }
     return r;
@@ -64,6 +64,7 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
         case 21: case 22: case 23: return Texte(2284) + QString::number(k - 20);
         case 24: return Texte(2284) + QStringLiteral("4 ") + Texte(2195);
         case 25: return Texte(2283);
+        case 26: return Texte(2281);
         case 28: return Texte(4217);
         default: {
             static const int32_t textes[] = {0, 0, 0, 2298, 2297, 3358, 2296, 2295, 2294, 2293, 2292, 2291, 2290, 2289, 2288, 2287, 2286};
@@ -138,6 +139,14 @@ void FrmStatSelection::Cliquer(size_t i)
     AdrTxt->setVisible(k == 25);
     if (k == 0 || m_chargement) return;
     OptInt2[278] = k;
+    // The dates between the natal chart and the chart of level 2: nothing more to choose.
+    if (k == 26) {
+        GENSTT::ConditionStat.clear();
+        GENSTT::LibelleConditionStat = CB[i]->text();
+        Fermer(false);
+        QDialog::accept();
+        return;
+    }
     if (saisie) {
         CodTxt->setFocus();
         return;
@@ -153,6 +162,9 @@ void FrmStatSelection::Cliquer(size_t i)
     for (QPushButton* b : CmdOP) b->setEnabled(true);
     if (!fait) return;
     if (GENSTT::AutreConditionStat != 0 && GENSTT::OperateurConditionStat.isEmpty()) {
+        // A second condition joins an astrological one: not the dates.
+        for (size_t j = 0; j < m_genres.size(); ++j)
+            if (m_genres[j] == 26) CB[j]->hide();
         CondAstro->hide();
         CadAutCond->show();
         GENSTT::OperateurConditionStat = QStringLiteral(" ");

@@ -13,6 +13,7 @@
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -495,6 +496,48 @@ TEST_F(GenresStatistiques, TheSelectionByTheAssociatedQuestionnaire)
         for (int n = 0; n < 120; n += 4) attendu << QStringLiteral("Genre%1*P%1").arg(n);
         EXPECT_EQ(noms, attendu);
         if (FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false)) f->close();
+    });
+}
+
+// The selection of the charts born between the natal date and the date of level 2: slot 0 on
+// 1 January 1958 0:00 UT, slot 1 on 31 December 1961 23:59:59 UT (day numbers -15340.5 and
+// -13879.500012, Meeus ch. 7); the charts of 1958 to 1961 are taken, in their order.
+TEST_F(GenresStatistiques, TheSelectionBetweenTheNatalDateAndTheDateOfLevel2)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Periode.gam"));
+        JourJulienSlot[0] = -15340.5;
+        JourJulienSlot[1] = -13879.500012;
+        CalendrierSlot[0] = CalendrierSlot[1] = 0;
+        CommandeCourante = 245;
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                                auto* f = static_cast<FrmStatSelection*>(w);
+                                for (QRadioButton* b : f->CB)
+                                    if (b->text() == Ressources::Texte(2281)) b->click();
+                            }}});
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        QFile script(DossierLocal + QStringLiteral("Select.Stt"));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(script.readAll().contains("1958010100.0000,1961123123.5959,\"Stat.gam\" 0"));
+        QFile stat(DossierCartes + QStringLiteral("Stat.gam"));
+        ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
+        QStringList noms;
+        for (const QByteArray& l : stat.readAll().split('\n'))
+            if (l.contains(',')) noms << QString::fromLatin1(l.left(l.indexOf(',')));
+        QStringList attendu;
+        for (int n = 0; n < 120; ++n) {
+            const int annee = 1950 + (n * 7) % 20;
+            if (annee >= 1958 && annee <= 1961) attendu << QStringLiteral("Genre%1*P%1").arg(n);
+        }
+        EXPECT_EQ(noms, attendu);
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + u' '
+                                      + QString::number(attendu.size()));
+        f->close();
     });
 }
 

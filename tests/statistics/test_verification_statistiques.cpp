@@ -8,6 +8,7 @@
 #include "core/GestionDate.h"
 #include "core/SortieTableau.h"
 #include "statistics/ExecutionStatistiques.h"
+#include "statistics/SelectionCartes.h"
 #include "statistics/TablesStatistiques.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,37 @@ TEST(ResumeForcesFichier, TotalsMeansAndDeviationsOverTheChartsScored)
     EXPECT_EQ(GENSTT::ResumerForces(octets.left(50), 3).cartes, 1);
     EXPECT_EQ(GENSTT::ResumerForces({}, 3).cartes, 0);
     EXPECT_DOUBLE_EQ(GENSTT::ResumerForces({}, 3).moyenne[0], 0);
+}
+
+// The date limits of the selection between the natal date and the date of level 2. Day numbers of
+// the civil dates by the standard algorithm (Meeus, Astronomical Algorithms, ch. 7): 12 March 1965
+// 10:45:30 UT is JD 2438831.948264 (day number -12713.051736).
+TEST_F(MomentsVerification, TheDateLimitsOfTheSelectionBetweenTwoDates)
+{
+    const int16_t calendrier = CalendrierSlot[0];
+    CalendrierSlot[0] = 0;
+    JourJulienSlot[0] = -12713.0517361113;
+    EXPECT_EQ(GENSTT::LimiteDateSlot(0), QStringLiteral("1965031210.4530"));
+    CalendrierSlot[0] = calendrier;
+    struct Cas {
+        const char* ligne;
+        bool dedans;
+    };
+    // Between 1965031210.4530 and 1970010100.0000, both included.
+    const Cas cas[] = {
+        {"Nom*P,1965031210.45,002E2100,48N5200", false},    // 10:45 is before 10:45:30
+        {"Nom*P,1965031210.44,002E2100,48N5200", false},
+        {"Nom*P,1965031210.46,002E2100,48N5200", true},
+        {"Nom*P,1970010100.00,002E2100,48N5200", true},
+        {"Nom*P,1970010100.01,002E2100,48N5200", false},
+        {"Nom*P,196712,002E2100", false},                     // a short field is a small number
+        {"Nom*P,,002E2100", false},
+        {"Nom*P", false},
+        {"Nom*P, 1968060112.00 ,x", true},
+        {"Nom*P,1968x,x", false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(GENSTT::DateEntreLimites(QString::fromLatin1(c.ligne), 1965031210.4530, 1970010100.0000), c.dedans) << c.ligne;
 }
 
 }  // namespace essai_verification_statistiques
