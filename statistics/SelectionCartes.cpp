@@ -84,7 +84,7 @@ QStringList ComposerScriptSelection(int16_t genre)
     if (genre == 26)
         return {QStringLiteral("# LIMITE DATES, fichiers statistiques, de date d\u00E9but \u00E0 date fin"),
                 LimiteDateSlot(0) + u',' + LimiteDateSlot(1) + QStringLiteral(",\"") + kStatGam + QStringLiteral("\" 0")};
-    if (genre == 27 || genre == 29) return {};
+    if (genre == 29) return {};
     QStringList l;
     l << QStringLiteral("# CALCUL THEME");
     if (genre == 2) {
@@ -101,6 +101,8 @@ QStringList ComposerScriptSelection(int16_t genre)
         l << QString();
         libelle += Filtres();
     }
+    // The strengths of the chart, for a condition on them.
+    if (genre == 27) l << QStringLiteral("# FORCES") << QStringLiteral("0,") + QString::number(OptInt2[269]);
     // The description: a line the engine passes over (it starts with a blank).
     l << libelle;
     l << ligneCondition;

@@ -22,8 +22,8 @@ namespace GENSTT {
 bool SelectionDemandeHeure(int16_t genre);
 
 // The selection script of kind `genre` from ConditionStat, LibelleConditionStat and the aspect
-// filters; for kind 26 the date limits of slots 0 and 1; empty for the kinds not run yet (27 the
-// strengths, 29 the Alchocoden).
+// filters (kind 27 computes the strengths first); for kind 26 the date limits of slots 0 and 1;
+// empty for kind 29, the Alchocoden, which is not run.
 QStringList ComposerScriptSelection(int16_t genre);
 
 // Kind 26, the charts between the natal date and the date of level 2: a limit is the moment of a

@@ -34,8 +34,7 @@ std::vector<int16_t> FrmStatSelection::GenresOfferts()
         if (k == 2 && CodeDemarrage != 179) continue;
         if (k == 24 && CodeDemarrage != 179) continue;
         if (k == 28 && (CodeDemarrage != 179 || CommandeCourante == 264)) continue;
-        if ((k == 25 || k == 26) && CommandeCourante == 264) continue;
-        if (k == 27) continue;
+        if ((k == 25 || k == 26 || k == 27) && CommandeCourante == 264) continue;
         r.push_back(k);
     }
     return r;
@@ -65,6 +64,7 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
         case 24: return Texte(2284) + QStringLiteral("4 ") + Texte(2195);
         case 25: return Texte(2283);
         case 26: return Texte(2281);
+        case 27: return Texte(1103);
         case 28: return Texte(4217);
         default: {
             static const int32_t textes[] = {0, 0, 0, 2298, 2297, 3358, 2296, 2295, 2294, 2293, 2292, 2291, 2290, 2289, 2288, 2287, 2286};
@@ -80,6 +80,9 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
             f.setItalic(true);
             b->setFont(f);
         }
+        // The strengths of the methods that score no planet cannot be a condition.
+        if (m_genres[i] == 27 && (OptInt[38] == 3 || OptInt[38] == 4 || OptInt[38] == 11 || OptInt[38] == 12))
+            b->setEnabled(false);
         liste->addWidget(b);
         CB.push_back(b);
         connect(b, &QRadioButton::clicked, this, [this, i] { Cliquer(i); });
@@ -164,7 +167,7 @@ void FrmStatSelection::Cliquer(size_t i)
     if (GENSTT::AutreConditionStat != 0 && GENSTT::OperateurConditionStat.isEmpty()) {
         // A second condition joins an astrological one: not the dates.
         for (size_t j = 0; j < m_genres.size(); ++j)
-            if (m_genres[j] == 26) CB[j]->hide();
+            if (m_genres[j] == 26 || m_genres[j] == 27) CB[j]->hide();
         CondAstro->hide();
         CadAutCond->show();
         GENSTT::OperateurConditionStat = QStringLiteral(" ");

@@ -541,4 +541,51 @@ TEST_F(GenresStatistiques, TheSelectionBetweenTheNatalDateAndTheDateOfLevel2)
     });
 }
 
+// The selection on the planets' strengths (kind 27): "Forces Planétaires", then in the editor a
+// planet and the first of the strengths ranks. Every chart has one strongest planet of the ten,
+// so that the ten selections, one a planet, share the 120 charts between them.
+TEST_F(GenresStatistiques, TheSelectionOnThePlanetsStrengthsSharesTheCharts)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Dominantes.gam"));
+        int somme = 0;
+        QStringList messages;
+        for (int planete = 0; planete < 10; ++planete) {
+            SCOPED_TRACE(planete);
+            CommandeCourante = 245;
+            QString frames;
+            Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                                    auto* f = static_cast<FrmStatSelection*>(w);
+                                    for (QRadioButton* b : f->CB)
+                                        if (b->text() == Ressources::Texte(1103)) b->click();
+                                }},
+                               {QStringLiteral("FrmGenStt"), [planete, &frames](QWidget* w) {
+                                    auto* f = static_cast<FrmGenStt*>(w);
+                                    for (FrmGenStt::Cadre& k : f->Cadres) {
+                                        frames += k.modele.caractere;
+                                        if (k.modele.caractere == u'Q' && size_t(planete) < k.options.size())
+                                            k.options[size_t(planete)]->click();
+                                        if (k.modele.caractere == u'F' && k.options.size() > 1) k.options[1]->click();
+                                    }
+                                    f->CmdOP[0]->click();
+                                }}});
+            AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+            Commande(245);
+            AS::InstallerPresentateur(nullptr);
+            EXPECT_EQ(frames, QStringLiteral("QF"));
+            EXPECT_TRUE(GENSTT::ConditionStat.contains(QStringLiteral("FO1"))) << qPrintable(GENSTT::ConditionStat);
+            messages << veilleur.vus;
+            QFile stat(DossierCartes + QStringLiteral("Stat.gam"));
+            int n = 0;
+            if (stat.open(QIODevice::ReadOnly))
+                for (const QByteArray& l : stat.readAll().split('\n')) n += l.contains(',') ? 1 : 0;
+            somme += n;
+            if (FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false)) f->close();
+        }
+        // A planet that is never the strongest says so: "no chart meets the criteria".
+        for (const QString& m : messages) EXPECT_TRUE(m.endsWith(Ressources::Texte(1565))) << qPrintable(m);
+        EXPECT_EQ(somme, 120);
+    });
+}
+
 }  // namespace essai_statistiques_genres
