@@ -2,10 +2,13 @@
 // first byte sizes the counts (0 to 255 variables, each the value of a following byte), the rest is
 // the script, cut into lines. Whatever the script holds, the table has one row for each counting
 // line ("«") plus two for each group line ("-", "="), no row of more than two cells, and a count
-// cell only where the variable exists.
+// cell only where the variable exists. Each line is also read as a chart line by the selection
+// between two dates: a line is taken only when the number that starts its second field lies
+// between the limits, and never when the limits are crossed.
 
 #include "OutilsFuzz.h"
 #include "core/SortieTableau.h"
+#include "statistics/SelectionCartes.h"
 #include "statistics/TablesStatistiques.h"
 
 #include <algorithm>
@@ -27,6 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& l : lignes) {
         if (l.startsWith(u'\u00AB')) attendues += 1;
         else if (l.startsWith(u'-') || l.startsWith(u'=')) attendues += 2;
+    }
+    for (const QString& l : lignes) {
+        const bool dedans = GENSTT::DateEntreLimites(l, 1900010100.0, 2100123123.5959);
+        if (GENSTT::DateEntreLimites(l, 2100123123.5959, 1900010100.0)) std::abort();
+        if (dedans && !GENSTT::DateEntreLimites(l, -1e300, 1e300)) std::abort();
     }
     const TableauMemoire& t = GestionGrille::Memoire();
     if (t.lignes.size() != attendues) std::abort();
