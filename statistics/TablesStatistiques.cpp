@@ -9,6 +9,7 @@
 
 #include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -199,9 +200,10 @@ void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
             ColonneTableauCourante = int16_t(n + 1);
             for (const double c : comptes) total += c;
         } else {
-            for (const double c : comptes) {
-                Texte(Entier(c));
-                total += c;
+            for (size_t c = 0; c < comptes.size(); ++c) {
+                Texte(Entier(comptes[c]));
+                total += comptes[c];
+                if (c < colonnesTotal.size()) colonnesTotal[c] += comptes[c];
             }
         }
         // A matrix row with fewer points than columns keeps the summary cells in their columns.
@@ -217,8 +219,9 @@ void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
         Texte(Entier(total), true);
         ++rangees;
     }
-    // The rulers' kinds end with the column totals (the columns that counted nothing stay empty).
-    if (ParRegent(k)) {
+    // The rulers' kinds end with the column totals (the columns that counted nothing stay empty),
+    // and so does every table of point rows under start codes 179 and 191.
+    if (ParRegent(k) || CodeDemarrage == 179 || CodeDemarrage == 191) {
         for (int16_t c = 0; c < n; ++c) {
             if (colonnesTotal[size_t(c)] == 0) continue;
             ColonneTableauCourante = int16_t(c + 1);

@@ -588,4 +588,32 @@ TEST_F(GenresStatistiques, TheSelectionOnThePlanetsStrengthsSharesTheCharts)
     });
 }
 
+// Under start code 179 a table of point rows ends with the column totals: the Sun's signs among
+// them, each column the sum of its rows (the twelve signs: every point of every chart once).
+TEST_F(GenresStatistiques, ColumnTotalsUnderStartCode179)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Totaux.gam"));
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 179;
+        int editeurs = 0;
+        Veilleur veilleur(Reponses(Ressources::Texte(2311), &editeurs));
+        Repartir(cartes, QStringLiteral("Totaux.sta"));
+        CodeDemarrage = code;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        ASSERT_GE(t.lignes.size(), 3u);
+        const size_t derniere = t.lignes.size() - 1;
+        EXPECT_EQ(t.Texte(derniere, 0), QString());
+        int tout = 0;
+        for (int c = 1; c <= 12; ++c) {
+            int somme = 0;
+            for (size_t l = 1; l < derniere; ++l) somme += t.Texte(l, size_t(c)).toInt();
+            EXPECT_EQ(t.Texte(derniere, size_t(c)), somme ? QString::number(somme) : QString()) << c;
+            tout += somme;
+        }
+        EXPECT_EQ(tout, 120 * int(derniere - 1));
+    });
+}
+
 }  // namespace essai_statistiques_genres
