@@ -177,10 +177,16 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool 
     const size_t garder = size_t(std::max<int>(kCartesTirage, pas4 + 1));
 
     int32_t lues = 0;
+    // The moment and place of the chart last loaded, as its line gives them.
+    struct MomentLu {
+        double jour = 0, saisi = 0;
+        float longitude = 0, latitude = 0;
+    } lue{JourJulienSlot[0], JourSaisiSlot[0], LongitudeLieuSlot[0], LatitudeLieuSlot[0]};
     // One chart line: loaded into slot 0, changed by the mode, run. False to stop the run.
     const auto traiter = [&](const QString& ligne, bool relue) {
         bool faute = false;
         SA::ChargerLigneCarte(true, 0, ligne, faute);
+        lue = {JourJulienSlot[0], JourSaisiSlot[0], LongitudeLieuSlot[0], LatitudeLieuSlot[0]};
         // A chart read a second time for the slides was counted the first time.
         if (relue) --NombreCartesLues;
         else ++lues;
@@ -231,6 +237,13 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool 
                 if (!traiter(ligne, true)) break;
             }
         }
+    }
+    // Slot 0 ends with the last chart read as its line gives it, not as a mode moved it.
+    if (mode >= 2 && mode <= 4) {
+        JourJulienSlot[0] = lue.jour;
+        JourSaisiSlot[0] = lue.saisi;
+        LongitudeLieuSlot[0] = lue.longitude;
+        LatitudeLieuSlot[0] = lue.latitude;
     }
     return lues;
 }
@@ -370,12 +383,9 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     DialogueAnnule = false;
     ModeVerificationStat = 0;
     // The point selection is the options' own again when the command ends, whatever happens; so
-    // are the moment of slot 0, which the verification modes move, and the mode itself.
+    // is the mode. (The verification modes give slot 0 its own moment back after each chart.)
     struct Garde {
         QString choix = OptStr[10];
-        double jour = JourJulienSlot[0];
-        double saisi = JourSaisiSlot[0];
-        bool verification = false;
         int16_t detail = OptInt[51];
         std::optional<InstantaneOptions> options;   // a strengths file: every option as before
         ~Garde()
@@ -384,17 +394,12 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             AccesOptionsSuspendu = false;
             OptInt[51] = detail;
             OptStr[10] = choix;
-            if (verification) {
-                JourJulienSlot[0] = jour;
-                JourSaisiSlot[0] = saisi;
-            }
             ModeVerificationStat = 0;
             FichierSelectionStat = QStringLiteral("Select.Stt");
         }
     } garde;
 
     if (choisirVerification) {
-        garde.verification = true;
         ModeVerificationStat = choisirVerification();
         // OK with no mode chosen is a Cancel.
         if (ModeVerificationStat < 1 || ModeVerificationStat > 4) return;

@@ -313,6 +313,8 @@ TEST_F(VerificationStatistiques, TheSlideOfTheHourTakesTheHourOfAnEarlierChart)
         });
         GENSTT::ModeVerificationStat = 0;
         EXPECT_EQ(lues, 8);
+        // Slot 0 ends with the last chart read (the third, read again) at its own moment.
+        EXPECT_NEAR(JourJulienSlot[0], GestionDate::JourJ2000(0, 3.0f + (3 + 15 / 60.0f) / 24.0f, 6, 1990), 1e-5);
         // 1990 June d, h:m UT as a day number (Julian day - 2451545).
         const auto moment = [](int d, int h, int m) {
             return GestionDate::JourJ2000(0, float(d), 6, 1990) + (h + m / 60.0) / 24.0;
