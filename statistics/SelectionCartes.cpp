@@ -17,12 +17,16 @@
 #include "options/Options.h"
 #include "statistics/EtatStatistiques.h"
 #include "statistics/ExecutionStatistiques.h"
+#include "texts/RequetesScript.h"
+#include "statistics/TablesStatistiques.h"
+#include "core/Messages.h"
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace GENSTT {
@@ -120,12 +124,29 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
                                        const std::function<bool(int32_t, int32_t)>& avancement)
 {
     ResultatSelection r;
-    const QStringList lignes = ComposerScriptSelection(genre);
+    QStringList lignes = ComposerScriptSelection(genre);
     if (lignes.isEmpty() || (ConditionStat.isEmpty() && genre != 26)) return r;
     QByteArray octets;
     for (const QString& l : lignes) octets += Cp1252::Encoder(l) + "\r\n";
     FichierSelectionStat = QStringLiteral("Select.Stt");
     if (!FichierUtilisateur::EcrireOuSignaler(DossierLocal + FichierSelectionStat, octets)) return r;
+    // "FIERS" on the command line: the user's questionnaire script Melvisco.Stt is run in place of
+    // the selection script just written (never written by the program), its counts tabled after.
+    size_t variables = 1;
+    if (LigneCommandeOutils::ContientCommutateur(QStringLiteral("FIERS"))) {
+        QFile f(DossierLocal + QStringLiteral("Melvisco.Stt"));
+        if (!f.open(QIODevice::ReadOnly) || f.size() > SC::kTailleScriptMax) {
+            Messages::Afficher(Ressources::Texte(1574), DossierLocal + QStringLiteral("Melvisco.Stt"));
+            return r;
+        }
+        FichierSelectionStat = QStringLiteral("Melvisco.Stt");
+        lignes = Cp1252::Decoder(f.readAll()).split(u'\n');
+        for (QString& l : lignes) {
+            if (l.endsWith(u'\r')) l.chop(1);
+            if (l.startsWith(u'\u00AB')) variables = std::max<size_t>(variables, size_t(std::max<int16_t>(0, SC2::NombreFinal(l))) + 1);
+        }
+        r.questionnaire = lignes;
+    }
     // The previous selection is kept in the backup folder before it is replaced.
     if (!SauverStatGam()) return r;
     const QString statGam = Dossiers::CheminSansCasse(DossierCartes, kStatGam);
@@ -135,7 +156,7 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
     const QString corps = CorpsScript(lignes.join(u'\n'));
     const int16_t commande = CommandeCourante;
     CommandeCourante = 245;
-    SC2::VariablesScript.assign(1, 0.0f);
+    SC2::VariablesScript.assign(variables, 0.0f);
     ReinitialiserCriteres();
     SC::VariablesADimensionner = true;
     SC2::NouveauFichierSortie = 0;
@@ -162,6 +183,8 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
     r.examines = NombreCartesLues;
     r.sansHeure = NombreCartesSansHeure;
     r.selectionnes = SC2::VariablesScript.empty() ? 0 : static_cast<int32_t>(SC2::VariablesScript[0]);
+    if (!r.questionnaire.isEmpty() && !r.arretee) EcrireTableQuestionnaire(r.questionnaire, SC2::VariablesScript);
+    FichierSelectionStat = QStringLiteral("Select.Stt");
     if (!r.arretee && fichiers > 1 && QFileInfo(DossierCartes + kStatGam).isFile()) SA::TrierFichierCartes(DossierCartes + kStatGam);
     SC2::VariablesScript.assign(1, 0.0f);
     CommandeCourante = commande;

@@ -43,6 +43,9 @@ struct ResultatSelection {
     int32_t examines = 0;    // charts read
     int32_t selectionnes = 0;
     int32_t sansHeure = 0;
+    // Under "FIERS": the lines of the questionnaire script run (Melvisco.Stt), whose counts were
+    // tabled at the end of the run.
+    QStringList questionnaire;
 };
 
 // Runs the selection of kind `genre` over chart files given as full paths (a name "Stat.gam" is read

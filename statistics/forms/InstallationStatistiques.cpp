@@ -85,6 +85,11 @@ void SelectionnerCartes()
         return;
     }
     A2::LireEcrireFichiers(true);
+    // Under "FIERS" the questionnaire's counts are the result, in their table.
+    if (!r.questionnaire.isEmpty()) {
+        f->close();
+        return;
+    }
     if (r.selectionnes == 0) {
         Messages::Afficher(Ressources::Texte(1565));
         f->close();

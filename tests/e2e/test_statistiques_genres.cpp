@@ -21,6 +21,8 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "statistics/EtatStatistiques.h"
+#include "statistics/ModelesConditions.h"
+#include "texts/CodesScript.h"
 #include "statistics/ExecutionStatistiques.h"
 #include "options/CycleOptions.h"
 #include "statistics/forms/FrmGenStt.h"
@@ -613,6 +615,59 @@ TEST_F(GenresStatistiques, ColumnTotalsUnderStartCode179)
             tout += somme;
         }
         EXPECT_EQ(tout, 120 * int(derniere - 1));
+    });
+}
+
+// The selection under "FIERS": the user's questionnaire script Melvisco.Stt is run in place of the
+// selection script, and its counting lines are tabled: the Sun in Aries (10 charts of 5 April),
+// in Taurus (10 of 5 May), then the group's subtotal.
+TEST_F(GenresStatistiques, TheSelectionQuestionnaireCountsItsLines)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Melvisco.gam"));
+        GENSTT::PreparerCodesScript();   // the sign codes of the script language, as the dialogs have them
+        ASSERT_FALSE(SC3::CodeSigne(0).isEmpty());
+        const QString c = QStringLiteral("\u00AB");
+        const QString deg = QStringLiteral("\u00B0");
+        const QStringList lignes{QStringLiteral("# CALCUL THEME"), QStringLiteral("N"), QString(),
+                                 QStringLiteral("Soleil en B\u00E9lier"),
+                                 c + QStringLiteral("@xSOL") + deg + SC3::CodeSigne(0) + deg + QStringLiteral(":\"Stat.gam\" 1"),
+                                 QStringLiteral("Soleil en Taureau"),
+                                 c + QStringLiteral("@xSOL") + deg + SC3::CodeSigne(1) + deg + QStringLiteral(":\"Stat.gam\" 2"),
+                                 QStringLiteral("==========")};
+        {
+            QFile f(DossierLocal + QStringLiteral("Melvisco.Stt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(lignes.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        }
+        const QString ligneCommande = LigneCommande;
+        LigneCommande = QStringLiteral("FIERS");
+        CommandeCourante = 245;
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                                auto* f = static_cast<FrmStatSelection*>(w);
+                                for (QRadioButton* b : f->CB)
+                                    if (b->text() == Ressources::Texte(2285)) b->click();
+                                f->CodTxt->setText(QStringLiteral("M"));
+                                f->CmdOP[0]->click();
+                            }}});
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        LigneCommande = ligneCommande;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        EXPECT_EQ(t.titre, QStringLiteral("Melvisco.Stt"));
+        ASSERT_EQ(t.lignes.size(), 4u);
+        EXPECT_EQ(t.Texte(0, 0), lignes[3]);
+        EXPECT_EQ(t.Texte(0, 1), QStringLiteral("10"));
+        EXPECT_EQ(t.Texte(1, 0), lignes[5]);
+        EXPECT_EQ(t.Texte(1, 1), QStringLiteral("10"));
+        EXPECT_EQ(t.Texte(2, 0), lignes[7]);
+        EXPECT_EQ(t.Texte(3, 0), QStringLiteral("20"));
+        QFile stat(DossierCartes + QStringLiteral("Stat.gam"));
+        ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
+        EXPECT_EQ(stat.readAll().count('\n'), 20);
+        EXPECT_EQ(FrmStatThemeSuivant::Instance(false), nullptr);
     });
 }
 
