@@ -28,6 +28,7 @@
 #include "statistics/EtatStatistiques.h"
 #include "statistics/ScriptRepartition.h"
 #include "statistics/TablesStatistiques.h"
+#include "texts/CommandesScript.h"
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 
@@ -465,7 +466,21 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     const bool questionnaire = LigneCommandeOutils::ContientCommutateur(QStringLiteral("FIERS"));
     FichierSelectionStat = questionnaire ? QStringLiteral("Pordane.Stt") : QStringLiteral("Select.Stt");
     const QString script = LireScript(DossierLocal + FichierSelectionStat);
-    const QString corps = CorpsScript(script);
+    // Kind 15 keeps its "# CA2" header: the engine computes each chart with its second chart, the
+    // next line of the user's Evenements.gam, and appends the chart's distances to the result file
+    // itself (in the chart folder). Without that events file nothing is run.
+    const bool distances = genre == 15 && !questionnaire;
+    if (distances && FichierResultatStat.trimmed().isEmpty()) return;
+    if (distances && !QFileInfo(DossierDocuments + QStringLiteral("Evenements.gam")).isFile()) {
+        Messages::Afficher(Ressources::Texte(1574), DossierDocuments + QStringLiteral("Evenements.gam"));
+        return;
+    }
+    const QString corps = distances ? script : CorpsScript(script);
+    struct GardeListe {
+        QString avant = SC::FichierListeDefaut;
+        ~GardeListe() { SC::FichierListeDefaut = avant; }
+    } gardeListe;
+    if (distances) SC::FichierListeDefaut = QStringLiteral("Velmor_Gam/") + FichierResultatStat;
     NombreCartesLues = 0;
     NombreCartesSansHeure = 0;
     ReinitialiserCriteres();
@@ -511,13 +526,14 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     AS::GestionAttente(0, false);
     // The strengths file's lines went to the run's own list: later tables go to a window again,
     // a stopped run included.
-    if (forces) ModeAffichage = 1;
+    if (forces || distances) ModeAffichage = 1;
     if (mode != 1) {
         NomSlot[0] = titres.join(QStringLiteral(", ")).left(70);
         PrenomSlot[0].clear();
     }
 
-    if (!arrete) {
+    // The distances wrote their own file: no table.
+    if (!arrete && !distances) {
         if (NombreCartesLues == 0) {
             Messages::Afficher(Ressources::Texte(choisirVerification ? 1567 : 1566));
         } else if (forces) {

@@ -155,7 +155,7 @@ ScriptRepartition ComposerScriptRepartition(int16_t k)
 
 bool GenreConstruit(int16_t k)
 {
-    return (k >= 0 && k <= 9) || (k >= 12 && k <= 14) || (k >= 16 && k <= 22);
+    return (k >= 0 && k <= 9) || (k >= 12 && k <= 22);
 }
 
 std::vector<EntreeRepartition> EntreesRepartition(int16_t commande, int32_t code)

@@ -671,4 +671,42 @@ TEST_F(GenresStatistiques, TheSelectionQuestionnaireCountsItsLines)
     });
 }
 
+// Kind 15 (start code 179): the distances between the planets written by the script itself, each
+// chart with its second chart from the user's Evenements.gam, into the result file of the chart
+// folder; no table. Without Evenements.gam the run says the file is missing, once, and runs nothing.
+TEST_F(GenresStatistiques, TheDistancesFileWithTheEventsFile)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Distances.gam"));
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 179;
+        QFile::remove(DossierCartes + QStringLiteral("Distances.sta"));
+        {
+            int editeurs = 0;
+            Veilleur veilleur(Reponses(Ressources::Texte(3338), &editeurs));
+            Repartir(cartes, QStringLiteral("Distances.sta"));
+            ASSERT_EQ(veilleur.vus.size(), 1) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_TRUE(veilleur.vus[0].contains(Ressources::Texte(1574))) << qPrintable(veilleur.vus[0]);
+            EXPECT_FALSE(QFile::exists(DossierCartes + QStringLiteral("Distances.sta")));
+        }
+        ASSERT_TRUE(QFile::copy(cartes, DossierDocuments + QStringLiteral("Evenements.gam")));
+        GestionGrille::Memoire().lignes.clear();
+        int editeurs = 0;
+        Veilleur veilleur(Reponses(Ressources::Texte(3338), &editeurs));
+        Repartir(cartes, QStringLiteral("Distances.sta"));
+        CodeDemarrage = code;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(GestionGrille::Memoire().lignes.empty());
+        QFile resultat(DossierCartes + QStringLiteral("Distances.sta"));
+        ASSERT_TRUE(resultat.open(QIODevice::ReadOnly));
+        const QString texte = QString::fromLatin1(resultat.readAll());
+        QFile source(cartes);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        int trouvees = 0;
+        for (const QByteArray& l : source.readAll().split('\n'))
+            if (l.contains(',') && texte.contains(QString::fromLatin1(l.trimmed()))) ++trouvees;
+        EXPECT_EQ(trouvees, 120);
+    });
+}
+
 }  // namespace essai_statistiques_genres

@@ -262,7 +262,7 @@ TEST_F(Statistiques, TheDialogListsOnlyTheKindsThatAreCounted)
     // The dialog's order: the graphs of one planet under the signs and the sectors, the distances
     // graph after the aspect matrices.
     EXPECT_EQ(genres(36, 0), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 4, 12, 13, 14, 8}));
-    EXPECT_EQ(genres(36, 179), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8, 16, 19}));
+    EXPECT_EQ(genres(36, 179), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8, 15, 16, 19}));
     EXPECT_EQ(genres(36, 275), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8, 20, 21}));
     EXPECT_EQ(genres(266, 275), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8}));
     EXPECT_EQ(genres(36, 282), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8, 17, 18}));
