@@ -30,6 +30,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -53,6 +55,13 @@ EtatBanc& Demarre()
     static char* argv[] = {nom, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(argc, argv);
+    // The program's windows and hooks live until the process ends: once the results are printed the
+    // process ends without taking the application down under them (run before its destructor,
+    // this handler was registered after it was built).
+    std::atexit([] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, p.racine.path() + QStringLiteral("/config"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));

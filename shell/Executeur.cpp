@@ -308,10 +308,10 @@ void Executer()
         CommandeSecondaire = 0;
         ModeAffichage = 1;
         Montrer();
-    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 307, 349, 598, 454, 356, 564, 555, 126, 191, 436, 496, 634})
+    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 348, 307, 349, 598, 454, 356, 564, 555, 126, 191, 436, 496, 634})
                || (c >= 282 && c <= 290) || Parmi(c, {470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 308, 309, 324})
                || (c >= 480 && c <= 489)) {
-        if (c == 36 || c == 266) CommandeSecondaire = c;
+        if (c == 36 || c == 266 || c == 348) CommandeSecondaire = c;
         Autre(c);
     } else if (c == 433) {
         if (Formulaire(QStringLiteral("AspFigures"))) Autre(c);
@@ -372,7 +372,7 @@ void Executer()
             AS::RestaurerPointeurSouris();
         }
     }
-    // Everything else (348, unknown numbers): nothing.
+    // Everything else (unknown numbers): nothing.
 
     // The common tail: the finished listing or text opened in the program the user chose.
     if (DemandeEdition[0] != 0) CommandeCourante = 247;

@@ -1,5 +1,6 @@
 #pragma once
-// The distribution statistics (commands 36 "Statistiques - Répartitions"): the kind dialog writes
+// The distribution statistics (commands 36 "Statistiques - Répartitions" and 266 "Statistiques -
+// Vérifications...", which first asks how the distribution is to be checked): the kind dialog writes
 // the selection script, the user picks one or more chart files and the name of the result file,
 // the script runs over every chart of every file and counts into the script variables, and the
 // counts become the table of the kind in a table window and, tab-separated, the result file in
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace GENSTT {
 
@@ -32,6 +34,31 @@ QString CorpsScript(const QString& script, bool* second = nullptr);
 int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool heureRequise,
                               const std::function<bool(int32_t)>& avancement, QString* erreur = nullptr);
 
+// ---- The verification modes (command 266) ----
+// The moment and place of a chart as its line gives them: the local civil date and time (day,
+// month, year, hour, minute) and the place (degrees, east and north positive).
+struct MomentLieuCarte {
+    float jour = 1, mois = 1, annee = 2000, heure = 0, minute = 0;
+    float longitude = 0, latitude = 0;
+};
+// The random slide draws among this many charts read last.
+inline constexpr int16_t kCartesTirage = 10;
+// The moment and place of a chart slot, and a slot set to a moment and place (its time offset kept).
+MomentLieuCarte LireMomentLieu(int16_t slot);
+void AppliquerMomentLieu(int16_t slot, const MomentLieuCarte& m);
+// The random slide: each of the seven parts taken from one of the charts given, `tirer(n)`
+// choosing an index below n for each part in turn (day, month, year, hour, minute, longitude,
+// latitude).
+MomentLieuCarte TirerMomentLieu(const std::vector<MomentLieuCarte>& derniers, const std::function<size_t(size_t)>& tirer);
+// The charts at the start of a file that a mode runs only when the file is read a second time:
+// 9 for the random slide (a chart is run once ten have been read), the palette's step (1 to 10)
+// for the slide of the hour, 0 for the others.
+int16_t CartesDifferees(int16_t mode);
+// Mode 1, the relative frequency table: slot 0 stepped from its moment to the moment of slot 1
+// by `pas` days, the script run at every step, each step counted as a chart. The steps run
+// (0 when the step or the end is not usable); slot 0's moment is given back at the end.
+int32_t ExecuterScriptPas(const QString& corps, double pas, const std::function<bool(int32_t)>& avancement = {});
+
 // The criteria of the script engine back to their start (no counting switched on, no offset):
 // a run never inherits the settings of an earlier script.
 void ReinitialiserCriteres();
@@ -46,8 +73,16 @@ QByteArray TexteTableauMemoire();
 int32_t RepartirFichiers(const QStringList& chemins, int16_t genre,
                          const std::function<bool(int32_t)>& avancement = {});
 
-// Command 36: the whole run (dialogs, files, script, table, result file). `choisirRepartition`
-// shows the distribution dialog, which writes the script on OK; true when it was accepted.
-void CalculerStatistiques(const std::function<bool()>& choisirRepartition = {});
+// Commands 36 and 266: the whole run (dialogs, files, script, table, result file).
+// `choisirRepartition` shows the distribution dialog, which writes the script on OK; true when it
+// was accepted. `choisirVerification` (command 266 only) shows the verification dialog first and
+// returns the mode chosen, 0 for none (the run then stops).
+// Kind 22 writes the strengths file CheminFichierForces() under the school preset of the
+// dominant-planet method, applied by `appliquerEcole`; every option is back afterwards.
+void CalculerStatistiques(const std::function<bool()>& choisirRepartition = {},
+                          const std::function<int16_t()>& choisirVerification = {},
+                          const std::function<bool(int16_t)>& appliquerEcole = {});
+// The strengths file of kind 22: the documents folder, the name of the dominant-planet method, ".Txt".
+QString CheminFichierForces();
 
 }  // namespace GENSTT

@@ -155,7 +155,7 @@ ScriptRepartition ComposerScriptRepartition(int16_t k)
 
 bool GenreConstruit(int16_t k)
 {
-    return (k >= 0 && k <= 4) || (k >= 12 && k <= 14) || k == 16 || k == 19;
+    return (k >= 0 && k <= 9) || (k >= 12 && k <= 22);
 }
 
 std::vector<EntreeRepartition> EntreesRepartition(int16_t commande, int32_t code)
@@ -198,6 +198,8 @@ std::vector<EntreeRepartition> EntreesRepartition(int16_t commande, int32_t code
 bool EcrireScriptRepartition()
 {
     const ScriptRepartition r = ComposerScriptRepartition(OptInt2[279]);
+    // The dialog's script is always Select.Stt: the user's questionnaire Pordane.Stt is never written.
+    FichierSelectionStat = QStringLiteral("Select.Stt");
     QByteArray octets;
     for (const QString& ligne : r.lignes) octets += Cp1252::Encoder(ligne) + "\r\n";
     if (!FichierUtilisateur::EcrireOuSignaler(DossierLocal + FichierSelectionStat, octets)) return false;

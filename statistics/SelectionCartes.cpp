@@ -2,6 +2,9 @@
 
 #include "charts/EcritureCartes.h"
 #include "charts/EtatCartes.h"
+#include "core/GestionDate.h"
+#include "core/CartesSlots.h"
+#include "charts/FichiersCartes.h"
 #include "charts/OrdreCartes.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
@@ -14,11 +17,17 @@
 #include "options/Options.h"
 #include "statistics/EtatStatistiques.h"
 #include "statistics/ExecutionStatistiques.h"
+#include "texts/RequetesScript.h"
+#include "statistics/TablesStatistiques.h"
+#include "core/Messages.h"
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
 
 namespace GENSTT {
 
@@ -38,6 +47,10 @@ QString Filtres()
     return mots.isEmpty() ? QString() : QStringLiteral(" (") + mots + u')';
 }
 
+// Kind 26: every chart line whose date lies between the limits of slots 0 and 1, kept whole, in
+// the order read, into Stat.gam (written once, whole lines only, when the run ends or is stopped).
+ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement);
+
 }  // namespace
 
 bool SelectionDemandeHeure(int16_t k)
@@ -45,10 +58,37 @@ bool SelectionDemandeHeure(int16_t k)
     return k == 1 || k == 2 || (k >= 6 && k <= 12) || k == 16 || k == 19 || k == 27;
 }
 
+QString LimiteDateSlot(int16_t slot)
+{
+    GestionDate::GetDat0(1, CalendrierSlot[slot], JourJulienSlot[slot]);
+    const long secondes = std::lround(HeureDat * 3600.0);
+    const auto deux = [](long v) { return QString::number(v).rightJustified(2, u'0'); };
+    return QString::number(long(AnneeDat)).rightJustified(4, u'0') + deux(long(MoisDat)) + deux(long(JourDat))
+           + deux(secondes / 3600) + u'.' + deux((secondes / 60) % 60) + deux(secondes % 60);
+}
+
+bool DateEntreLimites(const QString& ligneCarte, double debut, double fin)
+{
+    // The date field: the second field of the line, its number read as far as it goes.
+    const QString champ = ligneCarte.section(u',', 1, 1).trimmed();
+    qsizetype n = 0;
+    bool point = false;
+    while (n < champ.size() && (champ[n].isDigit() || (champ[n] == u'.' && !point))) {
+        if (champ[n] == u'.') point = true;
+        ++n;
+    }
+    bool ok = false;
+    const double v = champ.left(n).toDouble(&ok);
+    return ok && n > 0 && v >= debut && v <= fin;
+}
+
 QStringList ComposerScriptSelection(int16_t genre)
 {
     const QString ligneCondition = QStringLiteral("\u00AB") + ConditionStat + QStringLiteral(":\"") + kStatGam + QStringLiteral("\" 0");
-    if (genre == 26 || genre == 27 || genre == 29) return {};
+    if (genre == 26)
+        return {QStringLiteral("# LIMITE DATES, fichiers statistiques, de date d\u00E9but \u00E0 date fin"),
+                LimiteDateSlot(0) + u',' + LimiteDateSlot(1) + QStringLiteral(",\"") + kStatGam + QStringLiteral("\" 0")};
+    if (genre == 29) return {};
     QStringList l;
     l << QStringLiteral("# CALCUL THEME");
     if (genre == 2) {
@@ -65,6 +105,8 @@ QStringList ComposerScriptSelection(int16_t genre)
         l << QString();
         libelle += Filtres();
     }
+    // The strengths of the chart, for a condition on them.
+    if (genre == 27) l << QStringLiteral("# FORCES") << QStringLiteral("0,") + QString::number(OptInt2[269]);
     // The description: a line the engine passes over (it starts with a blank).
     l << libelle;
     l << ligneCondition;
@@ -82,21 +124,39 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
                                        const std::function<bool(int32_t, int32_t)>& avancement)
 {
     ResultatSelection r;
-    const QStringList lignes = ComposerScriptSelection(genre);
-    if (lignes.isEmpty() || ConditionStat.isEmpty()) return r;
+    QStringList lignes = ComposerScriptSelection(genre);
+    if (lignes.isEmpty() || (ConditionStat.isEmpty() && genre != 26)) return r;
     QByteArray octets;
     for (const QString& l : lignes) octets += Cp1252::Encoder(l) + "\r\n";
     FichierSelectionStat = QStringLiteral("Select.Stt");
     if (!FichierUtilisateur::EcrireOuSignaler(DossierLocal + FichierSelectionStat, octets)) return r;
+    // "FIERS" on the command line: the user's questionnaire script Melvisco.Stt is run in place of
+    // the selection script just written (never written by the program), its counts tabled after.
+    size_t variables = 1;
+    if (LigneCommandeOutils::ContientCommutateur(QStringLiteral("FIERS"))) {
+        QFile f(DossierLocal + QStringLiteral("Melvisco.Stt"));
+        if (!f.open(QIODevice::ReadOnly) || f.size() > SC::kTailleScriptMax) {
+            Messages::Afficher(Ressources::Texte(1574), DossierLocal + QStringLiteral("Melvisco.Stt"));
+            return r;
+        }
+        FichierSelectionStat = QStringLiteral("Melvisco.Stt");
+        lignes = Cp1252::Decoder(f.readAll()).split(u'\n');
+        for (QString& l : lignes) {
+            if (l.endsWith(u'\r')) l.chop(1);
+            if (l.startsWith(u'\u00AB')) variables = std::max<size_t>(variables, size_t(std::max<int16_t>(0, SC2::NombreFinal(l))) + 1);
+        }
+        r.questionnaire = lignes;
+    }
     // The previous selection is kept in the backup folder before it is replaced.
     if (!SauverStatGam()) return r;
     const QString statGam = Dossiers::CheminSansCasse(DossierCartes, kStatGam);
     if (QFileInfo(statGam).isFile() && !QFile::remove(statGam)) return r;
 
+    if (genre == 26) return SelectionnerEntreDates(chemins, avancement);
     const QString corps = CorpsScript(lignes.join(u'\n'));
     const int16_t commande = CommandeCourante;
     CommandeCourante = 245;
-    SC2::VariablesScript.assign(1, 0.0f);
+    SC2::VariablesScript.assign(variables, 0.0f);
     ReinitialiserCriteres();
     SC::VariablesADimensionner = true;
     SC2::NouveauFichierSortie = 0;
@@ -123,11 +183,49 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
     r.examines = NombreCartesLues;
     r.sansHeure = NombreCartesSansHeure;
     r.selectionnes = SC2::VariablesScript.empty() ? 0 : static_cast<int32_t>(SC2::VariablesScript[0]);
+    if (!r.questionnaire.isEmpty() && !r.arretee) EcrireTableQuestionnaire(r.questionnaire, SC2::VariablesScript);
+    FichierSelectionStat = QStringLiteral("Select.Stt");
     if (!r.arretee && fichiers > 1 && QFileInfo(DossierCartes + kStatGam).isFile()) SA::TrierFichierCartes(DossierCartes + kStatGam);
     SC2::VariablesScript.assign(1, 0.0f);
     CommandeCourante = commande;
     FlagAbandon = false;
     return r;
 }
+
+namespace {
+
+ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement)
+{
+    ResultatSelection r;
+    r.lancee = true;
+    const double debut = LimiteDateSlot(0).toDouble();
+    const double fin = LimiteDateSlot(1).toDouble();
+    QByteArray choisies;
+    NombreCartesLues = 0;
+    FlagAbandon = false;
+    for (const QString& chemin : chemins) {
+        QString source = chemin;
+        if (QFileInfo(chemin).fileName() == kStatGam) source = S0A::CheminSauvegarde(kStatGam);
+        GAM::LecteurCartes lecteur;
+        if (!lecteur.ouvrir(source)) continue;
+        while (!r.arretee && lecteur.lireSuivante()) {
+            const QString ligne = LigneCarteCourante;
+            if (!ligne.contains(u',')) continue;
+            ++NombreCartesLues;
+            if (DateEntreLimites(ligne, debut, fin)) {
+                choisies += Cp1252::Encoder(ligne) + "\r\n";
+                ++r.selectionnes;
+            }
+            r.arretee = avancement && !avancement(NombreCartesLues, r.selectionnes);
+        }
+        if (r.arretee) break;
+    }
+    r.examines = NombreCartesLues;
+    if (r.selectionnes > 0) FichierUtilisateur::EcrireOuSignaler(DossierCartes + kStatGam, choisies);
+    FlagAbandon = false;
+    return r;
+}
+
+}  // namespace
 
 }  // namespace GENSTT

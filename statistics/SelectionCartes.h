@@ -22,9 +22,16 @@ namespace GENSTT {
 bool SelectionDemandeHeure(int16_t genre);
 
 // The selection script of kind `genre` from ConditionStat, LibelleConditionStat and the aspect
-// filters; empty for the kinds the script engine cannot run yet (26 the date limits, 27 the
-// strengths, 29 the Alchocoden).
+// filters (kind 27 computes the strengths first); for kind 26 the date limits of slots 0 and 1;
+// empty for kind 29, the Alchocoden, which is not run.
 QStringList ComposerScriptSelection(int16_t genre);
+
+// Kind 26, the charts between the natal date and the date of level 2: a limit is the moment of a
+// chart slot as the number year, month, day, hour "." minutes seconds (12 March 1965 at 10:45:30
+// UT gives 19650312 10.4530, written "1965031210.4530"), and a chart line is taken when the number
+// that starts its date field lies between the two limits, both included.
+QString LimiteDateSlot(int16_t slot);
+bool DateEntreLimites(const QString& ligneCarte, double debut, double fin);
 
 // Copies an existing Stat.gam into the backup folder. False when it exists and could not be copied
 // (the failure told); true when copied or absent.
@@ -36,6 +43,9 @@ struct ResultatSelection {
     int32_t examines = 0;    // charts read
     int32_t selectionnes = 0;
     int32_t sansHeure = 0;
+    // Under "FIERS": the lines of the questionnaire script run (Melvisco.Stt), whose counts were
+    // tabled at the end of the run.
+    QStringList questionnaire;
 };
 
 // Runs the selection of kind `genre` over chart files given as full paths (a name "Stat.gam" is read

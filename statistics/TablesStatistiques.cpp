@@ -1,6 +1,15 @@
 #include "statistics/TablesStatistiques.h"
+#include "statistics/ExecutionStatistiques.h"
 
+#include "texts/GenerationScript.h"
+#include <algorithm>
+#include <cstring>
+#include "techniques/Forces.h"
+#include "texts/RequetesScript.h"
+
+#include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -45,6 +54,7 @@ int32_t TexteGenre(int16_t k)
 
 bool LigneSansAngles(int16_t k) { return k == 1 || k == 2 || k == 3 || k == 4 || k == 6; }
 bool Matrice(int16_t k) { return k == 12 || k == 13 || k == 14 || k == 19; }
+bool ParRegent(int16_t k) { return k == 17 || k == 18; }
 
 QString Entier(double v) { return QString::number(Vb::CLng(v)); }
 
@@ -126,6 +136,22 @@ void EntetePoints(int16_t k, int16_t n)
     case 12: case 13: case 14: case 19:
         for (const int16_t q : PointsAspects()) LibellePoint(q);
         break;
+    case 17:
+        // The term rulers Mercury to Saturn in the columns of their points (the first two stay empty).
+        Texte(Ressources::Texte(3233));
+        ColonneTableauCourante = 3;
+        for (int16_t q = 2; q <= 6; ++q) LibellePoint(q);
+        break;
+    case 18:
+        // The decan rulers, each in the column of its strength column; a ruler not shown: empty.
+        Texte(Ressources::Texte(3232));
+        for (int16_t c = 0; c < 19; ++c) {
+            const int16_t q = FORCES::PointDeColonneForce(int16_t(c + 1));
+            ColonneTableauCourante = int16_t(c + 1);
+            if (q >= 0 && FC::PointSelectionne(false, 0, q, 1)) LibellePoint(q);
+        }
+        ColonneTableauCourante = 20;
+        break;
     default: break;
     }
     if (k == 20 || k == 21) {
@@ -141,6 +167,7 @@ void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
 {
     const int64_t B = (n - 1) / 12 + 1;
     const std::vector<int16_t> colonnesMatrice = PointsAspects();
+    std::vector<double> colonnesTotal(size_t(std::max<int16_t>(n, 0)), 0.0);
     int32_t rangees = 0;
     for (int16_t p = 0; p <= 46; ++p) {
         if (!FC::PointSelectionne(false, 0, p, 1)) continue;
@@ -154,13 +181,30 @@ void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
                 const int64_t i = p <= q ? p * 12 * B + int64_t(c) : q * 12 * B + rangees;
                 comptes.push_back(Vb::ArrondiBanquier(Compte(v, i)));
             }
+        } else if (ParRegent(k)) {
+            // Rows of n rulers: element (p, c).
+            for (int16_t c = 0; c < n; ++c) comptes.push_back(Vb::ArrondiBanquier(Compte(v, int64_t(p) * n + c)));
         } else {
             for (int16_t c = 0; c < n; ++c) comptes.push_back(Vb::ArrondiBanquier(Compte(v, p * 12 * B + c)));
         }
         double total = 0;
-        for (const double c : comptes) {
-            Texte(Entier(c));
-            total += c;
+        if (ParRegent(k)) {
+            for (int16_t c = k == 17 ? 2 : 0; c < n; ++c) {
+                const double compte = comptes[size_t(c)];
+                ColonneTableauCourante = int16_t(c + 1);
+                const int16_t q = FORCES::PointDeColonneForce(int16_t(c + 1));
+                // A ruler that is not shown keeps its column empty unless it counted.
+                if (compte != 0 || (q >= 0 && FC::PointSelectionne(false, 0, q, 1))) Texte(Entier(compte));
+                colonnesTotal[size_t(c)] += compte;
+            }
+            ColonneTableauCourante = int16_t(n + 1);
+            for (const double c : comptes) total += c;
+        } else {
+            for (size_t c = 0; c < comptes.size(); ++c) {
+                Texte(Entier(comptes[c]));
+                total += comptes[c];
+                if (c < colonnesTotal.size()) colonnesTotal[c] += comptes[c];
+            }
         }
         // A matrix row with fewer points than columns keeps the summary cells in their columns.
         if (comptes.size() < size_t(n)) ColonneTableauCourante = static_cast<int16_t>(1 + n);
@@ -175,6 +219,16 @@ void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
         Texte(Entier(total), true);
         ++rangees;
     }
+    // The rulers' kinds end with the column totals (the columns that counted nothing stay empty),
+    // and so does every table of point rows under start codes 179 and 191.
+    if (ParRegent(k) || CodeDemarrage == 179 || CodeDemarrage == 191) {
+        for (int16_t c = 0; c < n; ++c) {
+            if (colonnesTotal[size_t(c)] == 0) continue;
+            ColonneTableauCourante = int16_t(c + 1);
+            Texte(Entier(colonnesTotal[size_t(c)]));
+        }
+        GestionGrille::FinLigneTableau();
+    }
 }
 
 }  // namespace
@@ -185,11 +239,11 @@ QString TitreStatistique(int16_t genre)
     if (const int32_t n = TexteGenre(genre)) t = Ressources::Texte(n);
     else if (genre == 17) t = QStringLiteral("Plan\u00E8te en Terme");
     else if (genre == 18) t = QStringLiteral("Plan\u00E8te en D\u00E9can");
-    else if (genre == 22) t = QStringLiteral("G\u00E9n\u00E9rer ") + FichierResultatStat;
+    else if (genre == 22) t = QStringLiteral("G\u00E9n\u00E9rer ") + CheminFichierForces();
     static const int32_t modes[] = {0, 2275, 2274, 2273, 4508};
     if (ModeVerificationStat >= 1 && ModeVerificationStat <= 4) {
         QString mode = Ressources::Texte(modes[ModeVerificationStat]);
-        mode.replace(QStringLiteral("|1"), QString::number(1));
+        mode.replace(QStringLiteral("|1"), QString::number(int(SC::FacteurPas())));
         t += QStringLiteral(" (") + mode + u')';
     }
     return t;
@@ -212,7 +266,7 @@ bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& e
 bool EcrireTableStatistique(int16_t k, int16_t colonnes, const std::vector<float>& v)
 {
     const int16_t n = static_cast<int16_t>(colonnes - 4);
-    const bool pointsParLigne = k <= 4 || k == 6 || k == 7 || Matrice(k) || k == 16;
+    const bool pointsParLigne = k <= 4 || k == 6 || k == 7 || Matrice(k) || k == 16 || ParRegent(k);
     const bool blocs = k == 5 || k == 8 || k == 9;
     if (!pointsParLigne && !blocs && k != 20 && k != 21) return false;
     if (n < 0) return false;
@@ -246,6 +300,90 @@ bool EcrireTableStatistique(int16_t k, int16_t colonnes, const std::vector<float
     }
     GestionGrille::TerminerTableau();
     return true;
+}
+
+void EcrireTableQuestionnaire(const QStringList& lignes, const std::vector<float>& v)
+{
+    GestionGrille::InitColonnesTableau(2, 1, 0);
+    GestionGrille::OuvrirTableau(FichierSelectionStat);
+    double sousTotal = 0;
+    QString precedente;
+    for (QString ligne : lignes) {
+        if (ligne.endsWith(u'\r')) ligne.chop(1);
+        if (ligne.startsWith(u'\u00AB')) {
+            Texte(precedente);
+            const int16_t n = SC2::NombreFinal(ligne);
+            if (n < 0 || size_t(n) >= v.size()) {
+                GestionGrille::FinLigneTableau();
+            } else {
+                const double c = Vb::ArrondiBanquier(v[size_t(n)]);
+                sousTotal += c;
+                Texte(Entier(c), true);
+            }
+        } else if (ligne.startsWith(u'-') || ligne.startsWith(u'=')) {
+            Texte(ligne, true);
+            Texte(Entier(sousTotal), true);
+            sousTotal = 0;
+        }
+        precedente = ligne;
+    }
+    GestionGrille::TerminerTableau();
+}
+
+ResumeForces ResumerForces(const QByteArray& octets, int32_t cartes)
+{
+    ResumeForces r;
+    r.cartes = std::clamp<int32_t>(cartes, 0, int32_t(octets.size() / 40));
+    const auto score = [&octets](int32_t k, int p) {
+        quint32 bits = 0;
+        for (int b = 0; b < 4; ++b) bits |= quint32(uchar(octets[qsizetype(k) * 40 + p * 4 + b])) << (8 * b);
+        float f = 0;
+        std::memcpy(&f, &bits, 4);
+        return double(f);
+    };
+    const auto note = [](double v) { return std::isfinite(v) && v != kSansValeur; };
+    for (int32_t k = 0; k < r.cartes; ++k)
+        for (int p = 0; p < 10; ++p)
+            if (const double v = score(k, p); note(v)) {
+                r.total[size_t(p)] += v;
+                ++r.notees[size_t(p)];
+            }
+    for (size_t p = 0; p < 10; ++p)
+        if (r.notees[p] > 0) r.moyenne[p] = r.total[p] / r.notees[p];
+    for (int32_t k = 0; k < r.cartes; ++k)
+        for (int p = 0; p < 10; ++p)
+            if (const double v = score(k, p); note(v)) r.ecart[size_t(p)] += (v - r.moyenne[size_t(p)]) * (v - r.moyenne[size_t(p)]);
+    for (size_t p = 0; p < 10; ++p) r.ecart[p] = r.notees[p] > 0 ? std::sqrt(r.ecart[p] / r.notees[p]) : 0.0;
+    return r;
+}
+
+QStringList LignesResumeForces(const ResumeForces& r)
+{
+    QStringList lignes;
+    const std::pair<int32_t, const std::array<double, 10>*> parties[] = {{1728, &r.total}, {1816, &r.moyenne}, {1817, &r.ecart}};
+    for (const auto& [texte, valeurs] : parties) {
+        QString l = u'\t' + Ressources::Texte(texte) + u'\t';
+        for (const double v : *valeurs) l += u'\t' + Vb::Format(v, QStringLiteral("#0.0"));
+        lignes << l;
+    }
+    return lignes;
+}
+
+void EcrireTableForces(const ResumeForces& r)
+{
+    GestionGrille::InitColonnesTableau(4, 1, 0);
+    GestionGrille::OuvrirTableau(TitreStatistique(22));
+    Texte(QString::number(r.cartes));
+    Texte(Ressources::Texte(1728));
+    Texte(Ressources::Texte(1816));
+    Texte(Ressources::Texte(1817), true);
+    for (int16_t p = 0; p < 10; ++p) {
+        Texte(GestionOptions::NomPoint(p));
+        Texte(Vb::Format(r.total[size_t(p)], QStringLiteral("#0.0")));
+        Texte(Vb::Format(r.moyenne[size_t(p)], QStringLiteral("#0.0")));
+        Texte(Vb::Format(r.ecart[size_t(p)], QStringLiteral("#0.0")), true);
+    }
+    GestionGrille::TerminerTableau();
 }
 
 }  // namespace GENSTT

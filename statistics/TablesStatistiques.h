@@ -15,6 +15,9 @@
 // named routines of the script engine, which it does not run yet.
 
 #include <QString>
+#include <QByteArray>
+#include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -30,5 +33,29 @@ bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& e
 // Writes the table of kind `genre` with `colonnes` table columns (classes + 4) from the counts.
 // Opens and finishes the table. False for the kinds not built.
 bool EcrireTableStatistique(int16_t genre, int16_t colonnes, const std::vector<float>& comptes);
+
+// The questionnaire table (the "FIERS" switch on the command line; the script is Pordane.Stt): the
+// script's lines read in turn. A line starting with "«" counts: the line before it is the label
+// and the element of `comptes` named by the digits ending the line is the count (a label alone
+// when no such element exists), added to the subtotal. A line starting with "-" or "=" closes a
+// group: a row with the line, then a row with the subtotal, which starts again at 0. Opens and
+// finishes a table of two columns.
+void EcrireTableQuestionnaire(const QStringList& lignes, const std::vector<float>& comptes);
+
+// Kind 22, the strengths file: the sums, means and standard deviations of the scores of the planets
+// 0 to 9 over the charts processed, from the records of ForcesFichier.dat (ten 4-byte floats a
+// chart, 360000 for no score). A planet's mean and deviation are taken over the charts that
+// scored it (0 when none did).
+struct ResumeForces {
+    int32_t cartes = 0;   // records read
+    std::array<double, 10> total{}, moyenne{}, ecart{};
+    std::array<int32_t, 10> notees{};
+};
+ResumeForces ResumerForces(const QByteArray& enregistrements, int32_t cartes);
+// The three closing lines of the strengths file: total, mean, deviation, tab-separated, each value
+// preceded by a tab and written "#0.0".
+QStringList LignesResumeForces(const ResumeForces& r);
+// The table of the strengths: the charts, then "Total", "Moy." and "Ecart-Type"; one row a planet.
+void EcrireTableForces(const ResumeForces& r);
 
 }  // namespace GENSTT

@@ -608,6 +608,24 @@ bool AjouterSelection()
     return true;
 }
 
+namespace {
+
+enum class FamilleSelecteur { Aucune, Donnees, Carte, Critere };
+
+FamilleSelecteur FamilleDuSelecteur(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'5') return FamilleSelecteur::Donnees;
+    if ((u >= u'A' && u <= u'J') || (u >= u'Q' && u <= u'Z') || u == u'[' || u == u'$' || u == u']')
+        return FamilleSelecteur::Critere;
+    switch (u) {
+    case u'a': case u'x': case u'd': case u'\u00FE': case u'v': case u's': case u'm': return FamilleSelecteur::Carte;
+    default: return FamilleSelecteur::Aucune;
+    }
+}
+
+}  // namespace
+
 int16_t EvaluerRequete(const QString& requete)
 {
     Evaluation e;
@@ -647,16 +665,14 @@ int16_t EvaluerRequete(const QString& requete)
         // The selector and the term.
         const QChar selecteur = Car(q, pos);
         ++pos;
-        static const QString kDonnees = QStringLiteral("012345");
-        static const QString kCarte = QStringLiteral("axd\u00FEvsm");
-        static const QString kDrapeaux = QStringLiteral("ABCDEFGHIJ");
-        static const QString kValeurs = QStringLiteral("QRSTUVWXYZ[$]");
-        if (selecteur.isNull() || !(kDonnees.contains(selecteur) || kCarte.contains(selecteur)
-                                    || kDrapeaux.contains(selecteur) || kValeurs.contains(selecteur))) {
+        // The selector's family: entered data "0".."5", chart terms "axdþvsm", flags "A".."J",
+        // values "Q".."Z", "[", "$", "]" (a switch: this runs for every term of every chart).
+        const FamilleSelecteur famille = FamilleDuSelecteur(selecteur);
+        if (famille == FamilleSelecteur::Aucune) {
             SignalerErreur(1587, TitrePosition(pos - 1, q));
-        } else if (kDonnees.contains(selecteur)) {
+        } else if (famille == FamilleSelecteur::Donnees) {
             LireTermeDonnees(selecteur, e);
-        } else if (kDrapeaux.contains(selecteur) || kValeurs.contains(selecteur)) {
+        } else if (famille == FamilleSelecteur::Critere) {
             LireCritere(selecteur, e);
         } else if (selecteur == u'\u00FE') {
             if (e.terme != Faux) {

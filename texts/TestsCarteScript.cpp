@@ -75,8 +75,10 @@ int16_t CompterSecteur(int16_t N)
     const double vitesse = VitessePoint[sn][size_t(p)];
     const double latitude = K == 8 ? 0.0 : LatitudePoint[sn][size_t(p)];
     double declinaison = 0, ascension = 0;
-    AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, latitude, LongitudeTropicalePoint[sn][size_t(p)],
-                                                       declinaison, ascension);
+    // The equatorial coordinates only for the counts that read them (every chart runs this).
+    if (K == 2 || K == 5)
+        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, latitude, LongitudeTropicalePoint[sn][size_t(p)],
+                                                           declinaison, ascension);
     const double longitude = Longitude(SlotDuSelecteur(s), p);
     bool definie = longitude != kSansValeur;
     double V = longitude;

@@ -6,6 +6,8 @@
 #include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "statistics/ScriptRepartition.h"
+#include "statistics/EtatStatistiques.h"
+#include "statistics/forms/FrmGenStt.h"
 #include "shell/EtatDispatch.h"
 
 #include <QApplication>
@@ -63,6 +65,20 @@ void FrmStatRepartition::accept()
     if (!GENSTT::GenreConstruit(OptInt2[279])) {
         if (m_genres.empty()) return reject();
         OptInt2[279] = m_genres.front();
+    }
+    // A graph counts one planet (two for the distances): the condition editor names it. Its Cancel,
+    // or no planet named, ends the command: no script is written and nothing runs.
+    if (GENSTT::EstTypeStat5a9(OptInt2[279])) {
+        const int16_t modele = OptInt2[278];
+        OptInt2[278] = -1;
+        const bool choisi = FrmGenStt::Choisir() && GENSTT::PlaneteStat1 >= 0 &&
+                            (OptInt2[279] != 8 || GENSTT::PlaneteStat2 >= 0);
+        OptInt2[278] = modele;
+        if (!choisi) {
+            DialogueAnnule = true;
+            QDialog::reject();
+            return;
+        }
     }
     if (!GENSTT::EcrireScriptRepartition()) {
         DialogueAnnule = true;

@@ -1,6 +1,12 @@
 #include "statistics/forms/FrmStatSelection.h"
 
+#include "charts/DialoguesFichiers.h"
 #include "core/Commandes.h"
+#include "core/Dossiers.h"
+#include "core/Vb.h"
+#include "core/VbFormat.h"
+#include "options/JeuxOptions.h"
+#include "shell/FichiersReglages.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -9,6 +15,8 @@
 #include "statistics/ModelesConditions.h"
 #include "statistics/forms/FrmGenStt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +34,7 @@ std::vector<int16_t> FrmStatSelection::GenresOfferts()
         if (k == 2 && CodeDemarrage != 179) continue;
         if (k == 24 && CodeDemarrage != 179) continue;
         if (k == 28 && (CodeDemarrage != 179 || CommandeCourante == 264)) continue;
-        if (k == 25 || k == 26 || k == 27) continue;
+        if ((k == 25 || k == 26 || k == 27) && CommandeCourante == 264) continue;
         r.push_back(k);
     }
     return r;
@@ -54,6 +62,9 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
         case 20: return Texte(2285);
         case 21: case 22: case 23: return Texte(2284) + QString::number(k - 20);
         case 24: return Texte(2284) + QStringLiteral("4 ") + Texte(2195);
+        case 25: return Texte(2283);
+        case 26: return Texte(2281);
+        case 27: return Texte(1103);
         case 28: return Texte(4217);
         default: {
             static const int32_t textes[] = {0, 0, 0, 2298, 2297, 3358, 2296, 2295, 2294, 2293, 2292, 2291, 2290, 2289, 2288, 2287, 2286};
@@ -69,6 +80,9 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
             f.setItalic(true);
             b->setFont(f);
         }
+        // The strengths of the methods that score no planet cannot be a condition.
+        if (m_genres[i] == 27 && (OptInt[38] == 3 || OptInt[38] == 4 || OptInt[38] == 11 || OptInt[38] == 12))
+            b->setEnabled(false);
         liste->addWidget(b);
         CB.push_back(b);
         connect(b, &QRadioButton::clicked, this, [this, i] { Cliquer(i); });
@@ -105,6 +119,13 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
     droite->addWidget(CodTxt);
     LibCod->hide();
     CodTxt->hide();
+    LibCol = new QLabel(Texte(2300), this);
+    AdrTxt = new QLineEdit(this);
+    AdrTxt->setObjectName(QStringLiteral("AdrTxt"));
+    droite->addWidget(LibCol);
+    droite->addWidget(AdrTxt);
+    LibCol->hide();
+    AdrTxt->hide();
     CmdOP[1]->setDefault(true);
     connect(CmdOP[0], &QPushButton::clicked, this, &FrmStatSelection::accept);
     connect(CmdOP[1], &QPushButton::clicked, this, &FrmStatSelection::reject);
@@ -117,8 +138,18 @@ void FrmStatSelection::Cliquer(size_t i)
     const bool saisie = k >= 20 && k <= 25;
     LibCod->setVisible(saisie);
     CodTxt->setVisible(saisie);
+    LibCol->setVisible(k == 25);
+    AdrTxt->setVisible(k == 25);
     if (k == 0 || m_chargement) return;
     OptInt2[278] = k;
+    // The dates between the natal chart and the chart of level 2: nothing more to choose.
+    if (k == 26) {
+        GENSTT::ConditionStat.clear();
+        GENSTT::LibelleConditionStat = CB[i]->text();
+        Fermer(false);
+        QDialog::accept();
+        return;
+    }
     if (saisie) {
         CodTxt->setFocus();
         return;
@@ -134,6 +165,9 @@ void FrmStatSelection::Cliquer(size_t i)
     for (QPushButton* b : CmdOP) b->setEnabled(true);
     if (!fait) return;
     if (GENSTT::AutreConditionStat != 0 && GENSTT::OperateurConditionStat.isEmpty()) {
+        // A second condition joins an astrological one: not the dates.
+        for (size_t j = 0; j < m_genres.size(); ++j)
+            if (m_genres[j] == 26 || m_genres[j] == 27) CB[j]->hide();
         CondAstro->hide();
         CadAutCond->show();
         GENSTT::OperateurConditionStat = QStringLiteral(" ");
@@ -159,6 +193,40 @@ void FrmStatSelection::accept()
         return;
     }
     QString condition;
+    if (OptInt2[278] == 25) {
+        // The questionnaire: a line per chart, in the order of the chart file; its characters from
+        // the column on are compared with the code. The column and the code's length are written
+        // on two digits: a column of 1 to 99 and a code of 1 to 99 characters.
+        const double colonne = Vb::Val(AdrTxt->text());
+        if (CodTxt->text().isEmpty() || CodTxt->text().size() > 99 || colonne < 1 || colonne > 99) {
+            Messages::Afficher(Texte(1544), windowTitle());
+            return;
+        }
+        NomFichierCourant = Fichiers[12];
+        DossierCourant = Fichiers[11];
+        AS::DialogueFichier(false, 7, false, false);
+        QString chemin;
+        if (!DialogueAnnule && !NomFichierCourant.isEmpty()) {
+            Fichiers[11] = DossierCourant;
+            Fichiers[12] = QFileInfo(NomFichierCourant).fileName();
+            A2::LireEcrireFichiers(true);
+            chemin = Fichiers[11] + Fichiers[12];
+            // The script engine reads its files in the documents folder, by their names there.
+            const QString relatif = QDir(DossierDocuments).relativeFilePath(chemin);
+            if (!relatif.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relatif)) chemin = relatif;
+        }
+        DialogueAnnule = false;
+        const QString deux = Vb::Format(static_cast<double>(Vb::CInt(colonne)), QStringLiteral("00"));
+        if (!GENSTT::CritereSaisie(25, CodTxt->text(), deux, chemin, condition)) {
+            Messages::Afficher(Texte(1544), windowTitle());
+            return;
+        }
+        GENSTT::LibelleConditionStat = Texte(2302) + u' ' + deux + QStringLiteral(" : ") + CodTxt->text();
+        GENSTT::ConditionStat = condition;
+        Fermer(false);
+        QDialog::accept();
+        return;
+    }
     if (!GENSTT::CritereSaisie(OptInt2[278], CodTxt->text(), QString(), QString(), condition)) {
         Messages::Afficher(Texte(1544), windowTitle());
         return;

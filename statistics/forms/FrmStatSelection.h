@@ -29,6 +29,9 @@ public:
     std::array<QRadioButton*, 3> CQ{};
     QLabel* LibCod = nullptr;
     QLineEdit* CodTxt = nullptr;
+    // The column of the questionnaire file (kind 25 only).
+    QLabel* LibCol = nullptr;
+    QLineEdit* AdrTxt = nullptr;
     std::array<QPushButton*, 3> CmdOP{};
 
     // The kinds listed, in order, under the current command and start code.

@@ -11,8 +11,10 @@
 #include "charts/FichiersCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
 #include "statistics/forms/FrmStatSelection.h"
+#include "statistics/forms/FrmStatVerif.h"
 #include "statistics/forms/FrmGenStt.h"
 #include "dialoguesoptions/GrilleForces.h"
+#include "dialoguesoptions/Ecoles.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
 #include "statistics/EtatStatistiques.h"
 #include "charts/DialoguesFichiers.h"
@@ -83,6 +85,11 @@ void SelectionnerCartes()
         return;
     }
     A2::LireEcrireFichiers(true);
+    // Under "FIERS" the questionnaire's counts are the result, in their table.
+    if (!r.questionnaire.isEmpty()) {
+        f->close();
+        return;
+    }
     if (r.selectionnes == 0) {
         Messages::Afficher(Ressources::Texte(1565));
         f->close();
@@ -139,7 +146,10 @@ void Installer()
     // A Stat.gam taken off a list of chart files is first kept in the backup folder.
     GAM::InstallerSauvegardeStatistiques([] { GENSTT::SauverStatGam(); });
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
-        if (AS::DansClasseCommande("statistiques-repartition", commande)) GENSTT::CalculerStatistiques(&FrmStatRepartition::Choisir);
+        if (AS::DansClasseCommande("statistiques-repartition", commande))
+            GENSTT::CalculerStatistiques(&FrmStatRepartition::Choisir, {}, &Ecoles::AppliquerEcole);
+        else if (AS::DansClasseCommande("statistiques-verification", commande))
+            GENSTT::CalculerStatistiques(&FrmStatRepartition::Choisir, &FrmStatVerif::Choisir, &Ecoles::AppliquerEcole);
         else if (AS::DansClasseCommande("statistiques-comparaison", commande)) GENSTT::ComparerObserveTemoin();
         else if (AS::DansClasseCommande("statistiques-selection", commande)) SelectionnerCartes();
         else if (AS::DansClasseCommande("statistiques-significateur", commande)) EcrireSignificateur();

@@ -259,8 +259,13 @@ TEST_F(Statistiques, TheDialogListsOnlyTheKindsThatAreCounted)
         for (const GENSTT::EntreeRepartition& e : GENSTT::EntreesRepartition(commande, code)) r.push_back(e.genre);
         return r;
     };
-    EXPECT_EQ(genres(36, 0), (std::vector<int16_t>{0, 2, 1, 4, 12, 13, 14}));
-    EXPECT_EQ(genres(36, 179), (std::vector<int16_t>{0, 2, 1, 3, 4, 12, 13, 14, 16, 19}));
+    // The dialog's order: the graphs of one planet under the signs and the sectors, the distances
+    // graph after the aspect matrices.
+    EXPECT_EQ(genres(36, 0), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 4, 12, 13, 14, 8}));
+    EXPECT_EQ(genres(36, 179), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8, 15, 16, 19}));
+    EXPECT_EQ(genres(36, 275), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8, 20, 21}));
+    EXPECT_EQ(genres(266, 275), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8}));
+    EXPECT_EQ(genres(36, 282), (std::vector<int16_t>{0, 7, 5, 2, 6, 9, 1, 3, 4, 12, 13, 14, 8, 17, 18}));
     EXPECT_EQ(genres(348, 0), (std::vector<int16_t>{0, 2, 1}));
     const auto entrees = GENSTT::EntreesRepartition(36, 0);
     EXPECT_EQ(entrees.front().legende, QStringLiteral("Planètes en Signe"));
