@@ -29,6 +29,7 @@
 #include "statistics/forms/FrmStatRepartition.h"
 #include "statistics/forms/FrmStatSelection.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
+#include "CartesStatistiquesEssai.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,28 +42,9 @@ namespace {
 
 QString EcrireFichier(const QString& nom)
 {
-    QByteArray contenu;
-    int n = 0;
-    for (int mois = 1; mois <= 12; ++mois)
-        for (int k = 0; k < 10; ++k, ++n) {
-            EnregLigneCarte e;
-            SA::ViderEnregCarte(e);
-            e.Nom = QStringLiteral("Genre%1").arg(n);
-            e.Prenom = QStringLiteral("P%1").arg(n);
-            e.DateHeure = QStringLiteral("%1%2%3%4.%5")
-                              .arg(1950 + (n * 7) % 20, 4, 10, QLatin1Char('0'))
-                              .arg(mois, 2, 10, QLatin1Char('0'))
-                              .arg(5, 2, 10, QLatin1Char('0'))
-                              .arg(12, 2, 10, QLatin1Char('0'))
-                              .arg((n * 13) % 60, 2, 10, QLatin1Char('0'));
-            e.Longitude = QStringLiteral("002E2100");
-            e.Latitude = QStringLiteral("48N5200");
-            e.Pays = QStringLiteral("France");
-            e.Ville = QStringLiteral("Paris");
-            e.CodeDecalage = QStringLiteral("UT");
-            e.Sexe = QStringLiteral("M.");
-            contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
-        }
+    std::array<int, 12> parMois;
+    parMois.fill(10);
+    const QByteArray contenu = FichierCartesStatistiques(parMois, QStringLiteral("Genre"), false);
     const QString chemin = DossierCartes + nom;
     QFile f(chemin);
     if (f.open(QIODevice::WriteOnly)) f.write(contenu);

@@ -41,6 +41,7 @@
 #include <QTableWidget>
 #include "statistics/EditeurConditions.h"
 #include "texts/CodesScript.h"
+#include "CartesStatistiquesEssai.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -56,30 +57,7 @@ namespace {
 // The months of the 120 charts of a file, by month 1..12.
 QByteArray FichierCartes(const std::array<int, 12>& parMois, const QString& prefixe)
 {
-    QByteArray contenu;
-    int n = 0;
-    for (int mois = 1; mois <= 12; ++mois)
-        for (int k = 0; k < parMois[size_t(mois - 1)]; ++k, ++n) {
-            EnregLigneCarte e;
-            SA::ViderEnregCarte(e);
-            e.Nom = prefixe + QString::number(n);
-            e.Prenom = QStringLiteral("P%1").arg(n);
-            // Years 1950 to 1969 and hours around noon move the other points about.
-            e.DateHeure = QStringLiteral("%1%2%3%4.%5")
-                              .arg(1950 + (n * 7) % 20, 4, 10, QLatin1Char('0'))
-                              .arg(mois, 2, 10, QLatin1Char('0'))
-                              .arg(5, 2, 10, QLatin1Char('0'))
-                              .arg(12, 2, 10, QLatin1Char('0'))
-                              .arg((n * 13) % 60, 2, 10, QLatin1Char('0'));
-            e.Longitude = QStringLiteral("002E2100");
-            e.Latitude = QStringLiteral("48N5200");
-            e.Pays = QStringLiteral("France");
-            e.Ville = QStringLiteral("Paris");
-            e.CodeDecalage = QStringLiteral("UT");
-            e.Sexe = n % 2 ? QStringLiteral("M.") : QStringLiteral("F.");
-            contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
-        }
-    return contenu;
+    return FichierCartesStatistiques(parMois, prefixe, true);
 }
 
 constexpr std::array<int, 12> kObserve{20, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
