@@ -572,8 +572,7 @@ void AfficherListeAspects()
                     if (marquer) {
                         TypCelluleTableau lue;
                         if (ServicesTableaux.LireCellule) lue = ServicesTableaux.LireCellule(NbLignesTableau, static_cast<int16_t>(c));
-                        else if (c < static_cast<int>(GestionGrille::Memoire().ligneEnCours.cellules.size()))
-                            lue = GestionGrille::Memoire().ligneEnCours.cellules[static_cast<size_t>(c)];
+                        else lue = GestionGrille::RelireCellule(NbLignesTableau, static_cast<int16_t>(c));
                         ColonneTableauCourante = static_cast<int16_t>(c);
                         if (!lue.Texte.isEmpty()) {
                             lue.Souligne = true;

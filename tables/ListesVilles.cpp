@@ -75,7 +75,17 @@ double LirePositionSigne(const QString& texte)
     return FC::SexagesimalEnDecimal(true, v) + 30.0 * signe;
 }
 
-void ListerVillesDastrel(ListePoints& liste, double reference)
+namespace {
+void ListerVillesFichier(ListePoints& liste, double reference, bool toutes);
+}  // namespace
+
+void ListerVillesDastrel(ListePoints& liste, double reference) { ListerVillesFichier(liste, reference, false); }
+
+void ListerToutesVilles(ListePoints& liste, double reference) { ListerVillesFichier(liste, reference, true); }
+
+namespace {
+
+void ListerVillesFichier(ListePoints& liste, double reference, bool toutes)
 {
     const Restaurer<int16_t> courante(CommandeCourante), secondaire(CommandeSecondaire);
     CommandeCourante = CommandeSecondaire = 517;
@@ -111,7 +121,8 @@ void ListerVillesDastrel(ListePoints& liste, double reference)
             distances[i] = Distance(positions[i], ref, e);
             dansOrbe[i] = orbe >= std::fabs(distances[i]);
         }
-        if (!dansOrbe[0] && !dansOrbe[1]) continue;
+        if (!toutes && !dansOrbe[0] && !dansOrbe[1]) continue;
+        if (positions[0] == kIllisible && positions[1] == kIllisible) continue;
         ListePoints::Ajout a;
         a.libelle.Texte = champs[0].trimmed();
         a.libelle.Symbole = false;
@@ -133,6 +144,8 @@ void ListerVillesDastrel(ListePoints& liste, double reference)
         Messages::Afficher(Ressources::TexteParametres(kTexteIllisibles, {QStringLiteral("|1"), montres.join(QStringLiteral(", "))}));
     }
 }
+
+}  // namespace
 
 const std::vector<QString>& PaysVilles() { return Pays(); }
 

@@ -20,6 +20,7 @@
 #include "tables/TableauListePoints.h"
 #include "tables/TableauxDomitude.h"
 #include "techniques/PartiesArabes.h"
+#include "texts/Substitution.h"
 
 namespace ProducteursCarte {
 
@@ -69,6 +70,12 @@ void Installer()
     // A point's place in the second display systems, in the description of a point.
     Visual::ServicesDescriptions.PositionSecondaire = [](int16_t genre, int16_t point, double degres) {
         return ProducteursListes::PositionSecondaire(genre, point, degres * FC::Degre, SlotCourant);
+    };
+    // The same place after a point's position in the texts (its letter P of kind 4).
+    PO::ServicesSubstitution.PositionSecondaire = [](int16_t genre, int16_t point, double degres) {
+        return ProducteursListes::PositionSecondaire(genre, point, degres * FC::Degre, SlotCourant)
+            .remove(QStringLiteral("@&"))
+            .remove(QStringLiteral("@*"));
     };
 }
 

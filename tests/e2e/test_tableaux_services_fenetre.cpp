@@ -1,0 +1,307 @@
+// What the table window and the chart tables give the other parts of the program, on the user's
+// road with the program's own installers: a position split into its text and its glyph when the
+// table's glyphs are in the second symbol font; a cell read back while the rulership index marks
+// the cells of its school; a script's listing that carries the distances table of the chart; a
+// point's place in the second display system after its position in a text.
+//
+// Reference values from references_tableaux_aspects.mjs (astronomy-engine 2.1.19; 15 March 1965,
+// 13:30 UT, Paris), in degrees: Sun 354.7567, Moon 149.1388, Mercury 11.3377, Venus 347.7454,
+// Mars 166.3650, Ascendant 127.6970, MC 19.2772.
+//   Sun - Moon: 205.6179, folded 154.3821 (154°23', the Moon less than 180° ahead: reversed);
+//   Sun - Mercury: 343.4190, folded 16.5810 (016°35', reversed); Mercury - Venus 23.5923 (023°36').
+
+#include "TableauxEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
+#include "astro/FichiersEphemerides.h"
+#include "core/FC.h"
+#include "core/Restaurer.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "astro/AspectsVoisins.h"
+#include "panels/forms/BoutonPanneau.h"
+#include "panels/forms/FenetresPanneaux.h"
+#include "shell/ActionsMenus.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/Clavier.h"
+#include "tables/ListesVilles.h"
+#include "texts/LecteurScript.h"
+#include "texts/Substitution.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+
+namespace essai_tableaux_services_fenetre {
+
+namespace {
+
+class ServicesFenetreTableau : public TableauxListes {
+protected:
+    // The table a command sent to the dispatcher opens in its window.
+    static const GrilleTableau* Tableau(FrmPelwick& fenetre, int16_t commande)
+    {
+        Declencher(fenetre, commande);
+        return GrilleCourante();
+    }
+};
+
+// The name of house h (1..12) as the program writes it.
+QString Maison(int16_t h)
+{
+    bool replier = false;
+    int16_t flags = 0;
+    return GestionOptions::NomMaison(replier, h, flags).Texte;
+}
+
+// "354°45'" or "24° 45'": degrees and minutes of a position cell; -1 when it holds none.
+double DegresMinutes(const QString& t)
+{
+    static const QRegularExpression re(QStringLiteral("(\\d+)°\\s*(\\d+)'"));
+    const QRegularExpressionMatch m = re.match(t);
+    return m.hasMatch() ? m.captured(1).toDouble() + m.captured(2).toDouble() / 60 : -1;
+}
+
+}  // namespace
+
+// The aspect table of the natal chart under start code 238 has the two points' positions: in a
+// table whose glyphs are in the second symbol font each position is two cells, its text (the
+// degrees) and its glyph (the sign); with the program's symbol font it is one cell.
+TEST_F(ServicesFenetreTableau, APositionIsSplitIntoItsTextAndItsGlyphWhenTheGlyphsHaveTheirOwnFont)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int32_t> demarrage(CodeDemarrage);
+        const Restaurer<int16_t> glyphes(OptInt[18]);
+        const Restaurer<bool> fonte(FonteSymbolesA);
+        CodeDemarrage = 238;
+        OptInt[18] = 1;
+        FonteSymbolesA = false;
+        const GrilleTableau* g = Tableau(fenetre, 61);
+        ASSERT_NE(g, nullptr);
+        const GrilleTableau entiere = *g;
+        FonteSymbolesA = true;
+        g = Tableau(fenetre, 61);
+        ASSERT_NE(g, nullptr);
+        const GrilleTableau scindee = *g;
+        SCOPED_TRACE((Vider(entiere, 8) + u'\n' + Vider(scindee, 10)).toStdString());
+        EXPECT_FALSE(entiere.fontesSeparees);
+        EXPECT_TRUE(scindee.fontesSeparees);
+        ASSERT_GT(entiere.lignes.size(), 2u);
+        ASSERT_EQ(scindee.lignes.size(), entiere.lignes.size());
+        // Each row: the first point, its position, the aspect, the second point, its position...
+        // A split position adds a glyph cell after each of the two positions.
+        int vues = 0;
+        for (size_t l = 1; l < entiere.lignes.size(); ++l) {
+            const QString un = entiere.texte(l, 1), deux = scindee.texte(l, 1);
+            if (DegresMinutes(un) < 0) continue;
+            ++vues;
+            // The same degrees; the split text has no glyph marker and no trailing blank.
+            EXPECT_NEAR(DegresMinutes(deux), DegresMinutes(un), 1e-9) << l;
+            EXPECT_FALSE(deux.contains(QStringLiteral("@&"))) << l;
+            EXPECT_FALSE(deux.endsWith(u' ')) << l;
+            EXPECT_FALSE(scindee.lignes[l][1].symbole) << l;
+            // The glyph cell: a short glyph text without the end marker.
+            const QString glyphe = scindee.texte(l, 2);
+            EXPECT_FALSE(glyphe.isEmpty()) << l;
+            EXPECT_LE(glyphe.size(), 3) << l;
+            EXPECT_FALSE(glyphe.contains(QStringLiteral("@*"))) << l;
+            // The row is two cells longer: the aspect of the one-cell table is in the next column.
+            EXPECT_EQ(scindee.texte(l, 3), entiere.texte(l, 2)) << l;
+            EXPECT_EQ(scindee.texte(l, 4), entiere.texte(l, 3)) << l;
+        }
+        EXPECT_GT(vues, 3);
+    });
+}
+
+// The rulership index (599) under the esoteric school's preset with start code 322 marks the cells
+// of the rows that follow their column's sign by three and four: each is read back from the table
+// being written and written again, underlined when it holds an aspect, a light grey blank when not.
+// The same table without the start code is the reference of what each cell held.
+TEST_F(ServicesFenetreTableau, TheRulershipIndexReadsBackTheCellsItMarks)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int32_t> demarrage(CodeDemarrage);
+        const Restaurer<int16_t> ecole(OptInt[92]);
+        OptInt[92] = 23;
+        CodeDemarrage = 0;
+        const GrilleTableau* g = Tableau(fenetre, 599);
+        ASSERT_NE(g, nullptr);
+        const GrilleTableau simple = *g;
+        CodeDemarrage = 322;
+        g = Tableau(fenetre, 599);
+        ASSERT_NE(g, nullptr);
+        const GrilleTableau marquee = *g;
+        SCOPED_TRACE((Vider(simple, 16) + u'\n' + Vider(marquee, 16)).toStdString());
+        ASSERT_EQ(marquee.lignes.size(), simple.lignes.size());
+        const int32_t grisClair = 230 | (230 << 8) | (230 << 16);
+        int soulignees = 0, grises = 0;
+        for (size_t l = 3; l < simple.lignes.size(); ++l)
+            for (size_t c = 3; c <= 15; ++c) {
+                const QString avant = simple.texte(l, c).trimmed(), apres = marquee.texte(l, c);
+                const bool souligne = c < marquee.lignes[l].size() && marquee.lignes[l][c].souligne;
+                const bool gris = c < marquee.lignes[l].size() && marquee.lignes[l][c].couleur == grisClair;
+                if (souligne) {
+                    // An underlined cell is the aspect the cell held, read back unchanged.
+                    ++soulignees;
+                    EXPECT_EQ(apres.trimmed(), avant) << l << ',' << c;
+                    EXPECT_FALSE(avant.isEmpty()) << l << ',' << c;
+                } else if (gris && apres == QStringLiteral(" ")) {
+                    ++grises;
+                    EXPECT_TRUE(avant.isEmpty()) << l << ',' << c;
+                } else {
+                    EXPECT_EQ(apres.trimmed(), avant) << l << ',' << c;
+                }
+            }
+        // Two marked cells a column, in the rows of the twelve signs.
+        EXPECT_GT(soulignees, 0);
+        EXPECT_GT(soulignees + grises, 12);
+    });
+}
+
+// A script's "DIS" line appends the chart line, the found points and the distances table of the
+// two slots it names to a listing in the user's documents, under the command in force: 47 the
+// longitude distances, 36 (the statistics listings) signed degrees with two decimals.
+TEST_F(ServicesFenetreTableau, AScriptsListingCarriesTheDistancesTableOfTheChart)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> courante(CommandeCourante), mode(ModeAffichage);
+        struct Cas {
+            int16_t commande;
+            const char* soleilLune;
+            const char* soleilMercure;
+        } cas[] = {
+            {47, "154°23-", "016°35-"},
+            {36, "154.38", "016.58"},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.commande);
+            const QString chemin = DossierDocuments + QStringLiteral("/distances.sta");
+            QFile::remove(chemin);
+            CommandeCourante = c.commande;
+            SC::LireScriptTexte(0, QStringLiteral("# DIS\r\ndistances.sta,0,0\r\n"), QStringLiteral("essai.INT"));
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
+            const QString texte = QString::fromUtf8(f.readAll());
+            SCOPED_TRACE(texte.toStdString());
+            // The header row names the planets; the Sun's row gives its distance to each.
+            const QStringList lignes = texte.split(QRegularExpression(QStringLiteral("[\r\n]+")));
+            QString soleil;
+            for (const QString& l : lignes)
+                if (l.trimmed().startsWith(QStringLiteral("Soleil"))) soleil = l;
+            ASSERT_FALSE(soleil.isEmpty());
+            EXPECT_TRUE(soleil.contains(QString::fromUtf8(c.soleilLune))) << soleil.toStdString();
+            EXPECT_TRUE(soleil.contains(QString::fromUtf8(c.soleilMercure))) << soleil.toStdString();
+            // The Sun with itself: the empty mark.
+            EXPECT_TRUE(soleil.contains(u'.'));
+            if (c.commande == 36) EXPECT_FALSE(soleil.contains(u'°'));
+        }
+    });
+}
+
+// A text's position of a point (&&01P) is followed by its place in the second display system of
+// option 52: the house (1) or the mansion of 28 equal ones (3); nothing with the option at 0.
+// The Sun of the day chart, 354.7567°, with equal houses from the Ascendant 127.6970°: house 8
+// (354.7567 - 127.6970 = 227.06, the eighth sector of 30°); the mansion: 354.7567 / (360 / 28) =
+// 27.59, the 28th.
+TEST_F(ServicesFenetreTableau, ATextsPositionOfAPointIsFollowedByItsPlaceInTheSecondSystem)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> option(OptInt[52]), reference(OptInt[53]), maisons(SystemeMaisonsSlot[0]), slot(SlotCourant);
+        const auto cuspes = CuspesSlot;
+        OptInt[53] = 0;
+        SlotCourant = 0;
+        SystemeMaisonsSlot[0] = 0;
+        for (int h = 0; h < 12; ++h) CuspesSlot[0][size_t(h)] = FC::Normaliser360(127.6970 + 30 * h) * FC::Degre;
+        QString r;
+        OptInt[52] = 0;
+        const QString seule = PO::SubstituerVariables(4, r, QStringLiteral("&&01P"));
+        EXPECT_TRUE(seule.endsWith(QStringLiteral("Poissons"))) << seule.toStdString();
+        OptInt[52] = 1;
+        const QString maison = PO::SubstituerVariables(4, r, QStringLiteral("&&01P"));
+        EXPECT_EQ(maison, seule + u' ' + Maison(8)) << maison.toStdString();
+        OptInt[52] = 3;
+        const QString demeure = PO::SubstituerVariables(4, r, QStringLiteral("&&01P"));
+        EXPECT_EQ(demeure, seule + QStringLiteral(" 28")) << demeure.toStdString();
+        CuspesSlot = cuspes;
+    });
+}
+
+// The towns conjunct the chart (518) and the cycle starts of the palette's strip (619) wait for no
+// part of the program.
+TEST(ServicesFenetreTableauClasses, TheTownsAndCycleStartsCommandsNoLongerWait)
+{
+    for (const int c : {518, 619}) EXPECT_EQ(ClassesCommandes::PartieAttendue(c), 0) << c;
+}
+
+// The towns whose geodetic MC is in aspect with the chart's angles (518), from the dispatcher as
+// the palette and the command list send it: one row a town and an angle, the town's name first,
+// the angle (AS, MC, DS, FC) third, the orb fourth. Each conjunction's orb is the distance of the
+// town's MC, as the town file gives it, to the angle (astronomy-engine: Ascendant 127.6970, MC
+// 19.2772, so the Descendant 307.6970 and the IC 199.2772).
+TEST_F(ServicesFenetreTableau, TheTownsTableGivesTheTownsWhoseMCMeetsAnAngleOfTheChart)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const GrilleTableau* g = Tableau(fenetre, 518);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(CommandeTableau, 518);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        // The MC of each town from the shipped town file.
+        std::map<QString, double> mc;
+        QFile f(CANEW::TrouverFichierDonnees(QStringLiteral("VillesDastrel.dat")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        while (!f.atEnd()) {
+            const QStringList champs = QString::fromUtf8(f.readLine()).trimmed().split(u'\t');
+            if (champs.size() >= 4) mc[champs[0]] = GestionListe::LirePositionSigne(champs[2]);
+        }
+        const std::map<QString, double> angles{{QStringLiteral("AS"), 127.6970}, {QStringLiteral("MC"), 19.2772},
+                                               {QStringLiteral("DS"), 307.6970}, {QStringLiteral("FC"), 199.2772}};
+        int conjonctions = 0, lignes = 0;
+        for (size_t l = 1; l < g->lignes.size(); ++l) {
+            const QString ville = g->texte(l, 0), angle = g->texte(l, 2);
+            if (ville.isEmpty()) continue;
+            ++lignes;
+            ASSERT_TRUE(mc.count(ville)) << ville.toStdString();
+            ASSERT_TRUE(angles.count(angle)) << angle.toStdString();
+            if (g->texte(l, 1) != QStringLiteral("Conjonction")) continue;
+            ++conjonctions;
+            double d = std::fabs(std::fmod(mc[ville] - angles.at(angle) + 540.0, 360.0) - 180.0);
+            const QString orbe = g->texte(l, 3);
+            static const QRegularExpression re(QStringLiteral("(\\d+)°(\\d+)"));
+            const QRegularExpressionMatch m = re.match(orbe);
+            ASSERT_TRUE(m.hasMatch()) << orbe.toStdString();
+            EXPECT_NEAR(m.captured(1).toDouble() + m.captured(2).toDouble() / 60, d, 2.0 / 60) << ville.toStdString();
+        }
+        EXPECT_GT(lignes, 0);
+        EXPECT_GT(conjonctions, 0);
+    });
+}
+
+// The cycle starts' button of a chart bar (619, the palette strip's tab 4) draws the starts of the
+// planets' cycles around the chart: the window's list is that of kind 4 and holds them.
+TEST_F(ServicesFenetreTableau, TheCycleStartsButtonDrawsTheCycleStartsAroundTheChart)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        Metro::FrmMetroCart* barre = Metro::BarreCourante();
+        ASSERT_NE(barre, nullptr);
+        BoutonPanneau* bouton = nullptr;
+        for (BoutonPanneau* b : barre->CmdMetro)
+            if (b->isVisible() && !b->tag.isEmpty()) bouton = b;
+        ASSERT_NE(bouton, nullptr);
+        bouton->commande = 619;
+        GenreListeAffichee = 0;
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(bouton->width() / 2, bouton->height() / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(GenreListeAffichee, 4);
+        ASSERT_TRUE(ASP::ServicesVoisinsAspects.ListePointsFichier);
+        EXPECT_FALSE(ASP::ServicesVoisinsAspects.ListePointsFichier().empty());
+    });
+}
+
+}  // namespace essai_tableaux_services_fenetre
