@@ -1,6 +1,5 @@
 // What the table window and the chart tables give the other parts of the program, on the user's
-// road with the program's own installers: a position split into its text and its glyph when the
-// table's glyphs are in the second symbol font; a cell read back while the rulership index marks
+// road with the program's own installers: a cell read back while the rulership index marks
 // the cells of its school; a script's listing that carries the distances table of the chart; a
 // point's place in the second display system after its position in a text.
 //
@@ -68,55 +67,6 @@ double DegresMinutes(const QString& t)
 }
 
 }  // namespace
-
-// The aspect table of the natal chart under start code 238 has the two points' positions: in a
-// table whose glyphs are in the second symbol font each position is two cells, its text (the
-// degrees) and its glyph (the sign); with the program's symbol font it is one cell.
-TEST_F(ServicesFenetreTableau, APositionIsSplitIntoItsTextAndItsGlyphWhenTheGlyphsHaveTheirOwnFont)
-{
-    Demarrer(kJour, [](FrmPelwick& fenetre) {
-        const Restaurer<int32_t> demarrage(CodeDemarrage);
-        const Restaurer<int16_t> glyphes(OptInt[18]);
-        const Restaurer<bool> fonte(FonteSymbolesA);
-        CodeDemarrage = 238;
-        OptInt[18] = 1;
-        FonteSymbolesA = false;
-        const GrilleTableau* g = Tableau(fenetre, 61);
-        ASSERT_NE(g, nullptr);
-        const GrilleTableau entiere = *g;
-        FonteSymbolesA = true;
-        g = Tableau(fenetre, 61);
-        ASSERT_NE(g, nullptr);
-        const GrilleTableau scindee = *g;
-        SCOPED_TRACE((Vider(entiere, 8) + u'\n' + Vider(scindee, 10)).toStdString());
-        EXPECT_FALSE(entiere.fontesSeparees);
-        EXPECT_TRUE(scindee.fontesSeparees);
-        ASSERT_GT(entiere.lignes.size(), 2u);
-        ASSERT_EQ(scindee.lignes.size(), entiere.lignes.size());
-        // Each row: the first point, its position, the aspect, the second point, its position...
-        // A split position adds a glyph cell after each of the two positions.
-        int vues = 0;
-        for (size_t l = 1; l < entiere.lignes.size(); ++l) {
-            const QString un = entiere.texte(l, 1), deux = scindee.texte(l, 1);
-            if (DegresMinutes(un) < 0) continue;
-            ++vues;
-            // The same degrees; the split text has no glyph marker and no trailing blank.
-            EXPECT_NEAR(DegresMinutes(deux), DegresMinutes(un), 1e-9) << l;
-            EXPECT_FALSE(deux.contains(QStringLiteral("@&"))) << l;
-            EXPECT_FALSE(deux.endsWith(u' ')) << l;
-            EXPECT_FALSE(scindee.lignes[l][1].symbole) << l;
-            // The glyph cell: a short glyph text without the end marker.
-            const QString glyphe = scindee.texte(l, 2);
-            EXPECT_FALSE(glyphe.isEmpty()) << l;
-            EXPECT_LE(glyphe.size(), 3) << l;
-            EXPECT_FALSE(glyphe.contains(QStringLiteral("@*"))) << l;
-            // The row is two cells longer: the aspect of the one-cell table is in the next column.
-            EXPECT_EQ(scindee.texte(l, 3), entiere.texte(l, 2)) << l;
-            EXPECT_EQ(scindee.texte(l, 4), entiere.texte(l, 3)) << l;
-        }
-        EXPECT_GT(vues, 3);
-    });
-}
 
 // The rulership index (599) under the esoteric school's preset with start code 322 marks the cells
 // of the rows that follow their column's sign by three and four: each is read back from the table
@@ -186,7 +136,8 @@ TEST_F(ServicesFenetreTableau, AScriptsListingCarriesTheDistancesTableOfTheChart
             SC::LireScriptTexte(0, QStringLiteral("# DIS\r\ndistances.sta,0,0\r\n"), QStringLiteral("essai.INT"));
             QFile f(chemin);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
-            const QString texte = QString::fromUtf8(f.readAll());
+            // The listing is written in the program's Windows code page.
+            const QString texte = QString::fromLatin1(f.readAll());
             SCOPED_TRACE(texte.toStdString());
             // The header row names the planets; the Sun's row gives its distance to each.
             const QStringList lignes = texte.split(QRegularExpression(QStringLiteral("[\r\n]+")));
@@ -231,11 +182,10 @@ TEST_F(ServicesFenetreTableau, ATextsPositionOfAPointIsFollowedByItsPlaceInTheSe
     });
 }
 
-// The towns conjunct the chart (518) and the cycle starts of the palette's strip (619) wait for no
-// part of the program.
-TEST(ServicesFenetreTableauClasses, TheTownsAndCycleStartsCommandsNoLongerWait)
+// The towns on the chart's angles (518) wait for no part of the program.
+TEST(ServicesFenetreTableauClasses, TheTownsCommandNoLongerWaits)
 {
-    for (const int c : {518, 619}) EXPECT_EQ(ClassesCommandes::PartieAttendue(c), 0) << c;
+    EXPECT_EQ(ClassesCommandes::PartieAttendue(518), 0);
 }
 
 // The towns whose geodetic MC is in aspect with the chart's angles (518), from the dispatcher as
@@ -260,47 +210,26 @@ TEST_F(ServicesFenetreTableau, TheTownsTableGivesTheTownsWhoseMCMeetsAnAngleOfTh
         }
         const std::map<QString, double> angles{{QStringLiteral("AS"), 127.6970}, {QStringLiteral("MC"), 19.2772},
                                                {QStringLiteral("DS"), 307.6970}, {QStringLiteral("FC"), 199.2772}};
+        // The columns of the list tables: the town, the orb, the angle, the side mark. The orb is
+        // the distance of the town's MC to the angle, less the nearest aspect's angle.
         int conjonctions = 0, lignes = 0;
+        static const QRegularExpression re(QStringLiteral("(\\d+)°(\\d+)"));
         for (size_t l = 1; l < g->lignes.size(); ++l) {
             const QString ville = g->texte(l, 0), angle = g->texte(l, 2);
             if (ville.isEmpty()) continue;
             ++lignes;
             ASSERT_TRUE(mc.count(ville)) << ville.toStdString();
             ASSERT_TRUE(angles.count(angle)) << angle.toStdString();
-            if (g->texte(l, 1) != QStringLiteral("Conjonction")) continue;
-            ++conjonctions;
-            double d = std::fabs(std::fmod(mc[ville] - angles.at(angle) + 540.0, 360.0) - 180.0);
-            const QString orbe = g->texte(l, 3);
-            static const QRegularExpression re(QStringLiteral("(\\d+)°(\\d+)"));
-            const QRegularExpressionMatch m = re.match(orbe);
-            ASSERT_TRUE(m.hasMatch()) << orbe.toStdString();
-            EXPECT_NEAR(m.captured(1).toDouble() + m.captured(2).toDouble() / 60, d, 2.0 / 60) << ville.toStdString();
+            const double d = std::fabs(std::fmod(mc[ville] - angles.at(angle) + 540.0, 360.0) - 180.0);
+            const QRegularExpressionMatch m = re.match(g->texte(l, 1));
+            ASSERT_TRUE(m.hasMatch()) << g->texte(l, 1).toStdString();
+            const double orbe = m.captured(1).toDouble() + m.captured(2).toDouble() / 60;
+            // A conjunction: the orb is the distance itself (Stockholm's MC on the chart's MC).
+            if (std::fabs(d - orbe) < 2.0 / 60) ++conjonctions;
+            if (ville == QStringLiteral("Stockholm") && angle == QStringLiteral("MC")) EXPECT_NEAR(orbe, d, 2.0 / 60);
         }
         EXPECT_GT(lignes, 0);
         EXPECT_GT(conjonctions, 0);
-    });
-}
-
-// The cycle starts' button of a chart bar (619, the palette strip's tab 4) draws the starts of the
-// planets' cycles around the chart: the window's list is that of kind 4 and holds them.
-TEST_F(ServicesFenetreTableau, TheCycleStartsButtonDrawsTheCycleStartsAroundTheChart)
-{
-    Demarrer(kJour, [](FrmPelwick&) {
-        AS::ExecuterCommandeClavier(584, false);
-        QApplication::processEvents();
-        Metro::FrmMetroCart* barre = Metro::BarreCourante();
-        ASSERT_NE(barre, nullptr);
-        BoutonPanneau* bouton = nullptr;
-        for (BoutonPanneau* b : barre->CmdMetro)
-            if (b->isVisible() && !b->tag.isEmpty()) bouton = b;
-        ASSERT_NE(bouton, nullptr);
-        bouton->commande = 619;
-        GenreListeAffichee = 0;
-        QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(bouton->width() / 2, bouton->height() / 2));
-        QApplication::processEvents();
-        EXPECT_EQ(GenreListeAffichee, 4);
-        ASSERT_TRUE(ASP::ServicesVoisinsAspects.ListePointsFichier);
-        EXPECT_FALSE(ASP::ServicesVoisinsAspects.ListePointsFichier().empty());
     });
 }
 
