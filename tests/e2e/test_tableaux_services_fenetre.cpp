@@ -33,8 +33,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace essai_tableaux_services_fenetre {
 
@@ -189,47 +191,98 @@ TEST(ServicesFenetreTableauClasses, TheTownsCommandNoLongerWaits)
 }
 
 // The towns whose geodetic MC is in aspect with the chart's angles (518), from the dispatcher as
-// the palette and the command list send it: one row a town and an angle, the town's name first,
-// the angle (AS, MC, DS, FC) third, the orb fourth. Each conjunction's orb is the distance of the
-// town's MC, as the town file gives it, to the angle (astronomy-engine: Ascendant 127.6970, MC
-// 19.2772, so the Descendant 307.6970 and the IC 199.2772).
+// the palette and the command list send it. The table is of the chosen points' kind: the town, the
+// arc between its MC and the angle (the column headed "Aspect"), the angle (AS, MC, DS, FC), then
+// "g" or "d" by the side of the town's MC.
+//
+// Independent references:
+// - the chart's angles from astronomy-engine (Ascendant 127.6970, MC 19.2772; so the Descendant
+//   307.6970 and the IC 199.2772);
+// - each town's geodetic MC from its east longitude in the atlas source (datagen/geo/villes.tsv,
+//   GeoNames), with the right ascension of the MC equal to the longitude (Sepharial's geodetic
+//   equivalents: Greenwich has 0 Aries on its MC) and tan MC = tan RAMC / cos e, e the mean
+//   obliquity of J2000, 23°26'21.448" (IAU 1976);
+// - the aspect angles of the search's families: the twelfths, the eighths (45, 135), the tenths
+//   (36, 72, 108, 144), the ninths (40, 80, 160) and the sevenths (360/7, 720/7, 1080/7).
 TEST_F(ServicesFenetreTableau, TheTownsTableGivesTheTownsWhoseMCMeetsAnAngleOfTheChart)
 {
-    Demarrer(kJour, [](FrmPelwick& fenetre) {
+    // The geodetic MCs of the towns of a million inhabitants or more, by name (a name may repeat).
+    std::multimap<QString, double> mc;
+    {
+        QFile f(QStringLiteral(VELMOR_SOURCE_DIR "/datagen/geo/villes.tsv"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        const QStringList entete = QString::fromUtf8(f.readLine()).trimmed().split(u'\t');
+        const qsizetype nom = entete.indexOf(QStringLiteral("nom")), lon = entete.indexOf(QStringLiteral("lon")),
+                        pop = entete.indexOf(QStringLiteral("population"));
+        ASSERT_GE(std::min({nom, lon, pop}), 0);
+        const double e = (23 + 26.0 / 60 + 21.448 / 3600) * M_PI / 180;
+        while (!f.atEnd()) {
+            const QStringList c = QString::fromUtf8(f.readLine()).split(u'\t');
+            if (c.size() <= std::max({nom, lon, pop}) || c[pop].toLongLong() < 1000000) continue;
+            const double ramc = c[lon].toDouble() * M_PI / 180;
+            mc.emplace(c[nom], std::fmod(std::atan2(std::sin(ramc), std::cos(ramc) * std::cos(e)) * 180 / M_PI + 360, 360));
+        }
+    }
+    ASSERT_GT(mc.size(), 300u);
+    const std::map<QString, double> angles{{QStringLiteral("AS"), 127.6970}, {QStringLiteral("MC"), 19.2772},
+                                           {QStringLiteral("DS"), 307.6970}, {QStringLiteral("FC"), 199.2772}};
+    std::vector<double> aspects;
+    for (int n : {12, 8, 10, 9, 7})
+        for (int k = 0; k <= n / 2; ++k) aspects.push_back(360.0 * k / n);
+    // Signed arc from the angle to the town's MC, in [-180, 180).
+    const auto arc = [](double mcVille, double angle) { return std::fmod(mcVille - angle + 540.0, 360.0) - 180.0; };
+
+    Demarrer(kJour, [&](FrmPelwick& fenetre) {
         const GrilleTableau* g = Tableau(fenetre, 518);
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(CommandeTableau, 518);
         SCOPED_TRACE(Vider(*g).toStdString());
-        // The MC of each town from the shipped town file.
-        std::map<QString, double> mc;
-        QFile f(CANEW::TrouverFichierDonnees(QStringLiteral("VillesDastrel.dat")));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        while (!f.atEnd()) {
-            const QStringList champs = QString::fromUtf8(f.readLine()).trimmed().split(u'\t');
-            if (champs.size() >= 4) mc[champs[0]] = GestionListe::LirePositionSigne(champs[2]);
-        }
-        const std::map<QString, double> angles{{QStringLiteral("AS"), 127.6970}, {QStringLiteral("MC"), 19.2772},
-                                               {QStringLiteral("DS"), 307.6970}, {QStringLiteral("FC"), 199.2772}};
-        // The columns of the list tables: the town, the orb, the angle, the side mark. The orb is
-        // the distance of the town's MC to the angle, less the nearest aspect's angle.
-        int conjonctions = 0, lignes = 0;
-        static const QRegularExpression re(QStringLiteral("(\\d+)°(\\d+)"));
+        EXPECT_EQ(g->texte(0, 1), QStringLiteral("Aspect"));
+        EXPECT_EQ(g->texte(0, 3), QStringLiteral("g d"));
+        static const QRegularExpression re(QStringLiteral("^(\\d+)°(\\d\\d)$"));
+        std::set<std::pair<QString, QString>> lues;
         for (size_t l = 1; l < g->lignes.size(); ++l) {
-            const QString ville = g->texte(l, 0), angle = g->texte(l, 2);
-            if (ville.isEmpty()) continue;
-            ++lignes;
-            ASSERT_TRUE(mc.count(ville)) << ville.toStdString();
-            ASSERT_TRUE(angles.count(angle)) << angle.toStdString();
-            const double d = std::fabs(std::fmod(mc[ville] - angles.at(angle) + 540.0, 360.0) - 180.0);
+            const QString ville = g->texte(l, 0), angle = g->texte(l, 2), cote = g->texte(l, 3);
+            SCOPED_TRACE((ville + u' ' + angle).toStdString());
+            ASSERT_TRUE(angles.count(angle));
             const QRegularExpressionMatch m = re.match(g->texte(l, 1));
             ASSERT_TRUE(m.hasMatch()) << g->texte(l, 1).toStdString();
-            const double orbe = m.captured(1).toDouble() + m.captured(2).toDouble() / 60;
-            // A conjunction: the orb is the distance itself (Stockholm's MC on the chart's MC).
-            if (std::fabs(d - orbe) < 2.0 / 60) ++conjonctions;
-            if (ville == QStringLiteral("Stockholm") && angle == QStringLiteral("MC")) EXPECT_NEAR(orbe, d, 2.0 / 60);
+            const double lu = m.captured(1).toDouble() + m.captured(2).toDouble() / 60;
+            // The arc read is that of one of the towns of this name, to the minute, on the side
+            // the row gives.
+            bool trouve = false;
+            for (auto [i, fin] = mc.equal_range(ville); i != fin && !trouve; ++i) {
+                const double d = arc(i->second, angles.at(angle));
+                trouve = std::fabs(std::fabs(d) - lu) < 1.5 / 60 && cote == (d > 0 ? QStringLiteral("d") : QStringLiteral("g"));
+            }
+            EXPECT_TRUE(trouve) << g->texte(l, 1).toStdString() << ' ' << cote.toStdString();
+            // Every row is an aspect: the arc is within the orb of one of the aspect angles.
+            double ecart = 360;
+            for (const double a : aspects) ecart = std::min(ecart, std::fabs(lu - a));
+            EXPECT_LE(ecart, 2.0) << lu;
+            lues.emplace(ville, angle);
         }
-        EXPECT_GT(lignes, 0);
-        EXPECT_GT(conjonctions, 0);
+        EXPECT_GT(lues.size(), 100u);
+        // Every town of the list is searched: each conjunction, opposition, square, trine and
+        // sextile within 1.5° of an angle has its row.
+        int majeurs = 0;
+        for (const auto& [ville, mcVille] : mc)
+            for (const auto& [angle, longitude] : angles) {
+                const double d = std::fabs(arc(mcVille, longitude));
+                for (const double a : {0.0, 60.0, 90.0, 120.0, 180.0})
+                    if (std::fabs(d - a) < 1.5) {
+                        ++majeurs;
+                        EXPECT_TRUE(lues.count({ville, angle})) << ville.toStdString() << ' ' << angle.toStdString() << ' ' << d;
+                    }
+            }
+        EXPECT_GT(majeurs, 20);
+        // Stockholm (18.06871 E) has its MC 18' past the chart's MC.
+        int stockholm = Ligne(*g, QStringLiteral("Stockholm"));
+        while (stockholm > 0 && g->texte(size_t(stockholm), 2) != QStringLiteral("MC"))
+            stockholm = Ligne(*g, QStringLiteral("Stockholm"), stockholm + 1);
+        ASSERT_GT(stockholm, 0);
+        EXPECT_EQ(g->texte(size_t(stockholm), 1), QString::fromUtf8("0°18"));
+        EXPECT_EQ(g->texte(size_t(stockholm), 3), QStringLiteral("d"));
     });
 }
 
