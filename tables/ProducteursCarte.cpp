@@ -1,4 +1,5 @@
 #include "tables/ProducteursCarte.h"
+#include "tables/GenresTableaux.h"
 
 #include "astro/Eclipse.h"
 #include "astro/TableauxAspects.h"
@@ -36,7 +37,7 @@ void Installer()
         CommandeSecondaire = 0;
         CommandeTableau = 278;
         if (ModeAffichage == 0) ModeAffichage = 1;
-        GestionGrille::DefinirColonnes(ASP::ColonnesAspectsParDefaut());
+        GenresTableaux::DefinirColonnesTableau(3);
         const Restaurer<int16_t> a(SlotsAspects[0]);
         const Restaurer<int16_t> b(SlotsAspects[1]);
         ProducteursTableaux::EcrireAvecTitre([] { ASP::AfficherAspectsCommande(); });

@@ -121,6 +121,9 @@ void Installer()
         CodesColonnesTableau = avant;
         return codes;
     };
+    // A position written to a table window whose glyphs are in the second symbol font goes in two
+    // cells, its text and its glyph.
+    ASP::ServicesTableaux.PositionsScindees = [] { return Grille().FontesSeparees(); };
     // A cell of the table being written, read back to be written again: the next cell takes its
     // italic and bold (its underline is the record's own).
     ASP::ServicesTableaux.LireCellule = [](int32_t ligne, int16_t colonne) {

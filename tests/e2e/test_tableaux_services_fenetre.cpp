@@ -1,5 +1,6 @@
 // What the table window and the chart tables give the other parts of the program, on the user's
-// road with the program's own installers: a cell read back while the rulership index marks
+// road with the program's own installers: a position split into its text and its glyph when the
+// table's glyphs are in the second symbol font; a cell read back while the rulership index marks
 // the cells of its school; a script's listing that carries the distances table of the chart; a
 // point's place in the second display system after its position in a text.
 //
@@ -26,16 +27,20 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/Clavier.h"
 #include "tables/ListesVilles.h"
+#include "core/Ressources.h"
+#include "windows/SourisCarte.h"
 #include "texts/LecteurScript.h"
 #include "texts/Substitution.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace essai_tableaux_services_fenetre {
@@ -69,6 +74,65 @@ double DegresMinutes(const QString& t)
 }
 
 }  // namespace
+
+// The aspect table of the natal chart under start code 238 has the two points' positions: in a
+// table whose glyphs are in the second symbol font each position is two cells, its text (the
+// degrees) and its glyph (the sign), and each position has its glyph column, so that no cell of
+// the row is lost; with the program's symbol font a position is one cell.
+TEST_F(ServicesFenetreTableau, APositionIsSplitIntoItsTextAndItsGlyphWhenTheGlyphsHaveTheirOwnFont)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int32_t> demarrage(CodeDemarrage);
+        const Restaurer<int16_t> glyphes(OptInt[18]);
+        const Restaurer<bool> fonte(FonteSymbolesA);
+        CodeDemarrage = 238;
+        OptInt[18] = 1;
+        FonteSymbolesA = false;
+        const GrilleTableau* g = Tableau(fenetre, 279);
+        ASSERT_NE(g, nullptr);
+        const GrilleTableau entiere = *g;
+        FonteSymbolesA = true;
+        g = Tableau(fenetre, 279);
+        ASSERT_NE(g, nullptr);
+        const GrilleTableau scindee = *g;
+        SCOPED_TRACE((Vider(entiere, 8) + u'\n' + Vider(scindee, 10)).toStdString());
+        EXPECT_FALSE(entiere.fontesSeparees);
+        EXPECT_TRUE(scindee.fontesSeparees);
+        ASSERT_GT(entiere.lignes.size(), 2u);
+        ASSERT_EQ(scindee.lignes.size(), entiere.lignes.size());
+        // Whole: the first point, its position, the aspect, the second point, its position, the
+        // orb, the applying mark. Split: each position is followed by its glyph.
+        const auto glypheSeul = [&](size_t l, size_t c) {
+            const QString glyphe = scindee.texte(l, c);
+            EXPECT_FALSE(glyphe.isEmpty()) << l << ' ' << c;
+            EXPECT_LE(glyphe.size(), 3) << l << ' ' << c;
+            EXPECT_FALSE(glyphe.contains(QStringLiteral("@*"))) << l << ' ' << c;
+        };
+        const auto texteSeul = [&](size_t l, size_t cScindee, size_t cEntiere) {
+            const QString deux = scindee.texte(l, cScindee);
+            EXPECT_NEAR(DegresMinutes(deux), DegresMinutes(entiere.texte(l, cEntiere)), 1e-9) << l;
+            EXPECT_FALSE(deux.contains(QStringLiteral("@&"))) << l;
+            EXPECT_FALSE(deux.endsWith(u' ')) << l;
+            EXPECT_FALSE(scindee.lignes[l][cScindee].symbole) << l;
+        };
+        int vues = 0;
+        for (size_t l = 1; l < entiere.lignes.size(); ++l) {
+            if (DegresMinutes(entiere.texte(l, 1)) < 0 || DegresMinutes(entiere.texte(l, 4)) < 0) continue;
+            ++vues;
+            EXPECT_EQ(scindee.texte(l, 0), entiere.texte(l, 0)) << l;
+            texteSeul(l, 1, 1);
+            glypheSeul(l, 2);
+            EXPECT_EQ(scindee.texte(l, 3), entiere.texte(l, 2)) << l;   // the aspect
+            EXPECT_EQ(scindee.texte(l, 4), entiere.texte(l, 3)) << l;   // the second point
+            texteSeul(l, 5, 4);
+            glypheSeul(l, 6);
+            EXPECT_EQ(scindee.texte(l, 7), entiere.texte(l, 5)) << l;   // the orb
+            EXPECT_EQ(scindee.texte(l, 8), entiere.texte(l, 6)) << l;   // the applying mark
+            EXPECT_FALSE(entiere.texte(l, 5).isEmpty()) << l;
+        }
+        EXPECT_GT(vues, 3);
+    });
+}
 
 // The rulership index (599) under the esoteric school's preset with start code 322 marks the cells
 // of the rows that follow their column's sign by three and four: each is read back from the table
@@ -184,10 +248,36 @@ TEST_F(ServicesFenetreTableau, ATextsPositionOfAPointIsFollowedByItsPlaceInTheSe
     });
 }
 
-// The towns on the chart's angles (518) wait for no part of the program.
-TEST(ServicesFenetreTableauClasses, TheTownsCommandNoLongerWaits)
+// The towns on the chart's angles (518) and the cycle starts of the palette's strip (619) wait
+// for no part of the program.
+TEST(ServicesFenetreTableauClasses, TheTownsAndCycleStartsCommandsNoLongerWait)
 {
-    EXPECT_EQ(ClassesCommandes::PartieAttendue(518), 0);
+    for (const int c : {518, 619}) EXPECT_EQ(ClassesCommandes::PartieAttendue(c), 0) << c;
+}
+
+// The chart background menu's row of the cycle starts (the list of the palette strip's tab 4) is
+// enabled, and choosing it draws the places where the planets began their cycles in the twelve
+// months before the chart around the wheel: the window's list is of kind 4 and holds them.
+TEST_F(ServicesFenetreTableau, TheCycleStartsRowOfTheChartMenuDrawsTheCycleStartsAroundTheChart)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        ASSERT_TRUE(Visual::RemplirMenuFond(Visual::ContexteCourant()));
+        const auto& entree = Menu(MenuContextuel::Fond).Entrees.at(4);
+        EXPECT_TRUE(entree.Visible);
+        EXPECT_EQ(entree.Caption, Ressources::Texte(4078));
+        std::unique_ptr<QMenu> menu(fenetre.ConstruireMenu(MenuContextuel::Fond, &fenetre));
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == entree.Caption) action = a;
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        GenreListeAffichee = 0;
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(GenreListeAffichee, 4);
+        ASSERT_TRUE(ASP::ServicesVoisinsAspects.ListePointsFichier);
+        EXPECT_FALSE(ASP::ServicesVoisinsAspects.ListePointsFichier().empty());
+    });
 }
 
 // The towns whose geodetic MC is in aspect with the chart's angles (518), from the dispatcher as
