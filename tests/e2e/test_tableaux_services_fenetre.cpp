@@ -21,6 +21,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "astro/AspectsVoisins.h"
+#include "palette/Disponibilite.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
 #include "shell/ActionsMenus.h"
@@ -277,6 +278,21 @@ TEST_F(ServicesFenetreTableau, TheCycleStartsRowOfTheChartMenuDrawsTheCycleStart
         EXPECT_EQ(GenreListeAffichee, 4);
         ASSERT_TRUE(ASP::ServicesVoisinsAspects.ListePointsFichier);
         EXPECT_FALSE(ASP::ServicesVoisinsAspects.ListePointsFichier().empty());
+    });
+}
+
+// The coat of arms of the chart background menu is not offered while the chart drawing does not
+// draw the emblem, even on a natal chart where the palette offers its command (436).
+TEST_F(ServicesFenetreTableau, TheCoatOfArmsRowIsNotOfferedWhileNothingDrawsIt)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        EXPECT_TRUE(GestionRevaru::GetCommandeDisponible(false, 436));
+        ASSERT_TRUE(Visual::RemplirMenuFond(Visual::ContexteCourant()));
+        EXPECT_FALSE(Menu(MenuContextuel::Fond).Entrees.at(14).Visible);
+        std::unique_ptr<QMenu> menu(fenetre.ConstruireMenu(MenuContextuel::Fond, &fenetre));
+        for (QAction* a : menu->actions()) EXPECT_NE(a->text(), Ressources::Texte(4135));
+        // The lists of the same menu are still offered.
+        EXPECT_TRUE(Menu(MenuContextuel::Fond).Entrees.at(4).Visible);
     });
 }
 
