@@ -96,6 +96,9 @@ TEST_F(ServicesFenetreTableau, APositionIsSplitIntoItsTextAndItsGlyphWhenTheGlyp
         g = Tableau(fenetre, 279);
         ASSERT_NE(g, nullptr);
         const GrilleTableau scindee = *g;
+        // VUE_TABLEAU=path saves the split table's window, to look at.
+        if (!qEnvironmentVariableIsEmpty("VUE_TABLEAU"))
+            if (FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante())) f->grab().save(qEnvironmentVariable("VUE_TABLEAU"));
         SCOPED_TRACE((Vider(entiere, 8) + u'\n' + Vider(scindee, 10)).toStdString());
         EXPECT_FALSE(entiere.fontesSeparees);
         EXPECT_TRUE(scindee.fontesSeparees);
