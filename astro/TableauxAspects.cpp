@@ -29,6 +29,10 @@ namespace ASP {
 
 namespace {
 
+// The column code of the glyph column that the tables whose glyphs have their own font put after
+// a position column.
+constexpr int16_t kCodeGlypheTableauAspects = 73;
+
 bool Parmi(int16_t v, std::initializer_list<int16_t> l)
 {
     return std::find(l.begin(), l.end(), v) != l.end();
@@ -93,16 +97,18 @@ std::vector<int16_t> ColonnesMemorisees;
 }  // namespace
 
 // A position cell, split at "@&" in two cells when the table window asks for it.
-void AjouterCelluleScindee(const TypTexteCouleur& r)
+void AjouterCelluleScindee(const TypTexteCouleur& r) { AjouterCelluleScindee(r, true); }
+
+bool AjouterCelluleScindee(const TypTexteCouleur& r, bool colonneGlyphe)
 {
     TypCelluleTableau c;
     c.prendre(r);
-    const bool scinder = ServicesTableaux.PositionsScindees && ServicesTableaux.PositionsScindees();
+    const bool scinder = colonneGlyphe && ServicesTableaux.PositionsScindees && ServicesTableaux.PositionsScindees();
     const qsizetype i = c.Texte.indexOf(QStringLiteral("@&"));
     if (!scinder || i < 0) {
         if (!scinder) c.Texte.remove(QStringLiteral("@&"));
         GestionGrille::AjouterCellule(c);
-        return;
+        return false;
     }
     TypCelluleTableau avant = c;
     avant.Texte = c.Texte.left(i);
@@ -112,6 +118,7 @@ void AjouterCelluleScindee(const TypTexteCouleur& r)
     TypCelluleTableau apres = c;
     apres.Texte = c.Texte.mid(i + 2).remove(QStringLiteral("@*"));
     GestionGrille::AjouterCellule(apres);
+    return true;
 }
 
 std::vector<int16_t> ColonnesAspectsParDefaut()
@@ -233,8 +240,14 @@ void EcrireAspectGrille(int16_t code, int16_t pointA, const QString& nomA, int16
                 break;
             }
             const float vitesse = VitessePoint[slot][point];
-            AjouterCelluleScindee(MiseEnForme::FormatPositionPoint(slot, point, 0, 0, vitesse < 0 && vitesse != kSansValeur,
-                                                                   false, LongitudePoint[slot][point] / FC::Degre, 0));
+            // The glyph of a split position goes into the glyph column that follows the
+            // position in the tables whose glyphs have their own font; without one the
+            // position stays whole, so that it never covers the next column's cell.
+            const bool colonneGlyphe = col + 1 < n && CodesColonnesTableau[static_cast<size_t>(col) + 1] == kCodeGlypheTableauAspects;
+            if (AjouterCelluleScindee(MiseEnForme::FormatPositionPoint(slot, point, 0, 0, vitesse < 0 && vitesse != kSansValeur,
+                                                                       false, LongitudePoint[slot][point] / FC::Degre, 0),
+                                      colonneGlyphe))
+                ++col;
             break;
         }
         case 47: {
@@ -572,8 +585,7 @@ void AfficherListeAspects()
                     if (marquer) {
                         TypCelluleTableau lue;
                         if (ServicesTableaux.LireCellule) lue = ServicesTableaux.LireCellule(NbLignesTableau, static_cast<int16_t>(c));
-                        else if (c < static_cast<int>(GestionGrille::Memoire().ligneEnCours.cellules.size()))
-                            lue = GestionGrille::Memoire().ligneEnCours.cellules[static_cast<size_t>(c)];
+                        else lue = GestionGrille::RelireCellule(NbLignesTableau, static_cast<int16_t>(c));
                         ColonneTableauCourante = static_cast<int16_t>(c);
                         if (!lue.Texte.isEmpty()) {
                             lue.Souligne = true;

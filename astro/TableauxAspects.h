@@ -23,6 +23,9 @@ namespace ASP {
 
 // A position cell, split at "@&" in two cells when the table window asks for it.
 void AjouterCelluleScindee(const TypTexteCouleur& r);
+// The same where the split may take the next column only when `colonneGlyphe` (the table has a
+// glyph column after the position); true when the cell went into two columns.
+bool AjouterCelluleScindee(const TypTexteCouleur& r, bool colonneGlyphe);
 
 // What the tables ask of the subsystems above them. Each owner installs its function at
 // start-up; a missing one gives the least answer noted.

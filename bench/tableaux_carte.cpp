@@ -6,8 +6,8 @@
 // the midpoints (93, 91, 188) and the other astronomical points (189), and the aspect tables: the
 // stars (52, 53), domitude (30), parallels (184), the nodes (124), the triangles (350), the
 // traditional aspects (371), the antiscia (372), the Uranian figures (505, 514), the parts (508),
-// the local sphere (541), the repeated aspects (586), the aspects from house to house (599) and the
-// general astrology table (625).
+// the towns on the chart's angles (518), the local sphere (541), the repeated aspects (586), the
+// aspects from house to house (599) and the general astrology table (625).
 // The whole set is meant to take under 20 ms.
 #include "PreparationRoue.h"
 
@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int16_t kCommandes[] = {56,  29,  31,  47,  92,  495, 623, 57,  87,  461, 183, 295, 37,  493, 93,  91, 188,
-                                  189, 30,  52,  53,  124, 184, 350, 371, 372, 505, 508, 514, 541, 586, 599, 625};
+                                  189, 30,  52,  53,  124, 184, 350, 371, 372, 505, 508, 514, 518, 541, 586, 599, 625};
 
 void BM_TableauxDUnTheme(benchmark::State& state)
 {

@@ -100,7 +100,12 @@ QString FormatDecimal(double valeur, int16_t code)
 
 QString EntierSurChiffres(double valeur, int16_t chiffres)
 {
-    const QString n = QString::number(Int(valeur), 'f', 0);
+    // Whole numbers are written as integers (the decimal writer is many times slower); a value
+    // out of their range, or minus zero, keeps the decimal writer's text.
+    const double entier = Int(valeur);
+    const QString n = std::fabs(entier) < 9.0e15 && !(entier == 0 && std::signbit(entier))
+        ? QString::number(static_cast<qint64>(entier))
+        : QString::number(entier, 'f', 0);
     if (chiffres < 0) return n;
     return Vb::Right(QStringLiteral("0000") + n, chiffres);
 }

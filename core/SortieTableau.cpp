@@ -60,6 +60,19 @@ QString TableauMemoire::Texte(size_t ligne, size_t colonne) const
     return lignes[ligne].cellules[colonne].Texte;
 }
 
+bool TableauMemoire::Relire(size_t ligne, size_t colonne, TypCelluleTableau& cellule, StyleCellule& style) const
+{
+    cellule = {};
+    style = {};
+    const Ligne* l = ligne < lignes.size() ? &lignes[ligne] : ligne == lignes.size() ? &ligneEnCours : nullptr;
+    if (!l || colonne >= l->cellules.size())
+        return false;
+    cellule = l->cellules[colonne];
+    if (colonne < l->styles.size())
+        style = l->styles[colonne];
+    return true;
+}
+
 namespace GestionGrille {
 namespace {
 
@@ -279,6 +292,20 @@ void FinLigneTableau()
     Destination().FinLigne();
     ColonneTableauCourante = 0;
     ++NbLignesTableau;
+}
+
+TypCelluleTableau RelireCellule(int32_t ligne, int16_t colonne, StyleCellule* style)
+{
+    TypCelluleTableau c;
+    StyleCellule s;
+    if (ligne >= 0 && colonne >= 0) {
+        const auto* installee = dynamic_cast<const TableauMemoire*>(destinationInstallee);
+        const TableauMemoire& t = installee ? *installee : memoire();
+        t.Relire(static_cast<size_t>(ligne), static_cast<size_t>(colonne), c, s);
+    }
+    if (style)
+        *style = s;
+    return c;
 }
 
 void TerminerTableau()

@@ -127,6 +127,9 @@ public:
     void EnTete(const EnTeteTableau& e) override { enTete = e; }
     // Text of a cell of a finished row ("" when out of range).
     QString Texte(size_t ligne, size_t colonne) const;
+    // A written cell read back with its styles: row `ligne` of the finished rows, or the row in
+    // progress when `ligne` is their count. False (and an empty record) outside.
+    bool Relire(size_t ligne, size_t colonne, TypCelluleTableau& cellule, StyleCellule& style) const;
 };
 
 namespace GestionGrille {
@@ -171,6 +174,10 @@ void AjouterCellule(const TypCelluleTableau& cellule, bool finLigne = false);
 void AjouterCelluleTexte(const QString& texte, bool finLigne = false);
 // Ends the current row and counts it.
 void FinLigneTableau();
+// A cell of the table being written, read back (row `ligne` as NbLignesTableau counts them, the
+// row in progress included): from the installed destination when it keeps its rows in memory,
+// else from the memory table, which records every routed table. An empty record outside.
+TypCelluleTableau RelireCellule(int32_t ligne, int16_t colonne, StyleCellule* style = nullptr);
 // Finishes the table (the destination shows it).
 void TerminerTableau();
 

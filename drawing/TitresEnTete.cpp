@@ -23,7 +23,9 @@
 #include "options/OptionsVoisins.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <cmath>
 #include "core/CatalogueCommandes.h"
@@ -52,8 +54,16 @@ int32_t LargeurTwips(const QString& police, float taille, const QString& texte)
     }();
     QFont f(police);
     f.setPointSizeF(double(taille));
+    // The headings measure the same few texts table after table: the widths are kept, by the
+    // font the name resolves to (a font added later resolves anew), the size and the text.
+    static QHash<QString, int32_t> largeurs;
+    const QString clef = QFontInfo(f).family() + u'\x1f' + QString::number(double(taille)) + u'\x1f' + texte;
+    if (const auto i = largeurs.constFind(clef); i != largeurs.cend()) return i.value();
     const QFontMetricsF m(f, &image);
-    return int32_t(std::lround(m.horizontalAdvance(texte)));
+    const int32_t l = int32_t(std::lround(m.horizontalAdvance(texte)));
+    if (largeurs.size() >= 2048) largeurs.clear();
+    largeurs.insert(clef, l);
+    return l;
 }
 
 int32_t HauteurLigneTwips(const QString& police, float taille)

@@ -174,7 +174,11 @@ std::optional<Disposition> DispositionDe(int16_t genre)
         break;
     case 3:
         c = ASP::ColonnesAspectsParDefaut();
-        if (CommandeCourante != 184 && CodeDemarrage == 238) d.extra1 = 33;
+        // Both positions of the pair, when their glyphs have their own font, get a glyph column.
+        if (CommandeCourante != 184 && CodeDemarrage == 238) {
+            d.extra1 = 33;
+            d.extra2 = 37;
+        }
         break;
     case 4:
         if (CommandeCourante == 91) {
@@ -284,12 +288,14 @@ bool DefinirColonnesTableau(int16_t genre)
     GestionGrille::DefinirColonnes(d->codes); // alignments by code
     TriTableau = d->tri;
     ColonneTriTableau = d->colonneTri;
+    if (CommandeCourante == 87 || (CommandeCourante == 513 && AvecFonteSymboles)) GestionGrille::SetAlignementColonnes(1);
+    InsererColonnesSymboles(d->extra1, d->extra2);
+    // The orb column is looked for once the glyph columns are in: a glyph column inserted
+    // before it would otherwise have the table sorted by the column that took its place.
     if (genre == 1 || genre == 2 || genre == 3 || genre == 17) {
         TriTableau = 1;
         ColonneTriTableau = GestionGrille::ChercherColonne(0, 4);
     }
-    if (CommandeCourante == 87 || (CommandeCourante == 513 && AvecFonteSymboles)) GestionGrille::SetAlignementColonnes(1);
-    InsererColonnesSymboles(d->extra1, d->extra2);
     return true;
 }
 

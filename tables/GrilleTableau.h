@@ -89,6 +89,9 @@ public:
     void FinLigne() override;
     void Terminer() override;
     void EnTete(const EnTeteTableau& enTete) override;
+    // The table being written here shows its glyphs in the second symbol font beside a text font
+    // (false when no table is being written).
+    bool FontesSeparees() const { return m_ouvert && m_grille.fontesSeparees; }
 
 private:
     GrilleTableau m_grille;

@@ -19,8 +19,11 @@
 #include "tables/TableauListePoints.h"
 #include "techniques/Uranien.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <cmath>
 
 namespace GestionListe {
@@ -34,6 +37,7 @@ constexpr int16_t kCodeMC = 161 + 48, kCodeAscendant = 160 + 48, kSansCode = '/'
 constexpr int16_t kCouleurVilles = 263;
 constexpr int32_t kTexteIllisibles = 8816;   // "Positions illisibles dans la liste des villes : |1"
 constexpr qsizetype kIllisiblesMontres = 10;
+constexpr size_t kVillesLues = 200000;
 
 std::vector<QString>& Pays()
 {
@@ -75,15 +79,68 @@ double LirePositionSigne(const QString& texte)
     return FC::SexagesimalEnDecimal(true, v) + 30.0 * signe;
 }
 
-void ListerVillesDastrel(ListePoints& liste, double reference)
+namespace {
+
+// One town of the town file, as read: its name, its country and its two positions (kIllisible
+// when its text could not be read).
+struct VilleLue {
+    QString nom, pays;
+    double positions[2];
+};
+
+// The town file read once: the towns in order and the position texts that could not be read.
+// It is read again when another file is chosen or when the file changes (its size or its time;
+// a file changed within the last two seconds is always read again, the file system's clock being
+// coarse).
+struct FichierVillesLu {
+    QString chemin;
+    qint64 taille = -1;
+    QDateTime modifie;
+    bool stable = false;
+    std::vector<VilleLue> villes;
+    QStringList illisibles;
+};
+
+const FichierVillesLu* LireFichierVilles(const QString& chemin)
+{
+    static FichierVillesLu& lu = *new FichierVillesLu;
+    const QFileInfo info(chemin);
+    if (chemin.isEmpty() || !info.isFile()) return nullptr;
+    const QDateTime modifie = std::max(info.lastModified(), info.metadataChangeTime());
+    if (lu.stable && lu.chemin == chemin && lu.taille == info.size() && lu.modifie == modifie) return &lu;
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return nullptr;
+    lu = FichierVillesLu();
+    lu.chemin = chemin;
+    lu.taille = info.size();
+    lu.modifie = modifie;
+    lu.stable = modifie.msecsTo(QDateTime::currentDateTime()) > 2000;
+    // Every town is kept (the filter by orb takes them in file order); a file longer than any
+    // town list stops being read at kVillesLues towns.
+    while (!f.atEnd() && lu.villes.size() < kVillesLues) {
+        QString ligne = QString::fromUtf8(f.readLine());
+        while (ligne.endsWith(u'\n') || ligne.endsWith(u'\r')) ligne.chop(1);
+        const QStringList champs = CDNewReg::DechiffrerLigneAtlas(ligne).split(u'\t');
+        if (champs.size() < 4) continue;
+        VilleLue v{champs[0].trimmed(), champs[1].trimmed(), {LirePositionSigne(champs[2]), LirePositionSigne(champs[3])}};
+        for (int i = 0; i < 2; ++i)
+            if (v.positions[i] == kIllisible) lu.illisibles << champs[2 + i].trimmed();
+        if (v.positions[0] == kIllisible && v.positions[1] == kIllisible) continue;
+        lu.villes.push_back(std::move(v));
+    }
+    return &lu;
+}
+
+void ListerVillesFichier(ListePoints& liste, double reference, bool toutes)
 {
     const Restaurer<int16_t> courante(CommandeCourante), secondaire(CommandeSecondaire);
     CommandeCourante = CommandeSecondaire = 517;
     liste.Effacer();
     liste.Ouvrir();
     Pays().clear();
-    QFile f(FichierVilles());
-    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const QString chemin = FichierVilles();
+    const FichierVillesLu* lu = LireFichierVilles(chemin);
+    if (!lu) {
         liste.Fermer();
         return;
     }
@@ -94,45 +151,43 @@ void ListerVillesDastrel(ListePoints& liste, double reference)
     const double e = FC::DeuxPi / double(h);
     const double orbe = Uranian::GetOrbeHarmonique(h);
     const double ref = FC::RamenerPeriode(reference, e);
-    QStringList illisibles;
-    while (!f.atEnd() && liste.Nombre() <= kDernierAjoutListe) {
-        QString ligne = QString::fromUtf8(f.readLine());
-        while (ligne.endsWith(u'\n') || ligne.endsWith(u'\r')) ligne.chop(1);
-        const QStringList champs = CDNewReg::DechiffrerLigneAtlas(ligne).split(u'\t');
-        if (champs.size() < 4) continue;
-        double positions[2] = {LirePositionSigne(champs[2]), LirePositionSigne(champs[3])};
+    for (const VilleLue& v : lu->villes) {
+        if (liste.Nombre() > kDernierAjoutListe) break;
         bool dansOrbe[2] = {false, false};
         double distances[2] = {0, 0};
         for (int i = 0; i < 2; ++i) {
-            if (positions[i] == kIllisible) {
-                illisibles << champs[2 + i].trimmed();
-                continue;
-            }
-            distances[i] = Distance(positions[i], ref, e);
+            if (v.positions[i] == kIllisible) continue;
+            distances[i] = Distance(v.positions[i], ref, e);
             dansOrbe[i] = orbe >= std::fabs(distances[i]);
         }
-        if (!dansOrbe[0] && !dansOrbe[1]) continue;
+        if (!toutes && !dansOrbe[0] && !dansOrbe[1]) continue;
         ListePoints::Ajout a;
-        a.libelle.Texte = champs[0].trimmed();
+        a.libelle.Texte = v.nom;
         a.libelle.Symbole = false;
         a.libelle.Couleur = OptCouleur[kCouleurVilles];
-        a.valeur1 = positions[0] == kIllisible ? 0 : positions[0];
-        a.valeur2 = positions[1] == kIllisible ? 0 : positions[1];
+        a.valeur1 = v.positions[0] == kIllisible ? 0 : v.positions[0];
+        a.valeur2 = v.positions[1] == kIllisible ? 0 : v.positions[1];
         a.valeur3 = distances[0];
         a.valeur4 = std::fabs(distances[1]);
         a.type = -22;
         a.codes = {dansOrbe[0] ? kCodeMC : kSansCode, dansOrbe[1] ? kCodeAscendant : kSansCode, 0, 0};
-        if (liste.Ajouter(a)) Pays().push_back(champs[1].trimmed());
+        if (liste.Ajouter(a)) Pays().push_back(v.pays);
     }
     liste.Fermer();
-    if (!illisibles.isEmpty()) {
+    if (!lu->illisibles.isEmpty()) {
         // One message for the whole file, the faulty texts logged.
-        qCWarning(lcVilles) << "unreadable positions in" << f.fileName() << illisibles;
-        QStringList montres = illisibles.mid(0, kIllisiblesMontres);
-        if (illisibles.size() > kIllisiblesMontres) montres << QStringLiteral("...");
+        qCWarning(lcVilles) << "unreadable positions in" << chemin << lu->illisibles;
+        QStringList montres = lu->illisibles.mid(0, kIllisiblesMontres);
+        if (lu->illisibles.size() > kIllisiblesMontres) montres << QStringLiteral("...");
         Messages::Afficher(Ressources::TexteParametres(kTexteIllisibles, {QStringLiteral("|1"), montres.join(QStringLiteral(", "))}));
     }
 }
+
+}  // namespace
+
+void ListerVillesDastrel(ListePoints& liste, double reference) { ListerVillesFichier(liste, reference, false); }
+
+void ListerToutesVilles(ListePoints& liste, double reference) { ListerVillesFichier(liste, reference, true); }
 
 const std::vector<QString>& PaysVilles() { return Pays(); }
 

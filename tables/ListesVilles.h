@@ -25,6 +25,9 @@ double LirePositionSigne(const QString& texte);
 // the entries, in the same order and whole, go to PaysVilles(). A missing town file leaves the list empty.
 // The position texts that could not be read are shown once, in one message, at the end.
 void ListerVillesDastrel(ListePoints& liste, double reference);
+// Every town of the file (up to the list's limit), each with its codes of the two angles within
+// orb of `reference`: the towns of the aspect table of their MC with the chart's angles.
+void ListerToutesVilles(ListePoints& liste, double reference);
 const std::vector<QString>& PaysVilles();
 
 // Writes the towns of the tables' list as a table (kind 22) titled `titre`: town, country, "M" and

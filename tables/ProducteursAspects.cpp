@@ -18,6 +18,7 @@
 #include "options/Options.h"
 #include "tables/GenresTableaux.h"
 #include "tables/ListesCatalogues.h"
+#include "tables/ListesVilles.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/TableauListePoints.h"
 #include "techniques/ListePointsCarte.h"
@@ -88,6 +89,23 @@ void PointsEnAspect(int16_t commande)
     });
 }
 
+// The towns whose geodetic MC is in aspect with the chart's angles (518): every town of the town
+// file is in turn the work point of the level slot, and its aspects with the Ascendant, the MC,
+// the Descendant and the IC (the aspect search's own points for this command) are the rows.
+void VillesEnAspect()
+{
+    if (CommandeCarte == 107) return;
+    const int16_t slot = SlotCourant;
+    GestionListe::ListePoints& liste = TableauListePoints::ListeTableaux();
+    GestionListe::ListerToutesVilles(liste, 0);
+    TableAspects(518, 2, 518, [&liste, slot] {
+        const Restaurer<int16_t> carte(CommandeCarte);
+        CommandeCarte = 518;
+        SlotsAspects[0] = SlotsAspects[1] = slot;
+        TableauPointsChoisis(liste, false, QString(), 0, FC::DeuxPi, 1.0f);
+    });
+}
+
 }  // namespace
 
 int16_t GenreMaitrisesTableau(int16_t schema)
@@ -135,8 +153,10 @@ void TableauPointsChoisis(GestionListe::ListePoints& liste, bool orbe, const QSt
         ++numero;
         NomsPoints[13 + GestionListe::kPointTravail] = p.Nom.trimmed();
         AbrevsPoints[13 + GestionListe::kPointTravail] = p.Nom.trimmed().left(9);
-        LongitudePoint[slot][GestionListe::kPointTravail] = p.Valeur1;
-        LongitudeTropicalePoint[slot][GestionListe::kPointTravail] = p.Valeur1;
+        // A town holds its MC in degrees, the other entries their longitude in radians.
+        const double longitude = p.TypePoint == -22 ? double(p.Valeur1) * FC::Degre : double(p.Valeur1);
+        LongitudePoint[slot][GestionListe::kPointTravail] = longitude;
+        LongitudeTropicalePoint[slot][GestionListe::kPointTravail] = longitude;
         DistancePoint[slot][GestionListe::kPointTravail] = p.Valeur3;
         LatitudePoint[slot][GestionListe::kPointTravail] = 0;
         OrdrePointsSlot[slot][GestionListe::kPointTravail] = numero;
@@ -204,6 +224,7 @@ void Installer()
         Symboliques::AfficherTableSphereLocale();
     });
     for (const int16_t c : {int16_t(508), int16_t(514)}) Enregistrer(c, [c] { PointsEnAspect(c); });
+    Enregistrer(518, [] { VillesEnAspect(); });
     // The twelve signs and the first ruler of each by the rulership scheme of option 111.
     for (const int16_t c : {int16_t(561), int16_t(562), int16_t(563)})
         Enregistrer(c, [c] {

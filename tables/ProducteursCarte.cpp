@@ -1,4 +1,5 @@
 #include "tables/ProducteursCarte.h"
+#include "tables/GenresTableaux.h"
 
 #include "astro/Eclipse.h"
 #include "astro/TableauxAspects.h"
@@ -20,6 +21,7 @@
 #include "tables/TableauListePoints.h"
 #include "tables/TableauxDomitude.h"
 #include "techniques/PartiesArabes.h"
+#include "texts/Substitution.h"
 
 namespace ProducteursCarte {
 
@@ -35,7 +37,7 @@ void Installer()
         CommandeSecondaire = 0;
         CommandeTableau = 278;
         if (ModeAffichage == 0) ModeAffichage = 1;
-        GestionGrille::DefinirColonnes(ASP::ColonnesAspectsParDefaut());
+        GenresTableaux::DefinirColonnesTableau(3);
         const Restaurer<int16_t> a(SlotsAspects[0]);
         const Restaurer<int16_t> b(SlotsAspects[1]);
         ProducteursTableaux::EcrireAvecTitre([] { ASP::AfficherAspectsCommande(); });
@@ -69,6 +71,12 @@ void Installer()
     // A point's place in the second display systems, in the description of a point.
     Visual::ServicesDescriptions.PositionSecondaire = [](int16_t genre, int16_t point, double degres) {
         return ProducteursListes::PositionSecondaire(genre, point, degres * FC::Degre, SlotCourant);
+    };
+    // The same place after a point's position in the texts (its letter P of kind 4).
+    PO::ServicesSubstitution.PositionSecondaire = [](int16_t genre, int16_t point, double degres) {
+        return ProducteursListes::PositionSecondaire(genre, point, degres * FC::Degre, SlotCourant)
+            .remove(QStringLiteral("@&"))
+            .remove(QStringLiteral("@*"));
     };
 }
 

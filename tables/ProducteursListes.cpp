@@ -1,4 +1,5 @@
 #include "tables/ProducteursListes.h"
+#include "texts/GenerationScript.h"
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/PositionsPlanetes.h"
@@ -402,6 +403,9 @@ QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t r, int16_t sl
     }
     default: v = Replier(lr - lc, inverse); break;
     }
+    // The statistics listings (36) read signed degrees with two decimals.
+    if (commande == 36)
+        return (inverse ? QString() : QStringLiteral("+")) + QString::asprintf("%06.2f", v / FC::Degre);
     return MiseEnForme::FormatAngle(v / FC::Degre, 11) + (inverse ? QStringLiteral("-") : QString());
 }
 
@@ -410,6 +414,22 @@ void Installer()
     ProducteursTableaux::Enregistrer(56, [] { ProduirePositions(); });
     for (const int16_t c : {int16_t(29), int16_t(31), int16_t(47), int16_t(92), int16_t(495), int16_t(623)})
         ProducteursTableaux::Enregistrer(c, [c] { TableauDistances(c); });
+    // A script's listing (DIS): the distances table of the two slots it names, under the command
+    // in force, written through the table output to the listing the script opened.
+    ServicesInterpretation.EcrireTableauPositions = [](int16_t slot1, int16_t slot2) {
+        if (slot1 < 0 || slot1 > 3 || slot2 < 0 || slot2 > 3) return;
+        Garde<int16_t> slot(SlotCourant);
+        SlotCourant = slot1;
+        if (CommandeCourante == 31)
+            for (const int16_t s : {slot1, slot2}) {
+                GardeSlotCourant garde(s);
+                SphereLocale::CalculerPositionsMondaines(OptInt[4], s, false);
+            }
+        GenresTableaux::DefinirColonnesTableau(10);
+        GestionGrille::OuvrirTableau();
+        EcrireTableauDistances(CommandeCourante, slot1, slot2);
+        GestionGrille::TerminerTableau();
+    };
     ProducteursCarte::Installer();
 }
 

@@ -1,4 +1,5 @@
 #include "tables/ProducteursTableaux.h"
+#include "tables/GenresTableaux.h"
 
 #include "astro/TableauxAspects.h"
 #include "core/Commandes.h"
@@ -48,9 +49,9 @@ void TableauAspectsPaire(int16_t commande)
     CommandeCourante = commande;
     CommandeTableau = commande;
     if (ModeAffichage == 0) ModeAffichage = 1;
-    GestionGrille::DefinirColonnes(ASP::ColonnesAspectsParDefaut());
-    TriTableau = 1;
-    ColonneTriTableau = GestionGrille::ChercherColonne(0, 4);
+    // The aspect columns (sorted by the orb), with a glyph column after each position when the
+    // glyphs have their own font.
+    GenresTableaux::DefinirColonnesTableau(3);
     EcrireAvecTitre([] { ASP::AfficherTableauAspects(-1, -1); });
     SlotsAspects[0] = memo0;
     SlotsAspects[1] = memo1;

@@ -112,9 +112,9 @@ struct ServicesInterpretationType {
     // the command prepared, every slot computed, the shown window's levels given back. Default:
     // slot 0's chart alone (the second chart stays as it was).
     std::function<void(int16_t commandeCarte)> CalculerCarteInterpretation;
-    // The table of positions of the chart of two table kinds, written through the table output to
-    // the open listing (DIS). Default: nothing written.
-    std::function<void(int16_t genre1, int16_t genre2)> EcrireTableauPositions;
+    // The distances table of two chart slots (rows, columns) under the command in force, written
+    // through the table output to the open listing (DIS). Default: nothing written.
+    std::function<void(int16_t slotLignes, int16_t slotColonnes)> EcrireTableauPositions;
     // Runs a program command by number (COM). Default: nothing.
     std::function<void(int16_t commande)> ExecuterCommande;
     // The listing of a strengths text written by a script (448, 557) on the current output: at its

@@ -121,6 +121,18 @@ void Installer()
         CodesColonnesTableau = avant;
         return codes;
     };
+    // A position written to a table window whose glyphs are in the second symbol font goes in two
+    // cells, its text and its glyph.
+    ASP::ServicesTableaux.PositionsScindees = [] { return Grille().FontesSeparees(); };
+    // A cell of the table being written, read back to be written again: the next cell takes its
+    // italic and bold (its underline is the record's own).
+    ASP::ServicesTableaux.LireCellule = [](int32_t ligne, int16_t colonne) {
+        StyleCellule style;
+        const TypCelluleTableau c = GestionGrille::RelireCellule(ligne, colonne, &style);
+        ItaliqueCellule = style.italique;
+        GrasCellule = style.gras;
+        return c;
+    };
     // The time of a date cell ("14h30", "14:30:15", "2:30 PM"), as the table's sort reads it.
     MiseEnForme::services.LireHeureTexte = &GestionGrille::LireHeureTexte;
     // The heading of a table window: its descriptor (level-3 chart, command), its grid's size and

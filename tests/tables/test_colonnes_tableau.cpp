@@ -190,6 +190,34 @@ TEST_F(GenresTableauxTest, LayoutsOfTheKinds)
     }
 }
 
+// The aspect lists under start code 238 carry both points' positions: with split fonts each
+// position gets its glyph column, and the table is still sorted by its orb column (code 4),
+// wherever the glyph columns have moved it.
+TEST_F(GenresTableauxTest, BothPositionsOfAnAspectListGetAGlyphColumnAndTheOrbStaysTheSortColumn)
+{
+    const int32_t demarrage = CodeDemarrage;
+    CodeDemarrage = 238;
+    CommandeCourante = 279;
+    CommandeCarte = 78;
+    const struct {
+        bool glyphes;
+        std::vector<int16_t> codes;
+        int16_t colonneTri;
+    } cas[] = {
+        {false, {1, 33, 3, 2, 37, 4, 5}, 5},
+        {true, {1, 33, 73, 3, 2, 37, 73, 4, 5}, 7},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.glyphes);
+        Glyphes(c.glyphes);
+        ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(3));
+        EXPECT_EQ(CodesColonnesTableau, c.codes);
+        EXPECT_EQ(TriTableau, 1);
+        EXPECT_EQ(ColonneTriTableau, c.colonneTri);
+    }
+    CodeDemarrage = demarrage;
+}
+
 TEST_F(GenresTableauxTest, KindsThatKeepTheCountAndKindsNotBuilt)
 {
     Glyphes(false);
