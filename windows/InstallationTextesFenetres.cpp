@@ -61,6 +61,8 @@
 #include "tables/forms/FrmDonne.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QSpinBox>
 #include <QLabel>
 #include <QFileInfo>
 #include <QPainter>
@@ -333,6 +335,101 @@ void TextePortrait()
     ASTHEME::ChercherDateLongitudeSoleil(LongitudePoint[0][0]);
     SlotCourant = slot;
     MontrerChoixPortrait(titre, age);
+}
+
+// ---- The karmic author study (468, family 6) -------------------------------------------------
+
+void TexteKarmique();
+
+// Chart 1 (the start of the study's forecast) within the native's life: a moment before the birth,
+// less than a tenth of a year after it or more than 130 years after it becomes the present moment,
+// or, when the present is out of that span too, the birth plus 30 tropical years.
+void PreparerCarteUnKarmique()
+{
+    constexpr double kAnnee = 365.24219647;
+    const auto dansLaVie = [](double jour) {
+        const double age = (jour - JourJulienSlot[0]) / kAnnee;
+        return age >= 0.1 && age <= 130;
+    };
+    if (CodeDemarrage == 42 || dansLaVie(JourJulienSlot[1])) return;
+    const double maintenant = QDateTime::currentDateTimeUtc().toSecsSinceEpoch() / 86400.0 + 2440587.5 - 2451545.0;
+    JourJulienSlot[1] = dansLaVie(maintenant) ? maintenant : JourJulienSlot[0] + 10957.2658941;
+    if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+}
+
+// The duration boxes of the study's forecast (months of the progressions, 6 to 60; of the slow
+// planets' directions, 36 to 240), each under its part's box, kept in the options.
+void DureesKarmiques(FrmShowTextes& f)
+{
+    auto* colonne = qobject_cast<QVBoxLayout*>(f.CadVelmor->layout());
+    if (!colonne || f.QorChk.size() < 16) return;
+    const struct {
+        const char* nom;
+        int16_t option, minimum, maximum;
+    } durees[] = {{"TxtDuree", 55, 6, 60}, {"TxtDuree2", 57, 36, 240}};
+    int rang = colonne->indexOf(f.QorChk[13]) + 1;
+    for (const auto& d : durees) {
+        OptInt2[size_t(d.option)] = std::clamp<int16_t>(OptInt2[size_t(d.option)], d.minimum, d.maximum);
+        auto* boite = f.CadVelmor->findChild<QSpinBox*>(QString::fromLatin1(d.nom));
+        if (!boite) {
+            boite = new QSpinBox(f.CadVelmor);
+            boite->setObjectName(QString::fromLatin1(d.nom));
+            boite->setRange(d.minimum, d.maximum);
+            boite->setPrefix(Ressources::Texte(2552) + u' ');
+            const int16_t option = d.option;
+            QObject::connect(boite, &QSpinBox::valueChanged, boite, [option](int v) { OptInt2[size_t(option)] = int16_t(v); });
+            auto* note = new QLabel(Ressources::Texte(9917), f.CadVelmor);
+            note->setObjectName(QString::fromLatin1(d.nom) + QStringLiteral("Note"));
+            note->setWordWrap(true);
+            colonne->insertWidget(rang, boite);
+            colonne->insertWidget(rang + 1, note);
+        }
+        rang = colonne->indexOf(boite) + 2;
+        const QSignalBlocker garde(boite);
+        boite->setValue(OptInt2[size_t(d.option)]);
+    }
+}
+
+void MontrerChoixKarmique(const QString& titre)
+{
+    FrmShowTextes* f = FrmShowTextes::Fenetre(6, false);
+    if (!f || !f->isVisible()) return;
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    f->DefinirChoix(Ressources::Texte(9918), ChoixTextes::ChargerPldChk(ligne, CodeDemarrage));
+    f->setProperty("commandeTexte", 468);
+    f->setProperty("familleTexte", 6);
+    f->setProperty("titreTexte", titre);
+    DureesKarmiques(*f);
+    if (!f->property("generer").toBool()) {
+        QObject::connect(f, &FrmShowTextes::Generer, f, [f] {
+            CommandePrecedente = 468;
+            FamilleTextes = 6;
+            GestionShowTextes::ChoisirModuleParFamille(6);
+            QString& l = Fichiers[size_t(LigneChoixModule)];
+            l = ChoixTextes::LigneDesCases(f->Choix(), l);
+            TexteKarmique();
+        });
+        f->setProperty("generer", true);
+    }
+}
+
+// The karmic author study of the natal chart with its forecast from chart 1's moment, from the
+// module PldTxt, in the family's window under the chart's name.
+void TexteKarmique()
+{
+    CommandePrecedente = 468;
+    FamilleTextes = 6;
+    LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(6);
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    ChoixTextes::ChargerPldChk(ligne, CodeDemarrage);
+    PreparerCarteUnKarmique();
+    const QString titre = TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + Ressources::Texte(9902) + u' ' +
+                          A2::CreditAuteurChiffre();
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(false, false, 14, titre);
+    MontrerChoixKarmique(titre);
 }
 
 // The choice panel of the text window shown, for the command and the module's choice line.
@@ -653,6 +750,8 @@ void Installer()
         else if (AS::DansClasseCommande("texte-utilisateur", commande)) FrmShowTextes::Decharger(2);
         if (commande == 323)
             TextePortrait();
+        else if (commande == 468)
+            TexteKarmique();
         else if (commande == 421 || commande == 441)
             // The natal text of the program's module (421) or of the user's (441, shipped as a
             // starting copy of the program's).
