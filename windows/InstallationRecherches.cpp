@@ -722,9 +722,12 @@ void Installer()
     // The dated texts of the text modules and of the interpretation scripts.
     GestionShowTextes::ServicesCreation.LancerRechercheTexte = &LancerRechercheTexte;
     GestionShowTextes::ServicesCreation.ExecuterTransitsTexte = &ExecuterTransitsTexte;
-    // The karmic study's forecast: the span its search will take, then the search.
+    // The karmic study's forecast: the span its search will take in calendar days (from chart 1's
+    // moment, the duration of the command's slot), then the search.
     GestionShowTextes::ServicesCreation.PeriodeRechercheEtude = [](int16_t commande, double& debut, double& fin) {
-        return DX::PeriodeRecherche(commande, CommandePrecedente, false, debut, fin);
+        debut = JourJulienSlot[1];
+        fin = debut + DAT1::DureeRecherche(commande, CommandePrecedente) * 365.24219647;
+        return fin > debut;
     };
     GestionShowTextes::ServicesCreation.RechercherDatesEtude = &RechercherDatesEtude;
     ServicesDispatch.AfficherResultatsDates = &Afficher;
