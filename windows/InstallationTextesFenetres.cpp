@@ -17,6 +17,7 @@
 #include "drawing/ChoixFenetreCarte.h"
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -39,6 +40,7 @@
 #include "texts/ConstructionNatale.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
+#include "texts/EnteteTexte.h"
 #include "texts/ImagesTexte.h"
 #include "texts/ListeMiPoints.h"
 #include "texts/Significations.h"
@@ -52,6 +54,7 @@
 #include "shell/DossiersUtilisateur.h"
 #include "texts/Rtf.h"
 #include "texts/forms/FrmUnTexte.h"
+#include "windows/FrmShowPopUp.h"
 
 #include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
@@ -203,14 +206,21 @@ QString LigneDateRevolution()
 // The portrait's boxes whose captions name dates: the forecasts from the day of chart 1 and the
 // solar return of the current year of life (slot 2, from its day to a year later; offered only
 // from the first birthday on).
+// The solar-return year of the portrait: "du |1 au |2" (text 1274) from the day of slot 2 to a
+// year later.
+QString PeriodeRevolutionPortrait()
+{
+    const double jour2 = JourJulienSlot[2];
+    return Ressources::TexteParametres(
+        1274, {QStringLiteral("|1"), MiseEnForme::FormatDate(0, 2, CalendrierSlot[2], jour2), QStringLiteral("|2"),
+               MiseEnForme::FormatDate(0, 2, CalendrierSlot[2], jour2 + 365.0)});
+}
+
 void DaterCasesPortrait(FrmShowTextes& f, int age)
 {
     if (f.QorChk.size() < 11) return;
-    const double jour2 = JourJulienSlot[2];
     f.QorChk[6]->setText(Ressources::Texte(2373) + u' ' + MiseEnForme::FormatDateSlot(2, 1) + QStringLiteral(") ..."));
-    f.QorChk[10]->setText(Ressources::TexteParametres(
-        1274, {QStringLiteral("|1"), MiseEnForme::FormatDate(0, 2, CalendrierSlot[2], jour2), QStringLiteral("|2"),
-               MiseEnForme::FormatDate(0, 2, CalendrierSlot[2], jour2 + 365.0)}));
+    f.QorChk[10]->setText(PeriodeRevolutionPortrait());
     f.QorChk[10]->setEnabled(age >= 0);
 }
 
@@ -726,6 +736,17 @@ void RelierFenetre(FrmShowTextes& f)
 
 void Installer()
 {
+    // The period of the portrait's solar-return year in its text's header: the caption of the
+    // window's solar-return box, or the year of slot 2's return when the window has none.
+    GestionShowTextes::ServicesEntete.PeriodeRevolutionFenetre = [] {
+        const FrmShowTextes* f = FrmShowTextes::Fenetre(0, false);
+        return f && f->QorChk.size() >= 11 ? f->QorChk[10]->text() : PeriodeRevolutionPortrait();
+    };
+    // The description of the item under the mouse (the chart options menu): the pop-up text window,
+    // modeless.
+    ServicesMenusCartes.AfficherPopUpTexte = [](const QString& titre, const QString& texte) {
+        FrmShowPopUp::AfficherPopUpTexte(false, titre, texte);
+    };
     // The summaries of positions (448, 557) list the aspects of the natal chart, then those of
     // their second chart, then, when the family's settings line asks for the third chart (its fifth
     // character), those of the level-3 chart.
