@@ -40,6 +40,7 @@
 #include "texts/ConstructionNatale.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
+#include "texts/EtudeDates.h"
 #include "texts/EnteteTexte.h"
 #include "texts/ImagesTexte.h"
 #include "texts/ListeMiPoints.h"
@@ -75,6 +76,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextCursor>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -347,6 +349,212 @@ void TextePortrait()
     MontrerChoixPortrait(titre, age);
 }
 
+// ---- The studies of the study engine (437 dated forecast, 438 natal, 466 couple; family 4) ----
+
+// The captions of the study buttons of a command (texts 9919 to 9927); the dated forecast's third
+// study (31 days in a row) is kept hidden.
+QList<int> TextesBoutonsEtude(int16_t commande)
+{
+    if (commande == 437) return {9919, 9920, 9921, 9922};
+    if (commande == 438) return {9923, 9924};
+    if (commande == 466) return {9925, 9926, 9927};
+    return {};
+}
+
+// The study chosen last time (character 2 of the choice line): for the dated forecast the button
+// 1 when the character is not 0 to 3, for the others button 0 when it names none.
+int EtudeChoisie(int16_t commande, const QString& ligne)
+{
+    const int n = int(TextesBoutonsEtude(commande).size());
+    const int s = ligne.size() >= 2 && ligne[1].isDigit() ? ligne[1].digitValue() : -1;
+    if (s >= 0 && s < n) return s;
+    return commande == 437 ? 1 : 0;
+}
+
+// The choice line of a study never saved: the dated forecast of one day with its domain boxes
+// ticked, the header box not (its keys-only item).
+void LigneEtudeParDefaut(int16_t commande, QString& ligne)
+{
+    if (ligne.contains(u'1')) return;
+    ligne = ligne.leftJustified(21, u'0');
+    // The dated forecast of one day the first time.
+    if (commande == 437) ligne.replace(1, 4, QStringLiteral("1111"));
+    if (commande == 438) ligne.replace(2, 19, QString(19, u'1'));
+}
+
+QString TitreEtude(int16_t commande, int etude)
+{
+    const QList<int> textes = TextesBoutonsEtude(commande);
+    return TI::GetNomCompletCarte(0) + QStringLiteral(" - ") +
+           (etude >= 0 && etude < textes.size() ? Ressources::Texte(textes[etude]) : QString());
+}
+
+void TexteEtude(int16_t commande, int16_t code, bool panneau);
+void ImprimerEtude(FrmShowTextes& f);
+void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre);
+
+// What OK records of the study window: the header box, the study button and, for the dated
+// forecast, its domains and its duration.
+void EnregistrerChoixEtude(FrmShowTextes& f)
+{
+    const int16_t commande = f.CommandeTexte;
+    CommandePrecedente = commande;
+    FamilleTextes = 4;
+    GestionShowTextes::ChoisirModuleParFamille(4);
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    ligne = ligne.leftJustified(21, u'0');
+    const auto coche = [&f](size_t i) { return i < f.QorChk.size() && f.QorChk[i]->isChecked(); };
+    OptInt[183] = coche(0) ? 1 : 0;
+    ligne[0] = coche(0) ? u'1' : u'0';
+    int k = 0;
+    for (int i = 0; i < 4; ++i)
+        if (auto* b = f.CadVelmor->findChild<QRadioButton*>(QStringLiteral("ChxQor%1").arg(i)); b && b->isChecked()) k = i;
+    if (commande == 437) {
+        for (size_t i = 2; i <= 4; ++i) ligne[int(i)] = coche(i - 1) ? u'1' : u'0';
+        if (auto* d = f.CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree")); d && (k == 0 || k == 3))
+            OptInt2[55] = int16_t(d->value());
+        ligne[1] = QChar(u'0' + k);
+    } else if (commande == 438) {
+        ligne[1] = k == 1 ? u'1' : u'0';
+        ligne.replace(2, 19, QString(19, u'1'));
+    } else {
+        ligne[1] = QChar(u'0' + k);
+    }
+}
+
+// The study window's panel: the header box, the study buttons of the command, for the dated
+// forecast its duration (6 to 12 months, for the monthly studies) and its three domains; under the
+// panel the button that prints the whole study.
+void MontrerChoixEtude(int16_t commande, const QString& titre)
+{
+    FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+    if (!f || !f->isVisible()) return;
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    ChoixTextes::Liste liste;
+    ChoixTextes::Case entete;
+    entete.position = 0;
+    entete.item = 0;
+    entete.libelle = Ressources::Texte(4104);
+    entete.cochee = ligne.startsWith(u'1');
+    liste.cases.push_back(entete);
+    if (commande == 437)
+        for (int16_t d = 1; d <= 3; ++d) {
+            ChoixTextes::Case c;
+            c.position = d;
+            c.item = d + 1;
+            c.libelle = ZVDates::NomDomaine(d);
+            c.cochee = ligne.size() > d + 1 && ligne[d + 1] == u'1';
+            c.abaissee = d == 1;
+            liste.cases.push_back(c);
+        }
+    f->DefinirChoix(TI::DescriptionTechnique(0, 78), liste);
+    f->setProperty("commandeTexte", int(commande));
+    f->setProperty("familleTexte", 4);
+    f->setProperty("titreTexte", titre);
+    f->CmdMoins1R->hide();
+    f->CmdPlus1R->hide();
+    auto* colonne = qobject_cast<QVBoxLayout*>(f->CadVelmor->layout());
+    if (!colonne) return;
+    // The study buttons, made once for the window's command (the window is unloaded when the
+    // command changes).
+    const QList<int> textes = TextesBoutonsEtude(commande);
+    const int choisie = EtudeChoisie(commande, ligne);
+    int rang = colonne->indexOf(f->QorChk[0]) + 1;
+    for (int i = 0; i < textes.size(); ++i) {
+        auto* b = f->CadVelmor->findChild<QRadioButton*>(QStringLiteral("ChxQor%1").arg(i));
+        if (!b) {
+            b = new QRadioButton(Ressources::Texte(textes[i]), f->CadVelmor);
+            b->setObjectName(QStringLiteral("ChxQor%1").arg(i));
+            b->setVisible(!(commande == 437 && i == 2));
+            colonne->insertWidget(rang, b);
+            QObject::connect(b, &QRadioButton::toggled, f, [f, b](bool c) {
+                if (!c) return;
+                f->CliqSurOk->show();
+                if (auto* d = f->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree")))
+                    d->setEnabled(b->objectName() == QLatin1String("ChxQor0") || b->objectName() == QLatin1String("ChxQor3"));
+            });
+        }
+        rang = colonne->indexOf(b) + 1;
+        const QSignalBlocker garde(b);
+        b->setChecked(i == choisie);
+    }
+    if (commande == 437) {
+        OptInt2[55] = std::clamp<int16_t>(OptInt2[55], 6, 12);
+        auto* d = f->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"));
+        if (!d) {
+            d = new QSpinBox(f->CadVelmor);
+            d->setObjectName(QStringLiteral("TxtDuree"));
+            d->setRange(6, 12);
+            d->setPrefix(Ressources::Texte(2529) + S0A::DeuxPointsLangue() + u' ');
+            d->setSuffix(u' ' + Ressources::Texte(5190));
+            colonne->insertWidget(rang, d);
+        }
+        const QSignalBlocker garde(d);
+        d->setValue(OptInt2[55]);
+        d->setEnabled(choisie == 0 || choisie == 3);
+    }
+    // The whole study printed ("Imprimer Version privée").
+    auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+    if (!imprimer) {
+        imprimer = new QPushButton(Ressources::Texte(2042) + u' ' + Ressources::Texte(4390), f->CadVelmor);
+        imprimer->setObjectName(QStringLiteral("CmdPrintZvz"));
+        colonne->addWidget(imprimer);
+        QObject::connect(imprimer, &QPushButton::clicked, f, [f] { ImprimerEtude(*f); });
+    }
+    if (!f->property("generer").toBool()) {
+        QObject::connect(f, &FrmShowTextes::Generer, f, [f] {
+            EnregistrerChoixEtude(*f);
+            TexteEtude(f->CommandeTexte, 14, true);
+        });
+        f->setProperty("generer", true);
+    }
+}
+
+// The study of a command: shown (14) in the family's window with its panel, or printed (15) into
+// the window's document.
+void TexteEtude(int16_t commande, int16_t code, bool panneau)
+{
+    CommandePrecedente = commande;
+    FamilleTextes = 4;
+    LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(4);
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    LigneEtudeParDefaut(commande, ligne);
+    OptInt[183] = ligne.startsWith(u'1') ? 1 : 0;
+    const QString titre = TitreEtude(commande, EtudeChoisie(commande, ligne));
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(false, false, code, titre);
+    if (panneau) MontrerChoixEtude(commande, titre);
+}
+
+// The whole study printed: the choices recorded, the printer asked, the study made for the
+// printer (its printed parts and page breaks) and printed under its title; the text the window
+// showed comes back afterwards, kept in memory (no temporary file), also when the dialog is
+// cancelled.
+void ImprimerEtude(FrmShowTextes& f)
+{
+    const QString avant = GestionRTF::DocumentVersRtf(*f.TxtLib->document());
+    const QString titreAvant = f.windowTitle();
+    EnregistrerChoixEtude(f);
+    DialogueAnnule = false;
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog dialogue(&imprimante, &f);
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialogue.exec() == QDialog::Accepted) {
+        TexteEtude(f.CommandeTexte, 15, false);
+        ImprimerDocument(imprimante, *f.TxtLib->document(), f.windowTitle());
+    } else {
+        DialogueAnnule = true;
+    }
+    CommandeCarte = 0;
+    LangueTextes = LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionRTF::RtfVersDocument(avant, *f.TxtLib->document());
+    f.setWindowTitle(titreAvant);
+    ModeAffichage = 0;
+}
+
 // ---- The karmic author study (468, family 6) -------------------------------------------------
 
 void TexteKarmique();
@@ -498,9 +706,9 @@ void TexteModule(int16_t commande, int16_t titre)
 // window's entry button enters it: the entry form on the chart kind of the text (85 a second chart,
 // 83 a solar return), the command of the chart window given back afterwards. A solar return is then
 // moved to the year of the day after the entered chart. False when the user cancels the entry.
-bool SaisirSecondTheme(int16_t commande)
+bool SaisirSecondTheme(int16_t commande, int16_t typeDemande = -1)
 {
-    const int16_t type = GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
+    const int16_t type = typeDemande >= 0 ? typeDemande : GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
     const int16_t carte = CommandeCarte;
     const int16_t precedente = CommandePrecedente;
     const int16_t genre = NiveauxSaisie.TypeSaisie;
@@ -519,6 +727,34 @@ bool SaisirSecondTheme(int16_t commande)
     }
     if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
     return true;
+}
+
+// Prints a text document page after page with its title and the page numbers, margins 2000,
+// 1600, 1000 and 1440 twips from the paper's edges, under the busy window; a printer that cannot
+// be opened is reported.
+void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre)
+{
+    const int16_t mode = ModeAffichage;
+    ModeAffichage = 7;
+    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
+    if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(2372), QString(), 0.1);
+    ImpressionTexteRiche::Demande demande;
+    demande.titre = titre;
+    demande.marges = {2000, 1600, 1000, 1440};
+    demande.dossierTemp = DossierTemp;
+    demande.dossierProgramme = DossierProgramme;
+    {
+        QPainter peintre(&imprimante);
+        if (peintre.isActive())
+            ImpressionTexteRiche::Imprimer(peintre, imprimante, document, demande);
+        else
+            Messages::Afficher(Ressources::TexteParametres(
+                8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
+                                                                                   : imprimante.outputFileName()}));
+    }
+    if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
+    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
+    ModeAffichage = mode;
 }
 
 // Prints the text of the text window on the printer the user chooses (or into a PDF file through
@@ -547,27 +783,7 @@ void ImprimerTexte(FrmShowTextes& fenetre)
         CommandeCarte = 0;
         return;
     }
-    const int16_t mode = ModeAffichage;
-    ModeAffichage = 7;
-    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
-    if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(2372), QString(), 0.1);
-    ImpressionTexteRiche::Demande demande;
-    demande.titre = fenetre.windowTitle();
-    demande.marges = {2000, 1600, 1000, 1440};
-    demande.dossierTemp = DossierTemp;
-    demande.dossierProgramme = DossierProgramme;
-    {
-        QPainter peintre(&imprimante);
-        if (peintre.isActive())
-            ImpressionTexteRiche::Imprimer(peintre, imprimante, *fenetre.TxtLib->document(), demande);
-        else
-            Messages::Afficher(Ressources::TexteParametres(
-                8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
-                                                                                   : imprimante.outputFileName()}));
-    }
-    if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
-    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
-    ModeAffichage = mode;
+    ImprimerDocument(imprimante, *fenetre.TxtLib->document(), fenetre.windowTitle());
     CommandeCarte = 0;
 }
 
@@ -773,6 +989,13 @@ void Installer()
             TextePortrait();
         else if (commande == 468)
             TexteKarmique();
+        else if (commande == 437 || commande == 438 || commande == 466) {
+            // The study window serves one study command: another one loads it afresh. The couple
+            // study asks the partner's chart first, as the comparison does.
+            if (const FrmShowTextes* f = FrmShowTextes::Fenetre(4, false); f && f->CommandeTexte != commande)
+                FrmShowTextes::Decharger(4);
+            if (commande != 466 || SaisirSecondTheme(commande, 85)) TexteEtude(commande, 14, true);
+        }
         else if (commande == 421 || commande == 441)
             // The natal text of the program's module (421) or of the user's (441, shipped as a
             // starting copy of the program's).
