@@ -7,6 +7,7 @@
 #include "LecturePdf.h"
 #include "MenusEssai.h"
 #include "ProgrammeEssai.h"
+#include "SaisiesDialogues.h"
 #include "common/ParagraphesSources.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -143,6 +144,48 @@ TEST_F(FenetreEtudes, TheNatalStudyIsShownAndTheCompleteStudyPrintedWhole)
     EXPECT_TRUE(imprime.contains(QStringLiteral("Th\u00e8me Astral Complet"))) << "the title on the pages";
     EXPECT_TRUE(imprime.contains(Paragraphe("SOL TAU").simplified().section(u' ', 0, 5))) << imprime.toStdString();
     EXPECT_GT(imprime.size(), montre.simplified().size()) << "the complete study is the longer";
+}
+
+// The couple study asks the partner's chart first (a cancelled entry shows no study), then shows
+// the study of the two charts under the sentimental study's name, with the three couple studies.
+TEST_F(FenetreEtudes, TheCoupleStudyAsksThePartnersChartThenShowsTheStudyOfBoth)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        Fichiers[57] = QString();
+        QAction* action = ActionMenu(fenetre, 466);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << "the couple study's command runs";
+        essai::RepondreSecondTheme(false, QStringLiteral("Durand"), {"15", "5", "1990", "16", "30"});
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+        EXPECT_TRUE(!f || !f->isVisible()) << "a cancelled entry shows no study";
+
+        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"15", "5", "1990", "16", "30"});
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        f = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Astro-Couple Sentimental");
+        ASSERT_TRUE(Bouton(f, 2));
+        EXPECT_EQ(Bouton(f, 1)->text().toStdString(), "Astro-Couple Familial/Amical");
+        EXPECT_EQ(Bouton(f, 2)->text().toStdString(), "Astro-Couple Professionnel");
+        EXPECT_TRUE(Bouton(f, 0)->isChecked());
+        const QString texte = f->TxtLib->toPlainText();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Les plan\u00e8tes dans vos ciels de naissance"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Anne"))) << texte.toStdString();
+        // The professional study chosen: OK keeps it and names it.
+        Bouton(f, 2)->click();
+        f->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Fichiers[57].mid(1, 1).toStdString(), "2");
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Astro-Couple Professionnel");
+        f->close();
+    });
 }
 
 }  // namespace essai_fenetre_etudes
