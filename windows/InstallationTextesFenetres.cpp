@@ -156,6 +156,38 @@ void OptionsDesCases(int16_t commande, const QString& ligne)
     }
 }
 
+// The languages the text window of a family offers for the texts of a command: those whose module
+// file is found, when the command is not a user's text (or under start code 78) and the family is
+// 3 or 5, or 1 or 2 in the English program (or under start code 78); English only in the English
+// program and French only outside it (but under start code 252); German only where a German module
+// of its own is read (the Uranian family). When the choice is offered but has nothing to choose,
+// the texts take the program's language.
+std::vector<int16_t> LanguesOffertes(int16_t commande, int16_t famille)
+{
+    std::vector<int16_t> langues;
+    const bool utilisateur = AS::DansClasseCommande("texte-utilisateur", commande);
+    const bool offert = (!utilisateur || CodeDemarrage == 78) &&
+                        (CodeDemarrage == 78 || famille == 3 || famille == 5 ||
+                         ((famille == 1 || famille == 2) && LangueCourante == 2));
+    if (offert) {
+        const QString module = FichierTexteCourant;
+        for (int16_t l = 1; l <= 5; ++l) {
+            if (CodeDemarrage != 252 && ((l == 2 && LangueCourante != 2) || (l == 1 && LangueCourante == 2))) continue;
+            // German reads the English module outside the Uranian family: no German text to offer.
+            if (l == 5 && famille != 3) continue;
+            GestionShowTextes::SetFichierModule(l);
+            if (!FichierTexteCourant.isEmpty() && QFileInfo::exists(FichierTexteCourant)) langues.push_back(l);
+        }
+        FichierTexteCourant = module;
+    }
+    // Offered but nothing to choose, or the language kept not among those offered: the first one
+    // offered, else the program's language. Not offered: the language kept stays.
+    const bool choix = langues.size() > 1 || (langues.size() == 1 && langues.front() != LangueCourante);
+    if (offert && (!choix || std::find(langues.begin(), langues.end(), OptInt[180]) == langues.end()))
+        OptInt[180] = choix ? langues.front() : LangueCourante;
+    return langues;
+}
+
 // Makes the text of a command of the program's own modules (family 1) or the user's (family 2)
 // from the module's choice line; a line that holds no "1" yet is first the line of the text
 // window's boxes as they load (every box that can be ticked, but the keys-only one).
@@ -163,6 +195,9 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
 {
     CommandePrecedente = commande;
     FamilleTextes = famille;
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    LanguesOffertes(commande, famille);
+    LangueTextesChoisie = OptInt[180];
     LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
     GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
@@ -194,6 +229,8 @@ void Regenerer(FrmShowTextes& f)
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
     ligne = ChoixTextes::LigneDesCases(f.Choix(), ligne);
+    // The language chosen in the window's frame.
+    if (const int16_t langue = f.LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
     TexteModule(commande, f.property("titreTexte").toString(), famille);
 }
 
@@ -669,6 +706,8 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
     f->setProperty("titreTexte", titre);
     f->CmdMoins1R->setVisible(revolution);
     f->CmdPlus1R->setVisible(revolution);
+    const int16_t langue = OptInt[180];
+    f->DefinirLangues(LanguesOffertes(commande, famille), langue, LangueCourante);
     if (!f->property("generer").toBool()) {
         QObject::connect(f, &FrmShowTextes::Generer, f, [f] { Regenerer(*f); });
         // The previous or next solar return: both charts move by a year; the text is made again

@@ -39,6 +39,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGroupBox>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextBrowser>
@@ -615,6 +616,58 @@ TEST_F(TexteNatalProgramme, TheNatalTextThenTheNextSolarReturnPrintedAndExported
         ++vus;
     }
     EXPECT_GT(vus, 10) << "the return's paragraphs";
+}
+
+// The language of the texts: the French program offers no choice for its natal text; under start
+// code 78 the window's language frame
+// offers the languages whose module is shipped but English, and the Italian one chosen, OK writes
+// the Italian text and keeps the choice.
+TEST_F(TexteNatalProgramme, TheLanguageFrameChoosesTheLanguageOfTheText)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        const QString taureauFR = SoleilTaureau();
+        const QString taureauIT =
+            essai::PremiereLigneSource(QStringLiteral("NatalVelmor"), QStringLiteral("IT"), QStringLiteral("{P0} {S2}"));
+        ASSERT_FALSE(taureauIT.isEmpty());
+        OptInt[180] = 1;
+        const QString francais = TexteMontre();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->CadLangue->isHidden()) << "no choice in the French program";
+        EXPECT_TRUE(essai::TexteAffiche(francais).contains(taureauFR)) << francais.toStdString();
+        t->close();
+
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 78;
+        TexteMontre();
+        t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->CadLangue->isHidden());
+        EXPECT_EQ(qobject_cast<QGroupBox*>(t->CadLangue)->title().toStdString(), "Langue des textes :");
+        QStringList offertes;
+        QRadioButton* italien = nullptr;
+        for (QRadioButton* b : t->CadLangue->findChildren<QRadioButton*>()) {
+            offertes << b->text();
+            if (b->text() == QStringLiteral("Italiano")) italien = b;
+        }
+        EXPECT_EQ(offertes, (QStringList{"Fran\u00e7ais", "Italiano", "Espa\u00f1ol"}));
+        ASSERT_TRUE(italien);
+        EXPECT_EQ(t->LangueChoisie(), 1);
+        italien->click();
+        EXPECT_FALSE(t->CliqSurOk->isHidden()) << "another language waits for OK";
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        const QString italiano = t->TxtLib->toPlainText();
+        EXPECT_TRUE(essai::TexteAffiche(italiano).contains(taureauIT)) << italiano.toStdString();
+        EXPECT_FALSE(essai::TexteAffiche(italiano).contains(taureauFR));
+        EXPECT_EQ(OptInt[180], 3);
+        EXPECT_EQ(t->LangueChoisie(), 3) << "the frame shows the language kept";
+        CodeDemarrage = code;
+        t->close();
+    });
 }
 
 // The module list (428) as a user edits a module: without a copy of the user's, the list names the
