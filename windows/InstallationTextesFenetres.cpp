@@ -21,6 +21,8 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "shell/GeometrieFenetre.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/ActionsMenus.h"
@@ -65,6 +67,7 @@
 #include "tables/forms/FrmDonne.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QSpinBox>
 #include <QLabel>
@@ -195,6 +198,8 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
 {
     CommandePrecedente = commande;
     FamilleTextes = famille;
+    // The dominants text follows the dominant method kept for it.
+    if (commande == 624) MethodeForcesTexte = OptInt[278];
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
     LanguesOffertes(commande, famille);
     LangueTextesChoisie = OptInt[180];
@@ -687,6 +692,34 @@ void TexteKarmique()
     MontrerChoixKarmique(titre);
 }
 
+// The dominant methods offered for the dominants text, in the list's order: every method but 23
+// outside start codes 424 and 92, and 6 in a sidereal zodiac; in French, method 18 is named with
+// its own texts and also put first. The method kept (OptInt 278) is selected.
+void ListerMethodesForces(FrmShowTextes& f)
+{
+    QComboBox* c = f.CmbForces;
+    const QSignalBlocker garde(c);
+    c->clear();
+    const auto nom = [](int16_t m) {
+        bool suffixe = false;
+        QString n = GestionOptions::NomMethodeDominante(m, suffixe, 0);
+        if (m == 18 && LangueCourante == 1) n += QStringLiteral(" (textes sp\u00e9cifiques) *******");
+        return n;
+    };
+    if (LangueCourante == 1) c->addItem(nom(18), 18);
+    for (int16_t p = 0; p <= 15; ++p) {
+        int16_t m = -1;
+        GestionOptions::MethodeDominanteDeListe(p, m);
+        if (m < 0) continue;
+        if (m == 23 && CodeDemarrage != 424 && CodeDemarrage != 92) continue;
+        if (m == 6 && OptInt[6] >= 1) continue;
+        c->addItem(nom(m), int(m));
+    }
+    const int i = c->findData(int(OptInt[278]));
+    c->setCurrentIndex(i >= 0 ? i : 0);
+    MethodeForcesTexte = OptInt[278];
+}
+
 // The choice panel of the text window shown, for the command and the module's choice line.
 void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
 {
@@ -708,8 +741,22 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
     f->CmdPlus1R->setVisible(revolution);
     const int16_t langue = OptInt[180];
     f->DefinirLangues(LanguesOffertes(commande, famille), langue, LangueCourante);
+    f->CadForces->setVisible(commande == 624);
+    if (commande == 624) ListerMethodesForces(*f);
     if (!f->property("generer").toBool()) {
         QObject::connect(f, &FrmShowTextes::Generer, f, [f] { Regenerer(*f); });
+        // Another dominant method: kept, and the parts' boxes of that method shown (the text is
+        // made again on OK).
+        QObject::connect(f, &FrmShowTextes::MethodeForcesChoisie, f, [f](int methode) {
+            OptInt[278] = MethodeForcesTexte = int16_t(methode);
+            CommandePrecedente = 624;
+            FamilleTextes = f->Famille();
+            GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+            const QString ligne = Fichiers[size_t(LigneChoixModule)];
+            f->DefinirChoix(f->LibQor->text(),
+                            ChoixTextes::ChargerQorChk(624, ligne, GestionShowTextes::IndexOptionsTexte()));
+            f->CliqSurOk->show();
+        });
         // The previous or next solar return: both charts move by a year; the text is made again
         // on OK.
         QObject::connect(f, &FrmShowTextes::DeplacerRevolution, f, [f](int sens) {

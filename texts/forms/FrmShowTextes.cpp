@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -202,7 +203,21 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
         c->setFixedWidth(236);
         c->hide();
     }
+    // The dominant-method frame (text 1043) over the panel, for the dominants text.
+    auto* forces = new QGroupBox(Ressources::Texte(1043), this);
+    forces->setObjectName(QStringLiteral("CadForces"));
+    CmbForces = new QComboBox(forces);
+    CmbForces->setObjectName(QStringLiteral("CmbForces"));
+    (new QVBoxLayout(forces))->addWidget(CmbForces);
+    forces->setFixedWidth(236);
+    forces->hide();
+    CadForces = forces;
+    connect(CmbForces, &QComboBox::activated, this, [this](int i) {
+        CliqSurOk->show();
+        emit MethodeForcesChoisie(CmbForces->itemData(i).toInt());
+    });
     auto* gauche = new QVBoxLayout;
+    gauche->addWidget(CadForces);
     gauche->addWidget(defilement, 1);
     gauche->addWidget(LibCopyright);
     gauche->addWidget(LibCopyright2);

@@ -23,6 +23,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -92,6 +93,10 @@ public:
     // The language selected in the frame, 0 when the frame is hidden.
     int16_t LangueChoisie() const;
     QWidget* CadLangue = nullptr;
+    // The dominant-planet method of the dominants text (its frame CadForces, hidden by default):
+    // each item's data is the method's number.
+    QWidget* CadForces = nullptr;
+    QComboBox* CmbForces = nullptr;
 
     // The credits of the texts shown (text 4497 with the credit); an empty credit hides them.
     void DefinirCredit(const QString& credit);
@@ -118,6 +123,8 @@ signals:
     void Imprimer();
     void Generer();
     void DeplacerRevolution(int sens);
+    // Another method chosen in CmbForces (its number).
+    void MethodeForcesChoisie(int methode);
     void SaisirDonnees();
     void Exporter();
     void EnvoyerEmail();
