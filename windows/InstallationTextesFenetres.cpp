@@ -234,8 +234,11 @@ void Regenerer(FrmShowTextes& f)
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
     ligne = ChoixTextes::LigneDesCases(f.Choix(), ligne);
-    // The language chosen in the window's frame.
+    // The language chosen in the window's frame; the duration and orb of a dated text.
     if (const int16_t langue = f.LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
+    for (const char* nom : {"TxtDuree", "TxtDuree2"})
+        if (const auto* boite = f.CadVelmor->findChild<QSpinBox*>(QString::fromLatin1(nom)))
+            OptInt2[size_t(boite->property("option").toInt())] = int16_t(boite->value());
     TexteModule(commande, f.property("titreTexte").toString(), famille);
 }
 
@@ -692,6 +695,48 @@ void TexteKarmique()
     MontrerChoixKarmique(titre);
 }
 
+// The dated texts' two frames under their boxes: the duration of the period in months (text 2529,
+// "(en mois)") and the global orb coefficient in percent of the natal orb (texts 2527, 2528),
+// the latter greyed while fixed orbs are in use; their values are the option slots of the
+// command (GestionShowTextes::IndexOptionChoix1 and 2).
+void DureesDatees(FrmShowTextes& f, int16_t commande)
+{
+    auto* colonne = qobject_cast<QVBoxLayout*>(f.CadVelmor->layout());
+    if (!colonne || f.QorChk.empty()) return;
+    const int16_t precedente = CommandePrecedente;
+    CommandePrecedente = commande;
+    const int16_t duree = GestionShowTextes::IndexOptionChoix1(), orbe = GestionShowTextes::IndexOptionChoix2();
+    CommandePrecedente = precedente;
+    const int16_t fixes = duree == 55 ? 182 : 185;
+    const struct {
+        const char* nom;
+        int16_t option, minimum, maximum;
+        QString prefixe, suffixe;
+        bool actif;
+    } cadres[] = {
+        {"TxtDuree", duree, 1, 240, Ressources::Texte(2529) + S0A::DeuxPointsLangue() + u' ',
+         MiseEnForme::EntreParentheses(Ressources::Texte(5190)), true},
+        {"TxtDuree2", orbe, 1, 500, Ressources::Texte(2527) + u' ',
+         QStringLiteral(" %") + MiseEnForme::EntreParentheses(Ressources::Texte(2528)), OptInt2[size_t(fixes)] != 2},
+    };
+    for (const auto& c : cadres) {
+        auto* boite = f.CadVelmor->findChild<QSpinBox*>(QString::fromLatin1(c.nom));
+        if (!boite) {
+            boite = new QSpinBox(f.CadVelmor);
+            boite->setObjectName(QString::fromLatin1(c.nom));
+            colonne->insertWidget(colonne->count() - 1, boite);
+            QObject::connect(boite, &QSpinBox::valueChanged, f.CliqSurOk, &QWidget::show);
+        }
+        boite->setRange(c.minimum, c.maximum);
+        boite->setPrefix(c.prefixe);
+        boite->setSuffix(c.suffixe);
+        boite->setProperty("option", int(c.option));
+        const QSignalBlocker garde(boite);
+        boite->setValue(std::clamp<int>(OptInt2[size_t(c.option)], c.minimum, c.maximum));
+        boite->setEnabled(c.actif);
+    }
+}
+
 // The dominant methods offered for the dominants text, in the list's order: every method but 23
 // outside start codes 424 and 92, and 6 in a sidereal zodiac; in French, method 18 is named with
 // its own texts and also put first. The method kept (OptInt 278) is selected.
@@ -743,6 +788,8 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
     f->DefinirLangues(LanguesOffertes(commande, famille), langue, LangueCourante);
     f->CadForces->setVisible(commande == 624);
     if (commande == 624) ListerMethodesForces(*f);
+    if (AS::DansClasseCommande("texte-dates-transits", commande) && !AS::DansClasseCommande("texte-standard", commande))
+        DureesDatees(*f, commande);
     if (!f->property("generer").toBool()) {
         QObject::connect(f, &FrmShowTextes::Generer, f, [f] { Regenerer(*f); });
         // Another dominant method: kept, and the parts' boxes of that method shown (the text is
