@@ -21,6 +21,7 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "options/OptionsFichier.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "shell/GeometrieFenetre.h"
@@ -28,6 +29,7 @@
 #include "shell/ActionsMenus.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
 #include "shell/CopiesSlots.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/FichiersReglages.h"
@@ -66,6 +68,7 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -159,6 +162,15 @@ void OptionsDesCases(int16_t commande, const QString& ligne)
     }
 }
 
+// The options the user chose in a text window (language, durations, orbs, method) written into
+// the chart window's kept options too, so that leaving the text window keeps them.
+void GarderOptionsFenetreCarte()
+{
+    if (DossierTemp.isEmpty()) return;
+    const QString chemin = DossierTemp + EtatFenetres::NomFichierOptions(FenetreCarteCourante);
+    if (QFileInfo::exists(chemin)) OPNEW::LireEcrireFichierOptions(0, chemin, true);
+}
+
 // The languages the text window of a family offers for the texts of a command: those whose module
 // file is found, when the command is not a user's text (or under start code 78) and the family is
 // 3 or 5, or 1 or 2 in the English program (or under start code 78); English only in the English
@@ -239,6 +251,7 @@ void Regenerer(FrmShowTextes& f)
     for (const char* nom : {"TxtDuree", "TxtDuree2"})
         if (const auto* boite = f.CadVelmor->findChild<QSpinBox*>(QString::fromLatin1(nom)))
             OptInt2[size_t(boite->property("option").toInt())] = int16_t(boite->value());
+    GarderOptionsFenetreCarte();
     TexteModule(commande, f.property("titreTexte").toString(), famille);
 }
 
@@ -319,7 +332,10 @@ void MontrerChoixPortrait(const QString& titre, int age)
             note->setMinimumHeight(note->fontMetrics().lineSpacing() * 2 + 4);
             orbe = new QCheckBox(Ressources::TexteParametres(4290, {QStringLiteral("|1"), QStringLiteral("50")}), f->CadVelmor);
             orbe->setObjectName(QStringLiteral("TlmOrb"));
-            QObject::connect(orbe, &QCheckBox::clicked, orbe, [](bool coche) { OptInt2[253] = coche ? 1 : 0; });
+            QObject::connect(orbe, &QCheckBox::clicked, orbe, [](bool coche) {
+                OptInt2[253] = coche ? 1 : 0;
+                GarderOptionsFenetreCarte();
+            });
         }
         colonne->removeWidget(note);
         colonne->removeWidget(orbe);
@@ -465,6 +481,7 @@ void EnregistrerChoixEtude(FrmShowTextes& f)
     } else {
         ligne[1] = QChar(u'0' + k);
     }
+    GarderOptionsFenetreCarte();
 }
 
 // The study window's panel: the header box, the study buttons of the command, for the dated
@@ -670,6 +687,7 @@ void MontrerChoixKarmique(const QString& titre)
             GestionShowTextes::ChoisirModuleParFamille(6);
             QString& l = Fichiers[size_t(LigneChoixModule)];
             l = ChoixTextes::LigneDesCases(f->Choix(), l);
+            GarderOptionsFenetreCarte();
             TexteKarmique();
         });
         f->setProperty("generer", true);
@@ -796,6 +814,7 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
         // made again on OK).
         QObject::connect(f, &FrmShowTextes::MethodeForcesChoisie, f, [f](int methode) {
             OptInt[278] = MethodeForcesTexte = int16_t(methode);
+            GarderOptionsFenetreCarte();
             CommandePrecedente = 624;
             FamilleTextes = f->Famille();
             GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
@@ -1064,6 +1083,13 @@ void SaisirDepuisFenetre(FrmShowTextes& f)
     f.LibDonnees1->setText(LigneDonneesFenetre(f));
 }
 
+// Whether the chart window's state may be kept or given back now: no command running, no dialog
+// up (the text window then only lends the focus to a step of the running work).
+bool SessionLibre()
+{
+    return !AS::CommandeEnCours() && !QApplication::activeModalWidget() && !GenerationTexteEnCours;
+}
+
 // The buttons, menus and right click of a text window, joined once to what they do.
 void RelierFenetre(FrmShowTextes& f)
 {
@@ -1078,7 +1104,25 @@ void RelierFenetre(FrmShowTextes& f)
     QObject::connect(p, &FrmShowTextes::ModifierModule, p, [p] { ModifierModuleFenetre(*p); });
     QObject::connect(p, &FrmShowTextes::ClicDroitTexte, p, [p] { ClicDroitTexte(*p); });
     QObject::connect(p, &FrmShowTextes::SaisirDonnees, p, [p] { SaisirDepuisFenetre(*p); });
-    QObject::connect(p, &FrmShowTextes::Activee, p, [p] { p->LibDonnees1->setText(LigneDonneesFenetre(*p)); });
+    // The chart window's state is kept when the text window becomes active and given back when the
+    // user leaves it, so that what the text window changed in the chart slots (a return's year, a
+    // second chart) does not stay in the chart window; a solar-return text and the Uranian
+    // midpoint list keep their charts. Not while a command runs or a dialog is up: the window then
+    // loses the focus to a step of that command (an entry form, a printer dialog), whose state must
+    // stay.
+    QObject::connect(p, &FrmShowTextes::Activee, p, [p] {
+        p->LibDonnees1->setText(LigneDonneesFenetre(*p));
+        if (!SessionLibre()) return;
+        AS::SauverChargerSession(0, false);
+        p->setProperty("sessionGardee", true);
+    });
+    QObject::connect(p, &FrmShowTextes::Desactivee, p, [p] {
+        if (!p->property("sessionGardee").toBool() || !SessionLibre()) return;
+        p->setProperty("sessionGardee", false);
+        const int16_t type = GestionTextes::TypeTexteCommande(p->CommandeTexte, CommandeFenetre, false);
+        if (type == 83 || (p->Famille() == 3 && p->CommandeTexte == 413)) return;
+        AS::SauverChargerSession(0, true);
+    });
 }
 
 }  // namespace

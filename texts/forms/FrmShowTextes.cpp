@@ -430,6 +430,7 @@ void FrmShowTextes::Desactiver()
 {
     JourTheme0Memo = JourJulienSlot[0];
     JourTheme1Memo = JourJulienSlot[1];
+    emit Desactivee();
     CommandePrecedente = CommandeCarte;
 }
 

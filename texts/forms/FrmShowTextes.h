@@ -120,6 +120,7 @@ public:
 
 signals:
     void Activee();
+    void Desactivee();
     void Imprimer();
     void Generer();
     void DeplacerRevolution(int sens);
