@@ -121,6 +121,8 @@ TEST_F(EtudeKarmiqueProgramme, TheMenuItemWritesTheStudyOfTheNodesAndTheBoxesCho
         EXPECT_GT(fin, regents) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Lion"))) << texte.toStdString();
 
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_KARMIQUE")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_KARMIQUE"));
+
         // The nodes' signs unticked: OK writes the study without them and keeps the choice.
         f->QorChk[5]->click();
         EXPECT_FALSE(f->CliqSurOk->isHidden());

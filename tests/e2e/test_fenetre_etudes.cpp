@@ -125,6 +125,7 @@ TEST_F(FenetreEtudes, TheNatalStudyIsShownAndTheCompleteStudyPrintedWhole)
         auto* duree = f->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"));
         ASSERT_TRUE(duree);
         EXPECT_FALSE(duree->isEnabled()) << "the duration of the monthly studies only";
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_ETUDES")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_ETUDES"));
         Bouton(f, 3)->click();
         EXPECT_TRUE(duree->isEnabled());
         duree->setValue(9);
