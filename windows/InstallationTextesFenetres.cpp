@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "drawing/ChoixFenetreCarte.h"
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatTitres.h"
@@ -44,6 +45,7 @@
 #include "texts/ConstructionNatale.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
+#include "texts/EtudeKarmique.h"
 #include "texts/EtudeDates.h"
 #include "texts/EnteteTexte.h"
 #include "texts/ImagesTexte.h"
@@ -935,7 +937,22 @@ void ImprimerTexte(FrmShowTextes& fenetre)
         CommandeCarte = 0;
         return;
     }
-    ImprimerDocument(imprimante, *fenetre.TxtLib->document(), fenetre.windowTitle());
+    // The karmic study with its cover page asked (the panel's last box): made again for the
+    // printer with the cover page, printed, and the text the window showed put back (kept in
+    // memory, no temporary file).
+    const bool couverture = fenetre.Famille() == 6 && fenetre.QorChk.size() >= 16 && fenetre.QorChk[15]->isChecked();
+    if (couverture) {
+        const QString avant = GestionRTF::DocumentVersRtf(*fenetre.TxtLib->document());
+        {
+            const Restaurer<bool> imprimer(Pellador::TexteVersImprimante);
+            Pellador::TexteVersImprimante = true;
+            TexteKarmique();
+        }
+        ImprimerDocument(imprimante, *fenetre.TxtLib->document(), fenetre.windowTitle());
+        GestionRTF::RtfVersDocument(avant, *fenetre.TxtLib->document());
+    } else {
+        ImprimerDocument(imprimante, *fenetre.TxtLib->document(), fenetre.windowTitle());
+    }
     CommandeCarte = 0;
 }
 

@@ -6,6 +6,7 @@
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "MenusEssai.h"
+#include "LecturePdf.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
@@ -22,6 +23,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 
 namespace essai_etude_karmique {
 
@@ -51,6 +55,10 @@ void EcrireModule()
         "Le Noeud Nord en Lion, le chemin du coeur.\\par\r\n"
         "_REG INT\r\n"
         "Les r\u00e9gents du Noeud Nord.\\par\r\n"
+        "_PAGE1\r\n"
+        "Page de garde de l'\u00e9tude de |T1\\par\r\n"
+        "_SAUT PAGE\r\n"
+        "\\page\r\n"
         "_FINAL\r\n"
         "Fin de l'\u00e9tude karmique.\\par\r\n"
         "_END\r\n"
@@ -136,6 +144,50 @@ TEST_F(EtudeKarmiqueProgramme, TheMenuItemWritesTheStudyOfTheNodesAndTheBoxesCho
         EXPECT_EQ(OptInt2[55], 24) << "the duration the user set";
         f->close();
     });
+}
+
+// The cover page asked (the panel's last box): the printed study opens with it, the window keeps
+// the study it showed, without the cover page.
+TEST_F(EtudeKarmiqueProgramme, ThePrintedStudyOpensWithItsCoverPage)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("karmique.pdf"));
+    QString montre;
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        EcrireModule();
+        JourJulienSlot[1] = 2461392.0 - 2451545.0;
+        Fichiers[58] = QString();
+        QAction* action = ActionMenu(fenetre, 468);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(6, false);
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->QorChk.size(), 16u);
+        EXPECT_TRUE(f->QorChk[15]->isChecked()) << "the cover page asked the first time";
+        montre = f->TxtLib->toPlainText();
+        EXPECT_FALSE(montre.contains(QStringLiteral("Page de garde"))) << montre.toStdString();
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (qobject_cast<QPrintDialog*>(d))
+                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            d->accept();
+        });
+        repondeur.start(20);
+        f->CmdPrint->click();
+        repondeur.stop();
+        EXPECT_EQ(f->TxtLib->toPlainText(), montre) << "the window keeps the study it showed";
+        f->close();
+    });
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_GE(pages.size(), 2) << "the cover page on a page of its own";
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Page de garde de l'\u00e9tude de Anne Martin"))) << pages.first().toStdString();
+    EXPECT_FALSE(pages.first().contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.join(u' ').contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.join(u'\n').toStdString();
 }
 
 }  // namespace essai_etude_karmique
