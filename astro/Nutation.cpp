@@ -99,6 +99,54 @@ struct Arguments {
     double De(const Terme& k) const { return k.l * l + k.lp * lp + k.f * f + k.d * d + k.om * om; }
 };
 
+// The cosine and sine of every term's argument without a sine per term: each argument's
+// multiples -4..4 as points of the unit circle (five sine-cosine pairs, then products), and a
+// term's argument as the product of its five multiples.
+constexpr bool MultiplesDansLaTable(int max)
+{
+    for (const Terme& k : kSerie)
+        for (int m : {k.l, k.lp, k.f, k.d, k.om})
+            if (m < -max || m > max) return false;
+    return true;
+}
+
+struct Phaseurs {
+    struct Point {
+        double c = 1, s = 0;
+    };
+    static constexpr int kMax = 4;
+    static_assert(MultiplesDansLaTable(kMax));
+    std::array<std::array<Point, 2 * kMax + 1>, 5> table{};
+    explicit Phaseurs(const Arguments& a)
+    {
+        const double x[5] = {a.l, a.lp, a.f, a.d, a.om};
+        for (size_t i = 0; i < 5; ++i) {
+            auto& t = table[i];
+            const Point un{std::cos(x[i]), std::sin(x[i])};
+            t[kMax] = Point{};
+            for (int k = 1; k <= kMax; ++k) {
+                const Point& q = t[size_t(kMax + k - 1)];
+                t[size_t(kMax + k)] = {q.c * un.c - q.s * un.s, q.s * un.c + q.c * un.s};
+                t[size_t(kMax - k)] = {t[size_t(kMax + k)].c, -t[size_t(kMax + k)].s};
+            }
+        }
+    }
+    // Every multiple of the series lies within the table (checked below at compile time); a zero
+    // multiple is the point (1, 0), so that each term costs the same five products.
+    Point De(const Terme& k) const
+    {
+        const Point& a = table[0][size_t(kMax + k.l)];
+        const Point& b = table[1][size_t(kMax + k.lp)];
+        const Point& c = table[2][size_t(kMax + k.f)];
+        const Point& d = table[3][size_t(kMax + k.d)];
+        const Point& e = table[4][size_t(kMax + k.om)];
+        Point r{a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+        r = {r.c * c.c - r.s * c.s, r.s * c.c + r.c * c.s};
+        r = {r.c * d.c - r.s * d.s, r.s * d.c + r.c * d.s};
+        return {r.c * e.c - r.s * e.s, r.s * e.c + r.c * e.s};
+    }
+};
+
 }  // namespace
 
 void CalculerSerieNutation(double jour)
@@ -107,14 +155,15 @@ void CalculerSerieNutation(double jour)
     JourNutationMemo = jour;
     const double t = jour / 36525;
     const Arguments arguments(t);
+    const Phaseurs phaseurs(arguments);
 
     double sommePsi = 0, sommeEps = 0;
     for (const Terme& k : kSerie) {
-        const double a = arguments.De(k);
+        const Phaseurs::Point a = phaseurs.De(k);
         const double s = k.s + k.st * t;
         const double c = k.c + k.ct * t;
-        if (s != 0) sommePsi += s * std::sin(a);
-        if (c != 0) sommeEps += c * std::cos(a);
+        if (s != 0) sommePsi += s * a.s;
+        if (c != 0) sommeEps += c * a.c;
     }
     const double dpsi = sommePsi / 10000 * kSecondeRadian;
     const double deps = sommeEps / 10000 * kSecondeRadian;
@@ -140,10 +189,11 @@ double NutationLongitudeIau1980(double jour)
             if (memoJours[i] == jour) return memoValeurs[i];
     const double t = jour / 36525;
     const Arguments arguments(t);
+    const Phaseurs phaseurs(arguments);
     double somme = 0;
     for (int i = 0; i < kTermesIau1980; ++i) {
         const Terme& k = kSerie[i];
-        somme += (k.s + k.st * t) * std::sin(arguments.De(k));
+        somme += (k.s + k.st * t) * phaseurs.De(k).s;
     }
     const double valeur = somme / 10000 * kSecondeRadian;
     memoJours[memoSuivant] = jour;

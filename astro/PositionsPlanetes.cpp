@@ -697,12 +697,14 @@ bool EstPointSansFichier(int16_t slot, int16_t p)
     return EtatPointSlot[slot][p] != kEtatFichier && FichiersEphemerides[0] != 0;
 }
 
-void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
+namespace {
+
+// Steps 1 to 5 of a computation: Delta T and the working date, the source mode, the files, the
+// zodiac with the elements of the day, the centre.
+void PreparerCalcul(Calcul& c, double jour, int16_t& modeSource)
 {
-    Calcul c;
     c.s = SlotCourant;
     c.jour = jour;
-    c.demande = code;
     const int s = c.s;
 
     // 1. Delta T and the working date.
@@ -740,6 +742,16 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
     }
     // 5. Heliocentric chart.
     c.helio = RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3;
+}
+
+}  // namespace
+
+void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
+{
+    Calcul c;
+    c.demande = code;
+    PreparerCalcul(c, jour, modeSource);
+    const int s = c.s;
 
     // 6, 7. The points of the run.
     const int16_t demande = code;
@@ -791,6 +803,28 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
         LongitudePoint[s][17] = 0;
         AppliquerNutationEtAyanamsa(17);
     }
+}
+
+void CalculerPositionsPlanetes(double jour, const std::array<bool, 10>& points)
+{
+    Calcul c;
+    c.demande = -2;
+    int16_t mode = 0;
+    PreparerCalcul(c, jour, mode);
+    if (c.mode != 0) {
+        // The series in play: each point by its own computation, with what it brings along.
+        for (int16_t p = 0; p <= 9; ++p) {
+            if (!points[size_t(p)]) continue;
+            double j = jour;
+            int16_t q = p, m = 0;
+            CalculerPositions(j, q, m);
+        }
+        return;
+    }
+    bool autre = false;
+    for (size_t p = 1; p <= 9; ++p) autre = autre || points[p];
+    for (int16_t p = 0; p <= 9; ++p)
+        if (p == 0 ? points[0] || (c.helio && autre) : points[size_t(p)]) CalculerPoint(c, p);
 }
 
 }  // namespace CANEW

@@ -27,6 +27,10 @@ namespace CANEW {
 // 220..900 one asteroid computed into point 23. `modeSource`: 0 files where they reach,
 // 1 series only, 2 files and series.
 void CalculerPositions(double& jour, int16_t& point, int16_t& modeSource);
+// Sun to Pluto (the points 0..9 marked) of SlotCourant at one date, as a CalculerPositions of each
+// in turn would leave them (source mode 0), with the working date, the elements and nutation of
+// the day and the Sun's evaluation made once for all of them.
+void CalculerPositionsPlanetes(double jour, const std::array<bool, 10>& points);
 // Tropical longitude = computed longitude + nutation; chart longitude = tropical - offset.
 double AppliquerNutationEtAyanamsa(int16_t point);
 // A point of a slot without a position at the date: longitudes, latitude, distance and mundane

@@ -3,7 +3,9 @@
 // transits Sun to Pluto among themselves (113: the five major aspects, exact dates, the Moon
 // setting the step to half a day); (b) the transits Sun to Pluto to the natal Sun to Pluto over
 // one year (186, same aspects); (c) the same for one month with the Ascendant among the moving
-// points (step 0.01 day). Counters: steps sampled, points computed, candidates refined, events.
+// points (step 0.01 day). Counters: steps sampled, points computed, candidates refined, events,
+// points computed per event, and those of the refinement alone per event (the ring costs one
+// point per moving point and step whatever is found).
 #include "tests/predictive/EnvironnementRecherche.h"
 #include "predictive/TransitsProgramme.h"
 
@@ -72,6 +74,13 @@ void Executer(benchmark::State& state, bool natal, bool ascendant, double duree)
     state.counters["positions"] = double(r.compteurs.positions);
     state.counters["candidats"] = double(r.compteurs.candidats);
     state.counters["evenements"] = double(r.enregistrements.size());
+    // The ring alone costs one position per point and step; the rest is the refinement's.
+    state.counters["positions_par_evenement"] =
+        r.enregistrements.empty() ? 0 : double(r.compteurs.positions) / double(r.enregistrements.size());
+    state.counters["affinage_par_evenement"] =
+        r.enregistrements.empty()
+            ? 0
+            : double(r.compteurs.positions - r.compteurs.pas * long(p.mobiles.size())) / double(r.enregistrements.size());
 }
 
 void AspectarienAnnee(benchmark::State& state) { Executer(state, false, false, 366); }

@@ -175,6 +175,16 @@ void LireLigneNumero(QString& chemin, int32_t numero)
     }
 }
 
+bool LignesCartesLisibles(const QString& chemin, QStringList& lignesCartes)
+{
+    int16_t type = 0;
+    QList<std::pair<int32_t, QString>> lignes;
+    if (!LireLignesCartes(chemin, type, lignes, nullptr)) return false;
+    for (const auto& l : lignes)
+        if (l.second.contains(u',')) lignesCartes << LigneLisible(l.second, type);
+    return true;
+}
+
 QString TexteAnniversaire(int mois, int jour, int jours)
 {
     return kMarqueAnniversaire + QStringLiteral("%1%2").arg(mois, 2, 10, QChar(u'0')).arg(jour, 2, 10, QChar(u'0')) +

@@ -45,6 +45,9 @@ bool ChargerListeCartes(const QString& chemin, bool numerote, QList<ElementCarte
 // Chart line number `numero` (from 1, lines holding a comma) of a file into LigneCarteCourante;
 // empty for -1, a missing file or a number past the last chart.
 void LireLigneNumero(QString& chemin, int32_t numero);
+// The chart lines (those holding a comma) of a chart file of any kind, deciphered for a protected
+// collection, in file order; false when the file cannot be read.
+bool LignesCartesLisibles(const QString& chemin, QStringList& lignes);
 
 // ---- Searching chart files ------------------------------------------------------------------------
 // One hit: the chooser's text (" 12 Natal.gam * line"), the file's folder and name, the line's

@@ -44,7 +44,7 @@ void DeclarerCore()
         CROCHET(t, Afficher, "no menu is shown and nothing runs");
     }
     {
-        Declaration<MiseEnForme::Services, 24> t("MiseEnForme::Services", "MiseEnForme::services",
+        Declaration<MiseEnForme::Services, 21> t("MiseEnForme::Services", "MiseEnForme::services",
                                                  MiseEnForme::services);
         CROCHET(t, CalendrierSlot, "0");
         CROCHET(t, DecalageUTSlot, "0");
@@ -68,9 +68,6 @@ void DeclarerCore()
         CROCHET(t, EstRechercheDatesNatal, "false");
         CROCHET(t, CaractereSymbole, "MiseEnForme::CaractereSymbole below");
         CROCHET(t, CouleurGrisClair, "&HC0C0C0");
-        CROCHET(t, ImprimanteNouvelleLigne, "nothing");
-        CROCHET(t, ImprimanteDefinirX, "nothing");
-        CROCHET(t, ImprimanteEcrire, "nothing");
     }
     {
         Declaration<FC::Services, 0, 16> t("FC::Services", "FC::services", FC::services);

@@ -101,8 +101,6 @@ QString FormatHeureMinute(double heures);   // "14:59", minutes cut
 QString FormatEntierSigne(int16_t valeur, const QString& motif);
 // Text 1535 " = " and the age of the day number from the chart of slot 0.
 QString TexteAge(double jour, int16_t code);
-// Prints a text at a horizontal position of the printer, after ending its line when asked.
-void ImprimerA(bool nouvelleLigne, int16_t x, const QString& texte);
 
 // ---- Positions and values of point lists -------------------------------------------------------
 bool SecondesDisponibles();

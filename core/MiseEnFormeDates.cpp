@@ -217,11 +217,4 @@ QString TexteAge(double jour, int16_t code)
          + FormatAngleSigne((jour - JourDuSlot(0)) / GestionDate::AnneeTropique, code);
 }
 
-void ImprimerA(bool nouvelleLigne, int16_t x, const QString& texte)
-{
-    if (nouvelleLigne && services.ImprimanteNouvelleLigne) services.ImprimanteNouvelleLigne();
-    if (services.ImprimanteDefinirX) services.ImprimanteDefinirX(x);
-    if (services.ImprimanteEcrire) services.ImprimanteEcrire(texte);
-}
-
 }  // namespace MiseEnForme

@@ -75,13 +75,6 @@ struct Services {
     std::function<QString(int16_t code)> CaractereSymbole;
     // Light grey of the chart windows. Default: &HC0C0C0.
     std::function<int32_t()> CouleurGrisClair;
-
-    // ---- Printing ----
-    // Ends the printer's current line; sets its horizontal position; prints a text without
-    // ending the line. Default: nothing.
-    std::function<void()> ImprimanteNouvelleLigne;
-    std::function<void(double x)> ImprimanteDefinirX;
-    std::function<void(const QString& texte)> ImprimanteEcrire;
 };
 
 inline Services services;

@@ -29,9 +29,6 @@ struct ServicesMemoPopupCarte {
     std::function<QString(bool formule, int16_t point)> ListePointsFormule;
     // The code string of the points of the dial lists. Default: empty.
     std::function<QString(bool)> ListeCodesPoints;
-    // The first kind byte of record n of the window's point list (the mandala's axes). Default:
-    // read from the window's list file; 0 when missing.
-    std::function<int16_t(int16_t n)> CodeAxe;
 };
 inline ServicesMemoPopupCarte ServicesMemoPopup;
 

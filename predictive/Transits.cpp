@@ -17,6 +17,12 @@ constexpr double kRadian = 0.017453292519943306;
 
 double Reduire360(double x)
 {
+    if (x >= 0 && x < 360.0) return x;
+    if (x >= -360.0 && x < 0) {
+        x += 360.0;
+        return x < 360.0 ? x : 0.0;
+    }
+    if (x >= 360.0 && x < 720.0) return x - 360.0;
     x = std::fmod(x, 360.0);
     return x < 0 ? x + 360.0 : x;
 }
@@ -75,6 +81,7 @@ public:
                 if (const int16_t code = CandidatDeFamille(f, d).code; code > 0 && m_aspects[size_t(code)])
                     m_familles[size_t(f)] = true;
         FormerGroupes();
+        m_ciblesPaires = PreparerCiblesPaires();
     }
 
     ResultatTransits Executer();
@@ -93,6 +100,7 @@ private:
     bool EchantillonsAnneau(const Candidat& c, int central, std::array<double, 5>& s) const;
     bool EchantillonsDates(const Candidat& c, double centre, double pas, std::array<double, 5>& s);
     void Deplier(const Candidat& c, std::array<double, 5>& s) const;
+    void Places(const Candidat& c, std::vector<int>& places) const;
     void Calculer(const Candidat& c, double jour);
     double ValeurA(const Candidat& c, double jour)
     {
@@ -101,6 +109,12 @@ private:
     }
     // The zero near `estimation` refined on samples of step `pas`; false when none settles.
     bool ZeroPres(const Candidat& c, double estimation, double pas, double& t);
+    // The zero near `estimation` of the quartic `in` (samples of step `pas` around `centre`),
+    // then corrected on the candidate's own values at one or two dates (secant steps) until a
+    // step moves it less than a second; the samples of ZeroPres when that does not settle. The
+    // working positions are then those of the date found (moved along by their speeds).
+    bool ZeroPoli(const Candidat& c, const DAT1::Interpolation5& in, double pas, double centre, double estimation,
+                  double& t);
     // The extremum near `centre`; false when none lies within half a step.
     bool ExtremumPres(const Candidat& c, double centre, double pas, double& t, double& y, bool& maximum);
 
@@ -116,6 +130,11 @@ private:
     void Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat, double valeur, double tc);
     void FormerGroupes();
     void AspectsPaire(int premier, bool fixe, int mobile, int central);
+    // The targets of the aspects in longitude of every pair, for the test that skips a pair whose
+    // separation reaches none of them in a step; false when a chosen aspect does not follow the
+    // separation (antiscia, natal separations, folded pairs) and every pair is tried.
+    bool PreparerCiblesPaires();
+    bool PaireLoin(int premier, bool fixe, int mobile, const std::vector<double>& mouvement, int central) const;
 
     const ParametresTransits& m_p;
     const FonctionMobiles& m_position;
@@ -132,6 +151,11 @@ private:
     TamponTransits m_tampon;
     ResultatTransits m_r;
     double m_pas = 1;
+    double m_jourTravail = std::nan("");   // the date of the working positions, when ZeroPoli set them
+    std::vector<int> m_placesTravail;       // and their places
+    bool m_ciblesPaires = false;
+    std::vector<std::vector<double>> m_cibles;   // by pair: first * moving count + moving, sorted
+    std::vector<double> m_mouvement;             // the most a point moves between two ring samples
 };
 
 // ---- values ---------------------------------------------------------------------------------
@@ -198,14 +222,20 @@ bool Moteur::EchantillonsAnneau(const Candidat& c, int central, std::array<doubl
     return proche;
 }
 
-void Moteur::Calculer(const Candidat& c, double jour)
+void Moteur::Places(const Candidat& c, std::vector<int>& places) const
 {
-    static thread_local std::vector<int> places;
     places.clear();
     if (c.mobile >= 0) places.push_back(c.mobile);
     if (c.premier >= 0 && !c.premierFixe) places.push_back(c.premier);
     if (c.premier >= 0 && c.premierFixe && m_p.fixesMobiles) places.push_back(int(m_p.mobiles.size()) + c.premier);
     for (int i : c.groupe) places.push_back(i);
+}
+
+void Moteur::Calculer(const Candidat& c, double jour)
+{
+    static thread_local std::vector<int> places;
+    Places(c, places);
+    m_jourTravail = std::nan("");
     m_position(jour, places, m_travail);
     m_r.compteurs.positions += long(places.size());
 }
@@ -248,6 +278,47 @@ bool Moteur::ZeroPres(const Candidat& c, double estimation, double pas, double& 
     }
     t = centre;
     return true;
+}
+
+bool Moteur::ZeroPoli(const Candidat& c, const DAT1::Interpolation5& in, double pas, double centre,
+                      double estimation, double& t)
+{
+    // The quartic's zero by Newton's steps from the straight-line estimate.
+    const double dh = pas * 1e-3;
+    auto pente = [&](double x) { return (in.Valeur(pas, centre, x + dh) - in.Valeur(pas, centre, x - dh)) / (2 * dh); };
+    double x = estimation, d = 0;
+    bool pose = false;
+    for (int i = 0; i < 20 && !pose; ++i) {
+        d = pente(x);
+        if (d == 0 || !std::isfinite(d)) break;
+        const double dx = in.Valeur(pas, centre, x) / d;
+        x -= dx;
+        pose = std::abs(dx) < 1e-9 * std::max(pas, 1.0);
+    }
+    if (!pose || std::abs(x - estimation) > pas) return ZeroPres(c, estimation, pas / 4, t);
+    // The candidate's own values: secant steps from the quartic's zero and slope.
+    constexpr double kSeconde = 1.0 / 86400;
+    double t0 = x, f0 = ValeurA(c, t0);
+    for (int i = 0; i < 3 && std::isfinite(f0) && d != 0; ++i) {
+        const double t1 = t0 - f0 / d;
+        if (std::abs(t1 - t0) < kSeconde) {
+            // The positions of t0 moved to t1 by their speeds (less than a second away).
+            Places(c, m_placesTravail);
+            for (int k : m_placesTravail) {
+                Coordonnees& m = m_travail[size_t(k)];
+                if (m[0] != kSansPosition && std::isfinite(m[4])) m[0] = Reduire360(m[0] + m[4] * (t1 - t0));
+            }
+            m_jourTravail = t1;
+            t = t1;
+            return true;
+        }
+        const double f1 = ValeurA(c, t1);
+        if (!std::isfinite(f1) || f1 == f0) break;
+        d = (f1 - f0) / (t1 - t0);
+        t0 = t1;
+        f0 = f1;
+    }
+    return ZeroPres(c, t0, pas / 4, t);
 }
 
 bool Moteur::ExtremumPres(const Candidat& c, double centre, double pas, double& t, double& y, bool& maximum)
@@ -308,11 +379,14 @@ void Moteur::Affiner(const Candidat& c, int central)
             // The crossings on both sides of the extremum.
             std::array<double, 5> e{};
             EchantillonsDates(c, t2, h / 2, e);
+            DAT1::Interpolation5 autour;
+            autour.echantillons = e;
+            autour.Preparer();
             for (size_t i = 0; i + 1 < 5; ++i)
                 if (Signe(e[i]) != Signe(e[i + 1])) {
                     double z = 0;
                     const double estimation = t2 + (double(i) - 2 + e[i] / (e[i] - e[i + 1])) * h / 2;
-                    if (ZeroPres(c, estimation, h / 8, z)) EnregistrerZero(c, z, e[i + 1] - e[i], tc);
+                    if (ZeroPoli(c, autour, h / 2, t2, estimation, z)) EnregistrerZero(c, z, e[i + 1] - e[i], tc);
                 }
         }
     }
@@ -325,7 +399,7 @@ void Moteur::Affiner(const Candidat& c, int central)
             // A crossing whose straight-line estimate lies well inside a neighbouring step's half
             // belongs to that step.
             if (std::abs(estimation - tc) > 0.6 * h) continue;
-            if (ZeroPres(c, estimation, h / 4, z)) EnregistrerZero(c, z, s[i + 1] - s[i], tc);
+            if (ZeroPoli(c, in, h, tc, estimation, z)) EnregistrerZero(c, z, s[i + 1] - s[i], tc);
         }
 }
 
@@ -382,7 +456,10 @@ void Moteur::EnregistrerZero(const Candidat& c, double t, double pente, double t
 void Moteur::Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat, double valeur, double tc)
 {
     if (t < m_p.debut || t > m_p.fin) return;
-    Calculer(c, t);
+    static thread_local std::vector<int> places;
+    Places(c, places);
+    if (t != m_jourTravail || places != m_placesTravail) Calculer(c, t);
+    m_jourTravail = std::nan("");
     const auto& m = m_travail;
     EvenementTransit e;
     e.date = t;
@@ -459,6 +536,63 @@ void Moteur::Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat
 
 // ---- tests of one step ----------------------------------------------------------------------
 
+bool Moteur::PreparerCiblesPaires()
+{
+    if (m_p.pairesRepliees || m_aspects[33] || m_aspects[34] || m_aspects[80]) return false;
+    const bool fixes = !m_p.fixes.empty();
+    const size_t n = m_p.mobiles.size(), premiers = fixes ? m_p.fixes.size() : n;
+    m_cibles.assign(premiers * n, {});
+    for (size_t a = 0; a < premiers; ++a)
+        for (size_t b = fixes ? 0 : a + 1; b < n; ++b) {
+            const int16_t pa = fixes ? m_p.fixes[a].code : m_p.mobiles[a];
+            const int16_t pb = m_p.mobiles[b];
+            std::vector<double>& l = m_cibles[a * n + b];
+            auto ajouter = [&](int16_t code, double cible) {
+                if (code <= 0 || code > 99 || !m_aspects[size_t(code)]) return;
+                if (m_p.mode != 2) l.push_back(Reduire360(cible));
+                if (m_p.mode >= 2 && m_p.mode <= 4) {
+                    const double o = m_p.orbe ? std::abs(m_p.orbe(code, pa, pb)) : 0;
+                    l.push_back(Reduire360(cible - o));
+                    if (m_p.mode != 3) l.push_back(Reduire360(cible + o));
+                }
+            };
+            for (int f = 1; f <= 5; ++f) {
+                if (!m_familles[size_t(f)]) continue;
+                static const int kDivisions[6] = {0, 12, 10, 9, 8, 7};
+                for (int q = 0; q < kDivisions[f]; ++q) {
+                    const CandidatFamille cf = CandidatDeFamille(f, q * 360.0 / kDivisions[f]);
+                    ajouter(cf.code, cf.cible);
+                }
+            }
+            for (const auto& [code, angle] : m_p.programmables) {
+                if (angle == 0) continue;
+                ajouter(code, std::abs(angle));
+                ajouter(code, 360.0 - std::abs(angle));
+            }
+            std::sort(l.begin(), l.end());
+        }
+    return true;
+}
+
+bool Moteur::PaireLoin(int premier, bool fixe, int mobile, const std::vector<double>& mouvement, int central) const
+{
+    const size_t n = m_p.mobiles.size();
+    const auto& centre = m_anneau[size_t(central)];
+    const double ma = fixe ? (m_p.fixesMobiles ? mouvement[n + size_t(premier)] : 0.0) : mouvement[size_t(premier)];
+    const double r = 2 * (ma + mouvement[size_t(mobile)]) + 1e-6;
+    Candidat c;
+    const double xa = X(c, premier, fixe, centre), xm = centre[size_t(mobile)][0];
+    if (xa == kSansPosition || xm == kSansPosition || !(r < 180)) return false;
+    const std::vector<double>& l = m_cibles[size_t(premier) * n + size_t(mobile)];
+    if (l.empty()) return true;
+    const double d = Reduire360(xa - xm);
+    // The nearest targets on either side of the separation, around the circle.
+    const auto i = std::lower_bound(l.begin(), l.end(), d);
+    const double apres = i == l.end() ? l.front() + 360 : *i;
+    const double avant = i == l.begin() ? l.back() - 360 : *(i - 1);
+    return apres - d > r && d - avant > r;
+}
+
 void Moteur::FormerGroupes()
 {
     const int n = int(m_p.mobiles.size());
@@ -497,6 +631,29 @@ void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
     if (xa == kSansPosition) return;
     const double d = m_p.pairesRepliees ? Reduire360(Replier(xa) - Replier(centre[size_t(mobile)][0]))
                                         : Reduire360(xa - centre[size_t(mobile)][0]);
+    // The pair's separation moves at most `pente` between two samples of the ring: a target more
+    // than twice that from the central separation is not crossed in this step (the test of
+    // Affiner, made here once for the pair rather than on five samples for each target).
+    const bool separationSimple = !m_p.pairesRepliees;
+    double pente = 0;
+    if (separationSimple) {
+        double precedente = 0;
+        for (int i = 0; i < 5; ++i) {
+            const auto& m = m_anneau[size_t((central - 2 + i + 10) % 5)];
+            const double x1 = X(c, premier, fixe, m), x2 = m[size_t(mobile)][0];
+            if (x1 == kSansPosition || x2 == kSansPosition) {
+                pente = 1e300;
+                break;
+            }
+            const double sep = Reduire360(x1 - x2);
+            if (i > 0) pente = std::max(pente, std::abs(Reduire180(sep - precedente)));
+            precedente = sep;
+        }
+    }
+    auto loin = [&](int16_t code, double cible) {
+        return separationSimple && code != 33 && code != 34 && code < 92 && !EstAmas(code) &&
+               std::abs(Reduire180(d - cible)) > 2 * pente + 1e-9;
+    };
     auto essayer = [&](int16_t code, double cible) {
         if (code <= 0 || code > 99 || !m_aspects[size_t(code)]) return;
         c.genre = code;
@@ -505,16 +662,16 @@ void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
             const double o = m_p.orbe ? std::abs(m_p.orbe(code, a, b)) : 0;
             c.orbe = true;
             c.cible = cible - o;
-            Affiner(c, central);
+            if (!loin(code, c.cible)) Affiner(c, central);
             if (m_p.mode != 3) {
                 c.cible = cible + o;
-                Affiner(c, central);
+                if (!loin(code, c.cible)) Affiner(c, central);
             }
         }
         if (m_p.mode != 2) {
             c.orbe = false;
             c.cible = cible;
-            Affiner(c, central);
+            if (!loin(code, c.cible)) Affiner(c, central);
         }
     };
     for (int f = 1; f <= 5; ++f) {
@@ -683,9 +840,23 @@ void Moteur::TesterPas(int central)
     const bool aspectsDecl = m_aspectsDecl[31] || m_aspectsDecl[32];
     if (!aspectsLongitude && !aspectsDecl) return;
     const size_t nbPremiers = fixes ? m_p.fixes.size() : n;
+    if (aspectsLongitude && m_ciblesPaires) {
+        // How far each point moves between two samples of the ring (coordinate 0).
+        const size_t total = m_anneau[0].size();
+        m_mouvement.assign(total, 0.0);
+        for (size_t i = 0; i < total; ++i)
+            for (int k = 1; k < 5; ++k) {
+                const double x0 = m_anneau[size_t((central - 3 + k + 10) % 5)][i][0];
+                const double x1 = m_anneau[size_t((central - 2 + k + 10) % 5)][i][0];
+                m_mouvement[i] = x0 == kSansPosition || x1 == kSansPosition
+                                     ? 1e300
+                                     : std::max(m_mouvement[i], std::abs(Reduire180(x1 - x0)));
+            }
+    }
     for (size_t a = 0; a < nbPremiers; ++a)
         for (size_t b = fixes ? 0 : a + 1; b < n; ++b) {
-            if (aspectsLongitude) AspectsPaire(int(a), fixes, int(b), central);
+            if (aspectsLongitude && !(m_ciblesPaires && PaireLoin(int(a), fixes, int(b), m_mouvement, central)))
+                AspectsPaire(int(a), fixes, int(b), central);
             if (aspectsDecl) {
                 Candidat c;
                 c.premier = int(a);

@@ -1,5 +1,6 @@
 #include "predictive/TransitsProgramme.h"
 
+#include "astro/Aspects.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
@@ -278,6 +279,21 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
         const GardeSlotCourant garde(2);
         double se = 0, ce = 1;
         bool obliquite = false;
+        // Sun to Pluto in one pass (the time terms, elements and nutation of the date once).
+        std::array<bool, 10> planetes{};
+        int nombre = 0;
+        if (CommandeCarte != 408)
+            for (int i : indices)
+                if (const int16_t p = mobiles[size_t(i)]; p >= 0 && p <= 9) {
+                    planetes[size_t(p)] = true;
+                    ++nombre;
+                }
+        if (nombre > 1) {
+            JourJulienCalculSlot[2] = jour;
+            CANEW::CalculerPositionsPlanetes(jour, planetes);
+        } else {
+            planetes.fill(false);
+        }
         for (int i : indices) {
             const int16_t p = mobiles[size_t(i)];
             Coordonnees& c = sortie[size_t(i)];
@@ -294,10 +310,12 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
                 lonTropicale = (l + AyanamsaSlot[2]) * kDegre;
             } else {
                 const int16_t q = p == 13 ? 12 : p;
-                JourJulienCalculSlot[2] = jour;
-                double j = jour;
-                int16_t point = q, mode = 0;
-                CANEW::CalculerPositions(j, point, mode);
+                if (!(p <= 9 && planetes[size_t(p)])) {
+                    JourJulienCalculSlot[2] = jour;
+                    double j = jour;
+                    int16_t point = q, mode = 0;
+                    CANEW::CalculerPositions(j, point, mode);
+                }
                 double l = LongitudePoint[2][size_t(q)];
                 if (l == kSansValeur) {
                     c.fill(kSansPosition);
@@ -618,6 +636,69 @@ std::vector<EnregistrementDate> ChercherEclipsesPeriode(double debut, double fin
     return r;
 }
 
+namespace {
+// The records of the aspects in orb at the start, while AspectsEnOrbeAuDebut runs.
+struct EnOrbeAuDebut {
+    std::vector<EnregistrementDate>* sortie = nullptr;
+    double jour = 0;
+    int16_t commande = 0;
+};
+EnOrbeAuDebut g_enOrbe;
+}  // namespace
+
+void EnregistrerAspectRecherche(int16_t code, const QString& libelle, double positionA, double positionB,
+                                double valeur, int16_t premier, int16_t second)
+{
+    if (!g_enOrbe.sortie) return;
+    EnregistrementDate r;
+    r.date1 = r.date2 = g_enOrbe.jour;
+    r.cible[0] = int16_t(premier + 48);
+    r.mobile[0] = int16_t(second + 48);
+    r.genre = 1;
+    r.commande = g_enOrbe.commande;
+    r.evenement = code;
+    QString texte = libelle;
+    // A label ending in "#" takes the angle the aspect finder left for the aspect.
+    if (texte.endsWith(u'#')) texte.chop(1);
+    r.valeur = FC::Normaliser360Simple(AngleAspectCourant);
+    r.second = float(valeur);
+    texte = (QStringLiteral("    ") + texte).right(4);
+    for (int i = 0; i < 4; ++i) r.libelle[size_t(i)] = char(texte.at(i).toLatin1());
+    r.position1 = positionA;
+    r.position2 = positionB;
+    g_enOrbe.sortie->push_back(r);
+}
+
+std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const ParametresTransits& p)
+{
+    std::vector<EnregistrementDate> r;
+    if (!(p.mode == 2 || p.mode == 3 || OptInt[103] == 1) || p.aspects.empty()) return r;
+    const GardeSlotCourant garde;
+    const Restaurer<bool> recherche(RechercheDatesActive);
+    const Restaurer<int16_t> precedente(CommandePrecedente);
+    const Restaurer<std::vector<int16_t>> aspects(::AspectsRecherche);
+    const int16_t paire[2] = {SlotsAspects[0], SlotsAspects[1]};
+    const int16_t courant = AspectCourant;
+    const float angle = AngleAspectCourant;
+    RechercheDatesActive = true;
+    CommandePrecedente = commande;
+    ::AspectsRecherche = p.aspects;
+    g_enOrbe = {&r, p.debut, commande};
+    SlotCourant = 2;
+    JourJulienSlot[2] = p.debut;
+    ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    for (int16_t m : p.mobiles) {
+        int16_t mode = -22, choix = int16_t(m + 1);
+        ASP::CalculerAspectsThemes(mode, choix);
+    }
+    g_enOrbe = {};
+    SlotsAspects[0] = paire[0];
+    SlotsAspects[1] = paire[1];
+    AspectCourant = courant;
+    AngleAspectCourant = angle;
+    return r;
+}
+
 RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<bool()>& arret)
 {
     RechercheTransits r;
@@ -686,7 +767,10 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         r.resultat = ChercherTransits(p, PositionsPhasesLunaires(p.mobiles));
         for (EnregistrementDate& e : r.resultat.enregistrements) EnregistrementPhaseProgressee(e);
     } else {
+        // The aspects already in orb at the first date, from the sky of slot 2 at that date.
+        std::vector<EnregistrementDate> enOrbe = AspectsEnOrbeAuDebut(commande, p);
         r.resultat = ChercherTransits(p, PositionsMobilesSlot2(p.mobiles));
+        r.resultat.enregistrements.insert(r.resultat.enregistrements.begin(), enOrbe.begin(), enOrbe.end());
     }
     r.lancee = true;
     // The directions were searched in the ephemeris time of their technique: their dates are

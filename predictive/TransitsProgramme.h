@@ -103,6 +103,18 @@ void EnregistrerEclipse(double jour, int16_t point1, int16_t point2, int16_t gen
                         double position, double valeur2, int16_t code);
 std::vector<EnregistrementDate> ChercherEclipsesPeriode(double debut, double fin);
 
+// The aspects already in orb at the start of a search whose targets are orb ends (target modes
+// 2 and 3, or `OptInt(103)` 1): the aspect finder looks at each moving point of slot 2 at the
+// first date against the chart the search aims at (its date-search mode), and records through
+// EnregistrerAspectRecherche each chosen aspect within its orb: dated at the start, the aspect's
+// angle as value (taken the other way round for a negative separation), the separation less the
+// angle as second value, the first point as target. The command layer installs
+// EnregistrerAspectRecherche as the aspect finder's `ASP::ServicesAspects.EnregistrerEvenement`;
+// it records only while AspectsEnOrbeAuDebut runs.
+void EnregistrerAspectRecherche(int16_t code, const QString& libelle, double positionA, double positionB,
+                                double valeur, int16_t premier, int16_t second);
+std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const ParametresTransits& p);
+
 struct RechercheTransits {
     bool lancee = false;     // false: the message says why nothing was searched
     QString message;         // what the user reads when the search did not run or was stopped

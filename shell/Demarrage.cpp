@@ -1,4 +1,5 @@
 #include "shell/Demarrage.h"
+#include "shell/ThemeMoyenFichier.h"
 #include "shell/InstallationCommandes.h"
 #include "shell/ServicesFichiers.h"
 
@@ -301,6 +302,8 @@ void InstallerServicesCalcul()
     auto& calcul = ASTHEME::ServicesCalculInstalles();
     calcul.CopierSaisie = [](int16_t source, int16_t cible) { A2::CopierSaisie(1, cible, source); };
     calcul.CopierLieuSaisie = [](int16_t source, int16_t cible) { A2::CopierLieuSaisie(cible, source); };
+    // The mid-space mid-time chart of a chart file chosen in the chart parameters.
+    calcul.CalculerThemeMoyenFichier = &ThemeMoyen::CalculerThemeMoyenFichier;
     calcul.Progression = [](const QString& libelle, const QString& titre, double fractionBarre) {
         if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(titre, libelle, fractionBarre);
     };

@@ -6,6 +6,8 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/Forces.h"
+#include "core/SortieTableau.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
@@ -13,6 +15,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "techniques/CadreRapport.h"
+#include "techniques/Forces.h"
 #include "techniques/HeuresPlanetaires.h"
 #include "techniques/ReglesTraditionnelles.h"
 
@@ -328,6 +331,18 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
             for (size_t k = 1; k <= 5; ++k) LigneRapport(noms[k]);
             LigneRapport(almutens);
             FinLigne();
+        }
+    }
+    // Run by the command list: the totals become the slot's strengths, and the seven planets are
+    // listed by decreasing total, each with its total.
+    if (ModeAffichage == 16 && CommandePrecedente == 594) {
+        for (size_t g = 0; g <= 6; ++g) ForcesPlanetes[size_t(s)][g] = r.totaux[g];
+        const QString ordre = FORCES::ClasserPlanetesForces(0, 6).left(7);
+        for (const QChar c : ordre) {
+            const int16_t g = int16_t(c.digitValue());
+            if (g < 0 || g > 6) continue;
+            GestionGrille::AjouterCellule(CellulePoint(g));
+            GestionGrille::AjouterCelluleTexte(QString::number(double(r.totaux[size_t(g)])), true);
         }
     }
     EcrireRapport = ecrireAvant;

@@ -47,7 +47,7 @@ void DeclarerDrawingForms()
         CROCHET(t, Souris, "nothing");
     }
     {
-        Declaration<Visual::ServicesMemoPopupCarte, 6> t("Visual::ServicesMemoPopupCarte", "Visual::ServicesMemoPopup",
+        Declaration<Visual::ServicesMemoPopupCarte, 5> t("Visual::ServicesMemoPopupCarte", "Visual::ServicesMemoPopup",
                                                          Visual::ServicesMemoPopup);
         CROCHET(t, OptionsDialEnVigueur, "false");
         CROCHET(t, ChargerOptionsDial, "nothing");
@@ -55,7 +55,6 @@ void DeclarerDrawingForms()
                 "the chart point's longitude (0..46), 0 for the Aries point 100, pi for 101, 0 otherwise");
         CROCHET(t, ListePointsFormule, "the selected points 0..46 of the current slot other than the point");
         CROCHET(t, ListeCodesPoints, "empty");
-        CROCHET(t, CodeAxe, "read from the window's list file; 0 when missing");
     }
     {
         Declaration<Visual::ServicesSourisCarte, 18> t("Visual::ServicesSourisCarte", "Visual::ServicesSouris",

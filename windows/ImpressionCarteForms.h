@@ -22,6 +22,8 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 
 class FrmDonne;
 class QPagedPaintDevice;
@@ -54,7 +56,18 @@ bool EnregistrerTableau();
 
 void InstallerImpressionCarte();
 // The busy windows and the printer fonts of the command layer (kept in a file of its own: the
-// busy-window header and the dispatch header both declare the active window's globals).
+// busy-window header and the dispatch header both declare the active window's globals): the
+// printer's font names, its text made transparent, and the rows of the point list printed below
+// a chart.
 void InstallerAttenteImpression();
+
+// The font families the printer can print with (those of the desktop's font database).
+QStringList PolicesImprimante();
+// The printer surface writes its text without a background box.
+void TexteTransparentImprimante();
+// The rows of the point list printed below a chart page: 13, or when the table printed with
+// charts (OptInt(66)) is the table of positions (56), the points it lists plus its heading row
+// when that is more than 12.
+int16_t NombreLignesListe();
 
 }  // namespace ImpressionCarteFenetres

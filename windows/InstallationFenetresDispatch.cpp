@@ -1,4 +1,5 @@
 #include "windows/InstallationFenetresDispatch.h"
+#include "windows/ListeCommandes.h"
 
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
@@ -47,6 +48,8 @@ void CopierDessinSlot(int16_t cible, int16_t source, bool ajusterAspects)
 
 void Installer()
 {
+    // The command list of the keyboard (command 434 under start code 828).
+    ListeCommandesFenetre::Installer();
     ServicesCopies::CopierDessinSlot = &CopierDessinSlot;
     // The chronocrators dialog before their table (command 635).
     ServicesDispatch.ReglerChronocrates = &FrmChronocrates::Regler;

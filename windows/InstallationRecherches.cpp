@@ -693,6 +693,8 @@ void Installer()
     ServicesActionsMenus.RechercheDepuisMenu = [](bool large, int16_t, int16_t point, int16_t genre) {
         RechercheDepuisCarte(large, SlotCourant, point, SlotCourant, point, genre);
     };
+    // The aspects in orb at the start of a transit search, found by the aspect finder.
+    ASP::ServicesVoisinsAspects.EnregistrerEvenement = &DX::EnregistrerAspectRecherche;
     // What the aspect lists ask of the running date search.
     ASP::ServicesVoisinsAspects.SortieListeDates = [] {
         return DAT1::EstSortieListeDates(false, CommandePrecedente, CommandeCourante, SortieRecherche);

@@ -73,10 +73,11 @@ QString PositionDial(int16_t code)
 void MenuAxes(bool positionsDial)
 {
     OptSimple[10] = 16;
+    // The axis's first code: the first kind byte of its record in the window's point list (0 when
+    // the list or the record is missing).
     int16_t premier = 0;
-    if (ServicesMemoPopup.CodeAxe) premier = ServicesMemoPopup.CodeAxe(IndexZoneTrouvee);
-    else if (const auto r = FichierListePoints::LireRecord(FichierListePoints::NomFichierListe(false, 1, 0, ModeAffichage == -1),
-                                                           IndexZoneTrouvee))
+    if (const auto r = FichierListePoints::LireRecord(FichierListePoints::NomFichierListe(false, 1, 0, ModeAffichage == -1),
+                                                      IndexZoneTrouvee))
         premier = r->Codes[0];
     auto& menu = Menu(MenuContextuel::Div);
     if (menu.Entrees.empty()) menu.Entrees.resize(1);

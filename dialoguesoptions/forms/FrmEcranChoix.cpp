@@ -6,6 +6,8 @@
 #include "core/forms/DialoguesCommuns.h"
 #include "dialoguesoptions/ApercuCarte.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "drawing/Titres.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
@@ -204,6 +206,10 @@ void FrmEcranChoix::reject()
 
 void FrmEcranChoix::Installer()
 {
+    // The mandala's axis choice: this window in its axis mode, titled with the technique's name.
+    ServicesMenusCartes.AfficherChoixAxe = [](int16_t entree) {
+        OuvrirSubstitutionAxe(entree, TI::GetNomTechnique(1));
+    };
     auto precedent = ServicesDispatch.AfficherFormulaire;
     ServicesDispatch.AfficherFormulaire = [precedent](const QString& nom) {
         if (nom != QLatin1String("FrmEcranChoix")) return precedent ? precedent(nom) : true;

@@ -46,7 +46,8 @@ public:
     void accept() override;
     void reject() override;
 
-    // Commands 548 and 459, by the command being run.
+    // Commands 548 and 459, by the command being run; the mandala's axis choice of the chart
+    // menus (ServicesMenusCartes.AfficherChoixAxe).
     static void Installer();
     // Mode 2, modeless, on axis `axe` (0..2) under a title made of the technique's name and the
     // three axes; an open substitution is closed first as by OK. Returns the dialog shown.

@@ -59,6 +59,22 @@ TEST(Nutation, AgreesWithTheIauRoutinesFrom1600To2400)
         EXPECT_NEAR(Nutation::GetObliquiteMoyenne(jour), eraObl80(2451545.0, jour), 0.05 * kSeconde) << jour;
     }
 }
+
+TEST(Nutation, TheSeriesOfSiderealTimeAgreesWithTheIauRoutinesDayAfterDay)
+{
+    // The 106 terms alone, as the equation of the equinoxes takes them: against eraNut80 over a
+    // month of hours (every short term turns) and over eight centuries; the arguments' small
+    // differences stay within a thousandth of an arcsecond.
+    double pire = 0;
+    auto comparer = [&](double jour) {
+        double dpsi, deps;
+        eraNut80(2451545.0, jour, &dpsi, &deps);
+        pire = std::max(pire, std::abs(Nutation::NutationLongitudeIau1980(jour) - dpsi) / kSeconde);
+    };
+    for (double jour = 9000; jour <= 9031; jour += 1.0 / 24) comparer(jour);
+    for (double jour = -146000; jour <= 146000; jour += 997.7) comparer(jour);
+    EXPECT_LT(pire, 0.001);
+}
 #endif
 
 }  // namespace essai_nutation

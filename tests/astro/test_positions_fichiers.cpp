@@ -327,6 +327,53 @@ TEST_F(FichiersLivres, ConsecutiveAndShuffledDatesGiveTheSameBits)
     }
 }
 
+// Sun to Pluto of one date in one pass are what each point's own computation gives, in every
+// way a chart can be set: tropical, with delta T, heliocentric, sidereal; at dates across the
+// files' span, for all ten and for a few of them.
+TEST_F(FichiersLivres, PlanetsOfOneDateInOnePassAreEachPointsOwnComputation)
+{
+    struct Cas {
+        const char* nom;
+        int16_t deltaT, centre, ayanamsa;   // options 31 and 6, the slot's centre
+    };
+    const Cas cas[] = {{"geocentric", 0, 0, 0}, {"geocentric with delta T", 1, 0, 0}, {"heliocentric", 1, 1, 0},
+                       {"sidereal", 1, 0, 4}};
+    const double jours[] = {-3652.5 + 0.3, 8765.25, 9131.77, 20000.5};
+    const std::array<bool, 10> tous{true, true, true, true, true, true, true, true, true, true};
+    const std::array<bool, 10> quelques{false, true, false, false, true, false, false, false, false, true};
+    for (const Cas& k : cas)
+        for (double jour : jours)
+            for (const auto* choix : {&tous, &quelques}) {
+                SCOPED_TRACE(testing::Message() << k.nom << " day " << jour << (choix == &tous ? " all" : " some"));
+                OptInt[31] = k.deltaT;
+                OptInt[6] = k.ayanamsa;
+                RegleCentreSlot[0] = k.centre;
+                struct Point {
+                    double l, lt, b;
+                    float r, v;
+                };
+                std::array<Point, 10> seul{};
+                for (int16_t p = 0; p <= 9; ++p) {
+                    if (!(*choix)[size_t(p)]) continue;
+                    Calculer(jour, p);
+                    seul[size_t(p)] = {LongitudePoint[0][p], LongitudeTropicalePoint[0][p], LatitudePoint[0][p],
+                                       DistancePoint[0][p], VitessePoint[0][p]};
+                }
+                Calculer(jour + 3000.25, -1);   // another date in between
+                LongitudePoint[0].fill(-1.0);
+                CANEW::CalculerPositionsPlanetes(jour, *choix);
+                for (int16_t p = 0; p <= 9; ++p) {
+                    if (!(*choix)[size_t(p)]) continue;
+                    SCOPED_TRACE(p);
+                    EXPECT_NEAR(EcartSecondes(LongitudePoint[0][p], seul[size_t(p)].l), 0, 1e-6);
+                    EXPECT_NEAR(EcartSecondes(LongitudeTropicalePoint[0][p], seul[size_t(p)].lt), 0, 1e-6);
+                    EXPECT_NEAR((LatitudePoint[0][p] - seul[size_t(p)].b) / kSec, 0, 1e-6);
+                    EXPECT_FLOAT_EQ(DistancePoint[0][p], seul[size_t(p)].r);
+                    EXPECT_FLOAT_EQ(VitessePoint[0][p], seul[size_t(p)].v);
+                }
+            }
+}
+
 // ---- A short span of planet files: the blend with the series near its ends --------------------
 
 class FichiersCourts : public AvecFichiers {

@@ -193,18 +193,6 @@ TEST(MiseEnFormeDates, PeriodTexts)
     EXPECT_EQ(GestionDate::TextePeriode(Jour(2024, 1, 1), false, true, 4), QStringLiteral("from 01 January 2024 to 31 December 2024"));
 }
 
-TEST(MiseEnFormeDates, PrintingAtAPosition)
-{
-    TextesDeTest textes;
-    QStringList traces;
-    MiseEnForme::services.ImprimanteNouvelleLigne = [&] { traces << QStringLiteral("ligne"); };
-    MiseEnForme::services.ImprimanteDefinirX = [&](double x) { traces << QString::number(x); };
-    MiseEnForme::services.ImprimanteEcrire = [&](const QString& t) { traces << t; };
-    ImprimerA(false, 1440, QStringLiteral("a"));
-    ImprimerA(true, 720, QStringLiteral("b"));
-    EXPECT_EQ(traces, QStringList({"1440", "a", "ligne", "720", "b"}));
-}
-
 // The same texts read from the shipped French language library.
 TEST(MiseEnFormeDates, WithTheShippedFrenchTexts)
 {

@@ -82,9 +82,10 @@ TEST_F(PhasesProgressees, TheProgressedPhasesAreListedAtTheirRealDates)
             SCOPED_TRACE(kReferences[i].angle);
             EXPECT_EQ(phases[i].evenement, kReferences[i].aspect);
             EXPECT_NEAR(phases[i].date1, kReferences[i].jour, 1.0 / 24);
-            // The Moon stands the angle ahead of the Sun at the progressed moment.
-            const double ecart = std::fmod((phases[i].position2 - phases[i].position1) / 0.017453292519943295 + 720, 360);
-            EXPECT_NEAR(ecart, kReferences[i].angle, 0.01);
+            // The Moon stands the angle ahead of the Sun at the progressed moment (compared across
+            // 0 degrees: at the new moon the two may differ by a hair either way).
+            const double ecart = (phases[i].position2 - phases[i].position1) / 0.017453292519943295;
+            EXPECT_NEAR(std::remainder(ecart - kReferences[i].angle, 360.0), 0, 0.01);
         }
         // The Moon's angle from the node and the meetings of the two angles are listed as well.
         EXPECT_TRUE(std::any_of(l.enregistrements.begin(), l.enregistrements.end(),

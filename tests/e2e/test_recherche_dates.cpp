@@ -663,6 +663,56 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
     });
 }
 
+// The transits to the natal chart with their orbs (entry and exit, orb 8°): an aspect already
+// within its orb when the period starts has no entry in the period; the list opens with it, dated
+// at the start. On 1 January 2024 0h UT Mars stands at 267.309° (astronomy-engine 2.1.19, apparent
+// geocentric longitude of date), 3.16° past the opposition to the natal Sun (84.14929°), and leaves
+// that orb on 7 January: the record names the natal point first, as the aspect finder gives the
+// pairs of the transits to the natal chart. With exact dates only nothing is dated at the start.
+TEST_F(RechercheDates, TheTransitsWithOrbsOpenWithTheAspectsAlreadyInOrbAtTheStart)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* action = ActionCommande(fenetre.menuBar(), 186);
+        ASSERT_NE(action, nullptr);
+        for (int16_t genreOrbe : {0, 1}) {
+            SCOPED_TRACE(genreOrbe);
+            JourJulienSlot[1] = 8765.5;
+            SortieRecherche = 4;
+            Veilleur veilleur(OkReglagesRecherche());
+            const int16_t garde = OptInt2[185];
+            OptInt2[185] = genreOrbe;   // 1: exact dates only
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur));
+            OptInt2[185] = garde;
+            FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(w, nullptr);
+            const ModeleGrille& m = w->Modele();
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            ASSERT_EQ(size_t(m.rowCount()), l.enregistrements.size());
+            QStringList debut;
+            const EnregistrementDate* mars = nullptr;
+            for (size_t r = 0; r < l.enregistrements.size(); ++r) {
+                const EnregistrementDate& e = l.enregistrements[r];
+                if (e.date1 != 8765.5) continue;
+                QStringList cellules;
+                for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(int(r), k)).toString();
+                debut << cellules.join(u'|');
+                if (e.Mobile() == 4 && e.Cible() == 0 && e.evenement == 7) mars = &e;
+            }
+            if (genreOrbe == 1) {
+                EXPECT_TRUE(debut.isEmpty()) << qPrintable(debut.join(u'\n'));
+                continue;
+            }
+            ASSERT_NE(mars, nullptr) << qPrintable(debut.join(u'\n'));
+            EXPECT_NEAR(mars->position1 * 180 / M_PI, 84.14929, 0.005);
+            EXPECT_NEAR(mars->position2 * 180 / M_PI, 267.309, 0.005);
+            EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)||Mars|180°|Soleil")))
+                << qPrintable(debut.join(u'\n'));
+        }
+    });
+}
+
 // A point of the natal chart window dragged onto another: the search that joins them runs at
 // once, without the date-search dialog, over two years each side of the start date for the Sun
 // (exact dates, the conjunction among the aspects), and its list opens in a table window. Onto a

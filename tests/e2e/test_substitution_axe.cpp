@@ -7,6 +7,9 @@
 #include "core/Ressources.h"
 #include "dialoguesoptions/AxesMandala.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "drawing/Titres.h"
 #include "options/GestionOptionsNoms.h"
 
 #include <QLabel>
@@ -79,5 +82,38 @@ TEST_F(SubstitutionAxe, OkPutsTheChosenPointOnTheAxisAndCancelLeavesTheAxes)
 }
 
 }  // namespace
+
+// The chart menus' axis choice reaches this window through what the program installs at start-up:
+// the window in its axis mode on the axis asked for, titled with the technique's name and the
+// three axes, the axis's point chosen in its list.
+TEST_F(SubstitutionAxe, TheAxisChoiceOfTheChartMenusOpensTheWindowOnTheAxis)
+{
+    Executer([&](FrmPelwick&) {
+        AxesMandala::Axes = {0, 4, 100};
+        AxesMandala::Precedents = {0, 4, 100};
+        AxesMandala::Modifies = false;
+        Visual::ModeEcranChoix = 0;
+        // The mandala's window is the current technique.
+        const int16_t techniqueAvant = CommandeTechnique;
+        CommandeTechnique = 409;
+        Visual::AfficherChoixAxe(1);
+        EXPECT_EQ(Visual::ModeEcranChoix, 2);
+        FrmEcranChoix* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<FrmEcranChoix*>(w); e && e->isVisible()) f = e;
+        ASSERT_NE(f, nullptr) << "no choice window is shown";
+        EXPECT_FALSE(f->isModal());
+        EXPECT_TRUE(f->ChxCad1[1]->isChecked());
+        const QString technique = TI::GetNomTechnique(1);
+        EXPECT_TRUE(f->windowTitle().startsWith(technique + QStringLiteral(" (1. ") + GestionOptions::NomPoint(0)))
+            << f->windowTitle().toStdString();
+        EXPECT_TRUE(f->windowTitle().contains(QStringLiteral("-2. ") + GestionOptions::NomPoint(4)));
+        EXPECT_TRUE(Entree(f, 4)->isChecked()) << "the second axis's point, Mars, is chosen";
+        f->CmdOp[1]->click();
+        QApplication::processEvents();
+        EXPECT_EQ(AxesMandala::Axes, (std::array<int16_t, 3>{0, 4, 100}));
+        CommandeTechnique = techniqueAvant;
+    });
+}
 
 }  // namespace essai_substitution_axe

@@ -331,6 +331,9 @@ TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
         OptStr[9] = QString(47, u'0');
         for (int p : {2, 3, 6}) OptStr[9][p] = u'2';               // against Mercury, Venus and Saturn
         const double jour3 = JourJulienSlot[3];
+        // The natal chart stays the user's: the return does not take the place of the birth.
+        const double jour0 = JourJulienSlot[0];
+        const auto natal = LongitudePoint[0];
         // The menu bar built under the start code that offers the item.
         const int32_t code = CodeDemarrage;
         CodeDemarrage = 154;
@@ -370,8 +373,10 @@ TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
             EXPECT_GE(e.date1, 8765.5 - 1);
             EXPECT_LE(e.date1, 8765.5 + 365.24219647 + 1);
         }
-        // The return was lent slot 3 for the search only.
+        // The return was lent slot 3 for the search only; slot 0 keeps the birth and its points.
         EXPECT_EQ(JourJulienSlot[3], jour3);
+        EXPECT_EQ(JourJulienSlot[0], jour0);
+        for (int p = 0; p <= 9; ++p) EXPECT_EQ(LongitudePoint[0][size_t(p)], natal[size_t(p)]) << p;
     });
 }
 

@@ -20,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString chemin = OutilsFuzz::EcrireFichier(QString::fromLatin1(nom), data, size);
         QList<S0A::ElementCarte> elements;
         S0A::ChargerListeCartes(chemin, true, elements);
+        QStringList lignes;
+        S0A::LignesCartesLisibles(chemin, lignes);
         for (const S0A::ElementCarte& e : elements) S0A::GetNumeroApresTilde(e.texte);
         QString c = chemin;
         S0A::LireLigneNumero(c, static_cast<int32_t>(elements.size() / 2 + 1));

@@ -281,6 +281,39 @@ TEST(TransitsRegles, StepOfTheFastestPoint)
     for (const Cas& c : cas) EXPECT_DOUBLE_EQ(DX::PasTransits(c.points, c.optInt54, c.reduit), c.pas);
 }
 
+// Every exact aspect the engine dates lies within a second of time of the exact separation, as the
+// positions it samples give it: the pair's separation at the date differs from the aspect's angle by
+// less than the pair's relative motion in one second. Sun to Pluto with the Moon (the fastest
+// pairs, half-day step) over three months.
+TEST_F(Transits, EveryExactAspectLiesWithinASecondOfItsAngle)
+{
+    DX::ParametresTransits p;
+    p.debut = kDebut2024;
+    p.fin = kDebut2024 + 91;
+    p.mobiles = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    p.aspects = {1, 7, 5, 4, 3};
+    const DX::ResultatTransits r = Chercher(p);
+    const DX::FonctionMobiles positions = DX::PositionsMobilesSlot2(p.mobiles);
+    const std::vector<int> tous = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::vector<DX::Coordonnees> m(p.mobiles.size());
+    int exacts = 0, lune = 0;
+    for (const EnregistrementDate& e : r.enregistrements) {
+        if (e.evenement < 1 || e.evenement > 7) continue;
+        ++exacts;
+        if (e.Cible() == 1 || e.Mobile() == 1) ++lune;
+        positions(e.date1, tous, m);
+        const DX::Coordonnees& a = m[size_t(e.Cible())];
+        const DX::Coordonnees& b = m[size_t(e.Mobile())];
+        const double separation = a[0] - b[0];
+        double ecart = 360;
+        for (double angle : {0.0, 60.0, 90.0, 120.0, 180.0, 240.0, 270.0, 300.0})
+            ecart = std::min(ecart, std::abs(std::remainder(separation - angle, 360.0)));
+        EXPECT_LT(ecart, std::abs(a[4] - b[4]) / 86400) << e.Cible() << " " << e.Mobile() << " at " << e.date1;
+    }
+    EXPECT_GT(exacts, 100);
+    EXPECT_GT(lune, 80);
+}
+
 // A period beyond the ephemeris files is refused with a message rather than an empty list.
 TEST_F(Transits, PeriodOutsideTheEphemerisFilesSaysSo)
 {

@@ -153,7 +153,16 @@ TEST_F(MenuDial, TheAxisMenuOfAxisOneListsOnlyItsFirstCode)
 {
     CommandeCarte = 409;
     ServicesMemoPopup.ListeCodesPoints = [](bool) { return QStringLiteral("000001002003"); };
-    ServicesMemoPopup.CodeAxe = [](int16_t n) { return int16_t(48 + n); };
+    // The mandala's point list of the window: record n holds axis n, its first code 48 + n.
+    {
+        QFile liste(FichierListePoints::NomFichierListe(false, 1, 0, false));
+        ASSERT_TRUE(liste.open(QIODevice::WriteOnly));
+        for (int n = 1; n <= 3; ++n) {
+            FichierListePoints::PointListe p;
+            p.Codes[0] = uint8_t(48 + n);
+            liste.write(FichierListePoints::Encoder(p));
+        }
+    }
     struct Cas {
         int16_t axe;
         int derniere;
