@@ -21,6 +21,7 @@
 #include "texts/EtudeKarmique.h"
 #include "texts/ModulesTexte.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -42,6 +43,14 @@ class EtudeKarmique : public DossiersTextes {
 protected:
     void SetUp() override
     {
+        m_famille = FamilleTextes;
+        m_fichier = FichierTexteCourant;
+        m_commandes = {CommandeCarte, CommandeCourante, CommandePrecedente, ModeAffichage};
+        m_jour1 = JourJulienSlot[1];
+        m_jour0 = JourJulienSlot[0];
+        m_cuspes = CuspesSlot[0];
+        m_systeme = SystemeMaisonsSlot[0];
+        m_code = CodeDemarrage;
         DossiersTextes::SetUp();
         essai::ViderEtInstallerOptions();
         OptStr[4] = QString(47, u'2');
@@ -72,6 +81,18 @@ protected:
         FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
         essai::ViderOptions();
         DossiersTextes::TearDown();
+        FamilleTextes = m_famille;
+        FichierTexteCourant = m_fichier;
+        CommandeCarte = m_commandes[0];
+        CommandeCourante = m_commandes[1];
+        CommandePrecedente = m_commandes[2];
+        ModeAffichage = m_commandes[3];
+        JourJulienSlot[1] = m_jour1;
+        JourJulienSlot[0] = m_jour0;
+        CuspesSlot[0] = m_cuspes;
+        SystemeMaisonsSlot[0] = m_systeme;
+        CodeDemarrage = m_code;
+        SlotCourant = 0;
     }
     static void Placer(int16_t point, double degres) { LongitudePoint[0][size_t(point)] = degres * kDegre; }
     static void Noeud(double degres)
@@ -101,6 +122,13 @@ protected:
     }
 
 private:
+    int16_t m_famille = 0;
+    QString m_fichier;
+    std::array<int16_t, 4> m_commandes{};
+    double m_jour1 = 0, m_jour0 = 0;
+    decltype(CuspesSlot[0]) m_cuspes = CuspesSlot[0];
+    decltype(SystemeMaisonsSlot[0]) m_systeme = SystemeMaisonsSlot[0];
+    int32_t m_code = 0;
     std::function<bool(int16_t, double&, double&)> m_periode;
     std::function<void(int16_t)> m_recherche;
 };
@@ -346,6 +374,10 @@ TEST_F(EtudeKarmique, TheForecastsAspectsAreDatedBeforeExactness)
 // The study's end gives every option back, also when a step fails half-way.
 TEST_F(EtudeKarmique, TheOptionsComeBackWhenTheStudyEndsOrFails)
 {
+    // The ephemeris files of the build tree in the program folder: the study computes its chart.
+    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+    JourJulienSlot[0] = 2448027.104167 - 2451545.0;   // 15 May 1990, 14:30 UT
     OptStr[10] = QString(47, u'0');
     OptInt[54] = 0;
     OptStr[12] = QString(47, u'1');
