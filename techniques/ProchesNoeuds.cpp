@@ -44,8 +44,10 @@ int16_t ClasseDistanceNoeuds(int16_t point, bool& noeudNord, double& distance)
         d = 180 - d;
     }
     distance = d;
+    // A distance within a billionth of a degree below an edge is on the edge: a planet set on it in
+    // degrees stays on it after the radian round trip (6 degrees is class 2, not 1).
     for (const BandeNoeuds& b : kBandesNoeuds)
-        if (d < b.borne) return b.classe;
+        if (d < b.borne - 1e-9) return b.classe;
     return 18;
 }
 

@@ -280,6 +280,30 @@ Liste ChargerTlmChk(QString& ligneChoix, bool francais)
     return l;
 }
 
+Liste ChargerPldChk(QString& ligneChoix, int32_t codeDemarrage)
+{
+    // A line never saved: every box but the keys-only one (14).
+    if (!ligneChoix.contains(u'1')) ligneChoix = QStringLiteral("1111111111111101");
+    // Box 0 the header, 1 to 13 the parts of the study (texts 9903 to 9915), 14 the keys-only
+    // display (under start code 136 only), 15 the cover page of a printed study.
+    Liste l;
+    for (int i = 0; i <= 15; ++i) {
+        Case c;
+        c.position = i;
+        c.item = i;
+        c.libelle = i == 0    ? Ressources::Texte(4104)
+                    : i == 14 ? (codeDemarrage == 136 ? Ressources::Texte(2088) : QString())
+                    : i == 15 ? Ressources::Texte(9916)
+                              : Ressources::Texte(9902 + i);
+        c.cachee = c.libelle.isEmpty();
+        // The natal part and the forecast stand a little apart.
+        c.abaissee = i == 3 || i == 9;
+        c.cochee = !c.cachee && i < ligneChoix.size() && ligneChoix[i] == u'1';
+        l.cases.push_back(c);
+    }
+    return l;
+}
+
 int GroupeTlmChk(int index)
 {
     if (index < 0 || index > 10) return -1;

@@ -48,6 +48,11 @@ Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOp
 // empty after trimming becomes ten blanks with the six natal boxes on ("111111    "). The solar
 // return's box is shown only in French (`francais`).
 Liste ChargerTlmChk(QString& ligneChoix, bool francais);
+// The karmic study's list (family 6): box i stands for character i + 1 of the choice line, the
+// study's switch i + 1 (the header, the author's introduction and note, the natal parts 3 to 8,
+// the forecast parts 9 to 13), 14 the keys-only display (shown under start code 136 only) and
+// 15 the cover page of a printed study. A line that holds no "1" becomes every box but 14.
+Liste ChargerPldChk(QString& ligneChoix, int32_t codeDemarrage);
 // The group of a portrait box: 0 the natal sections, 1 the forecasts, 2 the couple, 3 the solar
 // return (-1 outside 0..10); a click on a box clears the boxes of the other groups.
 int GroupeTlmChk(int index);

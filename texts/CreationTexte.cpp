@@ -28,6 +28,7 @@
 #include "texts/RecherchesModules.h"
 #include "texts/LectureClef.h"
 #include "texts/PortraitTelmane.h"
+#include "texts/EtudeKarmique.h"
 #include "texts/Substitution.h"
 
 #include <QFile>
@@ -300,6 +301,11 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             genre = GroupesTelmane(copie, paragraphes);
         } else if (FamilleTextes == 7 && DocumentTexte.Dimensionne()) {
             TelmaneForvic::PortraitEnfant();
+            paragraphes = DocumentTexte.NbClefs[0];
+        } else if (FamilleTextes == 6 && DocumentTexte.Dimensionne()) {
+            // The karmic author study: its keys, its forecast searches; the options it changed
+            // come back when it ends.
+            Pellador::GenererEtude(codeSortie, copie);
             paragraphes = DocumentTexte.NbClefs[0];
         } else if (FamilleTextes == 4 && DocumentTexte.Dimensionne()) {
             ZV::GenererEtude(codeSortie);

@@ -21,8 +21,8 @@
 // Owns the hook table GestionShowTextes::ServicesCreation (declared by Crochets::DeclarerTexts):
 // the text windows answer AfficherTexteGenere, AfficherSelection, CalculerCarteTexte and the key
 // table's MarquerTableauClefs and LireTableauClefs
-// (TextesFenetres::Installer); the date searches LancerRechercheTexte and ExecuterTransitsTexte
-// (Recherches::Installer).
+// (TextesFenetres::Installer); the date searches LancerRechercheTexte, ExecuterTransitsTexte,
+// PeriodeRechercheEtude and RechercherDatesEtude (Recherches::Installer).
 
 #include <QString>
 #include <QStringList>
@@ -62,6 +62,13 @@ struct ServicesCreationType {
     // dial written into section 0 (families 3 and 5), with their titles and, with the calculation
     // details, their detail lines. Default: no key is written.
     std::function<void()> AjouterClefsUraniennes;
+    // Date searches: the span of the search of a chart command of the karmic study's forecast
+    // (529 progressions, 530 directions) as the search will take it, from the options and slots set
+    // now. Default: false (no span, no forecast part).
+    std::function<bool(int16_t commande, double& debut, double& fin)> PeriodeRechercheEtude;
+    // Date searches: that search run with the options set now, its events written as keys of the
+    // document in the current module (display kind 7). Default: no key is written.
+    std::function<void(int16_t commande)> RechercherDatesEtude;
 };
 inline ServicesCreationType ServicesCreation;
 

@@ -91,7 +91,7 @@ void DeclarerTexts()
         CROCHET(t, PreparerTableau, "the search's table takes the current table kind");
     }
     {
-        Declaration<GestionShowTextes::ServicesCreationType, 8> t(
+        Declaration<GestionShowTextes::ServicesCreationType, 10> t(
             "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
             GestionShowTextes::ServicesCreation);
         CROCHET(t, CalculerCarteTexte, "the slots computed as they are prepared now");
@@ -102,6 +102,8 @@ void DeclarerTexts()
         CROCHET(t, LancerRechercheTexte, "no key is written");
         CROCHET(t, ExecuterTransitsTexte, "no key is written");
         CROCHET(t, AjouterClefsUraniennes, "no key is written");
+        CROCHET(t, PeriodeRechercheEtude, "no span: the karmic study has no forecast search");
+        CROCHET(t, RechercherDatesEtude, "no event of the karmic study's forecast");
     }
     {
         Declaration<TelmaneForvic::ServicesPortraitType, 2> t("TelmaneForvic::ServicesPortraitType",

@@ -607,6 +607,23 @@ void LancerRechercheTexte(int16_t commande)
     Fichiers[8] = script;
 }
 
+// The forecast searches of the karmic study (529 progressions, 530 directions): the options the
+// study set stay; the events go to the study's document in its module (display kind 7), the
+// progressions' date-search flags preset first. The display kind and the key route come back.
+void RechercherDatesEtude(int16_t commande)
+{
+    const Restaurer<int16_t> sortie(SortieRecherche), mode(ModeAffichage);
+    const Restaurer<bool> document(SC::ClefsVersDocument);
+    if (commande == 529) D2::PreselectionnerRecherche(OptStr[30], QStringLiteral("1"));
+    SortieRecherche = 7;
+    ModeAffichage = 16;
+    SC::ClefsVersDocument = true;
+    FlagAbandon = false;
+    CommandeCarte = CommandeCourante = commande;
+    Lancer(commande);
+    if (FC::TestInterruption()) Afficher();
+}
+
 // The chart command a slot shows in the current chart window: the command of the level that
 // takes its entry from the slot, else the level of the slot's number.
 int16_t CommandeDuSlot(int16_t slot)
@@ -707,6 +724,14 @@ void Installer()
     // The dated texts of the text modules and of the interpretation scripts.
     GestionShowTextes::ServicesCreation.LancerRechercheTexte = &LancerRechercheTexte;
     GestionShowTextes::ServicesCreation.ExecuterTransitsTexte = &ExecuterTransitsTexte;
+    // The karmic study's forecast: the span its search will take in calendar days (from chart 1's
+    // moment, the duration of the command's slot), then the search.
+    GestionShowTextes::ServicesCreation.PeriodeRechercheEtude = [](int16_t commande, double& debut, double& fin) {
+        debut = JourJulienSlot[1];
+        fin = debut + DAT1::DureeRecherche(commande, CommandePrecedente) * 365.24219647;
+        return fin > debut;
+    };
+    GestionShowTextes::ServicesCreation.RechercherDatesEtude = &RechercherDatesEtude;
     ServicesDispatch.AfficherResultatsDates = &Afficher;
     // The date cells of the heliacal table are result dates of command 572 (minutes, no age).
     AutresCalAstronomie::ServicesHeliaques heliaques = AutresCalAstronomie::ServicesHeliaquesInstalles();

@@ -14,17 +14,23 @@
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "drawing/ChoixFenetreCarte.h"
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/MenusOptionsCarte.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "options/OptionsFichier.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "shell/GeometrieFenetre.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/ActionsMenus.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
 #include "shell/CopiesSlots.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/FichiersReglages.h"
@@ -39,6 +45,9 @@
 #include "texts/ConstructionNatale.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
+#include "texts/EtudeKarmique.h"
+#include "texts/EtudeDates.h"
+#include "texts/EnteteTexte.h"
 #include "texts/ImagesTexte.h"
 #include "texts/ListeMiPoints.h"
 #include "texts/Significations.h"
@@ -52,6 +61,7 @@
 #include "shell/DossiersUtilisateur.h"
 #include "texts/Rtf.h"
 #include "texts/forms/FrmUnTexte.h"
+#include "windows/FrmShowPopUp.h"
 
 #include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
@@ -60,7 +70,11 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QSpinBox>
 #include <QLabel>
 #include <QFileInfo>
 #include <QPainter>
@@ -70,6 +84,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextCursor>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -149,6 +164,47 @@ void OptionsDesCases(int16_t commande, const QString& ligne)
     }
 }
 
+// The options the user chose in a text window (language, durations, orbs, method) written into
+// the chart window's kept options too, so that leaving the text window keeps them.
+void GarderOptionsFenetreCarte()
+{
+    if (DossierTemp.isEmpty()) return;
+    const QString chemin = DossierTemp + EtatFenetres::NomFichierOptions(FenetreCarteCourante);
+    if (QFileInfo::exists(chemin)) OPNEW::LireEcrireFichierOptions(0, chemin, true);
+}
+
+// The languages the text window of a family offers for the texts of a command: those whose module
+// file is found, when the command is not a user's text (or under start code 78) and the family is
+// 3 or 5, or 1 or 2 in the English program (or under start code 78); English only in the English
+// program and French only outside it (but under start code 252); German only where a German module
+// of its own is read (the Uranian family). When the choice is offered but has nothing to choose,
+// the texts take the program's language.
+std::vector<int16_t> LanguesOffertes(int16_t commande, int16_t famille)
+{
+    std::vector<int16_t> langues;
+    const bool utilisateur = AS::DansClasseCommande("texte-utilisateur", commande);
+    const bool offert = (!utilisateur || CodeDemarrage == 78) &&
+                        (CodeDemarrage == 78 || famille == 3 || famille == 5 ||
+                         ((famille == 1 || famille == 2) && LangueCourante == 2));
+    if (offert) {
+        const QString module = FichierTexteCourant;
+        for (int16_t l = 1; l <= 5; ++l) {
+            if (CodeDemarrage != 252 && ((l == 2 && LangueCourante != 2) || (l == 1 && LangueCourante == 2))) continue;
+            // German reads the English module outside the Uranian family: no German text to offer.
+            if (l == 5 && famille != 3) continue;
+            GestionShowTextes::SetFichierModule(l);
+            if (!FichierTexteCourant.isEmpty() && QFileInfo::exists(FichierTexteCourant)) langues.push_back(l);
+        }
+        FichierTexteCourant = module;
+    }
+    // Offered but nothing to choose, or the language kept not among those offered: the first one
+    // offered, else the program's language. Not offered: the language kept stays.
+    const bool choix = langues.size() > 1 || (langues.size() == 1 && langues.front() != LangueCourante);
+    if (offert && (!choix || std::find(langues.begin(), langues.end(), OptInt[180]) == langues.end()))
+        OptInt[180] = choix ? langues.front() : LangueCourante;
+    return langues;
+}
+
 // Makes the text of a command of the program's own modules (family 1) or the user's (family 2)
 // from the module's choice line; a line that holds no "1" yet is first the line of the text
 // window's boxes as they load (every box that can be ticked, but the keys-only one).
@@ -156,6 +212,11 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
 {
     CommandePrecedente = commande;
     FamilleTextes = famille;
+    // The dominants text follows the dominant method kept for it.
+    if (commande == 624) MethodeForcesTexte = OptInt[278];
+    GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+    LanguesOffertes(commande, famille);
+    LangueTextesChoisie = OptInt[180];
     LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
     GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
@@ -187,6 +248,12 @@ void Regenerer(FrmShowTextes& f)
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
     ligne = ChoixTextes::LigneDesCases(f.Choix(), ligne);
+    // The language chosen in the window's frame; the duration and orb of a dated text.
+    if (const int16_t langue = f.LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
+    for (const char* nom : {"TxtDuree", "TxtDuree2"})
+        if (const auto* boite = f.CadVelmor->findChild<QSpinBox*>(QString::fromLatin1(nom)))
+            OptInt2[size_t(boite->property("option").toInt())] = int16_t(boite->value());
+    GarderOptionsFenetreCarte();
     TexteModule(commande, f.property("titreTexte").toString(), famille);
 }
 
@@ -201,14 +268,21 @@ QString LigneDateRevolution()
 // The portrait's boxes whose captions name dates: the forecasts from the day of chart 1 and the
 // solar return of the current year of life (slot 2, from its day to a year later; offered only
 // from the first birthday on).
+// The solar-return year of the portrait: "du |1 au |2" (text 1274) from the day of slot 2 to a
+// year later.
+QString PeriodeRevolutionPortrait()
+{
+    const double jour2 = JourJulienSlot[2];
+    return Ressources::TexteParametres(
+        1274, {QStringLiteral("|1"), MiseEnForme::FormatDate(0, 2, CalendrierSlot[2], jour2), QStringLiteral("|2"),
+               MiseEnForme::FormatDate(0, 2, CalendrierSlot[2], jour2 + 365.0)});
+}
+
 void DaterCasesPortrait(FrmShowTextes& f, int age)
 {
     if (f.QorChk.size() < 11) return;
-    const double jour2 = JourJulienSlot[2];
     f.QorChk[6]->setText(Ressources::Texte(2373) + u' ' + MiseEnForme::FormatDateSlot(2, 1) + QStringLiteral(") ..."));
-    f.QorChk[10]->setText(Ressources::TexteParametres(
-        1274, {QStringLiteral("|1"), MiseEnForme::FormatDate(0, 2, CalendrierSlot[2], jour2), QStringLiteral("|2"),
-               MiseEnForme::FormatDate(0, 2, CalendrierSlot[2], jour2 + 365.0)}));
+    f.QorChk[10]->setText(PeriodeRevolutionPortrait());
     f.QorChk[10]->setEnabled(age >= 0);
 }
 
@@ -260,7 +334,10 @@ void MontrerChoixPortrait(const QString& titre, int age)
             note->setMinimumHeight(note->fontMetrics().lineSpacing() * 2 + 4);
             orbe = new QCheckBox(Ressources::TexteParametres(4290, {QStringLiteral("|1"), QStringLiteral("50")}), f->CadVelmor);
             orbe->setObjectName(QStringLiteral("TlmOrb"));
-            QObject::connect(orbe, &QCheckBox::clicked, orbe, [](bool coche) { OptInt2[253] = coche ? 1 : 0; });
+            QObject::connect(orbe, &QCheckBox::clicked, orbe, [](bool coche) {
+                OptInt2[253] = coche ? 1 : 0;
+                GarderOptionsFenetreCarte();
+            });
         }
         colonne->removeWidget(note);
         colonne->removeWidget(orbe);
@@ -335,6 +412,379 @@ void TextePortrait()
     MontrerChoixPortrait(titre, age);
 }
 
+// ---- The studies of the study engine (437 dated forecast, 438 natal, 466 couple; family 4) ----
+
+// The captions of the study buttons of a command (texts 9919 to 9927); the dated forecast's third
+// study (31 days in a row) is kept hidden.
+QList<int> TextesBoutonsEtude(int16_t commande)
+{
+    if (commande == 437) return {9919, 9920, 9921, 9922};
+    if (commande == 438) return {9923, 9924};
+    if (commande == 466) return {9925, 9926, 9927};
+    return {};
+}
+
+// The study chosen last time (character 2 of the choice line): for the dated forecast the button
+// 1 when the character is not 0 to 3, for the others button 0 when it names none.
+int EtudeChoisie(int16_t commande, const QString& ligne)
+{
+    const int n = int(TextesBoutonsEtude(commande).size());
+    const int s = ligne.size() >= 2 && ligne[1].isDigit() ? ligne[1].digitValue() : -1;
+    if (s >= 0 && s < n) return s;
+    return commande == 437 ? 1 : 0;
+}
+
+// The choice line of a study never saved: the dated forecast of one day with its domain boxes
+// ticked, the header box not (its keys-only item).
+void LigneEtudeParDefaut(int16_t commande, QString& ligne)
+{
+    if (ligne.contains(u'1')) return;
+    ligne = ligne.leftJustified(21, u'0');
+    // The dated forecast of one day the first time.
+    if (commande == 437) ligne.replace(1, 4, QStringLiteral("1111"));
+    if (commande == 438) ligne.replace(2, 19, QString(19, u'1'));
+}
+
+QString TitreEtude(int16_t commande, int etude)
+{
+    const QList<int> textes = TextesBoutonsEtude(commande);
+    return TI::GetNomCompletCarte(0) + QStringLiteral(" - ") +
+           (etude >= 0 && etude < textes.size() ? Ressources::Texte(textes[etude]) : QString());
+}
+
+void TexteEtude(int16_t commande, int16_t code, bool panneau);
+void ImprimerEtude(FrmShowTextes& f);
+void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre);
+
+// What OK records of the study window: the header box, the study button and, for the dated
+// forecast, its domains and its duration.
+void EnregistrerChoixEtude(FrmShowTextes& f)
+{
+    const int16_t commande = f.CommandeTexte;
+    CommandePrecedente = commande;
+    FamilleTextes = 4;
+    GestionShowTextes::ChoisirModuleParFamille(4);
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    ligne = ligne.leftJustified(21, u'0');
+    const auto coche = [&f](size_t i) { return i < f.QorChk.size() && f.QorChk[i]->isChecked(); };
+    OptInt[183] = coche(0) ? 1 : 0;
+    ligne[0] = coche(0) ? u'1' : u'0';
+    int k = 0;
+    for (int i = 0; i < 4; ++i)
+        if (auto* b = f.CadVelmor->findChild<QRadioButton*>(QStringLiteral("ChxQor%1").arg(i)); b && b->isChecked()) k = i;
+    if (commande == 437) {
+        for (size_t i = 2; i <= 4; ++i) ligne[int(i)] = coche(i - 1) ? u'1' : u'0';
+        if (auto* d = f.CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree")); d && (k == 0 || k == 3))
+            OptInt2[55] = int16_t(d->value());
+        ligne[1] = QChar(u'0' + k);
+    } else if (commande == 438) {
+        ligne[1] = k == 1 ? u'1' : u'0';
+        ligne.replace(2, 19, QString(19, u'1'));
+    } else {
+        ligne[1] = QChar(u'0' + k);
+    }
+    GarderOptionsFenetreCarte();
+}
+
+// The study window's panel: the header box, the study buttons of the command, for the dated
+// forecast its duration (6 to 12 months, for the monthly studies) and its three domains; under the
+// panel the button that prints the whole study.
+void MontrerChoixEtude(int16_t commande, const QString& titre)
+{
+    FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+    if (!f || !f->isVisible()) return;
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    ChoixTextes::Liste liste;
+    ChoixTextes::Case entete;
+    entete.position = 0;
+    entete.item = 0;
+    entete.libelle = Ressources::Texte(4104);
+    entete.cochee = ligne.startsWith(u'1');
+    liste.cases.push_back(entete);
+    if (commande == 437)
+        for (int16_t d = 1; d <= 3; ++d) {
+            ChoixTextes::Case c;
+            c.position = d;
+            c.item = d + 1;
+            c.libelle = ZVDates::NomDomaine(d);
+            c.cochee = ligne.size() > d + 1 && ligne[d + 1] == u'1';
+            c.abaissee = d == 1;
+            liste.cases.push_back(c);
+        }
+    f->DefinirChoix(TI::DescriptionTechnique(0, 78), liste);
+    f->setProperty("commandeTexte", int(commande));
+    f->setProperty("familleTexte", 4);
+    f->setProperty("titreTexte", titre);
+    f->CmdMoins1R->hide();
+    f->CmdPlus1R->hide();
+    auto* colonne = qobject_cast<QVBoxLayout*>(f->CadVelmor->layout());
+    if (!colonne) return;
+    // The study buttons, made once for the window's command (the window is unloaded when the
+    // command changes).
+    const QList<int> textes = TextesBoutonsEtude(commande);
+    const int choisie = EtudeChoisie(commande, ligne);
+    int rang = colonne->indexOf(f->QorChk[0]) + 1;
+    for (int i = 0; i < textes.size(); ++i) {
+        auto* b = f->CadVelmor->findChild<QRadioButton*>(QStringLiteral("ChxQor%1").arg(i));
+        if (!b) {
+            b = new QRadioButton(Ressources::Texte(textes[i]), f->CadVelmor);
+            b->setObjectName(QStringLiteral("ChxQor%1").arg(i));
+            b->setVisible(!(commande == 437 && i == 2));
+            colonne->insertWidget(rang, b);
+            QObject::connect(b, &QRadioButton::toggled, f, [f, b](bool c) {
+                if (!c) return;
+                f->CliqSurOk->show();
+                if (auto* d = f->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree")))
+                    d->setEnabled(b->objectName() == QLatin1String("ChxQor0") || b->objectName() == QLatin1String("ChxQor3"));
+            });
+        }
+        rang = colonne->indexOf(b) + 1;
+        const QSignalBlocker garde(b);
+        b->setChecked(i == choisie);
+    }
+    if (commande == 437) {
+        OptInt2[55] = std::clamp<int16_t>(OptInt2[55], 6, 12);
+        auto* d = f->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"));
+        if (!d) {
+            d = new QSpinBox(f->CadVelmor);
+            d->setObjectName(QStringLiteral("TxtDuree"));
+            d->setRange(6, 12);
+            d->setPrefix(Ressources::Texte(2529) + S0A::DeuxPointsLangue() + u' ');
+            d->setSuffix(u' ' + Ressources::Texte(5190));
+            colonne->insertWidget(rang, d);
+        }
+        const QSignalBlocker garde(d);
+        d->setValue(OptInt2[55]);
+        d->setEnabled(choisie == 0 || choisie == 3);
+    }
+    // The whole study printed ("Imprimer Version privée").
+    auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+    if (!imprimer) {
+        imprimer = new QPushButton(Ressources::Texte(2042) + u' ' + Ressources::Texte(4390), f->CadVelmor);
+        imprimer->setObjectName(QStringLiteral("CmdPrintZvz"));
+        colonne->addWidget(imprimer);
+        QObject::connect(imprimer, &QPushButton::clicked, f, [f] { ImprimerEtude(*f); });
+    }
+    if (!f->property("generer").toBool()) {
+        QObject::connect(f, &FrmShowTextes::Generer, f, [f] {
+            EnregistrerChoixEtude(*f);
+            TexteEtude(f->CommandeTexte, 14, true);
+        });
+        f->setProperty("generer", true);
+    }
+}
+
+// The study of a command: shown (14) in the family's window with its panel, or printed (15) into
+// the window's document.
+void TexteEtude(int16_t commande, int16_t code, bool panneau)
+{
+    CommandePrecedente = commande;
+    FamilleTextes = 4;
+    LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(4);
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    LigneEtudeParDefaut(commande, ligne);
+    OptInt[183] = ligne.startsWith(u'1') ? 1 : 0;
+    const QString titre = TitreEtude(commande, EtudeChoisie(commande, ligne));
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(false, false, code, titre);
+    if (panneau) MontrerChoixEtude(commande, titre);
+}
+
+// The whole study printed: the choices recorded, the printer asked, the study made for the
+// printer (its printed parts and page breaks) and printed under its title; the text the window
+// showed comes back afterwards, kept in memory (no temporary file), also when the dialog is
+// cancelled.
+void ImprimerEtude(FrmShowTextes& f)
+{
+    const QString avant = GestionRTF::DocumentVersRtf(*f.TxtLib->document());
+    const QString titreAvant = f.windowTitle();
+    EnregistrerChoixEtude(f);
+    DialogueAnnule = false;
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog dialogue(&imprimante, &f);
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialogue.exec() == QDialog::Accepted) {
+        TexteEtude(f.CommandeTexte, 15, false);
+        ImprimerDocument(imprimante, *f.TxtLib->document(), f.windowTitle());
+    } else {
+        DialogueAnnule = true;
+    }
+    CommandeCarte = 0;
+    LangueTextes = LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionRTF::RtfVersDocument(avant, *f.TxtLib->document());
+    f.setWindowTitle(titreAvant);
+    ModeAffichage = 0;
+}
+
+// ---- The karmic author study (468, family 6) -------------------------------------------------
+
+void TexteKarmique();
+
+// Chart 1 (the start of the study's forecast) within the native's life: a moment before the birth,
+// less than a tenth of a year after it or more than 130 years after it becomes the present moment,
+// or, when the present is out of that span too, the birth plus 30 tropical years.
+void PreparerCarteUnKarmique()
+{
+    constexpr double kAnnee = 365.24219647;
+    const auto dansLaVie = [](double jour) {
+        const double age = (jour - JourJulienSlot[0]) / kAnnee;
+        return age >= 0.1 && age <= 130;
+    };
+    if (CodeDemarrage == 42 || dansLaVie(JourJulienSlot[1])) return;
+    const double maintenant = QDateTime::currentDateTimeUtc().toSecsSinceEpoch() / 86400.0 + 2440587.5 - 2451545.0;
+    JourJulienSlot[1] = dansLaVie(maintenant) ? maintenant : JourJulienSlot[0] + 10957.2658941;
+    if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+}
+
+// The duration boxes of the study's forecast (months of the progressions, 6 to 60; of the slow
+// planets' directions, 36 to 240), each under its part's box, kept in the options.
+void DureesKarmiques(FrmShowTextes& f)
+{
+    auto* colonne = qobject_cast<QVBoxLayout*>(f.CadVelmor->layout());
+    if (!colonne || f.QorChk.size() < 16) return;
+    const struct {
+        const char* nom;
+        int16_t option, minimum, maximum;
+    } durees[] = {{"TxtDuree", 55, 6, 60}, {"TxtDuree2", 57, 36, 240}};
+    int rang = colonne->indexOf(f.QorChk[13]) + 1;
+    for (const auto& d : durees) {
+        OptInt2[size_t(d.option)] = std::clamp<int16_t>(OptInt2[size_t(d.option)], d.minimum, d.maximum);
+        auto* boite = f.CadVelmor->findChild<QSpinBox*>(QString::fromLatin1(d.nom));
+        if (!boite) {
+            boite = new QSpinBox(f.CadVelmor);
+            boite->setObjectName(QString::fromLatin1(d.nom));
+            boite->setRange(d.minimum, d.maximum);
+            boite->setPrefix(Ressources::Texte(2552) + u' ');
+            const int16_t option = d.option;
+            QObject::connect(boite, &QSpinBox::valueChanged, boite, [option](int v) { OptInt2[size_t(option)] = int16_t(v); });
+            auto* note = new QLabel(Ressources::Texte(9917), f.CadVelmor);
+            note->setObjectName(QString::fromLatin1(d.nom) + QStringLiteral("Note"));
+            note->setWordWrap(true);
+            colonne->insertWidget(rang, boite);
+            colonne->insertWidget(rang + 1, note);
+        }
+        rang = colonne->indexOf(boite) + 2;
+        const QSignalBlocker garde(boite);
+        boite->setValue(OptInt2[size_t(d.option)]);
+    }
+}
+
+void MontrerChoixKarmique(const QString& titre)
+{
+    FrmShowTextes* f = FrmShowTextes::Fenetre(6, false);
+    if (!f || !f->isVisible()) return;
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    f->DefinirChoix(Ressources::Texte(9918), ChoixTextes::ChargerPldChk(ligne, CodeDemarrage));
+    f->setProperty("commandeTexte", 468);
+    f->setProperty("familleTexte", 6);
+    f->setProperty("titreTexte", titre);
+    DureesKarmiques(*f);
+    if (!f->property("generer").toBool()) {
+        QObject::connect(f, &FrmShowTextes::Generer, f, [f] {
+            CommandePrecedente = 468;
+            FamilleTextes = 6;
+            GestionShowTextes::ChoisirModuleParFamille(6);
+            QString& l = Fichiers[size_t(LigneChoixModule)];
+            l = ChoixTextes::LigneDesCases(f->Choix(), l);
+            GarderOptionsFenetreCarte();
+            TexteKarmique();
+        });
+        f->setProperty("generer", true);
+    }
+}
+
+// The karmic author study of the natal chart with its forecast from chart 1's moment, from the
+// module PldTxt, in the family's window under the chart's name.
+void TexteKarmique()
+{
+    CommandePrecedente = 468;
+    FamilleTextes = 6;
+    LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(6);
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    ChoixTextes::ChargerPldChk(ligne, CodeDemarrage);
+    PreparerCarteUnKarmique();
+    const QString titre = TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + Ressources::Texte(9902) + u' ' +
+                          A2::CreditAuteurChiffre();
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(false, false, 14, titre);
+    MontrerChoixKarmique(titre);
+}
+
+// The dated texts' two frames under their boxes: the duration of the period in months (text 2529,
+// "(en mois)") and the global orb coefficient in percent of the natal orb (texts 2527, 2528),
+// the latter greyed while fixed orbs are in use; their values are the option slots of the
+// command (GestionShowTextes::IndexOptionChoix1 and 2).
+void DureesDatees(FrmShowTextes& f, int16_t commande)
+{
+    auto* colonne = qobject_cast<QVBoxLayout*>(f.CadVelmor->layout());
+    if (!colonne || f.QorChk.empty()) return;
+    const int16_t precedente = CommandePrecedente;
+    CommandePrecedente = commande;
+    const int16_t duree = GestionShowTextes::IndexOptionChoix1(), orbe = GestionShowTextes::IndexOptionChoix2();
+    CommandePrecedente = precedente;
+    const int16_t fixes = duree == 55 ? 182 : 185;
+    const struct {
+        const char* nom;
+        int16_t option, minimum, maximum;
+        QString prefixe, suffixe;
+        bool actif;
+    } cadres[] = {
+        {"TxtDuree", duree, 1, 240, Ressources::Texte(2529) + S0A::DeuxPointsLangue() + u' ',
+         MiseEnForme::EntreParentheses(Ressources::Texte(5190)), true},
+        {"TxtDuree2", orbe, 1, 500, Ressources::Texte(2527) + u' ',
+         QStringLiteral(" %") + MiseEnForme::EntreParentheses(Ressources::Texte(2528)), OptInt2[size_t(fixes)] != 2},
+    };
+    for (const auto& c : cadres) {
+        auto* boite = f.CadVelmor->findChild<QSpinBox*>(QString::fromLatin1(c.nom));
+        if (!boite) {
+            boite = new QSpinBox(f.CadVelmor);
+            boite->setObjectName(QString::fromLatin1(c.nom));
+            colonne->insertWidget(colonne->count() - 1, boite);
+            QObject::connect(boite, &QSpinBox::valueChanged, f.CliqSurOk, &QWidget::show);
+        }
+        boite->setRange(c.minimum, c.maximum);
+        boite->setPrefix(c.prefixe);
+        boite->setSuffix(c.suffixe);
+        boite->setProperty("option", int(c.option));
+        const QSignalBlocker garde(boite);
+        boite->setValue(std::clamp<int>(OptInt2[size_t(c.option)], c.minimum, c.maximum));
+        boite->setEnabled(c.actif);
+    }
+}
+
+// The dominant methods offered for the dominants text, in the list's order: every method but 23
+// outside start codes 424 and 92, and 6 in a sidereal zodiac; in French, method 18 is named with
+// its own texts and also put first. The method kept (OptInt 278) is selected.
+void ListerMethodesForces(FrmShowTextes& f)
+{
+    QComboBox* c = f.CmbForces;
+    const QSignalBlocker garde(c);
+    c->clear();
+    const auto nom = [](int16_t m) {
+        bool suffixe = false;
+        QString n = GestionOptions::NomMethodeDominante(m, suffixe, 0);
+        if (m == 18 && LangueCourante == 1) n += QStringLiteral(" (textes sp\u00e9cifiques) *******");
+        return n;
+    };
+    if (LangueCourante == 1) c->addItem(nom(18), 18);
+    for (int16_t p = 0; p <= 15; ++p) {
+        int16_t m = -1;
+        GestionOptions::MethodeDominanteDeListe(p, m);
+        if (m < 0) continue;
+        if (m == 23 && CodeDemarrage != 424 && CodeDemarrage != 92) continue;
+        if (m == 6 && OptInt[6] >= 1) continue;
+        c->addItem(nom(m), int(m));
+    }
+    const int i = c->findData(int(OptInt[278]));
+    c->setCurrentIndex(i >= 0 ? i : 0);
+    MethodeForcesTexte = OptInt[278];
+}
+
 // The choice panel of the text window shown, for the command and the module's choice line.
 void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
 {
@@ -354,8 +804,27 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
     f->setProperty("titreTexte", titre);
     f->CmdMoins1R->setVisible(revolution);
     f->CmdPlus1R->setVisible(revolution);
+    const int16_t langue = OptInt[180];
+    f->DefinirLangues(LanguesOffertes(commande, famille), langue, LangueCourante);
+    f->CadForces->setVisible(commande == 624);
+    if (commande == 624) ListerMethodesForces(*f);
+    if (AS::DansClasseCommande("texte-dates-transits", commande) && !AS::DansClasseCommande("texte-standard", commande))
+        DureesDatees(*f, commande);
     if (!f->property("generer").toBool()) {
         QObject::connect(f, &FrmShowTextes::Generer, f, [f] { Regenerer(*f); });
+        // Another dominant method: kept, and the parts' boxes of that method shown (the text is
+        // made again on OK).
+        QObject::connect(f, &FrmShowTextes::MethodeForcesChoisie, f, [f](int methode) {
+            OptInt[278] = MethodeForcesTexte = int16_t(methode);
+            GarderOptionsFenetreCarte();
+            CommandePrecedente = 624;
+            FamilleTextes = f->Famille();
+            GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
+            const QString ligne = Fichiers[size_t(LigneChoixModule)];
+            f->DefinirChoix(f->LibQor->text(),
+                            ChoixTextes::ChargerQorChk(624, ligne, GestionShowTextes::IndexOptionsTexte()));
+            f->CliqSurOk->show();
+        });
         // The previous or next solar return: both charts move by a year; the text is made again
         // on OK.
         QObject::connect(f, &FrmShowTextes::DeplacerRevolution, f, [f](int sens) {
@@ -391,9 +860,9 @@ void TexteModule(int16_t commande, int16_t titre)
 // window's entry button enters it: the entry form on the chart kind of the text (85 a second chart,
 // 83 a solar return), the command of the chart window given back afterwards. A solar return is then
 // moved to the year of the day after the entered chart. False when the user cancels the entry.
-bool SaisirSecondTheme(int16_t commande)
+bool SaisirSecondTheme(int16_t commande, int16_t typeDemande = -1)
 {
-    const int16_t type = GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
+    const int16_t type = typeDemande >= 0 ? typeDemande : GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
     const int16_t carte = CommandeCarte;
     const int16_t precedente = CommandePrecedente;
     const int16_t genre = NiveauxSaisie.TypeSaisie;
@@ -412,6 +881,34 @@ bool SaisirSecondTheme(int16_t commande)
     }
     if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
     return true;
+}
+
+// Prints a text document page after page with its title and the page numbers, margins 2000,
+// 1600, 1000 and 1440 twips from the paper's edges, under the busy window; a printer that cannot
+// be opened is reported.
+void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre)
+{
+    const int16_t mode = ModeAffichage;
+    ModeAffichage = 7;
+    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
+    if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(2372), QString(), 0.1);
+    ImpressionTexteRiche::Demande demande;
+    demande.titre = titre;
+    demande.marges = {2000, 1600, 1000, 1440};
+    demande.dossierTemp = DossierTemp;
+    demande.dossierProgramme = DossierProgramme;
+    {
+        QPainter peintre(&imprimante);
+        if (peintre.isActive())
+            ImpressionTexteRiche::Imprimer(peintre, imprimante, document, demande);
+        else
+            Messages::Afficher(Ressources::TexteParametres(
+                8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
+                                                                                   : imprimante.outputFileName()}));
+    }
+    if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
+    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
+    ModeAffichage = mode;
 }
 
 // Prints the text of the text window on the printer the user chooses (or into a PDF file through
@@ -440,27 +937,22 @@ void ImprimerTexte(FrmShowTextes& fenetre)
         CommandeCarte = 0;
         return;
     }
-    const int16_t mode = ModeAffichage;
-    ModeAffichage = 7;
-    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
-    if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(2372), QString(), 0.1);
-    ImpressionTexteRiche::Demande demande;
-    demande.titre = fenetre.windowTitle();
-    demande.marges = {2000, 1600, 1000, 1440};
-    demande.dossierTemp = DossierTemp;
-    demande.dossierProgramme = DossierProgramme;
-    {
-        QPainter peintre(&imprimante);
-        if (peintre.isActive())
-            ImpressionTexteRiche::Imprimer(peintre, imprimante, *fenetre.TxtLib->document(), demande);
-        else
-            Messages::Afficher(Ressources::TexteParametres(
-                8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
-                                                                                   : imprimante.outputFileName()}));
+    // The karmic study with its cover page asked (the panel's last box): made again for the
+    // printer with the cover page, printed, and the text the window showed put back (kept in
+    // memory, no temporary file).
+    const bool couverture = fenetre.Famille() == 6 && fenetre.QorChk.size() >= 16 && fenetre.QorChk[15]->isChecked();
+    if (couverture) {
+        const QString avant = GestionRTF::DocumentVersRtf(*fenetre.TxtLib->document());
+        {
+            const Restaurer<bool> imprimer(Pellador::TexteVersImprimante);
+            Pellador::TexteVersImprimante = true;
+            TexteKarmique();
+        }
+        ImprimerDocument(imprimante, *fenetre.TxtLib->document(), fenetre.windowTitle());
+        GestionRTF::RtfVersDocument(avant, *fenetre.TxtLib->document());
+    } else {
+        ImprimerDocument(imprimante, *fenetre.TxtLib->document(), fenetre.windowTitle());
     }
-    if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
-    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
-    ModeAffichage = mode;
     CommandeCarte = 0;
 }
 
@@ -608,6 +1100,13 @@ void SaisirDepuisFenetre(FrmShowTextes& f)
     f.LibDonnees1->setText(LigneDonneesFenetre(f));
 }
 
+// Whether the chart window's state may be kept or given back now: no command running, no dialog
+// up (the text window then only lends the focus to a step of the running work).
+bool SessionLibre()
+{
+    return !AS::CommandeEnCours() && !QApplication::activeModalWidget() && !GenerationTexteEnCours;
+}
+
 // The buttons, menus and right click of a text window, joined once to what they do.
 void RelierFenetre(FrmShowTextes& f)
 {
@@ -622,13 +1121,42 @@ void RelierFenetre(FrmShowTextes& f)
     QObject::connect(p, &FrmShowTextes::ModifierModule, p, [p] { ModifierModuleFenetre(*p); });
     QObject::connect(p, &FrmShowTextes::ClicDroitTexte, p, [p] { ClicDroitTexte(*p); });
     QObject::connect(p, &FrmShowTextes::SaisirDonnees, p, [p] { SaisirDepuisFenetre(*p); });
-    QObject::connect(p, &FrmShowTextes::Activee, p, [p] { p->LibDonnees1->setText(LigneDonneesFenetre(*p)); });
+    // The chart window's state is kept when the text window becomes active and given back when the
+    // user leaves it, so that what the text window changed in the chart slots (a return's year, a
+    // second chart) does not stay in the chart window; a solar-return text and the Uranian
+    // midpoint list keep their charts. Not while a command runs or a dialog is up: the window then
+    // loses the focus to a step of that command (an entry form, a printer dialog), whose state must
+    // stay.
+    QObject::connect(p, &FrmShowTextes::Activee, p, [p] {
+        p->LibDonnees1->setText(LigneDonneesFenetre(*p));
+        if (!SessionLibre()) return;
+        AS::SauverChargerSession(0, false);
+        p->setProperty("sessionGardee", true);
+    });
+    QObject::connect(p, &FrmShowTextes::Desactivee, p, [p] {
+        if (!p->property("sessionGardee").toBool() || !SessionLibre()) return;
+        p->setProperty("sessionGardee", false);
+        const int16_t type = GestionTextes::TypeTexteCommande(p->CommandeTexte, CommandeFenetre, false);
+        if (type == 83 || (p->Famille() == 3 && p->CommandeTexte == 413)) return;
+        AS::SauverChargerSession(0, true);
+    });
 }
 
 }  // namespace
 
 void Installer()
 {
+    // The period of the portrait's solar-return year in its text's header: the caption of the
+    // window's solar-return box, or the year of slot 2's return when the window has none.
+    GestionShowTextes::ServicesEntete.PeriodeRevolutionFenetre = [] {
+        const FrmShowTextes* f = FrmShowTextes::Fenetre(0, false);
+        return f && f->QorChk.size() >= 11 ? f->QorChk[10]->text() : PeriodeRevolutionPortrait();
+    };
+    // The description of the item under the mouse (the chart options menu): the pop-up text window,
+    // modeless.
+    ServicesMenusCartes.AfficherPopUpTexte = [](const QString& titre, const QString& texte) {
+        FrmShowPopUp::AfficherPopUpTexte(false, titre, texte);
+    };
     // The summaries of positions (448, 557) list the aspects of the natal chart, then those of
     // their second chart, then, when the family's settings line asks for the third chart (its fifth
     // character), those of the level-3 chart.
@@ -653,6 +1181,15 @@ void Installer()
         else if (AS::DansClasseCommande("texte-utilisateur", commande)) FrmShowTextes::Decharger(2);
         if (commande == 323)
             TextePortrait();
+        else if (commande == 468)
+            TexteKarmique();
+        else if (commande == 437 || commande == 438 || commande == 466) {
+            // The study window serves one study command: another one loads it afresh. The couple
+            // study asks the partner's chart first, as the comparison does.
+            if (const FrmShowTextes* f = FrmShowTextes::Fenetre(4, false); f && f->CommandeTexte != commande)
+                FrmShowTextes::Decharger(4);
+            if (commande != 466 || SaisirSecondTheme(commande, 85)) TexteEtude(commande, 14, true);
+        }
         else if (commande == 421 || commande == 441)
             // The natal text of the program's module (421) or of the user's (441, shipped as a
             // starting copy of the program's).

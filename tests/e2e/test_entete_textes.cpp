@@ -103,10 +103,12 @@ TEST_F(EnteteTextes, ReturnAndForecastHeadersNameTheYearAndThePeriod)
         JourJulienSlot[2] = 2460370.5 - 2451545.0;
         CommandeCarte = 83;
         CommandePrecedente = 423;
-        FamilleTextes = 0;   // the family-0 window's period waits for the text windows
+        // The family-0 window's period; no portrait window is open: the year from slot 2's day
+        // (2024 March 1 to 365 days later, 2025 March 1).
+        FamilleTextes = 0;
         EXPECT_EQ(GestionShowTextes::ConstruireBalisesEntete(3).toStdString(),
                   (Aujourdhui() + QStringLiteral("|A2|2024|T1|Anne Martin|T2||NE|n\u00e9e le 15 Mai 1990 "
-                                                 "\u00e0 14h 30|VI|Lyon  (69)|JJ|"))
+                                                 "\u00e0 14h 30|VI|Lyon  (69)|JJ|du 01.Mar.2024 au 01.Mar.2025"))
                       .toStdString());
         // A forecast on a natal chart: "pour le" and the date of slot 1.
         CommandeCarte = 78;

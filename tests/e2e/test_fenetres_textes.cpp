@@ -232,6 +232,43 @@ TEST_F(FenetresTextesProgramme, TheTextGoesToTheWordProcessorAndTheModuleToItsUs
     });
 }
 
+// The chart window's state is kept when a text window becomes active and given back when the user
+// leaves it: a chart moment the text window changed is the chart window's again (the state files
+// of the chart window are the authority); a solar-return text keeps its return's year.
+TEST_F(FenetresTextesProgramme, LeavingATextWindowGivesTheChartWindowItsChartsBack)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        const auto activer = [](QWidget* w) {
+            w->activateWindow();
+            for (int i = 0; i < 20 && QApplication::activeWindow() != w; ++i) QApplication::processEvents();
+            return QApplication::activeWindow() == w;
+        };
+        if (!activer(&fenetre) || !activer(natal)) GTEST_SKIP() << "the platform gives no window the focus";
+        const double jour1 = JourJulienSlot[1];
+        // What the text window changes in the charts (a year later).
+        JourJulienSlot[1] = jour1 + 365.24219647;
+        ASSERT_TRUE(activer(&fenetre));
+        EXPECT_NEAR(JourJulienSlot[1], jour1, 1e-6) << "the chart window's moment given back";
+        EXPECT_EQ(CommandeCarte, CommandeFenetre);
+
+        // A solar-return text keeps its year when the user leaves it.
+        FrmShowTextes::Decharger(1);
+        natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        natal->CommandeTexte = 423;
+        ASSERT_TRUE(activer(natal));
+        JourJulienSlot[1] = jour1 + 365.24219647;
+        ASSERT_TRUE(activer(&fenetre));
+        EXPECT_NEAR(JourJulienSlot[1], jour1 + 365.24219647, 1e-6) << "the return's year stays";
+        JourJulienSlot[1] = jour1;
+        natal->close();
+    });
+}
+
 TEST_F(FenetresTextesProgramme, UnderStartCode178TheModulesKeysAreBrowsedFromTheText)
 {
     Executer([](FrmPelwick& fenetre) {

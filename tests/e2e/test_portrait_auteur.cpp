@@ -9,7 +9,11 @@
 #include "core/Commandes.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
+#include "texts/EnteteTexte.h"
+#include "texts/ModulesTexte.h"
 #include "texts/forms/FrmShowTextes.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "windows/FrmShowPopUp.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,6 +104,58 @@ TEST_F(PortraitAuteur, TheMenuItemWritesTheNatalPortraitAndTheBoxesChooseOneGrou
         EXPECT_NE(previsions, natal);
         EXPECT_FALSE(previsions.contains(QStringLiteral("Portrait de"))) << previsions.toStdString();
         f->close();
+    });
+}
+
+
+// The header of the portrait's solar-return text names the return's year as the portrait's
+// window shows it, and a year of slot 2 when no portrait window is open.
+TEST_F(PortraitAuteur, TheSolarReturnHeaderNamesTheYearOfTheWindowsBox)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        JourJulienSlot[1] = 2461392.0 - 2451545.0;
+        Fichiers[44] = QString();
+        QAction* action = ActionMenu(fenetre, 323);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(0, false);
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->QorChk.size(), 11u);
+        const QString annee = f->QorChk[10]->text();
+        ASSERT_TRUE(annee.startsWith(QStringLiteral("du "))) << annee.toStdString();
+        const int16_t famille = FamilleTextes;
+        FamilleTextes = 0;
+        const QString entete = GestionShowTextes::ConstruireBalisesEntete(3);
+        EXPECT_TRUE(entete.contains(QStringLiteral("|JJ|") + annee)) << entete.toStdString();
+        f->close();
+        QApplication::processEvents();
+        FrmShowTextes::Decharger(0);
+        // No window: the year of slot 2 (a date of May 2026 to one of May 2027).
+        JourJulienSlot[2] = 2461175.5 - 2451545.0;   // 2026 May 15 at 0h UT
+        const QString seule = GestionShowTextes::ConstruireBalisesEntete(3);
+        EXPECT_TRUE(seule.contains(QStringLiteral("|JJ|du 15.Mai.2026 au 15.Mai.2027"))) << seule.toStdString();
+        FamilleTextes = famille;
+    });
+}
+
+// The chart options menu's description of the item under the mouse shows in the modeless pop-up
+// text window, titled with the program's name.
+TEST_F(PortraitAuteur, TheDescriptionOfTheItemUnderTheMouseShowsInThePopUpWindow)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        MontrerThemeNatal();
+        Visual::ChangerStyleAffichage(3);
+        QApplication::processEvents();
+        FrmShowPopUp* p = FrmShowPopUp::Courante();
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_FALSE(p->isModal());
+        EXPECT_EQ(p->windowTitle().toStdString(), "Velmor");
+        p->close();
     });
 }
 

@@ -24,6 +24,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <algorithm>
 #include <map>
@@ -84,10 +87,11 @@ QString TexteDuMenu(FrmPelwick& fenetre)
 
 TexteEtDetail TexteForces::TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier)
 {
-    const Restaurer<int16_t> m(MethodeForcesTexte);
+    const Restaurer<int16_t> m(MethodeForcesTexte), m278(OptInt[278]);
     const Restaurer<QString> documents(DossierDocuments);
     const Restaurer<int32_t> code(CodeDemarrage);
     MethodeForcesTexte = methode;
+    OptInt[278] = methode;
     CarteAnne();
     MontrerThemeNatal();
     DossierDocuments = dossier + u'/';
@@ -121,8 +125,9 @@ std::vector<int16_t> Planetes(const QStringList& clefs, const QString& prefixe)
 TEST_F(TexteForces, TheDominantsTextFromTheMenu)
 {
     Executer([](FrmPelwick& fenetre) {
-        const Restaurer<int16_t> methode(MethodeForcesTexte);
+        const Restaurer<int16_t> methode(MethodeForcesTexte), methode278(OptInt[278]);
         MethodeForcesTexte = 0;
+        OptInt[278] = 0;
         CarteAnne();
         MontrerThemeNatal();
         const QString texte = TexteDuMenu(fenetre);
@@ -163,9 +168,10 @@ TEST_F(TexteForces, TheDominantsTextFromTheMenu)
 TEST_F(TexteForces, TheTwelveKeysOfMethod18InFrench)
 {
     Executer([](FrmPelwick& fenetre) {
-        const Restaurer<int16_t> methode(MethodeForcesTexte);
+        const Restaurer<int16_t> methode(MethodeForcesTexte), methode278(OptInt[278]);
         const Restaurer<bool> details(DetailsCalculsTextes);
         MethodeForcesTexte = 18;
+        OptInt[278] = 18;
         DetailsCalculsTextes = true;
         CarteAnne();
         MontrerThemeNatal();
@@ -203,12 +209,54 @@ TEST_F(TexteForces, TheTwelveKeysOfMethod18InFrench)
     });
 }
 
+// The dominant-method list of the dominants text's window: in French the twelve keys' method first
+// (named for its own texts); another method chosen shows that method's boxes and, on OK, writes
+// that method's text and keeps the choice.
+TEST_F(TexteForces, TheMethodListChoosesTheDominantsMethod)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> methode(MethodeForcesTexte), methode278(OptInt[278]);
+        OptInt[278] = 18;
+        CarteAnne();
+        MontrerThemeNatal();
+        const QString douze = TexteDuMenu(fenetre);
+        EXPECT_TRUE(douze.contains(QStringLiteral("Ce texte parcourt les douze clefs de votre th\u00e8me"))) << douze.toStdString();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        ASSERT_FALSE(t->CadForces->isHidden());
+        QComboBox* c = t->CmbForces;
+        ASSERT_GT(c->count(), 10);
+        EXPECT_EQ(c->itemData(0).toInt(), 18);
+        EXPECT_TRUE(c->itemText(0).endsWith(QStringLiteral(" (textes sp\u00e9cifiques) *******"))) << c->itemText(0).toStdString();
+        EXPECT_EQ(c->currentIndex(), 0);
+        EXPECT_EQ(c->findData(23), -1) << "method 23 is offered under start codes 424 and 92 only";
+        EXPECT_EQ(t->QorChk.size(), 16u) << "the twelve keys' parts";
+        const int zero = c->findData(0);
+        ASSERT_GE(zero, 0);
+        c->setCurrentIndex(zero);
+        emit c->activated(zero);
+        EXPECT_EQ(OptInt[278], 0);
+        EXPECT_EQ(t->QorChk.size(), 15u) << "the dominants' parts";
+        EXPECT_FALSE(t->CliqSurOk->isHidden());
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        const QString texte = t->TxtLib->toPlainText();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte rassemble les dominantes de votre th\u00e8me"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("douze clefs")));
+        EXPECT_EQ(t->CmbForces->currentData().toInt(), 0) << "the list shows the method kept";
+        t->close();
+    });
+}
+
 // English texts: the dominants text from the English module (the twelve keys exist in French only).
 TEST_F(TexteForces, TheDominantsTextInEnglishTextsEvenWithMethod18)
 {
     Executer([](FrmPelwick& fenetre) {
-        const Restaurer<int16_t> methode(MethodeForcesTexte), langue(LangueTextes), choix(OptInt[180]);
+        const Restaurer<int16_t> methode(MethodeForcesTexte), methode278(OptInt[278]), langue(LangueTextes), choix(OptInt[180]);
         MethodeForcesTexte = 18;
+        OptInt[278] = 18;
         OptInt[180] = 2;   // the language of the texts chosen in the text window
         CarteAnne();
         MontrerThemeNatal();

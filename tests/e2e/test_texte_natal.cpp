@@ -17,6 +17,8 @@
 #include "shell/MenusPopup.h"
 #include "core/LigneCommande.h"
 #include "texts/ModulesTexte.h"
+#include "texts/Rtf.h"
+#include "drawing/Titres.h"
 #include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "tables/forms/FenetresTableau.h"
@@ -27,12 +29,17 @@
 #include "common/ParagraphesSources.h"
 
 #include <QFile>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QDir>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGroupBox>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextBrowser>
@@ -521,6 +528,144 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         EXPECT_LT(JourJulienSlot[2], 2461541.5 - 2451545.0);
         EXPECT_NEAR(LongitudePoint[2][0], LongitudePoint[0][0], 1e-4);
         EXPECT_NEAR(JourJulienSlot[0], 2448027.104167 - 2451545.0, 1.0 / 86400) << "the natal chart stays";
+        t->close();
+    });
+}
+
+// The whole path of a user: the natal interpretation in its window, then the solar return of 2024
+// stepped to the next year's, printed to a PDF file and exported as RTF; the PDF and the RTF read
+// back hold the paragraphs the window shows, and the user's clipboard is never touched.
+TEST_F(TexteNatalProgramme, TheNatalTextThenTheNextSolarReturnPrintedAndExportedHoldTheSameParagraphs)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("revolution.pdf"));
+    QString montre, titre;
+    QStringList messages;
+    Executer([&](FrmPelwick& fenetre) {
+        QApplication::clipboard()->setText(QStringLiteral("le presse-papiers de l'utilisateur"));
+        CarteAnne();
+        const QString natal = TexteMontre();
+        ASSERT_TRUE(natal.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << natal.toStdString();
+        MontrerThemeNatal();
+        QAction* action = ActionMenu(fenetre, 423);
+        ASSERT_NE(action, nullptr);
+        RepondreSaisie(true, {"1", "6", "2024", "12", "0"});
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        t->CmdPlus1R->click();
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        // The return of 2025 (May 14, 0h and May 16, 0h UT are JD 2460809.5 and 2460811.5).
+        EXPECT_GT(JourJulienSlot[2], 2460809.5 - 2451545.0);
+        EXPECT_LT(JourJulienSlot[2], 2460811.5 - 2451545.0);
+        montre = t->TxtLib->toPlainText();
+        titre = t->windowTitle();
+        const QString taureau =
+            essai::PremiereLigneSource(QStringLiteral("RSVelmor"), QStringLiteral("FR"), QStringLiteral("{P0}^{S2}"));
+        ASSERT_FALSE(taureau.isEmpty());
+        ASSERT_TRUE(essai::TexteAffiche(montre).contains(taureau)) << montre.toStdString();
+
+        // Printed into a PDF file through the printer dialog.
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (auto* m = qobject_cast<QMessageBox*>(d)) messages << m->text();
+            if (qobject_cast<QPrintDialog*>(d))
+                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            d->accept();
+        });
+        repondeur.start(20);
+        t->CmdPrint->click();
+        repondeur.stop();
+
+        // Exported as RTF into the user's folder, read back.
+        t->CmdWordPad->click();
+        QApplication::processEvents();
+        const QString chemin =
+            DossierDocuments + QStringLiteral("Velmor_MyRTF/") + TI::GetNomFichierCarte() + QStringLiteral(".RTF");
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
+        QTextDocument relu;
+        GestionRTF::RtfVersDocument(Cp1252::Decoder(f.readAll()), relu);
+        const QStringList paragraphes = montre.split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(relu.toPlainText().split(u'\n', Qt::SkipEmptyParts), paragraphes) << "the same paragraphs read back";
+        EXPECT_TRUE(QDir(DossierDocuments + QStringLiteral("Velmor_MyRTF/")).entryList(QDir::Files).filter(
+                        QRegularExpression(QStringLiteral("\\.tmp|~$|\\.[A-Za-z0-9]{6}$"))).isEmpty())
+            << "no cut file left beside the export";
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "le presse-papiers de l'utilisateur");
+        t->close();
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.first().contains(titre)) << pages.first().toStdString();
+    // Every paragraph of the window is on the pages (the PDF's text runs its lines together: the
+    // first words of each paragraph are looked for, blanks folded).
+    const QString imprime = pages.join(u' ').simplified();
+    int vus = 0;
+    for (const QString& p : montre.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString debut = p.simplified().section(u' ', 0, 3);
+        if (debut.size() < 8) continue;
+        EXPECT_TRUE(imprime.contains(debut)) << debut.toStdString();
+        ++vus;
+    }
+    EXPECT_GT(vus, 10) << "the return's paragraphs";
+}
+
+// The language of the texts: the French program offers no choice for its natal text; under start
+// code 78 the window's language frame
+// offers the languages whose module is shipped but English, and the Italian one chosen, OK writes
+// the Italian text and keeps the choice.
+TEST_F(TexteNatalProgramme, TheLanguageFrameChoosesTheLanguageOfTheText)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        const QString taureauFR = SoleilTaureau();
+        const QString taureauIT =
+            essai::PremiereLigneSource(QStringLiteral("NatalVelmor"), QStringLiteral("IT"), QStringLiteral("{P0} {S2}"));
+        ASSERT_FALSE(taureauIT.isEmpty());
+        OptInt[180] = 1;
+        const QString francais = TexteMontre();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->CadLangue->isHidden()) << "no choice in the French program";
+        EXPECT_TRUE(essai::TexteAffiche(francais).contains(taureauFR)) << francais.toStdString();
+        t->close();
+
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 78;
+        TexteMontre();
+        t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->CadLangue->isHidden());
+        EXPECT_EQ(qobject_cast<QGroupBox*>(t->CadLangue)->title().toStdString(), "Langue des textes :");
+        QStringList offertes;
+        QRadioButton* italien = nullptr;
+        for (QRadioButton* b : t->CadLangue->findChildren<QRadioButton*>()) {
+            offertes << b->text();
+            if (b->text() == QStringLiteral("Italiano")) italien = b;
+        }
+        EXPECT_EQ(offertes, (QStringList{"Fran\u00e7ais", "Italiano", "Espa\u00f1ol"}));
+        ASSERT_TRUE(italien);
+        EXPECT_EQ(t->LangueChoisie(), 1);
+        italien->click();
+        EXPECT_FALSE(t->CliqSurOk->isHidden()) << "another language waits for OK";
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        const QString italiano = t->TxtLib->toPlainText();
+        EXPECT_TRUE(essai::TexteAffiche(italiano).contains(taureauIT)) << italiano.toStdString();
+        EXPECT_FALSE(essai::TexteAffiche(italiano).contains(taureauFR));
+        EXPECT_EQ(OptInt[180], 3);
+        EXPECT_EQ(t->LangueChoisie(), 3) << "the frame shows the language kept";
+        CodeDemarrage = code;
         t->close();
     });
 }

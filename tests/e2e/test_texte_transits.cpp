@@ -40,6 +40,7 @@
 #include "charts/forms/FrmSaisie9.h"
 
 #include <QAction>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -120,6 +121,29 @@ TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWith
         EXPECT_TRUE(texte.contains(QStringLiteral(" Ao\u00fbt 2027\n") + debutCarre)) << texte.toStdString();
         // The options switched for the text are given back.
         EXPECT_EQ(OptStr[30], drapeaux);
+
+        // The duration and orb frames under the boxes: the period's months and the orb in percent
+        // of the natal orb; a shorter period (six months, to 1 April 2027) made on OK ends before
+        // the summer's pass.
+        auto* duree = t->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"));
+        auto* orbe = t->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree2"));
+        ASSERT_TRUE(duree && orbe);
+        EXPECT_EQ(duree->value(), 12);
+        EXPECT_TRUE(duree->prefix().startsWith(QStringLiteral("Dur\u00e9e"))) << duree->prefix().toStdString();
+        EXPECT_TRUE(duree->suffix().contains(QStringLiteral("en mois"))) << duree->suffix().toStdString();
+        EXPECT_TRUE(orbe->suffix().contains(QStringLiteral("de l'orbe Natal"))) << orbe->suffix().toStdString();
+        EXPECT_EQ(orbe->value(), OptInt2[75]);
+        duree->setValue(6);
+        EXPECT_FALSE(t->CliqSurOk->isHidden());
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        EXPECT_EQ(OptInt2[58], 6);
+        const QString court = t->TxtLib->toPlainText();
+        EXPECT_TRUE(court.contains(QStringLiteral("Jupiter - Soleil 090\u00b0 du 01 Octobre 2026 au "))) << court.toStdString();
+        EXPECT_FALSE(court.contains(QStringLiteral(" Ao\u00fbt 2027\n") + debutCarre)) << court.toStdString();
+        EXPECT_EQ(t->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"))->value(), 6);
         t->close();
     });
 }

@@ -4,12 +4,18 @@
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/Ressources.h"
+#include "core/MiseEnForme.h"
+#include "charts/LibellesSaisie.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "texts/Rtf.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include "options/BoucleOptions.h"
@@ -158,6 +164,13 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     LibQor->setFrameShape(QFrame::Box);
     LibQor->installEventFilter(this);
     colonne->addWidget(LibQor);
+    // The language frame, filled by DefinirLangues.
+    auto* langues = new QGroupBox(Ressources::Texte(4295) + S0A::DeuxPointsLangue(), CadVelmor);
+    langues->setObjectName(QStringLiteral("CadLangue"));
+    new QVBoxLayout(langues);
+    langues->hide();
+    CadLangue = langues;
+    colonne->addWidget(CadLangue);
     CmdMoins1R = new QPushButton(Ressources::Texte(4767), CadVelmor);
     CmdMoins1R->setObjectName(QStringLiteral("CmdMoins1R"));
     CmdPlus1R = new QPushButton(Ressources::Texte(4766), CadVelmor);
@@ -190,7 +203,21 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
         c->setFixedWidth(236);
         c->hide();
     }
+    // The dominant-method frame (text 1043) over the panel, for the dominants text.
+    auto* forces = new QGroupBox(Ressources::Texte(1043), this);
+    forces->setObjectName(QStringLiteral("CadForces"));
+    CmbForces = new QComboBox(forces);
+    CmbForces->setObjectName(QStringLiteral("CmbForces"));
+    (new QVBoxLayout(forces))->addWidget(CmbForces);
+    forces->setFixedWidth(236);
+    forces->hide();
+    CadForces = forces;
+    connect(CmbForces, &QComboBox::activated, this, [this](int i) {
+        CliqSurOk->show();
+        emit MethodeForcesChoisie(CmbForces->itemData(i).toInt());
+    });
     auto* gauche = new QVBoxLayout;
+    gauche->addWidget(CadForces);
     gauche->addWidget(defilement, 1);
     gauche->addWidget(LibCopyright);
     gauche->addWidget(LibCopyright2);
@@ -227,6 +254,41 @@ void FrmShowTextes::MontrerTexte(const QString& titre, const QString& rtf)
     show();
     raise();
     if (TxtLib->isVisible()) TxtLib->setFocus();
+}
+
+void FrmShowTextes::DefinirLangues(const std::vector<int16_t>& langues, int16_t choisie, int16_t courante)
+{
+    for (QRadioButton* b : CadLangue->findChildren<QRadioButton*>()) delete b;
+    static const char* const kNoms[] = {"Fran\u00e7ais", "English", "Italiano", "Espa\u00f1ol", "German"};
+    QRadioButton* aChoisir = nullptr;
+    for (size_t k = 0; k < langues.size(); ++k) {
+        const int16_t l = langues[k];
+        if (l < 1 || l > 5) continue;
+        auto* b = new QRadioButton(QString::fromUtf8(kNoms[l - 1]), CadLangue);
+        b->setObjectName(QStringLiteral("ChxLng%1").arg(k));
+        b->setProperty("langue", int(l));
+        CadLangue->layout()->addWidget(b);
+        // Another language waits for OK.
+        connect(b, &QRadioButton::toggled, CliqSurOk, [this](bool c) {
+            if (c) CliqSurOk->show();
+        });
+        // The chosen language's button, else the first one.
+        if (!aChoisir || l == choisie) aChoisir = b;
+    }
+    const bool visible = langues.size() > 1 || (langues.size() == 1 && langues.front() != courante);
+    CadLangue->setVisible(visible);
+    if (aChoisir) {
+        const QSignalBlocker garde(aChoisir);
+        aChoisir->setChecked(true);
+    }
+}
+
+int16_t FrmShowTextes::LangueChoisie() const
+{
+    if (CadLangue->isHidden()) return 0;
+    for (const QRadioButton* b : CadLangue->findChildren<QRadioButton*>())
+        if (b->isChecked()) return int16_t(b->property("langue").toInt());
+    return 0;
 }
 
 void FrmShowTextes::DefinirCredit(const QString& credit)
@@ -368,6 +430,7 @@ void FrmShowTextes::Desactiver()
 {
     JourTheme0Memo = JourJulienSlot[0];
     JourTheme1Memo = JourJulienSlot[1];
+    emit Desactivee();
     CommandePrecedente = CommandeCarte;
 }
 

@@ -23,6 +23,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -85,6 +86,18 @@ public:
     // Shows the choice panel with the list's boxes under the caption.
     void DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste);
     void CacherChoix();
+    // The language frame of the panel ("Langue des textes"): a button for each language offered
+    // (codes 1 to 5), the one of `choisie` selected (the first when none is); hidden when no
+    // language is offered, or when only one is and it is `courante`.
+    void DefinirLangues(const std::vector<int16_t>& langues, int16_t choisie, int16_t courante);
+    // The language selected in the frame, 0 when the frame is hidden.
+    int16_t LangueChoisie() const;
+    QWidget* CadLangue = nullptr;
+    // The dominant-planet method of the dominants text (its frame CadForces, hidden by default):
+    // each item's data is the method's number.
+    QWidget* CadForces = nullptr;
+    QComboBox* CmbForces = nullptr;
+
     // The credits of the texts shown (text 4497 with the credit); an empty credit hides them.
     void DefinirCredit(const QString& credit);
     bool ChoixVisible() const;
@@ -107,9 +120,12 @@ public:
 
 signals:
     void Activee();
+    void Desactivee();
     void Imprimer();
     void Generer();
     void DeplacerRevolution(int sens);
+    // Another method chosen in CmbForces (its number).
+    void MethodeForcesChoisie(int methode);
     void SaisirDonnees();
     void Exporter();
     void EnvoyerEmail();

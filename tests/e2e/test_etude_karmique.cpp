@@ -1,0 +1,193 @@
+// The karmic author study as a user meets it: the natal chart shown, the study's menu item opens
+// the window of its family with its sixteen boxes (every part ticked the first time, the keys-only
+// box hidden) and the two forecast durations, and writes the study of the chart from the module
+// PldTxt (a small module of the user's, in Velmor_Rtf); a part unticked and OK writes the study
+// again without it and keeps the choice.
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "MenusEssai.h"
+#include "LecturePdf.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "options/Options.h"
+#include "shell/FichiersReglages.h"
+#include "texts/forms/FrmShowTextes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
+
+namespace essai_etude_karmique {
+
+namespace {
+
+using EtudeKarmiqueProgramme = ProgrammeEssai;
+using EssaiCartes::CarteAnne;
+using essai::ActionMenu;
+
+// A module of a few paragraphs: the natal heading with the chart's name, the North Node in each of
+// two signs, the rulers' opening and the end.
+void EcrireModule()
+{
+    const QString dossier = DossierDocuments + QStringLiteral("Velmor_Rtf/");
+    QDir().mkpath(dossier);
+    QFile f(dossier + QStringLiteral("PldTxtFR.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Cp1252::Encoder(QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\r\n"
+        "_COMMENTAIRE\r\n"
+        "_DONNEES             \r\n"
+        "_NATAL\r\n"
+        "Les noeuds de |T1 \\par\r\n"
+        "_NLN VER\r\n"
+        "Le Noeud Nord en Verseau, le chemin du groupe.\\par\r\n"
+        "_NLN LIO\r\n"
+        "Le Noeud Nord en Lion, le chemin du coeur.\\par\r\n"
+        "_REG INT\r\n"
+        "Les r\u00e9gents du Noeud Nord.\\par\r\n"
+        "_PAGE1\r\n"
+        "Page de garde de l'\u00e9tude de |T1\\par\r\n"
+        "_SAUT PAGE\r\n"
+        "\\page\r\n"
+        "_FINAL\r\n"
+        "Fin de l'\u00e9tude karmique.\\par\r\n"
+        "_END\r\n"
+        "}\r\n")));
+}
+
+}  // namespace
+
+TEST_F(EtudeKarmiqueProgramme, TheMenuItemWritesTheStudyOfTheNodesAndTheBoxesChooseItsParts)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        EcrireModule();
+        // The forecast from 2026 December 17 at noon UT.
+        JourJulienSlot[1] = 2461392.0 - 2451545.0;
+        Fichiers[58] = QString();
+        const InstantaneOptions avant = InstantaneOptions::Prendre();
+        QAction* action = ActionMenu(fenetre, 468);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << "the karmic study's command runs";
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(6, false);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Anne Martin - Astrologie "))) << f->windowTitle().toStdString();
+        // The study's charts and searches changed options; they are the user's again.
+        const InstantaneOptions apres = InstantaneOptions::Prendre();
+        EXPECT_TRUE(apres.Str == avant.Str);
+        EXPECT_TRUE(apres.Int == avant.Int);
+        ASSERT_EQ(f->QorChk.size(), 16u);
+        const char* libelles[] = {"En-t\u00eate", "Introduction de l'Auteur", "Note de l'Editeur", "Titre Noeuds Natals",
+                                  "La m\u00e9thode d'interpr\u00e9tation", "Noeuds en signes et Maisons",
+                                  "Les R\u00e9gents Karmiques", "Aspects R\u00e9gents/Noeuds", "Maisons des r\u00e9gents",
+                                  "Titre Noeuds en Pr\u00e9visions", "La m\u00e9thode pr\u00e9visionnelle",
+                                  "Transits Noeuds/plan\u00e8tes", "Transits plan\u00e8tes lentes/Noeuds",
+                                  "Directions plan\u00e8tes rapides"};
+        for (int i = 0; i <= 13; ++i) {
+            EXPECT_EQ(f->QorChk[size_t(i)]->text().toStdString(), libelles[i]);
+            EXPECT_TRUE(f->QorChk[size_t(i)]->isChecked()) << i;
+        }
+        EXPECT_TRUE(f->QorChk[14]->isHidden()) << "the keys-only box outside start code 136";
+        EXPECT_EQ(f->QorChk[15]->text().toStdString(), "Imprimante : Ajouter page de garde");
+        EXPECT_EQ(Fichiers[58].toStdString(), "1111111111111101") << "the first use's line";
+        // The forecast durations, in their ranges.
+        auto* duree = f->findChild<QSpinBox*>(QStringLiteral("TxtDuree"));
+        auto* duree2 = f->findChild<QSpinBox*>(QStringLiteral("TxtDuree2"));
+        ASSERT_TRUE(duree && duree2);
+        EXPECT_EQ(duree->minimum(), 6);
+        EXPECT_EQ(duree->maximum(), 60);
+        EXPECT_EQ(duree2->minimum(), 36);
+        EXPECT_EQ(duree2->maximum(), 240);
+        duree->setValue(24);
+        EXPECT_EQ(OptInt2[55], 24);
+
+        // The mean North Node of 15 May 1990 stands near 11 degrees of Aquarius (Meeus,
+        // Astronomical Algorithms, ch. 47: 125.04452 - 1934.136261 T): its Aquarius paragraph, not
+        // the Leo one, under the heading with the name; the study ends with its last paragraph.
+        const QString texte = f->TxtLib->toPlainText();
+        const qsizetype titre = texte.indexOf(QStringLiteral("Les noeuds de Anne Martin"));
+        const qsizetype verseau = texte.indexOf(QStringLiteral("Le Noeud Nord en Verseau, le chemin du groupe."));
+        const qsizetype regents = texte.indexOf(QStringLiteral("Les r\u00e9gents du Noeud Nord."));
+        const qsizetype fin = texte.indexOf(QStringLiteral("Fin de l'\u00e9tude karmique."));
+        EXPECT_GE(titre, 0) << texte.toStdString();
+        EXPECT_GT(verseau, titre) << texte.toStdString();
+        EXPECT_GT(regents, verseau) << texte.toStdString();
+        EXPECT_GT(fin, regents) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Lion"))) << texte.toStdString();
+
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_KARMIQUE")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_KARMIQUE"));
+
+        // The nodes' signs unticked: OK writes the study without them and keeps the choice.
+        f->QorChk[5]->click();
+        EXPECT_FALSE(f->CliqSurOk->isHidden());
+        f->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Fichiers[58].left(16).toStdString(), "1111101111111101");
+        const QString sans = f->TxtLib->toPlainText();
+        EXPECT_FALSE(sans.contains(QStringLiteral("Verseau"))) << sans.toStdString();
+        EXPECT_TRUE(sans.contains(QStringLiteral("Les r\u00e9gents du Noeud Nord."))) << sans.toStdString();
+        EXPECT_FALSE(f->QorChk[5]->isChecked()) << "the panel loaded again from the kept line";
+        EXPECT_EQ(OptInt2[55], 24) << "the duration the user set";
+        f->close();
+    });
+}
+
+// The cover page asked (the panel's last box): the printed study opens with it, the window keeps
+// the study it showed, without the cover page.
+TEST_F(EtudeKarmiqueProgramme, ThePrintedStudyOpensWithItsCoverPage)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("karmique.pdf"));
+    QString montre;
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        EcrireModule();
+        JourJulienSlot[1] = 2461392.0 - 2451545.0;
+        Fichiers[58] = QString();
+        QAction* action = ActionMenu(fenetre, 468);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(6, false);
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->QorChk.size(), 16u);
+        EXPECT_TRUE(f->QorChk[15]->isChecked()) << "the cover page asked the first time";
+        montre = f->TxtLib->toPlainText();
+        EXPECT_FALSE(montre.contains(QStringLiteral("Page de garde"))) << montre.toStdString();
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (qobject_cast<QPrintDialog*>(d))
+                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            d->accept();
+        });
+        repondeur.start(20);
+        f->CmdPrint->click();
+        repondeur.stop();
+        EXPECT_EQ(f->TxtLib->toPlainText(), montre) << "the window keeps the study it showed";
+        f->close();
+    });
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_GE(pages.size(), 2) << "the cover page on a page of its own";
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Page de garde de l'\u00e9tude de Anne Martin"))) << pages.first().toStdString();
+    EXPECT_FALSE(pages.first().contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.join(u' ').contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.join(u'\n').toStdString();
+}
+
+}  // namespace essai_etude_karmique

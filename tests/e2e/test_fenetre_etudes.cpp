@@ -1,0 +1,192 @@
+// The study window (family 4) as a user meets it: the natal study's menu item opens the window with
+// the header box and the two studies, the shown study written from the study module; the
+// complete study, which is only printed, printed whole into a PDF file while the window keeps the
+// study it showed; the dated forecast's item loads the window afresh with its own studies, its
+// duration and its three domains, and OK keeps the choices in the study's line.
+#include "CarteAnne.h"
+#include "LecturePdf.h"
+#include "MenusEssai.h"
+#include "ProgrammeEssai.h"
+#include "SaisiesDialogues.h"
+#include "common/ParagraphesSources.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "options/Options.h"
+#include "shell/FichiersReglages.h"
+#include "texts/forms/FrmShowTextes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace essai_fenetre_etudes {
+
+namespace {
+
+using FenetreEtudes = ProgrammeEssai;
+using EssaiCartes::CarteAnne;
+using essai::ActionMenu;
+
+QString Paragraphe(const char* clef)
+{
+    return essai::PremiereLigneSource(QStringLiteral("VzoNat"), QStringLiteral("FR"), QLatin1String(clef));
+}
+
+QRadioButton* Bouton(FrmShowTextes* f, int i)
+{
+    return f->CadVelmor->findChild<QRadioButton*>(QStringLiteral("ChxQor%1").arg(i));
+}
+
+}  // namespace
+
+TEST_F(FenetreEtudes, TheNatalStudyIsShownAndTheCompleteStudyPrintedWhole)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("etude.pdf"));
+    QString montre;
+    QStringList messages;
+    Executer([&](FrmPelwick& fenetre) {
+        QApplication::clipboard()->setText(QStringLiteral("presse-papiers"));
+        CarteAnne();
+        MontrerThemeNatal();
+        Fichiers[55] = QString();
+        QAction* action = ActionMenu(fenetre, 438);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << "the natal study's command runs";
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Th\u00e8me Astral");
+        ASSERT_EQ(f->QorChk.size(), 1u);
+        EXPECT_EQ(f->QorChk[0]->text().toStdString(), "En-t\u00eate");
+        ASSERT_TRUE(Bouton(f, 0) && Bouton(f, 1));
+        EXPECT_EQ(Bouton(f, 0)->text().toStdString(), "Th\u00e8me Astral");
+        EXPECT_EQ(Bouton(f, 1)->text().toStdString(), "Th\u00e8me Astral Complet");
+        EXPECT_TRUE(Bouton(f, 0)->isChecked());
+        EXPECT_FALSE(Bouton(f, 2));
+        EXPECT_EQ(Fichiers[55].left(21).toStdString(), "00" + std::string(19, '1')) << "the first use's line";
+        montre = f->TxtLib->toPlainText();
+        ASSERT_FALSE(Paragraphe("SOL TAU").isEmpty());
+        EXPECT_TRUE(montre.contains(Paragraphe("SOL TAU"))) << montre.toStdString();
+        EXPECT_FALSE(montre.contains(Paragraphe("SOL BEL")));
+
+        // The complete study, printed whole: the dialog answered with a PDF file.
+        Bouton(f, 1)->click();
+        EXPECT_FALSE(f->CliqSurOk->isHidden());
+        auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+        ASSERT_TRUE(imprimer);
+        EXPECT_EQ(imprimer->text().toStdString(), "Imprimer Version priv\u00e9e");
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (auto* m = qobject_cast<QMessageBox*>(d)) messages << m->text();
+            if (qobject_cast<QPrintDialog*>(d))
+                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            d->accept();
+        });
+        repondeur.start(20);
+        imprimer->click();
+        repondeur.stop();
+        EXPECT_EQ(Fichiers[55].mid(1, 1).toStdString(), "1") << "the complete study chosen";
+        EXPECT_EQ(f->TxtLib->toPlainText(), montre) << "the window shows the study it showed";
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Th\u00e8me Astral");
+        EXPECT_EQ(ModeAffichage, 0);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "presse-papiers");
+
+        // The dated forecast: the window loaded afresh with its studies, duration and domains.
+        Fichiers[56] = QString();
+        QAction* previsions = ActionMenu(fenetre, 437);
+        ASSERT_NE(previsions, nullptr);
+        ASSERT_TRUE(previsions->isEnabled());
+        previsions->trigger();
+        QApplication::processEvents();
+        f = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(Bouton(f, 3));
+        EXPECT_EQ(Bouton(f, 0)->text().toStdString(), "Transits mensuels Mars \u00e0 Pluton");
+        EXPECT_TRUE(Bouton(f, 2)->isHidden()) << "the 31 days in a row are not offered";
+        EXPECT_TRUE(Bouton(f, 1)->isChecked()) << "one day, the first time";
+        ASSERT_EQ(f->QorChk.size(), 4u);
+        EXPECT_EQ(f->QorChk[1]->text().toStdString(), "Amour");
+        EXPECT_EQ(f->QorChk[3]->text().toStdString(), "Sant\u00e9");
+        for (size_t i = 1; i <= 3; ++i) EXPECT_TRUE(f->QorChk[i]->isChecked()) << i;
+        auto* duree = f->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"));
+        ASSERT_TRUE(duree);
+        EXPECT_FALSE(duree->isEnabled()) << "the duration of the monthly studies only";
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_ETUDES")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_ETUDES"));
+        Bouton(f, 3)->click();
+        EXPECT_TRUE(duree->isEnabled());
+        duree->setValue(9);
+        f->QorChk[2]->click();
+        f->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Fichiers[56].left(5).toStdString(), "03101");
+        EXPECT_EQ(OptInt2[55], 9);
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Transits mensuels complet");
+        EXPECT_TRUE(Bouton(f, 3)->isChecked()) << "the panel loaded again from the kept line";
+        f->close();
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    const QString imprime = pages.join(u' ').simplified();
+    EXPECT_TRUE(imprime.contains(QStringLiteral("Th\u00e8me Astral Complet"))) << "the title on the pages";
+    EXPECT_TRUE(imprime.contains(Paragraphe("SOL TAU").simplified().section(u' ', 0, 5))) << imprime.toStdString();
+    EXPECT_GT(imprime.size(), montre.simplified().size()) << "the complete study is the longer";
+}
+
+// The couple study asks the partner's chart first (a cancelled entry shows no study), then shows
+// the study of the two charts under the sentimental study's name, with the three couple studies.
+TEST_F(FenetreEtudes, TheCoupleStudyAsksThePartnersChartThenShowsTheStudyOfBoth)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        Fichiers[57] = QString();
+        QAction* action = ActionMenu(fenetre, 466);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << "the couple study's command runs";
+        essai::RepondreSecondTheme(false, QStringLiteral("Durand"), {"15", "5", "1990", "16", "30"});
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+        EXPECT_TRUE(!f || !f->isVisible()) << "a cancelled entry shows no study";
+
+        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"15", "5", "1990", "16", "30"});
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        f = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Astro-Couple Sentimental");
+        ASSERT_TRUE(Bouton(f, 2));
+        EXPECT_EQ(Bouton(f, 1)->text().toStdString(), "Astro-Couple Familial/Amical");
+        EXPECT_EQ(Bouton(f, 2)->text().toStdString(), "Astro-Couple Professionnel");
+        EXPECT_TRUE(Bouton(f, 0)->isChecked());
+        const QString texte = f->TxtLib->toPlainText();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Les plan\u00e8tes dans vos ciels de naissance"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Anne"))) << texte.toStdString();
+        // The professional study chosen: OK keeps it and names it.
+        Bouton(f, 2)->click();
+        f->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Fichiers[57].mid(1, 1).toStdString(), "2");
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Astro-Couple Professionnel");
+        f->close();
+    });
+}
+
+}  // namespace essai_fenetre_etudes
