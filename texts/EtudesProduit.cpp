@@ -1126,3 +1126,105 @@ void GenererEtudes(int16_t codeSortie)
 }
 
 }  // namespace Orvane
+
+namespace Orvane {
+
+// ---- The product window's rules -------------------------------------------------------------------
+
+QString LegendeChoix(int boite)
+{
+    static const char* const kLegendes[17] = {
+        "Page de garde", "Données des Etudes", "Imprimante : Carte natale", "Thème natal", "Synthèse du thème natal",
+        "Thème karmique", "Thème psycho-professionnel", "Thème enfant", "Thème numérologique", "Etude de couple",
+        "Transits (1 an)", "Calendrier lunaire (1 mois)", "Imprimante : Carte de RS", "Révolution Solaire",
+        "Thème des Progressions", "Aperçu Thème Chinois", "Page finale"};
+    if (boite == kCanevas) return Ressources::Texte(2088);
+    if (boite < 0 || boite > 16) return {};
+    QString t = QString::fromUtf8(kLegendes[boite]);
+    if (boite == kCalendrier && CodeDemarrage == 376) t.replace(QStringLiteral("(1 mois)"), QStringLiteral("(12 mois)"));
+    return EstBoiteEtude(boite) ? QStringLiteral("+ ") + t : t;
+}
+
+bool EstBoiteEtude(int boite)
+{
+    return (boite >= kNatal && boite <= kCalendrier) || (boite >= kRevolution && boite <= kChinois);
+}
+
+bool PrevisionChoisie(const std::array<bool, kNombreChoix>& c)
+{
+    return c[kTransits] || c[kCalendrier] || c[kImageRS] || c[kRevolution] || c[kProgressions];
+}
+
+ReglageSaisie ReglerSaisie(const std::array<bool, kNombreChoix>& c)
+{
+    ReglageSaisie r;
+    const bool rs = c[kImageRS] || c[kRevolution];
+    r.boutonsRevolution = rs;
+    if (c[kCouple]) {
+        r.typeSaisie = -1;
+        r.commande = 256;
+        r.titreDeuxieme = QStringLiteral("Thème du partenaire");
+    }
+    if (!PrevisionChoisie(c) && !c[kNumerologie]) return r;
+    if (r.typeSaisie == 1) {
+        r.typeSaisie = -1;
+    } else {
+        r.typeSaisie = -2;
+        r.commandeNiveau3 = 406;
+        r.titreNiveau3 = QStringLiteral("Thème du partenaire");
+    }
+    if (c[kNumerologie]) r.commande = 593;
+    if (rs) r.commande = 83;
+    if (c[kTransits]) r.commande = 450;
+    if (c[kCalendrier]) r.commande = 106;
+    if (c[kProgressions]) r.commande = 71;
+    if (rs && (c[kTransits] || c[kCalendrier] || c[kProgressions])) r.lieuRevolution = true;
+    r.titreDeuxieme = rs ? QStringLiteral("Date des prévisions (et lieu de RS)") : QStringLiteral("Date des Prévisions");
+    return r;
+}
+
+QString AvertissementChoix(const std::array<bool, kNombreChoix>& c)
+{
+    const int r = c[kRevolution] ? kRevolution : c[kImageRS] ? kImageRS : -1;
+    if (!c[kCalendrier] || r < 0) return {};
+    return QStringLiteral("Il est déconseillé de sélectionner simultanément les choix '") + LegendeChoix(r) +
+           QStringLiteral("' avec '") + LegendeChoix(kCalendrier) + u'\'';
+}
+
+QString ElementsManquants(const std::array<bool, kNombreChoix>& c, int16_t slotPartenaire)
+{
+    QString manque;
+    if (c[kCouple]) {
+        if (PrenomSlot[0].trimmed().isEmpty()) manque = QStringLiteral(" le prénom du 1er thème");
+        if (PrenomSlot[size_t(slotPartenaire & 3)].trimmed().isEmpty())
+            manque += (manque.isEmpty() ? QString() : QStringLiteral(" et")) + QStringLiteral(" le prénom du partenaire");
+    } else if (c[kNumerologie]) {
+        if (NomSlot[0].trimmed().isEmpty()) manque = QStringLiteral(" le nom");
+        else if (PrenomSlot[0].trimmed().isEmpty()) manque = QStringLiteral(" le prénom");
+    }
+    return manque;
+}
+
+void DeselectionnerEtudes(std::array<bool, kNombreChoix>& c)
+{
+    for (int i = kImageNatale; i <= kChinois; ++i) c[size_t(i)] = false;
+}
+
+QString EncoderChoix(const std::array<bool, kNombreChoix>& c)
+{
+    QString r;
+    for (bool b : c) r += b ? u'1' : u'0';
+    return r;
+}
+
+QString TexteAccueil()
+{
+    return QStringLiteral(
+        "\nCochez sur la gauche les études que vous désirez obtenir, puis cliquez en bas sur le bouton 'Ok' pour "
+        "générer le texte. Si vous désirez toutes les études, notez qu'il est préférable de générer les textes de "
+        "Révolution solaire à part, car sinon les autres thèmes prévisionnels seront basés sur la date "
+        "d'anniversaire (et non pas la date du jour).\n\nSi vous avez besoin d'aide sur le fonctionnement de cette "
+        "fenêtre d'interprétation, cliquez sur le bouton 'Aide' en bas à gauche.");
+}
+
+}  // namespace Orvane

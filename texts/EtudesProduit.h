@@ -80,6 +80,36 @@ QString LigneChoixEtudes();
 // A choice line as 18 flags; a line that holds no "1" gives the defaults.
 std::array<bool, kNombreChoix> DecoderChoix(const QString& ligne);
 
+// ---- The product window's rules ------------------------------------------------------------------
+// The caption of a box (the study boxes with "+ " before it); box 11 names twelve months under
+// start code 376; box 17 is text 2088.
+QString LegendeChoix(int boite);
+bool EstBoiteEtude(int boite);
+// Any of the forecast boxes 10, 11, 12, 13, 14.
+bool PrevisionChoisie(const std::array<bool, kNombreChoix>& c);
+// The chart entry the ticked boxes ask: its command, the entry kind (1 natal only, -1 two levels,
+// -2 three), the level-3 command and titles, the solar-return place flag and whether the return
+// buttons show.
+struct ReglageSaisie {
+    int16_t commande = 78;
+    int16_t typeSaisie = 1;
+    int16_t commandeNiveau3 = 254;
+    QString titreDeuxieme, titreNiveau3;
+    bool lieuRevolution = false;
+    bool boutonsRevolution = false;
+};
+ReglageSaisie ReglerSaisie(const std::array<bool, kNombreChoix>& c);
+// The warning of the lunar calendar chosen with a solar-return box; "" when the choices agree.
+QString AvertissementChoix(const std::array<bool, kNombreChoix>& c);
+// What the couple or numerology study lacks in the charts (" le prénom du 1er thème et le prénom
+// du partenaire", " le nom", " le prénom"); "" when nothing.
+QString ElementsManquants(const std::array<bool, kNombreChoix>& c, int16_t slotPartenaire);
+// "Désélectionner toutes les études": boxes 2 to 15 unticked.
+void DeselectionnerEtudes(std::array<bool, kNombreChoix>& c);
+QString EncoderChoix(const std::array<bool, kNombreChoix>& c);
+// The window's first text (before any study is made).
+QString TexteAccueil();
+
 // ---- Driver -------------------------------------------------------------------------------------
 // Writes the chosen studies into section 0 of the document; codeSortie 14 shown, 15 printed.
 void GenererEtudes(int16_t codeSortie);
