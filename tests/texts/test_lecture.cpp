@@ -3,6 +3,7 @@
 #include "outils_textes.h"
 
 #include "core/Messages.h"
+#include "texts/Abreviations.h"
 #include "texts/DocumentTexte.h"
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
