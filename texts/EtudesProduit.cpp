@@ -155,7 +155,8 @@ void LigneDateNaissance(int16_t slot, int16_t signe, const QString& texte)
     const size_t s = size_t(slot & 3);
     double jour = JourJulienSlot[s];
     if (DecalageUTSlot[s] != 99) jour += DecalageUTSlot[s] / 24.0;
-    LigneImage(AbrevSigneEtude(signe), texte + u' ' + MiseEnForme::FormatDate(4, 4, 0, jour));
+    const QString date = MiseEnForme::FormatDate(4, 4, 0, jour);   // fills HeureDat
+    LigneImage(AbrevSigneEtude(signe), texte + u' ' + date + u' ' + MiseEnForme::FormatHeure(true, 2, HeureDat));
 }
 
 QString NomPointEtude(int16_t point) { return NomsPoints[size_t(point + 13)]; }

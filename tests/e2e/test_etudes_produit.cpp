@@ -1,0 +1,229 @@
+// The window of the product's studies as the user meets it: the main window's product item (its
+// caption, the window it opens, installed by the program's own installers), the choice boxes read
+// from the settings line 83, the welcome text, OK writing the chosen studies as cards of the
+// product's module and showing their paragraphs, the choices saved, the conflict warning.
+//
+// Chart: Anne Martin, Lyon 1990 May 15 14:30 UT (CarteAnne.h). Reference positions of that moment
+// from the npm package astronomy-engine 2.1.19 (apparent geocentric ecliptic longitudes of date):
+// the Sun 54.5 (Taurus), the Moon 298.5 (Capricorn), Mercury 38.0 (Taurus), Venus 12.9 (Aries),
+// Mars 348.4 (Pisces), Saturn 295.2 (Capricorn); the Ascendant 184.1 (Libra) from the apparent
+// sidereal time at 4E51 and latitude 45N45. So the natal study reads the Sun's card 3 (2 x 1 + 1),
+// the Ascendant's card 13 (2 x 6 + 1), the Moon's 34 (9 + 25), Mercury's 38 (1 + 37), Venus' 49
+// (0 + 49), Mars' 72 (11 + 61) and the combined Sun-Venus card 7 (5 x 1 + 3 - 1).
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "shell/BarreMenus.h"
+#include "shell/FichiersReglages.h"
+#include "texts/DocumentTexte.h"
+#include "texts/EtudesProduit.h"
+#include "texts/ModulesTexte.h"
+#include "texts/forms/FrmOrvane.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+namespace essai_etudes_produit {
+
+namespace {
+
+using EtudesProduitProgramme = ProgrammeEssai;
+
+// A small French module of the product in the user's module folder: the paragraphs of a few cards.
+void EcrireModule()
+{
+    const QString source = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\n"
+        "_COMMENTAIRE\n"
+        "Module d'essai des \'e9tudes.\\par\n"
+        "_FICH375             \n"
+        "Votre portrait commence ici, par les grandes lignes du ciel de naissance.\\par\n"
+        "_FICH003             \n"
+        "Le Soleil en Taureau : la constance et le go\\'fbt des choses concr\\'e8tes.\\par\n"
+        "_FICH013             \n"
+        "Un Ascendant Balance : le souci de l'accord avec autrui.\\par\n"
+        "_SOLV007             \n"
+        "Soleil Taureau et V\\'e9nus B\\'e9lier : une tendresse prompte et franche.\\par\n"
+        "_FICH034             \n"
+        "La Lune en Capricorne : une sensibilit\\'e9 tenue en bride.\\par\n"
+        "_END\n"
+        "}\n");
+    QDir().mkpath(GestionShowTextes::DossierRtfUtilisateur());
+    QFile f(GestionShowTextes::DossierRtfUtilisateur() + QStringLiteral("OrvaneFR.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(source.toLatin1());
+}
+
+QStringList Document()
+{
+    return DocumentTexte.Dimensionne() ? DocumentTexte.Clefs[0].mid(1, DocumentTexte.NbClefs[0]) : QStringList();
+}
+
+// The entries of the document that are cards of a study code ("_FICH003" ...), in order.
+QStringList Cartes(const QStringList& doc)
+{
+    static const QRegularExpression kCarte(QStringLiteral("^_[A-Z]{4}\\d{3}$"));
+    QStringList r;
+    for (const QString& c : doc)
+        if (kCarte.match(c).hasMatch()) r << c;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(EtudesProduitProgramme, TheNatalStudyOfTheProductWindowIsWrittenAsCards)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        EcrireModule();
+        // The item of the main window: installed by the program, captioned by the product.
+        ASSERT_TRUE(BarreMenus::ServicesProduitTextes.Afficher);
+        ASSERT_TRUE(BarreMenus::ServicesProduitTextes.LibelleMenu);
+        EXPECT_EQ(BarreMenus::ServicesProduitTextes.LibelleMenu(), QStringLiteral("Interprétation des thèmes..."));
+        // The natal study alone, with the data block.
+        Fichiers[83] = QStringLiteral("010100000000000000");
+        A2::CliquerProduitTextes();
+        QApplication::processEvents();
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Textes Orvane"));
+        EXPECT_TRUE(f->QorChk[Orvane::kNatal]->isChecked());
+        EXPECT_TRUE(f->QorChk[Orvane::kDonneesEtudes]->isChecked());
+        EXPECT_FALSE(f->QorChk[Orvane::kSynthese]->isChecked());
+        EXPECT_EQ(f->QorChk[Orvane::kNatal]->text(), QStringLiteral("+ Thème natal"));
+        EXPECT_EQ(f->QorChk[Orvane::kPageGarde]->text(), QStringLiteral("Page de garde"));
+        EXPECT_TRUE(f->TxtLib->toPlainText().contains(QStringLiteral("Cochez sur la gauche les études")));
+        EXPECT_FALSE(f->CmdPrint->isEnabled());
+        EXPECT_TRUE(f->CliqSurOk->isVisible());
+
+        f->CmdOk->click();
+        QApplication::processEvents();
+        const QStringList doc = Document();
+        ASSERT_FALSE(doc.isEmpty());
+        // The header, the data block with the person's name and birth place, then the cards.
+        EXPECT_EQ(doc[0], QStringLiteral("_IMAGE ETUDE"));
+        EXPECT_EQ(doc[1], QStringLiteral("_ENTETE FICH|A2|-9999").left(doc[1].indexOf(u'|') + 4) + doc[1].mid(doc[1].indexOf(u'|') + 4));
+        EXPECT_TRUE(doc[1].startsWith(QStringLiteral("_ENTETE FICH|A2|")));
+        EXPECT_TRUE(doc[2].startsWith(QStringLiteral("_FICH DONNEES|LE|"))) << qPrintable(doc[2]);
+        EXPECT_TRUE(doc[2].contains(QStringLiteral("|T1|"))) << qPrintable(doc[2]);
+        EXPECT_TRUE(doc[2].contains(QStringLiteral("|VI|Lyon"))) << qPrintable(doc[2]);
+        const QStringList cartes = Cartes(doc);
+        ASSERT_EQ(cartes.size(), 13) << qPrintable(doc.join(u'\n'));
+        EXPECT_EQ(cartes.mid(0, 3), (QStringList{QStringLiteral("_FICH375"), QStringLiteral("_FICH003"), QStringLiteral("_FICH381")}));
+        EXPECT_EQ(cartes[4], QStringLiteral("_FICH382"));
+        EXPECT_EQ(cartes.mid(6),
+                  (QStringList{QStringLiteral("_FICH013"), QStringLiteral("_FICH034"), QStringLiteral("_FICH038"),
+                               QStringLiteral("_FICH049"), QStringLiteral("_SOLV007"), QStringLiteral("_FICH072"),
+                               QStringLiteral("_FICH379")}))
+            << qPrintable(cartes.join(u' '));
+        // The two dominants are two different planets' cards 355..364.
+        const int d1 = cartes[3].right(3).toInt(), d2 = cartes[5].right(3).toInt();
+        EXPECT_TRUE(d1 >= 355 && d1 <= 364) << d1;
+        EXPECT_TRUE(d2 >= 355 && d2 <= 364 && d2 != d1) << d2;
+        // The houses after 379: one card a planet, 132 + 12 p + h, Sun to Pluto, each under its
+        // blue title.
+        QStringList maisons;
+        for (const QString& c : doc)
+            if (c.startsWith(QStringLiteral("_FICH MAI "))) maisons << c;
+        ASSERT_EQ(maisons.size(), 10) << qPrintable(doc.join(u'\n'));
+        for (int p = 0; p <= 9; ++p) {
+            const int n = maisons[p].mid(10).toInt();
+            EXPECT_GE(n, 133 + 12 * p) << p;
+            EXPECT_LE(n, 144 + 12 * p) << p;
+        }
+        // The Sun lies 50.4 degrees into the 90.9 degrees from the Descendant (4.1) to the MC (95.0)
+        // of the reference angles: the middle third, house 8 (card 132 + 8).
+        EXPECT_EQ(maisons[0], QStringLiteral("_FICH MAI 140"));
+        const qsizetype t = doc.indexOf(maisons[0]);
+        EXPECT_EQ(doc.value(t - 1), QStringLiteral("_TITRE BLEU|TI|Soleil en Maison VIII"));
+        // The picture lines of the signs and points, with their captions.
+        EXPECT_TRUE(doc.contains(QStringLiteral("_IMAGE|IMG|OvnLune.bmp|TI|La Lune")));
+        // The birth line under the Sun's sign picture: the local moment to the minute (UT + 0).
+        const qsizetype naissance = doc.indexOf(QStringLiteral("_IMAGE|IMG|OvnTAU.bmp|TI|Naissance le 15 Mai 1990 14h 30"));
+        EXPECT_GT(naissance, 0) << qPrintable(doc.join(u'\n'));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_IMAGE|IMG|OvnVenus.bmp|TI|L'affectivité (Vénus)")));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_TITRE 18|TI|Les Dominantes")));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_TITRE 18|TI|Les Maisons")));
+        // The aspects: the Moon conjunct Saturn (3 degrees) and the Sun trine Saturn (1 degree).
+        EXPECT_TRUE(doc.contains(QStringLiteral("_FICH INTRO ASP")));
+        const qsizetype i = DocumentTexte.Clefs[0].indexOf(QStringLiteral("_FICH SAT SOL +++"));
+        ASSERT_GT(i, 0) << qPrintable(doc.join(u'\n'));
+        EXPECT_EQ(DocumentTexte.Sources[0].value(i), QStringLiteral("Soleil trigone Saturne"));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_FICH SAT LUN +++"))) << qPrintable(doc.join(u'\n'));
+        // The label of the combined card names both signs.
+        const qsizetype s = DocumentTexte.Clefs[0].indexOf(QStringLiteral("_SOLV007"));
+        EXPECT_EQ(DocumentTexte.Sources[0].value(s), QStringLiteral("Fiche combinée Soleil Taureau & Vénus Bélier"));
+        // The end of the study, and no page break on screen.
+        EXPECT_TRUE(doc.back().startsWith(QStringLiteral("_FICH FINALE|LE|")));
+        EXPECT_FALSE(doc.contains(QStringLiteral("\u00a7<page>")));
+
+        // What the user reads: the module's paragraphs in the window, in the order of the cards.
+        const QString texte = f->TxtLib->toPlainText();
+        const qsizetype a = texte.indexOf(QStringLiteral("Votre portrait commence ici"));
+        const qsizetype b = texte.indexOf(QStringLiteral("Le Soleil en Taureau : la constance"));
+        const qsizetype c = texte.indexOf(QStringLiteral("Un Ascendant Balance"));
+        const qsizetype d = texte.indexOf(QStringLiteral("Soleil Taureau et Vénus Bélier"));
+        EXPECT_TRUE(a >= 0 && b > a && c > b && d > c) << qPrintable(texte);
+        EXPECT_FALSE(texte.contains(QStringLiteral("Cochez sur la gauche")));
+        EXPECT_TRUE(f->CmdPrint->isEnabled());
+        EXPECT_FALSE(f->CliqSurOk->isVisible());
+        // The choices kept in the settings file.
+        Fichiers[83].clear();
+        A2::LireEcrireFichiers(false);
+        EXPECT_EQ(Fichiers[83], QStringLiteral("010100000000000000"));
+        // The text language and the chart slots are the user's again.
+        EXPECT_EQ(SlotCourant, 0);
+        FrmOrvane::Decharger();
+    });
+}
+
+TEST_F(EtudesProduitProgramme, ConflictingChoicesAreWarnedOnTheDataLine)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        Fichiers[83] = QString();
+        A2::CliquerProduitTextes();
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        ASSERT_NE(f, nullptr);
+        // First use: the cover page, the natal picture, the natal study and the synthesis.
+        EXPECT_EQ(Orvane::EncoderChoix(f->Choix()), QStringLiteral("101110000000000000"));
+        EXPECT_FALSE(f->CmdPlus1R->isVisibleTo(f));
+        f->QorChk[Orvane::kRevolution]->setChecked(true);
+        // The return buttons show with a solar-return choice.
+        EXPECT_TRUE(f->CmdPlus1R->isVisibleTo(f));
+        f->QorChk[Orvane::kImageRS]->setChecked(true);
+        f->QorChk[Orvane::kCalendrier]->setChecked(true);
+        EXPECT_EQ(f->LibDonnees1->text(),
+                  QStringLiteral("Il est déconseillé de sélectionner simultanément les choix '+ Révolution Solaire' avec "
+                                 "'+ Calendrier lunaire (1 mois)'"));
+        // Unticking the return unticks its picture; the calendar alone is no conflict.
+        f->QorChk[Orvane::kRevolution]->setChecked(false);
+        EXPECT_FALSE(f->QorChk[Orvane::kImageRS]->isChecked());
+        EXPECT_FALSE(f->LibDonnees1->text().startsWith(QStringLiteral("Il est déconseillé")));
+        // "Désélectionner toutes les études" keeps the page boxes.
+        f->menEdiDeselection->trigger();
+        EXPECT_EQ(Orvane::EncoderChoix(f->Choix()), QStringLiteral("100000000000000000"));
+        // Only a printing box and OK: the note on the printing choices alone.
+        f->QorChk[Orvane::kImageNatale]->setChecked(true);
+        f->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Document(),
+                  QStringList{QStringLiteral("_TITRE BLEU|TI|Note : Les choix 'Imprimante' permettent d'insérer dans le "
+                                             "texte les cartes du ciel sélectionnées lorsque vous cliquez sur le bouton "
+                                             "'Imprimer' ci-dessous.")});
+        // Quit hides the window and keeps it with its choices.
+        f->CmdCan->click();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(FrmOrvane::Fenetre(false), f);
+        FrmOrvane::Decharger();
+    });
+}
+
+}  // namespace essai_etudes_produit
