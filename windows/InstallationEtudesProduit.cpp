@@ -9,6 +9,7 @@
 #include "core/LangueTextes.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "atlas/EtatSaisie.h"
 #include "drawing/Titres.h"
 #include "options/Options.h"
@@ -27,6 +28,8 @@
 #include "texts/Rtf.h"
 #include "texts/SauvegardeTextes.h"
 #include "texts/forms/FrmOrvane.h"
+#include "predictive/FichierDates.h"
+#include "predictive/Recherche.h"
 
 #include "core/FC.h"
 
@@ -249,6 +252,17 @@ void Installer()
             for (const QString& e : erreurs) Messages::Afficher(e);
             f->show();
         };
+    // The dated studies' date search: command 106 over the period of slots 1 and 2 with the options
+    // the study wrote, its results file in the local folder, its events in date order.
+    Orvane::ServicesEtudes.RechercherTransits = [] {
+        std::vector<Orvane::EvenementTransit> evenements;
+        const Restaurer<int16_t> commande(CommandeCarte), courante(CommandeCourante);
+        CommandeCarte = CommandeCourante = 106;
+        const DX::ResultatRecherche r = DX::RechercherDates(106, DossierLocal + QStringLiteral("DatOvn.Tmp"));
+        for (const EnregistrementDate& e : r.enregistrements)
+            evenements.push_back({e.date1, e.Cible(), e.Mobile(), e.evenement});
+        return evenements;
+    };
     Orvane::ServicesEtudes.ImageCarte = [](int16_t commande, const QString& fichier) {
         AS::ExecuterCommandeClavier(commande, false);
         ModeAffichage = 15;

@@ -23,11 +23,15 @@
 #include "texts/forms/FrmOrvane.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+
+#include <map>
+#include <vector>
 
 namespace essai_etudes_produit {
 
@@ -222,6 +226,81 @@ TEST_F(EtudesProduitProgramme, ConflictingChoicesAreWarnedOnTheDataLine)
         f->CmdCan->click();
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(FrmOrvane::Fenetre(false), f);
+        FrmOrvane::Decharger();
+    });
+}
+
+// The transits of one year from 2024 January 1 for Anne's chart. The date search reports a
+// transit when the mover enters its orb and when it leaves it, so the two dates of a transit
+// straddle its exact moment. Exact transits of that year from astronomy-engine 2.1.19 (geocentric
+// apparent longitudes of date against the natal reference longitudes above, bisected): Jupiter
+// conjunct the natal Sun 2024-05-02 14:26 UT, Jupiter trine the natal Moon 2024-05-19 09:27 UT.
+TEST_F(EtudesProduitProgramme, TheTransitsOfAYearReadTheDateSearch)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        JourJulienSlot[1] = 2460310.5 - 2451545.0;   // 2024-01-01 0h UT
+        CalendrierSlot[1] = 0;
+        Fichiers[83] = QStringLiteral("000000000010000000");
+        A2::CliquerProduitTextes();
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        ASSERT_NE(f, nullptr);
+        f->CmdOk->click();
+        QApplication::processEvents();
+        const QStringList doc = Document();
+        ASSERT_FALSE(doc.isEmpty());
+        EXPECT_EQ(doc[1], QStringLiteral("_ENTETE TRAN|A2|2024"));
+        const qsizetype i0 = doc.indexOf(QStringLiteral("_TRAN INTRO0"));
+        const qsizetype i1 = doc.indexOf(QStringLiteral("_TRAN INTRO1"));
+        const qsizetype i2 = doc.indexOf(QStringLiteral("_TRAN INTRO2"));
+        ASSERT_TRUE(i0 > 0 && i1 == i0 + 1 && i2 > i1) << qPrintable(doc.join(u'\n'));
+        // Every event: a dated title, then the card of the mover and the natal point; the natal
+        // Moon, Venus, IC and Descendant in the first part, the others in the second; movers Mars
+        // to Pluto; an angle only by conjunction, its card without sign.
+        static const QRegularExpression kTitre(QStringLiteral("^_TRAN TITRE\\|A1\\|(\\S+) (\\S+)-(.+)\\|DA\\|(\\d+) (\\S+) (\\d{4})$"));
+        const QStringList mois{QStringLiteral("Janvier"), QStringLiteral("Février"), QStringLiteral("Mars"),
+                               QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
+                               QStringLiteral("Juillet"), QStringLiteral("Août"), QStringLiteral("Septembre"),
+                               QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")};
+        std::map<QString, std::vector<QDate>> dates;   // card -> dates of its titles
+        int evenements = 0;
+        for (qsizetype k = i1 + 1; k + 1 < doc.size(); ++k) {
+            const QRegularExpressionMatch m = kTitre.match(doc[k]);
+            if (!m.hasMatch()) continue;
+            ++evenements;
+            const QString carte = doc[k + 1];
+            const QString natal = carte.section(u' ', 2, 2);
+            const bool affectif = natal == QStringLiteral("LUN") || natal == QStringLiteral("VEN") ||
+                                  natal == QStringLiteral("FC.") || natal == QStringLiteral("DES");
+            EXPECT_EQ(k < i2, affectif) << qPrintable(carte);
+            const QString mobile = carte.section(u' ', 1, 1);
+            EXPECT_TRUE(QStringList({QStringLiteral("MAR"), QStringLiteral("JUP"), QStringLiteral("SAT"),
+                                     QStringLiteral("URA"), QStringLiteral("NEP"), QStringLiteral("PLU")})
+                            .contains(mobile))
+                << qPrintable(carte);
+            const bool angle = QStringList({QStringLiteral("ASC"), QStringLiteral("MC."), QStringLiteral("FC."),
+                                            QStringLiteral("DES")}).contains(natal);
+            if (angle) {
+                EXPECT_EQ(m.captured(1), QStringLiteral("Conjonction")) << qPrintable(doc[k]);
+                EXPECT_EQ(carte.count(u' '), 2) << qPrintable(carte);
+            } else {
+                EXPECT_TRUE(carte.endsWith(QStringLiteral(" +++")) || carte.endsWith(QStringLiteral(" ---"))) << qPrintable(carte);
+            }
+            const int numeroMois = int(mois.indexOf(m.captured(5))) + 1;
+            ASSERT_GT(numeroMois, 0) << qPrintable(doc[k]);
+            dates[carte].push_back(QDate(m.captured(6).toInt(), numeroMois, m.captured(4).toInt()));
+        }
+        EXPECT_GT(evenements, 10);
+        // The two dates of each reference transit straddle its exact day.
+        const auto milieu = [&](const char* carte) {
+            const auto& d = dates[QString::fromUtf8(carte)];
+            if (d.size() != 2) return QDate();
+            return d[0].addDays(d[0].daysTo(d[1]) / 2);
+        };
+        EXPECT_LE(std::abs(milieu("_TRAN JUP SOL +++").daysTo(QDate(2024, 5, 2))), 3) << qPrintable(milieu("_TRAN JUP SOL +++").toString());
+        EXPECT_LE(std::abs(milieu("_TRAN JUP LUN +++").daysTo(QDate(2024, 5, 19))), 3) << qPrintable(milieu("_TRAN JUP LUN +++").toString());
+        // The forecast slots are the user's again.
+        EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460310.5 - 2451545.0);
         FrmOrvane::Decharger();
     });
 }
