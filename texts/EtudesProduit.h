@@ -174,6 +174,28 @@ std::vector<MotClef> LireTexteMotsClefs(const QString& texte, QStringList* incom
 // The keyword file: "OvnMotsClefs.txt" of the documents' data folder.
 QString CheminMotsClefs();
 
+// ---- Numerology -------------------------------------------------------------------------------------
+// The numbers the numerology study reads: life path L, the totals of the first name, all letters,
+// vowels, other letters and family name, the letters of each value 1..9 and the personal year.
+struct NombresEtude {
+    int cheminDeVie = 0;
+    int totalPrenom = 0, totalLettres = 0, totalVoyelles = 0, totalConsonnes = 0, totalNom = 0;
+    std::array<int, 10> comptes{};
+    int anneePersonnelle = 1;
+};
+// The numbers of the names and birth of slot 0 (the numerology of the study engine); false when
+// that numerology is not part of the program.
+bool NombresNumerologie(const QString& nom, const QString& prenom, int annee, NombresEtude& n);
+bool NumerologieDisponible();
+// Digit sums until one digit, 11 or 22; the text index (11 is 10, 22 is 11).
+int ReduireNombre(int n);
+int IndexNombre(int n);
+// The cards of the numerology study from its numbers; `images` draws each number's picture.
+void EtudeNumerologie(const NombresEtude& n, bool images);
+void EtudeNumerologie();
+// Draws the picture of a number into the temp folder ("Ovn" + name + number + ".bmp"); its path.
+QString ImageNombre(const QString& nom, int nombre);
+
 // ---- Chinese astrology ----------------------------------------------------------------------------
 struct ThemeChinois {
     int annee = 0;      // the Chinese year Y

@@ -237,3 +237,79 @@ TEST(FichesProduit, EntryWritersFormTheirKeys)
 }
 
 }  // namespace essai_test_etudes_produit
+
+namespace essai_test_etudes_produit {
+
+QStringList CartesNumerologie(const Orvane::NombresEtude& n, int annee, bool canevas)
+{
+    FamilleTextes = -1;
+    GenerationTexteEnCours = false;
+    GestionRTF::InitDocument();
+    Orvane::AnneeEtude = annee;
+    Orvane::VerificationCanevas = canevas;
+    Orvane::EtudeNumerologie(n, false);
+    Orvane::VerificationCanevas = false;
+    QStringList r;
+    for (const QString& c : DocumentTexte.Clefs[0].mid(1, DocumentTexte.NbClefs[0]))
+        if (c.startsWith(QStringLiteral("_NUME")) || c.startsWith(QStringLiteral("_TITRE BLEU"))) r << c;
+    return r;
+}
+
+Orvane::NombresEtude Nombres(int l, int prenom, int lettres, int voyelles, int consonnes, int nom, int annee)
+{
+    Orvane::NombresEtude n;
+    n.cheminDeVie = l;
+    n.totalPrenom = prenom;
+    n.totalLettres = lettres;
+    n.totalVoyelles = voyelles;
+    n.totalConsonnes = consonnes;
+    n.totalNom = nom;
+    n.comptes.fill(1);
+    n.anneePersonnelle = annee;
+    return n;
+}
+
+TEST(NumerologieProduit, TheNumbersGiveTheirCards)
+{
+    // Life path 11 (card 39), active 22 (card 11), realisation 3, expression 29 -> 11 (card 10),
+    // intimate 5, hereditary 7; every value present; personal years from 8: 48, 49, 41, 42, 43.
+    const QStringList c = CartesNumerologie(Nombres(11, 22, 29, 14, 12, 16, 8), 2025, false);
+    EXPECT_EQ(c, (QStringList{QStringLiteral("_NUME069"), QStringLiteral("_NUME070"), QStringLiteral("_NUME039"),
+                              QStringLiteral("_NUME073"), QStringLiteral("_NUME011"), QStringLiteral("_NUME074"),
+                              QStringLiteral("_NUME003"), QStringLiteral("_NUME010"), QStringLiteral("_NUME005"),
+                              QStringLiteral("_NUME007"), QStringLiteral("_NUME072"), QStringLiteral("_NUME048"),
+                              QStringLiteral("_NUME049"), QStringLiteral("_NUME041"), QStringLiteral("_NUME042"),
+                              QStringLiteral("_NUME043")}));
+    // Life path 22: card 40.
+    EXPECT_EQ(CartesNumerologie(Nombres(22, 1, 2, 3, 4, 5, 1), 2025, false).value(2), QStringLiteral("_NUME040"));
+    // The personal years' picture lines name the year and the number.
+    EXPECT_TRUE(DocumentTexte.Clefs[0].contains(QStringLiteral("_IMAGE|IMG|OvnTmp31.bmp|TI|2025 : année personnelle 1")));
+}
+
+TEST(NumerologieProduit, NumbersAlreadyCitedAndMissingValues)
+{
+    // Realisation equal to the active number (both 4), expression 4 too, intimate 6 = hereditary.
+    Orvane::NombresEtude n = Nombres(3, 13, 22 + 9, 15, 4, 15, 2);
+    n.totalLettres = 13;   // 4
+    n.comptes.fill(1);
+    n.comptes[2] = n.comptes[7] = 0;
+    const QStringList sans = CartesNumerologie(n, 2025, false);
+    EXPECT_FALSE(sans.contains(QStringLiteral("_NUME074")));
+    EXPECT_EQ(sans.count(QStringLiteral("_NUME004")), 1);
+    EXPECT_EQ(sans.count(QStringLiteral("_NUME006")), 1);
+    // Missing 2 and 7: the introduction 71, then cards 13 and 18.
+    const qsizetype m = sans.indexOf(QStringLiteral("_NUME071"));
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(sans.value(m + 1), QStringLiteral("_NUME013"));
+    EXPECT_EQ(sans.value(m + 2), QStringLiteral("_NUME018"));
+    // With the check notes, the blue lines name the numbers left out.
+    const QStringList avec = CartesNumerologie(n, 2025, true);
+    EXPECT_TRUE(avec.contains(QStringLiteral("_TITRE BLEU|TI|Le nombre de réalisation (4) n'est pas affiché car il est déjà cité.")));
+    EXPECT_TRUE(avec.contains(QStringLiteral("_TITRE BLEU|TI|Le nombre d'expression (4) n'est pas affiché car il est déjà cité.")));
+    EXPECT_TRUE(avec.contains(QStringLiteral("_TITRE BLEU|TI|Le nombre héréditaire (6) n'est pas affiché car il est déjà cité.")));
+    EXPECT_EQ(Orvane::ReduireNombre(29), 11);
+    EXPECT_EQ(Orvane::ReduireNombre(33), 6);
+    EXPECT_EQ(Orvane::ReduireNombre(1975), 22);
+}
+
+}  // namespace essai_test_etudes_produit
