@@ -12,7 +12,11 @@
 // (0 + 49), Mars' 72 (11 + 61) and the combined Sun-Venus card 7 (5 x 1 + 3 - 1).
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
+#include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
+#include "core/LangueTextes.h"
+#include "texts/Abreviations.h"
+#include "texts/CreationTexte.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "shell/BarreMenus.h"
@@ -302,6 +306,105 @@ TEST_F(EtudesProduitProgramme, TheTransitsOfAYearReadTheDateSearch)
         // The forecast slots are the user's again.
         EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460310.5 - 2451545.0);
         FrmOrvane::Decharger();
+    });
+}
+
+// Every study but numerology in one print run (the text creation of family -1 for the printer, as
+// the window's Print makes it): the studies in their fixed order, each with its header, a page
+// break after every study but the last, the chart pictures (natal, partner, solar return) at their
+// places. Anne's Chinese chart: born 1990 May 15, after the start of the Chinese year 1990 (the Sun
+// at 315 degrees on February 4): the year of the Metal Horse, Yang (the sexagenary year Gengwu);
+// 14:30 UT at 4E51 is 14:49 local mean time, the hour of the Goat (13 h to 15 h), of Fire.
+TEST_F(EtudesProduitProgramme, EveryStudyInAPrintRunInItsOrder)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        JourJulienSlot[1] = 2460310.5 - 2451545.0;   // forecast 2024-01-01
+        CalendrierSlot[1] = 0;
+        LatitudeLieuSlot[1] = 45.75f;
+        LongitudeLieuSlot[1] = 4.85f;
+        // The partner in slot 3 (a forecast is chosen too): Paul Durand, Paris 1988 November 2 06:00 UT.
+        NomSlot[3] = QStringLiteral("Durand");
+        PrenomSlot[3] = QStringLiteral("Paul");
+        JourJulienSlot[3] = 2447467.75 - 2451545.0;
+        LatitudeLieuSlot[3] = 48.85f;
+        LongitudeLieuSlot[3] = 2.35f;
+        DecalageUTSlot[3] = 0;
+        Fichiers[83] = QStringLiteral("111111110111111110");
+        Orvane::TypeSaisie = Orvane::ReglerSaisie(Orvane::DecoderChoix(Fichiers[83])).commande;
+        EXPECT_EQ(Orvane::TypeSaisie, 71);
+        FamilleTextes = -1;
+        CommandePrecedente = 587;
+        NomModuleTexte = QStringLiteral("Orvane");
+        LangueTextes = 1;
+        GestionShowTextes::InitAbreviations(1);
+        GenerationTexteEnCours = false;
+        GestionRTF::InitDocument();
+        CommandeCarte = 78;
+        ASTHEME::CalculerThemeNatal(0);
+        GestionShowTextes::CreerTexte(15, QStringLiteral("Velmor 11 / Orvane"));
+        const QStringList doc = Document();
+        QStringList entetes;
+        for (const QString& c : doc)
+            if (c.startsWith(QStringLiteral("_ENTETE "))) entetes << c.section(u'|', 0, 0).mid(8);
+        EXPECT_EQ(entetes, (QStringList{QStringLiteral("FICH"), QStringLiteral("SYNT"), QStringLiteral("KARM"),
+                                        QStringLiteral("PROF"), QStringLiteral("ENFA"), QStringLiteral("COUP"),
+                                        QStringLiteral("TRAN"), QStringLiteral("CALE"), QStringLiteral("REVS"),
+                                        QStringLiteral("PROG"), QStringLiteral("CHIN")}))
+            << qPrintable(doc.join(u'\n'));
+        // Page breaks: after each study but the last, and not after the calendar when the solar
+        // return's picture comes next.
+        EXPECT_EQ(doc.count(QStringLiteral("\u00a7<page>")), 9);
+        const qsizetype cale = doc.indexOf(QStringLiteral("_ENTETE CALE|A2|2024"));
+        const qsizetype rs = doc.indexOf(QStringLiteral("\u00a4CarteRS.Tmp"));
+        ASSERT_GT(cale, 0);
+        ASSERT_GT(rs, cale);
+        EXPECT_TRUE(doc.value(rs - 1).startsWith(QStringLiteral("_CALE FINALE|LE|"))) << qPrintable(doc.value(rs - 1));
+        EXPECT_TRUE(doc.value(rs + 1) == QStringLiteral("_IMAGE ETUDE"));
+        // The natal and partner pictures before the first study.
+        EXPECT_EQ(doc.value(0), QStringLiteral("\u00a4CarteNatale.Tmp"));
+        EXPECT_EQ(doc.value(1), QStringLiteral("\u00a4Carte2meTheme.Tmp"));
+        EXPECT_EQ(DocumentTexte.Sources[0].value(1), QStringLiteral("Carte Natale"));
+        EXPECT_EQ(DocumentTexte.Sources[0].value(2), QStringLiteral("Carte 2me thème"));
+        // The data blocks: the couple's names both persons, the forecasts the period.
+        const auto donnees = [&](const char* code) {
+            for (const QString& c : doc)
+                if (c.startsWith(QString::fromUtf8(code) + QStringLiteral(" DONNEES|"))) return c;
+            return QString();
+        };
+        EXPECT_TRUE(donnees("_COUP").contains(QStringLiteral("|V2|"))) << qPrintable(donnees("_COUP"));
+        EXPECT_TRUE(donnees("_COUP").contains(QStringLiteral("Paul"))) << qPrintable(donnees("_COUP"));
+        EXPECT_TRUE(donnees("_TRAN").contains(QStringLiteral("|JJ|"))) << qPrintable(donnees("_TRAN"));
+        EXPECT_TRUE(donnees("_REVS").contains(QStringLiteral("|RS|"))) << qPrintable(donnees("_REVS"));
+        // The final page after the last study.
+        EXPECT_TRUE(doc.back().startsWith(QStringLiteral("_FINALE|LE|"))) << qPrintable(doc.back());
+        // The Chinese study: Horse (7), Metal (4 + 12), the hour's Goat (8) and its Fire (2 + 12), Yang.
+        QStringList chinois;
+        for (const QString& c : doc)
+            if (c.startsWith(QStringLiteral("_CHIN")) && !c.contains(u'|')) chinois << c;
+        EXPECT_EQ(chinois, (QStringList{QStringLiteral("_CHIN020"), QStringLiteral("_CHIN007"), QStringLiteral("_CHIN016"),
+                                        QStringLiteral("_CHIN021"), QStringLiteral("_CHIN008"), QStringLiteral("_CHIN014"),
+                                        QStringLiteral("_CHIN019"), QStringLiteral("_CHIN023")}))
+            << qPrintable(chinois.join(u' '));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_CHIN TITRE|TI|L'AGENT MÉTAL")));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_CHIN TITRE|TI|L'AGENT DE L'ASCENDANT FEU")));
+        const qsizetype cheval = DocumentTexte.Clefs[0].indexOf(QStringLiteral("_CHIN007"));
+        EXPECT_EQ(DocumentTexte.Sources[0].value(cheval), QStringLiteral("Naissance lors de l'année du Cheval"));
+        // The couple study: the first names in its titles, Venus's combined card of each person.
+        EXPECT_TRUE(doc.contains(QStringLiteral("_TITRE 18|TI|Affectivité de Anne")));
+        EXPECT_TRUE(doc.contains(QStringLiteral("_TITRE 18|TI|Affectivité de Paul")));
+        EXPECT_EQ(doc.count(QStringLiteral("_SOLV007")), 2) << "natal study and Anne's love portrait";
+        // The karmic and professional studies open and close with their fixed cards.
+        for (const char* c : {"_KARM001", "_KARM002", "_KARM015", "_KARM049", "_PROF100", "_PROF099", "_PROF098",
+                              "_ENFA029", "_ENFA030", "_REVS375", "_REVS377", "_PROG INTRO GNL", "_PROG INTRO SOL",
+                              "_SYNT998", "_CALE INTRO", "_TRAN INTRO0"})
+            EXPECT_TRUE(doc.contains(QString::fromUtf8(c))) << c;
+        // The progressed Sun: still in Taurus or in Gemini 34 years later (about 34 degrees on).
+        EXPECT_TRUE(doc.contains(QStringLiteral("_PROG SOL GEM")) || doc.contains(QStringLiteral("_PROG SOL TAU")))
+            << qPrintable(doc.join(u'\n'));
+        // Everything the run moved is given back.
+        EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460310.5 - 2451545.0);
+        EXPECT_FALSE(Orvane::EtudeEnCours);
     });
 }
 
