@@ -1117,7 +1117,13 @@ void GenererEtudes(int16_t codeSortie)
         JourJulienSlot[2] = g12.Valeur();
     }
     if (impression && imageRS) image(83, QStringLiteral("CarteRS.Tmp"), QStringLiteral("Carte de RS"));
-    if (c[kRevolution]) etude(9, "REVS", 3, EtudeRevolutionSolaire);
+    if (c[kRevolution]) {
+        // The return of the forecast year, for the period of its data block.
+        CalculerDerivee(83);
+        TexteDateRS = GestionDate::TextePeriode(JourJulienSlot[2], true, true, 4);
+        SlotCourant = 0;
+        etude(9, "REVS", 3, EtudeRevolutionSolaire);
+    }
     if (c[kProgressions]) {
         CodeEtude = QStringLiteral("_PROG");
         CalculerDerivee(71);

@@ -354,7 +354,7 @@ TEST_F(EtudesProduitProgramme, EveryStudyInAPrintRunInItsOrder)
             << qPrintable(doc.join(u'\n'));
         // Page breaks: after each study but the last, and not after the calendar when the solar
         // return's picture comes next.
-        EXPECT_EQ(doc.count(QStringLiteral("\u00a7<page>")), 9);
+        EXPECT_EQ(doc.count(QStringLiteral("\u00a7<page>")), 9) << qPrintable(doc.join(u'\n'));
         const qsizetype cale = doc.indexOf(QStringLiteral("_ENTETE CALE|A2|2024"));
         const qsizetype rs = doc.indexOf(QStringLiteral("\u00a4CarteRS.Tmp"));
         ASSERT_GT(cale, 0);
@@ -375,7 +375,10 @@ TEST_F(EtudesProduitProgramme, EveryStudyInAPrintRunInItsOrder)
         EXPECT_TRUE(donnees("_COUP").contains(QStringLiteral("|V2|"))) << qPrintable(donnees("_COUP"));
         EXPECT_TRUE(donnees("_COUP").contains(QStringLiteral("Paul"))) << qPrintable(donnees("_COUP"));
         EXPECT_TRUE(donnees("_TRAN").contains(QStringLiteral("|JJ|"))) << qPrintable(donnees("_TRAN"));
+        // The solar return's period: from the return of 2024 (the Sun back at its natal place in May).
         EXPECT_TRUE(donnees("_REVS").contains(QStringLiteral("|RS|"))) << qPrintable(donnees("_REVS"));
+        EXPECT_TRUE(donnees("_REVS").section(QStringLiteral("|RS|"), 1).contains(QStringLiteral("Mai 2024")))
+            << qPrintable(donnees("_REVS"));
         // The final page after the last study.
         EXPECT_TRUE(doc.back().startsWith(QStringLiteral("_FINALE|LE|"))) << qPrintable(doc.back());
         // The Chinese study: Horse (7), Metal (4 + 12), the hour's Goat (8) and its Fire (2 + 12), Yang.
