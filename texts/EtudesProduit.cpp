@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 #include <QLocale>
 #include <cmath>
 
@@ -214,7 +215,7 @@ void InitOptionsEtude()
     }
 }
 
-QString LibelleMenu() { return QStringLiteral("Interprétation des thèmes..."); }
+QString LibelleMenu() { return TexteFenetre(QStringLiteral("menu")); }
 
 // ---- Natal and child studies, aspects ---------------------------------------------------------
 
@@ -1139,17 +1140,33 @@ namespace Orvane {
 
 // ---- The product window's rules -------------------------------------------------------------------
 
+QString TexteFenetre(const QString& clef, const QString& a1, const QString& a2)
+{
+    static const std::map<QString, QStringList> table = [] {
+        std::map<QString, QStringList> t;
+        QFile f(QStringLiteral(":/produit/TextesProduit.tsv"));
+        if (!f.open(QIODevice::ReadOnly)) return t;
+        for (const QString& ligne : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            if (ligne.isEmpty() || ligne.startsWith(u'#')) continue;
+            const QStringList c = ligne.split(u'\t');
+            if (c.size() == 5 && c[0] != QStringLiteral("clef")) t[c[0]] = c.mid(1);
+        }
+        return t;
+    }();
+    const auto it = table.find(clef);
+    if (it == table.end()) return clef;
+    const int l = LangueCourante >= 1 && LangueCourante <= 4 ? LangueCourante - 1 : 0;
+    QString t = it->second.value(l);
+    if (t.isEmpty()) t = it->second.value(0);
+    return t.replace(QStringLiteral("|1"), a1).replace(QStringLiteral("|2"), a2);
+}
+
 QString LegendeChoix(int boite)
 {
-    static const char* const kLegendes[17] = {
-        "Page de garde", "Données des Etudes", "Imprimante : Carte natale", "Thème natal", "Synthèse du thème natal",
-        "Thème karmique", "Thème psycho-professionnel", "Thème enfant", "Thème numérologique", "Etude de couple",
-        "Transits (1 an)", "Calendrier lunaire (1 mois)", "Imprimante : Carte de RS", "Révolution Solaire",
-        "Thème des Progressions", "Aperçu Thème Chinois", "Page finale"};
     if (boite == kCanevas) return Ressources::Texte(2088);
     if (boite < 0 || boite > 16) return {};
-    QString t = QString::fromUtf8(kLegendes[boite]);
-    if (boite == kCalendrier && CodeDemarrage == 376) t.replace(QStringLiteral("(1 mois)"), QStringLiteral("(12 mois)"));
+    const QString t = TexteFenetre(boite == kCalendrier && CodeDemarrage == 376 ? QStringLiteral("boite11a")
+                                                                              : QStringLiteral("boite%1").arg(boite));
     return EstBoiteEtude(boite) ? QStringLiteral("+ ") + t : t;
 }
 
@@ -1195,20 +1212,20 @@ QString AvertissementChoix(const std::array<bool, kNombreChoix>& c)
 {
     const int r = c[kRevolution] ? kRevolution : c[kImageRS] ? kImageRS : -1;
     if (!c[kCalendrier] || r < 0) return {};
-    return QStringLiteral("Il est déconseillé de sélectionner simultanément les choix '") + LegendeChoix(r) +
-           QStringLiteral("' avec '") + LegendeChoix(kCalendrier) + u'\'';
+    return TexteFenetre(QStringLiteral("conflit"), LegendeChoix(r), LegendeChoix(kCalendrier));
 }
 
 QString ElementsManquants(const std::array<bool, kNombreChoix>& c, int16_t slotPartenaire)
 {
     QString manque;
     if (c[kCouple]) {
-        if (PrenomSlot[0].trimmed().isEmpty()) manque = QStringLiteral(" le prénom du 1er thème");
+        if (PrenomSlot[0].trimmed().isEmpty()) manque = u' ' + TexteFenetre(QStringLiteral("prenom1"));
         if (PrenomSlot[size_t(slotPartenaire & 3)].trimmed().isEmpty())
-            manque += (manque.isEmpty() ? QString() : QStringLiteral(" et")) + QStringLiteral(" le prénom du partenaire");
+            manque += (manque.isEmpty() ? QString() : u' ' + TexteFenetre(QStringLiteral("et"))) + u' ' +
+                      TexteFenetre(QStringLiteral("prenom2"));
     } else if (c[kNumerologie]) {
-        if (NomSlot[0].trimmed().isEmpty()) manque = QStringLiteral(" le nom");
-        else if (PrenomSlot[0].trimmed().isEmpty()) manque = QStringLiteral(" le prénom");
+        if (NomSlot[0].trimmed().isEmpty()) manque = u' ' + TexteFenetre(QStringLiteral("nom"));
+        else if (PrenomSlot[0].trimmed().isEmpty()) manque = u' ' + TexteFenetre(QStringLiteral("prenom"));
     }
     return manque;
 }
@@ -1227,12 +1244,7 @@ QString EncoderChoix(const std::array<bool, kNombreChoix>& c)
 
 QString TexteAccueil()
 {
-    return QStringLiteral(
-        "\nCochez sur la gauche les études que vous désirez obtenir, puis cliquez en bas sur le bouton 'Ok' pour "
-        "générer le texte. Si vous désirez toutes les études, notez qu'il est préférable de générer les textes de "
-        "Révolution solaire à part, car sinon les autres thèmes prévisionnels seront basés sur la date "
-        "d'anniversaire (et non pas la date du jour).\n\nSi vous avez besoin d'aide sur le fonctionnement de cette "
-        "fenêtre d'interprétation, cliquez sur le bouton 'Aide' en bas à gauche.");
+    return u'\n' + TexteFenetre(QStringLiteral("accueil1")) + QStringLiteral("\n\n") + TexteFenetre(QStringLiteral("accueil2"));
 }
 
 }  // namespace Orvane

@@ -81,6 +81,10 @@ QString LigneChoixEtudes();
 std::array<bool, kNombreChoix> DecoderChoix(const QString& ligne);
 
 // ---- The product window's rules ------------------------------------------------------------------
+// The window's fixed texts follow the interface language (French, English, Italian, Spanish; French
+// for any other): the table of texts/donnees/TextesProduit.tsv by key, "|1" and "|2" replaced by the
+// arguments. The studies' own titles and labels stay French, as their module.
+QString TexteFenetre(const QString& clef, const QString& a1 = {}, const QString& a2 = {});
 // The caption of a box (the study boxes with "+ " before it); box 11 names twelve months under
 // start code 376; box 17 is text 2088.
 QString LegendeChoix(int boite);

@@ -107,7 +107,7 @@ void Preparer(FrmOrvane& f)
     Orvane::InitOptionsEtude();
     const QString manque = Orvane::ElementsManquants(c, Orvane::SlotPartenaire);
     if (!manque.isEmpty()) {
-        Messages::Afficher(QStringLiteral("Dans la '") + Ressources::Texte(2184) + QStringLiteral("' introduire") + manque);
+        Messages::Afficher(Orvane::TexteFenetre(QStringLiteral("introduire"), Ressources::Texte(2184), manque));
         Saisir(f);
     }
     PrendreFenetre();

@@ -4,6 +4,9 @@
 // study's triads.
 #include "core/CartesSlots.h"
 #include "core/Forces.h"
+#include "core/Ressources.h"
+
+#include <QFile>
 #include "texts/DocumentTexte.h"
 #include "texts/EtudesProduit.h"
 
@@ -310,6 +313,55 @@ TEST(NumerologieProduit, NumbersAlreadyCitedAndMissingValues)
     EXPECT_EQ(Orvane::ReduireNombre(29), 11);
     EXPECT_EQ(Orvane::ReduireNombre(33), 6);
     EXPECT_EQ(Orvane::ReduireNombre(1975), 22);
+}
+
+}  // namespace essai_test_etudes_produit
+
+namespace essai_test_etudes_produit {
+
+TEST(TextesProduit, TheWindowsTextsFollowTheInterfaceLanguage)
+{
+    const int16_t langue = LangueCourante;
+    // Every row of the table: a key and its four languages, none empty.
+    QFile f(QStringLiteral(":/produit/TextesProduit.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int lignes = 0;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (l.isEmpty() || l.startsWith(u'#')) continue;
+        const QStringList c = l.split(u'\t');
+        ASSERT_EQ(c.size(), 5) << qPrintable(l);
+        for (const QString& t : c) EXPECT_FALSE(t.trimmed().isEmpty()) << qPrintable(l);
+        ++lignes;
+    }
+    EXPECT_GT(lignes, 30);
+    const struct {
+        int16_t langue;
+        const char* boite9;
+        const char* menu;
+    } cas[] = {{1, "+ Etude de couple", "Interprétation des thèmes..."},
+               {2, "+ Couple study", "Chart Interpretation..."},
+               {3, "+ Studio di coppia", "Interpretazione dei temi..."},
+               {4, "+ Estudio de pareja", "Interpretación de las cartas..."},
+               {5, "+ Etude de couple", "Interprétation des thèmes..."}};
+    for (const auto& k : cas) {
+        LangueCourante = k.langue;
+        EXPECT_EQ(Orvane::LegendeChoix(Orvane::kCouple), QString::fromUtf8(k.boite9)) << k.langue;
+        EXPECT_EQ(Orvane::LibelleMenu(), QString::fromUtf8(k.menu)) << k.langue;
+    }
+    LangueCourante = 2;
+    EXPECT_EQ(Orvane::AvertissementChoix(Coches({11, 13})),
+              QStringLiteral("Choosing '+ Solar Return' together with '+ Lunar calendar (1 month)' is not advised"));
+    PrenomSlot[0].clear();
+    PrenomSlot[1].clear();
+    EXPECT_EQ(Orvane::ElementsManquants(Coches({9}), 1),
+              QStringLiteral(" the first name of the first chart and the partner's first name"));
+    // The studies' own labels stay French whatever the language.
+    FamilleTextes = -1;
+    GenerationTexteEnCours = false;
+    GestionRTF::InitDocument();
+    Orvane::LigneImage(QStringLiteral("Lune"), QStringLiteral("La Lune"));
+    EXPECT_EQ(DocumentTexte.Clefs[0].value(2), QStringLiteral("_IMAGE|IMG|OvnLune.bmp|TI|La Lune"));
+    LangueCourante = langue;
 }
 
 }  // namespace essai_test_etudes_produit

@@ -42,7 +42,7 @@ void FrmOrvane::Decharger()
 FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmOrvane"));
-    setWindowTitle(QStringLiteral("Textes Orvane"));
+    setWindowTitle(Orvane::TexteFenetre(QStringLiteral("titre")));
     setModal(false);
     m_chargement = true;
 
@@ -50,11 +50,11 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
     QMenu* edition = Menus->addMenu(Ressources::Texte(3500));
     menEdiModule = edition->addAction(Ressources::Texte(4956));
     menEdiModule->setShortcut(QKeySequence(Qt::Key_F7));
-    menEdiDeselection = edition->addAction(QStringLiteral("Désélectionner toutes les études"));
+    menEdiDeselection = edition->addAction(Orvane::TexteFenetre(QStringLiteral("deselection")));
     menEdiDeselection->setShortcut(QKeySequence(Qt::Key_F3));
     menEdiImprimer = edition->addAction(Ressources::Texte(2042));
     menEdiImprimer->setShortcut(QKeySequence(Qt::Key_F8));
-    MenOpt = Menus->addAction(QStringLiteral("Options"));
+    MenOpt = Menus->addAction(Orvane::TexteFenetre(QStringLiteral("options")));
 
     CmdSaisie = new QPushButton(Ressources::Texte(2184), this);
     CmdSaisie->setStyleSheet(QString::fromLatin1(kFondJaune));
