@@ -134,6 +134,8 @@ void Generer(FrmOrvane& f)
     ModeAffichage = 0;
     GestionShowTextes::InitAbreviations(LangueTextes);
     f.TexteFait();
+    // Mail waits for the mail service: the button stays disabled without it.
+    f.CmdEMail->setEnabled(bool(ServicesDispatch.EnvoyerParEmail));
 }
 
 // The studies printed: the choices' text made again for the printer (page breaks and chart

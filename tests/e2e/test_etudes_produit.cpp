@@ -110,6 +110,10 @@ TEST_F(EtudesProduitProgramme, TheNatalStudyOfTheProductWindowIsWrittenAsCards)
         EXPECT_TRUE(f->TxtLib->toPlainText().contains(QStringLiteral("Cochez sur la gauche les études")));
         EXPECT_FALSE(f->CmdPrint->isEnabled());
         EXPECT_TRUE(f->CliqSurOk->isVisible());
+        EXPECT_EQ(f->CmdCan->text(), QStringLiteral("&Quitter"));
+        // Numerology needs the program's numerology; help has no file: both wait, disabled.
+        EXPECT_EQ(f->QorChk[Orvane::kNumerologie]->isEnabled(), Orvane::NumerologieDisponible());
+        EXPECT_FALSE(f->CmdAid->isEnabled());
 
         f->CmdOk->click();
         QApplication::processEvents();
@@ -182,6 +186,11 @@ TEST_F(EtudesProduitProgramme, TheNatalStudyOfTheProductWindowIsWrittenAsCards)
         EXPECT_FALSE(texte.contains(QStringLiteral("Cochez sur la gauche")));
         EXPECT_TRUE(f->CmdPrint->isEnabled());
         EXPECT_FALSE(f->CliqSurOk->isVisible());
+        // A developer's look at the window: with VELMOR_CAPTURES naming a folder, its picture.
+        if (const QString dossier = qEnvironmentVariable("VELMOR_CAPTURES"); !dossier.isEmpty()) {
+            f->resize(1100, 720);
+            f->grab().save(dossier + QStringLiteral("/EtudesProduit.png"));
+        }
         // The choices kept in the settings file.
         Fichiers[83].clear();
         A2::LireEcrireFichiers(false);

@@ -2,6 +2,7 @@
 
 #include "core/Ressources.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "options/BoucleOptions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -68,9 +69,9 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < Orvane::kNombreChoix; ++i) {
         auto* b = new QCheckBox(Orvane::LegendeChoix(i), this);
         b->setObjectName(QStringLiteral("QorChk%1").arg(i));
-        b->setStyleSheet(Orvane::EstBoiteEtude(i) ? QStringLiteral("color: #C00000; background-color: #FFFFC0;")
-                                                  : i == Orvane::kCanevas ? QStringLiteral("color: black;")
-                                                                          : QStringLiteral("color: #C00000;"));
+        const QString fond = Orvane::EstBoiteEtude(i) ? QStringLiteral(" background-color: #FFFFC0;") : QString();
+        const QString encre = i == Orvane::kCanevas ? QStringLiteral("black") : QStringLiteral("#C00000");
+        b->setStyleSheet(QStringLiteral("QCheckBox { color: %1;%2 } QCheckBox:disabled { color: #808080; }").arg(encre, fond));
         QorChk[size_t(i)] = b;
         choix->addWidget(b);
         connect(b, &QCheckBox::toggled, this, [this, i] { ChoixModifie(i); });
@@ -87,8 +88,12 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
     TxtLib->setObjectName(QStringLiteral("TxtLib"));
     TxtLib->setOpenLinks(false);
 
-    CmdCan = new QPushButton(QStringLiteral("&") + Ressources::Texte(3499), this);
+    // Text 3499 carries its own mnemonic mark ("&Quitter").
+    const QString quitter = Ressources::Texte(3499);
+    CmdCan = new QPushButton(quitter.startsWith(u'&') ? quitter : QStringLiteral("&") + quitter, this);
     CmdAid = new QPushButton(Ressources::Texte(1201), this);
+    // The product's help file (OVNHelp) is not shipped: the button stays disabled.
+    CmdAid->setEnabled(false);
     CmdOk = new QPushButton(Ressources::Texte(1076), this);
     CmdOk->setDefault(true);
     CliqSurOk = new QLabel(Ressources::Texte(2371), this);
@@ -126,8 +131,8 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
     connect(CmdEMail, &QPushButton::clicked, this, &FrmOrvane::EnvoyerEmail);
     connect(menEdiModule, &QAction::triggered, this, &FrmOrvane::ModifierModule);
     connect(menEdiDeselection, &QAction::triggered, this, &FrmOrvane::DeselectionnerEtudes);
-    connect(MenOpt, &QAction::triggered, this, &FrmOrvane::OptionsTextes);
-    connect(CmdAid, &QPushButton::clicked, this, &FrmOrvane::Aide);
+    MenOpt->setEnabled(GestionOptions::DialogueNommeDisponible(QStringLiteral("FrmOptTextes")));
+    connect(MenOpt, &QAction::triggered, this, [] { GestionOptions::AfficherDialogueNomme(QStringLiteral("FrmOptTextes")); });
     connect(CmdCan, &QPushButton::clicked, this, [this] {
         TxtLib->clear();
         hide();

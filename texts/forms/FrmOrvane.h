@@ -73,8 +73,6 @@ signals:
     void Exporter();
     void EnvoyerEmail();
     void ModifierModule();
-    void OptionsTextes();
-    void Aide();
     void Rafraichir();
     void Quitter();
 
