@@ -218,13 +218,22 @@ void Relier(FrmOrvane& f)
     QObject::connect(p, &FrmOrvane::Quitter, p, [] { CommandeCourante = 0; });
 }
 
-void Afficher()
+// The window, made and joined when there is none; a hidden window takes its choices back from
+// the settings line.
+FrmOrvane* Ouvrir()
 {
     FrmOrvane* f = FrmOrvane::Fenetre(true);
-    if (!f) return;
+    if (!f) return nullptr;
     Relier(*f);
-    PrendreFenetre();
     if (!f->isVisible()) f->ChargerChoix(Fichiers[kLigneChoix]);
+    return f;
+}
+
+void Afficher()
+{
+    FrmOrvane* f = Ouvrir();
+    if (!f) return;
+    PrendreFenetre();
     f->CmdEMail->setVisible(true);
     f->CmdWordPad->setVisible(!(CheminTraitementTexte.isEmpty() && CheminWriter.isEmpty() && CheminWordPad.isEmpty()));
     RafraichirDonnees(*f);
@@ -245,9 +254,8 @@ void Installer()
                 if (suivant) suivant(famille, titre, rtf);
                 return;
             }
-            FrmOrvane* f = FrmOrvane::Fenetre(true);
+            FrmOrvane* f = Ouvrir();
             if (!f) return;
-            Relier(*f);
             GestionRTF::RtfVersDocument(rtf, *f->TxtLib->document());
             const QStringList erreurs = GestionShowTextes::GestionImage(
                 *f->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), true);

@@ -213,8 +213,14 @@ TEST_F(EtudesProduitProgramme, ConflictingChoicesAreWarnedOnTheDataLine)
         EXPECT_EQ(Orvane::EncoderChoix(f->Choix()), QStringLiteral("101110000000000000"));
         EXPECT_FALSE(f->CmdPlus1R->isVisibleTo(f));
         f->QorChk[Orvane::kRevolution]->setChecked(true);
-        // The return buttons show with a solar-return choice.
+        // The return buttons show with a solar-return choice; each steps the forecast a tropical year.
         EXPECT_TRUE(f->CmdPlus1R->isVisibleTo(f));
+        // (the data line works the return out again: the Sun back at its natal place a year on).
+        const double retour = JourJulienSlot[2];
+        f->CmdPlus1R->click();
+        EXPECT_NEAR(JourJulienSlot[2] - retour, 365.25, 1.0);
+        f->CmdMoins1R->click();
+        EXPECT_NEAR(JourJulienSlot[2], retour, 1.0);
         f->QorChk[Orvane::kImageRS]->setChecked(true);
         f->QorChk[Orvane::kCalendrier]->setChecked(true);
         EXPECT_EQ(f->LibDonnees1->text(),
@@ -417,6 +423,57 @@ TEST_F(EtudesProduitProgramme, EveryStudyInAPrintRunInItsOrder)
         // Everything the run moved is given back.
         EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460310.5 - 2451545.0);
         EXPECT_FALSE(Orvane::EtudeEnCours);
+        // The text made the window: it holds the choices of the settings line.
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Orvane::EncoderChoix(f->Choix()), QStringLiteral("111111110111111110"));
+        FrmOrvane::Decharger();
+    });
+}
+
+// The synthesis from a keyword file, on Anne's chart (Sun 54.5 and Mercury 38.0 in Taurus, the
+// Moon 298.5 in Capricorn, the Ascendant 184.1 in Libra, the Sun in house 8: the reference values
+// above). Every planet weighs 1, so that no planet scores and no dominant is taken away:
+// - "Tenace": Taurus 9 (SS = 10): the Sun Int(9 x 3 x 15 / 10) = 40, Mercury Int(9 x 2 x 15 / 10) =
+//   27; the Moon's and the Ascendant's signs weigh 0: -8 each; sector 8 holds the Sun: +10; 61.
+// - "Réservé": Capricorn 6 (SS = 7): the Moon Int(6 x 2 x 15 / 7) = 25; the Sun's and Ascendant's
+//   signs 0: -16; 9.
+// - "Léger": no sign weighs: -24, written with 1 pt; its sector 1 holds no planet.
+// Three keywords: the best with its adjective, the two others with their nuance and card + 500.
+TEST_F(EtudesProduitProgramme, TheSynthesisRanksTheKeywordsOfItsFile)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        const auto mot = [](int carte, const char* adjectif, const char* nuance, const char* signes, int secteur) {
+            return QStringLiteral("Numéro : %1\nAdjectif : %2\nNuance : %3\nSOL LUN MER VEN MAR JUP SAT URA NEP PLU\n"
+                                  "1 1 1 1 1 1 1 1 1 1\nBEL TAU GEM CAN LEO VIR LIB SCO SAG CAP AQU PIS\n%4\n"
+                                  "Secteur associé 1 : %5\n")
+                .arg(carte).arg(QString::fromUtf8(adjectif), QString::fromUtf8(nuance), QLatin1String(signes)).arg(secteur);
+        };
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
+        QFile f(Orvane::CheminMotsClefs());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Cp1252::Encoder(mot(3, "Léger", "Insouciant", "0 0 0 0 0 0 0 0 0 0 0 0", 1) +
+                                mot(1, "Tenace", "Obstiné", "0 9 0 0 0 0 0 0 0 0 0 0", 8) +
+                                mot(2, "Réservé", "Secret", "0 0 0 0 0 0 0 0 0 6 0 0", 12)));
+        f.close();
+        Fichiers[83] = QStringLiteral("000010000000000000");
+        A2::CliquerProduitTextes();
+        FrmOrvane* w = FrmOrvane::Fenetre(false);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(Orvane::EncoderChoix(w->Choix()), QStringLiteral("000010000000000000"));
+        w->CmdOk->click();
+        QApplication::processEvents();
+        QStringList synthese;
+        for (const QString& c : Document())
+            if (c.startsWith(QStringLiteral("_TITRE 12|TI|")) || (c.startsWith(QStringLiteral("_SYNT")) && !c.contains(u'|')))
+                synthese << c;
+        EXPECT_EQ(synthese, (QStringList{QStringLiteral("_SYNT998"), QStringLiteral("_TITRE 12|TI|61 pts pour Tenace"),
+                                         QStringLiteral("_SYNT001"), QStringLiteral("_TITRE 12|TI|9 pts pour Secret"),
+                                         QStringLiteral("_SYNT502"), QStringLiteral("_TITRE 12|TI|1 pt pour Insouciant"),
+                                         QStringLiteral("_SYNT503")}))
+            << qPrintable(Document().join(u'\n'));
+        FrmOrvane::Decharger();
     });
 }
 
