@@ -1100,15 +1100,16 @@ void GenererEtudes(int16_t codeSortie)
         const double debut = JourJulienSlot[1];
         for (int m = 0; m < mois; ++m) {
             OptInt2[55] = 1;
-            JourJulienSlot[2] = GestionDate::JourFinPeriode(JourJulienSlot[1], false);
+            // The month's end kept here: the date search moves slot 2 while it runs.
+            const double finMois = GestionDate::JourFinPeriode(JourJulienSlot[1], false);
+            JourJulienSlot[2] = finMois;
             CodeEtude = QStringLiteral("_CALE");
             EntetesEtudes(1);
             EtudeCalendrier();
             CodeEtude = QStringLiteral("_CALE");
             if (m + 1 < mois) {
-                Entree(CodeEtude + QStringLiteral(" FINALE|LE|") + DateLongueDuJour(), {});
                 if (impression) Entree(QStringLiteral("\u00a7<page>"), {});
-                JourJulienSlot[1] = JourJulienSlot[2] + 1.0;
+                JourJulienSlot[1] = finMois + 1.0;
             } else {
                 const bool apres = (c[kRevolution] || c[kProgressions] || c[kChinois]) && !(impression && imageRS);
                 FinEtude(apres, impression);

@@ -15,6 +15,8 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/LangueTextes.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "texts/Abreviations.h"
 #include "texts/CreationTexte.h"
 #include "core/Cp1252.h"
@@ -473,6 +475,70 @@ TEST_F(EtudesProduitProgramme, TheSynthesisRanksTheKeywordsOfItsFile)
                                          QStringLiteral("_SYNT502"), QStringLiteral("_TITRE 12|TI|1 pt pour Insouciant"),
                                          QStringLiteral("_SYNT503")}))
             << qPrintable(Document().join(u'\n'));
+        FrmOrvane::Decharger();
+    });
+}
+
+// The lunar calendar of twelve months (start code 376) in a print run: a header for each month,
+// a page break between two months, each month's events dated within it. The Moon's aspects fill
+// the document of the product's family (1000 entries) after a few months: the last entry is then
+// the overflow mark, and the months written are whole up to it. Slot 1 is given back.
+TEST_F(EtudesProduitProgramme, TheTwelveMonthCalendarOfStartCode376)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        JourJulienSlot[1] = 2460310.5 - 2451545.0;   // 2024-01-01
+        CalendrierSlot[1] = 0;
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 376;
+        EXPECT_EQ(Orvane::LegendeChoix(Orvane::kCalendrier), QStringLiteral("+ Calendrier lunaire (12 mois)"));
+        Fichiers[83] = QStringLiteral("000000000001000000");
+        Orvane::TypeSaisie = 106;
+        FamilleTextes = -1;
+        CommandePrecedente = 587;
+        NomModuleTexte = QStringLiteral("Orvane");
+        LangueTextes = 1;
+        GestionShowTextes::InitAbreviations(1);
+        GenerationTexteEnCours = false;
+        GestionRTF::InitDocument();
+        CommandeCarte = 78;
+        ASTHEME::CalculerThemeNatal(0);
+        GestionShowTextes::CreerTexte(15, QStringLiteral("Etudes"));
+        const QStringList doc = Document();
+        const int entetes = int(doc.count(QStringLiteral("_ENTETE CALE|A2|2024")));
+        EXPECT_GE(entetes, 3) << qPrintable(doc.join(u'\n'));
+        EXPECT_EQ(doc.count(QStringLiteral("_CALE INTRO")), entetes);
+        // A page break between two months: one fewer than the headers.
+        EXPECT_EQ(doc.count(QStringLiteral("\u00a7<page>")), entetes - 1);
+        if (entetes < 12) {
+            EXPECT_EQ(doc.size(), 1000);
+            EXPECT_EQ(doc.back(), GestionRTF::MarqueDebordement(1000));
+        }
+        static const QStringList kMois{QStringLiteral("Janvier"), QStringLiteral("Février"), QStringLiteral("Mars"),
+                                       QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
+                                       QStringLiteral("Juillet"), QStringLiteral("Août"), QStringLiteral("Septembre"),
+                                       QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")};
+        int mois = -1, titres = 0;
+        for (const QString& c : doc) {
+            if (c.startsWith(QStringLiteral("_ENTETE CALE"))) ++mois;
+            if (!c.startsWith(QStringLiteral("_CALE TITRE|"))) continue;
+            ++titres;
+            const QString date = c.section(QStringLiteral("|DA|"), 1);
+            const bool dansLeMois = date.endsWith(kMois.value(mois) + QStringLiteral(" 2024"));
+            // The date search reaches a little past the period's end (February's section runs to
+            // March 2): an event of the next month's first two days may close a month.
+            const bool premierSuivant = date == QStringLiteral("01 ") + kMois.value(mois + 1) + QStringLiteral(" 2024") ||
+                                        date == QStringLiteral("02 ") + kMois.value(mois + 1) + QStringLiteral(" 2024");
+            EXPECT_TRUE(dansLeMois || premierSuivant) << mois << qPrintable(c);
+        }
+        EXPECT_GT(titres, 3 * 20);
+        // The movers of the calendar are the Sun to Venus.
+        for (const QString& c : doc)
+            if (c.startsWith(QStringLiteral("_CALE ")) && !c.contains(u'|') && !c.contains(QStringLiteral("INTRO")))
+                EXPECT_TRUE(c.startsWith(QStringLiteral("_CALE SOL ")) || c.startsWith(QStringLiteral("_CALE LUN ")) ||
+                            c.startsWith(QStringLiteral("_CALE MER ")) || c.startsWith(QStringLiteral("_CALE VEN ")))
+                    << qPrintable(c);
+        EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460310.5 - 2451545.0);
         FrmOrvane::Decharger();
     });
 }
