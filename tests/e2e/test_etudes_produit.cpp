@@ -11,6 +11,7 @@
 // the Ascendant's card 13 (2 x 6 + 1), the Moon's 34 (9 + 25), Mercury's 38 (1 + 37), Venus' 49
 // (0 + 49), Mars' 72 (11 + 61) and the combined Sun-Venus card 7 (5 x 1 + 3 - 1).
 #include "CarteAnne.h"
+#include "LecturePdf.h"
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
@@ -21,6 +22,7 @@
 #include "texts/CreationTexte.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "options/Options.h"
 #include "shell/BarreMenus.h"
 #include "shell/FichiersReglages.h"
 #include "texts/DocumentTexte.h"
@@ -29,6 +31,10 @@
 #include "texts/forms/FrmOrvane.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
@@ -539,6 +545,50 @@ TEST_F(EtudesProduitProgramme, TheTwelveMonthCalendarOfStartCode376)
                             c.startsWith(QStringLiteral("_CALE MER ")) || c.startsWith(QStringLiteral("_CALE VEN ")))
                     << qPrintable(c);
         EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460310.5 - 2451545.0);
+        FrmOrvane::Decharger();
+    });
+}
+
+// Print: the printer dialog answered with a PDF file, the studies printed as the print run makes
+// them (page breaks between studies), the shown text and the chart zoom option given back.
+TEST_F(EtudesProduitProgramme, ThePrintedStudiesGoToAPdfAndTheShownTextStays)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        EcrireModule();
+        Fichiers[83] = QStringLiteral("000100000000000000");
+        A2::CliquerProduitTextes();
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        ASSERT_NE(f, nullptr);
+        f->CmdOk->click();
+        QApplication::processEvents();
+        const QString montre = f->TxtLib->toPlainText();
+        ASSERT_TRUE(montre.contains(QStringLiteral("Le Soleil en Taureau")));
+        const QString pdf = DossierLocal + QStringLiteral("Etudes.pdf");
+        QTimer repondeur;
+        int dialogues = 0;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* p = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!p || !p->isVisible()) return;
+            ++dialogues;
+            p->printer()->setOutputFormat(QPrinter::PdfFormat);
+            p->printer()->setOutputFileName(pdf);
+            if (auto* nom = p->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            p->accept();
+        });
+        repondeur.start(20);
+        OptInt[10] = 150;
+        f->CmdPrint->click();
+        repondeur.stop();
+        EXPECT_EQ(dialogues, 1);
+        const QStringList pages = essai::PagesPdf(pdf);
+        ASSERT_FALSE(pages.isEmpty()) << qPrintable(pdf);
+        EXPECT_TRUE(pages.join(u'\n').contains(QStringLiteral("Le Soleil en Taureau"))) << qPrintable(pages.join(u'\n'));
+        // The window shows the text it showed, the zoom option is the user's again.
+        EXPECT_EQ(f->TxtLib->toPlainText(), montre);
+        EXPECT_EQ(OptInt[10], 150);
+        EXPECT_FALSE(Orvane::EtudeProduitEnCours);
         FrmOrvane::Decharger();
     });
 }
