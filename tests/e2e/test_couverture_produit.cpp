@@ -7,6 +7,7 @@
 //
 // With VELMOR_COUVERTURE_MODULES=<folder>, a run writes the list it expects there as
 // ClefsOrvane.txt (to copy into datagen/modules/couverture/).
+#include "EtudesProduitEssai.h"
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
 #include "common/CouvertureModules.h"
@@ -239,18 +240,7 @@ TEST_F(CouvertureProduit, TheStudiesAskOnlyListedKeys)
             LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
             LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
             for (int16_t code : {int16_t(14), int16_t(15)}) {
-                Fichiers[83] = QStringLiteral("111111111111111111");
-                Orvane::TypeSaisie = Orvane::ReglerSaisie(Orvane::DecoderChoix(Fichiers[83])).commande;
-                FamilleTextes = -1;
-                CommandePrecedente = 587;
-                NomModuleTexte = QStringLiteral("Orvane");
-                LangueTextes = 1;
-                GestionShowTextes::InitAbreviations(1);
-                GenerationTexteEnCours = false;
-                GestionRTF::InitDocument();
-                CommandeCarte = 78;
-                ASTHEME::CalculerThemeNatal(0);
-                GestionShowTextes::CreerTexte(code, QStringLiteral("Etudes"));
+                essai::FaireEtudesProduit(QStringLiteral("111111111111111111"), code);
                 ASSERT_TRUE(DocumentTexte.Dimensionne());
                 for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) {
                     const QString c = DocumentTexte.Clefs[0].value(i);
@@ -259,8 +249,6 @@ TEST_F(CouvertureProduit, TheStudiesAskOnlyListedKeys)
                 }
             }
         }
-        LangueTextes = LangueCourante;
-        GestionShowTextes::InitAbreviations(LangueTextes);
         QStringList hors;
         for (const QString& c : demandees)
             if (!liste.count(c)) hors << c;

@@ -11,6 +11,7 @@
 // the Ascendant's card 13 (2 x 6 + 1), the Moon's 34 (9 + 25), Mercury's 38 (1 + 37), Venus' 49
 // (0 + 49), Mars' 72 (11 + 61) and the combined Sun-Venus card 7 (5 x 1 + 3 - 1).
 #include "CarteAnne.h"
+#include "EtudesProduitEssai.h"
 #include "LecturePdf.h"
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
@@ -353,19 +354,8 @@ TEST_F(EtudesProduitProgramme, EveryStudyInAPrintRunInItsOrder)
         LatitudeLieuSlot[3] = 48.85f;
         LongitudeLieuSlot[3] = 2.35f;
         DecalageUTSlot[3] = 0;
-        Fichiers[83] = QStringLiteral("111111110111111110");
-        Orvane::TypeSaisie = Orvane::ReglerSaisie(Orvane::DecoderChoix(Fichiers[83])).commande;
+        essai::FaireEtudesProduit(QStringLiteral("111111110111111110"), 15);
         EXPECT_EQ(Orvane::TypeSaisie, 71);
-        FamilleTextes = -1;
-        CommandePrecedente = 587;
-        NomModuleTexte = QStringLiteral("Orvane");
-        LangueTextes = 1;
-        GestionShowTextes::InitAbreviations(1);
-        GenerationTexteEnCours = false;
-        GestionRTF::InitDocument();
-        CommandeCarte = 78;
-        ASTHEME::CalculerThemeNatal(0);
-        GestionShowTextes::CreerTexte(15, QStringLiteral("Velmor 11 / Orvane"));
         const QStringList doc = Document();
         QStringList entetes;
         for (const QString& c : doc)
@@ -498,18 +488,8 @@ TEST_F(EtudesProduitProgramme, TheTwelveMonthCalendarOfStartCode376)
         const Restaurer<int32_t> code(CodeDemarrage);
         CodeDemarrage = 376;
         EXPECT_EQ(Orvane::LegendeChoix(Orvane::kCalendrier), QStringLiteral("+ Calendrier lunaire (12 mois)"));
-        Fichiers[83] = QStringLiteral("000000000001000000");
-        Orvane::TypeSaisie = 106;
-        FamilleTextes = -1;
-        CommandePrecedente = 587;
-        NomModuleTexte = QStringLiteral("Orvane");
-        LangueTextes = 1;
-        GestionShowTextes::InitAbreviations(1);
-        GenerationTexteEnCours = false;
-        GestionRTF::InitDocument();
-        CommandeCarte = 78;
-        ASTHEME::CalculerThemeNatal(0);
-        GestionShowTextes::CreerTexte(15, QStringLiteral("Etudes"));
+        essai::FaireEtudesProduit(QStringLiteral("000000000001000000"), 15);
+        EXPECT_EQ(Orvane::TypeSaisie, 106);
         const QStringList doc = Document();
         const int entetes = int(doc.count(QStringLiteral("_ENTETE CALE|A2|2024")));
         EXPECT_GE(entetes, 3) << qPrintable(doc.join(u'\n'));
