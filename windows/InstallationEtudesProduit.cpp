@@ -216,6 +216,8 @@ void Relier(FrmOrvane& f)
             ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), copie);
     });
     QObject::connect(p, &FrmOrvane::Quitter, p, [] { CommandeCourante = 0; });
+    // Activation hands the window's family, text command and module over to the program.
+    QObject::connect(p, &FrmOrvane::Activee, p, [] { PrendreFenetre(); });
 }
 
 // The window, made and joined when there is none; a hidden window takes its choices back from

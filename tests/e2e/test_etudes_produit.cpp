@@ -250,6 +250,14 @@ TEST_F(EtudesProduitProgramme, ConflictingChoicesAreWarnedOnTheDataLine)
                   QStringList{QStringLiteral("_TITRE BLEU|TI|Note : Les choix 'Imprimante' permettent d'insérer dans le "
                                              "texte les cartes du ciel sélectionnées lorsque vous cliquez sur le bouton "
                                              "'Imprimer' ci-dessous.")});
+        // Activation hands the window's family and command over (another text window had them).
+        FamilleTextes = 4;
+        CommandePrecedente = 438;
+        QEvent active(QEvent::WindowActivate);
+        QApplication::sendEvent(f, &active);
+        EXPECT_EQ(FamilleTextes, -1);
+        EXPECT_EQ(CommandePrecedente, 587);
+        EXPECT_EQ(NomModuleTexte, QStringLiteral("Orvane"));
         // Quit hides the window and keeps it with its choices.
         f->CmdCan->click();
         EXPECT_FALSE(f->isVisible());

@@ -214,6 +214,12 @@ void FrmOrvane::showEvent(QShowEvent* e)
     }
 }
 
+bool FrmOrvane::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) emit Activee();
+    return QDialog::event(e);
+}
+
 void FrmOrvane::closeEvent(QCloseEvent* e)
 {
     TxtLib->clear();

@@ -75,8 +75,11 @@ signals:
     void ModifierModule();
     void Rafraichir();
     void Quitter();
+    // The window became the active window.
+    void Activee();
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
