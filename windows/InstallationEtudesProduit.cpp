@@ -28,6 +28,7 @@
 #include "texts/Rtf.h"
 #include "texts/SauvegardeTextes.h"
 #include "texts/forms/FrmOrvane.h"
+#include "windows/FrmImprimante.h"
 #include "predictive/FichierDates.h"
 #include "predictive/Recherche.h"
 
@@ -205,6 +206,10 @@ void Relier(FrmOrvane& f)
     QObject::connect(p, &FrmOrvane::Rafraichir, p, [p] { RafraichirDonnees(*p); });
     QObject::connect(p, &FrmOrvane::ChangerRevolution, p, [p](double j) { ChangerRevolution(*p, j); });
     QObject::connect(p, &FrmOrvane::Imprimer, p, [p] { Imprimer(*p); });
+    // F8: the printer options dialog, then the print unless it was cancelled.
+    QObject::connect(p, &FrmOrvane::ImprimerAvecOptions, p, [p] {
+        if (FrmImprimante::Afficher()) Imprimer(*p);
+    });
     QObject::connect(p, &FrmOrvane::Exporter, p, [p] { Exporter(*p); });
     QObject::connect(p, &FrmOrvane::EnvoyerEmail, p, [p] { EnvoyerEmail(*p); });
     QObject::connect(p, &FrmOrvane::ModifierModule, p, [] {

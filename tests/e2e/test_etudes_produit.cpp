@@ -555,8 +555,16 @@ TEST_F(EtudesProduitProgramme, ThePrintedStudiesGoToAPdfAndTheShownTextStays)
         ASSERT_TRUE(montre.contains(QStringLiteral("Le Soleil en Taureau")));
         const QString pdf = DossierLocal + QStringLiteral("Etudes.pdf");
         QTimer repondeur;
-        int dialogues = 0;
+        int dialogues = 0, options = 0;
+        bool annulerOptions = true;
         QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (d && d->isVisible() && QString::fromLatin1(d->metaObject()->className()) == QStringLiteral("FrmImprimante")) {
+                ++options;
+                if (annulerOptions) d->reject();
+                else d->accept();
+                return;
+            }
             auto* p = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             if (!p || !p->isVisible()) return;
             ++dialogues;
@@ -567,9 +575,14 @@ TEST_F(EtudesProduitProgramme, ThePrintedStudiesGoToAPdfAndTheShownTextStays)
         });
         repondeur.start(20);
         OptInt[10] = 150;
+        // F8 with its printer options cancelled prints nothing.
+        f->menEdiImprimer->trigger();
+        EXPECT_EQ(options, 1);
+        EXPECT_EQ(dialogues, 0);
         f->CmdPrint->click();
         repondeur.stop();
         EXPECT_EQ(dialogues, 1);
+        EXPECT_EQ(options, 1);
         const QStringList pages = essai::PagesPdf(pdf);
         ASSERT_FALSE(pages.isEmpty()) << qPrintable(pdf);
         EXPECT_TRUE(pages.join(u'\n').contains(QStringLiteral("Le Soleil en Taureau"))) << qPrintable(pages.join(u'\n'));

@@ -126,7 +126,7 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
     connect(CmdPlus1R, &QPushButton::clicked, this, [this] { emit ChangerRevolution(365.24219647); });
     connect(CmdMoins1R, &QPushButton::clicked, this, [this] { emit ChangerRevolution(-365.24219647); });
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOrvane::Imprimer);
-    connect(menEdiImprimer, &QAction::triggered, this, &FrmOrvane::Imprimer);
+    connect(menEdiImprimer, &QAction::triggered, this, &FrmOrvane::ImprimerAvecOptions);
     connect(CmdWordPad, &QPushButton::clicked, this, &FrmOrvane::Exporter);
     connect(CmdEMail, &QPushButton::clicked, this, &FrmOrvane::EnvoyerEmail);
     connect(menEdiModule, &QAction::triggered, this, &FrmOrvane::ModifierModule);

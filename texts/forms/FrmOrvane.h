@@ -70,6 +70,8 @@ signals:
     void SaisirDonnees();
     void ChangerRevolution(double jours);
     void Imprimer();
+    // F8: the printer options first, then the print.
+    void ImprimerAvecOptions();
     void Exporter();
     void EnvoyerEmail();
     void ModifierModule();
