@@ -30,12 +30,16 @@ namespace {
 
 // ---- Head list of the zone file -----------------------------------------------------------------
 struct EnteteZone {
+    int32_t pays = 0;
+    // The texts of the entry, views of the file's lines (kept as long as the file is).
+    QByteArrayView texteDebut, texteFin, texteCle;
+    // Worked out from the texts the first time the entry's country is looked up: the head holds
+    // a hundred thousand entries, and a start asks one or two countries.
+    bool lue = false;
     QString cle;
     double debut = 0, fin = 0;
-    int32_t pays = 0;
-    // Worked out once when the head part is read: the key line and the key's class.
-    QString ligneCle;
-    int classe = 0;
+    QString ligneCle;   // the key line
+    int classe = 0;     // the key's class
 };
 std::vector<EnteteZone> g_entetes;   // empty: not read yet
 
@@ -60,10 +64,42 @@ QStringList LignesFichier(const QString& chemin)
 
 // ---- The zone file as read with the head list ---------------------------------------------------
 // The file is read once with its head list and kept until the head list is emptied (the data
-// check does it), with the position of the first line of each key and the data lines decoded on
-// first use: a town is looked up among thousands of sections without reading the file again.
+// check does it), as its bytes with the place of each line, the position of the first line of each
+// key, and the lines decoded on first use: a town is looked up among thousands of sections without
+// reading the file again, and a start decodes only the lines of the sections it reads.
+class LignesZones {
+public:
+    void Lire(QByteArray octets)
+    {
+        m_octets = std::move(octets);
+        m_debuts.clear();
+        m_fins.clear();
+        qsizetype debut = 0;
+        while (debut < m_octets.size()) {
+            qsizetype fin = m_octets.indexOf('\n', debut);
+            const qsizetype suivant = fin < 0 ? m_octets.size() : fin + 1;
+            if (fin < 0) fin = m_octets.size();
+            const qsizetype finLigne = fin > debut && m_octets[fin - 1] == '\r' ? fin - 1 : fin;
+            m_debuts.push_back(debut);
+            m_fins.push_back(finLigne);
+            debut = suivant;
+        }
+    }
+    int size() const { return static_cast<int>(m_debuts.size()); }
+    QByteArrayView octets(int i) const
+    {
+        return QByteArrayView(m_octets.constData() + m_debuts[size_t(i)], m_fins[size_t(i)] - m_debuts[size_t(i)]);
+    }
+    QString operator[](int i) const { return Cp1252::Decoder(octets(i).toByteArray()); }
+    bool commencePar(int i, char c) const { return m_fins[size_t(i)] > m_debuts[size_t(i)] && m_octets[m_debuts[size_t(i)]] == c; }
+
+private:
+    QByteArray m_octets;
+    std::vector<qsizetype> m_debuts, m_fins;
+};
+
 struct FichierZones {
-    QStringList lignes;
+    LignesZones lignes;
     QHash<QString, int> premiereLigne;   // key line without trailing blanks -> its first position
     QHash<int, QString> decodees;        // position -> the line decoded
 };
@@ -72,50 +108,82 @@ FichierZones g_fichier;
 void ChargerFichier(const QString& chemin)
 {
     g_fichier = FichierZones{};
-    g_fichier.lignes = LignesFichier(chemin);
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    g_fichier.lignes.Lire(f.readAll());
     for (int i = 0; i < g_fichier.lignes.size(); ++i) {
-        const QString& l = g_fichier.lignes[i];
-        if (!l.startsWith(u'_')) continue;
-        QString k = l;
+        if (!g_fichier.lignes.commencePar(i, '_')) continue;
+        QString k = g_fichier.lignes[i];
         while (k.endsWith(u' ')) k.chop(1);
         if (!g_fichier.premiereLigne.contains(k)) g_fichier.premiereLigne.insert(k, i);
     }
 }
 
-void LireEntetes(const QStringList& lignes)
+// The country of an entry: its digits, or what Val reads of another text.
+int32_t PaysEntete(QByteArrayView texte)
+{
+    int64_t n = 0;
+    for (char c : texte) {
+        if (c < '0' || c > '9' || n > 100000000)
+            return Vb::EntierTronque<int32_t>(Vb::Val(QString::fromLatin1(texte.data(), texte.size())));
+        n = n * 10 + (c - '0');
+    }
+    return static_cast<int32_t>(n);
+}
+
+QString Texte(QByteArrayView v) { return Cp1252::Decoder(v.toByteArray()); }
+
+void LireEntetes(const LignesZones& lignes)
 {
     g_entetes.clear();
-    QStringList items;
-    for (const QString& l : lignes) {
-        if (l.startsWith(u'_')) break;
-        for (const QString& it : l.split(u',')) items << it.trimmed();
+    std::vector<QByteArrayView> items;
+    for (int l = 0; l < lignes.size(); ++l) {
+        if (lignes.commencePar(l, '_')) break;
+        const QByteArrayView ligne = lignes.octets(l);
+        qsizetype debut = 0;
+        for (;;) {
+            const qsizetype virgule = ligne.indexOf(',', debut);
+            const qsizetype fin = virgule < 0 ? ligne.size() : virgule;
+            items.push_back(ligne.sliced(debut, fin - debut).trimmed());
+            if (virgule < 0) break;
+            debut = virgule + 1;
+        }
     }
-    int i = 0;
+    size_t i = 0;
     while (i < items.size()) {
         if (items[i].isEmpty()) {
             ++i;
             continue;
         }
-        const int32_t pays = Vb::EntierTronque<int32_t>(Vb::Val(items[i]));
+        const int32_t pays = PaysEntete(items[i]);
         if (pays == 0) break;
         EnteteZone e;
         e.pays = pays;
-        int16_t cal = 0;
-        if (i + 1 < items.size()) e.debut = GestionDate::LireDateCompacte(items[i + 1], cal);
-        if (i + 2 < items.size()) e.fin = GestionDate::LireDateCompacte(items[i + 2], cal);
-        if (i + 3 < items.size()) e.cle = items[i + 3].left(5);
-        e.ligneCle = QStringLiteral("_") + e.cle.trimmed();
-        e.classe = Vb::EntierTronque<int>(Vb::Val(e.cle));
+        if (i + 1 < items.size()) e.texteDebut = items[i + 1];
+        if (i + 2 < items.size()) e.texteFin = items[i + 2];
+        if (i + 3 < items.size()) e.texteCle = items[i + 3];
         g_entetes.push_back(e);
         i += 5;
     }
     if (g_entetes.empty()) g_entetes.push_back(EnteteZone{});   // read, and empty
 }
 
+void LireEntete(EnteteZone& e)
+{
+    if (e.lue) return;
+    e.lue = true;
+    int16_t cal = 0;
+    e.debut = GestionDate::LireDateCompacte(Texte(e.texteDebut), cal);
+    e.fin = GestionDate::LireDateCompacte(Texte(e.texteFin), cal);
+    e.cle = Texte(e.texteCle).left(5);
+    e.ligneCle = QStringLiteral("_") + e.cle.trimmed();
+    e.classe = Vb::EntierTronque<int>(Vb::Val(e.cle));
+}
+
 QString Decoder(const QString& ligne) { return CDNewReg::DechiffrerLigneAtlas(ligne); }
 
 struct Lecteur {
-    const QStringList& lignes;
+    const LignesZones& lignes;
     int pos = 0;
     bool fin() const { return pos >= lignes.size(); }
     QString ligne() { return fin() ? QString() : lignes[pos++]; }
@@ -131,7 +199,7 @@ struct Lecteur {
 };
 
 // Looks one key up; true on a match. `message` takes the message to show.
-bool ChercherCle(const QStringList& lignes, const EnteteZone& entete, const QString& ville, float& ete,
+bool ChercherCle(const LignesZones& lignes, const EnteteZone& entete, const QString& ville, float& ete,
                  QString& message)
 {
     const QString& k = entete.ligneCle;
@@ -155,7 +223,7 @@ bool ChercherCle(const QStringList& lignes, const EnteteZone& entete, const QStr
         QString ligneFin;
 
         if (genre.compare(QStringLiteral("City"), Qt::CaseInsensitive) == 0) {
-            if (!lecteur.fin() && lecteur.lignes[lecteur.pos].startsWith(u'_')) return false;
+            if (!lecteur.fin() && lecteur.lignes.commencePar(lecteur.pos, '_')) return false;
             correspond = lecteur.decodee().trimmed().toLower() == ville;
         } else {
             // The count of outlines comes from the file: each outline takes at least one line, so
@@ -387,10 +455,12 @@ void ChercherZoneVille(int32_t& pays, const QString& ville, float& ete, QString&
             ChargerFichier(chemin);
             LireEntetes(g_fichier.lignes);
         }
-        const QStringList& lignes = g_fichier.lignes;
-        for (const EnteteZone& e : g_entetes) {
+        const LignesZones& lignes = g_fichier.lignes;
+        for (EnteteZone& e : g_entetes) {
             if (e.pays == 0) break;
-            if (e.pays == pays && e.debut <= JourSaisie && JourSaisie < e.fin) {
+            if (e.pays != pays) continue;
+            LireEntete(e);
+            if (e.debut <= JourSaisie && JourSaisie < e.fin) {
                 if (ChercherCle(lignes, e, nomVille, ete, message)) break;
             }
         }

@@ -40,9 +40,17 @@ endif()
 option(VELMOR_UNITY_BUILD "Compile the files of each library and test executable in batches of eight" ON)
 
 # velmor_batches(<target> [files compiled on their own...])
+#   The test executables' batches take sixteen files: their files are compiled without
+#   optimisation, so reading the headers is a larger share of a batch, and two batches of eight
+#   took a third more than one of sixteen (e2e: 38.4 s against 28.9 s, user time).
 function(velmor_batches target)
   if(VELMOR_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    get_target_property(_type ${target} TYPE)
+    set(_taille 8)
+    if(_type STREQUAL "EXECUTABLE" AND target MATCHES "_tests$")
+      set(_taille 16)
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${_taille})
     if(ARGN)
       set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()

@@ -169,8 +169,41 @@ double HorlogeMonotone()
     return 1.0 + static_cast<double>(n) / 86400e6;
 }
 
+namespace {
+
+// The common form of the files' dates, digits only with one ".": a year of four digits or more,
+// month, day and hour, then up to four digits of minutes and seconds ("1945052401.00"). It is read
+// digit by digit, to the same fields as the general reading below gives it: the zone file's head
+// alone holds a quarter of a million of them, read at each start.
+bool DecouperDateChiffres(const QString& texte, PartiesDateCompacte& parties)
+{
+    const qsizetype n = texte.size();
+    const qsizetype point = texte.indexOf(u'.');
+    if (point < 10 || point > 12 || n - point - 1 > 4) return false;
+    auto chiffre = [&](qsizetype i) { return texte[i].unicode() - u'0'; };
+    for (qsizetype i = 0; i < n; ++i)
+        if (i != point && (texte[i] < u'0' || texte[i] > u'9')) return false;
+    auto nombre = [&](qsizetype debut, qsizetype fin) {
+        double v = 0;
+        for (qsizetype i = debut; i < fin && i < n; ++i) v = v * 10 + chiffre(i);
+        return v;
+    };
+    parties.annee = nombre(0, point - 6);
+    parties.mois = nombre(point - 6, point - 4);
+    parties.jour = nombre(point - 4, point - 2);
+    parties.heure = nombre(point - 2, point);
+    parties.minutes = nombre(point + 1, point + 3);
+    parties.secondes = nombre(point + 3, point + 5);
+    return true;
+}
+
+}  // namespace
+
 LectureDateCompacte DecouperDateCompacte(const QString& source, PartiesDateCompacte& parties)
 {
+    parties = PartiesDateCompacte{};
+    if (DecouperDateChiffres(source, parties))
+        return parties.mois == 0 && parties.jour == 0 ? LectureDateCompacte::SansDate : LectureDateCompacte::Date;
     parties = PartiesDateCompacte{};
     QString texte = source;
     int p = Vb::InStr(texte, QStringLiteral("."));

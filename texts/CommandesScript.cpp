@@ -10,6 +10,8 @@
 #include "texts/CheminsScript.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/FichierUtilisateur.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -36,6 +38,7 @@
 #include "texts/RequetesScript.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <cmath>
@@ -652,6 +655,25 @@ bool ExecuterDirective(const QString& mot)
         ForcesFichier();
         return true;
     }
+    // The shown points by the ruler of their term (columns 0..6, the ruler's number: Mercury to
+    // Saturn in 2..6) or of their decan (columns 0..18, the ruler's strength column less one),
+    // into the variables shaped by the statistics as 47 rows of 7 or 19.
+    const bool termes = mot == QLatin1String("EnTerme");
+    if (termes || mot == QLatin1String("EnDecan")) {
+        auto& v = SC2::VariablesScript;
+        const int colonnes = termes ? 7 : 19;
+        for (int16_t p = 0; p <= 45; ++p) {
+            const double l = LongitudePoint[0][size_t(p)];
+            if (!FC::PointSelectionne(false, 0, p, 1) || l == kSansValeur) continue;
+            int32_t debut = 0, fin = 0;
+            const int r = termes ? I8::MaitreDuTerme(false, l, OptInt[64], debut, fin)
+                                 : FORCES::IndexPointForce(I8::MaitreDuDecan(l)) - 1;
+            if (r < 0 || r >= colonnes) continue;
+            const size_t i = size_t(p) * size_t(colonnes) + size_t(r);
+            if (i < v.size()) v[i] += 1;
+        }
+        return true;
+    }
     const bool signes = mot == QLatin1String("EnSignePlaMiPt");
     if (!signes && mot != QLatin1String("EnMaisPlaMiPt")) return false;
     auto& v = SC2::VariablesScript;
@@ -706,6 +728,78 @@ void LireDateNotes(QString& notes, int32_t& message, double& jour)
     JourJulienSlot[1] = GestionDate::JourJ2000(calendrier, float(valeurs[0]), float(valeurs[1]), float(valeurs[2]));
     CalendrierSlot[1] = calendrier;
     jour = JourJulienSlot[1];
+}
+
+QString CheminEtatStatistique(int16_t fenetre)
+{
+    return DossierLocal + QStringLiteral("Stat") + QChar(u'A' + std::clamp<int16_t>(fenetre, 0, 25)) + QStringLiteral(".Tmp");
+}
+
+namespace {
+
+// The counts of the state file: the variables from b on, b = n x the first point except for 360
+// classes; a first point of -1 counts from 0.
+size_t PremiereVariableEtat(const EtatStatistique& e)
+{
+    if (e.classes == 360 || e.point1 < 0) return 0;
+    return size_t(e.classes) * size_t(e.point1);
+}
+
+// A number as the state file holds it: a blank in place of the sign of a positive number, and a
+// blank after it.
+QString NombreEtat(double v)
+{
+    QString t = QString::number(v, 'g', 7);
+    return (v < 0 ? QString() : QStringLiteral(" ")) + t + u' ';
+}
+
+}  // namespace
+
+bool EcrireEtatStatistique(int16_t fenetre, const EtatStatistique& etat)
+{
+    CommandesNiveaux[0] = CommandePrecedente;
+    SaisiesNiveaux[0] = 0;
+    QStringList l;
+    l << (NomSlot[0] + QString(70, u' ')).left(70) << NombreEtat(CommandePrecedente) << NombreEtat(OptInt2[279])
+      << NombreEtat(etat.classes) << NombreEtat(etat.point1) << NombreEtat(etat.point2) << NombreEtat(etat.reel1)
+      << NombreEtat(etat.reel2);
+    const size_t b = PremiereVariableEtat(etat);
+    for (size_t i = 0; i < size_t(std::max<int16_t>(etat.classes, 0)); ++i) {
+        const float v = b + i < SC2::VariablesScript.size() ? SC2::VariablesScript[b + i] : 0.0f;
+        l << NombreEtat(double(std::lround(v)));
+    }
+    const QString chemin = CheminEtatStatistique(fenetre);
+    NomFichierCourant = QFileInfo(chemin).fileName();
+    return FichierUtilisateur::EcrireOuSignaler(chemin, Cp1252::Encoder(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+bool LireEtatStatistique(int16_t fenetre, EtatStatistique& etat)
+{
+    QFile f(CheminEtatStatistique(fenetre));
+    if (!f.open(QIODevice::ReadOnly) || f.size() > (1 << 20)) return false;
+    QStringList l = Cp1252::Decoder(f.readAll()).split(u'\n');
+    for (QString& x : l)
+        if (x.endsWith(u'\r')) x.chop(1);
+    if (l.size() < 4) return false;
+    const auto nombre = [&l](int i) {
+        QString t = i < l.size() ? l[i].trimmed() : QString();
+        if (const qsizetype v = t.indexOf(u','); v >= 0) t[v] = u'.';
+        return Vb::Val(t);
+    };
+    const double n = nombre(3);
+    if (!(n >= 1 && n <= 3600)) return false;
+    NomSlot[0] = l[0].trimmed();
+    CommandePrecedente = int16_t(std::clamp(nombre(1), -32768.0, 32767.0));
+    OptInt2[279] = int16_t(std::clamp(nombre(2), -32768.0, 32767.0));
+    etat.classes = int16_t(n);
+    etat.point1 = l.size() > 4 ? int16_t(std::clamp(nombre(4), -1.0, 46.0)) : int16_t(-1);
+    etat.point2 = l.size() > 5 ? int16_t(std::clamp(nombre(5), -1.0, 46.0)) : int16_t(-1);
+    etat.reel1 = l.size() > 6 ? float(nombre(6)) : 0.0f;
+    etat.reel2 = l.size() > 7 ? float(nombre(7)) : 0.0f;
+    const size_t b = PremiereVariableEtat(etat);
+    if (SC2::VariablesScript.size() < b + size_t(etat.classes)) SC2::VariablesScript.resize(b + size_t(etat.classes), 0.0f);
+    for (int i = 0; i < etat.classes && 8 + i < l.size(); ++i) SC2::VariablesScript[b + size_t(i)] = float(nombre(8 + i));
+    return true;
 }
 
 int16_t NumeroCommandeCOM(const QString& texte)

@@ -60,6 +60,26 @@ bool ListeAspectsEnCours();
 // "[d.m.y]" sets slot 1's date and keeps in the notes what follows "]" (message text 1548 for a
 // date that does not parse, 1577 for a year outside 1700..2100); other notes become "".
 void LireDateNotes(QString& notes, int32_t& message, double& jour);
+// The statistics state file of a chart window (0 the first): DossierLocal + "Stat" + letter + ".Tmp",
+// the letter "A" + the window's index.
+QString CheminEtatStatistique(int16_t fenetre);
+// What a distribution count leaves for its wheel to be drawn again: n classes, the first and second
+// point (-1 none), two reals of the statistics.
+struct EtatStatistique {
+    int16_t classes = 0;
+    int16_t point1 = -1, point2 = -1;
+    float reel1 = 0, reel2 = 0;
+};
+// Writes the state file of the window: the name of slot 0 (70 characters), the statistics command
+// (CommandePrecedente), the statistics kind (OptInt2(279)), the fields of `etat` and the counts,
+// the script variables b .. b + n - 1 with b = n x first point (0 for 360 classes or no point),
+// one value a line; the window's level 0 takes the statistics command. False (the user told) when
+// the file could not be written.
+bool EcrireEtatStatistique(int16_t fenetre, const EtatStatistique& etat);
+// Reads it back: slot 0's name, CommandePrecedente, OptInt2(279), `etat` and the counts into the
+// variables, each line only while the file lasts; a decimal comma in the reals is read as a point.
+// False, with nothing read, when the file is missing or holds no count of classes in 1..3600.
+bool LireEtatStatistique(int16_t fenetre, EtatStatistique& etat);
 // The number of a program command named by COM's text ("N" 78, "05" 5, "F5" 245, "ALTF5" 195,
 // "ALT5" 205, "^F5" 215); 0 for none.
 int16_t NumeroCommandeCOM(const QString& texte);

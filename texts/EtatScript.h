@@ -44,6 +44,17 @@ inline TableCriteresType TableCriteres;
 
 // Script variables 0..upper bound (the statistics may dimension them anew).
 inline std::vector<float> VariablesScript(401, 0.0f);
+// The variables shaped as a table of the 47 chart points by this many columns (the counts by term
+// or decan ruler of the statistics); 0 while they are one row. Point p, column c is the variable
+// p * ColonnesVariables + c.
+inline int16_t ColonnesVariables = 0;
+inline float* VariableTableau(int point, int colonne)
+{
+    if (ColonnesVariables <= 0 || point < 0 || point > 46 || colonne < 0 || colonne >= ColonnesVariables)
+        return nullptr;
+    const size_t i = size_t(point) * size_t(ColonnesVariables) + size_t(colonne);
+    return i < VariablesScript.size() ? &VariablesScript[i] : nullptr;
+}
 inline int16_t DecalageVariables = 0;
 inline double RotationSecteurs = 0;
 // 0 normal; 1 skip to the next "FF." line; -1 skip to the end of the script.

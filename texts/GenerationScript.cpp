@@ -2,6 +2,8 @@
 
 #include "astro/CalculTheme.h"
 #include "astro/ThemesDerives.h"
+#include "charts/EtatCartes.h"
+#include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
@@ -9,6 +11,7 @@
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionDate.h"
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -36,6 +39,7 @@
 #include "texts/RequetesScript.h"
 
 #include <QFile>
+#include <array>
 #include <QHash>
 #include <QFileInfo>
 #include <algorithm>
@@ -310,15 +314,24 @@ void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& s
     CarteCalculeeScript = false;
     SC2::CompteurCartes = 0;
     FlagAbandon = false;
-    if (fichierCartes.isEmpty() || fichierCartes.compare(QLatin1String("NATAL"), Qt::CaseInsensitive) == 0) {
+    // The run settings of criterion column Y.
+    for (const auto& [rangee, valeur] : {std::pair{1, 4}, {2, 36}, {3, 0}, {4, 1}, {8, 0}, {9, 0}})
+        SC2::TableCriteres.Ecrire(SC2::kColonneY, rangee, int16_t(valeur));
+    if (mode < 0) return;
+    const Restaurer<bool> enCours(ScriptEnCours);
+    ScriptEnCours = true;
+    // The option of the chart window's drawing is off during the run unless the text templates are
+    // being checked; option 105 (set by a script's option line) lasts for the run only.
+    const Restaurer<int16_t> option18(OptInt[18]);
+    if (!MiseAuPoint) OptInt[18] = 0;
+    struct FinRun {
+        ~FinRun() { OptInt[105] = 0; }
+    } finRun;
+    const Restaurer<int16_t> slot(SlotCourant);
+    SlotCourant = 0;
+    const bool natal = fichierCartes.compare(QLatin1String("NATAL"), Qt::CaseInsensitive) == 0;
+    if (mode == 0 || fichierCartes.isEmpty() || natal) {
         LireScript(mode, script);
-        return;
-    }
-    QStringList lignes;
-    QString erreur;
-    if (!GestFichiers::LireLignes(fichierCartes, lignes, &erreur)) {
-        Messages::Afficher(Ressources::Texte(1574), fichierCartes);
-        FlagAbandon = true;
         return;
     }
     QFile f(script);
@@ -327,18 +340,31 @@ void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& s
         FlagAbandon = true;
         return;
     }
-    const QString texte = Cp1252::Decoder(f.read(kTailleScriptMax + 1));
-    const Restaurer<int16_t> slot(SlotCourant);
-    for (const QString& ligne : lignes) {
-        if (FlagAbandon || !FC::TestInterruption()) break;
+    if (f.size() > kTailleScriptMax) {
+        Messages::Afficher(Ressources::TexteParametres(8853, {QStringLiteral("|1"), QStringLiteral("1")}), script);
+        FlagAbandon = true;
+        return;
+    }
+    const QString texte = Cp1252::Decoder(f.readAll());
+    GAM::LecteurCartes lecteur;
+    if (!lecteur.ouvrir(fichierCartes)) {
+        Messages::Afficher(Ressources::Texte(1574), fichierCartes);
+        FlagAbandon = true;
+        return;
+    }
+    while (!FlagAbandon && FC::TestInterruption() && lecteur.lireSuivante()) {
+        const QString ligne = ::LigneCarteCourante;
         if (!ligne.contains(u',')) continue;
         bool faute = false;
         SA::ChargerLigneCarte(true, 0, ligne, faute);
         if (faute) continue;
-        SC2::LigneCarteCourante = ligne;
         ++SC2::CompteurCartes;
-        SlotCourant = 0;
-        LireScriptTexte(mode, texte, script);
+        SC2::LigneCarteCourante = ligne;
+        if (CodeDemarrage != 186) {
+            SlotCourant = 0;
+            LireScriptTexte(mode, texte, script);
+        }
+        FC::DoEventsSiLibre();
     }
 }
 

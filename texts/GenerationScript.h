@@ -76,7 +76,8 @@ float FacteurPas();
 
 // Runs a script once on the chart in the slots (`fichierCartes` empty or "NATAL"), or once per
 // chart of a chart file, each loaded into slot 0 before the script runs (mode 1). The run's state
-// is reset first; a stop request ends it before its next chart.
+// is reset first; a stop request ends it before its next chart. Mode -1 only resets the engine.
+// (The statistics run their files themselves, with their check modes.)
 void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script);
 
 // The interpretation of the current chart for CommandeCourante (a script-based command): the

@@ -41,9 +41,11 @@ struct ScriptOuvert {
     qsizetype colonne = -1;    // position in `courante`; -1 at a line start
     bool virguleFinale = false; // the last item ended with a comma that ends the line
     int16_t condition = Vrai;
-    int64_t pas = 0;
     bool arret = false;        // a bound was passed: the script ends
 };
+// Lines read since the outermost script of the run started, the scripts run inside it included:
+// a script that runs others many times over, each a few levels deep, is bounded as a whole.
+int64_t gPasRun = 0;
 // The scripts open one inside another. A deque: a script run inside another (a command that runs
 // a script) is pushed while the enclosing one is still read through a reference to its element.
 std::deque<ScriptOuvert> gPile;
@@ -62,7 +64,7 @@ void Arreter(ScriptOuvert& s, int32_t texte)
 bool LigneSuivante(ScriptOuvert& s, QString& ligne)
 {
     if (s.arret || s.suivante >= s.lignes.size()) return false;
-    if (++s.pas > kPasMax) {
+    if (++gPasRun > kPasMax) {
         Arreter(s, 8851);
         return false;
     }
@@ -174,6 +176,7 @@ void Lire(int16_t mode, ScriptOuvert script)
         if (ScriptOuvert* englobant = Ouvert()) Arreter(*englobant, 8852);
         return;
     }
+    if (gPile.empty()) gPasRun = 0;
     const int16_t sautEnglobant = SC2::SautScript;
     const int16_t slotEnglobant = SlotCourant;
     const int16_t forEnglobant = NombrePointsFor;
@@ -450,12 +453,20 @@ int16_t ExecuterCommande()
     if (t == QLatin1String("$XX")) {
         const int n = LireEntier(LireItem());
         SC2::VariablesScript.assign(size_t(std::clamp(n, 0, 100000)) + 1, 0.0f);
+        SC2::ColonnesVariables = 0;
         return 0;
     }
     if (t == QLatin1String("$00")) {
         if (!VariablesADimensionner) return 0;
         VariablesADimensionner = false;
-        std::fill(SC2::VariablesScript.begin(), SC2::VariablesScript.end(), 0.0f);
+        // The counts by term ruler (kind 17) and by decan ruler (kind 18) of a distribution are a
+        // table of the 47 points by 7 or 19 columns; every other run keeps one row of the present size.
+        const bool repartition = CommandePrecedente == 36 || CommandeCourante == 36;
+        const int16_t colonnes = !repartition ? 0 : OptInt2[279] == 17 ? 7 : OptInt2[279] == 18 ? 19 : 0;
+        SC2::ColonnesVariables = colonnes;
+        if (colonnes > 0)
+            SC2::VariablesScript.assign(std::max(SC2::VariablesScript.size(), size_t(47) * size_t(colonnes)), 0.0f);
+        else std::fill(SC2::VariablesScript.begin(), SC2::VariablesScript.end(), 0.0f);
         if (!(OptInt2[279] == 22 && (CommandeCourante == 36 || CommandeCourante == 266))) SC2::CompteurCartes = 1;
         return 0;
     }

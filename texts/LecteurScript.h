@@ -7,8 +7,8 @@
 //
 // A script is data the user can edit: the files it names stay inside the user's documents folder
 // (texts/CheminsScript.h), a line longer than kLongueurLigneMax, more than kNiveauxMax scripts run
-// inside one another, or more than kPasMax lines read in one run end the script with a message
-// naming the line, and the run's stop flag (FlagAbandon) is set.
+// inside one another, or more than kPasMax lines read in one run (the scripts it runs included) end
+// the script with a message naming the line, and the run's stop flag (FlagAbandon) is set.
 //
 // Lines of text go out through ServicesSortieScript (the listing writer, installed at start-up
 // by ScriptsFenetres::Installer; by default they are dropped).
@@ -33,6 +33,9 @@ inline int16_t NombrePointsFor = -1;
 inline QString MasquePointsScript;
 // A chart has been calculated by CAL in this run.
 inline bool CarteCalculeeScript = false;
+// A script run is under way (ExecuterScript, nested runs too): the chart windows drop the mouse
+// meanwhile, so that a click between two charts of a run cannot change the slots it reads.
+inline bool ScriptEnCours = false;
 // The missing chart calculation of a run over a chart file has been reported (cleared at the start
 // of every run).
 inline bool AbsenceCalculSignalee = false;

@@ -12,6 +12,7 @@
 
 #include "core/MiseEnFormeTypes.h"
 #include "drawing/DescriptionsCarte.h"
+#include "texts/LecteurScript.h"
 
 #include <QString>
 #include <array>
@@ -35,8 +36,8 @@ inline std::array<int16_t, 4> RectangleSourisPrecedent{};
 inline bool RectangleSourisVide = true;
 inline bool CarteNonZoomable = false;
 inline std::array<float, 2> DernierPointInfoBulle{};
-// Mouse events are dropped while an interpretation script runs.
-inline bool ScriptEnCours = false;
+// Mouse events are dropped while an interpretation script runs (the script engine's flag).
+using SC::ScriptEnCours;
 // The shift state of the last press or release, kept for the menu handlers.
 inline int16_t DerniereMajuscule = 0;
 // The left button went down on a chart picture and is not released yet: a drag is under way. What

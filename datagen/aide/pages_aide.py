@@ -87,6 +87,23 @@ ANNEE_DEBUT, ANNEE_FIN = 1900, 2030
 _changements = {}
 
 
+def transitions(zone):
+    """The moments of change (seconds since 1970, UTC) that the zone's TZif file lists, and whether
+    its rule for the years after them changes the time (a rule with summer time); without the file
+    (another reader of the zones), no moment and a rule to search."""
+    try:
+        from zoneinfo import _common, _tzpath
+        chemin = _tzpath.find_tzfile(zone)
+        if not chemin:
+            return [], True
+        with open(chemin, "rb") as f:
+            donnees = _common.load_data(f)
+        regle = donnees[5]
+        return sorted(donnees[1]), regle is None or "," in (regle.decode() if isinstance(regle, bytes) else regle)
+    except Exception:
+        return [], True
+
+
 def changements(zone):
     if zone in _changements:
         return _changements[zone]
@@ -102,6 +119,21 @@ def changements(zone):
     pas = datetime.timedelta(days=3)
     precedent = etat(t)
     liste = [(None, precedent)]
+    # The moments of change that the zone's file lists are read from it; the years after its last
+    # one (its rule for the future) are searched in steps of three days.
+    moments, regle_changeante = transitions(zone)
+    for moment in moments:
+        m = datetime.datetime.fromtimestamp(moment, utc)
+        if not t < m < fin:
+            continue
+        e = etat(m)
+        if e != precedent:
+            if e[:2] != precedent[:2]:
+                liste.append((m, e))
+            precedent = e
+        t = m
+    if not regle_changeante:
+        t = fin
     while t < fin:
         suivant = min(t + pas, fin)
         e = etat(suivant)
@@ -131,23 +163,37 @@ def decalage(d):
     return "%s%d:%02d" % (signe, minutes // 60, minutes % 60)
 
 
+_lignes_zone = {}
+
+
+def lignes_zone(zone):
+    """The changes of a zone as the tables show them, in every language: the local date, "LMT" or
+    the offset, and whether it is summer time."""
+    if zone not in _lignes_zone:
+        lignes = []
+        for debut, (offset, ete, nom) in changements(zone):
+            if debut is None:
+                quand = "%d-01-01" % ANNEE_DEBUT
+            else:
+                # Dated in the local legal time in force before the change.
+                avant = debut - datetime.timedelta(seconds=1)
+                local = debut + avant.astimezone(zoneinfo.ZoneInfo(zone)).utcoffset()
+                quand = local.strftime("%Y-%m-%d %H:%M")
+            lignes.append((html.escape(quand), nom == "LMT", decalage(offset), bool(ete)))
+        _lignes_zone[zone] = lignes
+    return _lignes_zone[zone]
+
+
 def tableau_ete(zone, textes):
     lignes = ['<tr><th>%s</th><th>%s</th><th>%s</th></tr>' % tuple(
         html.escape(textes[n]) for n in (8912, 8913, 8914))]
-    for debut, (offset, ete, nom) in changements(zone):
-        if debut is None:
-            quand = "%d-01-01" % ANNEE_DEBUT
-        else:
-            # Dated in the local legal time in force before the change.
-            avant = debut - datetime.timedelta(seconds=1)
-            local = debut + avant.astimezone(zoneinfo.ZoneInfo(zone)).utcoffset()
-            quand = local.strftime("%Y-%m-%d %H:%M")
-        if nom == "LMT":
+    for quand, lmt, offset, ete in lignes_zone(zone):
+        if lmt:
             valeur, estival = textes[8917], ""
         else:
-            valeur, estival = decalage(offset), textes[8915] if ete else textes[8916]
+            valeur, estival = offset, textes[8915] if ete else textes[8916]
         lignes.append("<tr><td>%s</td><td>%s</td><td>%s</td></tr>" % (
-            html.escape(quand), html.escape(valeur), html.escape(estival)))
+            quand, html.escape(valeur), html.escape(estival)))
     return "<p>%s</p>\n<table border=\"1\" cellpadding=\"3\">%s</table>" % (
         html.escape(textes[8911].replace("|1", zone)), "".join(lignes))
 

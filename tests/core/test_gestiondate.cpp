@@ -155,6 +155,12 @@ TEST(GestionDate, CompactDateTimeTexts)
         {"1582100400.00J", 1582, 10, 4, 0.002 / 3600, 1},
         {"-0001010112.00H", 0, 1, 1, 12.0 + 0.002 / 3600, 0},
         {"-0044031512.00", -44, 3, 15, 12.0 + 0.002 / 3600, 0},   // astronomical year without "H"
+        // Digits only with their ".": the short and long tails of minutes and seconds.
+        {"2024031514.3", 2024, 3, 15, 14.0 + 3.0 / 60 + 0.002 / 3600, 0},
+        {"2024031514.", 2024, 3, 15, 14.0 + 0.002 / 3600, 0},
+        {"2024031514.30451", 2024, 3, 15, 14.0 + 30.0 / 60 + 45.002 / 3600, 0},
+        {"12024031514.30", 12024, 3, 15, 14.5 + 0.002 / 3600, 0},
+        {"0912031514.30", 912, 3, 15, 14.5 + 0.002 / 3600, 0},
     };
     for (const Cas& c : cas) {
         int16_t calendrier = -9;
@@ -164,7 +170,7 @@ TEST(GestionDate, CompactDateTimeTexts)
         const double attendu = GestionDate::JourJ2000(k, c.jour, c.mois, c.annee) + c.heures / 24.0;
         EXPECT_NEAR(jour, attendu, 1e-8) << c.texte;
     }
-    for (const char* t : {"123456.00", "2024000012.00", "", "abc"}) {
+    for (const char* t : {"123456.00", "2024000012.00", "", "abc", "2024000012.", "20240000"}) {
         int16_t calendrier = -9;
         EXPECT_EQ(GestionDate::LireDateCompacte(QString::fromLatin1(t), calendrier), 0.0) << t;
     }

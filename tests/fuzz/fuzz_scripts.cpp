@@ -3,6 +3,7 @@
 
 #include "OutilsFuzz.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "options/Options.h"
@@ -39,6 +40,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FlagAbandon = false;
         SC::LireScriptTexte(0, OutilsFuzz::Texte(data, size), QStringLiteral("fuzz.INT"));
     }
+    // A distribution's counts by term or decan ruler: its "$00" shapes the variables as a table.
+    {
+        const int16_t precedente = CommandePrecedente;
+        CommandePrecedente = 36;
+        OptInt2[279] = size > 0 && (data[0] & 1) ? 18 : 17;
+        SC::VariablesADimensionner = true;
+        FlagAbandon = false;
+        SC::LireScriptTexte(1, texte, QStringLiteral("stat.INT"));
+        CommandePrecedente = precedente;
+    }
+    // The bytes read back as the statistics state file of a chart window.
+    {
+        const QString nom = NomSlot[0];
+        const int16_t precedente = CommandePrecedente;
+        OutilsFuzz::EcrireFichier(QStringLiteral("StatZ.Tmp"), data, size);
+        SC::EtatStatistique e;
+        (void)SC::LireEtatStatistique(25, e);
+        OutilsFuzz::Supprimer(QStringLiteral("StatZ.Tmp"));
+        NomSlot[0] = nom;
+        CommandePrecedente = precedente;
+    }
     ServicesInterpretation.ExecuterCommande = nullptr;
     FlagAbandon = false;
     OutilsFuzz::EcrireFichier(QStringLiteral("FUZZ.DOC"), data, size);
@@ -61,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OptInt2 = optInt2;
     OptSimple = optSimple;
     SC2::VariablesScript.assign(401, 0.0f);
+    SC2::ColonnesVariables = 0;
     ModeAffichage = 0;
     return 0;
 }

@@ -26,6 +26,7 @@
 #include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 
+#include <QDate>
 #include <QFile>
 #include <cmath>
 #include <cstring>
@@ -614,6 +615,217 @@ TEST_F(CommandesScript, PositionRangesOfTheChartSelection)
     }
     OptStr[64].clear();
     for (int n = 0; n <= 14; ++n) OptReel[size_t(17 + n)] = OptReel[size_t(32 + n)] = 0;
+}
+
+// A run over a chart file as a script sees it: the script asks the strengths of each chart (the
+// strengths export), so each chart the script runs on is seen with its moment and place. Chart n
+// (1..12) of the file is born on the n-th day of month n of 2000 at n hours UT, n degrees east and
+// 40 + n degrees north. Reference day numbers from the Julian days of QDate (proleptic Gregorian),
+// the slots counting from JD 2451545.0.
+class RunSurFichier : public CommandesScript {
+protected:
+    struct Vu {
+        double jour;
+        float longitude, latitude;
+        bool enCours;   // the chart windows were told to drop the mouse
+    };
+    std::vector<Vu> m_vus;
+    FORCES::ServicesForcesU m_forces;
+    int16_t m_commande = 0;
+    QString m_cartes, m_script;
+
+    void SetUp() override
+    {
+        CommandesScript::SetUp();
+        m_forces = FORCES::ServicesRequetesForces;
+        m_commande = CommandeCourante;
+        FORCES::ServicesRequetesForces.ExecuterScriptForces = [this](const QString&) {
+            m_vus.push_back({JourJulienSlot[0], LongitudeLieuSlot[0], LatitudeLieuSlot[0], SC::ScriptEnCours});
+        };
+        Ecrire(DossierProgramme + QStringLiteral("FORCES3FR.dat"), QStringLiteral("Forces\n"));
+        OptInt[38] = 3;
+        m_script = Ecrire(DossierDocuments + QStringLiteral("Verif.INT"), QStringLiteral("Verif\n\u00A7ForcesFichier\n"));
+        m_cartes = Fichier(12);
+    }
+    void TearDown() override
+    {
+        FORCES::ServicesRequetesForces = m_forces;
+        OptInt[38] = 0;
+        CommandeCourante = m_commande;
+        CommandesScript::TearDown();
+    }
+    static QString Fichier(int n)
+    {
+        QString t;
+        for (int i = 1; i <= n; ++i)
+            t += QStringLiteral("C%1,2000%2%3%4.00,0%5E0000,%6N0000,France,Ville,UT,M.,,,,\n")
+                     .arg(i)
+                     .arg(i, 2, 10, QLatin1Char('0'))
+                     .arg(i, 2, 10, QLatin1Char('0'))
+                     .arg(i, 2, 10, QLatin1Char('0'))
+                     .arg(i, 2, 10, QLatin1Char('0'))
+                     .arg(40 + i);
+        return Ecrire(DossierDocuments + QStringLiteral("Verif%1.gam").arg(n), t);
+    }
+    static double Jour(int annee, int mois, int jour, double heures)
+    {
+        return double(QDate(annee, mois, jour).toJulianDay()) - 0.5 - 2451545.0 + heures / 24.0;
+    }
+    static double JourCarte(int n) { return Jour(2000, n, n, n); }
+    void Lancer(const QString& cartes)
+    {
+        m_vus.clear();
+        const ServicesSortieScriptType sortie = ServicesSortieScript;
+        ServicesSortieScript.ImprimerLigne = [](const QString&, int16_t) {};
+        SC::ExecuterScript(1, cartes, m_script);
+        ServicesSortieScript = sortie;
+    }
+};
+
+TEST_F(RunSurFichier, EachChartIsRunWithItsMomentAndPlaceWhileTheWindowsDropTheMouse)
+{
+    Lancer(m_cartes);
+    ASSERT_EQ(m_vus.size(), 12u);
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_NEAR(m_vus[size_t(n - 1)].jour, JourCarte(n), 1e-6) << n;
+        EXPECT_NEAR(m_vus[size_t(n - 1)].longitude, n, 1e-4);
+        EXPECT_NEAR(m_vus[size_t(n - 1)].latitude, 40 + n, 1e-4);
+        EXPECT_TRUE(m_vus[size_t(n - 1)].enCours);
+    }
+    EXPECT_EQ(SC2::CompteurCartes, 12);
+    EXPECT_FALSE(SC::ScriptEnCours);
+}
+
+// The counts by term and decan ruler: "$00" of a distribution of kind 17 or 18 makes the variables
+// a table of the 47 points by 7 or 19 columns, and each directive counts the shown natal points in
+// the column of their ruler. Egyptian terms (Ptolemy, Tetrabiblos I.20, as tabulated by Lilly):
+// Aries 0-6 Jupiter, 6-12 Venus, 12-20 Mercury, 20-25 Mars; Cancer 13-19 Mercury; Libra 14-21
+// Jupiter. Chaldean decans (the faces): Aries Mars, Sun, Venus; Cancer 2nd Mercury; Libra 2nd Saturn.
+TEST_F(CommandesScript, TermAndDecanRulersCountThePointsOfTheChart)
+{
+    const int16_t precedente = CommandePrecedente, genre = OptInt2[279];
+    CommandePrecedente = 36;
+    OptStr[10] = QString(47, u'1');
+    OptInt[64] = 0;
+    Placer(0, 2, 22);
+    const struct {
+        int16_t genre;
+        const char* directive;
+        int16_t colonnes;
+        std::vector<std::array<int, 2>> comptes;   // point, column
+    } cas[] = {
+        // Sun 15° Aries term of Mercury (2), Moon 15° Cancer Mercury, Mercury 22° Aries Mars (4),
+        // Mars 15° Libra Jupiter (5).
+        {17, "EnTerme", 7, {{0, 2}, {1, 2}, {2, 4}, {4, 5}}},
+        // Decans: Sun 15° Aries the Sun (column 0), Moon 15° Cancer Mercury (2), Mercury 22° Aries
+        // Venus (3), Mars 15° Libra Saturn (6).
+        {18, "EnDecan", 19, {{0, 0}, {1, 2}, {2, 3}, {4, 6}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.directive);
+        OptInt2[279] = c.genre;
+        SC::VariablesADimensionner = true;
+        Lancer((std::string("Comptes\n# $00\n\u00A7") + c.directive + "\n\u00A7" + c.directive + "\n").c_str());
+        ASSERT_EQ(SC2::ColonnesVariables, c.colonnes);
+        ASSERT_EQ(SC2::VariablesScript.size(), size_t(47 * c.colonnes));
+        float total = 0;
+        for (float v : SC2::VariablesScript) total += v;
+        EXPECT_EQ(total, 8.0f);   // four placed points, the directive read twice
+        for (const auto& [p, r] : c.comptes) EXPECT_EQ(*SC2::VariableTableau(p, r), 2.0f) << p << " " << r;
+    }
+    // Any other kind keeps one row.
+    OptInt2[279] = 0;
+    SC::VariablesADimensionner = true;
+    Lancer("Comptes\n# $00\n\u00A7EnTerme\n");
+    EXPECT_EQ(SC2::ColonnesVariables, 0);
+    EXPECT_EQ(SC2::VariableTableau(0, 2), nullptr);
+    CommandePrecedente = precedente;
+    OptInt2[279] = genre;
+}
+
+
+// The statistics state file of a chart window: written after a count, read back to draw its wheel
+// again. 12 classes with the first point 3 hold the variables 36 to 47; 360 classes the variables
+// 0 to 359 whatever the point. A file written under a decimal comma reads back.
+TEST_F(CommandesScript, TheStatisticsStateFileKeepsTheCountsOfItsPoint)
+{
+    const int16_t precedente = CommandePrecedente, genre = OptInt2[279];
+    const auto niveaux = CommandesNiveaux;
+    const QString nom = NomSlot[0];
+    const struct {
+        int16_t classes, point;
+        size_t premiere;
+    } cas[] = {{12, 3, 36}, {360, 5, 0}, {30, -1, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.classes);
+        SC2::VariablesScript.assign(400, 0.0f);
+        for (size_t i = 0; i < 400; ++i) SC2::VariablesScript[i] = float(i) + 0.4f;
+        NomSlot[0] = QStringLiteral("Essai.gam");
+        CommandePrecedente = 36;
+        OptInt2[279] = 6;
+        SC::EtatStatistique e;
+        e.classes = c.classes;
+        e.point1 = c.point;
+        e.point2 = 4;
+        e.reel1 = 1.5f;
+        e.reel2 = -2.25f;
+        ASSERT_TRUE(SC::EcrireEtatStatistique(1, e));
+        EXPECT_EQ(CommandesNiveaux[0], 36);
+        EXPECT_EQ(SC::CheminEtatStatistique(1), DossierLocal + QStringLiteral("StatB.Tmp"));
+        QFile f(SC::CheminEtatStatistique(1));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        f.close();
+        ASSERT_EQ(l.size(), 8 + c.classes + 1);
+        EXPECT_EQ(l[0], QStringLiteral("Essai.gam") + QString(61, u' '));
+        EXPECT_EQ(l[1], QStringLiteral(" 36 "));
+        EXPECT_EQ(l[2], QStringLiteral(" 6 "));
+        EXPECT_EQ(l[4], c.point < 0 ? QStringLiteral("-1 ") : QStringLiteral(" %1 ").arg(c.point));
+        EXPECT_EQ(l[6], QStringLiteral(" 1.5 "));
+        EXPECT_EQ(l[7], QStringLiteral("-2.25 "));
+        EXPECT_EQ(l[8], QStringLiteral(" %1 ").arg(c.premiere));
+        EXPECT_EQ(l[7 + c.classes], QStringLiteral(" %1 ").arg(c.premiere + size_t(c.classes) - 1));
+
+        // Read back into cleared state, the reals written with a decimal comma.
+        QFile w(SC::CheminEtatStatistique(1));
+        ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+        QStringList v = l;
+        v[6] = QStringLiteral(" 1,5 ");
+        w.write(v.join(QStringLiteral("\r\n")).toLatin1());
+        w.close();
+        SC2::VariablesScript.assign(400, 0.0f);
+        NomSlot[0].clear();
+        CommandePrecedente = 0;
+        OptInt2[279] = 0;
+        SC::EtatStatistique r;
+        ASSERT_TRUE(SC::LireEtatStatistique(1, r));
+        EXPECT_EQ(NomSlot[0], QStringLiteral("Essai.gam"));
+        EXPECT_EQ(CommandePrecedente, 36);
+        EXPECT_EQ(OptInt2[279], 6);
+        EXPECT_EQ(r.classes, c.classes);
+        EXPECT_EQ(r.point1, c.point);
+        EXPECT_EQ(r.point2, 4);
+        EXPECT_FLOAT_EQ(r.reel1, 1.5f);
+        EXPECT_FLOAT_EQ(r.reel2, -2.25f);
+        EXPECT_EQ(SC2::VariablesScript[c.premiere], float(c.premiere));
+        EXPECT_EQ(SC2::VariablesScript[c.premiere + size_t(c.classes) - 1], float(c.premiere + size_t(c.classes) - 1));
+        if (c.premiere > 0) EXPECT_EQ(SC2::VariablesScript[c.premiere - 1], 0.0f);
+    }
+    // No file for the window: nothing is read and nothing changes.
+    QFile::remove(SC::CheminEtatStatistique(2));
+    SC::EtatStatistique r;
+    NomSlot[0] = QStringLiteral("Gard\u00e9");
+    EXPECT_FALSE(SC::LireEtatStatistique(2, r));
+    EXPECT_EQ(NomSlot[0], QStringLiteral("Gard\u00e9"));
+    EXPECT_EQ(r.classes, 0);
+    // A damaged file (no count of classes) is refused the same way.
+    ASSERT_TRUE(Ecrire(SC::CheminEtatStatistique(2), QStringLiteral("Nom\n 36 \n 6 \n abc \n")).size() > 0);
+    EXPECT_FALSE(SC::LireEtatStatistique(2, r));
+    EXPECT_EQ(NomSlot[0], QStringLiteral("Gard\u00e9"));
+    NomSlot[0] = nom;
+    CommandesNiveaux = niveaux;
+    CommandePrecedente = precedente;
+    OptInt2[279] = genre;
 }
 
 }  // namespace

@@ -113,6 +113,28 @@ TEST_F(ConstructionNatale, AnAspectMetAgainIsLeftOutWhenAskedAndSpecialGroupsHav
     EXPECT_EQ(GestionShowTextes::ClasseAspect(2), QString());
 }
 
+
+// The same chart with the English texts: the keys take the English codes of the points and signs
+// (SUN, MOO; ARI, LEO) and the English house letter H, in the same order.
+TEST_F(ConstructionNatale, TheKeysInEnglishSpelling)
+{
+    GestionShowTextes::InitAbreviations(2, true);
+    GestionShowTextes::InitPrefixesClefs(2);
+    GestionShowTextes::AjouterGroupeNatal(3, 0);
+    GestionShowTextes::AjouterGroupeNatal(5, 0);
+    const QStringList c = Clefs();
+    GestionShowTextes::InitAbreviations(1, true);
+    GestionShowTextes::InitPrefixesClefs(1);
+    ASSERT_EQ(c.size(), 13) << qPrintable(c.join(QStringLiteral(" / ")));
+    const char* attendues[] = {"INTRO SUN", nullptr, "SUN ARI", nullptr, "SUN H04", "SUN MOO +++",
+                               "INTRO SUN MOO", "INTRO MOO", nullptr, "MOO LEO", nullptr, "MOO H08", "ASPECT BIS"};
+    for (int i = 0; i < 13; ++i) {
+        SCOPED_TRACE(i);
+        if (attendues[i]) EXPECT_EQ(c[i].trimmed().toStdString(), attendues[i]);
+        else EXPECT_TRUE(c[i].startsWith(QStringLiteral("SYMBOLE"))) << qPrintable(c[i]);
+    }
+}
+
 }  // namespace
 
 }  // namespace essai_construction_natale

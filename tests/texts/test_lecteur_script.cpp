@@ -294,6 +294,39 @@ TEST_F(LecteurScript, HostileScriptsEndWithAMessageNamingTheLine)
         EXPECT_EQ(boites.textes[0], Ressources::TexteParametres(8852, {QStringLiteral("|1"), QStringLiteral("2")}));
         EXPECT_TRUE(FlagAbandon);
     }
+    // A script that runs another a hundred times, which runs it a hundred times, four levels deep
+    // (10^8 runs, never reaching the nesting bound): the lines of the whole run are bounded, one
+    // message, every script ended.
+    {
+        FlagAbandon = false;
+        QString script;
+        for (int i = 0; i < 100; ++i) script += QStringLiteral("# COM\r\n329\r\n");
+        int niveau = 0;
+        int64_t appels = 0;
+        const auto avant = ServicesInterpretation.ExecuterCommande;
+        ServicesInterpretation.ExecuterCommande = [&](int16_t) {
+            ++appels;
+            if (niveau >= 3) return;
+            ++niveau;
+            SC::LireScriptTexte(0, script, QStringLiteral("essai.INT"));
+            --niveau;
+        };
+        Messages::Enregistreur boites;
+        SC::LireScriptTexte(0, script, QStringLiteral("essai.INT"));
+        ServicesInterpretation.ExecuterCommande = avant;
+        // Each COM reads two lines: the run ends after kPasMax lines, about kPasMax / 2 commands.
+        EXPECT_LE(appels, SC::kPasMax / 2 + 1);
+        EXPECT_GE(appels, SC::kPasMax / 2 - 4);
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_TRUE(boites.textes[0].startsWith(Ressources::TexteParametres(8851, {QStringLiteral("|1"), QString()}).left(10)));
+        EXPECT_TRUE(FlagAbandon);
+        // The next run starts with its own count.
+        FlagAbandon = false;
+        Messages::Enregistreur suivantes;
+        Lancer("# IMP\nline\n#\n");
+        EXPECT_TRUE(suivantes.textes.isEmpty());
+        EXPECT_FALSE(FlagAbandon);
+    }
     // A missing script.
     {
         Messages::Enregistreur boites;
