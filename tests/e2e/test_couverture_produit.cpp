@@ -19,6 +19,7 @@
 #include "texts/DocumentTexte.h"
 #include "texts/EtudesProduit.h"
 #include "texts/ModulesTexte.h"
+#include "texts/forms/FrmOrvane.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -255,6 +256,8 @@ TEST_F(CouvertureProduit, TheStudiesAskOnlyListedKeys)
         EXPECT_TRUE(hors.isEmpty()) << qPrintable(hors.join(u'\n'));
         // A good part of the list is met on a dozen births.
         EXPECT_GT(demandees.size(), 400u);
+        // The texts made the product window: unloaded for the next run of this process.
+        FrmOrvane::Decharger();
     });
 }
 

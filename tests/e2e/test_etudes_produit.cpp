@@ -99,6 +99,8 @@ TEST_F(EtudesProduitProgramme, TheNatalStudyOfTheProductWindowIsWrittenAsCards)
     Executer([](FrmPelwick&) {
         EssaiCartes::CarteAnne();
         EcrireModule();
+        // A window left by an earlier run of this process is unloaded: the user opens it first.
+        FrmOrvane::Decharger();
         // The item of the main window: installed by the program, captioned by the product.
         ASSERT_TRUE(BarreMenus::ServicesProduitTextes.Afficher);
         ASSERT_TRUE(BarreMenus::ServicesProduitTextes.LibelleMenu);
