@@ -60,6 +60,7 @@
 #include "windows/InstallationTableaux.h"
 #include "windows/InstallationTableauxCarte.h"
 #include "windows/InstallationTextesFenetres.h"
+#include "windows/InstallationEtudesProduit.h"
 #include "windows/InstallationUranien.h"
 #include "windows/InstallationCartesMonde.h"
 
@@ -126,6 +127,7 @@ void InstallerServicesFenetres()
     Recherches::Installer();
     // The windows of the text modules: the single-text window of command 506.
     TextesFenetres::Installer();
+    EtudesProduitFenetres::Installer();
     // The script engine's codes of points, signs, houses and aspects.
     ScriptsFenetres::Installer();
     SaisieFenetres::Installer();

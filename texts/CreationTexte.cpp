@@ -1,4 +1,5 @@
 #include "texts/CreationTexte.h"
+#include "texts/EtudesProduit.h"
 #include "texts/TexteDominantes.h"
 
 #include "astro/CalculTheme.h"
@@ -309,6 +310,10 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             paragraphes = DocumentTexte.NbClefs[0];
         } else if (FamilleTextes == 4 && DocumentTexte.Dimensionne()) {
             ZV::GenererEtude(codeSortie);
+            paragraphes = DocumentTexte.NbClefs[0];
+        } else if (FamilleTextes == -1 && DocumentTexte.Dimensionne()) {
+            // The product's studies, one after the other.
+            Orvane::GenererEtudes(codeSortie);
             paragraphes = DocumentTexte.NbClefs[0];
         } else if ((FamilleTextes == 3 || FamilleTextes == 5) && DocumentTexte.Dimensionne()) {
             if (ServicesCreation.AjouterClefsUraniennes) ServicesCreation.AjouterClefsUraniennes();

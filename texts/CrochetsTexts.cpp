@@ -10,6 +10,7 @@
 #include "texts/LecteurScript.h"
 #include "texts/LectureClef.h"
 #include "texts/PortraitTelmane.h"
+#include "texts/EtudesProduit.h"
 #include "texts/RecherchesModules.h"
 #include "texts/Substitution.h"
 
@@ -111,6 +112,12 @@ void DeclarerTexts()
                                                               TelmaneForvic::ServicesPortrait);
         CROCHET(t, ForcesSelonMethode, "no strengths: no planet is rated");
         CROCHET(t, CopierPositionsSlot, "positions and cusps copied without the slot's drawing data");
+    }
+    {
+        Declaration<Orvane::ServicesEtudesType, 2> t("Orvane::ServicesEtudesType", "Orvane::ServicesEtudes",
+                                                     Orvane::ServicesEtudes);
+        CROCHET(t, RechercherTransits, "no event: the dated studies write their introductions alone");
+        CROCHET(t, ImageCarte, "no chart state written (the picture entry is written all the same)");
     }
 }
 

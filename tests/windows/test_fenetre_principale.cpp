@@ -94,6 +94,10 @@ TEST(FenetrePrincipale, ShippedMenusInTheChosenLanguage)
     LangueChargee langue(2, QStringLiteral("US"));
     ASSERT_TRUE(langue.charge());
     FrmPelwick w;
+    // The product window's hooks as a bare start leaves them (an earlier start-up of this process
+    // may have installed them).
+    const BarreMenus::ServicesProduitTextesType produitInstalle = BarreMenus::ServicesProduitTextes;
+    BarreMenus::ServicesProduitTextes = {};
     A2::ConstruireMenus();
     QStringList titres;
     for (QAction* a : w.menuBar()->actions()) titres << a->text();
@@ -115,6 +119,7 @@ TEST(FenetrePrincipale, ShippedMenusInTheChosenLanguage)
     EXPECT_EQ(produit->objectName(), QStringLiteral("mnuOVN"));
     EXPECT_EQ(produit->shortcut(), QKeySequence(QStringLiteral("Shift+F6")));
     EXPECT_FALSE(produit->isEnabled());
+    BarreMenus::ServicesProduitTextes = produitInstalle;
 }
 
 TEST(FenetrePrincipale, ResizingStoresTheGeometryOnlyUnderTheCapitalScreenSwitch)

@@ -1,0 +1,291 @@
+#include "windows/InstallationEtudesProduit.h"
+
+#include "astro/CalculTheme.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
+#include "core/LangueTextes.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "core/Restaurer.h"
+#include "atlas/EtatSaisie.h"
+#include "drawing/Titres.h"
+#include "options/Options.h"
+#include "shell/BarreMenus.h"
+#include "shell/Clavier.h"
+#include "shell/DossiersUtilisateur.h"
+#include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
+#include "shell/FichiersReglages.h"
+#include "texts/Abreviations.h"
+#include "texts/CreationTexte.h"
+#include "texts/DocumentTexte.h"
+#include "texts/EtudesProduit.h"
+#include "texts/ImagesTexte.h"
+#include "texts/ModulesTexte.h"
+#include "texts/Rtf.h"
+#include "texts/SauvegardeTextes.h"
+#include "texts/forms/FrmOrvane.h"
+#include "windows/FrmImprimante.h"
+#include "predictive/FichierDates.h"
+#include "predictive/Recherche.h"
+
+#include "core/FC.h"
+
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace EtudesProduitFenetres {
+
+namespace {
+
+constexpr int kLigneChoix = 83;
+constexpr int kLignePartenaire = 84;
+
+// The window's choices into the settings line 83, the check notes from box 17, Fichiers.dat saved.
+void SauvegarderChoix(const FrmOrvane& f)
+{
+    const auto c = f.Choix();
+    Fichiers[kLigneChoix] = Orvane::EncoderChoix(c);
+    Orvane::VerificationCanevas = c[Orvane::kCanevas];
+    A2::LireEcrireFichiers(true);
+}
+
+void PrendreFenetre()
+{
+    FamilleTextes = -1;
+    CommandePrecedente = 587;
+    NomModuleTexte = QStringLiteral("Orvane");
+}
+
+void RafraichirDonnees(FrmOrvane& f)
+{
+    const auto c = f.Choix();
+    const Orvane::ReglageSaisie r = Orvane::ReglerSaisie(c);
+    Orvane::TypeSaisie = r.commande;
+    Orvane::InitOptionsEtude();
+    const QString alerte = Orvane::AvertissementChoix(c);
+    f.DefinirLigneDonnees(!alerte.isEmpty() ? alerte
+                                            : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution));
+}
+
+// The chart entry of the ticked studies (natal chart, partner, forecast date).
+void Saisir(FrmOrvane& f)
+{
+    const Orvane::ReglageSaisie r = Orvane::ReglerSaisie(f.Choix());
+    const int16_t carte = CommandeCarte;
+    const int16_t genre = NiveauxSaisie.TypeSaisie;
+    NiveauxSaisie.TypeSaisie = r.typeSaisie;
+    CommandeCarte = r.commande;
+    FlagAbandon = false;
+    if (ServicesDispatch.SaisirDonnees) ServicesDispatch.SaisirDonnees(r.commande);
+    NiveauxSaisie.TypeSaisie = genre;
+    CommandeCarte = carte;
+    if (f.Choix()[Orvane::kCouple]) {
+        Orvane::TypeSaisie = r.commande;
+        Orvane::InitOptionsEtude();
+        Fichiers[kLignePartenaire] = FichierCarteSlot[size_t(Orvane::SlotPartenaire)].trimmed();
+        A2::LireEcrireFichiers(true);
+    }
+    if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+    RafraichirDonnees(f);
+    f.CliqSurOk->show();
+}
+
+// The checks and settings before the studies are made; false when the user cancelled the entry
+// that a missing name asked.
+void Preparer(FrmOrvane& f)
+{
+    const auto c = f.Choix();
+    Orvane::TypeSaisie = Orvane::ReglerSaisie(c).commande;
+    Orvane::InitOptionsEtude();
+    const QString manque = Orvane::ElementsManquants(c, Orvane::SlotPartenaire);
+    if (!manque.isEmpty()) {
+        Messages::Afficher(Orvane::TexteFenetre(QStringLiteral("introduire"), Ressources::Texte(2184), manque));
+        Saisir(f);
+    }
+    PrendreFenetre();
+    SauvegarderChoix(f);
+    LangueTextes = 1;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GenerationTexteEnCours = false;
+    GestionRTF::InitDocument();
+}
+
+void CalculerNatal()
+{
+    CommandeCarte = 78;
+    ASTHEME::CalculerThemeNatal(0);
+}
+
+void Generer(FrmOrvane& f)
+{
+    RafraichirDonnees(f);
+    Preparer(f);
+    CalculerNatal();
+    GestionShowTextes::CreerTexte(14, f.windowTitle());
+    LangueTextes = LangueCourante;
+    ModeAffichage = 0;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    f.TexteFait();
+    // Mail waits for the mail service: the button stays disabled without it.
+    f.CmdEMail->setEnabled(bool(ServicesDispatch.EnvoyerParEmail));
+}
+
+// The studies printed: the choices' text made again for the printer (page breaks and chart
+// pictures), printed on the printer the user chooses (or a PDF file), the shown text put back.
+void Imprimer(FrmOrvane& f)
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog dialogue(&imprimante, &f);
+    DialogueAnnule = dialogue.exec() != QDialog::Accepted;
+    if (DialogueAnnule) return;
+    const int16_t zoom = OptInt[10];
+    if (OptInt[10] > 105) OptInt[10] = 105;
+    const QString garde = GestionRTF::DocumentVersRtf(*f.TxtLib->document());
+    Preparer(f);
+    CalculerNatal();
+    ModeAffichage = 15;
+    Orvane::EtudeProduitEnCours = true;
+    GestionShowTextes::CreerTexte(15, QStringLiteral("Velmor 11 / Orvane"));
+    f.TxtLib->document()->print(&imprimante);
+    Orvane::EtudeProduitEnCours = false;
+    CommandeCarte = 0;
+    OptInt[10] = zoom;
+    LangueTextes = LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionRTF::RtfVersDocument(garde, *f.TxtLib->document());
+    ModeAffichage = 0;
+    f.raise();
+}
+
+void Exporter(const FrmOrvane& f)
+{
+    const QString programme = !CheminTraitementTexte.isEmpty() ? CheminTraitementTexte
+                              : !CheminWriter.isEmpty()        ? CheminWriter
+                                                               : CheminWordPad;
+    GestionTextes::SauverTexteRtf(GestionRTF::DocumentVersRtf(*f.TxtLib->document()), TI::GetNomFichierCarte(), programme);
+}
+
+void EnvoyerEmail(const FrmOrvane& f)
+{
+    if (!ServicesDispatch.EnvoyerParEmail) return;
+    const QString chemin = DossierLocal + Ressources::Texte(1278) + QStringLiteral(".rtf");
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly) ||
+        fichier.write(Cp1252::Encoder(GestionRTF::DocumentVersRtf(*f.TxtLib->document()))) < 0 || !fichier.commit()) {
+        Messages::Afficher(fichier.errorString() + u' ', chemin);
+        return;
+    }
+    ServicesDispatch.EnvoyerParEmail(chemin, QString());
+}
+
+void ChangerRevolution(FrmOrvane& f, double jours)
+{
+    JourJulienSlot[1] += jours;
+    JourJulienSlot[2] += jours;
+    RafraichirDonnees(f);
+    if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+    f.CliqSurOk->show();
+}
+
+void Relier(FrmOrvane& f)
+{
+    if (f.property("relie").toBool()) return;
+    f.setProperty("relie", true);
+    FrmOrvane* p = &f;
+    QObject::connect(p, &FrmOrvane::Generer, p, [p] { Generer(*p); });
+    QObject::connect(p, &FrmOrvane::SaisirDonnees, p, [p] { Saisir(*p); });
+    QObject::connect(p, &FrmOrvane::Rafraichir, p, [p] { RafraichirDonnees(*p); });
+    QObject::connect(p, &FrmOrvane::ChangerRevolution, p, [p](double j) { ChangerRevolution(*p, j); });
+    QObject::connect(p, &FrmOrvane::Imprimer, p, [p] { Imprimer(*p); });
+    // F8: the printer options dialog, then the print unless it was cancelled.
+    QObject::connect(p, &FrmOrvane::ImprimerAvecOptions, p, [p] {
+        if (FrmImprimante::Afficher()) Imprimer(*p);
+    });
+    QObject::connect(p, &FrmOrvane::Exporter, p, [p] { Exporter(*p); });
+    QObject::connect(p, &FrmOrvane::EnvoyerEmail, p, [p] { EnvoyerEmail(*p); });
+    QObject::connect(p, &FrmOrvane::ModifierModule, p, [] {
+        PrendreFenetre();
+        GestionShowTextes::SetFichierModule(1);
+        if (FichierTexteCourant.isEmpty()) return;
+        const QString copie = GestionShowTextes::CopierModuleUtilisateur(FichierTexteCourant);
+        if (!copie.isEmpty() && ServicesDispatch.DemarrerProgramme)
+            ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), copie);
+    });
+    QObject::connect(p, &FrmOrvane::Quitter, p, [] { CommandeCourante = 0; });
+    // Activation hands the window's family, text command and module over to the program.
+    QObject::connect(p, &FrmOrvane::Activee, p, [] { PrendreFenetre(); });
+}
+
+// The window, made and joined when there is none; a hidden window takes its choices back from
+// the settings line.
+FrmOrvane* Ouvrir()
+{
+    FrmOrvane* f = FrmOrvane::Fenetre(true);
+    if (!f) return nullptr;
+    Relier(*f);
+    if (!f->isVisible()) f->ChargerChoix(Fichiers[kLigneChoix]);
+    return f;
+}
+
+void Afficher()
+{
+    FrmOrvane* f = Ouvrir();
+    if (!f) return;
+    PrendreFenetre();
+    f->CmdEMail->setVisible(true);
+    f->CmdWordPad->setVisible(!(CheminTraitementTexte.isEmpty() && CheminWriter.isEmpty() && CheminWordPad.isEmpty()));
+    RafraichirDonnees(*f);
+    f->show();
+    f->raise();
+}
+
+}  // namespace
+
+void Installer()
+{
+    BarreMenus::ServicesProduitTextes.LibelleMenu = [] { return Orvane::LibelleMenu(); };
+    BarreMenus::ServicesProduitTextes.Afficher = [] { Afficher(); };
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere =
+        [suivant = GestionShowTextes::ServicesCreation.AfficherTexteGenere](int16_t famille, const QString& titre,
+                                                                           const QString& rtf) {
+            if (famille != -1) {
+                if (suivant) suivant(famille, titre, rtf);
+                return;
+            }
+            FrmOrvane* f = Ouvrir();
+            if (!f) return;
+            GestionRTF::RtfVersDocument(rtf, *f->TxtLib->document());
+            const QStringList erreurs = GestionShowTextes::GestionImage(
+                *f->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), true);
+            for (const QString& e : erreurs) Messages::Afficher(e);
+            f->show();
+        };
+    // The dated studies' date search: command 106 over the period of slots 1 and 2 with the options
+    // the study wrote, its results file in the local folder, its events in date order.
+    Orvane::ServicesEtudes.RechercherTransits = [] {
+        std::vector<Orvane::EvenementTransit> evenements;
+        const Restaurer<int16_t> commande(CommandeCarte), courante(CommandeCourante);
+        CommandeCarte = CommandeCourante = 106;
+        const DX::ResultatRecherche r = DX::RechercherDates(106, DossierLocal + QStringLiteral("DatOvn.Tmp"));
+        for (const EnregistrementDate& e : r.enregistrements)
+            evenements.push_back({e.date1, e.Cible(), e.Mobile(), e.evenement});
+        return evenements;
+    };
+    Orvane::ServicesEtudes.ImageCarte = [](int16_t commande, const QString& fichier) {
+        AS::ExecuterCommandeClavier(commande, false);
+        ModeAffichage = 15;
+        EtatCarteModifie = true;
+        return AS::LireEcrireEtatCarte(fichier, false);
+    };
+}
+
+}  // namespace EtudesProduitFenetres
