@@ -6,6 +6,7 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "core/LangueTextes.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"

@@ -15,6 +15,7 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "drawing/Titres.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
