@@ -284,7 +284,7 @@ Liste ChargerPldChk(QString& ligneChoix, int32_t codeDemarrage)
 {
     // A line never saved: every box but the keys-only one (14).
     if (!ligneChoix.contains(u'1')) ligneChoix = QStringLiteral("1111111111111101");
-    // Box 0 the header, 1 to 13 the parts of the study (texts 9903 to 9915), 14 the keys-only
+    // Box 0 the header, 1 to 13 the parts of the study (texts 8876 to 8888), 14 the keys-only
     // display (under start code 136 only), 15 the cover page of a printed study.
     Liste l;
     for (int i = 0; i <= 15; ++i) {
@@ -293,8 +293,8 @@ Liste ChargerPldChk(QString& ligneChoix, int32_t codeDemarrage)
         c.item = i;
         c.libelle = i == 0    ? Ressources::Texte(4104)
                     : i == 14 ? (codeDemarrage == 136 ? Ressources::Texte(2088) : QString())
-                    : i == 15 ? Ressources::Texte(9916)
-                              : Ressources::Texte(9902 + i);
+                    : i == 15 ? Ressources::Texte(8889)
+                              : Ressources::Texte(8875 + i);
         c.cachee = c.libelle.isEmpty();
         // The natal part and the forecast stand a little apart.
         c.abaissee = i == 3 || i == 9;

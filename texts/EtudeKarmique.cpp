@@ -265,8 +265,8 @@ void GenererNatal(int16_t code, const QString& ligne)
             aucun = false;
             const bool nord = i <= 1;
             const bool deux = nord ? t[0].point >= 0 && t[1].point >= 0 : t[2].point >= 0 && t[3].point >= 0;
-            // "premier " or "deuxième " (texts 9900, 9901) when the node has two rulers.
-            const QString rang = deux ? Ressources::Texte(i == 0 || i == 2 ? 9900 : 9901) + u' ' : QString();
+            // "premier " or "deuxième " (texts 8873, 8874) when the node has two rulers.
+            const QString rang = deux ? Ressources::Texte(i == 0 || i == 2 ? 8873 : 8874) + u' ' : QString();
             const QString soustitre = Ressources::TexteParametres(
                 4670, {QStringLiteral("|1"), r.nom, QStringLiteral("|2"), rang, QStringLiteral("|3"),
                        Ressources::Texte(r.retrograde ? 3059 : 3058), QStringLiteral("|4"),

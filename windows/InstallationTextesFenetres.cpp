@@ -414,13 +414,13 @@ void TextePortrait()
 
 // ---- The studies of the study engine (437 dated forecast, 438 natal, 466 couple; family 4) ----
 
-// The captions of the study buttons of a command (texts 9919 to 9927); the dated forecast's third
+// The captions of the study buttons of a command (texts 8892 to 8900); the dated forecast's third
 // study (31 days in a row) is kept hidden.
 QList<int> TextesBoutonsEtude(int16_t commande)
 {
-    if (commande == 437) return {9919, 9920, 9921, 9922};
-    if (commande == 438) return {9923, 9924};
-    if (commande == 466) return {9925, 9926, 9927};
+    if (commande == 437) return {8892, 8893, 8894, 8895};
+    if (commande == 438) return {8896, 8897};
+    if (commande == 466) return {8898, 8899, 8900};
     return {};
 }
 
@@ -660,7 +660,7 @@ void DureesKarmiques(FrmShowTextes& f)
             boite->setPrefix(Ressources::Texte(2552) + u' ');
             const int16_t option = d.option;
             QObject::connect(boite, &QSpinBox::valueChanged, boite, [option](int v) { OptInt2[size_t(option)] = int16_t(v); });
-            auto* note = new QLabel(Ressources::Texte(9917), f.CadVelmor);
+            auto* note = new QLabel(Ressources::Texte(8890), f.CadVelmor);
             note->setObjectName(QString::fromLatin1(d.nom) + QStringLiteral("Note"));
             note->setWordWrap(true);
             colonne->insertWidget(rang, boite);
@@ -677,7 +677,7 @@ void MontrerChoixKarmique(const QString& titre)
     FrmShowTextes* f = FrmShowTextes::Fenetre(6, false);
     if (!f || !f->isVisible()) return;
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
-    f->DefinirChoix(Ressources::Texte(9918), ChoixTextes::ChargerPldChk(ligne, CodeDemarrage));
+    f->DefinirChoix(Ressources::Texte(8891), ChoixTextes::ChargerPldChk(ligne, CodeDemarrage));
     f->setProperty("commandeTexte", 468);
     f->setProperty("familleTexte", 6);
     f->setProperty("titreTexte", titre);
@@ -708,7 +708,7 @@ void TexteKarmique()
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
     ChoixTextes::ChargerPldChk(ligne, CodeDemarrage);
     PreparerCarteUnKarmique();
-    const QString titre = TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + Ressources::Texte(9902) + u' ' +
+    const QString titre = TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + Ressources::Texte(8875) + u' ' +
                           A2::CreditAuteurChiffre();
     GestionRTF::InitDocument();
     GestionShowTextes::CreerTexte(false, false, 14, titre);

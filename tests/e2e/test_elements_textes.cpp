@@ -57,6 +57,9 @@ TEST_F(ElementsTextes, PointsAndCuspsAreWrittenFromTheirLongitudesInDegrees)
             CuspesSlot[0][h] = (10.5 + 30 * h) * kRad;
         SystemeMaisonsSlot[0] = 0;
         CentreSlot[0] = 0;
+        // The positions alone: no second display system after them.
+        const int16_t second = OptInt[52];
+        OptInt[52] = 0;
         struct Cas {
             const char* texte;
             QString attendu;
@@ -73,6 +76,12 @@ TEST_F(ElementsTextes, PointsAndCuspsAreWrittenFromTheirLongitudesInDegrees)
             SCOPED_TRACE(c.texte);
             EXPECT_EQ(Remplacer(QString::fromLatin1(c.texte)), c.attendu);
         }
+        // With the houses as second system (the factory setting) a point's position is followed by
+        // its house: the Sun at 123.46 deg lies between the cusps at 100.5 and 130.5 deg.
+        OptInt[52] = 1;
+        EXPECT_EQ(Remplacer(QStringLiteral("&&01P")), QStringLiteral("03\u00b0 27' 24\" Lion Maison IV"));
+        EXPECT_EQ(Remplacer(QStringLiteral("&&01M")), QStringLiteral("10\u00b0 30'  B\u00e9lier"));
+        OptInt[52] = 0;
         // Eight sectors: no ninth house.
         SystemeMaisonsSlot[0] = 18;
         EXPECT_EQ(Remplacer(QStringLiteral("&&08M|&&09M")), QStringLiteral("10\u00b0 30'  Scorpion|"));
@@ -83,6 +92,7 @@ TEST_F(ElementsTextes, PointsAndCuspsAreWrittenFromTheirLongitudesInDegrees)
         CentreSlot[0] = 0;
         FC::EcrireOptStr(10, selection);
         CommandeCarte = carte;
+        OptInt[52] = second;
     });
 }
 

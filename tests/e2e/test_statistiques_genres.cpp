@@ -30,6 +30,7 @@
 #include "statistics/forms/FrmStatSelection.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
 #include "CartesStatistiquesEssai.h"
+#include "tables/forms/FenetresTableau.h"
 
 #include <QDir>
 #include <QFile>
@@ -678,7 +679,8 @@ TEST_F(GenresStatistiques, TheDistancesFileWithTheEventsFile)
         Repartir(cartes, QStringLiteral("Distances.sta"));
         CodeDemarrage = code;
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-        EXPECT_TRUE(GestionGrille::Memoire().lignes.empty());
+        // The script's DIS lines write their tables into its listing; the run opens no table window.
+        EXPECT_EQ(FenetresTableau::Fenetre(FenetresTableau::Courante()), nullptr);
         QFile resultat(DossierCartes + QStringLiteral("Distances.sta"));
         ASSERT_TRUE(resultat.open(QIODevice::ReadOnly));
         const QString texte = QString::fromLatin1(resultat.readAll());
