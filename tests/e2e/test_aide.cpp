@@ -584,6 +584,8 @@ TEST_F(AideUtilisateur, TheMouseOnTheLessonPictureWorksOnTheCardAndTheChartWindo
             ASSERT_NE(carte, nullptr);
             const double soleilNatal = LongitudePoint[0][0];
             const double jourNatal = JourJulienSlot[0];
+            const QString nomNatal = NomSlot[0];
+            ASSERT_EQ(nomNatal, QStringLiteral("Raroza"));
             // 15 March 1965: the Sun in the last degrees of Pisces.
             ASSERT_NEAR(soleilNatal * 180.0 / M_PI, 354.7, 0.5);
             // Over its Sun the chart window describes it.
@@ -616,8 +618,11 @@ TEST_F(AideUtilisateur, TheMouseOnTheLessonPictureWorksOnTheCardAndTheChartWindo
             CliquerMot(lecon, int(texte.indexOf(QStringLiteral("Vestal"))));
             ASSERT_EQ(f->FicheCourante(), 1);
             ASSERT_EQ(f->Onglets()->currentIndex(), 2);
-            // Drawing the card gave the slots back to the chart window at once.
+            // Drawing the card gave the slots back to the chart window at once: its chart, and the
+            // line of its slot 0 (the card's line went into slot 0 only for the drawing).
             EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
+            EXPECT_DOUBLE_EQ(JourJulienSlot[0], jourNatal);
+            EXPECT_EQ(NomSlot[0], nomNatal);
             EXPECT_FALSE(SauvegardeLecon[0]);
 
             // The card's Sun on the picture, where its drawing left its click zone.
@@ -651,6 +656,7 @@ TEST_F(AideUtilisateur, TheMouseOnTheLessonPictureWorksOnTheCardAndTheChartWindo
             QApplication::processEvents();
             const QImage apres = image->pixmap().toImage();
             EXPECT_NE(apres, avant);
+            if (qEnvironmentVariableIsSet("AIDE_REGARD")) apres.save(QStringLiteral("/tmp/fiche_soleil.png"));
             // A small move keeps the description; the chart window's tooltip is left as it was.
             BougerSouris(image, soleil + QPoint(1, 0));
             EXPECT_TRUE(image->toolTip().startsWith(QStringLiteral("SOLEIL 19° 54'"))) << qPrintable(image->toolTip());
