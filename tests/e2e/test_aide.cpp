@@ -671,6 +671,18 @@ TEST_F(AideUtilisateur, TheMouseOnTheLessonPictureWorksOnTheCardAndTheChartWindo
             EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
             EXPECT_DOUBLE_EQ(JourJulienSlot[0], jourNatal);
 
+            // Again on the picture, then the main window comes to the front: leaving the lessons
+            // window gives the chart back.
+            f->activateWindow();
+            QApplication::processEvents();
+            BougerSouris(image, soleil);
+            EXPECT_TRUE(SauvegardeLecon[0]);
+            EXPECT_NEAR(LongitudePoint[0][0] * 180.0 / M_PI, 199.906, 0.02);
+            fenetre.activateWindow();
+            QApplication::processEvents();
+            EXPECT_FALSE(SauvegardeLecon[0]);
+            EXPECT_EQ(ModeAffichage, 0);
+            EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
             // Again on the picture, then the lessons window is closed: the chart comes back too.
             BougerSouris(image, soleil);
             QApplication::processEvents();
@@ -683,7 +695,6 @@ TEST_F(AideUtilisateur, TheMouseOnTheLessonPictureWorksOnTheCardAndTheChartWindo
             EXPECT_TRUE(garde.isNull());
             EXPECT_FALSE(SauvegardeLecon[0]);
             EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
-            (void)fenetre;
         },
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
 }
