@@ -137,7 +137,8 @@ void ConnecterZone(QMdiArea* zone)
     // front (after a dialog, or the desktop's focus): that is no change of window, and restoring the
     // window's chart then would overwrite the command under way.
     QObject::connect(zone, &QMdiArea::subWindowActivated, zone, [derniere = QPointer<QMdiSubWindow>()](QMdiSubWindow* sous) mutable {
-        if (!sous || sous == derniere) return;
+        // While the slots hold the lesson picture's chart, the same window coming back reloads its own.
+        if (!sous || (sous == derniere && !SauvegardeLecon[0])) return;
         derniere = sous;
         if (ChargementFormulaire) return;
         if (auto* f = dynamic_cast<FrmCarte*>(sous->widget())) f->Activer();

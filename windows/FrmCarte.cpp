@@ -151,7 +151,9 @@ void FrmCarte::Activer()
     AS::ChoisirFenetreLibre(false);
     if (ModeAffichage == 3) return;
     ModeAffichage = 0;
-    if (CommandeCarte != 0 && CommandeCarte != 254 && precedent != m_tag) AS::SauverChargerSession(0, true);
+    // The window's own chart comes back into the slots when they hold the lesson picture's.
+    if (SauvegardeLecon[0] || (CommandeCarte != 0 && CommandeCarte != 254 && precedent != m_tag))
+        AS::SauverChargerSession(0, true);
     FenetreCarteActive = true;
     CommandeTableau = 254;
     CommandeFenetreActive = CommandeFenetre;
@@ -307,7 +309,7 @@ void FrmCarte::SourisEnfoncee(int index, Qt::MouseButton bouton, Qt::KeyboardMod
     // The click on a panel button that launched a command does not act on the chart too.
     if (Metro::SourisCarteRetenue(QTime::currentTime().msecsSinceStartOfDay() / 1000.0)) return;
     if (Visual::ScriptEnCours) return;
-    if (FenetreCarteCourante < 0) Activer();
+    if (FenetreCarteCourante < 0 || SauvegardeLecon[0]) Activer();
     FenetreCarteCourante = m_tag;
     NiveauCourant = int16_t(index);
     DefinirSlotNiveau(CommandesPictures[size_t(index)]);

@@ -17,7 +17,11 @@
 #include "core/MiseEnForme.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/Titres.h"
+#include "drawing/ZonesClic.h"
+#include "windows/SourisCarte.h"
+#include "windows/FenetresCarte.h"
 #include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "platform/SurfaceImage.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
@@ -181,6 +185,7 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
             m_imageFiche->setAlignment(Qt::AlignCenter);
             m_imageFiche->setMinimumSize(200, 200);
             m_imageFiche->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+            m_imageFiche->setMouseTracking(true);
             m_imageFiche->installEventFilter(this);
             m_onglets->addTab(m_imageFiche, SansEsperluetteCours(Ressources::Texte(3525)));
             m_lettres.push_back(lettre);
@@ -245,6 +250,7 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
 FrmCours::~FrmCours()
 {
     if (Surfaces.cours == m_surfaceFiche.get()) Surfaces.cours = nullptr;
+    RendreEtatFenetreCarte();
 }
 
 QChar FrmCours::LettreCourante() const
@@ -576,9 +582,13 @@ bool FrmCours::AfficherFiche(const QString& cle)
     if (!QFileInfo(m_cheminFiches).isFile()) return false;
     const int onglet = int(std::find(m_lettres.begin(), m_lettres.end(), QChar(u'F')) - m_lettres.begin());
     if (onglet < int(m_lettres.size())) m_onglets->setCurrentIndex(onglet);
+    // The chart window's state is saved before the card's line takes slot 0 (unless the slots
+    // already hold the lesson picture's chart): the drawing gives it back afterwards.
+    if (!DossierTemp.isEmpty() && ModeAffichage != 12) AS::SauverChargerSession(0, false);
     bool erreur = false;
     SA::ChargerLigneCarte(true, 0, m_fiches[size_t(numero - 1)].ligne, erreur);
     const bool trace = !erreur && TracerFiche(annee == 0 ? 78 : 405, annee);
+    if (erreur && !DossierTemp.isEmpty() && ModeAffichage != 12) AS::SauverChargerSession(0, true);
     const QString nom = m_fiches[size_t(numero - 1)].nom;
     const QString nomJoint = TI::JoindreNomPrenom(nom.section(u'*', 0, 0), nom.section(u'*', 1));
     if (onglet < int(m_lettres.size())) {
@@ -610,12 +620,11 @@ bool FrmCours::TracerFiche(int16_t commande, int annee)
     const int cote = std::max(200, std::min(taille.width(), taille.height()));
     if (!m_surfaceFiche || m_surfaceFiche->Image().size() != QSize(cote, cote))
         m_surfaceFiche = std::make_unique<SurfaceImage>(QSize(cote, cote));
-    // The chart windows keep their own chart: their state is saved before the card's chart takes
-    // the slots and the drawing state, and restored after it; the options the drawing changes are
-    // put back as they were.
+    // The chart windows keep their own chart: their state is restored after the card's drawing,
+    // and the options the drawing changes are put back as they were
     const int16_t modeAvant = ModeAffichage;
+    // (saved by the caller before the card's line was loaded).
     const bool sauver = !DossierTemp.isEmpty() && modeAvant != 12;
-    if (sauver) AS::SauverChargerSession(0, false);
     const auto commandes = std::array<int16_t, 4>{CommandeCourante, CommandeCarte, CommandePrecedente, CommandeSecondaire};
     const auto optInt = OptInt;
     const auto optInt2 = OptInt2;
@@ -623,6 +632,8 @@ bool FrmCours::TracerFiche(int16_t commande, int annee)
     const auto jours = JourJulienSlot;
     const auto calendriers = CalendrierSlot;
     const int16_t sortie = SortieRecherche;
+    // The chart windows' click zones are theirs: the card's drawing leaves its own apart.
+    const auto zonesFenetres = std::make_unique<Visual::ZonesClicType>(Visual::ZonesClic);
     OptInt[6] = 0;  // tropical
     AS::ReinitNiveaux();
     Surfaces.cours = m_surfaceFiche.get();
@@ -666,12 +677,20 @@ bool FrmCours::TracerFiche(int16_t commande, int annee)
         m_longitudesFiche.assign(LongitudePoint[0].begin(), LongitudePoint[0].end());
     } else {
         CommandeCarte = CommandeCourante = 78;
+        // Level 0 holds the natal chart of entry slot 0: the mouse finds its points there.
+        CommandesNiveaux[0] = 78;
+        SaisiesNiveaux[0] = 0;
         GestionOptions::ChoisirTypeAffichage(78, OptInt[29]);
         GestionOptions::ReinitMaisonsCartes();
         CarteCalculee = false;
         AS::CalculerTracer(true);
         m_longitudesFiche.assign(LongitudePoint[0].begin(), LongitudePoint[0].end());
     }
+    // The lesson picture's own state (its chart and the options it was drawn with), loaded back
+    // by the mouse on the picture.
+    if (!DossierTemp.isEmpty()) AS::SauverChargerSession(0, false);
+    m_zonesFiche = std::make_unique<Visual::ZonesClicType>(Visual::ZonesClic);
+    Visual::ZonesClic = *zonesFenetres;
     OptInt = optInt;
     OptInt2 = optInt2;
     OptStr = optStr;
@@ -766,8 +785,106 @@ QString FrmCours::ActiverMotGras(QTextEdit* boite)
     return texte;
 }
 
+// ---- The mouse on the lesson picture --------------------------------------------------------------
+
+namespace {
+
+int16_t BoutonFiche(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
+
+int16_t BoutonsTenusFiche(Qt::MouseButtons b)
+{
+    return int16_t((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
+}
+
+int16_t MajusculesFiche(Qt::KeyboardModifiers m)
+{
+    return int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
+}
+
+}  // namespace
+
+void FrmCours::PasserModeLecon()
+{
+    if (DossierTemp.isEmpty()) return;
+    // The chart window's state is saved first, unless the slots already hold the lesson's.
+    if (ModeAffichage != 12) AS::SauverChargerSession(0, false);
+    ModeAffichage = 12;
+    if (SauvegardeLecon[1]) AS::SauverChargerSession(0, true);
+}
+
+void FrmCours::RendreEtatFenetreCarte()
+{
+    // The chart slots go back to the chart window whose state was saved before the lesson's
+    // chart was loaded into them.
+    if (!SauvegardeLecon[0] || DossierTemp.isEmpty()) return;
+    const int16_t mode = ModeAffichage;
+    if (mode == 12) ModeAffichage = 0;
+    AS::SauverChargerSession(0, true);
+    if (mode != 12) ModeAffichage = mode;
+}
+
+void FrmCours::SourisFiche(int evenement, Qt::MouseButton bouton, Qt::MouseButtons boutons, Qt::KeyboardModifiers mod,
+                           QPointF pixels)
+{
+    // Nothing is drawn before the first card, and no lesson chart is in the state files without
+    // a temp folder; the transits calendar of a card is a graph of dates, with no chart state of
+    // its own to load.
+    if (!m_surfaceFiche || !m_zonesFiche || m_ficheCourante < 0 || m_commandeTracee != 78 || DossierTemp.isEmpty())
+        return;
+    if (Visual::ScriptEnCours) return;
+    if (evenement == 2) ModeAffichage = 12;
+    else PasserModeLecon();
+    if (!SauvegardeLecon[0]) return;
+    // The picture is centred in its label: the surface's pixels start at the picture's corner.
+    const QPixmap image = m_imageFiche->pixmap();
+    const QPointF coin((m_imageFiche->width() - image.width()) / 2.0, (m_imageFiche->height() - image.height()) / 2.0);
+    const QPointF u = m_surfaceFiche->DepuisPixels(pixels - coin);
+    // The lesson picture's click zones stand in for the chart windows' for the time of the event.
+    const auto zonesFenetres = std::make_unique<Visual::ZonesClicType>(Visual::ZonesClic);
+    Visual::ZonesClic = *m_zonesFiche;
+    SurfaceDessin* surfaceAvant = Surfaces.cours;
+    Surfaces.cours = m_surfaceFiche.get();
+    // The description shown last, and a mark telling whether the event showed one (a small move
+    // keeps the tooltip as it is).
+    const QString bulleAvant = Visual::InfoBulleCourante;
+    const QString inchangee(QChar(0xFFFF));
+    Visual::InfoBulleCourante = inchangee;
+    const int16_t commande = CommandeCourante;
+    CommandeCourante = CommandeFenetre;
+    const float x = float(u.x()), y = float(u.y());
+    const int16_t maj = MajusculesFiche(mod);
+    switch (evenement) {
+    case 0: Visual::SourisEnfoncee(*m_surfaceFiche, 0, BoutonFiche(bouton), maj, x, y); break;
+    case 1: Visual::SourisDeplacee(*m_surfaceFiche, 0, BoutonsTenusFiche(boutons), maj, x, y); break;
+    default: Visual::SourisRelachee(*m_surfaceFiche, 0, BoutonFiche(bouton), maj, x, y); break;
+    }
+    CommandeCourante = commande;
+    *m_zonesFiche = Visual::ZonesClic;
+    Visual::ZonesClic = *zonesFenetres;
+    Surfaces.cours = surfaceAvant;
+    if (Visual::InfoBulleCourante == inchangee) Visual::InfoBulleCourante = bulleAvant;
+    else m_imageFiche->setToolTip(Visual::InfoBulleCourante);
+    // What the event drew (a point's aspects, a turned dial) shows on the picture.
+    m_imageFiche->setPixmap(QPixmap::fromImage(m_surfaceFiche->Image()));
+}
+
+void FrmCours::changeEvent(QEvent* evenement)
+{
+    // Leaving the lessons window gives the chart slots back to the chart window.
+    if (evenement->type() == QEvent::ActivationChange && !isActiveWindow()) RendreEtatFenetreCarte();
+    QWidget::changeEvent(evenement);
+}
+
 bool FrmCours::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (objet == m_imageFiche && m_imageFiche) {
+        const auto t = evenement->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
+            const auto* souris = static_cast<QMouseEvent*>(evenement);
+            SourisFiche(t == QEvent::MouseButtonPress ? 0 : t == QEvent::MouseMove ? 1 : 2, souris->button(),
+                        souris->buttons(), souris->modifiers(), souris->position());
+        }
+    }
     if (evenement->type() == QEvent::MouseButtonRelease) {
         const auto* souris = static_cast<QMouseEvent*>(evenement);
         for (QTextEdit* boite : m_textes)

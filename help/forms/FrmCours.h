@@ -26,6 +26,9 @@ class QTabWidget;
 class QTextEdit;
 class QScrollBar;
 class SurfaceImage;
+namespace Visual {
+struct ZonesClicType;
+}
 
 // The picture window of a diagram: the picture stretched to the window, which keeps the picture's
 // proportions when it opens; a double click brings the lessons window back at the tab whose text
@@ -119,9 +122,22 @@ public:
     int AnneeTracee() const { return m_anneeTracee; }
     // The longitudes (radians) of the chart points of the card drawn last, as computed for it.
     const std::vector<double>& LongitudesFiche() const { return m_longitudesFiche; }
+    // The click zones the card drawn last left on the lesson picture (null before the first card).
+    // They are kept apart: the chart windows keep their own zones while a card is drawn.
+    const Visual::ZonesClicType* ZonesFiche() const { return m_zonesFiche.get(); }
+    // The surface the cards are drawn on (null before the first card).
+    const SurfaceImage* SurfaceFiche() const { return m_surfaceFiche.get(); }
+    // The mouse on the lesson picture (0 press, 1 move, 2 release; pixels of the picture widget):
+    // it does what it does on a chart window's picture (point descriptions, a point's aspects,
+    // the chart menus) on the card's chart. Before a press or a move the chart window's state is
+    // saved and the lesson picture's loaded into the chart slots; a chart window reloads its own
+    // when it is used next, or when this window loses the focus.
+    void SourisFiche(int evenement, Qt::MouseButton bouton, Qt::MouseButtons boutons, Qt::KeyboardModifiers mod,
+                     QPointF pixels);
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
 
 private:
     void ChargerFiches();
@@ -162,4 +178,7 @@ private:
     int m_anneeTracee = 0;
     bool m_majFiche = false;
     std::vector<double> m_longitudesFiche;
+    std::unique_ptr<Visual::ZonesClicType> m_zonesFiche;
+    void PasserModeLecon();
+    void RendreEtatFenetreCarte();
 };

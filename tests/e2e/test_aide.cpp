@@ -18,6 +18,12 @@
 #include "shell/RequetesDessin.h"
 #include "windows/FrmPostMenu.h"
 #include "windows/FrmShowPopUp.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "drawing/ZonesClic.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "platform/SurfaceImage.h"
+#include "shell/EtatFenetres.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -421,6 +427,14 @@ void EcrireCours(const QString& dossier)
            "Raroza,1975031406.15,004W3000,48N0700,France,Rennes,UT,M.,,,,\r\n");
 }
 
+// The mouse moved over a widget with no button held, as the window system delivers it.
+void BougerSouris(QWidget* w, QPoint p)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+}
+
 // A real click of the mouse inside the word that starts at a position of a text box.
 void CliquerMot(QTextEdit* boite, int position)
 {
@@ -550,6 +564,139 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         EXPECT_EQ(essai::PagesPdf(pdfCarte).size(), 1);
         f->close();
     });
+}
+
+// The mouse on the lesson picture works on the card's chart as on a chart window's: over the
+// card's Sun the picture's tooltip describes that Sun (13 October 1992: Libra, Meeus example
+// 25.b), a click on it draws its aspects on the picture, and meanwhile the chart slots hold the
+// card's chart. The user's natal chart is never lost: pressing on its chart window brings its
+// chart back into the slots, and leaving the lessons window does the same.
+TEST_F(AideUtilisateur, TheMouseOnTheLessonPictureWorksOnTheCardAndTheChartWindowGetsItsChartBack)
+{
+    QTemporaryDir programme;
+    ASSERT_TRUE(programme.isValid());
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            ASSERT_EQ(CodeLangueTexte, QStringLiteral("FR"));
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            FrmCarte* carte = GestionCarte::FenetresCarte[0];
+            ASSERT_NE(carte, nullptr);
+            const double soleilNatal = LongitudePoint[0][0];
+            const double jourNatal = JourJulienSlot[0];
+            const QString nomNatal = NomSlot[0];
+            ASSERT_EQ(nomNatal, QStringLiteral("Raroza"));
+            // 15 March 1965: the Sun in the last degrees of Pisces.
+            ASSERT_NEAR(soleilNatal * 180.0 / M_PI, 354.7, 0.5);
+            // Over its Sun the chart window describes it.
+            const QPointF zoneNatale(Visual::ZonesClic.pointsX[3][0][0], Visual::ZonesClic.pointsY[3][0][0]);
+            BougerSouris(carte->Pic[0], carte->Pic[0]->Surface().VersPixels(zoneNatale).toPoint());
+            EXPECT_TRUE(carte->Pic[0]->toolTip().startsWith(QStringLiteral("SOLEIL 24°"))) << qPrintable(carte->Pic[0]->toolTip());
+
+            const QString installe = DossierProgramme;
+            for (const QFileInfo& e : QDir(installe).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+                ASSERT_TRUE(QFile::link(e.absoluteFilePath(), programme.filePath(e.fileName())));
+            DossierProgramme = Dossiers::TerminerParBarre(programme.path());
+            EcrireCours(DossierProgramme);
+            const auto remettre = qScopeGuard([&] { DossierProgramme = installe; });
+
+            FrmCours* f = FrmCours::Ouvrir(392);
+            ASSERT_NE(f, nullptr);
+            f->resize(1000, 800);
+            QApplication::processEvents();
+            QLabel* image = f->ImageFiche();
+            ASSERT_NE(image, nullptr);
+            // Before any card the picture does nothing with the mouse.
+            BougerSouris(image, image->rect().center());
+            QApplication::processEvents();
+            EXPECT_TRUE(image->toolTip().isEmpty());
+            EXPECT_FALSE(SauvegardeLecon[0]);
+
+            f->Onglets()->setCurrentIndex(1);
+            QTextEdit* lecon = f->Texte(u'C');
+            const QString texte = lecon->toPlainText();
+            CliquerMot(lecon, int(texte.indexOf(QStringLiteral("Vestal"))));
+            ASSERT_EQ(f->FicheCourante(), 1);
+            ASSERT_EQ(f->Onglets()->currentIndex(), 2);
+            // Drawing the card gave the slots back to the chart window at once: its chart, and the
+            // line of its slot 0 (the card's line went into slot 0 only for the drawing).
+            EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
+            EXPECT_DOUBLE_EQ(JourJulienSlot[0], jourNatal);
+            EXPECT_EQ(NomSlot[0], nomNatal);
+            EXPECT_FALSE(SauvegardeLecon[0]);
+
+            // The card's Sun on the picture, where its drawing left its click zone.
+            ASSERT_NE(f->ZonesFiche(), nullptr);
+            ASSERT_NE(f->SurfaceFiche(), nullptr);
+            const QPointF zone(f->ZonesFiche()->pointsX[3][0][0], f->ZonesFiche()->pointsY[3][0][0]);
+            ASSERT_LT(zone.y(), 29999);
+            ASSERT_FALSE(zone.isNull());
+            const QPixmap dessin = image->pixmap();
+            const QPointF coin((image->width() - dessin.width()) / 2.0, (image->height() - dessin.height()) / 2.0);
+            const QPoint soleil = (f->SurfaceFiche()->VersPixels(zone) + coin).toPoint();
+            ASSERT_TRUE(image->rect().contains(soleil));
+            BougerSouris(image, soleil);
+            QApplication::processEvents();
+            const QString bulle = image->toolTip();
+            // The Sun of 1992 October 13.0: 199 deg 54' is 19 deg 54' of Libra.
+            EXPECT_TRUE(bulle.startsWith(QStringLiteral("SOLEIL 19° 54'"))) << qPrintable(bulle);
+            EXPECT_TRUE(bulle.contains(QStringLiteral("Bal"))) << qPrintable(bulle);
+            // Meanwhile the slots hold the card's chart (Meeus, example 25.b: 199.906 degrees).
+            EXPECT_TRUE(SauvegardeLecon[0]);
+            EXPECT_NEAR(LongitudePoint[0][0] * 180.0 / M_PI, 199.906, 0.02);
+            // Away from every item the tooltip goes.
+            BougerSouris(image, QPoint(2, 2));
+            QApplication::processEvents();
+            EXPECT_TRUE(image->toolTip().isEmpty()) << qPrintable(image->toolTip());
+
+            // A click on the Sun draws its aspects, as on a chart window.
+            const QImage avant = image->pixmap().toImage();
+            BougerSouris(image, soleil);
+            QTest::mouseClick(image, Qt::LeftButton, {}, soleil);
+            QApplication::processEvents();
+            const QImage apres = image->pixmap().toImage();
+            EXPECT_NE(apres, avant);
+            if (qEnvironmentVariableIsSet("AIDE_REGARD")) apres.save(QStringLiteral("/tmp/fiche_soleil.png"));
+            // A small move keeps the description; the chart window's tooltip is left as it was.
+            BougerSouris(image, soleil + QPoint(1, 0));
+            EXPECT_TRUE(image->toolTip().startsWith(QStringLiteral("SOLEIL 19° 54'"))) << qPrintable(image->toolTip());
+            EXPECT_TRUE(carte->Pic[0]->toolTip().startsWith(QStringLiteral("SOLEIL 24°")));
+            EXPECT_NEAR(LongitudePoint[0][0] * 180.0 / M_PI, 199.906, 0.02);
+            // The user's chart window: a press on its picture gives it back its own chart.
+            QTest::mouseClick(carte->Pic[0], Qt::LeftButton, {}, QPoint(3, 3));
+            QApplication::processEvents();
+            EXPECT_FALSE(SauvegardeLecon[0]);
+            EXPECT_EQ(ModeAffichage, 0);
+            EXPECT_EQ(CommandeFenetre, 78);
+            EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
+            EXPECT_DOUBLE_EQ(JourJulienSlot[0], jourNatal);
+
+            // Again on the picture, then the main window comes to the front: leaving the lessons
+            // window gives the chart back.
+            f->activateWindow();
+            QApplication::processEvents();
+            BougerSouris(image, soleil);
+            EXPECT_TRUE(SauvegardeLecon[0]);
+            EXPECT_NEAR(LongitudePoint[0][0] * 180.0 / M_PI, 199.906, 0.02);
+            fenetre.activateWindow();
+            QApplication::processEvents();
+            EXPECT_FALSE(SauvegardeLecon[0]);
+            EXPECT_EQ(ModeAffichage, 0);
+            EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
+            // Again on the picture, then the lessons window is closed: the chart comes back too.
+            BougerSouris(image, soleil);
+            QApplication::processEvents();
+            EXPECT_TRUE(SauvegardeLecon[0]);
+            EXPECT_NEAR(LongitudePoint[0][0] * 180.0 / M_PI, 199.906, 0.02);
+            QPointer<FrmCours> garde(f);
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            EXPECT_TRUE(garde.isNull());
+            EXPECT_FALSE(SauvegardeLecon[0]);
+            EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
+        },
+        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
 }
 
 }  // namespace essai_aide
