@@ -103,7 +103,7 @@ TEST_F(AideUtilisateur, F1InTheNatalParametersDialogOpensTheNatalPageInTheChosen
              });
     ASSERT_TRUE(dialogueVu);
     EXPECT_TRUE(source.endsWith(QStringLiteral("/aiuto/html/Natal.htm"))) << qPrintable(source);
-    EXPECT_TRUE(texte.contains(QStringLiteral("Il tema natale viene calcolato"))) << qPrintable(texte.left(200));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Il Tema Natale \u00e8 il punto di partenza"))) << qPrintable(texte.left(200));
     EXPECT_EQ(message, QString());
 }
 

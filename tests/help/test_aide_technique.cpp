@@ -101,7 +101,7 @@ TEST_F(AideTechniqueTest, WithoutTheTechnicalHelpTheGeneralHelpShowsTheCommandsP
     ASSERT_TRUE(f->isVisible());
     EXPECT_TRUE(f->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/help/html/AideTech.htm")))
         << qPrintable(f->Navigateur()->source().toLocalFile());
-    EXPECT_TRUE(f->Navigateur()->toPlainText().contains(QStringLiteral("The technical help opens in its own window")));
+    EXPECT_TRUE(f->Navigateur()->toPlainText().contains(QStringLiteral("If the technical help is not installed, this page of the general help opens instead.")));
     EXPECT_FALSE(f->Message()->isVisible());
     // Another command goes on to the general help whatever the technical help.
     DossierProgramme = QStringLiteral(VELMOR_DONNEES_AIDE);
