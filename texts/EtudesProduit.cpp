@@ -1088,7 +1088,7 @@ void GenererEtudes(int16_t codeSortie)
     if (c[kKarmique]) etude(2, "KARM", 0, EtudeKarmique);
     if (c[kProfessionnel]) etude(3, "PROF", 0, EtudeProfessionnelle);
     if (c[kEnfant]) etude(4, "ENFA", 0, EtudeEnfant);
-    if (c[kNumerologie] && NumerologieDisponible()) etude(5, "NUME", 4, [] { EtudeNumerologie(); });
+    if (c[kNumerologie]) etude(5, "NUME", 4, [] { EtudeNumerologie(); });
     if (c[kCouple]) etude(6, "COUP", 2, [] { EtudeCouple(SlotPartenaire); });
     if (c[kTransits]) {
         OptInt2[55] = 12;

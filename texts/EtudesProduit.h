@@ -187,10 +187,9 @@ struct NombresEtude {
     std::array<int, 10> comptes{};
     int anneePersonnelle = 1;
 };
-// The numbers of the names and birth of slot 0 (the numerology of the study engine); false when
-// that numerology is not part of the program.
+// The numbers of the names and birth of slot 0 (the numerology of the study engine).
 bool NombresNumerologie(const QString& nom, const QString& prenom, int annee, NombresEtude& n);
-bool NumerologieDisponible();
+
 // Digit sums until one digit, 11 or 22; the text index (11 is 10, 22 is 11).
 int ReduireNombre(int n);
 int IndexNombre(int n);

@@ -11,10 +11,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
-#if __has_include("texts/Numerologie.h")
 #include "texts/Numerologie.h"
-#define VELMOR_NUMEROLOGIE 1
-#endif
 
 namespace Orvane {
 
@@ -33,7 +30,6 @@ int IndexNombre(int n) { return n == 11 ? 10 : n == 22 ? 11 : n; }
 
 bool NombresNumerologie(const QString& nom, const QString& prenom, int annee, NombresEtude& n)
 {
-#ifdef VELMOR_NUMEROLOGIE
     Numero::CalculerNombres(nom, prenom, annee);
     const Numero::Nombres& r = Numero::Resultats;
     n.cheminDeVie = r.CheminDeVie;
@@ -45,22 +41,6 @@ bool NombresNumerologie(const QString& nom, const QString& prenom, int annee, No
     for (size_t v = 0; v < 10; ++v) n.comptes[v] = r.ComptesValeurs[v];
     n.anneePersonnelle = r.AnneePersonnelle;
     return true;
-#else
-    (void)nom;
-    (void)prenom;
-    (void)annee;
-    (void)n;
-    return false;
-#endif
-}
-
-bool NumerologieDisponible()
-{
-#ifdef VELMOR_NUMEROLOGIE
-    return true;
-#else
-    return false;
-#endif
 }
 
 QString ImageNombre(const QString& nom, int nombre)

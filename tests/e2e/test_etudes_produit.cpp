@@ -123,7 +123,7 @@ TEST_F(EtudesProduitProgramme, TheNatalStudyOfTheProductWindowIsWrittenAsCards)
         EXPECT_TRUE(f->CliqSurOk->isVisible());
         EXPECT_EQ(f->CmdCan->text(), QStringLiteral("&Quitter"));
         // Numerology needs the program's numerology; help has no file: both wait, disabled.
-        EXPECT_EQ(f->QorChk[Orvane::kNumerologie]->isEnabled(), Orvane::NumerologieDisponible());
+        EXPECT_TRUE(f->QorChk[Orvane::kNumerologie]->isEnabled());
         EXPECT_FALSE(f->CmdAid->isEnabled());
 
         f->CmdOk->click();

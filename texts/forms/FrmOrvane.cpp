@@ -76,8 +76,6 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
         choix->addWidget(b);
         connect(b, &QCheckBox::toggled, this, [this, i] { ChoixModifie(i); });
     }
-    // The numerology study needs the program's numerology.
-    QorChk[Orvane::kNumerologie]->setEnabled(Orvane::NumerologieDisponible());
     choix->addStretch(1);
     auto* retours = new QHBoxLayout;
     retours->addWidget(CmdMoins1R);
