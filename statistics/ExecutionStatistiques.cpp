@@ -316,33 +316,6 @@ int32_t RepartirFichiers(const QStringList& chemins, int16_t genre, const std::f
 
 namespace {
 
-// Every option in memory, put back as it was.
-struct InstantaneOptions {
-    decltype(OptInt) i = OptInt;
-    decltype(OptInt2) i2 = OptInt2;
-    decltype(OptStr) str = OptStr;
-    decltype(OptCouleur) couleur = OptCouleur;
-    decltype(OptReel) reel = OptReel;
-    decltype(OptSimple) simple = OptSimple;
-    decltype(OptZod) zod = OptZod;
-    decltype(OptPointsDef) points = OptPointsDef;
-    decltype(OptMiPoints) mipoints = OptMiPoints;
-    QString titre = OptTitre;
-    void Restaurer() const
-    {
-        OptInt = i;
-        OptInt2 = i2;
-        OptStr = str;
-        OptCouleur = couleur;
-        OptReel = reel;
-        OptSimple = simple;
-        OptZod = zod;
-        OptPointsDef = points;
-        OptMiPoints = mipoints;
-        OptTitre = titre;
-    }
-};
-
 // The school whose preset goes with a dominant-planet method during a strengths file (-2: none).
 int16_t EcoleDeMethode(int16_t methode)
 {
@@ -391,7 +364,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         std::optional<InstantaneOptions> options;   // a strengths file: every option as before
         ~Garde()
         {
-            if (options) options->Restaurer();
+            if (options) options->Remettre();
             AccesOptionsSuspendu = false;
             OptInt[51] = detail;
             OptStr[10] = choix;
@@ -452,7 +425,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         ~GardeImpression() { ServicesSortieScript.ImprimerLigne = avant; }
     } gardeImpression{imprimerAvant};
     if (forces) {
-        garde.options.emplace();
+        garde.options = InstantaneOptions::Prendre();
         AccesOptionsSuspendu = true;
         const int16_t ecole = EcoleDeMethode(OptInt[38]);
         if (ecole != -2 && appliquerEcole) appliquerEcole(ecole);
