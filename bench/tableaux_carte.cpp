@@ -24,13 +24,19 @@ namespace {
 constexpr int16_t kCommandes[] = {56,  29,  31,  47,  92,  495, 623, 57,  87,  461, 183, 295, 37,  493, 93,  91, 188,
                                   189, 30,  52,  53,  124, 184, 350, 371, 372, 505, 508, 514, 518, 541, 586, 599, 625};
 
-void BM_TableauxDUnTheme(benchmark::State& state)
+// The natal chart of the wheel benchmarks in slot 0, at every level, with the list producers.
+void Preparer()
 {
     bench_roue::Preparer();
     ProducteursListes::Installer();
     CommandesNiveaux = {78, 345, 345, 345};
     SaisiesNiveaux = {0, 1, 3, 3};
     SlotsAspects[0] = SlotsAspects[1] = 0;
+}
+
+void BM_TableauxDUnTheme(benchmark::State& state)
+{
+    Preparer();
     size_t lignes = 0;
     for (auto _ : state) {
         lignes = 0;
@@ -52,11 +58,7 @@ BENCHMARK(BM_TableauxDUnTheme)->Unit(benchmark::kMillisecond);
 // Each table alone (the argument is the command), to find the costly one.
 void BM_TableauDUnTheme(benchmark::State& state)
 {
-    bench_roue::Preparer();
-    ProducteursListes::Installer();
-    CommandesNiveaux = {78, 345, 345, 345};
-    SaisiesNiveaux = {0, 1, 3, 3};
-    SlotsAspects[0] = SlotsAspects[1] = 0;
+    Preparer();
     const int16_t c = int16_t(state.range(0));
     for (auto _ : state) {
         SlotCourant = 0;
