@@ -446,6 +446,11 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
                 texteGarde = false;
                 continue;
             }
+            // A line "<page>" alone: a page break (the studies' printed page ends).
+            if (p.lignes[k].trimmed() == QStringLiteral("<page>")) {
+                sortie << QStringLiteral("\\page");
+                continue;
+            }
             if (p.lignes[k].contains(ouverture))
                 faute(numero, QStringLiteral("\"%1\" in the text would open a condition (write a condition as a line "
                                              "\"?? query\")").arg(ouverture));

@@ -38,6 +38,17 @@ TEST(CompilationModules, WritesPaddedKeyLinesParagraphsAndTheEndMarker)
                              "\\par\r\nSuite \\i l\\'e9g\\'e8re\\i0 .\\par\r\n_LUN M05             \r\n_END\r\n}\r\n"));
 }
 
+// "<page>" alone on its line is a page break; elsewhere it stays text.
+TEST(CompilationModules, APageLineIsAPageBreak)
+{
+    const auto r = CompilationModule::Compiler(Source(QStringLiteral("= SAUT PAGE\n<page>\n= FINAL\nFin <page> ici.\n")),
+                                               QStringLiteral("essai.txt"), kTextes);
+    ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(r.erreurs.join(u'\n'));
+    const QString t = Cp1252::Decoder(r.contenu);
+    EXPECT_TRUE(t.contains(QStringLiteral("_SAUT PAGE           \r\n\\page\r\n_FINAL"))) << qPrintable(t);
+    EXPECT_TRUE(t.contains(QStringLiteral("Fin <page> ici.\\par"))) << qPrintable(t);
+}
+
 TEST(CompilationModules, ConditionsTakeTheMarksOfTheFamilyAndQuotationMarksStayText)
 {
     struct Cas {
