@@ -6,6 +6,7 @@
 #include "core/FC.h"
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
+#include "core/Mapi.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
@@ -176,6 +177,7 @@ void DebutEtude(int16_t debut, int16_t code, const QString& ligne)
         // The end: the options as they were before the study.
         if (g_etatKarmique.options) g_etatKarmique.options->Remettre();
         g_etatKarmique = {};
+        OptionEtudeNoeudsPlanetes = OptionEtudePlanetesLentesNoeuds = false;
         return;
     }
     if (const auto& copier = ASTHEME::ServicesCalculInstalles().CopierSaisie) copier(1, 2);
@@ -191,6 +193,10 @@ void DebutEtude(int16_t debut, int16_t code, const QString& ligne)
     g_etatKarmique.progressions1 = Interrupteur(ligne, 12, code);
     g_etatKarmique.progressions2 = Interrupteur(ligne, 13, code);
     g_etatKarmique.directions = Interrupteur(ligne, 14, code);
+    // The forecast's search keeps the pairs of a lunar node with Sun to Saturn (switch 12) and of
+    // a slow planet with a node (switch 13); without them it keeps no pair at all.
+    OptionEtudeNoeudsPlanetes = g_etatKarmique.progressions1;
+    OptionEtudePlanetesLentesNoeuds = g_etatKarmique.progressions2;
     if (Imprime(code)) {
         CleKarmique(QStringLiteral("PAGE1") + GestionShowTextes::ConstruireBalisesEntete(0));
         SautKarmique(code);

@@ -136,7 +136,8 @@ struct BilanCouverture {
 // written (the study engine's modules).
 inline BilanCouverture VerifierCouverture(const QString& module, const QStringList& langues,
                                           const std::map<QString, std::set<QString>>& demandeesLangue,
-                                          const std::function<QString(const QString&)>& bloc, bool jetons = true)
+                                          const std::function<QString(const QString&)>& bloc, bool jetons = true,
+                                          bool listeClefs = true)
 {
     std::set<QString> demandees;
     for (const auto& [l, clefs] : demandeesLangue) demandees.insert(clefs.begin(), clefs.end());
@@ -194,7 +195,7 @@ inline BilanCouverture VerifierCouverture(const QString& module, const QStringLi
                             .arg(module);
         for (const auto& [nom, clefs] : blocs) liste += QStringLiteral("\n# %1 (%2 keys)\n").arg(nom).arg(clefs.size()) + clefs.join(u'\n') + u'\n';
         QSaveFile g(d + QStringLiteral("Clefs%1.txt").arg(module));
-        if (g.open(QIODevice::WriteOnly)) {
+        if (listeClefs && g.open(QIODevice::WriteOnly)) {
             g.write(liste.toUtf8());
             g.commit();
         }
