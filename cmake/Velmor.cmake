@@ -107,6 +107,28 @@ if(NOT VELMOR_TEST_DEBUG_INFO AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   set(VELMOR_TEST_LINK_OPTIONS -Wl,--strip-debug)
 endif()
 
+# The test build (scripts/test.sh) compiles the windows, dialogs, menus, texts and tables at -O1:
+# the tests spend little of their time in that code (the computation of charts, searches and
+# statistics, in the libraries not named here, keeps -O2), and -O1 compiles it in two thirds of the
+# time of -O2 (four batches measured: 8.8 s against 13.5, 9.5 against 12.9, 10.4 against 13.9, 7.8
+# against 10.5, user time). GCC keeps the .gch of -O2 for them (-H shows it taken). The program's own
+# build is left at the build type's flags.
+option(VELMOR_TEST_BUILD_LIGHT "Compile the libraries of windows, dialogs and texts at -O1 (the test build)" OFF)
+set(VELMOR_LIBRARIES_O1
+  texts texts_forms shell windows drawing tables tables_forms dialoguesoptions dialoguesoptions_forms
+  options_forms core_forms atlas_forms charts_forms predictive_forms ephemeris_forms statistics_forms
+  speciaux_forms panels panels_forms palette palette_forms aide aide_forms toolsprogram toolsprogram_forms)
+function(velmor_optimisation_legere)
+  if(NOT VELMOR_TEST_BUILD_LIGHT)
+    return()
+  endif()
+  foreach(t IN LISTS VELMOR_LIBRARIES_O1)
+    if(TARGET ${t})
+      target_compile_options(${t} PRIVATE -O1)
+    endif()
+  endforeach()
+endfunction()
+
 # velmor_test(<name> LIBS libs...)
 #   One GoogleTest executable made of every *.cpp of the current tests folder, with
 #   tests/common/ReglagesProcessus.cpp (the process's desktop settings in a folder of its own).

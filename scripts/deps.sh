@@ -13,6 +13,7 @@ PACKAGES=(
   libgif-dev
   poppler-utils libxlsxwriter-dev python3-openpyxl
   qtkeychain-qt6-dev openssl libssl-dev
+  eatmydata
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
