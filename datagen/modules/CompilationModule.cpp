@@ -59,7 +59,7 @@ const QSet<QString>& BalisesConnues()
         QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("RN"), QStringLiteral("RS"), QStringLiteral("PP"),
         QStringLiteral("EI"), QStringLiteral("MA"), QStringLiteral("CO"), QStringLiteral("IM"),
         QStringLiteral("TS"), QStringLiteral("TX"), QStringLiteral("TB"), QStringLiteral("CD"),
-        QStringLiteral("LG")};
+        QStringLiteral("LG"), QStringLiteral("A1")};
     return balises;
 }
 

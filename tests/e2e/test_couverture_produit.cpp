@@ -13,6 +13,7 @@
 #include "common/CouvertureModules.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Dossiers.h"
 #include "core/LangueTextes.h"
 #include "texts/Abreviations.h"
 #include "texts/CreationTexte.h"
@@ -228,7 +229,7 @@ TEST_F(CouvertureProduit, TheStudiesAskOnlyListedKeys)
         ASSERT_GT(liste.size(), 900u);
         const std::map<QString, QString> table = essai::TableJetonsCouverture(1);
         std::mt19937 alea(47);
-        std::set<QString> demandees;
+        std::set<QString> demandees, images{QStringLiteral("OvnEntete.bmp")};
         for (int essai = 0; essai < 12; ++essai) {
             essai::NaissanceAleatoire(alea, 0, true);
             essai::NaissanceAleatoire(alea, 3, true);
@@ -247,6 +248,8 @@ TEST_F(CouvertureProduit, TheStudiesAskOnlyListedKeys)
                     const QString c = DocumentTexte.Clefs[0].value(i);
                     if (!c.startsWith(u'_')) continue;   // chart pictures and page breaks
                     demandees.insert(essai::ClefEnJetons(c.mid(1), table));
+                    if (c.startsWith(QStringLiteral("_IMAGE|IMG|Ovn")))
+                        images.insert(c.section(u'|', 2, 2));
                 }
             }
         }
@@ -256,9 +259,37 @@ TEST_F(CouvertureProduit, TheStudiesAskOnlyListedKeys)
         EXPECT_TRUE(hors.isEmpty()) << qPrintable(hors.join(u'\n'));
         // A good part of the list is met on a dozen births.
         EXPECT_GT(demandees.size(), 400u);
+        // Every picture the studies name is shipped in the program folder, where the text window
+        // and the printing look for it; the numerology's numbers are drawn in the temporary folder.
+        QStringList absentes;
+        int signes = 0;
+        for (const QString& i : images) {
+            if (i.startsWith(QStringLiteral("OvnTmp"))) continue;
+            if (i.size() == 10) ++signes;   // "Ovn" + a sign's code + ".bmp"
+            if (!QFile::exists(Dossiers::CheminSansCasse(DossierProgramme, i))) absentes << i;
+        }
+        EXPECT_TRUE(absentes.isEmpty()) << qPrintable(absentes.join(u' '));
+        EXPECT_GE(signes, 8) << "the births' and Ascendants' signs";
+        EXPECT_TRUE(images.count(QStringLiteral("OvnAspect.bmp")));
         // The texts made the product window: unloaded for the next run of this process.
         FrmOrvane::Decharger();
     });
+}
+
+}  // namespace essai_couverture_produit
+
+namespace essai_couverture_produit {
+
+// The module holds a paragraph for every key of the list, in French (the studies are read in
+// French whatever the language), or the key is listed in EnAttente.Orvane.tsv.
+TEST(CouvertureProduitModule, EveryListedKeyHasItsParagraphInTheModule)
+{
+    const std::set<QString> liste = LireListe(QStringLiteral(VELMOR_SOURCE_DIR "/datagen/modules/couverture/ClefsOrvane.txt"));
+    ASSERT_GT(liste.size(), 900u);
+    const auto b = essai::VerifierCouverture(QStringLiteral("Orvane"), {QStringLiteral("FR")}, {{QStringLiteral("FR"), liste}},
+                                             [](const QString& k) { return essai::FormeClef(k); }, true, false);
+    EXPECT_EQ(b.presentes.count(QStringLiteral("FR")) ? b.presentes.at(QStringLiteral("FR")) : 0, int(liste.size()));
+    EXPECT_TRUE(b.fautes.isEmpty()) << b.fautes.size() << " faults:\n" << qPrintable(b.fautes.mid(0, 40).join(u'\n'));
 }
 
 }  // namespace essai_couverture_produit
