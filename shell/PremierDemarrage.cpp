@@ -220,7 +220,9 @@ int InstallerFichiersListe()
                 retenues[j].second.contains(QStringLiteral(".gam"), Qt::CaseInsensitive))
                 ++nombre;
         }
-        GestFichiers::CopierSiAbsent(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("OrvaneFR.rii")),
+        // The product's module, shipped in plain rich text: the user's copy is the one F7 of the
+        // product's window opens for editing.
+        GestFichiers::CopierSiAbsent(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("OrvaneFR.rtf")),
                                      DossierDocuments + QStringLiteral("Velmor_Rtf/OrvaneFR.rtf"));
         if (nombre > 0 && ServicesInstall.VerifierDossierCartes) ServicesInstall.VerifierDossierCartes();
         if (ServicesInstall.Fin) ServicesInstall.Fin();

@@ -7,6 +7,12 @@
 // Signs BEL .. POI, points SOL .. PLU, NLN (node), LIL (black moon), PFO (part of fortune),
 // FC (lowest heaven) and DES (descendant): the codes the studies write. The Ascendant and the
 // Midheaven have no picture: the text windows write their names in letters instead.
+// The study product's pictures, named by its composer ("Ovn" + name + ".bmp"):
+//   OvnEntete.bmp        the banner opening a study: the twelve signs along a night-blue band
+//   Ovn<sign>.bmp        the sign of a birth or of an Ascendant (the same sign codes), 200 x 200
+//   OvnLune.bmp, OvnMercure.bmp, OvnVenus.bmp, OvnMars.bmp
+//                        the drawings of the planets the product's chapters open with, 200 x 200
+//   OvnAspect.bmp        the aspects' chapter: conjunction, trine and square on one band
 //   FabriqueImagesTextes <Velmor11.ttf> <Font11.dat> <output folder>
 #include <QDir>
 #include <QFile>
@@ -18,7 +24,9 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -90,6 +98,33 @@ QImage Dessin(const QString& famille, int caractere, int cote, const QColor& enc
     return image;
 }
 
+// A band of glyphs in a row on a rounded night-blue background, each in its own colour.
+QImage Bandeau(const QString& famille, const std::vector<std::pair<int, QColor>>& glyphes, int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF cadre(0, 0, largeur, hauteur);
+    const double marge = hauteur * 0.06;
+    p.setPen(QPen(QColor(0xE8, 0xC1, 0x5A), hauteur * 0.02));
+    p.setBrush(QColor(0x1B, 0x2A, 0x4A));
+    p.drawRoundedRect(cadre.adjusted(marge, marge, -marge, -marge), hauteur * 0.18, hauteur * 0.18);
+    QFont police(famille);
+    police.setStyleStrategy(QFont::NoFontMerging);
+    const double pas = (largeur - 4 * marge) / double(glyphes.size());
+    police.setPixelSize(int(std::min(pas * 0.85, hauteur * 0.55)));
+    p.setFont(police);
+    for (size_t i = 0; i < glyphes.size(); ++i) {
+        p.setPen(glyphes[i].second);
+        p.drawText(QRectF(2 * marge + pas * double(i), 0, pas, hauteur), Qt::AlignCenter,
+                   QString(QChar(glyphes[i].first)));
+    }
+    p.end();
+    return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -136,5 +171,23 @@ int main(int argc, char** argv)
     for (const auto& a : kAutresPoints)
         ok &= Ecrire(Dessin(famille, caractere(a.symbole), 160, or_, nuit),
                      sortie.filePath(QStringLiteral("DESSIN-") + QLatin1String(a.code) + ".bmp"));
+
+    // The study product's pictures.
+    std::vector<std::pair<int, QColor>> signes;
+    for (int s = 0; s < 12; ++s) {
+        const QColor element = kElements[s % 4];
+        signes.emplace_back(caractere(kCodeBelier + s), element.lighter(150));
+        ok &= Ecrire(Dessin(famille, caractere(kCodeBelier + s), 200, Qt::white, element),
+                     sortie.filePath(QStringLiteral("Ovn") + QLatin1String(kSignes[s]) + ".bmp"));
+    }
+    ok &= Ecrire(Bandeau(famille, signes, 960, 120), sortie.filePath(QStringLiteral("OvnEntete.bmp")));
+    const struct { const char* nom; int planete; } kPlanetesProduit[] = {
+        {"Lune", 1}, {"Mercure", 2}, {"Venus", 3}, {"Mars", 4}};
+    for (const auto& pl : kPlanetesProduit)
+        ok &= Ecrire(Dessin(famille, caractere(kCodeSoleil + pl.planete), 200, or_, nuit),
+                     sortie.filePath(QStringLiteral("Ovn") + QLatin1String(pl.nom) + ".bmp"));
+    const QColor bleu(0x6F, 0xA8, 0xDC), rouge(0xE0, 0x6C, 0x5A);
+    ok &= Ecrire(Bandeau(famille, {{caractere(335), or_}, {caractere(342), bleu}, {caractere(341), rouge}}, 360, 120),
+                 sortie.filePath(QStringLiteral("OvnAspect.bmp")));
     return ok ? 0 : 1;
 }

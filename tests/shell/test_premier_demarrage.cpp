@@ -165,6 +165,7 @@ TEST_F(PremierDemarrageTest, InstallationListCopiesIntoOurFoldersOnly)
     CDNewReg::ServicesInstall.Progression = [&](const QString&, const QString&, double f) { etapes.push_back(f); };
     int verifications = 0;
     CDNewReg::ServicesInstall.VerifierDossierCartes = [&] { ++verifications; };
+    Ecrire(DossierProgramme + QStringLiteral("OrvaneFR.rtf"), "{\\rtf1 the product's module}");
     const QString outils = m_racine.path() + QStringLiteral("/bin dir/Tulv11");
     CDNewReg::ProgrammeOutils = outils;
     const int cartes = CDNewReg::InstallerFichiersListe();
@@ -175,6 +176,8 @@ TEST_F(PremierDemarrageTest, InstallationListCopiesIntoOurFoldersOnly)
     EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Apres.txt")));
     EXPECT_FALSE(QFile::exists(m_racine.path() + QStringLiteral("/evil.txt")));
     EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("../evil.txt")));
+    // The product's module, for the user to edit.
+    EXPECT_EQ(Lire(DossierDocuments + QStringLiteral("Velmor_Rtf/OrvaneFR.rtf")), QByteArray("{\\rtf1 the product's module}"));
     EXPECT_EQ(cartes, 3);   // two shipped chart files and one from the list
     EXPECT_EQ(verifications, 1);
     EXPECT_EQ(etapes.size(), 3u);
@@ -188,6 +191,10 @@ TEST_F(PremierDemarrageTest, InstallationListCopiesIntoOurFoldersOnly)
     EXPECT_EQ(CDNewReg::InstallerFichiersListe(), 0);
     EXPECT_TRUE(etapes.empty());
     EXPECT_EQ(Lire(DossierDocuments + QStringLiteral("Revaru Velmor v11.desktop")), QByteArray("mine"));
+    // The user's edited module is never replaced.
+    Ecrire(DossierDocuments + QStringLiteral("Velmor_Rtf/OrvaneFR.rtf"), "edited");
+    CDNewReg::InstallerFichiersListe();
+    EXPECT_EQ(Lire(DossierDocuments + QStringLiteral("Velmor_Rtf/OrvaneFR.rtf")), QByteArray("edited"));
     CodeLangueTexte = QStringLiteral("XX");
 }
 
