@@ -130,10 +130,13 @@ void MettrePoints(QString& s, std::initializer_list<int16_t> points, QChar c)
     for (int16_t p : points) s[p] = c;
 }
 
-void AjouterCodesAspects(QString& liste)
+// The forecast's keys name three contacts with the nodes: the conjunction (1), the square (4) and
+// the opposition (7). Its searches look for these alone: any other aspect of the user's list (a
+// sextile of Saturn to the North Node) would be read under the conjunction's key. The study's end
+// gives the user's list back with the other options.
+void CodesAspectsNoeuds(QString& liste)
 {
-    for (const char* code : {" 07", " 04", " 01"})
-        if (!liste.contains(QLatin1String(code))) liste += QLatin1String(code);
+    liste = QStringLiteral(" 01 04 07");
 }
 
 // The forecast's search: its span, the key of its period, then its events.
@@ -334,7 +337,7 @@ void GenererProgressions(int16_t code)
     CommandeCarte = CommandeCourante = kCommandeProgressions;
     OptInt2[182] = 2;
     // The date-search flags are preset by the search itself ("1": the progressions' own set).
-    AjouterCodesAspects(OptStr[34]);
+    CodesAspectsNoeuds(OptStr[34]);
     MettrePoints(OptStr[12], {0, 1, 2, 3, 4, 19, 20}, u'0');
     MettrePoints(OptStr[12], {5, 6, 7, 8, 9, kNoeudNord}, u'2');
     OptStr[9] = QString(47, u'9');
@@ -355,7 +358,7 @@ void GenererDirections(int16_t code)
     drapeaux[7] = u'0';
     drapeaux[12] = u'0';
     drapeaux[17] = u'1';
-    AjouterCodesAspects(OptStr[36]);
+    CodesAspectsNoeuds(OptStr[36]);
     MettrePoints(OptStr[14], {0, 1, 2, 3, 4, 5, 6}, u'2');
     MettrePoints(OptStr[14], {7, 8, 9, 19, 20}, u'0');
     OptStr[9] = QString(47, u'9');

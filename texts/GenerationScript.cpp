@@ -222,6 +222,13 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
             GestionGrille::AjouterCelluleTexte(QStringLiteral("***"), true);
         }
     }
+    // The dated texts: the event's dates are the paragraph's variable |DA as well, which the
+    // module's paragraphs may place in their own wording (a study's forecast heads each event
+    // with its period).
+    if (QString d = dates; !d.isEmpty()) {
+        if (d.endsWith(QLatin1String("|DA|"))) d.chop(4);
+        if (!d.isEmpty()) k += QStringLiteral("|DA|") + d;
+    }
     GestionRTF::AjouterParagraphe(false, 0, k, FichierTexteCourant, libelle);
 }
 

@@ -349,12 +349,15 @@ void DessinerGraphique(const std::vector<EnregistrementDate>& enregistrements)
     });
 }
 
-// The transits text (display kinds 5 and 7): the key "INTRO", one key per event with its dates,
-// then "FINAL" unless the user stopped the run; kind 5 reads the events' paragraphs in the
-// files named after the transit text file of the script in use, kind 7 in the current module.
+// The transits text (display kinds 5 and 7): one key per event with its dates; the text runs of
+// the dated transit texts open with the key "INTRO" and end with "FINAL" unless the user stopped
+// the run (a study that runs its searches inside its own text has its own opening and end). Kind 5
+// reads the events' paragraphs in the files named after the transit text file of the script in
+// use, kind 7 in the current module.
 void EcrireTexteTransits(const std::vector<EnregistrementDate>& lignes)
 {
     const bool module = SortieRecherche == 7;
+    const bool texteDates = AS::EstTexteDatesTransits(CommandePrecedente);
     DAT1::OptionsTexteTransits o;
     o.mode = module ? 7 : 5;
     o.famille = FamilleTextes;
@@ -379,7 +382,7 @@ void EcrireTexteTransits(const std::vector<EnregistrementDate>& lignes)
         for (const QString& m : l.messages) Messages::Afficher(m);
         o.fichier = l.nom;
     }
-    SC::EcrireTexteClef(o.fichier, QStringLiteral("INTRO"), QString());
+    if (texteDates) SC::EcrireTexteClef(o.fichier, QStringLiteral("INTRO"), QString());
     const DAT1::TexteTransits t = DAT1::ClefsTexteTransits(lignes, o, [] {
         FC::DoEventsSiLibre();
         return FlagAbandon;
@@ -392,7 +395,7 @@ void EcrireTexteTransits(const std::vector<EnregistrementDate>& lignes)
         if (FlagAbandon) break;
         SC::EcrireTexteClef(c.fichier, c.clef, c.complement, DAT1::TexteDatesRtf(c.dates) + QStringLiteral("|DA|"));
     }
-    if (!t.arrete && FC::TestInterruption()) SC::EcrireTexteClef(o.fichier, QStringLiteral("FINAL"), QString());
+    if (texteDates && !t.arrete && FC::TestInterruption()) SC::EcrireTexteClef(o.fichier, QStringLiteral("FINAL"), QString());
     AstuceEnAttente = QStringLiteral("Z001");
 }
 

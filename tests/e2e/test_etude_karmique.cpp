@@ -13,6 +13,7 @@
 #include "core/Dossiers.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
+#include "texts/DocumentTexte.h"
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QAction>
@@ -188,6 +189,81 @@ TEST_F(EtudeKarmiqueProgramme, ThePrintedStudyOpensWithItsCoverPage)
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Page de garde de l'\u00e9tude de Anne Martin"))) << pages.first().toStdString();
     EXPECT_FALSE(pages.first().contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.first().toStdString();
     EXPECT_TRUE(pages.join(u' ').contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.join(u'\n').toStdString();
+}
+
+}  // namespace essai_etude_karmique
+
+namespace essai_etude_karmique {
+
+// The study read from the program's own module, forecast included: the chart's date and place to
+// the node contacts and the stations of the year that follows, each paragraph headed by its period.
+//
+// References (npm astronomy-engine 2.1.19, apparent geocentric longitudes of date, sampled daily;
+// Meeus, Astronomical Algorithms, ch. 47, for the mean node): the stations of 2027 of the slow
+// planets in the sky: Uranus direct on 8 February, Jupiter direct on 13 April, Pluto retrograde
+// on 8 May, Neptune retrograde on 9 July, Saturn retrograde on 9 August, Uranus retrograde on 15
+// September, Pluto direct on 18 October, Neptune direct on 15 December; the mean node of the sky
+// at 308.0 degrees, square to Anne's Mercury (38.0), on 8 October 2027. Anne's natal North Node
+// stands at 311.3 degrees: Saturn of the sky, at 11.3 degrees of Aries in February 2027, makes a
+// sextile to it, which no key of the forecast names.
+TEST_F(EtudeKarmiqueProgramme, TheForecastOfTheShippedModuleNamesTheContactsOfThePeriod)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        // The forecast from 2026 December 17 at noon UT, over the first box's twelve months.
+        JourJulienSlot[1] = 2461392.0 - 2451545.0;
+        Fichiers[58] = QString();
+        QAction* action = ActionMenu(fenetre, 468);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(6, false);
+        ASSERT_TRUE(f);
+        QStringList clefs;
+        for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) clefs << DocumentTexte.Clefs[0].value(i);
+        const auto clef = [&](const QString& debut) {
+            for (const QString& c : clefs)
+                if (c.startsWith(debut)) return c;
+            return QString();
+        };
+        struct Cas { const char* clef; const char* debut; };
+        for (const Cas c : {Cas{"PRV URA D", "du 08 F\u00e9vrier 2027"}, Cas{"PRV JUP D", "du 13 Avril 2027"},
+                            Cas{"PRV PLU R", "du 08 Mai 2027"}, Cas{"PRV NEP R", "du 09 Juillet 2027"},
+                            Cas{"PRV SAT R", "du 09 Ao\u00fbt 2027"}, Cas{"PRV URA R", "du 15 Septembre 2027"},
+                            Cas{"PRV PLU D", "du 18 Octobre 2027"}, Cas{"PRV NEP D", "du 15 D\u00e9cembre 2027"},
+                            Cas{"PRV NLU MER", "du 08 Octobre 2027"}}) {
+            const QString k = clef(QString::fromUtf8(c.clef));
+            EXPECT_EQ(k.section(QStringLiteral("|DA|"), 1).section(QStringLiteral(" au "), 0, 0).toStdString(), c.debut)
+                << c.clef << "\n" << clefs.join(u'\n').toStdString();
+        }
+        // Only the conjunction, the square and the opposition with the nodes, and the stations.
+        for (const QString& c : clefs) {
+            // The events: a key of the forecast with its period, not the openings of its parts.
+            if (!c.contains(QStringLiteral("|DA|")) || c.contains(QStringLiteral(" INT|"))) continue;
+            const QString evenement = c.section(u'|', 0, 0).mid(4).trimmed();
+            EXPECT_TRUE(evenement.contains(QStringLiteral("NLN")) || evenement.contains(QStringLiteral("NLS")) ||
+                        evenement.contains(QStringLiteral("NLU")) || evenement.endsWith(QStringLiteral(" D")) ||
+                        evenement.endsWith(QStringLiteral(" R")))
+                << c.toStdString();
+        }
+        EXPECT_TRUE(clef(QStringLiteral("PRV SAT NLN")).isEmpty()) << "Saturn's sextile read as a conjunction";
+        // The study opens once and ends once: the searches inside it add no opening or end.
+        EXPECT_EQ(clefs.count(QStringLiteral("INTRO")), 1);
+        EXPECT_EQ(clefs.count(QStringLiteral("FINAL")), 1);
+        EXPECT_EQ(clefs.back(), QStringLiteral("FINAL"));
+
+        // What the user reads: each event's paragraph under its period, no variable left.
+        const QString texte = f->TxtLib->toPlainText();
+        EXPECT_FALSE(texte.contains(QStringLiteral("|DA"))) << texte.toStdString();
+        const qsizetype uranus = texte.indexOf(QStringLiteral(", du 08 F\u00e9vrier 2027 au 15 Septembre 2027\n"));
+        const qsizetype fin = texte.indexOf(QStringLiteral("Cette \u00e9tude s'ach\u00e8ve ici"));
+        EXPECT_GT(uranus, texte.indexOf(QStringLiteral("du 17.D\u00e9c.2026 au 17.D\u00e9c.2027"))) << texte.toStdString();
+        EXPECT_GT(fin, uranus);
+        EXPECT_EQ(texte.indexOf(QStringLiteral("Cette \u00e9tude lit votre th\u00e8me natal")),
+                  texte.lastIndexOf(QStringLiteral("Cette \u00e9tude lit votre th\u00e8me natal")));
+        f->close();
+    });
 }
 
 }  // namespace essai_etude_karmique

@@ -319,7 +319,7 @@ TEST_F(EtudeKarmique, TheForecastSearchesWriteTheirPeriodThenTheirEvents)
                                       FichierTexteCourant, QString());
     };
     JourJulienSlot[1] = 10.0;
-    OptStr[34] = " 01";
+    OptStr[34] = " 01 03 05";
     Pellador::GenererProgressions(Pellador::kCodeImprime);
     Pellador::GenererDirections(Pellador::kCodeImprime);
     ASSERT_EQ(lancees, (std::vector<int16_t>{529, 530}));
@@ -330,7 +330,7 @@ TEST_F(EtudeKarmique, TheForecastSearchesWriteTheirPeriodThenTheirEvents)
     EXPECT_EQ(c[1], "PRV JUP NLN 090");
     EXPECT_TRUE(c[2].startsWith("DIR NLU INT|DA|du ")) << c[2].toStdString();
     EXPECT_EQ(c[3], "DIR LUN NLN 000");
-    EXPECT_EQ(OptStr[34], " 01 07 04") << "the missing aspect codes added once";
+    EXPECT_EQ(OptStr[34], " 01 04 07") << "the conjunction, the square and the opposition alone";
     EXPECT_EQ(pointsProgressions.left(13), "0000022222002") << "Jupiter to Pluto and the North Node progressed";
     EXPECT_EQ(pointsDirections.left(13), "2222222000000") << "the Sun to Saturn directed";
     EXPECT_EQ(pointsNatals, QString(12, u'9') + u'2' + QString(34, u'9')) << "the directions to the North Node only";
