@@ -9,9 +9,9 @@
 // Midheaven have no picture: the text windows write their names in letters instead.
 // The study product's pictures, named by its composer ("Ovn" + name + ".bmp"):
 //   OvnEntete.bmp        the banner opening a study: the twelve signs along a night-blue band
-//   Ovn<sign>.bmp        the sign of a birth or of an Ascendant (the same sign codes), 200 x 200
+//   Ovn<sign>.bmp        the sign of a birth or of an Ascendant (the same sign codes), 120 x 120
 //   OvnLune.bmp, OvnMercure.bmp, OvnVenus.bmp, OvnMars.bmp
-//                        the drawings of the planets the product's chapters open with, 200 x 200
+//                        the drawings of the planets the product's chapters open with, 120 x 120
 //   OvnAspect.bmp        the aspects' chapter: conjunction, trine and square on one band
 //   FabriqueImagesTextes <Velmor11.ttf> <Font11.dat> <output folder>
 #include <QDir>
@@ -177,17 +177,17 @@ int main(int argc, char** argv)
     for (int s = 0; s < 12; ++s) {
         const QColor element = kElements[s % 4];
         signes.emplace_back(caractere(kCodeBelier + s), element.lighter(150));
-        ok &= Ecrire(Dessin(famille, caractere(kCodeBelier + s), 200, Qt::white, element),
+        ok &= Ecrire(Dessin(famille, caractere(kCodeBelier + s), 120, Qt::white, element),
                      sortie.filePath(QStringLiteral("Ovn") + QLatin1String(kSignes[s]) + ".bmp"));
     }
-    ok &= Ecrire(Bandeau(famille, signes, 960, 120), sortie.filePath(QStringLiteral("OvnEntete.bmp")));
+    ok &= Ecrire(Bandeau(famille, signes, 600, 75), sortie.filePath(QStringLiteral("OvnEntete.bmp")));
     const struct { const char* nom; int planete; } kPlanetesProduit[] = {
         {"Lune", 1}, {"Mercure", 2}, {"Venus", 3}, {"Mars", 4}};
     for (const auto& pl : kPlanetesProduit)
-        ok &= Ecrire(Dessin(famille, caractere(kCodeSoleil + pl.planete), 200, or_, nuit),
+        ok &= Ecrire(Dessin(famille, caractere(kCodeSoleil + pl.planete), 120, or_, nuit),
                      sortie.filePath(QStringLiteral("Ovn") + QLatin1String(pl.nom) + ".bmp"));
     const QColor bleu(0x6F, 0xA8, 0xDC), rouge(0xE0, 0x6C, 0x5A);
-    ok &= Ecrire(Bandeau(famille, {{caractere(335), or_}, {caractere(342), bleu}, {caractere(341), rouge}}, 360, 120),
+    ok &= Ecrire(Bandeau(famille, {{caractere(335), or_}, {caractere(342), bleu}, {caractere(341), rouge}}, 240, 80),
                  sortie.filePath(QStringLiteral("OvnAspect.bmp")));
     return ok ? 0 : 1;
 }

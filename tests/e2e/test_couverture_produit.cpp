@@ -15,6 +15,8 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/LangueTextes.h"
+#include "shell/BarreMenus.h"
+#include "CarteAnne.h"
 #include "texts/Abreviations.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
@@ -23,6 +25,11 @@
 #include "texts/forms/FrmOrvane.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextImageFormat>
 #include <QSaveFile>
 
 #include <random>
@@ -290,6 +297,45 @@ TEST(CouvertureProduitModule, EveryListedKeyHasItsParagraphInTheModule)
                                              [](const QString& k) { return essai::FormeClef(k); }, true, false);
     EXPECT_EQ(b.presentes.count(QStringLiteral("FR")) ? b.presentes.at(QStringLiteral("FR")) : 0, int(liste.size()));
     EXPECT_TRUE(b.fautes.isEmpty()) << b.fautes.size() << " faults:\n" << qPrintable(b.fautes.mid(0, 40).join(u'\n'));
+}
+
+}  // namespace essai_couverture_produit
+
+namespace essai_couverture_produit {
+
+// The natal study read from the shipped module in the product's window: the banner opens it, the
+// sign of the birth (Anne Martin's Sun in Taurus) stands above its caption, each picture placed in
+// the window's text rather than its name.
+TEST_F(CouvertureProduit, TheShippedModuleShowsTheStudysPicturesInTheWindow)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        FrmOrvane::Decharger();
+        Fichiers[83] = QStringLiteral("010100000000000000");
+        A2::CliquerProduitTextes();
+        QApplication::processEvents();
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        ASSERT_NE(f, nullptr);
+        f->CmdOk->click();
+        QApplication::processEvents();
+        QStringList images;
+        QString avantCaption;
+        for (QTextBlock b = f->TxtLib->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (const QTextCharFormat c = it.fragment().charFormat(); c.isImageFormat())
+                    images << c.toImageFormat().name().section(u'/', -1);
+        const QString texte = f->TxtLib->toPlainText();
+        ASSERT_GE(images.size(), 2) << qPrintable(texte.left(600));
+        EXPECT_EQ(images[0], QStringLiteral("OvnEntete.bmp"));
+        EXPECT_EQ(images[1], QStringLiteral("OvnTAU.bmp"));
+        EXPECT_TRUE(images.contains(QStringLiteral("OvnLune.bmp"))) << qPrintable(images.join(u' '));
+        EXPECT_TRUE(images.contains(QStringLiteral("OvnAspect.bmp"))) << qPrintable(images.join(u' '));
+        // No picture name nor marker left in what the user reads.
+        EXPECT_FALSE(texte.contains(QStringLiteral(".bmp"))) << qPrintable(texte.left(2000));
+        EXPECT_FALSE(texte.contains(QStringLiteral("<$"))) << qPrintable(texte.left(2000));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Naissance le 15 Mai 1990 14h 30")));
+        FrmOrvane::Decharger();
+    });
 }
 
 }  // namespace essai_couverture_produit
