@@ -262,6 +262,15 @@ TEST_F(EtudeKarmiqueProgramme, TheForecastOfTheShippedModuleNamesTheContactsOfTh
         EXPECT_GT(fin, uranus);
         EXPECT_EQ(texte.indexOf(QStringLiteral("Cette \u00e9tude lit votre th\u00e8me natal")),
                   texte.lastIndexOf(QStringLiteral("Cette \u00e9tude lit votre th\u00e8me natal")));
+        // A developer's look at the forecast: VELMOR_IMAGE_KARMIQUE names the picture to write.
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_KARMIQUE")) {
+            f->TxtLib->scrollToAnchor(QString());
+            QTextCursor c(f->TxtLib->document());
+            c.setPosition(int(uranus));
+            f->TxtLib->setTextCursor(c);
+            f->TxtLib->ensureCursorVisible();
+            f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_KARMIQUE").replace(QStringLiteral(".png"), QStringLiteral("-prevision.png")));
+        }
         f->close();
     });
 }
