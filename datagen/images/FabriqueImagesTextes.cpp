@@ -69,14 +69,26 @@ bool Ecrire(const QImage& image, const QString& chemin)
     return true;
 }
 
+// A white picture, and a painter over it that smooths shapes and letters.
+QImage Blanche(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void Lisser(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
 // A glyph centred in a square picture, on a disc when `fond` is valid.
 QImage Dessin(const QString& famille, int caractere, int cote, const QColor& encre, const QColor& fond)
 {
-    QImage image(cote, cote, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = Blanche(cote, cote);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    Lisser(p);
     const QRectF cadre(0, 0, cote, cote);
     if (fond.isValid()) {
         const double marge = cote * 0.04;
@@ -101,11 +113,9 @@ QImage Dessin(const QString& famille, int caractere, int cote, const QColor& enc
 // A band of glyphs in a row on a rounded night-blue background, each in its own colour.
 QImage Bandeau(const QString& famille, const std::vector<std::pair<int, QColor>>& glyphes, int largeur, int hauteur)
 {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = Blanche(largeur, hauteur);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    Lisser(p);
     const QRectF cadre(0, 0, largeur, hauteur);
     const double marge = hauteur * 0.06;
     p.setPen(QPen(QColor(0xE8, 0xC1, 0x5A), hauteur * 0.02));

@@ -32,7 +32,6 @@ namespace essai_etude_karmique {
 
 namespace {
 
-using EtudeKarmiqueProgramme = ProgrammeEssai;
 using EssaiCartes::CarteAnne;
 using essai::ActionMenu;
 
@@ -67,6 +66,24 @@ void EcrireModule()
 }
 
 }  // namespace
+
+class EtudeKarmiqueProgramme : public ProgrammeEssai {
+protected:
+    // Anne's chart shown and the study's first use, the forecast from 2026 December 17 at noon UT:
+    // the menu item 468 opens the study in the window of family 6 (null when it does not).
+    static FrmShowTextes* OuvrirEtude(FrmPelwick& fenetre)
+    {
+        CarteAnne();
+        MontrerThemeNatal();
+        JourJulienSlot[1] = 2461392.0 - 2451545.0;
+        Fichiers[58] = QString();
+        QAction* action = ActionMenu(fenetre, 468);
+        if (!action) return nullptr;
+        action->trigger();
+        QApplication::processEvents();
+        return FrmShowTextes::Fenetre(6, false);
+    }
+};
 
 TEST_F(EtudeKarmiqueProgramme, TheMenuItemWritesTheStudyOfTheNodesAndTheBoxesChooseItsParts)
 {
@@ -155,16 +172,8 @@ TEST_F(EtudeKarmiqueProgramme, ThePrintedStudyOpensWithItsCoverPage)
     const QString pdf = m_maison.filePath(QStringLiteral("karmique.pdf"));
     QString montre;
     Executer([&](FrmPelwick& fenetre) {
-        CarteAnne();
-        MontrerThemeNatal();
         EcrireModule();
-        JourJulienSlot[1] = 2461392.0 - 2451545.0;
-        Fichiers[58] = QString();
-        QAction* action = ActionMenu(fenetre, 468);
-        ASSERT_NE(action, nullptr);
-        action->trigger();
-        QApplication::processEvents();
-        FrmShowTextes* f = FrmShowTextes::Fenetre(6, false);
+        FrmShowTextes* f = OuvrirEtude(fenetre);
         ASSERT_TRUE(f);
         ASSERT_EQ(f->QorChk.size(), 16u);
         EXPECT_TRUE(f->QorChk[15]->isChecked()) << "the cover page asked the first time";
@@ -209,16 +218,8 @@ namespace essai_etude_karmique {
 TEST_F(EtudeKarmiqueProgramme, TheForecastOfTheShippedModuleNamesTheContactsOfThePeriod)
 {
     Executer([](FrmPelwick& fenetre) {
-        CarteAnne();
-        MontrerThemeNatal();
-        // The forecast from 2026 December 17 at noon UT, over the first box's twelve months.
-        JourJulienSlot[1] = 2461392.0 - 2451545.0;
-        Fichiers[58] = QString();
-        QAction* action = ActionMenu(fenetre, 468);
-        ASSERT_NE(action, nullptr);
-        action->trigger();
-        QApplication::processEvents();
-        FrmShowTextes* f = FrmShowTextes::Fenetre(6, false);
+        // The forecast over the first box's twelve months.
+        FrmShowTextes* f = OuvrirEtude(fenetre);
         ASSERT_TRUE(f);
         QStringList clefs;
         for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) clefs << DocumentTexte.Clefs[0].value(i);
