@@ -302,11 +302,17 @@ void FrmShowTextes::DefinirCredit(const QString& credit)
 
 void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste)
 {
+    auto* colonne = static_cast<QVBoxLayout*>(CadVelmor->layout());
     for (QCheckBox* c : QorChk) delete c;
     QorChk.clear();
+    for (QHBoxLayout* r : m_rangees) {
+        colonne->removeItem(r);
+        delete r;
+    }
+    m_rangees.clear();
     m_liste = liste;
     LibQor->setText(legende);
-    auto* colonne = static_cast<QVBoxLayout*>(CadVelmor->layout());
+    LibQor->setVisible(!legende.isEmpty());
     CliqSurOk->hide();
     int rang = 1;
     for (const ChoixTextes::Case& c : liste.cases) {
@@ -322,7 +328,20 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
                 QStringLiteral("QCheckBox { margin-left: %1px; margin-top: %2px; }").arg(gauche).arg(marge));
         // A changed choice waits for OK.
         connect(boite, &QCheckBox::toggled, CliqSurOk, &QWidget::show);
-        colonne->insertWidget(rang++, boite);
+        if (c.colonne == 1 && !QorChk.empty() && colonne->indexOf(QorChk.back()) >= 0) {
+            // Beside the box before it: the two share a row.
+            QCheckBox* avant = QorChk.back();
+            const int i = colonne->indexOf(avant);
+            colonne->removeWidget(avant);
+            auto* rangee = new QHBoxLayout;
+            rangee->setContentsMargins(0, 0, 0, 0);
+            rangee->addWidget(avant, 1);
+            rangee->addWidget(boite, 1);
+            colonne->insertLayout(i, rangee);
+            m_rangees.push_back(rangee);
+        } else {
+            colonne->insertWidget(rang++, boite);
+        }
         QorChk.push_back(boite);
     }
     if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->show();
