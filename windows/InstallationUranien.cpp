@@ -29,6 +29,7 @@
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "core/MiseEnForme.h"
+#include "texts/ChoixTextes.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/MandalaUranien.h"
@@ -236,6 +237,8 @@ void TexteMiPointsNatal(int16_t commande)
         return;
     }
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    // A line never saved: what the panel ticks the first time (every box but the keys-only one).
+    if (!ligne.contains(u'1')) ligne = ChoixTextes::LigneHlvChk(ChoixTextes::ChargerHlvChk(ligne));
     if (!ligne.mid(4, 22).contains(u'1')) {
         ligne = ligne.leftJustified(26, u'0');
         for (int i = 4; i < 26; ++i) ligne[i] = u'1';
