@@ -219,13 +219,23 @@ void AfficherCarte90()
 // copy in Velmor_Rtf that the user rewrites), in the text language, shown in the family's text
 // window with its panel. The module's choice line (shared by the two families) names the points C
 // whose pictures are written; a line that ticks none yet ticks them all. Halvek's texts follow
-// their author's method: the window's first showing fixes the orb of the 16th harmonic at 1 degree
-// (start codes 163 and 164 leave it to the user) and the title says so.
+// their author's method: their pictures are found with his orb of 1 degree on the 16th harmonic
+// (start codes 163 and 164 leave the user's orb) and the title says so; the user's own orb of the
+// dials is theirs again afterwards.
 void TexteMiPointsNatal(int16_t commande)
 {
     const int16_t famille = commande == kMesTextesUraniens ? 5 : 3;
     const bool auteur = famille == 3 && CodeDemarrage != 163 && CodeDemarrage != 164;
-    if (auteur && !FrmShowTextes::Fenetre(3, false)) Uranian::SetOrbeHarmonique(16, 1);
+    const float orbeUtilisateur = Uranian::GetOrbeHarmonique(16);
+    struct RemettreOrbe {
+        bool actif;
+        float orbe;
+        ~RemettreOrbe()
+        {
+            if (actif) Uranian::SetOrbeHarmonique(16, orbe);
+        }
+    } remettre{auteur, orbeUtilisateur};
+    if (auteur) Uranian::SetOrbeHarmonique(16, 1);
     CommandePrecedente = commande;
     FamilleTextes = famille;
     LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;

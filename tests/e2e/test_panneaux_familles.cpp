@@ -160,6 +160,7 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         EXPECT_EQ(f->QorChk[25]->y(), f->QorChk[24]->y());
         EXPECT_GT(f->QorChk[7]->y(), f->QorChk[5]->y());
         EXPECT_LT(f->QorChk[6]->width(), f->QorChk[4]->width());
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_449")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_449"));
         f->MenIni[1]->trigger();
         for (int i = 4; i <= 25; ++i) EXPECT_FALSE(f->QorChk[size_t(i)]->isChecked()) << i;
         EXPECT_TRUE(f->QorChk[0]->isChecked()) << "the Init menu leaves the options";
@@ -211,11 +212,10 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         ASSERT_TRUE(h);
         ASSERT_NE(h, f);
         EXPECT_TRUE(essai::TexteAffiche(h->TxtLib->toPlainText()).contains(halvek));
-        // Halvek's texts under their author's method: the title says so, the orb of the 16th
-        // harmonic is his degree, and the window shows the panel the two families share.
+        // Halvek's texts under their author's method: the title says so, and the window shows the
+        // panel the two families share.
         EXPECT_TRUE(h->windowTitle().endsWith(QStringLiteral(" (m\u00e9thodes et orbes selon l'auteur)")))
             << h->windowTitle().toStdString();
-        EXPECT_FLOAT_EQ(Uranian::GetOrbeHarmonique(16), 1.0f);
         ASSERT_EQ(h->QorChk.size(), 27u);
         EXPECT_EQ(h->QorChk[1]->isChecked(), true) << "the line the user's texts kept";
         EXPECT_FALSE(h->QorChk[3]->isChecked());
@@ -232,6 +232,36 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         OptInt[180] = 0;
         f->close();
         h->close();
+    });
+}
+
+// Halvek's texts find their pictures with their author's orb of 1 degree on the 16th harmonic,
+// whatever the user's; the user's Uranian texts with the user's orb. With the user's orb at 1
+// degree both write the same formulas; at 0.05 degree the user's texts find fewer, Halvek's the
+// same. The user's orb stays theirs.
+TEST_F(PanneauxFamilles, HalveksTextsUseTheirAuthorsOrbTheUsersTextsTheUsers)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        Fichiers[53] = QString();
+        const auto formules = [&fenetre](int commande, int famille) {
+            const FrmShowTextes* f = Lancer(fenetre, commande, famille);
+            EXPECT_TRUE(f) << commande;
+            QStringList l = ClefsFormules();
+            l.sort();
+            return l;
+        };
+        Uranian::SetOrbeHarmonique(16, 1.0f);
+        const QStringList halvek = formules(463, 3);
+        ASSERT_FALSE(halvek.isEmpty());
+        EXPECT_EQ(formules(449, 5), halvek);
+        Uranian::SetOrbeHarmonique(16, 0.05f);
+        const QStringList etroit = formules(449, 5);
+        EXPECT_LT(etroit.size(), halvek.size());
+        for (const QString& k : etroit) EXPECT_TRUE(halvek.contains(k)) << k.toStdString();
+        EXPECT_EQ(formules(463, 3), halvek);
+        EXPECT_FLOAT_EQ(Uranian::GetOrbeHarmonique(16), 0.05f);
     });
 }
 
@@ -267,6 +297,7 @@ TEST_F(PanneauxFamilles, TheChildrensPortraitWritesThePartsItsBoxesAsk)
         ASSERT_FALSE(mercure.isEmpty());
         EXPECT_TRUE(essai::TexteAffiche(f->TxtLib->toPlainText()).contains(mercure));
 
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_558")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_558"));
         // Mercury's part unticked: OK writes the portrait without it and keeps the choice.
         f->QorChk[4]->click();
         EXPECT_FALSE(f->CliqSurOk->isHidden());
