@@ -175,6 +175,8 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         for (QRadioButton* b : f->CadLangue->findChildren<QRadioButton*>()) langues << b->text();
         EXPECT_EQ(langues.join(u',').toStdString(), "Fran\u00e7ais,Italiano,Espa\u00f1ol");
         EXPECT_FALSE(f->CadLangue->isHidden());
+        EXPECT_LT(f->CadLangue->y(), f->LibQor->y()) << "the language of the texts heads the panel";
+        EXPECT_LT(f->LibQor->y(), f->QorChk[0]->y());
 
         // The user writes the paragraph in words of their own: 449 shows them, Halvek's 463 its own.
         QString clefEcrite;

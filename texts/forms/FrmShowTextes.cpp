@@ -157,6 +157,14 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     CadVelmor = new QWidget;
     CadVelmor->setObjectName(QStringLiteral("CadVelmor"));
     auto* colonne = new QVBoxLayout(CadVelmor);
+    // The language frame at the top of the panel, filled by DefinirLangues; then the caption of
+    // the boxes.
+    auto* langues = new QGroupBox(Ressources::Texte(4295) + S0A::DeuxPointsLangue(), CadVelmor);
+    langues->setObjectName(QStringLiteral("CadLangue"));
+    new QVBoxLayout(langues);
+    langues->hide();
+    CadLangue = langues;
+    colonne->addWidget(CadLangue);
     LibQor = new QLabel(CadVelmor);
     LibQor->setObjectName(QStringLiteral("LibQor"));
     LibQor->setWordWrap(true);
@@ -164,13 +172,6 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     LibQor->setFrameShape(QFrame::Box);
     LibQor->installEventFilter(this);
     colonne->addWidget(LibQor);
-    // The language frame, filled by DefinirLangues.
-    auto* langues = new QGroupBox(Ressources::Texte(4295) + S0A::DeuxPointsLangue(), CadVelmor);
-    langues->setObjectName(QStringLiteral("CadLangue"));
-    new QVBoxLayout(langues);
-    langues->hide();
-    CadLangue = langues;
-    colonne->addWidget(CadLangue);
     CmdMoins1R = new QPushButton(Ressources::Texte(4767), CadVelmor);
     CmdMoins1R->setObjectName(QStringLiteral("CmdMoins1R"));
     CmdPlus1R = new QPushButton(Ressources::Texte(4766), CadVelmor);
@@ -314,7 +315,7 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
     LibQor->setText(legende);
     LibQor->setVisible(!legende.isEmpty());
     CliqSurOk->hide();
-    int rang = 1;
+    int rang = colonne->indexOf(LibQor) + 1;
     for (const ChoixTextes::Case& c : liste.cases) {
         auto* boite = new QCheckBox(c.libelle, CadVelmor);
         boite->setObjectName(QStringLiteral("QorChk%1").arg(c.position));
