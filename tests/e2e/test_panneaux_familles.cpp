@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <cmath>
 #include <map>
@@ -221,6 +222,23 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         ASSERT_EQ(h->QorChk.size(), 27u);
         EXPECT_EQ(h->QorChk[1]->isChecked(), true) << "the line the user's texts kept";
         EXPECT_FALSE(h->QorChk[3]->isChecked());
+        // Clicks on the caption: every point but the hypothetical ones (18 to 25), every point,
+        // the hypothetical ones only, none; the options and the keys-only box stay as they are.
+        const auto cochees = [h] {
+            QString l;
+            for (QCheckBox* b : h->QorChk) l += b->isChecked() ? u'1' : u'0';
+            return l.toStdString();
+        };
+        const std::string options = cochees().substr(0, 4);
+        // Boxes 4 to 25: fourteen points, then the eight hypothetical ones.
+        const char* attendues[] = {"1111111111111100000000", "1111111111111111111111", "0000000000000011111111",
+                                   "0000000000000000000000"};
+        for (const char* points : attendues) {
+            QTest::mouseClick(h->LibQor, Qt::LeftButton);
+            const std::string l = cochees();
+            EXPECT_EQ(l.substr(0, 4), options);
+            EXPECT_EQ(l.substr(4), std::string(points) + "0") << points;
+        }
 
         // Italian chosen in the user's window: the Italian copy writes the text.
         for (QRadioButton* b : f->CadLangue->findChildren<QRadioButton*>())
