@@ -76,6 +76,7 @@
 #include <QDateTime>
 #include <QSpinBox>
 #include <QLabel>
+#include <QMenu>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
@@ -1254,6 +1255,12 @@ void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre)
     f.CmdMoins1R->hide();
     f.CmdPlus1R->hide();
     f.CadForces->hide();
+    // The Init menu where the panel has point boxes; the Options menu where the user chooses the
+    // methods and orbs (not in Halvek's texts, which keep their author's but under the start codes
+    // 163 and 164).
+    const bool auteur = famille == 3 && CodeDemarrage != 163 && CodeDemarrage != 164;
+    if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenIni1"))) m->menuAction()->setVisible(famille == 3 || famille == 5);
+    if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenOptions"))) m->menuAction()->setVisible(!auteur);
     if (famille == 3 || famille == 5) {
         PanneauUranien(f, commande);
     } else if (famille == 7) {

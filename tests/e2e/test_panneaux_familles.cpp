@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -176,6 +177,8 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         for (QRadioButton* b : f->CadLangue->findChildren<QRadioButton*>()) langues << b->text();
         EXPECT_EQ(langues.join(u',').toStdString(), "Fran\u00e7ais,Italiano,Espa\u00f1ol");
         EXPECT_FALSE(f->CadLangue->isHidden());
+        EXPECT_TRUE(f->findChild<QMenu*>(QStringLiteral("MenIni1"))->menuAction()->isVisible());
+        EXPECT_TRUE(f->findChild<QMenu*>(QStringLiteral("MenOptions"))->menuAction()->isVisible());
         EXPECT_LT(f->CadLangue->y(), f->LibQor->y()) << "the language of the texts heads the panel";
         EXPECT_LT(f->LibQor->y(), f->QorChk[0]->y());
 
@@ -220,6 +223,9 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         EXPECT_TRUE(h->windowTitle().endsWith(QStringLiteral(" (m\u00e9thodes et orbes selon l'auteur)")))
             << h->windowTitle().toStdString();
         ASSERT_EQ(h->QorChk.size(), 27u);
+        EXPECT_FALSE(h->findChild<QMenu*>(QStringLiteral("MenOptions"))->menuAction()->isVisible())
+            << "no choice of methods and orbs under the author's";
+        EXPECT_TRUE(h->findChild<QMenu*>(QStringLiteral("MenIni1"))->menuAction()->isVisible());
         EXPECT_EQ(h->QorChk[1]->isChecked(), true) << "the line the user's texts kept";
         EXPECT_FALSE(h->QorChk[3]->isChecked());
         // Clicks on the caption: every point but the hypothetical ones (18 to 25), every point,
@@ -249,6 +255,15 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         const QString italien = essai::PremiereLigneSource(QStringLiteral("HlvTxt"), QStringLiteral("IT"), formule);
         ASSERT_FALSE(italien.isEmpty());
         EXPECT_TRUE(essai::TexteAffiche(f->TxtLib->toPlainText()).contains(italien)) << f->TxtLib->toPlainText().toStdString();
+        // The keys-only display: the keys of the text for this text only, not the header's box.
+        f->QorChk[26]->setChecked(true);
+        f->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->TxtLib->toPlainText().contains(ClefsFormules().value(0))) << f->TxtLib->toPlainText().toStdString();
+        EXPECT_FALSE(essai::TexteAffiche(f->TxtLib->toPlainText()).contains(italien));
+        EXPECT_FALSE(AfficherClefsTextes);
+        EXPECT_FALSE(f->QorChk[26]->isChecked()) << "cleared at every load";
+        EXPECT_EQ(Fichiers[53][26], u' ') << "the keys-only box writes nothing";
         OptInt[180] = 0;
         f->close();
         h->close();
@@ -307,6 +322,7 @@ TEST_F(PanneauxFamilles, TheChildrensPortraitWritesThePartsItsBoxesAsk)
         }
         EXPECT_TRUE(f->QorChk[14]->isHidden()) << "the keys-only box outside start code 136";
         EXPECT_TRUE(f->LibQor->isHidden());
+        EXPECT_FALSE(f->findChild<QMenu*>(QStringLiteral("MenIni1"))->menuAction()->isVisible()) << "no point box";
         EXPECT_EQ(Fichiers[81].toStdString(), "11111111111111  ") << "the first use's line";
         // Mercury of 1990 May 15 stands in Taurus (about 46 degrees of longitude in the Almanac's
         // table for that date); its paragraph is part 5 of the portrait.
