@@ -1490,6 +1490,8 @@ void Installer()
         // The Uranian texts of the natal chart show their panel (not the midpoint list of 413).
         if ((famille == 3 && CommandePrecedente == 463) || (famille == 5 && CommandePrecedente == 449))
             MontrerPanneau(*fenetre, CommandePrecedente, titre);
+        else if (famille == 3 || famille == 5)
+            fenetre->CacherChoix();
     };
 }
 
