@@ -1261,6 +1261,8 @@ void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre)
     const bool auteur = famille == 3 && CodeDemarrage != 163 && CodeDemarrage != 164;
     if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenIni1"))) m->menuAction()->setVisible(famille == 3 || famille == 5);
     if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenOptions"))) m->menuAction()->setVisible(!auteur);
+    // Clicking the caption ticks or clears the points (the quick selections of the window).
+    f.LibQor->setToolTip(famille == 7 ? QString() : Ressources::Texte(4504));
     if (famille == 3 || famille == 5) {
         PanneauUranien(f, commande);
     } else if (famille == 7) {

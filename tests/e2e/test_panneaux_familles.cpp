@@ -177,6 +177,7 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         for (QRadioButton* b : f->CadLangue->findChildren<QRadioButton*>()) langues << b->text();
         EXPECT_EQ(langues.join(u',').toStdString(), "Fran\u00e7ais,Italiano,Espa\u00f1ol");
         EXPECT_FALSE(f->CadLangue->isHidden());
+        EXPECT_EQ(f->LibQor->toolTip().toStdString(), "Cocher ou d\u00e9cocher toutes les plan\u00e8tes ou Points");
         EXPECT_TRUE(f->findChild<QMenu*>(QStringLiteral("MenIni1"))->menuAction()->isVisible());
         EXPECT_TRUE(f->findChild<QMenu*>(QStringLiteral("MenOptions"))->menuAction()->isVisible());
         EXPECT_LT(f->CadLangue->y(), f->LibQor->y()) << "the language of the texts heads the panel";
