@@ -215,7 +215,7 @@ TEST_F(ChoixTextesEssai, TheUranianListItsColumnsDefaultsAndLine)
     EXPECT_EQ(vide.cases[2].libelle.toStdString(), "Tri des mi-points selon la longitude");
     EXPECT_EQ(vide.cases[3].libelle.toStdString(), "Mi-point le plus proche uniquement");
     EXPECT_EQ(vide.cases[26].libelle.toStdString(), "V\u00e9rification du Canevas");
-    // The points of the boxes 4 to 25 and their columns (the Part's table).
+    // The points of the boxes 4 to 25 and their columns (some two to a row).
     const int points[] = {17, 20, 19, 0, 1, 12, 2, 3, 4, 5, 6, 7, 8, 9, 39, 40, 41, 42, 43, 44, 45, 46};
     const int colonnes[] = {0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
     for (int i = 4; i <= 25; ++i) {
