@@ -60,7 +60,10 @@ int16_t IndexOptionsTexte()
         if (c == 445 || c == 446) return 3;
         if (c == 624) return (MethodeForcesTexte == 18 && LangueCourante == 1) ? 15 : 14;
         return -1;
-    case 3: return 26;
+    // The two Uranian families share one panel and one choice line: their keys-only box is 26
+    // (the header box 0 of the user's Uranian texts is a part of the text like Halvek's).
+    case 3:
+    case 5: return 26;
     case 6:
     case 7: return 14;
     case 9: return 8;

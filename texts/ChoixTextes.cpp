@@ -304,6 +304,73 @@ Liste ChargerPldChk(QString& ligneChoix, int32_t codeDemarrage)
     return l;
 }
 
+Liste ChargerHlvChk(const QString& ligneChoix)
+{
+    // The keys-only box (26) is never ticked by default, nor kept from one showing to the next.
+    constexpr int kClefs = 26;
+    struct Boite {
+        int32_t texte;   // a text, or -1 for a point
+        int16_t point;
+        int colonne;
+    };
+    std::vector<Boite> boites = {{4104, 0, 0}, {2027, 0, 0}, {4340, 0, 0}, {4341, 0, 0},
+                                 {-1, 17, 0},  {-1, 20, 0},  {-1, 19, 1},  {-1, 0, 0},
+                                 {-1, 1, 1},   {-1, 12, 0}};
+    for (int16_t p = 2; p <= 9; ++p) boites.push_back({-1, p, p % 2});
+    for (int16_t p = 39; p <= 46; ++p) boites.push_back({-1, p, (p - 39) % 2});
+    boites.push_back({2088, 0, 0});
+    const bool vide = !ligneChoix.contains(u'1');
+    Liste l;
+    for (int i = 0; i < int(boites.size()); ++i) {
+        Case c;
+        c.position = i;
+        c.item = i;
+        c.libelle = boites[size_t(i)].texte >= 0 ? TexteCase(boites[size_t(i)].texte) : NomPointCase(boites[size_t(i)].point);
+        c.colonne = boites[size_t(i)].colonne;
+        c.cochee = i != kClefs && ((i < ligneChoix.size() && ligneChoix[i] == u'1') || vide);
+        l.cases.push_back(c);
+    }
+    l.premiereCaseInit = 4;
+    l.derniereCaseInit = 25;
+    // The header cannot be asked with the keys-only display.
+    l.cases[0].active = !l.cases[size_t(kClefs)].cochee;
+    return l;
+}
+
+QString LigneHlvChk(const Liste& liste)
+{
+    QString ligne(26, u'0');
+    for (const Case& c : liste.cases)
+        if (c.item >= 0 && c.item < 26 && c.cochee && c.active) ligne[c.item] = u'1';
+    return ligne + u' ';
+}
+
+Liste ChargerEnfChk(const QString& ligneChoix, int32_t codeDemarrage)
+{
+    constexpr int kClefs = 14;
+    const int32_t textes[] = {1536, 4104, 8941, 8942, 8943, 8944, 8945, 8946, 8947, 2368, 8948, 8949, 8950, 8951, 2088};
+    const bool vide = !ligneChoix.contains(u'1');
+    Liste l;
+    for (int i = 0; i <= kClefs; ++i) {
+        Case c;
+        c.position = i;
+        c.item = i;
+        c.libelle = i == kClefs && codeDemarrage != 136 ? QString() : TexteCase(textes[i]);
+        c.cachee = c.libelle.isEmpty();
+        c.cochee = !c.cachee && ((i < ligneChoix.size() && ligneChoix[i] == u'1') || (vide && i != kClefs));
+        l.cases.push_back(c);
+    }
+    return l;
+}
+
+QString LigneEnfChk(const Liste& liste)
+{
+    QString ligne(16, u' ');
+    for (const Case& c : liste.cases)
+        if (c.item >= 0 && c.item < 14 && c.cochee && !c.cachee) ligne[c.item] = u'1';
+    return ligne;
+}
+
 int GroupeTlmChk(int index)
 {
     if (index < 0 || index > 10) return -1;

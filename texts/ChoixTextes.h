@@ -27,6 +27,7 @@ struct Case {
     bool retrait = false;   // indented by 300 twips
     bool abaissee = false;  // placed 90 twips lower
     bool haute = false;     // 470 twips high
+    int colonne = 0;        // 1: beside the box before it, both half as wide
     bool active = true;
     bool cochee = false;
 };
@@ -53,6 +54,22 @@ Liste ChargerTlmChk(QString& ligneChoix, bool francais);
 // the forecast parts 9 to 13), 14 the keys-only display (shown under start code 136 only) and
 // 15 the cover page of a printed study. A line that holds no "1" becomes every box but 14.
 Liste ChargerPldChk(QString& ligneChoix, int32_t codeDemarrage);
+// The Uranian texts' list (families 3, Halvek's module, and 5, the user's Uranian texts; they share
+// one choice line): 0 the header, 1 the paragraph titles, 2 the midpoints sorted by longitude, 3
+// the closest midpoint only, 4 to 25 the points whose pictures are written (some two to a row),
+// 26 the keys-only display, always cleared. A line that holds no "1" ticks every box but the
+// keys-only one. The Init menu sets the point boxes 4 to 25.
+Liste ChargerHlvChk(const QString& ligneChoix);
+// The choice line of the Uranian lists: characters 1 to 26 from boxes 0 to 25 ("1" for a box
+// enabled and ticked, "0" otherwise), the 27th a blank (the keys-only box writes nothing).
+QString LigneHlvChk(const Liste& liste);
+// The children's portrait's list (family 7): 0 the date, 1 the header, 2 to 8 the signs, houses
+// and ruler parts, 9 and 13 the dominants, 10 to 12 the aspects, 14 the keys-only display (shown
+// under start code 136 only). A line that holds no "1" ticks every box but 14.
+Liste ChargerEnfChk(const QString& ligneChoix, int32_t codeDemarrage);
+// The choice line of the children's portrait: characters 1 to 14 from boxes 0 to 13 ("1" or a
+// blank), 15 and 16 blanks.
+QString LigneEnfChk(const Liste& liste);
 // The group of a portrait box: 0 the natal sections, 1 the forecasts, 2 the couple, 3 the solar
 // return (-1 outside 0..10); a click on a box clears the boxes of the other groups.
 int GroupeTlmChk(int index);

@@ -76,6 +76,7 @@
 #include <QDateTime>
 #include <QSpinBox>
 #include <QLabel>
+#include <QMenu>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
@@ -715,6 +716,106 @@ void TexteKarmique()
     MontrerChoixKarmique(titre);
 }
 
+// ---- The Uranian texts (463 Halvek's module, family 3; 449 the user's, family 5), the children's
+// portrait (558, family 7) and the Hindu texts' window (family 9) ----------------------------
+
+void TexteEnfant(bool depuisMenu);
+
+// What OK records of the Uranian panel: the choice line the two families share (the point boxes
+// and the four text options, "1" for a box enabled and ticked), the header (183), the paragraph
+// titles (14), the sort by longitude (182: 1 sorted, 2 not) and the closest midpoint only (184),
+// and the language chosen in the frame.
+void EnregistrerChoixUranien(FrmShowTextes& f)
+{
+    const int16_t famille = f.Famille();
+    CommandePrecedente = f.CommandeTexte;
+    FamilleTextes = famille;
+    GestionShowTextes::ChoisirModuleParFamille(famille);
+    const ChoixTextes::Liste l = f.Choix();
+    const auto coche = [&l](size_t i) { return i < l.cases.size() && l.cases[i].cochee; };
+    Fichiers[size_t(LigneChoixModule)] = ChoixTextes::LigneHlvChk(l);
+    OptInt[183] = coche(0) ? 1 : 0;
+    OptInt[14] = coche(1) ? 1 : 0;
+    OptInt[182] = coche(2) ? 1 : 2;
+    OptInt[184] = coche(3) ? 1 : 0;
+    if (const int16_t langue = f.LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
+    GarderOptionsFenetreCarte();
+}
+
+// The keys-only box of a panel ticked: the text made again shows its keys, for this text only.
+bool ClefsSeulement(const FrmShowTextes& f, size_t boite)
+{
+    return boite < f.QorChk.size() && !f.QorChk[boite]->isHidden() && f.QorChk[boite]->isEnabled() &&
+           f.QorChk[boite]->isChecked();
+}
+
+void PanneauUranien(FrmShowTextes& f, int16_t commande)
+{
+    const int16_t famille = f.Famille();
+    FamilleTextes = famille;
+    CommandePrecedente = commande;
+    GestionShowTextes::ChoisirModuleParFamille(famille);
+    f.DefinirChoix(TI::DescriptionTechnique(0, 78), ChoixTextes::ChargerHlvChk(Fichiers[size_t(LigneChoixModule)]));
+    f.DefinirLangues(LanguesOffertes(commande, famille), OptInt[180], LangueCourante);
+    // The header is offered only without the keys-only display.
+    if (f.QorChk.size() > 26) {
+        QCheckBox* entete = f.QorChk[0];
+        QObject::connect(f.QorChk[26], &QCheckBox::toggled, entete, [entete](bool c) { entete->setEnabled(!c); });
+    }
+    if (!f.property("generer").toBool()) {
+        QObject::connect(&f, &FrmShowTextes::Generer, &f, [p = &f] {
+            const bool clefs = ClefsSeulement(*p, 26);
+            EnregistrerChoixUranien(*p);
+            const Restaurer<bool> garde(AfficherClefsTextes);
+            AfficherClefsTextes = clefs;
+            if (ServicesDispatch.AfficherTexte) ServicesDispatch.AfficherTexte(p->CommandeTexte);
+        });
+        f.setProperty("generer", true);
+    }
+}
+
+void PanneauEnfant(FrmShowTextes& f)
+{
+    FamilleTextes = 7;
+    CommandePrecedente = 558;
+    GestionShowTextes::ChoisirModuleParFamille(7);
+    f.DefinirChoix(QString(), ChoixTextes::ChargerEnfChk(Fichiers[size_t(LigneChoixModule)], CodeDemarrage));
+    if (!f.property("generer").toBool()) {
+        QObject::connect(&f, &FrmShowTextes::Generer, &f, [p = &f] {
+            CommandePrecedente = 558;
+            FamilleTextes = 7;
+            GestionShowTextes::ChoisirModuleParFamille(7);
+            Fichiers[size_t(LigneChoixModule)] = ChoixTextes::LigneEnfChk(p->Choix());
+            const Restaurer<bool> garde(AfficherClefsTextes);
+            AfficherClefsTextes = ClefsSeulement(*p, 14);
+            GarderOptionsFenetreCarte();
+            TexteEnfant(false);
+        });
+        f.setProperty("generer", true);
+    }
+}
+
+// The children's portrait of the natal chart from the module EnfTxt, in the family's window with
+// its parts' panel. From the menu, a line never saved asks every part (but the keys-only display);
+// OK writes what the boxes ask, even nothing.
+void TexteEnfant(bool depuisMenu)
+{
+    CommandePrecedente = 558;
+    FamilleTextes = 7;
+    LangueTextes = LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    GestionShowTextes::ChoisirModuleParFamille(7);
+    QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    if (depuisMenu && !ligne.contains(u'1'))
+        ligne = ChoixTextes::LigneEnfChk(ChoixTextes::ChargerEnfChk(ligne, CodeDemarrage));
+    const QString titre = TI::GetNomCompletCarte(0) + QStringLiteral(" - ") +
+                          Ressources::TexteParametres(8940, {QStringLiteral("|1"), A2::CreditAuteurChiffre()});
+    GestionRTF::InitDocument();
+    GestionShowTextes::CreerTexte(false, false, 14, titre);
+    FrmShowTextes* f = FrmShowTextes::Fenetre(7, false);
+    if (f && f->isVisible()) MontrerPanneau(*f, 558, titre);
+}
+
 // The dated texts' two frames under their boxes: the duration of the period in months (text 2529,
 // "(en mois)") and the global orb coefficient in percent of the natal orb (texts 2527, 2528),
 // the latter greyed while fixed orbs are in use; their values are the option slots of the
@@ -1144,6 +1245,35 @@ void RelierFenetre(FrmShowTextes& f)
 
 }  // namespace
 
+void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre)
+{
+    const int16_t famille = f.Famille();
+    f.CommandeTexte = commande;
+    f.setProperty("commandeTexte", int(commande));
+    f.setProperty("familleTexte", int(famille));
+    f.setProperty("titreTexte", titre);
+    f.CmdMoins1R->hide();
+    f.CmdPlus1R->hide();
+    f.CadForces->hide();
+    // The Init menu where the panel has point boxes; the Options menu where the user chooses the
+    // methods and orbs (not in Halvek's texts, which keep their author's but under the start codes
+    // 163 and 164).
+    const bool auteur = famille == 3 && CodeDemarrage != 163 && CodeDemarrage != 164;
+    if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenIni1"))) m->menuAction()->setVisible(famille == 3 || famille == 5);
+    if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenOptions"))) m->menuAction()->setVisible(!auteur);
+    // Clicking the caption ticks or clears the points (the quick selections of the window).
+    f.LibQor->setToolTip(famille == 7 ? QString() : Ressources::Texte(4504));
+    if (famille == 3 || famille == 5) {
+        PanneauUranien(f, commande);
+    } else if (famille == 7) {
+        PanneauEnfant(f);
+    } else if (famille == 9) {
+        // No boxes: the frame's caption, and the language of the texts when there is one to choose.
+        f.DefinirChoix(Ressources::Texte(8952), {});
+        f.DefinirLangues(LanguesOffertes(commande, 9), OptInt[180], LangueCourante);
+    }
+}
+
 void Installer()
 {
     // The period of the portrait's solar-return year in its text's header: the caption of the
@@ -1183,6 +1313,8 @@ void Installer()
             TextePortrait();
         else if (commande == 468)
             TexteKarmique();
+        else if (commande == 558)
+            TexteEnfant(true);
         else if (commande == 437 || commande == 438 || commande == 466) {
             // The study window serves one study command: another one loads it afresh. The couple
             // study asks the partner's chart first, as the comparison does.
@@ -1357,6 +1489,11 @@ void Installer()
             *fenetre->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);
         for (const QString& e : erreurs) Messages::Afficher(e);
         RelierFenetre(*fenetre);
+        // The Uranian texts of the natal chart show their panel (not the midpoint list of 413).
+        if ((famille == 3 && CommandePrecedente == 463) || (famille == 5 && CommandePrecedente == 449))
+            MontrerPanneau(*fenetre, CommandePrecedente, titre);
+        else if (famille == 3 || famille == 5)
+            fenetre->CacherChoix();
     };
 }
 

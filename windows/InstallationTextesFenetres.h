@@ -15,8 +15,20 @@
 // The midpoint list of a dial point is the text modules' listing (ServicesActionsMenus.ListerMiPoints);
 // the chart descriptions list the chart's significations (Visual::ServicesDescriptions.EvaluerSignifications).
 
+#include <QString>
+#include <cstdint>
+
+class FrmShowTextes;
+
 namespace TextesFenetres {
 
 void Installer();
+
+// The choice panel of the text windows of the families 3 and 5 (the Uranian texts of commands 463
+// and 449: header, paragraph titles, sort, closest midpoint, the points whose pictures are written
+// and the keys-only display, with the language of the texts), 7 (the parts of the children's
+// portrait, command 558) and 9 (no boxes: the frame's caption and the language of the texts),
+// loaded from the family's choice line; OK records the boxes and makes the text again.
+void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre);
 
 }  // namespace TextesFenetres

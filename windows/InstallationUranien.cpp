@@ -28,6 +28,9 @@
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
+#include "core/MiseEnForme.h"
+#include "texts/ChoixTextes.h"
+#include "texts/forms/FrmShowTextes.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/MandalaUranien.h"
 #include "drawing/MenusOptionsCarte.h"
@@ -69,6 +72,7 @@ constexpr int16_t kTableauDirections = 598;
 constexpr int16_t kSoleilsFichier = 564;
 constexpr int16_t kDirections90 = 419;
 constexpr int16_t kTexteMiPoints = 463;
+constexpr int16_t kMesTextesUraniens = 449;
 constexpr int16_t kMiPointsUraniens = 413;
 constexpr int16_t kReaffichage = 127;
 
@@ -210,13 +214,30 @@ void AfficherCarte90()
     }
 }
 
-// Command 463: the interpretation of the natal chart's planetary pictures from the Uranian module
-// of the text language, shown in the text window of family 3. The module's choice line names the
-// points C whose pictures are written; a line that ticks none yet ticks them all.
-void TexteMiPointsNatal()
+// Commands 463 and 449: the interpretation of the natal chart's planetary pictures, from Halvek's
+// Uranian module (463, family 3) or from the user's Uranian texts (449, family 5, the starting
+// copy in Velmor_Rtf that the user rewrites), in the text language, shown in the family's text
+// window with its panel. The module's choice line (shared by the two families) names the points C
+// whose pictures are written; a line that ticks none yet ticks them all. Halvek's texts follow
+// their author's method: their pictures are found with his orb of 1 degree on the 16th harmonic
+// (start codes 163 and 164 leave the user's orb) and the title says so; the user's own orb of the
+// dials is theirs again afterwards.
+void TexteMiPointsNatal(int16_t commande)
 {
-    CommandePrecedente = kTexteMiPoints;
-    FamilleTextes = 3;
+    const int16_t famille = commande == kMesTextesUraniens ? 5 : 3;
+    const bool auteur = famille == 3 && CodeDemarrage != 163 && CodeDemarrage != 164;
+    const float orbeUtilisateur = Uranian::GetOrbeHarmonique(16);
+    struct RemettreOrbe {
+        bool actif;
+        float orbe;
+        ~RemettreOrbe()
+        {
+            if (actif) Uranian::SetOrbeHarmonique(16, orbe);
+        }
+    } remettre{auteur, orbeUtilisateur};
+    if (auteur) Uranian::SetOrbeHarmonique(16, 1);
+    CommandePrecedente = commande;
+    FamilleTextes = famille;
     LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
     GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
@@ -226,13 +247,18 @@ void TexteMiPointsNatal()
         return;
     }
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
+    // A line never saved: what the panel ticks the first time (every box but the keys-only one).
+    if (!ligne.contains(u'1')) ligne = ChoixTextes::LigneHlvChk(ChoixTextes::ChargerHlvChk(ligne));
     if (!ligne.mid(4, 22).contains(u'1')) {
         ligne = ligne.leftJustified(26, u'0');
         for (int i = 4; i < 26; ++i) ligne[i] = u'1';
     }
+    const QString titre =
+        famille == 5 ? TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + Ressources::Texte(4348)
+                     : Ressources::TexteParametres(4294, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}) +
+                           (auteur ? MiseEnForme::EntreParentheses(Ressources::Texte(4046)) : QString());
     GestionRTF::InitDocument();
-    GestionShowTextes::CreerTexte(false, false, 14,
-                                  Ressources::TexteParametres(4294, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}));
+    GestionShowTextes::CreerTexte(false, false, 14, titre);
 }
 
 // The pointer of the current level at an angle, and the chart window drawn again.
@@ -386,9 +412,9 @@ void Installer()
         if (nom == QLatin1String("FrmIndex")) return FrmIndex::Regler();
         return suivant ? suivant(nom) : true;
     };
-    // The interpretation of the natal chart's planetary pictures.
+    // The interpretation of the natal chart's planetary pictures, from Halvek's module or the user's.
     ServicesDispatch.AfficherTexte = [suivant = ServicesDispatch.AfficherTexte](int16_t commande) {
-        if (commande == kTexteMiPoints) TexteMiPointsNatal();
+        if (commande == kTexteMiPoints || commande == kMesTextesUraniens) TexteMiPointsNatal(commande);
         else if (suivant) suivant(commande);
     };
     // The multi-axial analysis and the batch table of directions, run by the dispatcher among the

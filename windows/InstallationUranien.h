@@ -8,7 +8,9 @@
 // and harmonic orb of the midpoint lines drawn on a clicked dial point (ServicesSouris).
 // Command 409 draws the Uranian mandala of the natal chart the same way (its figure), and command
 // 460 (the multi-axial analysis, among the commands of their own: ServicesDispatch.ExecuterAutre)
-// shows its dialog, then the pictures table of the chosen combination.
+// shows its dialog, then the pictures table of the chosen combination. The interpretations of the
+// natal chart's planetary pictures, from Halvek's module (463) or the user's Uranian texts (449),
+// are written into the text window of their family (ServicesDispatch.AfficherTexte).
 // Installer is called once at start-up by Programme::InstallerServicesFenetres.
 
 #include "drawing/MandalaUranien.h"

@@ -63,7 +63,7 @@ TEST_F(AssistantsDocument, KeysOnlyChoicePositionAndDatedTextSlots)
         int16_t famille, commande, methode, langue, attendu;
     } cas[] = {{1, 421, 0, 1, 28}, {2, 442, 0, 1, 5},   {1, 590, 0, 1, 17}, {2, 446, 0, 1, 3},
                {1, 624, 18, 1, 15}, {1, 624, 18, 2, 14}, {2, 999, 0, 1, -1}, {3, 1, 0, 1, 26},
-               {6, 1, 0, 1, 14},  {9, 1, 0, 1, 8},     {0, 421, 0, 1, 0},  {-1, 421, 0, 1, 0}};
+               {5, 449, 0, 1, 26}, {6, 1, 0, 1, 14},  {9, 1, 0, 1, 8},     {0, 421, 0, 1, 0},  {-1, 421, 0, 1, 0}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.famille << "/" << c.commande);
         FamilleTextes = c.famille;

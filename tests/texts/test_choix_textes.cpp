@@ -5,6 +5,7 @@
 #include "outils_textes.h"
 #include "common/OptionsVides.h"
 
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "texts/ChoixTextes.h"
 
@@ -199,6 +200,72 @@ TEST_F(ChoixTextesEssai, ThePortraitListItsGroupsAndTheChartKindTheyAsk)
     } cas[] = {{"111111    ", 78}, {"           ", 78}, {"00000010000", 104}, {"00000000100", 104},
                {"00000000010", 85},  {"00000000001", 83}, {"10000000011", 85}, {"0000000", 78}, {"", 78}};
     for (const Cas& c : cas) EXPECT_EQ(ChoixTextes::CommandeCarteTlm(QString::fromLatin1(c.ligne)), c.carte) << c.ligne;
+}
+
+// The Uranian list (families 3 and 5): 27 boxes, the text options then the points (some two to a
+// row) then the keys-only display; a line never saved ticks every box but the keys-only one, which
+// is never ticked by a line; the line written back holds 26 characters of "1"/"0" and a blank, a
+// disabled box counting as unticked.
+TEST_F(ChoixTextesEssai, TheUranianListItsColumnsDefaultsAndLine)
+{
+    const ChoixTextes::Liste vide = ChoixTextes::ChargerHlvChk(QString());
+    ASSERT_EQ(vide.cases.size(), 27u);
+    EXPECT_EQ(vide.cases[0].libelle.toStdString(), "En-t\u00eate");
+    EXPECT_EQ(vide.cases[1].libelle.toStdString(), "Imprimer Titres Paragraphes");
+    EXPECT_EQ(vide.cases[2].libelle.toStdString(), "Tri des mi-points selon la longitude");
+    EXPECT_EQ(vide.cases[3].libelle.toStdString(), "Mi-point le plus proche uniquement");
+    EXPECT_EQ(vide.cases[26].libelle.toStdString(), "V\u00e9rification du Canevas");
+    // The points of the boxes 4 to 25 and their columns (some two to a row).
+    const int points[] = {17, 20, 19, 0, 1, 12, 2, 3, 4, 5, 6, 7, 8, 9, 39, 40, 41, 42, 43, 44, 45, 46};
+    const int colonnes[] = {0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
+    for (int i = 4; i <= 25; ++i) {
+        EXPECT_EQ(vide.cases[size_t(i)].libelle, GestionOptions::NomPoint(int16_t(points[i - 4]))) << i;
+        EXPECT_EQ(vide.cases[size_t(i)].colonne, colonnes[i - 4]) << i;
+    }
+    for (int i : {0, 1, 2, 3, 26}) EXPECT_EQ(vide.cases[size_t(i)].colonne, 0) << i;
+    for (const auto& c : vide.cases) EXPECT_EQ(c.cochee, c.position != 26) << c.position;
+    EXPECT_EQ(vide.premiereCaseInit, 4);
+    EXPECT_EQ(vide.derniereCaseInit, 25);
+
+    const ChoixTextes::Liste seule = ChoixTextes::ChargerHlvChk(QStringLiteral("000000000000000000000000001"));
+    for (const auto& c : seule.cases) EXPECT_FALSE(c.cochee) << c.position;
+    EXPECT_EQ(ChoixTextes::LigneHlvChk(seule).toStdString(), "00000000000000000000000000 ");
+    const ChoixTextes::Liste courte = ChoixTextes::ChargerHlvChk(QStringLiteral("1001"));
+    EXPECT_EQ(ChoixTextes::LigneHlvChk(courte).toStdString(), "10010000000000000000000000 ");
+    const ChoixTextes::Liste points2 = ChoixTextes::ChargerHlvChk(QStringLiteral("0101000000000000000011111111"));
+    EXPECT_EQ(ChoixTextes::LigneHlvChk(points2).toStdString(), "01010000000000000000111111 ");
+    EXPECT_FALSE(points2.cases[26].cochee) << "the keys-only box is cleared at every load";
+    ChoixTextes::Liste desactivee = ChoixTextes::ChargerHlvChk(QString());
+    desactivee.cases[0].active = false;
+    EXPECT_EQ(ChoixTextes::LigneHlvChk(desactivee).toStdString(), "01111111111111111111111111 ");
+    EXPECT_EQ(ChoixTextes::LigneHlvChk(vide).toStdString(), "11111111111111111111111111 ");
+}
+
+// The children's portrait's list: fifteen boxes, the keys-only one shown under start code 136 only;
+// a line never saved ticks every part; the line holds "1" or a blank for boxes 0 to 13, then two
+// blanks.
+TEST_F(ChoixTextesEssai, TheChildrensPortraitListItsPartsAndLine)
+{
+    ChoixTextes::Liste l = ChoixTextes::ChargerEnfChk(QString(), 0);
+    ASSERT_EQ(l.cases.size(), 15u);
+    const char* libelles[] = {"Date", "En-t\u00eate", "Soleil et Asc. en signes", "Lune en signe", "Mercure en signe",
+                              "Mars en signe", "Soleil en maison", "Lune en maison", "Ma\u00eetre de l'Ascendant",
+                              "Dominantes plan\u00e9taires", "Principaux aspects (plan\u00e8tes rapides)",
+                              "Principaux aspects (plan\u00e8tes lentes)", "Autres aspects \u00e9ventuels",
+                              "Dominantes du th\u00e8me"};
+    for (int i = 0; i <= 13; ++i) EXPECT_EQ(l.cases[size_t(i)].libelle.toStdString(), libelles[i]) << i;
+    EXPECT_EQ(Visibles(l), Plage({{0, 13}}));
+    for (const auto& c : l.cases) EXPECT_EQ(c.cochee, c.position <= 13) << c.position;
+    EXPECT_EQ(ChoixTextes::LigneEnfChk(l).toStdString(), "11111111111111  ");
+    l = ChoixTextes::ChargerEnfChk(QStringLiteral("0 1  1        1"), 136);
+    EXPECT_EQ(Visibles(l), Plage({{0, 14}}));
+    EXPECT_EQ(l.cases[14].libelle.toStdString(), "V\u00e9rification du Canevas");
+    EXPECT_TRUE(l.cases[14].cochee);
+    EXPECT_EQ(ChoixTextes::LigneEnfChk(l).toStdString(), "  1  1          ") << "the keys-only box writes nothing";
+    // A line without any "1" under start code 136: every part, not the keys-only display.
+    l = ChoixTextes::ChargerEnfChk(QStringLiteral("0000"), 136);
+    EXPECT_FALSE(l.cases[14].cochee);
+    EXPECT_TRUE(l.cases[13].cochee);
 }
 
 }  // namespace

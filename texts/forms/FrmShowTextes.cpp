@@ -157,6 +157,14 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     CadVelmor = new QWidget;
     CadVelmor->setObjectName(QStringLiteral("CadVelmor"));
     auto* colonne = new QVBoxLayout(CadVelmor);
+    // The language frame at the top of the panel, filled by DefinirLangues; then the caption of
+    // the boxes.
+    auto* langues = new QGroupBox(Ressources::Texte(4295) + S0A::DeuxPointsLangue(), CadVelmor);
+    langues->setObjectName(QStringLiteral("CadLangue"));
+    new QVBoxLayout(langues);
+    langues->hide();
+    CadLangue = langues;
+    colonne->addWidget(CadLangue);
     LibQor = new QLabel(CadVelmor);
     LibQor->setObjectName(QStringLiteral("LibQor"));
     LibQor->setWordWrap(true);
@@ -164,13 +172,6 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     LibQor->setFrameShape(QFrame::Box);
     LibQor->installEventFilter(this);
     colonne->addWidget(LibQor);
-    // The language frame, filled by DefinirLangues.
-    auto* langues = new QGroupBox(Ressources::Texte(4295) + S0A::DeuxPointsLangue(), CadVelmor);
-    langues->setObjectName(QStringLiteral("CadLangue"));
-    new QVBoxLayout(langues);
-    langues->hide();
-    CadLangue = langues;
-    colonne->addWidget(CadLangue);
     CmdMoins1R = new QPushButton(Ressources::Texte(4767), CadVelmor);
     CmdMoins1R->setObjectName(QStringLiteral("CmdMoins1R"));
     CmdPlus1R = new QPushButton(Ressources::Texte(4766), CadVelmor);
@@ -302,13 +303,19 @@ void FrmShowTextes::DefinirCredit(const QString& credit)
 
 void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste)
 {
+    auto* colonne = static_cast<QVBoxLayout*>(CadVelmor->layout());
     for (QCheckBox* c : QorChk) delete c;
     QorChk.clear();
+    for (QHBoxLayout* r : m_rangees) {
+        colonne->removeItem(r);
+        delete r;
+    }
+    m_rangees.clear();
     m_liste = liste;
     LibQor->setText(legende);
-    auto* colonne = static_cast<QVBoxLayout*>(CadVelmor->layout());
+    LibQor->setVisible(!legende.isEmpty());
     CliqSurOk->hide();
-    int rang = 1;
+    int rang = colonne->indexOf(LibQor) + 1;
     for (const ChoixTextes::Case& c : liste.cases) {
         auto* boite = new QCheckBox(c.libelle, CadVelmor);
         boite->setObjectName(QStringLiteral("QorChk%1").arg(c.position));
@@ -322,7 +329,20 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
                 QStringLiteral("QCheckBox { margin-left: %1px; margin-top: %2px; }").arg(gauche).arg(marge));
         // A changed choice waits for OK.
         connect(boite, &QCheckBox::toggled, CliqSurOk, &QWidget::show);
-        colonne->insertWidget(rang++, boite);
+        if (c.colonne == 1 && !QorChk.empty() && colonne->indexOf(QorChk.back()) >= 0) {
+            // Beside the box before it: the two share a row.
+            QCheckBox* avant = QorChk.back();
+            const int i = colonne->indexOf(avant);
+            colonne->removeWidget(avant);
+            auto* rangee = new QHBoxLayout;
+            rangee->setContentsMargins(0, 0, 0, 0);
+            rangee->addWidget(avant, 1);
+            rangee->addWidget(boite, 1);
+            colonne->insertLayout(i, rangee);
+            m_rangees.push_back(rangee);
+        } else {
+            colonne->insertWidget(rang++, boite);
+        }
         QorChk.push_back(boite);
     }
     if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->show();

@@ -24,6 +24,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -83,7 +84,8 @@ public:
 
     // The made text under its title: the output buttons are enabled and CliqSurOk hidden.
     void MontrerTexte(const QString& titre, const QString& rtf);
-    // Shows the choice panel with the list's boxes under the caption.
+    // Shows the choice panel with the list's boxes under the caption (no caption: none shown); a box
+    // of the second column stands beside the box before it.
     void DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste);
     void CacherChoix();
     // The language frame of the panel ("Langue des textes"): a button for each language offered
@@ -142,4 +144,5 @@ protected:
 private:
     int16_t m_famille;
     ChoixTextes::Liste m_liste;
+    std::vector<QHBoxLayout*> m_rangees;   // the rows of two boxes
 };
