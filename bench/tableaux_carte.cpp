@@ -7,7 +7,8 @@
 // stars (52, 53), domitude (30), parallels (184), the nodes (124), the triangles (350), the
 // traditional aspects (371), the antiscia (372), the Uranian figures (505, 514), the parts (508),
 // the towns on the chart's angles (518), the local sphere (541), the repeated aspects (586), the
-// aspects from house to house (599) and the general astrology table (625).
+// aspects from house to house (599), the general astrology table (625), the strengths (70) and the
+// signs and their rulers (561).
 // The whole set is meant to take under 20 ms.
 #include "PreparationRoue.h"
 
@@ -16,19 +17,21 @@
 #include "core/SortieTableau.h"
 #include "tables/ProducteursListes.h"
 #include "tables/ProducteursTableaux.h"
+#include "tables/ProducteursTraditionnels.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int16_t kCommandes[] = {56,  29,  31,  47,  92,  495, 623, 57,  87,  461, 183, 295, 37,  493, 93,  91, 188,
-                                  189, 30,  52,  53,  124, 184, 350, 371, 372, 505, 508, 514, 518, 541, 586, 599, 625};
+constexpr int16_t kCommandes[] = {56,  29,  31,  47,  92,  495, 623, 57,  87,  461, 183, 295, 37,  493, 93,  91, 188, 189,
+                                  30,  52,  53,  124, 184, 350, 371, 372, 505, 508, 514, 518, 541, 586, 599, 625, 70,  561};
 
 // The natal chart of the wheel benchmarks in slot 0, at every level, with the list producers.
 void Preparer()
 {
     bench_roue::Preparer();
     ProducteursListes::Installer();
+    ProducteursTraditionnels::Installer();
     CommandesNiveaux = {78, 345, 345, 345};
     SaisiesNiveaux = {0, 1, 3, 3};
     SlotsAspects[0] = SlotsAspects[1] = 0;

@@ -115,6 +115,35 @@ void AfficherFiguresGrille(int32_t rang)
     GR::AfficherTexte(false, 11, 0, 0, 0, nom);
 }
 
+namespace {
+
+// The rotation of the wheel of the chart shown (its level's, the first level's when the command
+// is on none).
+float RotationRoueCarte()
+{
+    int16_t niveau = 0;
+    for (size_t k = 0; k < CommandesNiveaux.size(); ++k)
+        if (CommandesNiveaux[k] == CommandeCarte) {
+            niveau = static_cast<int16_t>(k);
+            break;
+        }
+    return RotationSlot[static_cast<size_t>(niveau)];
+}
+
+// A hatched sector from the centre, from screen angle `bas` over `largeur` degrees.
+void SecteurHachure(float bas, double largeur, int32_t trait, int32_t remplissage)
+{
+    const float haut = bas + static_cast<float>(largeur * FC::Degre);
+    GR::LierPolygoneSurface(true);
+    GR::SetRemplissage(trait, remplissage, StyleRemplissage::DiagonaleDescendante);
+    GR1::AjouterArcPolygone(true, 0, 0, RayonFinAspects, static_cast<float>(2 * FC::Degre), haut, bas);
+    GR::PolygoneCourantObjet().Point(0, 0);
+    GR::PolygoneCourantObjet().Draw(false);
+    GR::AnnulerRemplissage();
+}
+
+}  // namespace
+
 int16_t DessinerBlason()
 {
     const int16_t largeur = LargeurCourante();
@@ -128,13 +157,7 @@ int16_t DessinerBlason()
     const ResultatBlason r = CalculerBlason(longitudes);
 
     RayonInterieurZodiaque(true);
-    int16_t niveau = 0;
-    for (size_t k = 0; k < CommandesNiveaux.size(); ++k)
-        if (CommandesNiveaux[k] == CommandeCarte) {
-            niveau = static_cast<int16_t>(k);
-            break;
-        }
-    const float rotation = RotationSlot[static_cast<size_t>(niveau)];
+    const float rotation = RotationRoueCarte();
 
     if (r.numero == 1) {
         GR1::TracerDisque(StyleRemplissage::DiagonaleDescendante, 0, 0, RayonFinAspects,
@@ -144,15 +167,8 @@ int16_t DessinerBlason()
             // The sector runs from the last planet's angle up to the first planet's, over the
             // group's width.
             const float dernier = ASP::GetAngleEcranPoint(SlotCourant, g.dernier, rotation, static_cast<float>(g.fin));
-            const float bas = FC::NormaliserDeuxPiSimple(dernier);
-            const float haut = bas + static_cast<float>(g.largeur * FC::Degre);
-            GR::LierPolygoneSurface(true);
-            GR::SetRemplissage(GestionCouleurs::CouleurGrisClair(), GestionCouleurs::CouleurGrisFonce(),
-                               StyleRemplissage::DiagonaleDescendante);
-            GR1::AjouterArcPolygone(true, 0, 0, RayonFinAspects, static_cast<float>(2 * FC::Degre), haut, bas);
-            GR::PolygoneCourantObjet().Point(0, 0);
-            GR::PolygoneCourantObjet().Draw(false);
-            GR::AnnulerRemplissage();
+            SecteurHachure(FC::NormaliserDeuxPiSimple(dernier), g.largeur, GestionCouleurs::CouleurGrisClair(),
+                           GestionCouleurs::CouleurGrisFonce());
         }
     }
     int16_t l = largeur;
@@ -161,3 +177,38 @@ int16_t DessinerBlason()
 }
 
 }  // namespace Blason
+
+namespace Figure {
+
+void DessinerFigurePlanetaire(int16_t slot, const ResultatFigure& figure)
+{
+    const size_t s = static_cast<size_t>(slot & 3);
+    const float rotation = Blason::RotationRoueCarte();
+    const auto longitude = [s](int16_t p) {
+        return p >= 0 && p < 47 ? FC::Normaliser360(LongitudePoint[s][static_cast<size_t>(p)] / FC::Degre) : 0.0;
+    };
+    const auto angle = [&](int16_t p, double l) {
+        return FC::NormaliserDeuxPiSimple(ASP::GetAngleEcranPoint(slot, p, rotation, static_cast<float>(l)));
+    };
+    for (const auto& g : figure.groupes) {
+        const double debut = longitude(g[0]);
+        double fin = longitude(g[1]);
+        if (fin < debut) fin += 360;
+        Blason::SecteurHachure(angle(g[1], fin), fin - debut, GestionCouleurs::CouleurGrisFonce(),
+                               GestionCouleurs::CouleurGrisClair());
+    }
+    // The lines run from the inner circle of the zodiac ring to the centre.
+    const float r = Blason::RayonInterieurZodiaque(false);
+    const auto rayon = [r](float a, int16_t style) {
+        GR1::TracerLigne(r * std::cos(a), r * GR::SinusEchelle(a), false, 0, 0, GestionCouleurs::CouleurGrisFonce(),
+                         style);
+    };
+    if (figure.sauf >= 0) rayon(angle(figure.sauf, longitude(figure.sauf)), 0);
+    if (figure.milieu >= 0) {
+        // The bowl's midpoint is measured on the tropical places; it is drawn on the chart's zodiac.
+        const double decalage = FC::Normaliser360((LongitudePoint[s][0] - LongitudeTropicalePoint[s][0]) / FC::Degre);
+        rayon(angle(-1, FC::Normaliser360(figure.milieu + decalage)), -4081);
+    }
+}
+
+}  // namespace Figure

@@ -4,7 +4,10 @@
 // window: the frame is redrawn, the central disc cleared, the figure's aspect lines drawn again
 // through the aspect search (the aspect list left untouched) and its name written at the centre.
 // The emblem (astro/EmblemeAspects.h) is drawn as grey hatched sectors, one per planet group,
-// or as one hatched disc for the evenly spread chart.
+// or as one hatched disc for the evenly spread chart. The planetary pattern
+// (techniques/FigurePlanetaire.h) is shaded likewise over its occupied arcs.
+
+#include "techniques/FigurePlanetaire.h"
 
 #include <QString>
 #include <cstdint>
@@ -22,3 +25,12 @@ int16_t DessinerBlason();
 float RayonInterieurZodiaque(bool remplir);
 
 }  // namespace Blason
+
+namespace Figure {
+
+// Shades the pattern of a slot on the current surface: a hatched sector from the centre over each
+// group (one, three for the tripod), a dark grey line from the zodiac ring to the centre at the
+// excepted planet and a dashed one at the bowl's midpoint. The aspects drawn stay.
+void DessinerFigurePlanetaire(int16_t slot, const ResultatFigure& figure);
+
+}  // namespace Figure

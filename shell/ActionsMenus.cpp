@@ -32,6 +32,7 @@
 #include "shell/BoutonAutomatique.h"
 #include "shell/Clavier.h"
 #include "shell/DossiersUtilisateur.h"
+#include "shell/LegendeFigure.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -120,7 +121,18 @@ bool AfficherListe(bool montrer, int16_t genre)
     } else if (genre >= 34 && genre <= 44) {
         if (montrer && AS1FO::TitreCommande(269))
             GestionOptions::ChoisirFichierOptions(static_cast<int16_t>(PremierJeuOptions + genre - 34));
-    } else if (genre == 2 || genre == 3 || genre == 14) {
+    } else if (genre == 2 || genre == 14) {
+        // The legend of the planetary pattern with its groups shaded (2), the coat of arms (14):
+        // drawn over the chart shown, and again in place of the aspects when it is redrawn.
+        if (ModeAffichage == 1) ModeAffichage = 0;
+        if (genre == 14) {
+            AS::DessinerEmbleme();
+            ModeAffichageAspects = 3;
+        } else {
+            AS::LegendeFigurePlanetaire(AS::NiveauAspectsCommande(CommandeFenetre), true);
+            ModeAffichageAspects = 4;
+        }
+    } else if (genre == 3) {
         if (ServicesActionsMenus.ActionSansListe) ServicesActionsMenus.ActionSansListe(genre);
     }
     FlagAbandon = false;

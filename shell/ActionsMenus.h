@@ -34,8 +34,8 @@ struct ServicesActionsMenusType {
     // of entries; -1 when no list was made (the kind is not built, or its filler gave up).
     // Default: -1.
     std::function<int32_t(int16_t genre)> ConstruireListe;
-    // The chart-background rows of other subsystems that show no list: 2 (figures legend),
-    // 3 (significators), 14 (coat of arms), 24-26 with the mandala shown. Default: nothing.
+    // The chart-background rows of other subsystems that show no list: 3 (significators), 24-26
+    // with the mandala shown. Default: nothing.
     std::function<void(int16_t genre)> ActionSansListe;
     // ---- Texts ----
     // The paragraph of a key in a pop-up text file. Default: "".

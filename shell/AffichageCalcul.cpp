@@ -20,6 +20,7 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
+#include "shell/LegendeFigure.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/PostMenu.h"
 
@@ -49,7 +50,7 @@ void FinaliserFenetre()
     if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
 }
 
-void Figure(int16_t commande)
+void FigureCommande(int16_t commande)
 {
     if (ServicesDispatch.DessinerFigure) ServicesDispatch.DessinerFigure(commande);
 }
@@ -158,7 +159,7 @@ void CalculerAfficherType()
     const int16_t c = CommandeCarte;
     if (EstCommandeListe(c)) CommandeTableau = c;
     if (c == 104 || c == 72 || Parmi(c, {69, 149, 150, 306, 327, 553, 409, 419, 270, 458, 459, 460, 564})) {
-        Figure(c);
+        FigureCommande(c);
         if ((c == 104 || Parmi(c, {69, 149, 150})) && ModeAffichage == 0 && ServicesDispatch.SauverChargerSession)
             ServicesDispatch.SauverChargerSession(false, false);
     } else if (c == 75 || c == 107 || c == 40) {
@@ -183,7 +184,7 @@ void CalculerAfficherType()
         }
         if (c == 465) CommandeCourante = c;
         PreparerFenetre(true);
-        Figure(c);
+        FigureCommande(c);
         FinaliserFenetre();
         if (c == 55 || c == 415) CarteCalculee = true;
     } else if (c == 310) {
@@ -204,7 +205,7 @@ void CalculerAfficherType()
         SaisiesNiveaux[1] = 0;
         HarmoniqueCarte = 1.0f;
         PreparerFenetre(true);
-        Figure(c);
+        FigureCommande(c);
         FinaliserFenetre();
         CarteCalculee = false;
         CarteMondeEnCours = false;
@@ -213,7 +214,7 @@ void CalculerAfficherType()
         CommandesNiveaux[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = CommandeCourante;
         SaisiesNiveaux[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = 0;
         PreparerFenetre(true);
-        Figure(c);
+        FigureCommande(c);
         FinaliserFenetre();
     } else if (Interne::EstRechercheOuAspectarian(c)) {
         RechercheDates();
@@ -304,13 +305,19 @@ void TracerCarte()
         }
     }
     for (size_t i = 0; i < 3; ++i) p.affichages[i] = AxesNiveaux[i];
-    p.aspects = ModeAffichageAspects != 2 && !GR::EstDessinCadran(TypeDessinCarte);
+    // The emblem (3) and the planetary pattern (4) take the place of the aspects.
+    const bool figure = ModeAffichageAspects == 3 || ModeAffichageAspects == 4;
+    p.aspects = ModeAffichageAspects != 2 && !figure && !GR::EstDessinCadran(TypeDessinCarte);
     p.familleAspects = FamilleAspectsRedessin;
     p.choixAspects = ChoixAspectsRedessin;
     if (p.aspects && ModeAffichage != 7 && ModeAffichageAspects != 1) ChoisirSlotsAspects(false, NiveauCourant);
     PeintreRoue(*surface, p);
     SlotCourant = p.slotsNiveaux[NombreAnneaux >= 2 && p.slotsNiveaux[1] >= 0 ? 1 : 0];
     AnneauCourant = std::max<int16_t>(anneauMemo, 1);
+    if (figure && !GR::EstDessinCadran(TypeDessinCarte)) {
+        // Their names join the caption when the window is finished.
+        RedessinerFigureAspects(ModeAffichageAspects == 3, SlotCourant);
+    }
 }
 
 void RedessinerNiveau(int16_t famille, int16_t surlignage)

@@ -19,6 +19,7 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
+#include "shell/LegendeFigure.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/OuvertureBureau.h"
 
@@ -272,6 +273,22 @@ void PaletteSurCarte(int16_t c)
     }
 }
 
+// The emblem (436) and the planetary pattern (496) drawn over the chart shown; the redraws of the
+// window draw them again in place of the aspects.
+void FigureSurCarte(int16_t c)
+{
+    if (!AS::AssurerCarteCalculee()) return;
+    ModeAffichage = 0;
+    if (c == 436) {
+        AS::DessinerEmbleme();
+        ModeAffichageAspects = 3;
+    } else {
+        AS::LegendeFigurePlanetaire(AS::NiveauAspectsCommande(CommandeFenetre), true);
+        ModeAffichageAspects = 4;
+    }
+    AS::RestaurerPointeurSouris();
+}
+
 void Executer()
 {
     const int16_t c = CommandeCourante;
@@ -308,7 +325,9 @@ void Executer()
         CommandeSecondaire = 0;
         ModeAffichage = 1;
         Montrer();
-    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 348, 307, 349, 598, 454, 356, 564, 555, 126, 191, 436, 496, 634})
+    } else if (c == 436 || c == 496) {
+        FigureSurCarte(c);
+    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 348, 307, 349, 598, 454, 356, 564, 555, 126, 191, 634})
                || (c >= 282 && c <= 290) || Parmi(c, {470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 308, 309, 324})
                || (c >= 480 && c <= 489)) {
         if (c == 36 || c == 266 || c == 348) CommandeSecondaire = c;

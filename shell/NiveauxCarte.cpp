@@ -5,6 +5,7 @@
 
 #include "astrogeo/CarteMonde.h"
 #include "astro/CalculTheme.h"
+#include "astro/EmblemeAspects.h"
 #include "astro/OrbesAspects.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -62,6 +63,8 @@ void ReinitNiveaux()
     }
     ZodiaquesNiveaux[0] = ZodiaquesNiveaux[2] = 0;
     EtatAnimation = 0;
+    // A new chart has no emblem drawn yet.
+    Blason::NumeroBlason = -1;
     for (auto& slot : PositionMondainePoint) slot.fill(0.0f);
     // The globe of the maps turns to face a point 45 degrees east of the natal place.
     ASTROGEO::ReinitialiserVue(LongitudeLieuSlot[0]);

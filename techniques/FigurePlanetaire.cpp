@@ -127,10 +127,11 @@ ResultatFigure ClasserFigure(const std::vector<PointAnneau>& entree, bool echang
     QString texteBouts;
     const bool avecBouts = f[kBouquet] || f[kBol] || f[kLocomotive] || f[kSeau] || f[kEventail];
     if (avecBouts) {
+        // The group to shade runs over the occupied arc, in ring order, whatever the ends' names.
+        r.groupes.push_back({ordre.front().point, ordre.back().point});
         if (echanger) std::swap(ordre.front(), ordre.back());
         r.tete = ordre.front().point;
         r.queue = ordre.back().point;
-        r.groupes.push_back({ordre.front().point, ordre.back().point});
         texteBouts = kFinLigne + kFinLigne + GestionOptions::NomPoint(r.tete) + QLatin1Char(' ') +
                      Ressources::Texte(1616) + QStringLiteral(", ") + GestionOptions::NomPoint(r.queue) +
                      QLatin1Char(' ') + Ressources::Texte(3062);

@@ -32,7 +32,8 @@ struct ResultatFigure {
     float videAdjacent = 0;    // G1: the larger gap at either end of the order
     float arcOccupe = 0;       // 360 - G0 (G0 + G1 for a bucket or a locomotive with an exception)
     double milieu = -1;        // the bowl's midpoint, degrees
-    // The groups to shade: first and last point of each (one, or three for the tripod).
+    // The groups to shade: first and last point of each in ring order (one, or three for the
+    // tripod), the excepted planet left out.
     std::vector<std::array<int16_t, 2>> groupes;
     QString texte;
 };

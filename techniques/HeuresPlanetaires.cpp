@@ -74,9 +74,30 @@ JourPlanetaire CalculerJourPlanetaire(double jour, double longitude, double lati
     const double jourCalculSoleil = JourCalculSoleil;
     auto f = [&](double t) { return HauteurSoleil(t, longitude, latitude, slot) - kHauteurLever; };
 
+    // The tables of one chart ask for the same day many times: the last answer is kept with the
+    // moment, the place, the slot and the Sun's altitude at the moment, which any change of the
+    // calculation's settings (zodiac, centre, delta T, ephemeris) moves.
+    struct Memoire {
+        bool pleine = false;
+        double jour = 0, longitude = 0, latitude = 0, hauteur = 0;
+        int16_t slot = 0;
+        JourPlanetaire resultat;
+    };
+    static Memoire memoire;
+    double fb = f(jour);
+    if (memoire.pleine && memoire.jour == jour && memoire.longitude == longitude && memoire.latitude == latitude &&
+        memoire.slot == slot && memoire.hauteur == fb) {
+        JourCalculSoleil = jourCalculSoleil;
+        return memoire.resultat;
+    }
+    const double hauteur = fb;
+    const auto garder = [&](const JourPlanetaire& r) {
+        memoire = {true, jour, longitude, latitude, hauteur, slot, r};
+        return r;
+    };
+
     // The last sunrise at or before the moment: hour by hour back over two days.
     bool trouve = false;
-    double fb = f(jour);
     for (int k = 1; k <= 48 && !trouve; ++k) {
         const double a = jour - k * kHeure, b = a + kHeure;
         const double fa = f(a);
@@ -104,10 +125,10 @@ JourPlanetaire CalculerJourPlanetaire(double jour, double longitude, double lati
     if (trouve) trouve = Suivant(j.coucher + 1.0 / 1440, true, j.leverSuivant);
     JourCalculSoleil = jourCalculSoleil;
     // A day or a night longer than a whole day is no day of unequal hours.
-    if (!trouve || j.leverSuivant - j.lever > 1.25 || jour >= j.leverSuivant) return j;
+    if (!trouve || j.leverSuivant - j.lever > 1.25 || jour >= j.leverSuivant) return garder(j);
     j.defini = true;
     j.jourSemaine = int16_t(GestionDate::JourSemaine(j.lever + longitude / 360.0));
-    return j;
+    return garder(j);
 }
 
 double HeureInegale(const JourPlanetaire& j, double jour)

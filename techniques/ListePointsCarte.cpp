@@ -99,6 +99,7 @@ void ListePoints::Effacer()
 {
     m_records.clear();
     m_nombre = 0;
+    m_modifiee = true;
     if (!m_chemin.isEmpty() && QFile::exists(m_chemin)) QFile::remove(m_chemin);
 }
 
@@ -112,6 +113,7 @@ void ListePoints::Ouvrir()
                 m_records.push_back(DecoderRecord(tout.mid(pos, kTailleRecordListe)));
             // A list read back from its file holds what its file holds.
             m_nombre = int32_t(m_records.size());
+            m_modifiee = false;
         }
     }
     m_ouverte = true;
@@ -122,6 +124,9 @@ bool ListePoints::Fermer()
     if (!m_ouverte) return true;
     m_ouverte = false;
     if (m_chemin.isEmpty()) return true;
+    // A list only read since its file was written (a table or a drawing going through it) leaves
+    // the file as it is.
+    if (!m_modifiee && QFile::exists(m_chemin)) return true;
     // A scratch file of the temporary folder, read by name by the drawing layer: written whole
     // beside its place, then renamed over it, so that a reader never meets half a list. It is
     // made again with every list, so it is not forced to the disk (that would cost each list a
@@ -138,11 +143,16 @@ bool ListePoints::Fermer()
         return false;
     }
     f.close();
-    if (std::rename(QFile::encodeName(partiel).constData(), QFile::encodeName(m_chemin).constData()) != 0) {
+    // The old file goes first: renamed over an existing file, the new one would be forced to the
+    // disk by file systems that guard replacements that way (ext4), a disk write per list.
+    const QByteArray cible = QFile::encodeName(m_chemin);
+    std::remove(cible.constData());
+    if (std::rename(QFile::encodeName(partiel).constData(), cible.constData()) != 0) {
         qCWarning(lcListes) << "list file not written:" << m_chemin << std::strerror(errno);
         QFile::remove(partiel);
         return false;
     }
+    m_modifiee = false;
     return true;
 }
 
@@ -181,6 +191,7 @@ bool ListePoints::Ajouter(const Ajout& a)
     if (size_t(m_nombre) < m_records.size()) m_records[size_t(m_nombre)] = p;
     else m_records.push_back(p);
     ++m_nombre;
+    m_modifiee = true;
     return true;
 }
 
@@ -188,6 +199,7 @@ void ListePoints::DefinirNombre(int32_t n)
 {
     if (n < 0) n = 0;
     if (size_t(n) > m_records.size()) n = int32_t(m_records.size());
+    if (n != m_nombre) m_modifiee = true;
     m_nombre = n;
 }
 
@@ -220,6 +232,7 @@ void ListePoints::Trier(bool parValeur1, bool parValeur2, int32_t debut,
             PointListe& b = m_records[size_t(j - 1)];
             if (!(clef(a) > clef(b))) continue;
             std::swap(a, b);
+            m_modifiee = true;
             if (echanger) echanger(i, j);
         }
     }

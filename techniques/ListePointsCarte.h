@@ -59,7 +59,8 @@ public:
     // file (a list opened without deleting keeps its records).
     void Ouvrir();
     // Writes the valid records to the file (temp then rename) and closes the list; false when the
-    // file could not be written (the list stays in memory).
+    // file could not be written (the list stays in memory). A list unchanged since its file was
+    // written or read leaves the file alone.
     bool Fermer();
     bool EstOuverte() const { return m_ouverte; }
 
@@ -94,6 +95,7 @@ private:
     std::vector<PointListe> m_records;
     int32_t m_nombre = 0;
     bool m_ouverte = false;
+    bool m_modifiee = true;   // changed since its file was last written or read
 };
 
 // The list of a file name, kept for the session (one per name).

@@ -492,11 +492,12 @@ void FinaliserFenetreCarte()
         // The window carries the chart's title and each level's label the drawing made.
         if (DessinCarteEnCours) {
             if (CommandeCarte != 0) TI::AfficherLegendesFenetre(CommandeCarte);
-            // The planetary pattern in front of the caption (start codes 159 and 198, and the
-            // pattern display of the aspects).
+            MontrerTitres(f);
+            // The chart's emblem, then the planetary pattern (start codes 159 and 198, and the
+            // pattern display of the aspects), join the caption the heading made.
+            AS::AjouterLegendeEmbleme();
             if (CodeDemarrage == 159 || CodeDemarrage == 198 || ModeAffichageAspects == 4)
                 AS::AjouterLegendeFigure(SlotCourant);
-            MontrerTitres(f);
         }
         if (!CommandeParClavier) ActiverNiveauClique(1);
         if (EstMarqueVisible()) {

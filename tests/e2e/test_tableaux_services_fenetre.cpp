@@ -32,7 +32,11 @@
 #include "windows/SourisCarte.h"
 #include "texts/LecteurScript.h"
 #include "texts/Substitution.h"
+#include "drawing/EtatDessin.h"
+#include "platform/SurfaceImage.h"
+#include "windows/FenetresCarte.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
@@ -284,18 +288,108 @@ TEST_F(ServicesFenetreTableau, TheCycleStartsRowOfTheChartMenuDrawsTheCycleStart
     });
 }
 
-// The coat of arms of the chart background menu is not offered while the chart drawing does not
-// draw the emblem, even on a natal chart where the palette offers its command (436).
-TEST_F(ServicesFenetreTableau, TheCoatOfArmsRowIsNotOfferedWhileNothingDrawsIt)
+// The coat of arms of the chart (436), from the palette as the dispatcher gets it and from the
+// chart background menu (row 14). The planets of the day chart (references_tableaux_aspects.mjs,
+// astronomy-engine 2.1.19, with Pluto 164.7748) in rank order: Mercury 11.34, Jupiter 52.35,
+// Moon 149.14, Uranus 162.28, Pluto 164.77, Mars 166.37, Neptune 229.85, Saturn 339.67,
+// Venus 347.75, Sun 354.76. The gaps above 48 degrees, Jupiter-Moon 96.79, Mars-Neptune 63.49 and
+// Neptune-Saturn 109.82, are the only wide ones (Mercury-Jupiter, 41.01, has no neighbour within 12
+// degrees of it): three groups, Moon to Mars (17.23 degrees wide, "P"), Neptune alone ("S"),
+// Saturn to Jupiter (72.68, "P"). Pattern "PSP", code 21; the widest wide gap 109.82 is under 135,
+// the widest group 72.68 is not above 90 and 72.68 / 17.23 is not under 1.6: emblem 21,
+// "L'Enseigne" (text 4532).
+TEST_F(ServicesFenetreTableau, TheChartsCoatOfArmsIsDrawnAndNamedFromThePaletteAndTheChartMenu)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        const auto image = [] {
+            QCryptographicHash h(QCryptographicHash::Md5);
+            for (SurfaceDessin* s : Surfaces.fenetre)
+                if (auto* i = dynamic_cast<SurfaceImage*>(s))
+                    h.addData(QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()), i->Image().sizeInBytes()));
+            return h.result();
+        };
+        const QString nom = QStringLiteral(" (") + Ressources::Texte(4532) + u')';
+        ASSERT_EQ(Ressources::Texte(4532), QStringLiteral("L'Enseigne"));
+        const QString titre = carte->windowTitle();
+        ASSERT_FALSE(titre.contains(nom));
+        const QByteArray sansBlason = image();
+
+        // From the palette: drawn over the chart, named in the window's caption.
         EXPECT_TRUE(GestionRevaru::GetCommandeDisponible(false, 436));
+        Declencher(fenetre, 436);
+        EXPECT_EQ(carte->windowTitle(), titre + nom);
+        const QByteArray blason = image();
+        EXPECT_NE(blason, sansBlason);
+        // VUE_BLASON=path saves the chart window, to look at.
+        if (!qEnvironmentVariableIsEmpty("VUE_BLASON")) carte->grab().save(qEnvironmentVariable("VUE_BLASON"));
+
+        // A redraw of the window draws it again in place of the aspects, and names it once.
+        Declencher(fenetre, 127);
+        EXPECT_EQ(carte->windowTitle(), titre + nom);
+        EXPECT_NE(image(), sansBlason);
+
+        // A new chart has no emblem until it is asked for again.
+        Commande(78);
+        EXPECT_FALSE(carte->windowTitle().contains(nom)) << carte->windowTitle().toStdString();
+        EXPECT_EQ(image(), sansBlason);
+
+        // The chart background menu offers it where the palette does, and draws it.
         ASSERT_TRUE(Visual::RemplirMenuFond(Visual::ContexteCourant()));
-        EXPECT_FALSE(Menu(MenuContextuel::Fond).Entrees.at(14).Visible);
+        EXPECT_TRUE(Menu(MenuContextuel::Fond).Entrees.at(14).Visible);
         std::unique_ptr<QMenu> menu(fenetre.ConstruireMenu(MenuContextuel::Fond, &fenetre));
-        for (QAction* a : menu->actions()) EXPECT_NE(a->text(), Ressources::Texte(4135));
-        // The lists of the same menu are still offered.
-        EXPECT_TRUE(Menu(MenuContextuel::Fond).Entrees.at(4).Visible);
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == Ressources::Texte(4135)) action = a;
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(GestionCarte::FenetreCourante()->windowTitle().endsWith(nom)) << GestionCarte::FenetreCourante()->windowTitle().toStdString();
+        EXPECT_EQ(GestionCarte::FenetreCourante()->windowTitle().count(nom), 1);
+        EXPECT_NE(image(), sansBlason);
+    });
+}
+
+// The planetary pattern (496, start code 159): the pattern's text joins the caption and its group
+// is shaded over the chart, again at each redraw of the window. On 5 February 1962, 12:00 in Paris
+// (11:00 UT), with the ten planets shown (astronomy-engine 2.1.19: Uranus 149.0286, Pluto 159.4143,
+// Neptune 223.4681, Mars 302.7160, Saturn 303.8591, Sun 316.1710, Mercury 316.3812, Venus 318.3417,
+// Jupiter 318.7221, Moon 322.5213): the empty arc from the Moon to Uranus is 186.51 degrees, at
+// least 180, and the larger end gap (Uranus-Pluto, 10.39) is far under 100: a bowl over
+// 360 - 186.51 = 173 degrees.
+TEST_F(ServicesFenetreTableau, TheHumanisticFiguresShadeThePatternAndNameIt)
+{
+    const QString ligne =
+        QStringLiteral("Raroza*Jean,1962020512.00,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+    Demarrer(ligne, [](FrmPelwick& fenetre) {
+        const Restaurer<int32_t> demarrage(CodeDemarrage);
+        const Restaurer<QString> points(OptStr[10]);
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        const auto image = [] {
+            QCryptographicHash h(QCryptographicHash::Md5);
+            for (SurfaceDessin* s : Surfaces.fenetre)
+                if (auto* i = dynamic_cast<SurfaceImage*>(s))
+                    h.addData(QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()), i->Image().sizeInBytes()));
+            return h.result();
+        };
+        EXPECT_FALSE(GestionRevaru::GetCommandeDisponible(false, 496)) << "start code 159 only";
+        CodeDemarrage = 159;
+        OptStr[10] = QString(10, u'2') + QString(37, u'0');
+        Commande(78);
+        ASSERT_TRUE(GestionRevaru::GetCommandeDisponible(false, 496));
+        const QByteArray avant = image();
+        Declencher(fenetre, 496);
+        const QString legende = carte->windowTitle();
+        EXPECT_TRUE(legende.contains(QStringLiteral(" Le Bol "))) << legende.toStdString();
+        EXPECT_TRUE(legende.contains(QStringLiteral("regroupées sur 173°"))) << legende.toStdString();
+        EXPECT_NE(image(), avant);
+        // VUE_FIGURE=path saves the chart window, to look at.
+        if (!qEnvironmentVariableIsEmpty("VUE_FIGURE")) carte->grab().save(qEnvironmentVariable("VUE_FIGURE"));
+        Declencher(fenetre, 127);
+        EXPECT_EQ(carte->windowTitle(), legende);
+        EXPECT_NE(image(), avant);
     });
 }
 

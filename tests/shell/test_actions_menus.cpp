@@ -15,6 +15,7 @@
 #include "charts/EtatCartes.h"
 #include "options/GestionOptionsNoms.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
@@ -24,6 +25,7 @@
 #include "options/Options.h"
 #include "shell/ActionsMenus.h"
 #include "shell/DossiersUtilisateur.h"
+#include "shell/EtatDispatch.h"
 #include "shell/MenusPopup.h"
 #include "shell/OuvertureBureau.h"
 
@@ -293,7 +295,15 @@ TEST_F(ActionsMenusTest, ListKindsAskForTheCrownOnlyOnWheelsThatShowIt)
     ServicesActionsMenus.ActionSansListe = [&](int16_t g) { autres.push_back(g); };
     for (int16_t g : {1, 2, 3, 14, 15, 17, 27, 33}) EXPECT_FALSE(GestionListe::AfficherListe(true, g));
     EXPECT_TRUE(construites.empty());
-    EXPECT_EQ(autres, (std::vector<int16_t>{2, 3, 14}));
+    EXPECT_EQ(autres, (std::vector<int16_t>{3}));
+    // The pattern's legend (2) and the coat of arms (14) are drawn here, and kept for the redraws
+    // in place of the aspects.
+    const Restaurer<int16_t> mode(ModeAffichageAspects);
+    for (const auto& [genre, special] : {std::pair<int16_t, int16_t>{2, 4}, {14, 3}}) {
+        ModeAffichageAspects = 0;
+        EXPECT_FALSE(GestionListe::AfficherListe(true, genre));
+        EXPECT_EQ(ModeAffichageAspects, special) << genre;
+    }
 }
 
 TEST_F(ActionsMenusTest, GridMenuDoesNothingWithoutATableWindow)

@@ -82,6 +82,9 @@ TEST(FigurePlanetaire, BowlEndsMidpointAndText)
     EXPECT_TRUE(r.texte.contains(QStringLiteral("Le mi-point est situé à"))) << r.texte.toStdString();
     // Without the exchange the first entry leads.
     EXPECT_EQ(ClasserFigure(Ordre({0, 20, 40, 60, 80, 100, 120, 140, 150, 160}), false).tete, 0);
+    // The group to shade is the occupied arc, from the Sun to Pluto, whatever the ends' names.
+    ASSERT_EQ(r.groupes.size(), 1u);
+    EXPECT_EQ(r.groupes[0], (std::array<int16_t, 2>{0, 9}));
 }
 
 TEST(FigurePlanetaire, BucketShowsTheOccupiedArcWithoutTheIsolatedPlanet)
@@ -92,6 +95,10 @@ TEST(FigurePlanetaire, BucketShowsTheOccupiedArcWithoutTheIsolatedPlanet)
     EXPECT_TRUE(r.texte.contains(QStringLiteral("regroupées sur 130°"))) << r.texte.toStdString();
     EXPECT_TRUE(r.texte.contains(QStringLiteral("(sauf ") + GestionOptions::NomPoint(0) + QStringLiteral(")\r\n\r\n")))
         << r.texte.toStdString();
+    // The shaded group leaves the excepted Sun out: the Moon (80) to Pluto (210).
+    EXPECT_EQ(r.sauf, 0);
+    ASSERT_EQ(r.groupes.size(), 1u);
+    EXPECT_EQ(r.groupes[0], (std::array<int16_t, 2>{1, 9}));
     // The locomotive and the seesaw are both named.
     const ResultatFigure s = ClasserFigure(Ordre({0, 5, 10, 15, 20, 145, 150, 155, 160, 230}), true);
     EXPECT_TRUE(s.texte.contains(QStringLiteral("La Locomotive")));

@@ -133,6 +133,32 @@ TEST_F(HeuresPlanetairesTest, SunriseSunsetAndRulersAgreeWithAnIndependentComput
     }
 }
 
+// The tables of one chart ask for its planetary day many times and the last answer is kept: asked
+// again in turn, each place and moment of the references still gets its own day.
+TEST_F(HeuresPlanetairesTest, AKeptDayIsNeverGivenForAnotherPlaceOrMoment)
+{
+    const std::vector<Reference> refs = LireReferences();
+    ASSERT_GE(refs.size(), 2u);
+    for (int tour = 0; tour < 2; ++tour)
+        for (const Reference& r : refs)
+            for (int fois = 0; fois < 2; ++fois) {
+                SCOPED_TRACE(r.nom.toStdString());
+                const Ancien::JourPlanetaire j = Ancien::CalculerJourPlanetaire(r.moment, r.longitude, r.latitude, 0);
+                ASSERT_TRUE(j.defini);
+                EXPECT_NEAR(j.lever, r.lever, 3.0 / 1440.0);
+                EXPECT_NEAR(j.leverSuivant, r.leverSuivant, 3.0 / 1440.0);
+            }
+    // The same moment and place in another slot is computed in that slot.
+    const Reference& r = refs.front();
+    const Ancien::JourPlanetaire a = Ancien::CalculerJourPlanetaire(r.moment, r.longitude, r.latitude, 0);
+    const Ancien::JourPlanetaire b = Ancien::CalculerJourPlanetaire(r.moment, r.longitude, r.latitude, 2);
+    EXPECT_NEAR(a.lever, b.lever, 1.0 / 86400.0);
+    EXPECT_NEAR(Ancien::CalculerJourPlanetaire(r.moment, r.longitude, r.latitude + 20, 0).lever, r.lever, 2.0)
+        << "another latitude is another day's computation";
+    EXPECT_GT(std::fabs(Ancien::CalculerJourPlanetaire(r.moment, r.longitude, r.latitude + 20, 0).lever - r.lever),
+              1.0 / 1440.0);
+}
+
 TEST_F(HeuresPlanetairesTest, ThePlanetaryDayChangesAtSunriseNotAtMidnight)
 {
     // Paris, Tuesday 16 March 1965 at 03:00 UT: still Monday's night, ruled by the Moon. The clock

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace essai_liste_points {
 
@@ -176,6 +177,74 @@ TEST_F(ListesPoints, ClosingWritesTheValidRecordsOnceInTheSixtyFourByteLayout)
     relue.Ouvrir();
     EXPECT_EQ(relue.Nombre(), 1);
     EXPECT_EQ(relue.Lire(1).Nom.trimmed(), QStringLiteral("Aldebaran"));
+}
+
+// A list only read since it was written (a table or a drawing going through it) does not write its
+// file again; a change, or a file gone, writes it at the next close.
+TEST_F(ListesPoints, AListOnlyReadLeavesItsFileAloneAndAChangedOneWritesIt)
+{
+    ListePoints l(DossierTemp + QStringLiteral("d.tmp"));
+    l.Ouvrir();
+    l.Ajouter(Entree(QStringLiteral("Aldebaran"), 69.8 * kDeg, 51));
+    l.Ajouter(Entree(QStringLiteral("Antares"), 249.8 * kDeg, 52));
+    ASSERT_TRUE(l.Fermer());
+    const auto taille = [&] { return QFile(l.Chemin()).size(); };
+    ASSERT_EQ(taille(), 128);
+    // A mark of the file's own: a close after reads only keeps it.
+    {
+        QFile f(l.Chemin());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QByteArray(64, 'x'));
+    }
+    l.Ouvrir();
+    EXPECT_EQ(l.Lire(2).Nom.trimmed(), QStringLiteral("Antares"));
+    ASSERT_TRUE(l.Fermer());
+    EXPECT_EQ(taille(), 192);
+    // Each change writes the list: an entry, a count set back, a sort that exchanges.
+    struct Cas {
+        const char* quoi;
+        std::function<void(ListePoints&)> changer;
+        qint64 taille;
+    };
+    const Cas cas[] = {
+        {"append", [](ListePoints& x) { x.Ajouter(Entree(QStringLiteral("Spica"), 203.8 * kDeg, 53)); }, 192},
+        {"count", [](ListePoints& x) { x.DefinirNombre(2); }, 128},
+        {"sort", [](ListePoints& x) { x.Trier(false, false, 0); }, 128},
+        {"nothing", [](ListePoints&) {}, 128},
+    };
+    // The sort key (Valeur4) puts Antares (1) before Aldebaran (2).
+    l.Ouvrir();
+    l.DefinirNombre(0);
+    l.Ajouter(Entree(QStringLiteral("Aldebaran"), 69.8 * kDeg, 51, 2));
+    l.Ajouter(Entree(QStringLiteral("Antares"), 249.8 * kDeg, 52, 1));
+    ASSERT_TRUE(l.Fermer());
+    for (const Cas& c : cas) {
+        {
+            QFile f(l.Chemin());
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write(QByteArray(64, 'x'));
+        }
+        l.Ouvrir();
+        c.changer(l);
+        ASSERT_TRUE(l.Fermer());
+        QFile f(l.Chemin());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const bool marque = f.readAll().endsWith(QByteArray(64, 'x'));
+        if (std::strcmp(c.quoi, "nothing") == 0) {
+            EXPECT_TRUE(marque) << c.quoi;
+        } else {
+            EXPECT_FALSE(marque) << c.quoi;
+            EXPECT_EQ(taille(), c.taille) << c.quoi;
+        }
+    }
+    ListePoints relue(l.Chemin());
+    relue.Ouvrir();
+    EXPECT_EQ(relue.Lire(1).Nom.trimmed(), QStringLiteral("Antares"));
+    // A file deleted behind the list is written again.
+    QFile::remove(l.Chemin());
+    l.Ouvrir();
+    ASSERT_TRUE(l.Fermer());
+    EXPECT_EQ(taille(), 128);
 }
 
 TEST(Antisces, MirrorInTheSolsticeAxisAndItsOpposite)

@@ -240,8 +240,7 @@ TEST_F(MenusCarte, PaletteEntriesFollowTheAvailabilityOfTheirCommands)
         int entree;
         bool visible;
     };
-    // The coat of arms (14) stays hidden with its command available: nothing draws the emblem yet.
-    for (const Cas c : {Cas{6, false}, {7, true}, {9, false}, {10, false}, {11, false}, {13, false}, {14, false}, {16, false}})
+    for (const Cas c : {Cas{6, false}, {7, true}, {9, false}, {10, false}, {11, false}, {13, false}, {14, true}, {16, false}})
         EXPECT_EQ(e[size_t(c.entree)].Visible, c.visible) << "entry " << c.entree;
 }
 
