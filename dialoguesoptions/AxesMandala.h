@@ -5,15 +5,20 @@
 // planets, the ME/JU and JU/PO midpoints) its position on the 22.5-degree dial and how many
 // midpoints of the chart fall within one degree of it there.
 
+#include "techniques/PicturesUraniennes.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 
 namespace AxesMandala {
 
-inline std::array<int16_t, 3> Axes{0, 4, 100};
-inline std::array<int16_t, 3> Precedents{0, 4, 100};
-inline bool Modifies = false;
+// The mandala's own axes (techniques/PicturesUraniennes), which it draws: a choice made here is
+// the one the mandala shows, and stays the user's (Fixes) until another chart is drawn.
+inline std::array<int16_t, 3>& Axes = PointsAxesMandala;
+inline std::array<int16_t, 3>& Precedents = AxesMandalaPrecedents;
+inline bool& Modifies = AxesMandalaModifies;
+inline int16_t& Fixes = AxesMandalaFixes;
 
 struct Classement {
     std::array<double, 20> position{};   // degrees on the 22.5-degree dial, by Uranian index

@@ -9,6 +9,7 @@
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/ModulesTexte.h"
+#include "texts/Significations.h"
 #include "astro/ThemesDerives.h"
 #include "charts/DonneesCarte.h"
 #include "shell/NiveauxCarte.h"
@@ -405,6 +406,27 @@ void Installer()
         AxesMandalaModifies = true;
         AxesMandalaFixes = 1;
         DessinerMandalaNatal();
+    };
+    // The rows of the chart background menu that need no list: on the mandala's window the axis
+    // choice opened on its third axis (24), the axes before their last change taken back (25) or
+    // exchanged with the present ones (26), each drawn again as the user's own; and the chart's
+    // significations in detail in the pop-up window (3, shown while command 357 is available).
+    ServicesActionsMenus.ActionSansListe = [](int16_t genre) {
+        switch (genre) {
+        case 3:
+            if (ServicesActionsMenus.AfficherPopUpTexte)
+                ServicesActionsMenus.AfficherPopUpTexte(false, Ressources::Texte(2543), Significat::EvaluerSignifications(true));
+            break;
+        case 24: Visual::AfficherChoixAxe(2); break;
+        case 25:
+        case 26:
+            if (genre == 25) PointsAxesMandala = AxesMandalaPrecedents;
+            else std::swap(PointsAxesMandala, AxesMandalaPrecedents);
+            AxesMandalaFixes = 1;
+            DessinerMandalaNatal();
+            break;
+        default: break;
+        }
     };
     // The harmonic midpoint dialog before the tables of 91, 93 and 188; the index dialog before 295.
     ServicesDispatch.AfficherFormulaire = [suivant = ServicesDispatch.AfficherFormulaire](const QString& nom) {

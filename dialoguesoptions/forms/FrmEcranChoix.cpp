@@ -179,6 +179,7 @@ void FrmEcranChoix::accept()
         if (axe >= 0 && k >= 0) {
             AxesMandala::Precedents[size_t(axe)] = AxesMandala::Axes[size_t(axe)];
             AxesMandala::Modifies = true;
+            AxesMandala::Fixes = 1;
             AxesMandala::Axes[size_t(axe)] = int16_t(ChxOpt1[size_t(k)]->property("Tag").toInt());
             if (ApercuCarte::Possible()) ApercuCarte::Redessiner();
         }

@@ -40,6 +40,8 @@
 #include <QPlainTextEdit>
 #include <QFile>
 #include "windows/InstallationUranien.h"
+#include "dialoguesoptions/forms/FrmEcranChoix.h"
+#include <QRadioButton>
 #include "drawing/MandalaUranien.h"
 #include "astro/PointsConfigurables.h"
 #include "core/MiseEnForme.h"
@@ -640,6 +642,35 @@ TEST_F(Uranien, TheMandalaDrawsItsAxesTitlesAndSumsAndLeavesTheChartAsItWas)
         const DonneesMandala apres = UranienFenetres::PreparerMandala();
         EXPECT_EQ(apres.axes[1], 9);
         EXPECT_NEAR(Ecart(apres.positionsAxes[1], std::fmod(lon[9], 22.5), 22.5), 0, 1e-4);
+
+        // The chart background menu of the mandala's window: row 26 exchanges the axes with those
+        // before the last change, row 25 takes those back; the mandala draws what they chose.
+        const Restaurer<int16_t> carte(CommandeCarte);
+        CommandeCarte = 409;
+        GestionListe::AfficherListe(true, 26);
+        EXPECT_EQ(PointsAxesMandala, (std::array<int16_t, 3>{0, 4, 100}));
+        EXPECT_EQ(AxesMandalaPrecedents, (std::array<int16_t, 3>{0, 9, 100}));
+        EXPECT_EQ(UranienFenetres::PreparerMandala().axes[1], 4);
+        GestionListe::AfficherListe(true, 25);
+        EXPECT_EQ(PointsAxesMandala, (std::array<int16_t, 3>{0, 9, 100}));
+        EXPECT_EQ(UranienFenetres::PreparerMandala().axes[1], 9);
+        // Row 24: the axis choice, on the third axis; OK puts the chosen point (Neptune) on it, and
+        // the mandala drawn next shows it.
+        GestionListe::AfficherListe(true, 24);
+        FrmEcranChoix* choix = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<FrmEcranChoix*>(w); f && f->isVisible()) choix = f;
+        ASSERT_NE(choix, nullptr);
+        EXPECT_TRUE(choix->ChxCad1[2]->isChecked());
+        for (QRadioButton* b : choix->ChxOpt1)
+            if (b->property("Tag").toInt() == 8) b->click();
+        choix->CmdOp[0]->click();
+        QApplication::processEvents();
+        EXPECT_EQ(PointsAxesMandala, (std::array<int16_t, 3>{0, 9, 8}));
+        EXPECT_EQ(AxesMandalaPrecedents[2], 100);
+        const DonneesMandala choisi = UranienFenetres::PreparerMandala();
+        EXPECT_EQ(choisi.axes[2], 8);
+        EXPECT_NEAR(Ecart(choisi.positionsAxes[2], std::fmod(lon[8], 22.5), 22.5), 0, 1e-4);
         AxesMandalaFixes = 0;
         PointsAxesMandala = {0, 4, 100};
         options.Remettre();
