@@ -408,9 +408,10 @@ void Installer()
         DessinerMandalaNatal();
     };
     // The rows of the chart background menu that need no list: on the mandala's window the axis
-    // choice opened on its third axis (24), the axes before their last change taken back (25) or
-    // exchanged with the present ones (26), each drawn again as the user's own; and the chart's
-    // significations in detail in the pop-up window (3, shown while command 357 is available).
+    // choice opened on its third axis (24), the initial axes taken back (25) or the axes before
+    // the last choice exchanged with the present ones (26), each drawn again as the user's own;
+    // and the chart's significations in detail in the pop-up window (3, shown while command 357
+    // is available).
     ServicesActionsMenus.ActionSansListe = [](int16_t genre) {
         switch (genre) {
         case 3:
@@ -420,8 +421,12 @@ void Installer()
         case 24: Visual::AfficherChoixAxe(2); break;
         case 25:
         case 26:
-            if (genre == 25) PointsAxesMandala = AxesMandalaPrecedents;
-            else std::swap(PointsAxesMandala, AxesMandalaPrecedents);
+            if (genre == 25) {
+                AxesMandalaPrecedents = PointsAxesMandala;
+                PointsAxesMandala = AxesMandalaInitiaux;
+            } else {
+                std::swap(PointsAxesMandala, AxesMandalaPrecedents);
+            }
             AxesMandalaFixes = 1;
             DessinerMandalaNatal();
             break;

@@ -21,7 +21,9 @@
 #include "drawing/GeometrieRoue.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Primitives.h"
+#include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
+#include "techniques/PicturesUraniennes.h"
 #include "windows/FrmNewPopUp.h"
 #include "windows/MemoPopup.h"
 #include "drawing/MenusCarte.h"
@@ -749,7 +751,14 @@ bool RemplirMenuFond(const ContexteMenus& c)
         }
         if (k == u"carte_memorisee") return CodeDemarrage == 44 && !c.memeCartePrecedente;
         if (k == u"mandala") return CommandeCourante == 409;
-        if (k == u"axes_initiaux" || k == u"axes_derniers") return false;
+        if (k == u"axes_initiaux" || k == u"axes_derniers") {
+            // The mandala's axes: back to the initial ones when they differ from them, back to the
+            // last choice once a choice was made; the sky maps: their other view after the
+            // full-window layout.
+            if (CommandeCourante == 409)
+                return k == u"axes_initiaux" ? PointsAxesMandala != AxesMandalaInitiaux : AxesMandalaModifies;
+            return TypeDispositionPrecedente == -2 && !Parmi(CommandeCourante, {301, 55});
+        }
         if (k == u"hors_agrandi") return !c.agrandi;
         if (k == u"email") return !c.agrandi && Voisin::TitreCommandeDe(l.parametre);
         if (k == u"chargee") return c.jeuxOptions;

@@ -41,6 +41,7 @@
 #include <QFile>
 #include "windows/InstallationUranien.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
+#include "windows/SourisCarte.h"
 #include <QRadioButton>
 #include "drawing/MandalaUranien.h"
 #include "astro/PointsConfigurables.h"
@@ -643,17 +644,29 @@ TEST_F(Uranien, TheMandalaDrawsItsAxesTitlesAndSumsAndLeavesTheChartAsItWas)
         EXPECT_EQ(apres.axes[1], 9);
         EXPECT_NEAR(Ecart(apres.positionsAxes[1], std::fmod(lon[9], 22.5), 22.5), 0, 1e-4);
 
-        // The chart background menu of the mandala's window: row 26 exchanges the axes with those
-        // before the last change, row 25 takes those back; the mandala draws what they chose.
-        const Restaurer<int16_t> carte(CommandeCarte);
-        CommandeCarte = 409;
+        // The chart background menu of the mandala's window: "Revenir au dernier choix des axes"
+        // (26) exchanges the axes with those before the last choice, "Revenir aux axes initiaux"
+        // (25) takes the initial ones back; each is offered when it changes something, and the
+        // mandala draws what it chose.
+        const Restaurer<int16_t> carte(CommandeCarte), courante(CommandeCourante);
+        CommandeCarte = CommandeCourante = 409;
+        const auto offertes = [] {
+            Visual::RemplirMenuFond(Visual::ContexteMenus{});
+            const auto& e = Menu(MenuContextuel::Fond).Entrees;
+            return std::array<bool, 3>{e[24].Visible, e[25].Visible, e[26].Visible};
+        };
+        EXPECT_EQ(offertes(), (std::array<bool, 3>{true, true, true}));
         GestionListe::AfficherListe(true, 26);
         EXPECT_EQ(PointsAxesMandala, (std::array<int16_t, 3>{0, 4, 100}));
         EXPECT_EQ(AxesMandalaPrecedents, (std::array<int16_t, 3>{0, 9, 100}));
         EXPECT_EQ(UranienFenetres::PreparerMandala().axes[1], 4);
-        GestionListe::AfficherListe(true, 25);
+        EXPECT_EQ(offertes(), (std::array<bool, 3>{true, false, true})) << "the initial axes are shown";
+        GestionListe::AfficherListe(true, 26);
         EXPECT_EQ(PointsAxesMandala, (std::array<int16_t, 3>{0, 9, 100}));
-        EXPECT_EQ(UranienFenetres::PreparerMandala().axes[1], 9);
+        GestionListe::AfficherListe(true, 25);
+        EXPECT_EQ(PointsAxesMandala, (std::array<int16_t, 3>{0, 4, 100}));
+        EXPECT_EQ(AxesMandalaPrecedents, (std::array<int16_t, 3>{0, 9, 100}));
+        EXPECT_EQ(UranienFenetres::PreparerMandala().axes[1], 4);
         // Row 24: the axis choice, on the third axis; OK puts the chosen point (Neptune) on it, and
         // the mandala drawn next shows it.
         GestionListe::AfficherListe(true, 24);
@@ -666,7 +679,7 @@ TEST_F(Uranien, TheMandalaDrawsItsAxesTitlesAndSumsAndLeavesTheChartAsItWas)
             if (b->property("Tag").toInt() == 8) b->click();
         choix->CmdOp[0]->click();
         QApplication::processEvents();
-        EXPECT_EQ(PointsAxesMandala, (std::array<int16_t, 3>{0, 9, 8}));
+        EXPECT_EQ(PointsAxesMandala, (std::array<int16_t, 3>{0, 4, 8}));
         EXPECT_EQ(AxesMandalaPrecedents[2], 100);
         const DonneesMandala choisi = UranienFenetres::PreparerMandala();
         EXPECT_EQ(choisi.axes[2], 8);
