@@ -308,6 +308,15 @@ TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
             EXPECT_TRUE(trouve) << a.points << "\n" << qPrintable(lignes.join(u'\n'));
         }
         for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, 400);
+        // The chart window gets a third level: the progressed chart of the start of the period in
+        // slot 3, at the progressed moment -3453.432990 (a day after the birth for each year of
+        // life), where astronomy-engine 2.1.19 puts the Sun at 116.1502° and the Moon at 74.6678°.
+        EXPECT_EQ(NombreNiveauxFenetre, 3);
+        EXPECT_EQ(CommandesNiveaux[3], 71);
+        EXPECT_EQ(SaisiesNiveaux[3], 3);
+        EXPECT_NEAR(JourJulienSlot[3], -3453.432990, 1.0 / 1440);
+        EXPECT_NEAR(LongitudePoint[3][0] * 180 / M_PI, 116.1502, 0.01);
+        EXPECT_NEAR(LongitudePoint[3][1] * 180 / M_PI, 74.6678, 0.01);
     });
 }
 
@@ -373,8 +382,15 @@ TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
             EXPECT_GE(e.date1, 8765.5 - 1);
             EXPECT_LE(e.date1, 8765.5 + 365.24219647 + 1);
         }
-        // The return was lent slot 3 for the search only; slot 0 keeps the birth and its points.
-        EXPECT_EQ(JourJulienSlot[3], jour3);
+        // The chart window gets a third level: the return in slot 3 (astronomy-engine 2.1.19:
+        // 8565.997672, its Moon at 52.5974°); slot 0 keeps the birth and its points.
+        EXPECT_NE(JourJulienSlot[3], jour3);
+        EXPECT_EQ(NombreNiveauxFenetre, 3);
+        EXPECT_EQ(CommandesNiveaux[3], 83);
+        EXPECT_EQ(SaisiesNiveaux[3], 3);
+        EXPECT_NEAR(JourJulienSlot[3], 8565.997672, 1.0 / 1440);
+        EXPECT_NEAR(LongitudePoint[3][0] * 180 / M_PI, 84.1494, 0.005);
+        EXPECT_NEAR(LongitudePoint[3][1] * 180 / M_PI, 52.5974, 0.02);
         EXPECT_EQ(JourJulienSlot[0], jour0);
         for (int p = 0; p <= 9; ++p) EXPECT_EQ(LongitudePoint[0][size_t(p)], natal[size_t(p)]) << p;
     });

@@ -9,7 +9,12 @@
 #include "astro/Nutation.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "core/Restaurer.h"
+#include "predictive/Appariement.h"
 #include "predictive/Lunaisons.h"
+#include "predictive/Recherche.h"
 #include "predictive/Transits.h"
 #include "predictive/TransitsProgramme.h"
 
@@ -1038,6 +1043,115 @@ TEST_F(ArcSolaire, TheSolarArcMovesTheNatalPointsByTheArcOfTheDate)
     for (const EnregistrementDate& x : e) {
         EXPECT_GE(x.date1, 8765.5);
         EXPECT_LE(x.date1, 8765.5 + 10 * 365.25);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The chase of the transits to the natal chart (106) from 1 January 2024 0h UT for the Sun,
+// Mercury and Uranus, with stations, sign and house ingresses. Reference times from
+// astronomy-engine 2.1.19 (apparent geocentric longitudes of date, tests/predictive/data): at the
+// start the Sun stands at 280.039° (Capricorn), Mercury at 262.281° retrograde (Sagittarius) and
+// Uranus at 49.384° retrograde (Taurus); Mercury turns direct at 8766.630166 and enters Capricorn
+// at 8778.617185, the Sun enters Aquarius at 8785.088418, Uranus turns direct at 8791.812338.
+class DebutChasse : public Natal2024 {
+protected:
+    DebutChasse() : Natal2024(106) {}
+    static DX::ResultatRecherche Chercher(int16_t genreOrbe, int16_t optInt103)
+    {
+        OptStr[9] = QString(10, u'2') + QString(37, u'0');
+        OptStr[12] = QString(47, u'0');
+        for (int q : {0, 2, 7}) OptStr[12][q] = u'2';
+        OptStr[34] = QStringLiteral(" 01 07 05 04 03");
+        // The transits (pair kind 2): house ingresses at 6, sign ingresses at 11, stations at 16.
+        OptStr[30] = QString(42, u'0');
+        for (int k : {5, 10, 15}) OptStr[30][k] = u'1';
+        OptInt2[182] = genreOrbe;
+        OptInt2[55] = 1;
+        OptInt[107] = 30000;
+        OptInt[103] = optInt103;
+        JourJulienSlot[1] = kDebut2024;
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        return DX::RechercherDates(106, QString());
+    }
+    static std::vector<EnregistrementDate> AuDebut(const DX::ResultatRecherche& r, int16_t point)
+    {
+        std::vector<EnregistrementDate> v;
+        for (const EnregistrementDate& e : r.enregistrements)
+            if (e.date1 == kDebut2024 && e.Mobile() == point) v.push_back(e);
+        return v;
+    }
+};
+
+// With orbs (entry and exit), each point opens the list with its state of motion (the Sun has no
+// stations), the sign it stands in and its natal house, all dated at the start and marked with
+// its motion; paired into the list they run to the station, sign or house ingress that ends them.
+// With `OptInt(103)` 1 only the retrograde state is kept; with exact dates only nothing is dated at
+// the start.
+TEST_F(DebutChasse, EachPointOpensTheListWithItsMotionSignAndHouse)
+{
+    const Restaurer<int16_t> sortie(SortieRecherche);
+    const Restaurer<int16_t> option103(OptInt[103]);
+    SortieRecherche = 0;
+    const QString R = Ressources::Texte(1078), D = Ressources::Texte(1077);
+    struct Attendu {
+        int16_t point;
+        std::vector<int16_t> codes;   // state of motion and sign, in this order
+    };
+    const struct {
+        int16_t genreOrbe, optInt103;
+        std::vector<Attendu> points;
+        bool maisons;
+    } cas[] = {
+        {0, 0, {{0, {-25}}, {2, {98, -26}}, {7, {98, -33}}}, true},
+        {0, 1, {{0, {}}, {2, {98}}, {7, {98}}}, true},
+        {1, 0, {{0, {}}, {2, {}}, {7, {}}}, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "orbs " << c.genreOrbe << " option 103 " << c.optInt103);
+        const DX::ResultatRecherche r = Chercher(c.genreOrbe, c.optInt103);
+        ASSERT_TRUE(r.lancee);
+        for (const Attendu& a : c.points) {
+            SCOPED_TRACE(a.point);
+            std::vector<int16_t> codes;
+            int maisons = 0;
+            for (const EnregistrementDate& e : AuDebut(r, a.point)) {
+                EXPECT_EQ(e.Genre(), 0);
+                EXPECT_EQ(e.Cible(), e.evenement);
+                const QString libelle = e.Libelle().trimmed();
+                EXPECT_TRUE(libelle.endsWith(a.point == 0 ? D : R)) << qPrintable(libelle);
+                if (e.evenement >= -22 && e.evenement <= -11) ++maisons;
+                else codes.push_back(e.evenement);
+            }
+            EXPECT_EQ(codes, a.codes);
+            EXPECT_EQ(maisons, c.maisons ? 1 : 0);
+        }
+        if (c.genreOrbe != 0 || c.optInt103 != 0) continue;
+
+        // Paired: each state runs to what ends it.
+        DAT1::ContexteAppariement contexte;
+        contexte.debutPeriode = kDebut2024;
+        contexte.finPeriode = kDebut2024 + 365.24219647 / 12;
+        contexte.momentSlot2 = contexte.finPeriode;
+        const auto lignes = DAT1::ApparierDates(r.enregistrements, contexte, true);
+        const struct {
+            int16_t point, code;
+            double fin, tolerance;
+        } periodes[] = {
+            {2, 98, 8766.630166, 30 * kMinute},   // Mercury retrograde until its station
+            {7, 98, 8791.812338, 0.25},           // Uranus retrograde until its station
+            {2, -26, 8778.617185, kMinute},       // Mercury in Sagittarius until Capricorn
+            {0, -25, 8785.088418, kMinute},       // the Sun in Capricorn until Aquarius
+        };
+        for (const auto& p : periodes) {
+            const auto l = std::find_if(lignes.begin(), lignes.end(), [&](const EnregistrementDate& e) {
+                return e.date1 == kDebut2024 && e.Mobile() == p.point && e.Cible() == p.code;
+            });
+            ASSERT_NE(l, lignes.end()) << p.point << " " << p.code;
+            EXPECT_NEAR(l->date2, p.fin, p.tolerance) << p.point << " " << p.code;
+        }
     }
 }
 
