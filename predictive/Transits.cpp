@@ -59,6 +59,7 @@ struct Candidat {
     bool orbe = false;          // an orb entry or exit
     double avant = 1e300, apres = -1e300;   // the crossings kept lie between these dates
     double exclue = 1e300;                  // a crossing at this date (within 0.01 day) is dropped
+    int16_t etatZone = 0;                   // the orb state of a prepared zone's crossing
 };
 
 class Moteur {
@@ -442,6 +443,8 @@ void Moteur::EnregistrerZero(const Candidat& c, double t, double pente, double t
         if (c.coord == 2 && m_p.latitudeNulle) code = pente > 0 ? 100 : 101;
         if (c.coord == 4 && m_p.vitesseNulle) code = pente > 0 ? 106 : 107;
         if (code == 0) return;
+    } else if (g >= 108 && g <= 111) {
+        etat = c.etatZone;
     } else if (g >= -34 && g <= -11) {
         etat = pente < 0 ? 3 : 4;   // entered while retrograde, or direct
     } else if (c.orbe) {
@@ -750,8 +753,9 @@ void Moteur::TesterPas(int central)
                 // The zone between the two stations of the nearest retrograde period: entered when
                 // the planet first reaches the degree of the direct station, left when it passes
                 // the degree of the retrograde station again.
-                const DatesAutour l = m_p.stationsPreparees->Chercher(0, m_dates[size_t(central)], p, x * kRadian,
-                                                                            false, 0, m_p.ayanamsa);
+                const DatesAutour l = m_p.stationsPreparees->Chercher(m_p.zonesElargies ? -1 : 0,
+                                                                      m_dates[size_t(central)], p, x * kRadian,
+                                                                      false, m_p.orbeZones, m_p.ayanamsa);
                 if (l.trouve) ZonePreparee(c, central, l, 108);
             }
             if (m_p.conjonctionsPreparees && m_p.conjonctions && (p == 2 || p == 3) && x != kSansPosition) {
@@ -951,21 +955,27 @@ void Moteur::ZonePreparee(Candidat& c, int central, const DatesAutour& l, int16_
     const bool conjonctions = premierCode == 110;
     c.genre = premierCode;
     c.cible = c.reference = Reduire360(l.angle1 / kRadian);
+    const bool etats = m_p.etatsZones && !conjonctions;
+    c.etatZone = etats ? 1 : 0;
     // The retrograde zone: its crossings before the first station and after the last one. The
     // conjunction degrees: any crossing but the conjunction itself (the degree of the later
     // conjunction is reached by the planet at the later date).
+    // The bands of start code 324 are crossed whenever the planet passes their degrees.
+    const bool bandes = m_p.zonesElargies && !conjonctions;
     if (conjonctions) c.exclue = l.date2;
-    else c.avant = l.date1;
+    else if (!bandes) c.avant = l.date1;
     Affiner(c, central);
     c.avant = 1e300;
     c.genre = int16_t(premierCode + 1);
     c.cible = c.reference = Reduire360(l.angle2 / kRadian);
+    c.etatZone = etats ? -1 : 0;
     if (conjonctions) c.exclue = l.date1;
-    else c.apres = l.date2;
+    else if (!bandes) c.apres = l.date2;
     Affiner(c, central);
     c.apres = -1e300;
     c.exclue = 1e300;
     c.reference = 0;
+    c.etatZone = 0;
 }
 
 CandidatFamille CandidatDeFamille(int famille, double d)

@@ -70,6 +70,13 @@ struct ParametresTransits {
     // memory (DatesPreparees.h); nothing without it.
     bool zonesRetrogrades = false;
     const DatesPreparees* stationsPreparees = nullptr;
+    // The widened retrograde zones (start code 324): the two stations around each date, their
+    // degrees moved by `orbeZones` (tenths of a degree) outwards, in place of the nearest retrograde
+    // period; with `etatsZones` (the list presentation) the entry is recorded with the orb state 1
+    // and the end with -1, so that the list pairs them by their degrees.
+    bool zonesElargies = false;
+    int orbeZones = 0;
+    bool etatsZones = false;
     // In a sidereal zodiac, the ayanamsa (radians) at a day number, taken off the tropical station
     // longitudes of the stations file; empty: tropical.
     FonctionAyanamsa ayanamsa;

@@ -541,6 +541,10 @@ ParametresTransits ParametresCommande(int16_t commande)
     if (p.zonesRetrogrades) {
         p.stationsPreparees = &StationsPreparees();
         p.ayanamsa = AyanamsaDuZodiaque();
+        // Under start code 324 the zones are widened by the orb of the stelliums in longitude.
+        p.zonesElargies = CodeDemarrage == 324;
+        p.orbeZones = OptInt2[26];
+        p.etatsZones = p.zonesElargies && SortieRecherche == 1;
     }
     p.conjonctionsPreparees = (commande == 113 || commande == 595) && Drapeau(38);
 
