@@ -690,7 +690,15 @@ std::vector<EnregistrementDate> AspectsEnOrbePoint(int16_t commande, const std::
     const int16_t courant = AspectCourant;
     const float angle = AngleAspectCourant;
     RechercheDatesActive = true;
-    CommandePrecedente = commande;
+    // A search run for another command (the author study's forecast) keeps that command, whose
+    // pairs the aspect finder keeps, and names the pair of slots itself.
+    if (ASP::GenreRechercheDates(CommandePrecedente) == 0) {
+        SlotsAspects[0] = 2;
+        SlotsAspects[1] = AS::DansClasseCommande("aspectarian-point-mobile", commande) ? int16_t(2)
+                                                                                          : SlotCiblesFixes(commande);
+    } else {
+        CommandePrecedente = commande;
+    }
     ::AspectsRecherche = aspects;
     LongitudePoint[2][size_t(point)] = FC::Normaliser360(longitude) * kDegre;
     if (vitesse != kSansValeur && std::isfinite(vitesse)) VitessePoint[2][size_t(point)] = float(vitesse * kDegre);
