@@ -521,6 +521,8 @@ ParametresTransits ParametresCommande(int16_t commande)
         AspectCourant = code;
         return double(ASP::CalculerOrbePaire(true, a, slotPremier, b, 2));
     };
+    // The false (sign-based) aspects of start code 285, with their coefficient of dissociate orbs.
+    if (ASP::EstFauxAspectsActifs() && OptInt2[251] != 100) p.fauxAspects = OptInt2[251] / 100.0;
     p.orbeAmas = OptInt2[26] / 10.0;
     p.orbeAmasDeclinaison = OptInt2[25] / 10.0;
 

@@ -1157,4 +1157,81 @@ TEST_F(DebutChasse, EachPointOpensTheListWithItsMotionSignAndHouse)
 
 }  // namespace
 
+namespace {
+
+// The false aspects of start code 285 (rules of the sign-based aspects): an aspect of the first
+// family is dissociate when its two signs are not the number of signs apart it names, counted by
+// the elements (the sign number modulo 4).
+TEST(TransitsRegles, AFalseAspectIsDissociateWhenItsSignsDisagree)
+{
+    const struct {
+        int16_t code;
+        int signe1, signe2;
+        bool dissocie;
+    } cas[] = {
+        {1, 0, 0, false}, {1, 0, 4, false}, {1, 0, 1, true},  {1, 11, 0, true},   // conjunction
+        {7, 0, 6, false}, {7, 0, 5, true},  {3, 2, 0, false}, {3, 3, 0, true},    // opposition, sextile
+        {4, 0, 3, false}, {4, 0, 9, false}, {4, 0, 2, true},  {5, 1, 9, false},   // square, trine
+        {5, 1, 8, true},  {2, 0, 1, false}, {2, 0, 2, true},  {6, 0, 5, false},   // semi-sextile, quincunx
+        {6, 0, 4, true},  {10, 0, 1, false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(DX::AspectDissocie(c.code, c.signe1, c.signe2), c.dissocie)
+            << c.code << " " << c.signe1 << " " << c.signe2;
+}
+
+// The transits of 2024 to the natal chart with the false aspects (orb ends, dissociate orbs at
+// half the orb): every orb end kept joins signs that agree with its aspect; every dissociate one
+// (marked -99, state 5 entering or 6 leaving) joins signs that disagree and lies at half the orb;
+// a sign boundary of a dissociate pair is named by the aspect of the two signs (state 7).
+TEST_F(Transits, TheFalseAspectsKeepTheOrbEndsWhoseSignsAgree)
+{
+    OptStr[9] = QString(10, u'2') + QString(37, u'0');
+    OptStr[19] = QString(47, u'0');
+    for (int q : {4, 5, 6}) OptStr[19][q] = u'2';
+    JourJulienSlot[1] = kDebut2024;
+    DX::ParametresTransits p = DX::ParametresCommande(186);
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mode = 2;
+    p.aspects = {1, 3, 4, 5, 7};
+    p.programmables.clear();
+    p.orbe = [](int16_t, int16_t, int16_t) { return 6.0; };
+    p.stations = p.entreesSignes = p.entreesMaisons = false;
+    p.fauxAspects = 0.5;
+    const DX::ResultatTransits r = Chercher(p);
+    const auto signe = [](double x) { return int(std::fmod(x + 720, 360) / 30) % 12; };
+    int ordinaires = 0, dissocies = 0, bornes = 0;
+    for (const EnregistrementDate& e : r.enregistrements) {
+        const double l1 = e.position1 * 180 / M_PI, l2 = e.position2 * 180 / M_PI;
+        // The distance of the two points from the aspect's angle (the first family: 30° a code).
+        const double ecart = std::abs(std::abs(std::remainder(l1 - l2, 360.0)) - 30.0 * (e.evenement - 1));
+        const bool marque = e.cible[7] == -99;
+        if (e.Genre() == 7) {
+            ++bornes;
+            EXPECT_TRUE(marque);
+            EXPECT_EQ(e.evenement, int((std::abs(std::remainder(l1 - l2, 360.0)) + 15) / 30) + 1) << e.date1;
+            EXPECT_TRUE(std::abs(std::remainder(l1, 30.0)) < 0.01) << e.date1 << " " << l1;
+            continue;
+        }
+        ASSERT_GE(e.evenement, 1);
+        ASSERT_LE(e.evenement, 7);
+        const bool dissocie = DX::AspectDissocie(e.evenement, signe(l1), signe(l2));
+        EXPECT_EQ(dissocie, marque) << e.date1;
+        if (marque) {
+            ++dissocies;
+            EXPECT_TRUE(e.Genre() == 5 || e.Genre() == 6) << e.date1;
+            EXPECT_NEAR(ecart, 3.0, 0.01) << e.date1;
+        } else {
+            ++ordinaires;
+            EXPECT_TRUE(e.Genre() == -1 || e.Genre() == 1) << e.date1;
+            EXPECT_NEAR(ecart, 6.0, 0.01) << e.date1;
+        }
+    }
+    EXPECT_GT(ordinaires, 0);
+    EXPECT_GT(dissocies + bornes, 0);
+}
+
+}  // namespace
+
 }  // namespace essai_transits
