@@ -54,6 +54,16 @@ void Declencher(FrmPelwick& fenetre, int commande, int fenetres, Veilleur& veill
 
 using TransitsMenu = ProgrammeEssai;
 
+// The chart window's levels as a test found them, put back when it ends (a search that gives the
+// window a third level leaves it so for the user; the next tests start from the levels they know).
+struct NiveauxGardes {
+    const Restaurer<int16_t> nombre{NombreNiveauxFenetre};
+    const Restaurer<std::array<int16_t, 4>> commandes{CommandesNiveaux};
+    const Restaurer<std::array<int16_t, 4>> saisies{SaisiesNiveaux};
+    const Restaurer<int16_t> niveau3{CommandeNiveau3};
+    const Restaurer<double> jour3{JourJulienSlot[3]};
+};
+
 // The risings table of 1 March 2024 in Paris: the Sun rises at 06:36:57 UT and culminates at
 // 12:02:48 (references_levers.mjs), each row with the angle and the moment.
 TEST_F(TransitsMenu, TheRisingsTableListsThePassagesOfTheDay)
@@ -271,6 +281,7 @@ TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
 // moves 13 degrees a year: held at its place of January it would be met weeks earlier.
 TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
 {
+    const NiveauxGardes niveaux;
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
         JourJulienSlot[1] = 8765.5;
@@ -331,6 +342,7 @@ TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
 // against the natal chart instead, or from the return of 2024, the moments would be weeks away.
 TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
 {
+    const NiveauxGardes niveaux;
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
         JourJulienSlot[1] = 8765.5;
