@@ -70,10 +70,12 @@ struct ParametresTransits {
     // memory (DatesPreparees.h); nothing without it.
     bool zonesRetrogrades = false;
     const DatesPreparees* stationsPreparees = nullptr;
-    // The widened retrograde zones (start code 324): the two stations around each date, their
-    // degrees moved by `orbeZones` (tenths of a degree) outwards, in place of the nearest retrograde
-    // period; with `etatsZones` (the list presentation) the entry is recorded with the orb state 1
-    // and the end with -1, so that the list pairs them by their degrees.
+    // The stations' bands of start code 324: the two stations around each date in place of the
+    // nearest retrograde period, the first one's degree moved forward by `orbeZones` (tenths of a
+    // degree) and the second one's back by it (the other way round inside a retrograde period),
+    // crossed wherever the planet passes them; with `etatsZones` (the list presentation) the first
+    // is recorded with the orb state 1 and the second with -1, so that the list pairs them by their
+    // degrees.
     // The false (sign-based) aspects of start code 285: the orb coefficient of the dissociate
     // aspects (`OptInt2(251)` / 100); 0: not searched. The first family's aspects of a pair are then
     // searched at the ends of their orbs (kept only when the two signs agree with the aspect), and,
