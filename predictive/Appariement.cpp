@@ -1,6 +1,8 @@
 #include "predictive/Appariement.h"
 
 #include "core/CatalogueCommandes.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
 
 #include <cmath>
 
@@ -31,7 +33,11 @@ public:
             const int16_t s = rangs[j].Cible();
             bool ok;
             if (a == 98 || a == 99) ok = s == 197 - a;
-            else if (a == 108 || a == 109) ok = s == 217 - a;
+            else if (a == 108 || a == 109)
+                // The widened zones (start code 324) close the row of the same degree.
+                ok = CodeDemarrage == 324 ? (s == 108 || s == 109) &&
+                                                std::abs(FC::Normaliser180(double(rangs[j].valeur) - e.valeur)) < 0.0001
+                                          : s == 217 - a;
             else if (a == 110 || a == 111) ok = s == 221 - a;
             else if (EstMaison(a)) ok = EstMaison(s);
             else if (EstSigne(a)) ok = EstSigne(s);

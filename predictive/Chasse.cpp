@@ -209,6 +209,7 @@ void Chasse::ParcourirPoint(int16_t p)
     double date = debut;
     double longitude = 0, vitesse = 0;
     Position(p, debut + 0.0001, longitude, vitesse);
+    if (debutPoint) debutPoint(p, debut, longitude, vitesse, stations);
     // The first pass of the chase starts from these, as computed at the probe date.
     double dateCalculee = debut;
     const bool departRetrograde = !symbolique && vitesse < 0 && m_p.optInt103 == 1 && stations;

@@ -131,6 +131,9 @@ public:
     // The recorder of events; the scan stops when `arret` answers true (the user's stop request).
     std::function<void(const Evenement&)> enregistrer;
     std::function<bool()> arret;
+    // Told at the start of each moving point's scan what holds there: the first day, the point's
+    // longitude and speed a moment after it, and whether the point has stations.
+    std::function<void(int16_t point, double jour, double longitude, double vitesse, bool stations)> debutPoint;
     void Executer();
     Compteurs compteurs;
     // The date of the last event found, 0 when none.

@@ -39,6 +39,8 @@ QString LigneEntree(const EnregistrementDate& e, int16_t signe, int16_t calendri
 int16_t SigneEntree(const EnregistrementDate& e)
 {
     if (e.evenement < kPremiereEntreeSigne || e.evenement > kDerniereEntreeSigne) return -1;
+    // The sign a point stands in at the start of the search (kind 0) is no ingress.
+    if (e.Genre() != 3 && e.Genre() != 4) return -1;
     int16_t signe = e.Genre() == 3 ? int16_t(e.evenement + 33) : int16_t(e.evenement + 34);
     if (signe < 0) signe = 11;
     return signe;

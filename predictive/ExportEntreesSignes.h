@@ -17,7 +17,8 @@
 namespace DAT1 {
 
 // The sign (0 Aries .. 11 Pisces) entered by a sign-ingress record, -1 for any other record. An
-// ingress made while retrograde (kind 3) names the sign before it, Pisces before Aries.
+// ingress made while retrograde (kind 3) names the sign before it, Pisces before Aries; the sign a
+// point stands in at the start of a search (kind 0) is no ingress.
 int16_t SigneEntree(const EnregistrementDate& e);
 
 // The file name of a moving point's ingresses: its abbreviation (letters and digits only; "P"

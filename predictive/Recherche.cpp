@@ -1,6 +1,7 @@
 #include "predictive/Recherche.h"
 
 #include "predictive/DirectionsPrimaires.h"
+#include "predictive/TransitsProgramme.h"
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
@@ -97,6 +98,12 @@ void Enregistreur::Enregistrer(const DX::Evenement& e)
     r.commande = commande;
     r.position1 = e.position1;
     r.position2 = e.position2;
+    Ajouter(r);
+}
+
+void Enregistreur::Ajouter(const EnregistrementDate& r)
+{
+    if (abandon) return;
     if (int32_t(enregistrements.size()) < limite || CodeDemarrage == 830) {
         enregistrements.push_back(r);
         EnregDateCourant = r;
@@ -107,6 +114,44 @@ void Enregistreur::Enregistrer(const DX::Evenement& e)
                           Ressources::Texte(1996) + QStringLiteral(" ?");
     afficherMalgreArret = Messages::Afficher(texte, titre, Messages::Boutons::OuiNon) == Messages::Reponse::Oui;
     abandon = true;
+}
+
+std::vector<DX::Evenement> EvenementsAuDebut(int16_t point, double jour, double longitude, double vitesse,
+                                             bool stations, bool signes, const std::vector<double>& cuspes,
+                                             int16_t optInt103)
+{
+    std::vector<DX::Evenement> r;
+    if (!std::isfinite(longitude) || longitude == kSansValeur) return r;
+    const double l = FC::Normaliser360(longitude);
+    const QString marque = vitesse < 0 ? MarqueRetrograde() : MarqueDirect();
+    const auto evenement = [&](int16_t code, const QString& libelle) {
+        DX::Evenement e;
+        e.jour = jour;
+        e.entreeAspect = code;
+        e.cible = code;
+        e.mobile = point;
+        e.genre = 0;
+        e.libelle = libelle;
+        e.position1 = e.position2 = l * kDegre;
+        e.second = 0;
+        e.evenement = code;
+        r.push_back(e);
+    };
+    if (stations && (vitesse < 0 || optInt103 != 1)) evenement(vitesse < 0 ? 98 : 99, marque);
+    if (signes && optInt103 != 1) evenement(int16_t(int(l / 30) % 12 + 1 - 35), QStringLiteral("...") + marque);
+    const int nb = int(cuspes.size());
+    if (nb > 0) {
+        int h = nb - 1;
+        for (int k = 0; k < nb; ++k) {
+            const double debut = cuspes[size_t(k)], suivante = cuspes[size_t((k + 1) % nb)];
+            if (FC::Normaliser360(l - debut) < FC::Normaliser360(suivante - debut)) {
+                h = k;
+                break;
+            }
+        }
+        evenement(int16_t(h + 1 - 23), QStringLiteral("...") + marque);
+    }
+    return r;
 }
 
 double DureeRecherche(int16_t c, int16_t precedente)
@@ -351,6 +396,32 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     enregistreur.limite = std::max<int32_t>(OptInt[107], 1);
     chasse.enregistrer = [&](const Evenement& e) { enregistreur.Enregistrer(e); };
     chasse.arret = [&] { return enregistreur.abandon || (arret && arret()); };
+    // What holds at the start of each moving point's scan: its state of motion, sign and natal
+    // house, and the aspects it already forms within their orbs (whose entry lies before the
+    // period), found by the aspect finder.
+    const bool etats = OptInt[103] == 1 || cibles.mode == 2 || SortieRecherche == 1 || SortieRecherche == 4;
+    const bool enOrbe = cibles.mode != 1 || OptInt[103] == 1;
+    std::vector<int16_t> codesEnOrbe;
+    for (const AspectRecherche& a : aspects) {
+        const bool ajoute = (a.code == 1 && ajoutes[0]) || (a.code == 4 && ajoutes[1]) || (a.code == 7 && ajoutes[2]);
+        if (!ajoute && std::find(codesEnOrbe.begin(), codesEnOrbe.end(), a.code) == codesEnOrbe.end())
+            codesEnOrbe.push_back(a.code);
+    }
+    std::vector<double> cuspesNatales;
+    if (p.entreesMaisons)
+        for (int i = 0; i < 12; ++i) cuspesNatales.push_back(FC::Normaliser360(CuspesSlot[0][size_t(i)] / kDegre));
+    const bool symbolique = AS::DansClasseCommande("recherche-symbolique", commande);
+    chasse.debutPoint = [&](int16_t point, double jour, double longitude, double vitesse, bool stations) {
+        if (etats)
+            for (const Evenement& e : DAT1::EvenementsAuDebut(point, jour, longitude, vitesse,
+                                                               p.stations && stations && !symbolique,
+                                                               p.entreesSignes, cuspesNatales, OptInt[103]))
+                enregistreur.Enregistrer(e);
+        if (enOrbe)
+            for (const EnregistrementDate& r : AspectsEnOrbePoint(commande, codesEnOrbe, point, longitude, vitesse,
+                                                                  DAT1::DateDeTempsDirige(commande, jour)))
+                enregistreur.Ajouter(r);
+    };
     chasse.Executer();
     // A search in directed time ends, in the calendar, at the end of its period (the dates of the
     // results and the periods still open at the end are read against it).

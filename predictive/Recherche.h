@@ -29,6 +29,8 @@ public:
     // Records one event, or drops it (an aspect added only to pace the chase); past the largest
     // number of records `limite`, asks whether to show what was found and sets `abandon`.
     void Enregistrer(const DX::Evenement& e);
+    // Keeps a record made elsewhere (the aspects in orb at the start), under the same limit.
+    void Ajouter(const EnregistrementDate& r);
     std::vector<EnregistrementDate> enregistrements;
     int32_t limite = 4000;
     bool abandon = false;
@@ -39,6 +41,15 @@ private:
     std::array<bool, 3> m_ajoutes;
     int16_t m_commande;
 };
+
+// What holds for a moving point at the start of a search, as events dated `jour` (kind 0): its
+// state of motion when `stations` (98 and the retrograde mark when its speed is negative, else 99
+// and the direct mark, nothing with `optInt103` 1), the sign it stands in when `signes` (not with
+// `optInt103` 1), and its house among `cuspes` (degrees, 8 or 12; none: no house); sign and house
+// carry "..." and the motion mark. Longitude in degrees, speed in degrees a day.
+std::vector<DX::Evenement> EvenementsAuDebut(int16_t point, double jour, double longitude, double vitesse,
+                                             bool stations, bool signes, const std::vector<double>& cuspes,
+                                             int16_t optInt103);
 
 // The duration of a date command in years, from its duration slot.
 double DureeRecherche(int16_t commandeCarte, int16_t commandePrecedente);

@@ -59,6 +59,8 @@ struct Candidat {
     bool orbe = false;          // an orb entry or exit
     double avant = 1e300, apres = -1e300;   // the crossings kept lie between these dates
     double exclue = 1e300;                  // a crossing at this date (within 0.01 day) is dropped
+    int16_t etatZone = 0;                   // the orb state of a prepared zone's crossing
+    int16_t faux = 0;   // false aspects: -1 orb ends, 5 dissociate orb ends, 7 sign boundary
 };
 
 class Moteur {
@@ -130,6 +132,7 @@ private:
     void Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat, double valeur, double tc);
     void FormerGroupes();
     void AspectsPaire(int premier, bool fixe, int mobile, int central);
+    void AspectsFaux(Candidat& c, int16_t code, double cible, double orbe, int central);
     // The targets of the aspects in longitude of every pair, for the test that skips a pair whose
     // separation reaches none of them in a step; false when a chosen aspect does not follow the
     // separation (antiscia, natal separations, folded pairs) and every pair is tried.
@@ -442,6 +445,8 @@ void Moteur::EnregistrerZero(const Candidat& c, double t, double pente, double t
         if (c.coord == 2 && m_p.latitudeNulle) code = pente > 0 ? 100 : 101;
         if (c.coord == 4 && m_p.vitesseNulle) code = pente > 0 ? 106 : 107;
         if (code == 0) return;
+    } else if (g >= 108 && g <= 111) {
+        etat = c.etatZone;
     } else if (g >= -34 && g <= -11) {
         etat = pente < 0 ? 3 : 4;   // entered while retrograde, or direct
     } else if (c.orbe) {
@@ -529,6 +534,29 @@ void Moteur::Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat
             e.position1 = Replier(e.position1);
             e.position2 = Replier(e.position2);
         }
+        // The false aspects: an orb end kept when the signs agree with the aspect, a dissociate
+        // orb end when they do not (marked, state 5 entering or 6 leaving).
+        if (c.faux == -1 || c.faux == 5) {
+            const bool dissocie = AspectDissocie(code, int(Reduire360(e.position1) / 30) % 12,
+                                                 int(Reduire360(e.position2) / 30) % 12);
+            if (dissocie != (c.faux == 5)) return;
+            if (dissocie) {
+                e.etat = e.etat == 1 ? 6 : 5;
+                e.premiers[7] = -99;
+            }
+        }
+    }
+    if (c.faux == 7) {
+        // The sign boundary of a dissociate pair: the aspect of the two signs, marked.
+        e.premiers[0] = int16_t((c.premierFixe ? m_p.fixes[size_t(c.premier)].code : m_p.mobiles[size_t(c.premier)]) +
+                                48);
+        e.position2 = X(c, c.premier, c.premierFixe, m);
+        if (e.position2 == kSansPosition) return;
+        e.code = int16_t(int((std::abs(Reduire180(e.position1 - e.position2)) + 15) / 30) + 1);
+        e.etat = 7;
+        e.valeur = float(30.0 * (e.code - 1));
+        e.second = e.valeur;
+        e.premiers[7] = -99;
     }
     m_tampon.Ajouter(e);
     ++m_r.compteurs.evenements;
@@ -538,7 +566,7 @@ void Moteur::Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat
 
 bool Moteur::PreparerCiblesPaires()
 {
-    if (m_p.pairesRepliees || m_aspects[33] || m_aspects[34] || m_aspects[80]) return false;
+    if (m_p.pairesRepliees || m_aspects[33] || m_aspects[34] || m_aspects[80] || m_p.fauxAspects > 0) return false;
     const bool fixes = !m_p.fixes.empty();
     const size_t n = m_p.mobiles.size(), premiers = fixes ? m_p.fixes.size() : n;
     m_cibles.assign(premiers * n, {});
@@ -677,6 +705,11 @@ void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
     for (int f = 1; f <= 5; ++f) {
         if (!m_familles[size_t(f)]) continue;
         const CandidatFamille cf = CandidatDeFamille(f, d);
+        if (f == 1 && m_p.fauxAspects > 0 && (m_p.mode == 2 || m_p.mode == 4)) {
+            if (cf.code > 0 && m_aspects[size_t(cf.code)])
+                AspectsFaux(c, cf.code, cf.cible, m_p.orbe ? std::abs(m_p.orbe(cf.code, a, b)) : 0, central);
+            continue;
+        }
         essayer(cf.code, cf.cible);
     }
     for (const auto& [code, angle] : m_p.programmables) {
@@ -750,8 +783,9 @@ void Moteur::TesterPas(int central)
                 // The zone between the two stations of the nearest retrograde period: entered when
                 // the planet first reaches the degree of the direct station, left when it passes
                 // the degree of the retrograde station again.
-                const DatesAutour l = m_p.stationsPreparees->Chercher(0, m_dates[size_t(central)], p, x * kRadian,
-                                                                            false, 0, m_p.ayanamsa);
+                const DatesAutour l = m_p.stationsPreparees->Chercher(m_p.zonesElargies ? -1 : 0,
+                                                                      m_dates[size_t(central)], p, x * kRadian,
+                                                                      false, m_p.orbeZones, m_p.ayanamsa);
                 if (l.trouve) ZonePreparee(c, central, l, 108);
             }
             if (m_p.conjonctionsPreparees && m_p.conjonctions && (p == 2 || p == 3) && x != kSansPosition) {
@@ -951,21 +985,88 @@ void Moteur::ZonePreparee(Candidat& c, int central, const DatesAutour& l, int16_
     const bool conjonctions = premierCode == 110;
     c.genre = premierCode;
     c.cible = c.reference = Reduire360(l.angle1 / kRadian);
+    const bool etats = m_p.etatsZones && !conjonctions;
+    c.etatZone = etats ? 1 : 0;
     // The retrograde zone: its crossings before the first station and after the last one. The
     // conjunction degrees: any crossing but the conjunction itself (the degree of the later
     // conjunction is reached by the planet at the later date).
+    // The bands of start code 324 are crossed whenever the planet passes their degrees.
+    const bool bandes = m_p.zonesElargies && !conjonctions;
     if (conjonctions) c.exclue = l.date2;
-    else c.avant = l.date1;
+    else if (!bandes) c.avant = l.date1;
     Affiner(c, central);
     c.avant = 1e300;
     c.genre = int16_t(premierCode + 1);
     c.cible = c.reference = Reduire360(l.angle2 / kRadian);
+    c.etatZone = etats ? -1 : 0;
     if (conjonctions) c.exclue = l.date1;
-    else c.apres = l.date2;
+    else if (!bandes) c.apres = l.date2;
     Affiner(c, central);
     c.apres = -1e300;
     c.exclue = 1e300;
     c.reference = 0;
+    c.etatZone = 0;
+}
+
+void Moteur::AspectsFaux(Candidat& c, int16_t code, double cible, double o, int central)
+{
+    // A point whose orb straddles a sign boundary at one of the five samples: the aspect may be
+    // dissociate.
+    const auto signe = [](double x) { return int(Reduire360(x) / 30) % 12; };
+    bool dissocie = false;
+    for (int i = 0; i < 5 && !dissocie; ++i) {
+        const auto& m = m_anneau[size_t((central - 2 + i + 10) % 5)];
+        for (const double x : {X(c, c.premier, c.premierFixe, m), m[size_t(c.mobile)][0]}) {
+            if (x == kSansPosition) continue;
+            if (signe(x - o) != signe(x) || signe(x + o) != signe(x)) dissocie = true;
+        }
+    }
+    c.genre = code;
+    c.reference = cible;
+    c.orbe = true;
+    c.faux = -1;
+    for (const double cote : {-o, o}) {
+        c.cible = cible + cote;
+        Affiner(c, central);
+    }
+    if (dissocie) {
+        c.faux = 5;
+        for (const double cote : {-o, o}) {
+            c.cible = cible + cote * m_p.fauxAspects;
+            Affiner(c, central);
+        }
+        // The moving point's sign boundary: the start of its sign, or of the next one past 15°.
+        const double xb = m_anneau[size_t(central)][size_t(c.mobile)][0];
+        if (xb != kSansPosition) {
+            int s = signe(xb);
+            if (Reduire360(xb) - 30.0 * s > 15) s = (s + 1) % 12;
+            Candidat d = c;
+            d.faux = 7;
+            d.orbe = false;
+            d.genre = int16_t(s - 34);
+            d.cible = 30.0 * s;
+            d.reference = 0;
+            Affiner(d, central);
+        }
+    }
+    if (m_p.mode == 4) {
+        c.faux = 0;
+        c.orbe = false;
+        c.cible = cible;
+        Affiner(c, central);
+    }
+    c.faux = 0;
+}
+
+bool AspectDissocie(int16_t code, int signe1, int signe2)
+{
+    const int g = std::abs(signe1 % 4 - signe2 % 4);
+    switch (code) {
+    case 1: case 5: return g != 0;
+    case 3: case 7: return g != 2;
+    case 2: case 4: case 6: return g != 1 && g != 3;
+    default: return false;
+    }
 }
 
 CandidatFamille CandidatDeFamille(int famille, double d)

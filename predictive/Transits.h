@@ -70,6 +70,23 @@ struct ParametresTransits {
     // memory (DatesPreparees.h); nothing without it.
     bool zonesRetrogrades = false;
     const DatesPreparees* stationsPreparees = nullptr;
+    // The stations' bands of start code 324: the two stations around each date in place of the
+    // nearest retrograde period, the first one's degree moved forward by `orbeZones` (tenths of a
+    // degree) and the second one's back by it (the other way round inside a retrograde period),
+    // crossed wherever the planet passes them; with `etatsZones` (the list presentation) the first
+    // is recorded with the orb state 1 and the second with -1, so that the list pairs them by their
+    // degrees.
+    // The false (sign-based) aspects of start code 285: the orb coefficient of the dissociate
+    // aspects (`OptInt2(251)` / 100); 0: not searched. The first family's aspects of a pair are then
+    // searched at the ends of their orbs (kept only when the two signs agree with the aspect), and,
+    // when a point's orb straddles a sign boundary in the step, at the ends of the orb times the
+    // coefficient (kept only when the signs disagree: a dissociate aspect, state 5 or 6) and at the
+    // moving point's sign boundary (the aspect of the two signs, state 7); dissociate events are
+    // marked -99 in the last place of the first point list.
+    double fauxAspects = 0;
+    bool zonesElargies = false;
+    int orbeZones = 0;
+    bool etatsZones = false;
     // In a sidereal zodiac, the ayanamsa (radians) at a day number, taken off the tropical station
     // longitudes of the stations file; empty: tropical.
     FonctionAyanamsa ayanamsa;
@@ -129,6 +146,10 @@ struct CandidatFamille {
     double cible = 0;
 };
 CandidatFamille CandidatDeFamille(int famille, double separation);
+
+// Whether an aspect of the first family (1 conjunction .. 7 opposition) joins two signs (0 Aries ..
+// 11 Pisces) of the wrong elements' distance: a dissociate aspect. False for the other codes.
+bool AspectDissocie(int16_t code, int signe1, int signe2);
 
 // The spread of a stellium: the positions (degrees) sorted, the group straddling 0 degrees moved
 // past 360 at its largest gap; spread = last - first, and the first and last positions.

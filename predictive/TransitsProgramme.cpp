@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcTransits, "velmor.transits")
@@ -520,6 +521,8 @@ ParametresTransits ParametresCommande(int16_t commande)
         AspectCourant = code;
         return double(ASP::CalculerOrbePaire(true, a, slotPremier, b, 2));
     };
+    // The false (sign-based) aspects of start code 285, with their coefficient of dissociate orbs.
+    if (ASP::EstFauxAspectsActifs() && OptInt2[251] != 100) p.fauxAspects = OptInt2[251] / 100.0;
     p.orbeAmas = OptInt2[26] / 10.0;
     p.orbeAmasDeclinaison = OptInt2[25] / 10.0;
 
@@ -540,6 +543,10 @@ ParametresTransits ParametresCommande(int16_t commande)
     if (p.zonesRetrogrades) {
         p.stationsPreparees = &StationsPreparees();
         p.ayanamsa = AyanamsaDuZodiaque();
+        // Under start code 324 the zones are widened by the orb of the stelliums in longitude.
+        p.zonesElargies = CodeDemarrage == 324;
+        p.orbeZones = OptInt2[26];
+        p.etatsZones = p.zonesElargies && SortieRecherche == 1;
     }
     p.conjonctionsPreparees = (commande == 113 || commande == 595) && Drapeau(38);
 
@@ -669,34 +676,113 @@ void EnregistrerAspectRecherche(int16_t code, const QString& libelle, double pos
     g_enOrbe.sortie->push_back(r);
 }
 
-std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const ParametresTransits& p)
+std::vector<EnregistrementDate> AspectsEnOrbePoint(int16_t commande, const std::vector<int16_t>& aspects,
+                                                  int16_t point, double longitude, double vitesse, double date)
 {
     std::vector<EnregistrementDate> r;
-    if (!(p.mode == 2 || p.mode == 3 || OptInt[103] == 1) || p.aspects.empty()) return r;
+    if (aspects.empty() || point < 0 || point > 46 || !std::isfinite(longitude) || longitude == kSansValeur)
+        return r;
     const GardeSlotCourant garde;
     const Restaurer<bool> recherche(RechercheDatesActive);
     const Restaurer<int16_t> precedente(CommandePrecedente);
-    const Restaurer<std::vector<int16_t>> aspects(::AspectsRecherche);
+    const Restaurer<std::vector<int16_t>> codes(::AspectsRecherche);
+    const Restaurer<double> position(LongitudePoint[2][size_t(point)]);
+    const Restaurer<float> vitessePoint(VitessePoint[2][size_t(point)]);
     const int16_t paire[2] = {SlotsAspects[0], SlotsAspects[1]};
     const int16_t courant = AspectCourant;
     const float angle = AngleAspectCourant;
     RechercheDatesActive = true;
-    CommandePrecedente = commande;
-    ::AspectsRecherche = p.aspects;
-    g_enOrbe = {&r, p.debut, commande};
-    SlotCourant = 2;
-    JourJulienSlot[2] = p.debut;
-    ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
-    for (int16_t m : p.mobiles) {
-        int16_t mode = -22, choix = int16_t(m + 1);
-        ASP::CalculerAspectsThemes(mode, choix);
+    // A search run for another command (the author study's forecast) keeps that command, whose
+    // pairs the aspect finder keeps, and names the pair of slots itself.
+    if (ASP::GenreRechercheDates(CommandePrecedente) == 0) {
+        SlotsAspects[0] = 2;
+        SlotsAspects[1] = AS::DansClasseCommande("aspectarian-point-mobile", commande) ? int16_t(2)
+                                                                                          : SlotCiblesFixes(commande);
+    } else {
+        CommandePrecedente = commande;
     }
+    ::AspectsRecherche = aspects;
+    LongitudePoint[2][size_t(point)] = FC::Normaliser360(longitude) * kDegre;
+    if (vitesse != kSansValeur && std::isfinite(vitesse)) VitessePoint[2][size_t(point)] = float(vitesse * kDegre);
+    g_enOrbe = {&r, date, commande};
+    SlotCourant = 2;
+    int16_t mode = -22, choix = int16_t(point + 1);
+    ASP::CalculerAspectsThemes(mode, choix);
     g_enOrbe = {};
+    // Against a fixed chart the moving point is the record's moving point, whichever order the
+    // aspect finder gives the pair in (the moving points among themselves keep its order).
+    if (!AS::DansClasseCommande("aspectarian-point-mobile", commande))
+        for (EnregistrementDate& e : r)
+            if (e.Mobile() != point && e.Cible() == point) std::swap(e.mobile[0], e.cible[0]);
     SlotsAspects[0] = paire[0];
     SlotsAspects[1] = paire[1];
     AspectCourant = courant;
     AngleAspectCourant = angle;
     return r;
+}
+
+std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const ParametresTransits& p)
+{
+    std::vector<EnregistrementDate> r;
+    if (!(p.mode == 2 || p.mode == 3 || OptInt[103] == 1)) return r;
+    const GardeSlotCourant garde;
+    SlotCourant = 2;
+    JourJulienSlot[2] = p.debut;
+    ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    // What holds for each moving point at the first date: its state of motion, its sign and its
+    // natal house, as asked, beside the aspects already in orb.
+    std::vector<double> cuspes;
+    if (p.entreesMaisons)
+        for (int16_t i = 0; i < 12; ++i)
+            cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, 0) / kDegre + 720.0, 360.0));
+    const std::vector<DX::AspectRecherche> sansAspects;
+    DAT1::Enregistreur etats(sansAspects, {}, commande);
+    etats.limite = std::numeric_limits<int32_t>::max();
+    const bool etatsDemandes = OptInt[103] == 1 || p.mode == 2 || SortieRecherche == 1 || SortieRecherche == 4;
+    for (int16_t m : p.mobiles) {
+        const double l = LongitudePoint[2][size_t(m)];
+        const float v = VitessePoint[2][size_t(m)];
+        if (l == kSansValeur || !std::isfinite(l)) continue;
+        const double vitesse = v == float(kSansValeur) ? 0.0 : double(v) / kDegre;
+        const bool stations = p.stations && EstPointAvecStations(m, commande, OptInt[54]) &&
+                              !AS::DansClasseCommande("recherche-symbolique", commande);
+        if (etatsDemandes)
+            for (const Evenement& e : DAT1::EvenementsAuDebut(m, p.debut, l / kDegre, vitesse, stations,
+                                                               p.entreesSignes, cuspes, OptInt[103]))
+                etats.Enregistrer(e);
+        if (p.aspects.empty()) continue;
+        const std::vector<EnregistrementDate> a = AspectsEnOrbePoint(commande, p.aspects, m, l / kDegre, vitesse, p.debut);
+        etats.enregistrements.insert(etats.enregistrements.end(), a.begin(), a.end());
+    }
+    return std::move(etats.enregistrements);
+}
+
+bool PreparerTroisiemeNiveau(int16_t commande)
+{
+    if (!AS::DansClasseCommande("aspectarian-trois-niveaux", commande)) return false;
+    const double natal = LongitudePoint[0][0];
+    if (natal == kSansValeur || !std::isfinite(natal)) return false;
+    const bool retour = SlotCiblesFixes(commande) == 3;
+    const double jour = retour ? RetourSolaireEnVigueur(JourJulienSlot[1]) : 0.0;
+    const GardeSlotCourant garde;
+    const Restaurer<int16_t> remettre(CommandeCarte);
+    CommandeCarte = commande;
+    ASTHEME::Interne::CopierSlotCalcul(0, 3);
+    // The return at the place of the search; the progressed chart at the birth place, for the
+    // progressed moment of the start of the period.
+    const int16_t lieu = retour ? int16_t(1) : int16_t(0);
+    LongitudeLieuSlot[3] = LongitudeLieuSlot[size_t(lieu)];
+    LatitudeLieuSlot[3] = LatitudeLieuSlot[size_t(lieu)];
+    JourJulienSlot[3] = retour ? jour : DateProgressee(JourJulienSlot[1]);
+    SlotCourant = 3;
+    ASTHEME::CalculerTheme(JourJulienSlot[3], 0);
+    constexpr int16_t kRetourSolaire = 83, kProgressions = 71;
+    CommandesNiveaux[3] = retour ? kRetourSolaire : kProgressions;
+    SaisiesNiveaux[3] = 3;
+    CommandeNiveau3 = CommandesNiveaux[3];
+    NombreNiveauxFenetre = 3;
+    qCInfo(lcTransits) << "third level" << CommandesNiveaux[3] << "at" << JourJulienSlot[3];
+    return true;
 }
 
 RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<bool()>& arret)

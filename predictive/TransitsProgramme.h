@@ -113,7 +113,22 @@ std::vector<EnregistrementDate> ChercherEclipsesPeriode(double debut, double fin
 // it records only while AspectsEnOrbeAuDebut runs.
 void EnregistrerAspectRecherche(int16_t code, const QString& libelle, double positionA, double positionB,
                                 double valeur, int16_t premier, int16_t second);
+// Also, for each moving point, its state of motion, sign and natal house at the first date (as
+// asked by the search's flags), dated at the start.
 std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const ParametresTransits& p);
+// The same for one moving point of slot 2 standing at `longitude` with `vitesse` (degrees,
+// degrees a day) against the chart its search aims at, the records dated `date`: the chase of
+// the transits, progressions and directions asks it at the start of each moving point's scan.
+std::vector<EnregistrementDate> AspectsEnOrbePoint(int16_t commande, const std::vector<int16_t>& aspects,
+                                                  int16_t point, double longitude, double vitesse, double date);
+
+// After the search of an aspectarian that aims at a third chart (the class
+// "aspectarian-trois-niveaux": the progressions on the solar return, the transits to the
+// progressions) the chart window gets three levels: level 3 in slot 3 holds the solar return in
+// force at the start of the period (at the place of the search) or the progressed chart of that
+// date (at the birth place). False, and nothing changed, for the other commands or without a natal
+// Sun.
+bool PreparerTroisiemeNiveau(int16_t commande);
 
 struct RechercheTransits {
     bool lancee = false;     // false: the message says why nothing was searched

@@ -221,6 +221,9 @@ DX::ResultatRecherche RechercherTransits(int16_t commande, const QString& chemin
         if (DAT1::EnTempsDirige(commande))
             JourJulienSlot[2] = JourJulienSlot[1] + DAT1::DureeRecherche(commande, CommandePrecedente) * 365.24219647;
     }
+    // The chart window of the aspectarians that aim at a third chart shows it at level 3 (not when
+    // the search runs inside another command).
+    if (CommandePrecedente == commande) DX::PreparerTroisiemeNiveau(commande);
     r.lancee = true;
     r.interrompue = t.resultat.interrompue;
     r.chemin = chemin;

@@ -507,16 +507,27 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
         ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
         ASSERT_GT(l.enregistrements.size(), 50u);
 
-        // The page chooser: the first page opens on a row of Mars from the start of the year, Mars
-        // being in the 8° orb of the opposition to the natal Sun until 2024-01-07 (see the first
-        // test), its period starting with the search's.
+        // The page chooser: the first page opens on the rows of the aspects already in orb when the
+        // search starts, Pluto's first (the calendar scans Pluto first): on 1 January 2024 Pluto
+        // stands at 299.357°, 6.37° short of the trine to the natal Mercury (65.727°); Mars, in the
+        // 8° orb of the opposition to the natal Sun, keeps its row from the start until it leaves
+        // the orb on 2024-01-07 12:10 UT (astronomy-engine 2.1.19; see the first test).
         FrmPageSuiv* pages = PagesGraphique::Courante();
         ASSERT_NE(pages, nullptr);
         ASSERT_TRUE(pages->isVisible());
         ASSERT_GE(pages->ChxPageSuiv.size(), 2u);
         EXPECT_EQ(pages->windowTitle(), QStringLiteral("Graphique des Dates"));
-        EXPECT_TRUE(pages->ChxPageSuiv[0]->text().startsWith(QStringLiteral("Mars: 01.Jan.2024")))
+        EXPECT_TRUE(pages->ChxPageSuiv[0]->text().startsWith(QStringLiteral("Pluton: 01.Jan.2024")))
             << qPrintable(pages->ChxPageSuiv[0]->text());
+        const auto auDebut = [&l](int16_t mobile, int16_t cible, int16_t code) {
+            return std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const EnregistrementDate& e) {
+                return e.date1 == 8765.5 && e.Mobile() == mobile && e.Cible() == cible && e.evenement == code;
+            });
+        };
+        EXPECT_NE(auDebut(9, 2, 5), l.enregistrements.end());
+        const auto mars = auDebut(4, 0, 7);
+        ASSERT_NE(mars, l.enregistrements.end());
+        EXPECT_NEAR(mars->date2, 8772.007234, 2.0 / 1440);
         EXPECT_TRUE(pages->ChxPageSuiv.back()->text().endsWith(QStringLiteral(" - ")));
         EXPECT_TRUE(GestionCarte::ServicesFenetres.AmenerPageSuivante && GestionCarte::ServicesFenetres.AmenerPageSuivante());
         pages->ChxPageSuiv[1]->click();
@@ -709,6 +720,70 @@ TEST_F(RechercheDates, TheTransitsWithOrbsOpenWithTheAspectsAlreadyInOrbAtTheSta
             EXPECT_NEAR(mars->position2 * 180 / M_PI, 267.309, 0.005);
             EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)||Mars|180°|Soleil")))
                 << qPrintable(debut.join(u'\n'));
+        }
+    });
+}
+
+// The transits to the natal chart chased point by point (106), with the factory settings (orbs,
+// entry and exit): each moving point opens the list with the aspects it already forms within their
+// orbs on the first day, whose entry lies before the period. Reference values from
+// astronomy-engine 2.1.19 (apparent geocentric longitudes of date) on 1 January 2024 0h UT: Mars at
+// 267.309°, 3.16° past the opposition to the natal Sun (84.149°), separating (its exact date lies
+// before the start) and leaving the orb on 7 January 12:10 UT; Saturn at 333.243°, 2.48° short of
+// the square to the natal Mercury (65.727°), applying (its exact date comes after the start). Exact
+// dates only: nothing is dated at the start.
+TEST_F(RechercheDates, TheChasedTransitsOpenWithTheAspectsAlreadyInOrbAtTheStart)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* action = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(action, nullptr);
+        for (int16_t genreOrbe : {0, 1}) {
+            SCOPED_TRACE(genreOrbe);
+            JourJulienSlot[1] = 8765.5;
+            Veilleur veilleur(OkReglagesRecherche());
+            const Restaurer<int16_t> garde(OptInt2[182]);
+            OptInt2[182] = genreOrbe;   // 1: exact dates only
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur));
+            FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(w, nullptr);
+            const ModeleGrille& m = w->Modele();
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            ASSERT_EQ(size_t(m.rowCount()), l.enregistrements.size());
+            QStringList debut;
+            const EnregistrementDate *mars = nullptr, *saturne = nullptr;
+            for (size_t r = 0; r < l.enregistrements.size(); ++r) {
+                const EnregistrementDate& e = l.enregistrements[r];
+                if (e.date1 != 8765.5) continue;
+                QStringList cellules;
+                for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(int(r), k)).toString();
+                debut << cellules.join(u'|');
+                if (e.Mobile() == 4 && e.Cible() == 0 && e.evenement == 7) mars = &e;
+                if (e.Mobile() == 6 && e.Cible() == 2 && e.evenement == 4) saturne = &e;
+            }
+            if (genreOrbe == 1) {
+                EXPECT_TRUE(debut.isEmpty()) << qPrintable(debut.join(u'\n'));
+                continue;
+            }
+            ASSERT_NE(mars, nullptr) << qPrintable(debut.join(u'\n'));
+            ASSERT_NE(saturne, nullptr) << qPrintable(debut.join(u'\n'));
+            EXPECT_NEAR(mars->position1 * 180 / M_PI, 84.1494, 0.005);
+            EXPECT_NEAR(mars->position2 * 180 / M_PI, 267.3086, 0.005);
+            EXPECT_NEAR(saturne->position1 * 180 / M_PI, 65.7265, 0.005);
+            EXPECT_NEAR(saturne->position2 * 180 / M_PI, 333.2425, 0.005);
+            EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)||Mars|180°|Soleil")))
+                << qPrintable(debut.join(u'\n'));
+            EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)||Saturne|270°|Mercure")))
+                << qPrintable(debut.join(u'\n'));
+            // The opposition then leaves its orb, a row of its own further down.
+            QStringList lignes;
+            for (int r = 0; r < m.rowCount(); ++r) {
+                QStringList cellules;
+                for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
+                lignes << cellules.join(u'|');
+            }
+            EXPECT_TRUE(lignes.contains(QStringLiteral("07.Jan.2024 12h 11 (033a07m)||Mars|180°~|Soleil")));
         }
     });
 }

@@ -54,6 +54,16 @@ void Declencher(FrmPelwick& fenetre, int commande, int fenetres, Veilleur& veill
 
 using TransitsMenu = ProgrammeEssai;
 
+// The chart window's levels as a test found them, put back when it ends (a search that gives the
+// window a third level leaves it so for the user; the next tests start from the levels they know).
+struct NiveauxGardes {
+    const Restaurer<int16_t> nombre{NombreNiveauxFenetre};
+    const Restaurer<std::array<int16_t, 4>> commandes{CommandesNiveaux};
+    const Restaurer<std::array<int16_t, 4>> saisies{SaisiesNiveaux};
+    const Restaurer<int16_t> niveau3{CommandeNiveau3};
+    const Restaurer<double> jour3{JourJulienSlot[3]};
+};
+
 // The risings table of 1 March 2024 in Paris: the Sun rises at 06:36:57 UT and culminates at
 // 12:02:48 (references_levers.mjs), each row with the angle and the moment.
 TEST_F(TransitsMenu, TheRisingsTableListsThePassagesOfTheDay)
@@ -271,6 +281,7 @@ TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
 // moves 13 degrees a year: held at its place of January it would be met weeks earlier.
 TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
 {
+    const NiveauxGardes niveaux;
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
         JourJulienSlot[1] = 8765.5;
@@ -308,6 +319,15 @@ TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
             EXPECT_TRUE(trouve) << a.points << "\n" << qPrintable(lignes.join(u'\n'));
         }
         for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, 400);
+        // The chart window gets a third level: the progressed chart of the start of the period in
+        // slot 3, at the progressed moment -3453.432990 (a day after the birth for each year of
+        // life), where astronomy-engine 2.1.19 puts the Sun at 116.1502° and the Moon at 74.6678°.
+        EXPECT_EQ(NombreNiveauxFenetre, 3);
+        EXPECT_EQ(CommandesNiveaux[3], 71);
+        EXPECT_EQ(SaisiesNiveaux[3], 3);
+        EXPECT_NEAR(JourJulienSlot[3], -3453.432990, 1.0 / 1440);
+        EXPECT_NEAR(LongitudePoint[3][0] * 180 / M_PI, 116.1502, 0.01);
+        EXPECT_NEAR(LongitudePoint[3][1] * 180 / M_PI, 74.6678, 0.01);
     });
 }
 
@@ -322,6 +342,7 @@ TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
 // against the natal chart instead, or from the return of 2024, the moments would be weeks away.
 TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
 {
+    const NiveauxGardes niveaux;
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
         JourJulienSlot[1] = 8765.5;
@@ -373,8 +394,15 @@ TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
             EXPECT_GE(e.date1, 8765.5 - 1);
             EXPECT_LE(e.date1, 8765.5 + 365.24219647 + 1);
         }
-        // The return was lent slot 3 for the search only; slot 0 keeps the birth and its points.
-        EXPECT_EQ(JourJulienSlot[3], jour3);
+        // The chart window gets a third level: the return in slot 3 (astronomy-engine 2.1.19:
+        // 8565.997672, its Moon at 52.5974°); slot 0 keeps the birth and its points.
+        EXPECT_NE(JourJulienSlot[3], jour3);
+        EXPECT_EQ(NombreNiveauxFenetre, 3);
+        EXPECT_EQ(CommandesNiveaux[3], 83);
+        EXPECT_EQ(SaisiesNiveaux[3], 3);
+        EXPECT_NEAR(JourJulienSlot[3], 8565.997672, 1.0 / 1440);
+        EXPECT_NEAR(LongitudePoint[3][0] * 180 / M_PI, 84.1494, 0.005);
+        EXPECT_NEAR(LongitudePoint[3][1] * 180 / M_PI, 52.5974, 0.02);
         EXPECT_EQ(JourJulienSlot[0], jour0);
         for (int p = 0; p <= 9; ++p) EXPECT_EQ(LongitudePoint[0][size_t(p)], natal[size_t(p)]) << p;
     });

@@ -4,6 +4,9 @@
 // without its entering. Dates are plain day numbers: only their order matters here.
 #include "predictive/Appariement.h"
 
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
+
 #include <gtest/gtest.h>
 
 namespace essai_appariement {
@@ -95,6 +98,40 @@ TEST(Appariement, TheEndOfARetrogradeZoneClosesItsEntry)
         {"another planet's end closes nothing",
          {E(110, 2, 108, -1, 200), E(140, 3, 109, 1, 200)},
          {{110, 0, 108}, {kDebut, 140, 109}}},
+    };
+    for (const Cas& k : cas) {
+        const auto r = DAT1::ApparierDates(k.evenements, c, true);
+        ASSERT_EQ(r.size(), k.lignes.size()) << k.nom;
+        for (size_t i = 0; i < r.size(); ++i) {
+            EXPECT_DOUBLE_EQ(r[i].date1, k.lignes[i].debut) << k.nom << " row " << i;
+            if (k.lignes[i].fin != 0) EXPECT_DOUBLE_EQ(r[i].date2, k.lignes[i].fin) << k.nom << " row " << i;
+            EXPECT_EQ(r[i].Cible(), k.lignes[i].cible) << k.nom << " row " << i;
+        }
+    }
+}
+
+// Under start code 324 a zone's crossing closes the open row of the same degree (to 0.0001°),
+// entry or end alike, and no row of another degree.
+TEST(Appariement, UnderStartCode324TheZonesPairByTheirDegree)
+{
+    const Restaurer<int32_t> code(CodeDemarrage);
+    CodeDemarrage = 324;
+    DAT1::ContexteAppariement c;
+    c.debutPeriode = kDebut;
+    c.finPeriode = kFin;
+    c.momentSlot2 = kFin;
+    const Cas cas[] = {
+        {"the end of a band at the same degree closes it", {E(110, 2, 109, -1, 200), E(130, 2, 108, 1, 200.00005f)},
+         {{110, 130, 109}}},
+        {"an entry closes the row of its own degree",
+         {E(110, 2, 108, -1, 215), E(120, 2, 108, 1, 215)},
+         {{110, 120, 108}}},
+        {"another degree closes nothing",
+         {E(110, 2, 108, -1, 200), E(130, 2, 109, 1, 215)},
+         {{110, 0, 108}, {kDebut, 130, 109}}},
+        {"across 0°",
+         {E(110, 2, 108, -1, 359.99995f), E(130, 2, 109, 1, 0.00002f)},
+         {{110, 130, 108}}},
     };
     for (const Cas& k : cas) {
         const auto r = DAT1::ApparierDates(k.evenements, c, true);

@@ -208,6 +208,44 @@ TEST_F(ZonesRetrogrades, MercuryEntersAndLeavesAtTheStationDegrees)
     EXPECT_EQ(sorties, 2);
 }
 
+// Under start code 324 the zones are read as the stellium bands of the stations: the two stations
+// around the date, the first one's degree moved by the orb of the stelliums in longitude (10° here)
+// and the second one's moved back by it, the other way inside a retrograde period. Every crossing
+// found lies at a degree of a station of the file 10° away; in the list presentation the first
+// crossing of a band carries the orb state 1 and the second -1, outside it none.
+TEST_F(ZonesRetrogrades, UnderStartCode324TheBandsLieTheStellarOrbFromTheStations)
+{
+    ASSERT_FALSE(Stations().EstVide());
+    std::vector<double> degres;
+    for (int32_t k = 1; k <= Stations().Nombre(); ++k) {
+        const EnregistrementDate& e = Stations().Enregistrement(k);
+        if (e.Mobile() != 2) continue;
+        const double l = e.position1 / kDegre;
+        degres.push_back(std::fmod(l + 10 + 360, 360));
+        degres.push_back(std::fmod(l - 10 + 360, 360));
+    }
+    for (const bool liste : {true, false}) {
+        SCOPED_TRACE(liste);
+        DX::ParametresTransits p = ZonesMercure2024();
+        p.zonesElargies = true;
+        p.orbeZones = 100;
+        p.etatsZones = liste;
+        const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+        int trouves = 0;
+        for (const EnregistrementDate& e : r.enregistrements) {
+            ASSERT_TRUE(e.evenement == 108 || e.evenement == 109) << e.evenement;
+            ++trouves;
+            const double l = e.position1 / kDegre;
+            const bool surUneBande = std::any_of(degres.begin(), degres.end(), [l](double d) {
+                return std::abs(std::remainder(l - d, 360.0)) < 0.01;
+            });
+            EXPECT_TRUE(surUneBande) << e.evenement << " at " << e.date1 << ": " << l;
+            EXPECT_EQ(e.Genre(), liste ? (e.evenement == 108 ? 1 : -1) : 0) << e.date1;
+        }
+        EXPECT_GT(trouves, 0);
+    }
+}
+
 // In a sidereal zodiac the moving points' longitudes lose the ayanamsa; the tropical stations file
 // loses it too, at the stations' own dates: the zone is entered and left on the same days, at the
 // station degrees less the ayanamsa (a steady 24° here).

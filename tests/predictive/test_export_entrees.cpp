@@ -58,7 +58,9 @@ TEST_F(ExportEntrees, EachIngressCodeNamesTheSignEntered)
     const struct {
         int16_t evenement, genre, signe;
     } cas[] = {{-34, 4, 0},  {-23, 4, 11}, {-29, 4, 5},  {-34, 3, 11}, {-33, 3, 0},
-               {-23, 3, 10}, {-22, 4, -1}, {-35, 4, -1}, {4, 4, -1},   {98, 0, -1}};
+               {-23, 3, 10}, {-22, 4, -1}, {-35, 4, -1}, {4, 4, -1},   {98, 0, -1},
+               // the sign a point stands in at the start of the search is no ingress
+               {-34, 0, -1}};
     for (const auto& c : cas)
         EXPECT_EQ(DAT1::SigneEntree(Entree(0, c.evenement, c.genre, 0)), c.signe) << c.evenement << " " << c.genre;
 }

@@ -9,7 +9,12 @@
 #include "astro/Nutation.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
+#include "core/Restaurer.h"
+#include "predictive/Appariement.h"
 #include "predictive/Lunaisons.h"
+#include "predictive/Recherche.h"
 #include "predictive/Transits.h"
 #include "predictive/TransitsProgramme.h"
 
@@ -1039,6 +1044,192 @@ TEST_F(ArcSolaire, TheSolarArcMovesTheNatalPointsByTheArcOfTheDate)
         EXPECT_GE(x.date1, 8765.5);
         EXPECT_LE(x.date1, 8765.5 + 10 * 365.25);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The chase of the transits to the natal chart (106) from 1 January 2024 0h UT for the Sun,
+// Mercury and Uranus, with stations, sign and house ingresses. Reference times from
+// astronomy-engine 2.1.19 (apparent geocentric longitudes of date, tests/predictive/data): at the
+// start the Sun stands at 280.039° (Capricorn), Mercury at 262.281° retrograde (Sagittarius) and
+// Uranus at 49.384° retrograde (Taurus); Mercury turns direct at 8766.630166 and enters Capricorn
+// at 8778.617185, the Sun enters Aquarius at 8785.088418, Uranus turns direct at 8791.812338.
+class DebutChasse : public Natal2024 {
+protected:
+    DebutChasse() : Natal2024(106) {}
+    static DX::ResultatRecherche Chercher(int16_t genreOrbe, int16_t optInt103)
+    {
+        OptStr[9] = QString(10, u'2') + QString(37, u'0');
+        OptStr[12] = QString(47, u'0');
+        for (int q : {0, 2, 7}) OptStr[12][q] = u'2';
+        OptStr[34] = QStringLiteral(" 01 07 05 04 03");
+        // The transits (pair kind 2): house ingresses at 6, sign ingresses at 11, stations at 16.
+        OptStr[30] = QString(42, u'0');
+        for (int k : {5, 10, 15}) OptStr[30][k] = u'1';
+        OptInt2[182] = genreOrbe;
+        OptInt2[55] = 1;
+        OptInt[107] = 30000;
+        OptInt[103] = optInt103;
+        JourJulienSlot[1] = kDebut2024;
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        return DX::RechercherDates(106, QString());
+    }
+    static std::vector<EnregistrementDate> AuDebut(const DX::ResultatRecherche& r, int16_t point)
+    {
+        std::vector<EnregistrementDate> v;
+        for (const EnregistrementDate& e : r.enregistrements)
+            if (e.date1 == kDebut2024 && e.Mobile() == point) v.push_back(e);
+        return v;
+    }
+};
+
+// With orbs (entry and exit), each point opens the list with its state of motion (the Sun has no
+// stations), the sign it stands in and its natal house, all dated at the start and marked with
+// its motion; paired into the list they run to the station, sign or house ingress that ends them.
+// With `OptInt(103)` 1 only the retrograde state is kept; with exact dates only nothing is dated at
+// the start.
+TEST_F(DebutChasse, EachPointOpensTheListWithItsMotionSignAndHouse)
+{
+    const Restaurer<int16_t> sortie(SortieRecherche);
+    const Restaurer<int16_t> option103(OptInt[103]);
+    SortieRecherche = 0;
+    const QString R = Ressources::Texte(1078), D = Ressources::Texte(1077);
+    struct Attendu {
+        int16_t point;
+        std::vector<int16_t> codes;   // state of motion and sign, in this order
+    };
+    const struct {
+        int16_t genreOrbe, optInt103;
+        std::vector<Attendu> points;
+        bool maisons;
+    } cas[] = {
+        {0, 0, {{0, {-25}}, {2, {98, -26}}, {7, {98, -33}}}, true},
+        {0, 1, {{0, {}}, {2, {98}}, {7, {98}}}, true},
+        {1, 0, {{0, {}}, {2, {}}, {7, {}}}, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "orbs " << c.genreOrbe << " option 103 " << c.optInt103);
+        const DX::ResultatRecherche r = Chercher(c.genreOrbe, c.optInt103);
+        ASSERT_TRUE(r.lancee);
+        for (const Attendu& a : c.points) {
+            SCOPED_TRACE(a.point);
+            std::vector<int16_t> codes;
+            int maisons = 0;
+            for (const EnregistrementDate& e : AuDebut(r, a.point)) {
+                EXPECT_EQ(e.Genre(), 0);
+                EXPECT_EQ(e.Cible(), e.evenement);
+                const QString libelle = e.Libelle().trimmed();
+                EXPECT_TRUE(libelle.endsWith(a.point == 0 ? D : R)) << qPrintable(libelle);
+                if (e.evenement >= -22 && e.evenement <= -11) ++maisons;
+                else codes.push_back(e.evenement);
+            }
+            EXPECT_EQ(codes, a.codes);
+            EXPECT_EQ(maisons, c.maisons ? 1 : 0);
+        }
+        if (c.genreOrbe != 0 || c.optInt103 != 0) continue;
+
+        // Paired: each state runs to what ends it.
+        DAT1::ContexteAppariement contexte;
+        contexte.debutPeriode = kDebut2024;
+        contexte.finPeriode = kDebut2024 + 365.24219647 / 12;
+        contexte.momentSlot2 = contexte.finPeriode;
+        const auto lignes = DAT1::ApparierDates(r.enregistrements, contexte, true);
+        const struct {
+            int16_t point, code;
+            double fin, tolerance;
+        } periodes[] = {
+            {2, 98, 8766.630166, 30 * kMinute},   // Mercury retrograde until its station
+            {7, 98, 8791.812338, 0.25},           // Uranus retrograde until its station
+            {2, -26, 8778.617185, kMinute},       // Mercury in Sagittarius until Capricorn
+            {0, -25, 8785.088418, kMinute},       // the Sun in Capricorn until Aquarius
+        };
+        for (const auto& p : periodes) {
+            const auto l = std::find_if(lignes.begin(), lignes.end(), [&](const EnregistrementDate& e) {
+                return e.date1 == kDebut2024 && e.Mobile() == p.point && e.Cible() == p.code;
+            });
+            ASSERT_NE(l, lignes.end()) << p.point << " " << p.code;
+            EXPECT_NEAR(l->date2, p.fin, p.tolerance) << p.point << " " << p.code;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The false aspects of start code 285 (rules of the sign-based aspects): an aspect of the first
+// family is dissociate when its two signs are not the number of signs apart it names, counted by
+// the elements (the sign number modulo 4).
+TEST(TransitsRegles, AFalseAspectIsDissociateWhenItsSignsDisagree)
+{
+    const struct {
+        int16_t code;
+        int signe1, signe2;
+        bool dissocie;
+    } cas[] = {
+        {1, 0, 0, false}, {1, 0, 4, false}, {1, 0, 1, true},  {1, 11, 0, true},   // conjunction
+        {7, 0, 6, false}, {7, 0, 5, true},  {3, 2, 0, false}, {3, 3, 0, true},    // opposition, sextile
+        {4, 0, 3, false}, {4, 0, 9, false}, {4, 0, 2, true},  {5, 1, 9, false},   // square, trine
+        {5, 1, 8, true},  {2, 0, 1, false}, {2, 0, 2, true},  {6, 0, 5, false},   // semi-sextile, quincunx
+        {6, 0, 4, true},  {10, 0, 1, false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(DX::AspectDissocie(c.code, c.signe1, c.signe2), c.dissocie)
+            << c.code << " " << c.signe1 << " " << c.signe2;
+}
+
+// The transits of 2024 to the natal chart with the false aspects (orb ends, dissociate orbs at
+// half the orb): every orb end kept joins signs that agree with its aspect; every dissociate one
+// (marked -99, state 5 entering or 6 leaving) joins signs that disagree and lies at half the orb;
+// a sign boundary of a dissociate pair is named by the aspect of the two signs (state 7).
+TEST_F(Transits, TheFalseAspectsKeepTheOrbEndsWhoseSignsAgree)
+{
+    OptStr[9] = QString(10, u'2') + QString(37, u'0');
+    OptStr[19] = QString(47, u'0');
+    for (int q : {4, 5, 6}) OptStr[19][q] = u'2';
+    JourJulienSlot[1] = kDebut2024;
+    DX::ParametresTransits p = DX::ParametresCommande(186);
+    p.debut = kDebut2024;
+    p.fin = kFin2024;
+    p.mode = 2;
+    p.aspects = {1, 3, 4, 5, 7};
+    p.programmables.clear();
+    p.orbe = [](int16_t, int16_t, int16_t) { return 6.0; };
+    p.stations = p.entreesSignes = p.entreesMaisons = false;
+    p.fauxAspects = 0.5;
+    const DX::ResultatTransits r = Chercher(p);
+    const auto signe = [](double x) { return int(std::fmod(x + 720, 360) / 30) % 12; };
+    int ordinaires = 0, dissocies = 0, bornes = 0;
+    for (const EnregistrementDate& e : r.enregistrements) {
+        const double l1 = e.position1 * 180 / M_PI, l2 = e.position2 * 180 / M_PI;
+        // The distance of the two points from the aspect's angle (the first family: 30° a code).
+        const double ecart = std::abs(std::abs(std::remainder(l1 - l2, 360.0)) - 30.0 * (e.evenement - 1));
+        const bool marque = e.cible[7] == -99;
+        if (e.Genre() == 7) {
+            ++bornes;
+            EXPECT_TRUE(marque);
+            EXPECT_EQ(e.evenement, int((std::abs(std::remainder(l1 - l2, 360.0)) + 15) / 30) + 1) << e.date1;
+            EXPECT_TRUE(std::abs(std::remainder(l1, 30.0)) < 0.01) << e.date1 << " " << l1;
+            continue;
+        }
+        ASSERT_GE(e.evenement, 1);
+        ASSERT_LE(e.evenement, 7);
+        const bool dissocie = DX::AspectDissocie(e.evenement, signe(l1), signe(l2));
+        EXPECT_EQ(dissocie, marque) << e.date1;
+        if (marque) {
+            ++dissocies;
+            EXPECT_TRUE(e.Genre() == 5 || e.Genre() == 6) << e.date1;
+            EXPECT_NEAR(ecart, 3.0, 0.01) << e.date1;
+        } else {
+            ++ordinaires;
+            EXPECT_TRUE(e.Genre() == -1 || e.Genre() == 1) << e.date1;
+            EXPECT_NEAR(ecart, 6.0, 0.01) << e.date1;
+        }
+    }
+    EXPECT_GT(ordinaires, 0);
+    EXPECT_GT(dissocies + bornes, 0);
 }
 
 }  // namespace
