@@ -8,6 +8,15 @@
 #include "core/LigneCommande.h"
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/ZonesClic.h"
+#include "core/MenusContextuels.h"
+#include "core/Restaurer.h"
+#include "shell/ActionsMenus.h"
+#include "shell/TableCommandes.h"
+#include "windows/FrmShowPopUp.h"
+#include "windows/SourisCarte.h"
+
+#include <QApplication>
+#include <QTextEdit>
 
 #include <QRegularExpression>
 
@@ -58,6 +67,40 @@ TEST_F(SignificationsProgramme, ThePointBlockDescriptionListsTheSignificationsOf
         // none of the Moon-Mercury significations holds.
         for (const char* t : {"* Ing\u00e9nieux", "* De l'esprit", "* Esprint"})
             EXPECT_FALSE(texte.contains(QString::fromUtf8(t))) << texte.toStdString();
+    });
+}
+
+// Under start code 369 the significator mode of the statistics menu (357) is offered and runs; the
+// chart background menu then offers "Significateurs", which shows the significations of the chart
+// in detail in the pop-up window. Without the start code both are absent.
+TEST_F(SignificationsProgramme, UnderItsStartCodeTheBackgroundMenuShowsTheChartsSignificationsInDetail)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        MontrerThemeNatal();
+        const Restaurer<decltype(CodeDemarrage)> code(CodeDemarrage);
+        const auto ligne3 = [] {
+            Visual::RemplirMenuFond(Visual::ContexteCourant());
+            return Menu(MenuContextuel::Fond).Entrees[3].Visible;
+        };
+        CodeDemarrage = 0;
+        EXPECT_FALSE(AS1FO::TitreCommande(357));
+        EXPECT_FALSE(ligne3());
+        CodeDemarrage = 369;
+        ASSERT_TRUE(AS1FO::TitreCommande(357)) << "the significator mode is offered";
+        EXPECT_TRUE(ligne3());
+        GestionListe::AfficherListe(true, 3);
+        QApplication::processEvents();
+        FrmShowPopUp* p = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<FrmShowPopUp*>(w); f && f->isVisible()) p = f;
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("Significateurs"));
+        const QString texte = p->rtfTexte->toPlainText();
+        // The detail: each signification that holds with its conditions and their answers.
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("* "))) << texte.toStdString();
+        EXPECT_GT(texte.count(u'\n'), 3) << texte.toStdString();
+        p->close();
     });
 }
 
