@@ -352,9 +352,12 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     // Mundane positions (domitude tables and the domitude chart; the dated transit texts and the
     // natal date searches keep the longitudes on the domitude chart).
     bool mondain = CommandeAuxiliaire == 30 || CommandeAuxiliaire == 31;
-    const bool longitudesGardees = Vrai(ServicesVoisinsAspects.EstTexteDatesTransits, CommandePrecedente) ||
-                                   Vrai(ServicesVoisinsAspects.EstRechercheDatesNatal, CommandePrecedente);
-    if (TypeDessinCarte == 15 && !longitudesGardees) {
+    // (Asked of the domitude chart only: a query run over a whole chart file asks it per pair.)
+    const auto longitudesGardees = [] {
+        return Vrai(ServicesVoisinsAspects.EstTexteDatesTransits, CommandePrecedente) ||
+               Vrai(ServicesVoisinsAspects.EstRechercheDatesNatal, CommandePrecedente);
+    };
+    if (TypeDessinCarte == 15 && !longitudesGardees()) {
         if (Parmi(CommandeAuxiliaire, {43, 47, 60, 61, 62, 278, 279, 280, 281, 340, 341, 342, 586, 629, 630, 631}))
             mondain = false;
         else if (!Parmi(CommandeAuxiliaire, {29, 30, 31, 52, 184, 190, 436, 462, 496, 508, 509, 510, 511, 514, 518, 623, 634}))
@@ -438,6 +441,9 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     auto tester = [&](int16_t code, double angle) {
         AspectCourant = code;
         AngleAspectCourant = static_cast<float>(angle);
+        // A search for one aspect accepts no other: the orb of another candidate is not worked out
+        // (the statistics ask it of every pair of every chart of a file).
+        if (arret && mode != -26 && code != mode) return false;
         const bool ok = TesterOrbeAspect(k, mode, f, slotA, pointA, p1, texteA, slotB, pointB, p2, texteB);
         if (ok) {
             dernier = code;
