@@ -26,6 +26,7 @@
 #include "shell/FichiersReglages.h"
 #include "shell/Attente.h"
 #include "statistics/EtatStatistiques.h"
+#include "statistics/RoueStatistique.h"
 #include "statistics/ScriptRepartition.h"
 #include "statistics/TablesStatistiques.h"
 #include "texts/CommandesScript.h"
@@ -526,6 +527,9 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             if (!FichierResultatStat.trimmed().isEmpty())
                 FichierUtilisateur::EcrireOuSignaler(DossierCartes + FichierResultatStat, TexteTableauMemoire());
         } else if (EcrireTableStatistique(genre, NbColonnesTableau, SC2::VariablesScript)) {
+            // The graph kinds: their counts as a wheel in the chart window, kept in the window's
+            // state file for printing and drawing again.
+            if (EstTypeStat5a9(genre)) EcrireEtDessinerRoue(genre, PlaneteStat1, PlaneteStat2);
             if (!FichierResultatStat.trimmed().isEmpty()) {
                 FichierUtilisateur::EcrireOuSignaler(DossierCartes + FichierResultatStat, TexteTableauMemoire());
             }

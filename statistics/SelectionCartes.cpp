@@ -88,7 +88,9 @@ QStringList ComposerScriptSelection(int16_t genre)
     if (genre == 26)
         return {QStringLiteral("# LIMITE DATES, fichiers statistiques, de date d\u00E9but \u00E0 date fin"),
                 LimiteDateSlot(0) + u',' + LimiteDateSlot(1) + QStringLiteral(",\"") + kStatGam + QStringLiteral("\" 0")};
-    if (genre == 29) return {};
+    // The Alchocoden: each chart computed with its Alchocoden and years of life; no condition line,
+    // so the command alone decides what such a run selects.
+    if (genre == 29) return {QStringLiteral("# CALCUL THEME"), QStringLiteral("N"), QStringLiteral("# ALCHOCODEN")};
     QStringList l;
     l << QStringLiteral("# CALCUL THEME");
     if (genre == 2) {
@@ -125,7 +127,7 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
 {
     ResultatSelection r;
     QStringList lignes = ComposerScriptSelection(genre);
-    if (lignes.isEmpty() || (ConditionStat.isEmpty() && genre != 26)) return r;
+    if (lignes.isEmpty() || (ConditionStat.isEmpty() && genre != 26 && genre != 29)) return r;
     QByteArray octets;
     for (const QString& l : lignes) octets += Cp1252::Encoder(l) + "\r\n";
     FichierSelectionStat = QStringLiteral("Select.Stt");

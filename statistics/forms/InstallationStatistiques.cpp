@@ -8,6 +8,9 @@
 #include "statistics/ExecutionStatistiques.h"
 #include "statistics/FichierSignificateur.h"
 #include "statistics/SelectionCartes.h"
+#include "statistics/RoueStatistique.h"
+#include "astro/Symboliques.h"
+#include "tables/ProducteursTableaux.h"
 #include "charts/FichiersCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
 #include "statistics/forms/FrmStatSelection.h"
@@ -143,6 +146,10 @@ void Installer()
         texte = GENSTT::LibelleConditionStat;
         return true;
     };
+    // A chart window that holds the wheel of a graph kind draws it again from its state file when
+    // it is printed or shown again (the table dispatcher runs the statistics commands there).
+    for (int16_t commande : {int16_t(36), int16_t(266)})
+        ProducteursTableaux::Enregistrer(commande, [] { GENSTT::RedessinerRoueStatistique(); });
     // A Stat.gam taken off a list of chart files is first kept in the backup folder.
     GAM::InstallerSauvegardeStatistiques([] { GENSTT::SauverStatGam(); });
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
@@ -153,6 +160,7 @@ void Installer()
         else if (AS::DansClasseCommande("statistiques-comparaison", commande)) GENSTT::ComparerObserveTemoin();
         else if (AS::DansClasseCommande("statistiques-selection", commande)) SelectionnerCartes();
         else if (AS::DansClasseCommande("statistiques-significateur", commande)) EcrireSignificateur();
+        else if (AS::DansClasseCommande("statistiques-dates", commande)) Symboliques::ChercherPassagesPlanetes();
         else if (AS::DansClasseCommande("statistiques-concordances", commande)) {
             // The findings are read in the lessons window, in its concordance mode.
             if (GENSTT::CalculerConcordances()) FrmCours::Ouvrir(commande);
