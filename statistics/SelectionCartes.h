@@ -51,4 +51,9 @@ struct ResultatSelection {
 ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre,
                                        const std::function<bool(int32_t, int32_t)>& avancement = {});
 
+// The listing of the selected charts that follows a selection under start code 192: a table of
+// the charts of Stat.gam in file order, each loaded into chart slot 2: its rank, the chart line
+// (a hidden column), the full name and the date. False when Stat.gam cannot be read.
+bool ListerSelection();
+
 }  // namespace GENSTT

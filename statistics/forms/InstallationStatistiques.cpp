@@ -23,6 +23,7 @@
 #include "charts/DialoguesFichiers.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
@@ -33,6 +34,7 @@
 #include "shell/FichiersReglages.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -100,6 +102,11 @@ void SelectionnerCartes()
     }
     f->MontrerResultat(chemins.join(QStringLiteral(", ")), r);
     f->CmdCan->show();
+    // Start code 192: the selected charts listed in a table window in place of the browsing.
+    if (CodeDemarrage == 192 && QFileInfo::exists(DossierCartes + QStringLiteral("Stat.gam"))) {
+        f->close();
+        GENSTT::ListerSelection();
+    }
 }
 
 // Command 356: a signification condition file made of conditions of the selection dialog.

@@ -454,6 +454,58 @@ TEST_F(StatistiquesRepartition, TheSelectionCommandSelectsTheSunInAriesAndBrowse
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
 }
 
+// Under start code 192 the selection ends with the list of the selected charts in a table window
+// (the browsing window closed): the rank, the chart line in a hidden column, the name and the date
+// of each of the ten April charts of the observed file (numbers 30 to 39; chart n is of the year
+// 1950 + 7n mod 20, chart 30 of 1960).
+TEST_F(StatistiquesRepartition, UnderStartCode192TheSelectionListsTheSelectedCharts)
+{
+    Executer([&](FrmPelwick&) {
+        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+        {
+            QFile f(observe);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+        }
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 192;
+        std::map<QString, Veilleur::Reponse> reponses{
+                {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                     auto* f = static_cast<FrmStatSelection*>(w);
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2298)) b->click();
+                 }},
+                {QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                     auto* f = static_cast<FrmGenStt*>(w);
+                     for (FrmGenStt::Cadre& k : f->Cadres)
+                         if (k.modele.caractere == u'P' || k.modele.caractere == u'S') k.options[0]->click();
+                     f->CmdOP[0]->click();
+                 }}};
+        Veilleur veilleur(reponses);
+        AS::InstallerPresentateur([observe](const AS::DemandeDialogue&) { return QStringList{observe}; });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        CodeDemarrage = code;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        EXPECT_TRUE(f == nullptr || !f->isVisible());
+        const TableauMemoire& t = GestionGrille::Memoire();
+        ASSERT_EQ(t.lignes.size(), 11u);
+        EXPECT_EQ(t.Texte(0, 0), Ressources::Texte(1429));
+        EXPECT_EQ(t.Texte(0, 1), Ressources::Texte(2196));
+        EXPECT_EQ(t.Texte(0, 2), Ressources::Texte(2578));
+        EXPECT_EQ(t.Texte(0, 3), Ressources::Texte(1536));
+        for (int k = 0; k < 10; ++k) {
+            SCOPED_TRACE(k);
+            const int n = 30 + k;
+            EXPECT_EQ(t.Texte(size_t(k + 1), 0), QString::number(k + 1));
+            EXPECT_TRUE(t.Texte(size_t(k + 1), 1).startsWith(QStringLiteral("Essai%1*P%1,").arg(n)));
+            EXPECT_TRUE(t.Texte(size_t(k + 1), 2).contains(QStringLiteral("Essai%1").arg(n))) << qPrintable(t.Texte(size_t(k + 1), 2));
+            EXPECT_TRUE(t.Texte(size_t(k + 1), 3).contains(QString::number(1950 + (n * 7) % 20))) << qPrintable(t.Texte(size_t(k + 1), 3));
+        }
+    });
+}
+
 // The selection dialog's own conditions: OK on "Votre choix..." asks for a condition and stays; an
 // entry criterion (sex, code "M") is written as "@0=M."; two conditions joined by "Ou" give the
 // first condition, "+" and the second.
