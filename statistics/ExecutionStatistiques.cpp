@@ -23,7 +23,9 @@
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "options/GestionOptionsNoms.h"
+#include "shell/CopiesSlots.h"
 #include "shell/FichiersReglages.h"
+#include "shell/SequenceDemarrage.h"
 #include "shell/Attente.h"
 #include "statistics/EtatStatistiques.h"
 #include "statistics/RoueStatistique.h"
@@ -535,9 +537,24 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             }
         }
     }
+    // Slot 0 held every chart read: the user's charts come back (the stepped run gave slot 0 its
+    // own moment back already).
+    if (mode != 1) RendreCartesSaisie();
     SC2::VariablesScript.assign(SC2::VariablesScript.size(), 0.0f);
     FlagAbandon = false;
     NombreCartesLues = 0;
+}
+
+void RendreCartesSaisie()
+{
+    int16_t ligneSauvee = 1;
+    A2::SetFichierCartesActif(0, ligneSauvee);
+    int16_t maintenant = 2;
+    A2::SetFichierCartesActif(1, maintenant);
+    if (ServicesPalette.AfficherDonneesPalette) {
+        ServicesPalette.AfficherDonneesPalette(0, 0);
+        ServicesPalette.AfficherDonneesPalette(1, 1);
+    }
 }
 
 }  // namespace GENSTT

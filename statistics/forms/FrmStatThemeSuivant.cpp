@@ -13,6 +13,7 @@
 #include "shell/Dispatch.h"
 #include "shell/NiveauxCarte.h"
 #include "statistics/EtatStatistiques.h"
+#include "statistics/ExecutionStatistiques.h"
 #include "statistics/SelectionCartes.h"
 
 #include <QApplication>
@@ -64,7 +65,11 @@ FrmStatThemeSuivant::FrmStatThemeSuivant(QWidget* parent) : QWidget(parent, Qt::
     l->addLayout(boutons);
     connect(CmdNxt[0], &QPushButton::clicked, this, [this] { Naviguer(0); });
     connect(CmdNxt[1], &QPushButton::clicked, this, [this] { Naviguer(1); });
-    connect(CmdCan, &QPushButton::clicked, this, &QWidget::close);
+    // Closing gives the chart entry slots their charts back (the browsing loaded Stat.gam's).
+    connect(CmdCan, &QPushButton::clicked, this, [this] {
+        GENSTT::RendreCartesSaisie();
+        close();
+    });
     connect(CmdStatGam, &QPushButton::clicked, this, [this] { ListerStatGam(); });
     ModeStatistique = true;
 }

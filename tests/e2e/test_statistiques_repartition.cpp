@@ -19,6 +19,7 @@
 #include "charts/LigneCarte.h"
 #include "core/Cp1252.h"
 #include "core/DialoguesCommuns.h"
+#include "core/GestionDate.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -43,6 +44,7 @@
 #include "texts/CodesScript.h"
 #include "CartesStatistiquesEssai.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -450,6 +452,56 @@ TEST_F(StatistiquesRepartition, TheSelectionCommandSelectsTheSunInAriesAndBrowse
             EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
             f->CmdCan->click();
             QApplication::processEvents();
+        },
+        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+}
+
+// Slot 0 holds every chart that a statistics command reads: after a distribution run, and after the
+// browsing window of a selection is closed, slot 0 is the user's own chart again (Raroza, 15 March
+// 1965 14:30 at 1h east, 13:30 UT) and slot 1 the present moment.
+TEST_F(StatistiquesRepartition, TheUsersChartsComeBackAfterARunAndAfterBrowsing)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+            {
+                QFile f(observe);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+            }
+            const double natal = GestionDate::JourJ2000(0, 15.0f + 13.5f / 24.0f, 3, 1965);
+            const double maintenant = double(QDateTime::currentSecsSinceEpoch()) / 86400.0 + 2440587.5 - 2451545.0;
+            const auto verifier = [&](const char* quand) {
+                SCOPED_TRACE(quand);
+                EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Raroza"));
+                EXPECT_NEAR(JourJulienSlot[0], natal, 1.0 / 1440);
+                EXPECT_NEAR(JourJulienSlot[1], maintenant, 1.0);
+            };
+            {
+                Veilleur veilleur(Reponses());
+                Repartir(observe, QStringLiteral("Observe.sta"));
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            }
+            verifier("after the distribution");
+
+            Veilleur veilleur;
+            CommandeCourante = 245;
+            OptInt2[278] = 3;
+            GENSTT::ChoixConditionEditeur c;
+            c.points1 = {0, 0, GestionOptions::NomPoint(0)};
+            c.signesS = {0, 0, GestionOptions::NomSigne(0)};
+            GENSTT::AppliquerCondition(c, false);
+            const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({observe}, 3);
+            ASSERT_EQ(r.selectionnes, 10);
+            FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
+            f->MontrerResultat(observe, r);
+            f->show();
+            f->CmdNxt[0]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
+            f->CmdCan->click();
+            QApplication::processEvents();
+            verifier("after the browsing");
         },
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
 }
