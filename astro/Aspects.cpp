@@ -441,9 +441,9 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     auto tester = [&](int16_t code, double angle) {
         AspectCourant = code;
         AngleAspectCourant = static_cast<float>(angle);
-        // A search for one aspect accepts no other: the orb of another candidate is not worked out
-        // (the statistics ask it of every pair of every chart of a file).
-        if (arret && mode != -26 && code != mode) return false;
+        // A search for one aspect accepts no other: when the caller reads nothing but the answer,
+        // the orb of another candidate is not worked out.
+        if (SeulAspectCherche && arret && mode != -26 && code != mode) return false;
         const bool ok = TesterOrbeAspect(k, mode, f, slotA, pointA, p1, texteA, slotB, pointB, p2, texteB);
         if (ok) {
             dernier = code;

@@ -1,5 +1,6 @@
 #include "statistics/ExecutionStatistiques.h"
 
+#include "astro/Aspects.h"
 #include "astro/CalculTheme.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
@@ -146,8 +147,18 @@ bool ExecuterSurCarte(const QString& ligne, const QString& corps)
         // answering and costs a fraction of the time.
         struct GardeEvenements {
             bool avant = EvenementsBloquesTexte;
-            GardeEvenements() { EvenementsBloquesTexte = true; }
-            ~GardeEvenements() { EvenementsBloquesTexte = avant; }
+            bool seul = ASP::SeulAspectCherche;
+            GardeEvenements()
+            {
+                EvenementsBloquesTexte = true;
+                // The script's aspect conditions read only whether their aspect is there.
+                ASP::SeulAspectCherche = true;
+            }
+            ~GardeEvenements()
+            {
+                EvenementsBloquesTexte = avant;
+                ASP::SeulAspectCherche = seul;
+            }
         } garde;
         SC::LireScriptTexte(1, corps, FichierSelectionStat);
     }

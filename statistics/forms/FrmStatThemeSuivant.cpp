@@ -17,6 +17,7 @@
 #include "statistics/SelectionCartes.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -85,6 +86,13 @@ FrmStatThemeSuivant* FrmStatThemeSuivant::Instance(bool creer)
 {
     if (!Fenetre() && creer) Fenetre() = new FrmStatThemeSuivant(QApplication::activeWindow());
     return Fenetre();
+}
+
+void FrmStatThemeSuivant::closeEvent(QCloseEvent* e)
+{
+    ModeStatistique = false;
+    PositionStatistique = 0;
+    QWidget::closeEvent(e);
 }
 
 void FrmStatThemeSuivant::showEvent(QShowEvent* e)

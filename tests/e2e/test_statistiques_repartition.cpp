@@ -502,6 +502,8 @@ TEST_F(StatistiquesRepartition, TheUsersChartsComeBackAfterARunAndAfterBrowsing)
             f->CmdCan->click();
             QApplication::processEvents();
             verifier("after the browsing");
+            // The next and previous chart commands walk the active chart file again at once.
+            EXPECT_FALSE(ModeStatistique);
         },
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
 }
