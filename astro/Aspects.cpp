@@ -23,6 +23,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -339,6 +340,27 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
     return true;
 }
 
+namespace {
+
+// The parallels of declination are asked of the command classes; during a run that asks only for
+// its aspects (a statistics run: one command all along) the answer is kept for that command.
+bool TableauParalleles(int16_t commande)
+{
+    static int16_t memoire = std::numeric_limits<int16_t>::min();
+    static bool reponse = false;
+    if (!SeulAspectCherche) {
+        memoire = std::numeric_limits<int16_t>::min();
+        return AS::DansClasseCommande("tableau-paralleles", commande);
+    }
+    if (memoire != commande) {
+        reponse = AS::DansClasseCommande("tableau-paralleles", commande);
+        memoire = commande;
+    }
+    return reponse;
+}
+
+}  // namespace
+
 bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double positionA, QString& texteA,
                     int16_t slotB, int16_t pointB, double positionB, QString& texteB)
 {
@@ -394,7 +416,7 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     }
 
     // Parallels and contra-parallels of declination.
-    if (AS::DansClasseCommande("tableau-paralleles", CommandeAuxiliaire)) {
+    if (TableauParalleles(CommandeAuxiliaire)) {
         if (pointA < 0 || pointA > 46 || pointB < 0 || pointB > 46) return false;
         GardeSlotCourant garde;
         double d1 = 0, a1 = 0, d2 = 0, a2 = 0;
