@@ -23,6 +23,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -339,6 +340,27 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
     return true;
 }
 
+namespace {
+
+// The parallels of declination are asked of the command classes; during a run that asks only for
+// its aspects (a statistics run: one command all along) the answer is kept for that command.
+bool TableauParalleles(int16_t commande)
+{
+    static int16_t memoire = std::numeric_limits<int16_t>::min();
+    static bool reponse = false;
+    if (!SeulAspectCherche) {
+        memoire = std::numeric_limits<int16_t>::min();
+        return AS::DansClasseCommande("tableau-paralleles", commande);
+    }
+    if (memoire != commande) {
+        reponse = AS::DansClasseCommande("tableau-paralleles", commande);
+        memoire = commande;
+    }
+    return reponse;
+}
+
+}  // namespace
+
 bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double positionA, QString& texteA,
                     int16_t slotB, int16_t pointB, double positionB, QString& texteB)
 {
@@ -352,9 +374,12 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     // Mundane positions (domitude tables and the domitude chart; the dated transit texts and the
     // natal date searches keep the longitudes on the domitude chart).
     bool mondain = CommandeAuxiliaire == 30 || CommandeAuxiliaire == 31;
-    const bool longitudesGardees = Vrai(ServicesVoisinsAspects.EstTexteDatesTransits, CommandePrecedente) ||
-                                   Vrai(ServicesVoisinsAspects.EstRechercheDatesNatal, CommandePrecedente);
-    if (TypeDessinCarte == 15 && !longitudesGardees) {
+    // (Asked of the domitude chart only: a query run over a whole chart file asks it per pair.)
+    const auto longitudesGardees = [] {
+        return Vrai(ServicesVoisinsAspects.EstTexteDatesTransits, CommandePrecedente) ||
+               Vrai(ServicesVoisinsAspects.EstRechercheDatesNatal, CommandePrecedente);
+    };
+    if (TypeDessinCarte == 15 && !longitudesGardees()) {
         if (Parmi(CommandeAuxiliaire, {43, 47, 60, 61, 62, 278, 279, 280, 281, 340, 341, 342, 586, 629, 630, 631}))
             mondain = false;
         else if (!Parmi(CommandeAuxiliaire, {29, 30, 31, 52, 184, 190, 436, 462, 496, 508, 509, 510, 511, 514, 518, 623, 634}))
@@ -391,7 +416,7 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     }
 
     // Parallels and contra-parallels of declination.
-    if (AS::DansClasseCommande("tableau-paralleles", CommandeAuxiliaire)) {
+    if (TableauParalleles(CommandeAuxiliaire)) {
         if (pointA < 0 || pointA > 46 || pointB < 0 || pointB > 46) return false;
         GardeSlotCourant garde;
         double d1 = 0, a1 = 0, d2 = 0, a2 = 0;
@@ -438,6 +463,9 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     auto tester = [&](int16_t code, double angle) {
         AspectCourant = code;
         AngleAspectCourant = static_cast<float>(angle);
+        // A search for one aspect accepts no other: when the caller reads nothing but the answer,
+        // the orb of another candidate is not worked out.
+        if (SeulAspectCherche && arret && mode != -26 && code != mode) return false;
         const bool ok = TesterOrbeAspect(k, mode, f, slotA, pointA, p1, texteA, slotB, pointB, p2, texteB);
         if (ok) {
             dernier = code;

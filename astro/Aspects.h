@@ -51,6 +51,12 @@ inline bool ChoixDirections = false;
 
 namespace ASP {
 
+// Set by a caller that reads nothing of a search for one aspect but its answer (the statistics
+// over a chart file): the other candidates' orbs are then not worked out. Otherwise every
+// candidate is tested, and the applying state and the dissociate flag stay those of the last one
+// tested, which the date searches read.
+inline bool SeulAspectCherche = false;
+
 void CalculerAspectsThemes(int16_t& mode, int16_t& choixPoint);
 bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double positionA, QString& texteA,
                     int16_t slotB, int16_t pointB, double positionB, QString& texteB);

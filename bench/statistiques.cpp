@@ -6,6 +6,8 @@
 //   - the selection of the Sun in Aries into Stat.gam.
 // The charts are the 5th of every month at noon UT over the centuries the ephemeris files cover,
 // in Paris, written with the program's own chart-line writer.
+// Budgets on one core: planets in signs under 5 s, the selection under 5 s, the conjunction
+// matrix under 20 s.
 #include "app/InstallationProgramme.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"

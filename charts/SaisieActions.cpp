@@ -48,8 +48,18 @@ int16_t IndexPays(bool tetes, const QString& texte)
         }
         return -1;
     }
-    for (int i = 0; i < GroupesPaysNoms.size(); ++i)
-        if (!GroupesPaysNoms[i].isEmpty() && GroupesPaysNoms[i].toUpper() == t) return int16_t(i + 1);
+    // Every chart line loaded asks this (its country part): the upper-case names are made once for
+    // the list they came from and made again when the list changes (another language, another atlas).
+    static QStringList source;
+    static QStringList majuscules;
+    if (source.size() != GroupesPaysNoms.size() || source != GroupesPaysNoms) {
+        source = GroupesPaysNoms;
+        majuscules.clear();
+        majuscules.reserve(source.size());
+        for (const QString& n : source) majuscules << n.toUpper();
+    }
+    for (int i = 0; i < majuscules.size(); ++i)
+        if (!majuscules[i].isEmpty() && majuscules[i] == t) return int16_t(i + 1);
     return -1;
 }
 

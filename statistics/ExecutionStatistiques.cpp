@@ -1,5 +1,6 @@
 #include "statistics/ExecutionStatistiques.h"
 
+#include "astro/Aspects.h"
 #include "astro/CalculTheme.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
@@ -23,9 +24,12 @@
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "options/GestionOptionsNoms.h"
+#include "shell/CopiesSlots.h"
 #include "shell/FichiersReglages.h"
+#include "shell/SequenceDemarrage.h"
 #include "shell/Attente.h"
 #include "statistics/EtatStatistiques.h"
+#include "statistics/RoueStatistique.h"
 #include "statistics/ScriptRepartition.h"
 #include "statistics/TablesStatistiques.h"
 #include "texts/CommandesScript.h"
@@ -143,8 +147,18 @@ bool ExecuterSurCarte(const QString& ligne, const QString& corps)
         // answering and costs a fraction of the time.
         struct GardeEvenements {
             bool avant = EvenementsBloquesTexte;
-            GardeEvenements() { EvenementsBloquesTexte = true; }
-            ~GardeEvenements() { EvenementsBloquesTexte = avant; }
+            bool seul = ASP::SeulAspectCherche;
+            GardeEvenements()
+            {
+                EvenementsBloquesTexte = true;
+                // The script's aspect conditions read only whether their aspect is there.
+                ASP::SeulAspectCherche = true;
+            }
+            ~GardeEvenements()
+            {
+                EvenementsBloquesTexte = avant;
+                ASP::SeulAspectCherche = seul;
+            }
         } garde;
         SC::LireScriptTexte(1, corps, FichierSelectionStat);
     }
@@ -526,14 +540,32 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             if (!FichierResultatStat.trimmed().isEmpty())
                 FichierUtilisateur::EcrireOuSignaler(DossierCartes + FichierResultatStat, TexteTableauMemoire());
         } else if (EcrireTableStatistique(genre, NbColonnesTableau, SC2::VariablesScript)) {
+            // The graph kinds: their counts as a wheel in the chart window, kept in the window's
+            // state file for printing and drawing again.
+            if (EstTypeStat5a9(genre)) EcrireEtDessinerRoue(genre, PlaneteStat1, PlaneteStat2);
             if (!FichierResultatStat.trimmed().isEmpty()) {
                 FichierUtilisateur::EcrireOuSignaler(DossierCartes + FichierResultatStat, TexteTableauMemoire());
             }
         }
     }
+    // Slot 0 held every chart read: the user's charts come back (the stepped run gave slot 0 its
+    // own moment back already).
+    if (mode != 1) RendreCartesSaisie();
     SC2::VariablesScript.assign(SC2::VariablesScript.size(), 0.0f);
     FlagAbandon = false;
     NombreCartesLues = 0;
+}
+
+void RendreCartesSaisie()
+{
+    int16_t ligneSauvee = 1;
+    A2::SetFichierCartesActif(0, ligneSauvee);
+    int16_t maintenant = 2;
+    A2::SetFichierCartesActif(1, maintenant);
+    if (ServicesPalette.AfficherDonneesPalette) {
+        ServicesPalette.AfficherDonneesPalette(0, 0);
+        ServicesPalette.AfficherDonneesPalette(1, 1);
+    }
 }
 
 }  // namespace GENSTT

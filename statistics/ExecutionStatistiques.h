@@ -82,6 +82,10 @@ int32_t RepartirFichiers(const QStringList& chemins, int16_t genre,
 void CalculerStatistiques(const std::function<bool()>& choisirRepartition = {},
                           const std::function<int16_t()>& choisirVerification = {},
                           const std::function<bool(int16_t)>& appliquerEcole = {});
+// The chart entry slots given back once a statistics command has read its charts through slot 0:
+// slot 0 its own chart line again, slot 1 the present moment at the usual place; the tools
+// palette shows both again.
+void RendreCartesSaisie();
 // The strengths file of kind 22: the documents folder, the name of the dominant-planet method, ".Txt".
 QString CheminFichierForces();
 

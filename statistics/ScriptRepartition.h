@@ -37,9 +37,7 @@ struct ScriptRepartition {
 ScriptRepartition ComposerScriptRepartition(int16_t genre);
 
 // The kinds the distribution dialog lists under a command and a start code, in its order, with
-// their captions and indentation. Only the kinds this program counts and tables are listed: the
-// graph kinds 5 to 9 (they need the condition editor and the graph of the counts), 15 (its script
-// writes its own file), 17, 18, 20, 21 and 22 (the named routines of the script engine) are not.
+// their captions and indentation (kinds 10 and 11 do not exist).
 struct EntreeRepartition {
     int16_t genre = 0;
     QString legende;

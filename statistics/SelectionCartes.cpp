@@ -20,6 +20,11 @@
 #include "texts/RequetesScript.h"
 #include "statistics/TablesStatistiques.h"
 #include "core/Messages.h"
+#include "core/MiseEnForme.h"
+#include "core/SortieTableau.h"
+#include "drawing/EtatTitres.h"
+#include "drawing/Titres.h"
+#include "charts/LigneCarte.h"
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 
@@ -88,7 +93,9 @@ QStringList ComposerScriptSelection(int16_t genre)
     if (genre == 26)
         return {QStringLiteral("# LIMITE DATES, fichiers statistiques, de date d\u00E9but \u00E0 date fin"),
                 LimiteDateSlot(0) + u',' + LimiteDateSlot(1) + QStringLiteral(",\"") + kStatGam + QStringLiteral("\" 0")};
-    if (genre == 29) return {};
+    // The Alchocoden: each chart computed with its Alchocoden and years of life; no condition line,
+    // so the command alone decides what such a run selects.
+    if (genre == 29) return {QStringLiteral("# CALCUL THEME"), QStringLiteral("N"), QStringLiteral("# ALCHOCODEN")};
     QStringList l;
     l << QStringLiteral("# CALCUL THEME");
     if (genre == 2) {
@@ -125,7 +132,7 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
 {
     ResultatSelection r;
     QStringList lignes = ComposerScriptSelection(genre);
-    if (lignes.isEmpty() || (ConditionStat.isEmpty() && genre != 26)) return r;
+    if (lignes.isEmpty() || (ConditionStat.isEmpty() && genre != 26 && genre != 29)) return r;
     QByteArray octets;
     for (const QString& l : lignes) octets += Cp1252::Encoder(l) + "\r\n";
     FichierSelectionStat = QStringLiteral("Select.Stt");
@@ -190,6 +197,33 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
     CommandeCourante = commande;
     FlagAbandon = false;
     return r;
+}
+
+bool ListerSelection()
+{
+    GAM::LecteurCartes lecteur;
+    if (!lecteur.ouvrir(Dossiers::CheminSansCasse(DossierCartes, kStatGam))) return false;
+    CommandeTableau = CommandePrecedente;
+    ModeAffichage = 1;
+    // The rank, the chart line (kept in the table, not shown), the name and the date.
+    GestionGrille::DefinirColonnes({45, -1, 14, 38});
+    GestionGrille::OuvrirTableau(Ressources::Texte(5361));
+    for (int32_t t : {1429, 2196, 2578, 1536})
+        GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(t), OptCouleur[246]), t == 1536);
+    int32_t rang = 0;
+    while (lecteur.lireSuivante()) {
+        const QString ligne = LigneCarteCourante;
+        if (!ligne.contains(u',')) continue;
+        bool faute = false;
+        SA::ChargerLigneCarte(true, 2, ligne, faute);
+        ++rang;
+        GestionGrille::AjouterCelluleTexte(QString::number(rang));
+        GestionGrille::AjouterCelluleTexte(ligne);
+        GestionGrille::AjouterCelluleTexte(TI::GetNomCompletCarte(2));
+        GestionGrille::AjouterCelluleTexte(MiseEnForme::FormatDateSlot(2, 2), true);
+    }
+    GestionGrille::TerminerTableau();
+    return true;
 }
 
 namespace {

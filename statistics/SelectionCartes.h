@@ -7,9 +7,6 @@
 // selection is kept and nothing is selected. Choosing "Stat.gam" among the files reads that backup
 // copy, so that a selection refines the previous one. A stopped run leaves in Stat.gam the charts
 // selected so far, each one a whole line.
-//
-// Built: the script, the run, the backup, the counts. The selection dialog and the browsing window
-// of the selected charts are not built; the command stays unavailable in the menus until they are.
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +20,7 @@ bool SelectionDemandeHeure(int16_t genre);
 
 // The selection script of kind `genre` from ConditionStat, LibelleConditionStat and the aspect
 // filters (kind 27 computes the strengths first); for kind 26 the date limits of slots 0 and 1;
-// empty for kind 29, the Alchocoden, which is not run.
+// for kind 29 the chart computed and its Alchocoden, with no condition line.
 QStringList ComposerScriptSelection(int16_t genre);
 
 // Kind 26, the charts between the natal date and the date of level 2: a limit is the moment of a
@@ -53,5 +50,10 @@ struct ResultatSelection {
 // false to stop.
 ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre,
                                        const std::function<bool(int32_t, int32_t)>& avancement = {});
+
+// The listing of the selected charts that follows a selection under start code 192: a table of
+// the charts of Stat.gam in file order, each loaded into chart slot 2: its rank, the chart line
+// (a hidden column), the full name and the date. False when Stat.gam cannot be read.
+bool ListerSelection();
 
 }  // namespace GENSTT

@@ -10,9 +10,8 @@
 // divided by the number of classes (a row of one 10 and eleven 0 reads 2.76). The mean and the
 // deviation of a row without counts are "?".
 //
-// Built: kinds 0 to 9, 12 to 14, 16, 19, 20 and 21. The strength-column kinds 17 and 18, the
-// strengths file of kind 22 and the questionnaire table are not built: their scripts need the
-// named routines of the script engine, which it does not run yet.
+// Kinds 0 to 9, 12 to 14 and 16 to 21, the strengths file of kind 22 and the questionnaire table;
+// kind 15 writes its own file and has no table.
 
 #include <QString>
 #include <QByteArray>

@@ -13,9 +13,11 @@
 #include "shell/Dispatch.h"
 #include "shell/NiveauxCarte.h"
 #include "statistics/EtatStatistiques.h"
+#include "statistics/ExecutionStatistiques.h"
 #include "statistics/SelectionCartes.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -64,7 +66,11 @@ FrmStatThemeSuivant::FrmStatThemeSuivant(QWidget* parent) : QWidget(parent, Qt::
     l->addLayout(boutons);
     connect(CmdNxt[0], &QPushButton::clicked, this, [this] { Naviguer(0); });
     connect(CmdNxt[1], &QPushButton::clicked, this, [this] { Naviguer(1); });
-    connect(CmdCan, &QPushButton::clicked, this, &QWidget::close);
+    // Closing gives the chart entry slots their charts back (the browsing loaded Stat.gam's).
+    connect(CmdCan, &QPushButton::clicked, this, [this] {
+        GENSTT::RendreCartesSaisie();
+        close();
+    });
     connect(CmdStatGam, &QPushButton::clicked, this, [this] { ListerStatGam(); });
     ModeStatistique = true;
 }
@@ -80,6 +86,13 @@ FrmStatThemeSuivant* FrmStatThemeSuivant::Instance(bool creer)
 {
     if (!Fenetre() && creer) Fenetre() = new FrmStatThemeSuivant(QApplication::activeWindow());
     return Fenetre();
+}
+
+void FrmStatThemeSuivant::closeEvent(QCloseEvent* e)
+{
+    ModeStatistique = false;
+    PositionStatistique = 0;
+    QWidget::closeEvent(e);
 }
 
 void FrmStatThemeSuivant::showEvent(QShowEvent* e)

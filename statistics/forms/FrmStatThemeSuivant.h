@@ -43,6 +43,9 @@ public:
     static FrmStatThemeSuivant* Instance(bool creer);
 
 protected:
+    // Closed (its Cancel, the run's end, the program): the chart commands get their own chart
+    // files back at once, not when the window is deleted later.
+    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -8,6 +8,9 @@
 #include "statistics/ExecutionStatistiques.h"
 #include "statistics/FichierSignificateur.h"
 #include "statistics/SelectionCartes.h"
+#include "statistics/RoueStatistique.h"
+#include "astro/Symboliques.h"
+#include "tables/ProducteursTableaux.h"
 #include "charts/FichiersCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
 #include "statistics/forms/FrmStatSelection.h"
@@ -20,6 +23,7 @@
 #include "charts/DialoguesFichiers.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
@@ -30,6 +34,7 @@
 #include "shell/FichiersReglages.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -97,6 +102,11 @@ void SelectionnerCartes()
     }
     f->MontrerResultat(chemins.join(QStringLiteral(", ")), r);
     f->CmdCan->show();
+    // Start code 192: the selected charts listed in a table window in place of the browsing.
+    if (CodeDemarrage == 192 && QFileInfo::exists(DossierCartes + QStringLiteral("Stat.gam"))) {
+        f->close();
+        GENSTT::ListerSelection();
+    }
 }
 
 // Command 356: a signification condition file made of conditions of the selection dialog.
@@ -143,6 +153,10 @@ void Installer()
         texte = GENSTT::LibelleConditionStat;
         return true;
     };
+    // A chart window that holds the wheel of a graph kind draws it again from its state file when
+    // it is printed or shown again (the table dispatcher runs the statistics commands there).
+    for (int16_t commande : {int16_t(36), int16_t(266)})
+        ProducteursTableaux::Enregistrer(commande, [] { GENSTT::RedessinerRoueStatistique(); });
     // A Stat.gam taken off a list of chart files is first kept in the backup folder.
     GAM::InstallerSauvegardeStatistiques([] { GENSTT::SauverStatGam(); });
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
@@ -153,6 +167,7 @@ void Installer()
         else if (AS::DansClasseCommande("statistiques-comparaison", commande)) GENSTT::ComparerObserveTemoin();
         else if (AS::DansClasseCommande("statistiques-selection", commande)) SelectionnerCartes();
         else if (AS::DansClasseCommande("statistiques-significateur", commande)) EcrireSignificateur();
+        else if (AS::DansClasseCommande("statistiques-dates", commande)) Symboliques::ChercherPassagesPlanetes();
         else if (AS::DansClasseCommande("statistiques-concordances", commande)) {
             // The findings are read in the lessons window, in its concordance mode.
             if (GENSTT::CalculerConcordances()) FrmCours::Ouvrir(commande);

@@ -12,7 +12,12 @@
 #include "drawing/DessinAspects.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "core/Ressources.h"
 #include "predictive/FichierDates.h"
+#include "shell/BarreMenus.h"
+#include "windows/FrmPelwick.h"
+
+#include <QMenuBar>
 
 #include <algorithm>
 #include <cmath>
@@ -185,6 +190,60 @@ TEST_F(PassagesPlanetes, ASearchStoppedAtItsLargestNumberOfEventsKeepsWhatItFoun
         EXPECT_EQ(NbEnregDates, 4);
         EXPECT_EQ(AngleAspectCourant, 270.0f);
         EXPECT_EQ(ASP::ValeurAspectCourant, -90.0f);
+    });
+}
+
+// The menu item "Stat/Répartitions/Dates..." (349) is offered under start code 157 only; chosen
+// there, it runs the same search on the chart of slot 0: the events of the three slow planets over
+// four natal points from twenty years after birth, the last one left in the aspect values and the
+// count one fewer. The transit point choice is the user's own again afterwards.
+TEST_F(PassagesPlanetes, TheDateDistributionMenuItemRunsTheSearchOnTheNatalChart)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 0;
+        A2::ConstruireMenus();
+        EXPECT_EQ(ActionCommande(fenetre.menuBar(), 349), nullptr) << "offered without start code 157";
+        CodeDemarrage = 157;
+        A2::ConstruireMenus();
+        QAction* action = ActionCommande(fenetre.menuBar(), 349);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << "the item waits for an unbuilt part";
+        EXPECT_EQ(action->text().remove(u'&'), Ressources::Texte(1169).remove(u'&'));
+
+        ChargerNatal();
+        const QString transitsAvant = OptStr[12];
+        QFile::remove(NomFichierDates);
+        AngleAspectCourant = -1;
+        Veilleur veilleur;
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(OptStr[12], transitsAvant);
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        const auto& r = l.enregistrements;
+        ASSERT_GT(r.size(), 500u);
+        std::set<int16_t> cibles;
+        for (const auto& e : r) {
+            EXPECT_TRUE(e.Mobile() >= 5 && e.Mobile() <= 7) << e.Mobile();
+            if (e.Cible() < 98) cibles.insert(e.Cible());
+        }
+        EXPECT_EQ(cibles.size(), 4u);
+        EXPECT_TRUE(cibles.count(0) && cibles.count(19));
+        EXPECT_GE(r.front().date1, JourJulienSlot[0] + 7304.8439294);
+        // The first aspect to the Sun is Jupiter's square (the reference table above).
+        for (const auto& e : r)
+            if (e.Cible() == 0) {
+                EXPECT_EQ(Evenement(e), kReferences[2].evenement);
+                EXPECT_NEAR(e.date1, kReferences[2].jour, 20.0 / 3600 / std::abs(kReferences[2].vitesse));
+                break;
+            }
+        EXPECT_EQ(NbEnregDates, int32_t(r.size()) - 1);
+        EXPECT_EQ(AngleAspectCourant, r.back().valeur);
+        EXPECT_EQ(ASP::ValeurAspectCourant, r.back().second);
+        CodeDemarrage = code;
+        A2::ConstruireMenus();
     });
 }
 

@@ -19,6 +19,7 @@
 #include "charts/LigneCarte.h"
 #include "core/Cp1252.h"
 #include "core/DialoguesCommuns.h"
+#include "core/GestionDate.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -43,6 +44,7 @@
 #include "texts/CodesScript.h"
 #include "CartesStatistiquesEssai.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -452,6 +454,110 @@ TEST_F(StatistiquesRepartition, TheSelectionCommandSelectsTheSunInAriesAndBrowse
             QApplication::processEvents();
         },
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+}
+
+// Slot 0 holds every chart that a statistics command reads: after a distribution run, and after the
+// browsing window of a selection is closed, slot 0 is the user's own chart again (Raroza, 15 March
+// 1965 14:30 at 1h east, 13:30 UT) and slot 1 the present moment.
+TEST_F(StatistiquesRepartition, TheUsersChartsComeBackAfterARunAndAfterBrowsing)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+            {
+                QFile f(observe);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+            }
+            const double natal = GestionDate::JourJ2000(0, 15.0f + 13.5f / 24.0f, 3, 1965);
+            const double maintenant = double(QDateTime::currentSecsSinceEpoch()) / 86400.0 + 2440587.5 - 2451545.0;
+            const auto verifier = [&](const char* quand) {
+                SCOPED_TRACE(quand);
+                EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Raroza"));
+                EXPECT_NEAR(JourJulienSlot[0], natal, 1.0 / 1440);
+                EXPECT_NEAR(JourJulienSlot[1], maintenant, 1.0);
+            };
+            {
+                Veilleur veilleur(Reponses());
+                Repartir(observe, QStringLiteral("Observe.sta"));
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            }
+            verifier("after the distribution");
+
+            Veilleur veilleur;
+            CommandeCourante = 245;
+            OptInt2[278] = 3;
+            GENSTT::ChoixConditionEditeur c;
+            c.points1 = {0, 0, GestionOptions::NomPoint(0)};
+            c.signesS = {0, 0, GestionOptions::NomSigne(0)};
+            GENSTT::AppliquerCondition(c, false);
+            const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({observe}, 3);
+            ASSERT_EQ(r.selectionnes, 10);
+            FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
+            f->MontrerResultat(observe, r);
+            f->show();
+            f->CmdNxt[0]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
+            f->CmdCan->click();
+            QApplication::processEvents();
+            verifier("after the browsing");
+            // The next and previous chart commands walk the active chart file again at once.
+            EXPECT_FALSE(ModeStatistique);
+        },
+        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+}
+
+// Under start code 192 the selection ends with the list of the selected charts in a table window
+// (the browsing window closed): the rank, the chart line in a hidden column, the name and the date
+// of each of the ten April charts of the observed file (numbers 30 to 39; chart n is of the year
+// 1950 + 7n mod 20, chart 30 of 1960).
+TEST_F(StatistiquesRepartition, UnderStartCode192TheSelectionListsTheSelectedCharts)
+{
+    Executer([&](FrmPelwick&) {
+        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+        {
+            QFile f(observe);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+        }
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 192;
+        std::map<QString, Veilleur::Reponse> reponses{
+                {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                     auto* f = static_cast<FrmStatSelection*>(w);
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2298)) b->click();
+                 }},
+                {QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                     auto* f = static_cast<FrmGenStt*>(w);
+                     for (FrmGenStt::Cadre& k : f->Cadres)
+                         if (k.modele.caractere == u'P' || k.modele.caractere == u'S') k.options[0]->click();
+                     f->CmdOP[0]->click();
+                 }}};
+        Veilleur veilleur(reponses);
+        AS::InstallerPresentateur([observe](const AS::DemandeDialogue&) { return QStringList{observe}; });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        CodeDemarrage = code;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        EXPECT_TRUE(f == nullptr || !f->isVisible());
+        const TableauMemoire& t = GestionGrille::Memoire();
+        ASSERT_EQ(t.lignes.size(), 11u);
+        EXPECT_EQ(t.Texte(0, 0), Ressources::Texte(1429));
+        EXPECT_EQ(t.Texte(0, 1), Ressources::Texte(2196));
+        EXPECT_EQ(t.Texte(0, 2), Ressources::Texte(2578));
+        EXPECT_EQ(t.Texte(0, 3), Ressources::Texte(1536));
+        for (int k = 0; k < 10; ++k) {
+            SCOPED_TRACE(k);
+            const int n = 30 + k;
+            EXPECT_EQ(t.Texte(size_t(k + 1), 0), QString::number(k + 1));
+            EXPECT_TRUE(t.Texte(size_t(k + 1), 1).startsWith(QStringLiteral("Essai%1*P%1,").arg(n)));
+            EXPECT_TRUE(t.Texte(size_t(k + 1), 2).contains(QStringLiteral("Essai%1").arg(n))) << qPrintable(t.Texte(size_t(k + 1), 2));
+            EXPECT_TRUE(t.Texte(size_t(k + 1), 3).contains(QString::number(1950 + (n * 7) % 20))) << qPrintable(t.Texte(size_t(k + 1), 3));
+        }
+    });
 }
 
 // The selection dialog's own conditions: OK on "Votre choix..." asks for a condition and stays; an
