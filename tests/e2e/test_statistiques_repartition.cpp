@@ -87,6 +87,49 @@ protected:
                      f->CmdOP[0]->click();
                  }}};
     }
+    // The observed file of the tests, written in the chart folder; its path.
+    static QString EcrireObserve()
+    {
+        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+        QFile f(observe);
+        if (f.open(QIODevice::WriteOnly)) f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+        return observe;
+    }
+    // The selection command (245) as a user runs it on a file: "Planète en Signe" in the selection
+    // dialog, the Sun and Aries in the condition editor, OK, the file in the file dialog; the
+    // dialogs met without an answer.
+    static QStringList SelectionnerSoleilBelier(const QString& fichier)
+    {
+        std::map<QString, Veilleur::Reponse> reponses{
+            {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                 auto* f = static_cast<FrmStatSelection*>(w);
+                 for (QRadioButton* b : f->CB)
+                     if (b->text() == Ressources::Texte(2298)) b->click();
+             }},
+            {QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                 auto* f = static_cast<FrmGenStt*>(w);
+                 for (FrmGenStt::Cadre& k : f->Cadres)
+                     if (k.modele.caractere == u'P' || k.modele.caractere == u'S') k.options[0]->click();
+                 f->CmdOP[0]->click();
+             }}};
+        Veilleur veilleur(reponses);
+        AS::InstallerPresentateur([fichier](const AS::DemandeDialogue&) { return QStringList{fichier}; });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        return veilleur.vus;
+    }
+    // The same selection made without its dialogs: the condition the editor writes for the Sun in
+    // Aries, then the file's charts selected.
+    static GENSTT::ResultatSelection SelectionnerSoleilBelierSansDialogue(const QString& fichier)
+    {
+        CommandeCourante = 245;
+        OptInt2[278] = 3;
+        GENSTT::ChoixConditionEditeur c;
+        c.points1 = {0, 0, GestionOptions::NomPoint(0)};
+        c.signesS = {0, 0, GestionOptions::NomSigne(0)};
+        GENSTT::AppliquerCondition(c, false);
+        return GENSTT::SelectionnerFichiers({fichier}, 3);
+    }
     // The distribution of one chart file into a result file of the chart folder.
     static void Repartir(const QString& cartes, const QString& resultat)
     {
@@ -297,13 +340,7 @@ TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
             }
             MontrerThemeNatal();
             Veilleur veilleur;
-            CommandeCourante = 245;
-            OptInt2[278] = 3;
-            GENSTT::ChoixConditionEditeur c;
-            c.points1 = {0, 0, GestionOptions::NomPoint(0)};
-            c.signesS = {0, 0, GestionOptions::NomSigne(0)};
-            GENSTT::AppliquerCondition(c, false);
-            const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({observe}, 3);
+            const GENSTT::ResultatSelection r = SelectionnerSoleilBelierSansDialogue(observe);
             ASSERT_EQ(r.selectionnes, 10);
             FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
             ASSERT_NE(f, nullptr);
@@ -418,30 +455,10 @@ TEST_F(StatistiquesRepartition, TheSelectionCommandSelectsTheSunInAriesAndBrowse
 {
     Executer(
         [&](FrmPelwick&) {
-            const QString observe = DossierCartes + QStringLiteral("Observe.gam");
-            {
-                QFile f(observe);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
-            }
+            const QString observe = EcrireObserve();
             MontrerThemeNatal();
-            std::map<QString, Veilleur::Reponse> reponses{
-                {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
-                     auto* f = static_cast<FrmStatSelection*>(w);
-                     for (QRadioButton* b : f->CB)
-                         if (b->text() == Ressources::Texte(2298)) b->click();
-                 }},
-                {QStringLiteral("FrmGenStt"), [](QWidget* w) {
-                     auto* f = static_cast<FrmGenStt*>(w);
-                     for (FrmGenStt::Cadre& k : f->Cadres)
-                         if (k.modele.caractere == u'P' || k.modele.caractere == u'S') k.options[0]->click();
-                     f->CmdOP[0]->click();
-                 }}};
-            Veilleur veilleur(reponses);
-            AS::InstallerPresentateur([observe](const AS::DemandeDialogue&) { return QStringList{observe}; });
-            Commande(245);
-            AS::InstallerPresentateur(nullptr);
-            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            const QStringList vus = SelectionnerSoleilBelier(observe);
+            EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
             FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
             ASSERT_NE(f, nullptr);
             EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 10"));
@@ -463,12 +480,7 @@ TEST_F(StatistiquesRepartition, TheUsersChartsComeBackAfterARunAndAfterBrowsing)
 {
     Executer(
         [&](FrmPelwick&) {
-            const QString observe = DossierCartes + QStringLiteral("Observe.gam");
-            {
-                QFile f(observe);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
-            }
+            const QString observe = EcrireObserve();
             const double natal = GestionDate::JourJ2000(0, 15.0f + 13.5f / 24.0f, 3, 1965);
             const double maintenant = double(QDateTime::currentSecsSinceEpoch()) / 86400.0 + 2440587.5 - 2451545.0;
             const auto verifier = [&](const char* quand) {
@@ -485,13 +497,7 @@ TEST_F(StatistiquesRepartition, TheUsersChartsComeBackAfterARunAndAfterBrowsing)
             verifier("after the distribution");
 
             Veilleur veilleur;
-            CommandeCourante = 245;
-            OptInt2[278] = 3;
-            GENSTT::ChoixConditionEditeur c;
-            c.points1 = {0, 0, GestionOptions::NomPoint(0)};
-            c.signesS = {0, 0, GestionOptions::NomSigne(0)};
-            GENSTT::AppliquerCondition(c, false);
-            const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({observe}, 3);
+            const GENSTT::ResultatSelection r = SelectionnerSoleilBelierSansDialogue(observe);
             ASSERT_EQ(r.selectionnes, 10);
             FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
             f->MontrerResultat(observe, r);
@@ -515,32 +521,12 @@ TEST_F(StatistiquesRepartition, TheUsersChartsComeBackAfterARunAndAfterBrowsing)
 TEST_F(StatistiquesRepartition, UnderStartCode192TheSelectionListsTheSelectedCharts)
 {
     Executer([&](FrmPelwick&) {
-        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
-        {
-            QFile f(observe);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
-        }
+        const QString observe = EcrireObserve();
         const int32_t code = CodeDemarrage;
         CodeDemarrage = 192;
-        std::map<QString, Veilleur::Reponse> reponses{
-                {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
-                     auto* f = static_cast<FrmStatSelection*>(w);
-                     for (QRadioButton* b : f->CB)
-                         if (b->text() == Ressources::Texte(2298)) b->click();
-                 }},
-                {QStringLiteral("FrmGenStt"), [](QWidget* w) {
-                     auto* f = static_cast<FrmGenStt*>(w);
-                     for (FrmGenStt::Cadre& k : f->Cadres)
-                         if (k.modele.caractere == u'P' || k.modele.caractere == u'S') k.options[0]->click();
-                     f->CmdOP[0]->click();
-                 }}};
-        Veilleur veilleur(reponses);
-        AS::InstallerPresentateur([observe](const AS::DemandeDialogue&) { return QStringList{observe}; });
-        Commande(245);
-        AS::InstallerPresentateur(nullptr);
+        const QStringList vus = SelectionnerSoleilBelier(observe);
         CodeDemarrage = code;
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
         EXPECT_TRUE(f == nullptr || !f->isVisible());
         const TableauMemoire& t = GestionGrille::Memoire();

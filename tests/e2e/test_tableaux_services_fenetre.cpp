@@ -288,6 +288,16 @@ TEST_F(ServicesFenetreTableau, TheCycleStartsRowOfTheChartMenuDrawsTheCycleStart
     });
 }
 
+// A fingerprint of the chart window's pictures, to tell whether a drawing changed them.
+QByteArray EmpreinteFenetre()
+{
+    QCryptographicHash h(QCryptographicHash::Md5);
+    for (SurfaceDessin* s : Surfaces.fenetre)
+        if (auto* i = dynamic_cast<SurfaceImage*>(s))
+            h.addData(QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()), i->Image().sizeInBytes()));
+    return h.result();
+}
+
 // The coat of arms of the chart (436), from the palette as the dispatcher gets it and from the
 // chart background menu (row 14). The planets of the day chart (references_tableaux_aspects.mjs,
 // astronomy-engine 2.1.19, with Pluto 164.7748) in rank order: Mercury 11.34, Jupiter 52.35,
@@ -303,24 +313,17 @@ TEST_F(ServicesFenetreTableau, TheChartsCoatOfArmsIsDrawnAndNamedFromThePaletteA
     Demarrer(kJour, [](FrmPelwick& fenetre) {
         FrmCarte* carte = GestionCarte::FenetreCourante();
         ASSERT_NE(carte, nullptr);
-        const auto image = [] {
-            QCryptographicHash h(QCryptographicHash::Md5);
-            for (SurfaceDessin* s : Surfaces.fenetre)
-                if (auto* i = dynamic_cast<SurfaceImage*>(s))
-                    h.addData(QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()), i->Image().sizeInBytes()));
-            return h.result();
-        };
         const QString nom = QStringLiteral(" (") + Ressources::Texte(4532) + u')';
         ASSERT_EQ(Ressources::Texte(4532), QStringLiteral("L'Enseigne"));
         const QString titre = carte->windowTitle();
         ASSERT_FALSE(titre.contains(nom));
-        const QByteArray sansBlason = image();
+        const QByteArray sansBlason = EmpreinteFenetre();
 
         // From the palette: drawn over the chart, named in the window's caption.
         EXPECT_TRUE(GestionRevaru::GetCommandeDisponible(false, 436));
         Declencher(fenetre, 436);
         EXPECT_EQ(carte->windowTitle(), titre + nom);
-        const QByteArray blason = image();
+        const QByteArray blason = EmpreinteFenetre();
         EXPECT_NE(blason, sansBlason);
         // VUE_BLASON=path saves the chart window, to look at.
         if (!qEnvironmentVariableIsEmpty("VUE_BLASON")) carte->grab().save(qEnvironmentVariable("VUE_BLASON"));
@@ -328,12 +331,12 @@ TEST_F(ServicesFenetreTableau, TheChartsCoatOfArmsIsDrawnAndNamedFromThePaletteA
         // A redraw of the window draws it again in place of the aspects, and names it once.
         Declencher(fenetre, 127);
         EXPECT_EQ(carte->windowTitle(), titre + nom);
-        EXPECT_NE(image(), sansBlason);
+        EXPECT_NE(EmpreinteFenetre(), sansBlason);
 
         // A new chart has no emblem until it is asked for again.
         Commande(78);
         EXPECT_FALSE(carte->windowTitle().contains(nom)) << carte->windowTitle().toStdString();
-        EXPECT_EQ(image(), sansBlason);
+        EXPECT_EQ(EmpreinteFenetre(), sansBlason);
 
         // The chart background menu offers it where the palette does, and draws it.
         ASSERT_TRUE(Visual::RemplirMenuFond(Visual::ContexteCourant()));
@@ -347,7 +350,7 @@ TEST_F(ServicesFenetreTableau, TheChartsCoatOfArmsIsDrawnAndNamedFromThePaletteA
         QApplication::processEvents();
         EXPECT_TRUE(GestionCarte::FenetreCourante()->windowTitle().endsWith(nom)) << GestionCarte::FenetreCourante()->windowTitle().toStdString();
         EXPECT_EQ(GestionCarte::FenetreCourante()->windowTitle().count(nom), 1);
-        EXPECT_NE(image(), sansBlason);
+        EXPECT_NE(EmpreinteFenetre(), sansBlason);
     });
 }
 
@@ -367,29 +370,22 @@ TEST_F(ServicesFenetreTableau, TheHumanisticFiguresShadeThePatternAndNameIt)
         const Restaurer<QString> points(OptStr[10]);
         FrmCarte* carte = GestionCarte::FenetreCourante();
         ASSERT_NE(carte, nullptr);
-        const auto image = [] {
-            QCryptographicHash h(QCryptographicHash::Md5);
-            for (SurfaceDessin* s : Surfaces.fenetre)
-                if (auto* i = dynamic_cast<SurfaceImage*>(s))
-                    h.addData(QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()), i->Image().sizeInBytes()));
-            return h.result();
-        };
         EXPECT_FALSE(GestionRevaru::GetCommandeDisponible(false, 496)) << "start code 159 only";
         CodeDemarrage = 159;
         OptStr[10] = QString(10, u'2') + QString(37, u'0');
         Commande(78);
         ASSERT_TRUE(GestionRevaru::GetCommandeDisponible(false, 496));
-        const QByteArray avant = image();
+        const QByteArray avant = EmpreinteFenetre();
         Declencher(fenetre, 496);
         const QString legende = carte->windowTitle();
         EXPECT_TRUE(legende.contains(QStringLiteral(" Le Bol "))) << legende.toStdString();
         EXPECT_TRUE(legende.contains(QStringLiteral("regroupées sur 173°"))) << legende.toStdString();
-        EXPECT_NE(image(), avant);
+        EXPECT_NE(EmpreinteFenetre(), avant);
         // VUE_FIGURE=path saves the chart window, to look at.
         if (!qEnvironmentVariableIsEmpty("VUE_FIGURE")) carte->grab().save(qEnvironmentVariable("VUE_FIGURE"));
         Declencher(fenetre, 127);
         EXPECT_EQ(carte->windowTitle(), legende);
-        EXPECT_NE(image(), avant);
+        EXPECT_NE(EmpreinteFenetre(), avant);
     });
 }
 

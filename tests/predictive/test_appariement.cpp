@@ -39,13 +39,28 @@ struct Cas {
     std::vector<Ligne> lignes;
 };
 
+// Each case's events paired in the context: its rows, their dates (an end of 0 not checked) and
+// their target codes.
+void VerifierCas(const std::vector<Cas>& cas, const DAT1::ContexteAppariement& c)
+{
+    for (const Cas& k : cas) {
+        const auto r = DAT1::ApparierDates(k.evenements, c, true);
+        ASSERT_EQ(r.size(), k.lignes.size()) << k.nom;
+        for (size_t i = 0; i < r.size(); ++i) {
+            EXPECT_DOUBLE_EQ(r[i].date1, k.lignes[i].debut) << k.nom << " row " << i;
+            if (k.lignes[i].fin != 0) EXPECT_DOUBLE_EQ(r[i].date2, k.lignes[i].fin) << k.nom << " row " << i;
+            EXPECT_EQ(r[i].Cible(), k.lignes[i].cible) << k.nom << " row " << i;
+        }
+    }
+}
+
 TEST(Appariement, EventsThatOpenAndCloseAPeriodBecomeOneRow)
 {
     DAT1::ContexteAppariement c;
     c.debutPeriode = kDebut;
     c.finPeriode = kFin;
     c.momentSlot2 = kFin;
-    const Cas cas[] = {
+    const std::vector<Cas> cas = {
         {"entering, exact, leaving: one period and the exact date on its own",
          {E(110, 6, 3, -1), E(120, 6, 3, 0), E(150, 6, 3, 1)},
          {{110, 150, 3}, {120, 120, 3}}},
@@ -71,15 +86,7 @@ TEST(Appariement, EventsThatOpenAndCloseAPeriodBecomeOneRow)
          {E(110, 2, 3, 2), E(0, 2, 3, 0)},
          {{0.000001, 0, 3}}},
     };
-    for (const Cas& k : cas) {
-        const auto r = DAT1::ApparierDates(k.evenements, c, true);
-        ASSERT_EQ(r.size(), k.lignes.size()) << k.nom;
-        for (size_t i = 0; i < r.size(); ++i) {
-            EXPECT_DOUBLE_EQ(r[i].date1, k.lignes[i].debut) << k.nom << " row " << i;
-            if (k.lignes[i].fin != 0) EXPECT_DOUBLE_EQ(r[i].date2, k.lignes[i].fin) << k.nom << " row " << i;
-            EXPECT_EQ(r[i].Cible(), k.lignes[i].cible) << k.nom << " row " << i;
-        }
-    }
+    VerifierCas(cas, c);
 }
 
 // The retrograde zone: its entry (108) is closed by the leaving of its end (109), whatever their
@@ -90,7 +97,7 @@ TEST(Appariement, TheEndOfARetrogradeZoneClosesItsEntry)
     c.debutPeriode = kDebut;
     c.finPeriode = kFin;
     c.momentSlot2 = kFin;
-    const Cas cas[] = {
+    const std::vector<Cas> cas = {
         {"the entry closed by the end", {E(110, 2, 108, -1, 200), E(130, 2, 109, 1, 215)}, {{110, 130, 108}}},
         {"an entry does not close an entry",
          {E(110, 2, 108, -1, 200), E(140, 2, 108, 1, 200)},
@@ -99,15 +106,7 @@ TEST(Appariement, TheEndOfARetrogradeZoneClosesItsEntry)
          {E(110, 2, 108, -1, 200), E(140, 3, 109, 1, 200)},
          {{110, 0, 108}, {kDebut, 140, 109}}},
     };
-    for (const Cas& k : cas) {
-        const auto r = DAT1::ApparierDates(k.evenements, c, true);
-        ASSERT_EQ(r.size(), k.lignes.size()) << k.nom;
-        for (size_t i = 0; i < r.size(); ++i) {
-            EXPECT_DOUBLE_EQ(r[i].date1, k.lignes[i].debut) << k.nom << " row " << i;
-            if (k.lignes[i].fin != 0) EXPECT_DOUBLE_EQ(r[i].date2, k.lignes[i].fin) << k.nom << " row " << i;
-            EXPECT_EQ(r[i].Cible(), k.lignes[i].cible) << k.nom << " row " << i;
-        }
-    }
+    VerifierCas(cas, c);
 }
 
 // Under start code 324 a zone's crossing closes the open row of the same degree (to 0.0001°),
@@ -120,7 +119,7 @@ TEST(Appariement, UnderStartCode324TheZonesPairByTheirDegree)
     c.debutPeriode = kDebut;
     c.finPeriode = kFin;
     c.momentSlot2 = kFin;
-    const Cas cas[] = {
+    const std::vector<Cas> cas = {
         {"the end of a band at the same degree closes it", {E(110, 2, 109, -1, 200), E(130, 2, 108, 1, 200.00005f)},
          {{110, 130, 109}}},
         {"an entry closes the row of its own degree",
@@ -133,15 +132,7 @@ TEST(Appariement, UnderStartCode324TheZonesPairByTheirDegree)
          {E(110, 2, 108, -1, 359.99995f), E(130, 2, 109, 1, 0.00002f)},
          {{110, 130, 108}}},
     };
-    for (const Cas& k : cas) {
-        const auto r = DAT1::ApparierDates(k.evenements, c, true);
-        ASSERT_EQ(r.size(), k.lignes.size()) << k.nom;
-        for (size_t i = 0; i < r.size(); ++i) {
-            EXPECT_DOUBLE_EQ(r[i].date1, k.lignes[i].debut) << k.nom << " row " << i;
-            if (k.lignes[i].fin != 0) EXPECT_DOUBLE_EQ(r[i].date2, k.lignes[i].fin) << k.nom << " row " << i;
-            EXPECT_EQ(r[i].Cible(), k.lignes[i].cible) << k.nom << " row " << i;
-        }
-    }
+    VerifierCas(cas, c);
 }
 
 TEST(Appariement, ThePositionsOfAPeriodAreTakenAtItsEndsAndOutsideTheListsNothingIsPaired)
