@@ -25,6 +25,7 @@
 #include "texts/forms/FrmOrvane.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -73,6 +74,14 @@ void Transits(QStringList& l, const QString& code, int premier, int dernier)
     }
 }
 
+// The keywords of the keyword file the product ships (its UTF-8 source).
+std::vector<Orvane::MotClef> MotsClefsLivres()
+{
+    QFile f(QStringLiteral(VELMOR_SOURCE_DIR "/datagen/produit/OvnMotsClefs.txt"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return Orvane::LireTexteMotsClefs(QString::fromUtf8(f.readAll()));
+}
+
 // Every key of the studies, by study, from their card tables.
 std::vector<Bloc> ClefsAttendues()
 {
@@ -100,9 +109,15 @@ std::vector<Bloc> ClefsAttendues()
         b.push_back({QStringLiteral("SOLV combined Sun and Venus (natal and couple studies)"), l});
     }
     {
+        // The keyword cards: n (the adjective) and n + 500 (the nuance) of each keyword of the
+        // keyword file the product ships.
         QStringList l = cadre(QStringLiteral("SYNT"));
         l << QStringLiteral("SYNT998");
-        b.push_back({QStringLiteral("SYNT synthesis (the keyword cards n and n + 500 come from OvnMotsClefs.txt)"), l});
+        for (const Orvane::MotClef& m : MotsClefsLivres()) {
+            l << QStringLiteral("SYNT") + N3(m.carte);
+            l << QStringLiteral("SYNT") + N3(m.carte + 500);
+        }
+        b.push_back({QStringLiteral("SYNT synthesis (the keyword cards n and n + 500 of OvnMotsClefs.txt)"), l});
     }
     {
         QStringList l = cadre(QStringLiteral("KARM"));
@@ -334,6 +349,58 @@ TEST_F(CouvertureProduit, TheShippedModuleShowsTheStudysPicturesInTheWindow)
         EXPECT_FALSE(texte.contains(QStringLiteral(".bmp"))) << qPrintable(texte.left(2000));
         EXPECT_FALSE(texte.contains(QStringLiteral("<$"))) << qPrintable(texte.left(2000));
         EXPECT_TRUE(texte.contains(QStringLiteral("Naissance le 15 Mai 1990 14h 30")));
+        FrmOrvane::Decharger();
+    });
+}
+
+}  // namespace essai_couverture_produit
+
+namespace essai_couverture_produit {
+
+// The synthesis of the shipped keyword file, as the product's window shows it for Anne Martin: its
+// twenty keywords ranked, the upper half by their adjective's card, the lower half by their
+// nuance's card, each card's paragraph read from the shipped module.
+TEST_F(CouvertureProduit, TheSynthesisRanksTheShippedKeywordsWithTheirCards)
+{
+    const std::vector<Orvane::MotClef> mots = MotsClefsLivres();
+    ASSERT_EQ(mots.size(), 20u) << "the keyword file holds its twenty keywords, each read whole";
+    for (const Orvane::MotClef& m : mots) {
+        EXPECT_FALSE(m.adjectif.isEmpty()) << m.carte;
+        EXPECT_FALSE(m.nuance.isEmpty()) << m.carte;
+        int planetes = 0, signes = 0, secteurs = 0;
+        for (int v : m.planetes) planetes += v;
+        for (int v : m.signes) signes += v;
+        for (int v : m.secteurs) secteurs += v > 0;
+        EXPECT_GT(planetes, 0) << m.carte;
+        EXPECT_GT(signes, 0) << m.carte;
+        EXPECT_EQ(secteurs, 4) << m.carte << ": the four house sectors are read before the keyword is complete";
+    }
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        FrmOrvane::Decharger();
+        QString choix(18, u'0');
+        choix[Orvane::kSynthese] = u'1';
+        Fichiers[83] = choix;
+        A2::CliquerProduitTextes();
+        QApplication::processEvents();
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        ASSERT_NE(f, nullptr);
+        f->CmdOk->click();
+        QApplication::processEvents();
+        int hautes = 0, basses = 0;
+        for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) {
+            const QString c = DocumentTexte.Clefs[0].value(i);
+            static const QRegularExpression carte(QStringLiteral("^_SYNT(\\d{3})$"));
+            const auto m = carte.match(c);
+            if (!m.hasMatch() || m.captured(1) == QStringLiteral("998")) continue;
+            (m.captured(1).toInt() > 500 ? basses : hautes) += 1;
+        }
+        EXPECT_EQ(hautes, 10);
+        EXPECT_EQ(basses, 10);
+        // What the user reads: the titles of the ranked keywords, no key left unread.
+        const QString texte = f->TxtLib->toPlainText();
+        EXPECT_GE(texte.count(QStringLiteral(" pour ")), 20) << qPrintable(texte.left(1500));
+        EXPECT_FALSE(texte.contains(QStringLiteral("_SYNT"))) << qPrintable(texte.left(1500));
         FrmOrvane::Decharger();
     });
 }
