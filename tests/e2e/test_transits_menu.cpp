@@ -25,6 +25,7 @@
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmRechPas.h"
 #include "shell/BarreMenus.h"
+#include "shell/Cartouche.h"
 #include "shell/Dispatch.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -68,6 +69,13 @@ struct NiveauxGardes {
     const Restaurer<int16_t> niveau3{CommandeNiveau3};
     const Restaurer<double> jour3{JourJulienSlot[3]};
 };
+
+// The text of the chart window's top-left title block, that of level 3.
+QString TitreNiveau3()
+{
+    TypTexteCouleur cellule;
+    return AS::ComposerCartouche(3, false, cellule, QString()).texte.Texte;
+}
 
 // The risings table of 1 March 2024 in Paris: the Sun rises at 06:36:57 UT and culminates at
 // 12:02:48 (references_levers.mjs), each row with the angle and the moment.
@@ -376,6 +384,12 @@ TEST_F(TransitsMenu, TheProgressedLevelStandsAtThePlaceItsStartCodeChooses)
             EXPECT_EQ(LongitudeLieuSlot[3], c.lieuNiveau3 ? longitude : LongitudeLieuSlot[0]) << c.code;
             EXPECT_EQ(LatitudeLieuSlot[3], c.lieuNiveau3 ? latitude : LatitudeLieuSlot[0]) << c.code;
             EXPECT_NEAR(CuspesSlot[3][12] * 180 / M_PI, c.ascendant, 0.02) << c.code;
+            // The chart window's top-left title block, that of level 3: its moment and its place.
+            const QStringList titre = TitreNiveau3().split(u'|');
+            ASSERT_GE(titre.size(), 2) << c.code;
+            EXPECT_EQ(titre[0], QStringLiteral("19.Jul.1990 01h 36 T.U.")) << c.code;
+            EXPECT_EQ(titre[1], c.lieuNiveau3 ? QStringLiteral("74W00 - 40N43  New York") : QStringLiteral("2E21 - 48N52  Paris"))
+                << c.code;
         });
     }
 }
@@ -463,6 +477,12 @@ TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
         EXPECT_EQ(LongitudeLieuSlot[3], LongitudeLieuSlot[1]);
         EXPECT_EQ(LatitudeLieuSlot[3], LatitudeLieuSlot[1]);
         EXPECT_NEAR(RotationSlot[3] * 180 / M_PI, 182.4633 - 180, 0.03);
+        // The window's level-3 title: the return's moment (15 June 2023 11:56:38 UT, to the minute,
+        // in the legal time of the search's place, summer time of France) at Paris.
+        const QStringList titre = TitreNiveau3().split(u'|');
+        ASSERT_GE(titre.size(), 2);
+        EXPECT_EQ(titre[0], QStringLiteral("15.Jun.2023 13h 57 (11h 57 T.U.)"));
+        EXPECT_EQ(titre[1], QStringLiteral("2E21 - 48N52  Paris"));
     });
 }
 
