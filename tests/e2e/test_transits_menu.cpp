@@ -26,6 +26,7 @@
 #include "predictive/forms/FrmRechPas.h"
 #include "shell/BarreMenus.h"
 #include "shell/Cartouche.h"
+#include "shell/CopiesSlots.h"
 #include "shell/Dispatch.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -68,6 +69,7 @@ struct NiveauxGardes {
     const Restaurer<std::array<int16_t, 4>> saisies{SaisiesNiveaux};
     const Restaurer<int16_t> niveau3{CommandeNiveau3};
     const Restaurer<double> jour3{JourJulienSlot[3]};
+    const Restaurer<std::array<int16_t, 4>> lieux{ChoixLieuSlot};
 };
 
 // The text of the chart window's top-left title block, that of level 3.
