@@ -16,6 +16,7 @@
 #include "astro/ThemesDerives.h"
 #include "astro/ThemesDerivesInterne.h"
 #include "charts/GestFichiers.h"
+#include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
@@ -767,15 +768,29 @@ bool PreparerTroisiemeNiveau(int16_t commande)
     const GardeSlotCourant garde;
     const Restaurer<int16_t> remettre(CommandeCarte);
     CommandeCarte = commande;
+    // The place of level 3 (the place choice of its entry slot): the return at the place of the
+    // search (9); the progressed chart at the birth place (1), or, under start code 360, at the
+    // place entered for level 3 itself (11).
+    constexpr int16_t kLieuNaissance = 1, kLieuRecherche = 9, kLieuNiveau3 = 11;
+    const int16_t choix = retour ? kLieuRecherche : CodeDemarrage == 360 ? kLieuNiveau3 : kLieuNaissance;
+    const double longitude3 = LongitudeLieuSlot[3], latitude3 = LatitudeLieuSlot[3];
     ASTHEME::Interne::CopierSlotCalcul(0, 3);
-    // The return at the place of the search; the progressed chart at the birth place, for the
-    // progressed moment of the start of the period.
-    const int16_t lieu = retour ? int16_t(1) : int16_t(0);
-    LongitudeLieuSlot[3] = LongitudeLieuSlot[size_t(lieu)];
-    LatitudeLieuSlot[3] = LatitudeLieuSlot[size_t(lieu)];
+    if (servicesEntree.DefinirChoixLieu) servicesEntree.DefinirChoixLieu(3, choix);
+    if (choix == kLieuNiveau3) {
+        LongitudeLieuSlot[3] = longitude3;
+        LatitudeLieuSlot[3] = latitude3;
+    } else {
+        const int16_t lieu = retour ? int16_t(1) : int16_t(0);
+        if (const auto& copier = ASTHEME::ServicesCalculInstalles().CopierLieuSaisie) copier(lieu, 3);
+        LongitudeLieuSlot[3] = LongitudeLieuSlot[size_t(lieu)];
+        LatitudeLieuSlot[3] = LatitudeLieuSlot[size_t(lieu)];
+    }
     JourJulienSlot[3] = retour ? jour : DateProgressee(JourJulienSlot[1]);
     SlotCourant = 3;
     ASTHEME::CalculerTheme(JourJulienSlot[3], 0);
+    // The return's wheel is turned again for its own chart.
+    if (retour)
+        if (const auto& orienter = ASTHEME::ServicesCalculInstalles().CalculerOrientation) orienter();
     constexpr int16_t kRetourSolaire = 83, kProgressions = 71;
     CommandesNiveaux[3] = retour ? kRetourSolaire : kProgressions;
     SaisiesNiveaux[3] = 3;

@@ -8,18 +8,25 @@
 #include "RechercheEssai.h"
 #include "astro/CalculTheme.h"
 #include "astro/Eclipse.h"
+#include "astro/GardeSlot.h"
 #include "astro/SondesCrochets.h"
 #include "charts/LigneCarte.h"
+#include "charts/Saisie.h"
 #include "core/LigneCommande.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Restaurer.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/Roue.h"
 #include "core/EtatCarte.h"
 #include "options/Options.h"
+#include "options/OptionsFichier.h"
 #include "predictive/FichierDates.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmRechPas.h"
 #include "shell/BarreMenus.h"
+#include "shell/Cartouche.h"
+#include "shell/CopiesSlots.h"
 #include "shell/Dispatch.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -62,7 +69,15 @@ struct NiveauxGardes {
     const Restaurer<std::array<int16_t, 4>> saisies{SaisiesNiveaux};
     const Restaurer<int16_t> niveau3{CommandeNiveau3};
     const Restaurer<double> jour3{JourJulienSlot[3]};
+    const Restaurer<std::array<int16_t, 4>> lieux{ChoixLieuSlot};
 };
+
+// The text of the chart window's top-left title block, that of level 3.
+QString TitreNiveau3()
+{
+    TypTexteCouleur cellule;
+    return AS::ComposerCartouche(3, false, cellule, QString()).texte.Texte;
+}
 
 // The risings table of 1 March 2024 in Paris: the Sun rises at 06:36:57 UT and culminates at
 // 12:02:48 (references_levers.mjs), each row with the angle and the moment.
@@ -331,6 +346,56 @@ TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
     });
 }
 
+// The progressed level of the transits to the progressions stands at the birth place, or, under
+// start code 360, at the place entered for level 3. Progressed moment of 1 January 2024: day
+// -3453.432990; Ascendant 83.1701° at Paris (the birth place), 321.6981° at New York
+// (references_niveau3.mjs, astronomy-engine 2.1.19: apparent sidereal time, true obliquity).
+TEST_F(TransitsMenu, TheProgressedLevelStandsAtThePlaceItsStartCodeChooses)
+{
+    const struct {
+        int32_t code;
+        bool lieuNiveau3;
+        double ascendant;
+    } cas[] = {{0, false, 83.1701}, {360, true, 321.6981}};
+    for (const auto& c : cas) {
+        const NiveauxGardes niveaux;
+        const Restaurer<float> longitude3{LongitudeLieuSlot[3]}, latitude3{LatitudeLieuSlot[3]};
+        Executer([&](FrmPelwick& fenetre) {
+            ChargerNatal();
+            bool mauvaise = false;
+            SA::ChargerLigneCarte(true, 3, QStringLiteral("Niveau,2000010112.00,074W0000,40N4300,USA,New York,UT,M.,,,,"),
+                                  mauvaise);
+            ASSERT_FALSE(mauvaise);
+            const double longitude = LongitudeLieuSlot[3], latitude = LatitudeLieuSlot[3];
+            JourJulienSlot[1] = 8765.5;
+            SortieRecherche = 1;
+            OptInt2[185] = 1;
+            OptStr[19][0] = OptStr[9][0] = u'2';
+            // The start code of the session (the options read again by the command keep it).
+            const int32_t code = CodeDemarrage, session = OPNEW::CodeDemarrageSession;
+            CodeDemarrage = OPNEW::CodeDemarrageSession = c.code;
+            Veilleur veilleur(OkReglagesRecherche());
+            Declencher(fenetre, 400, 1, veilleur);
+            CodeDemarrage = code;
+            OPNEW::CodeDemarrageSession = session;
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_EQ(NombreNiveauxFenetre, 3) << c.code;
+            EXPECT_EQ(CommandesNiveaux[3], 71) << c.code;
+            EXPECT_NEAR(JourJulienSlot[3], -3453.432990, 1.0 / 1440) << c.code;
+            EXPECT_EQ(servicesEntree.ChoixLieu(3), c.lieuNiveau3 ? 11 : 1) << c.code;
+            EXPECT_EQ(LongitudeLieuSlot[3], c.lieuNiveau3 ? longitude : LongitudeLieuSlot[0]) << c.code;
+            EXPECT_EQ(LatitudeLieuSlot[3], c.lieuNiveau3 ? latitude : LatitudeLieuSlot[0]) << c.code;
+            EXPECT_NEAR(CuspesSlot[3][12] * 180 / M_PI, c.ascendant, 0.02) << c.code;
+            // The chart window's top-left title block, that of level 3: its moment and its place.
+            const QStringList titre = TitreNiveau3().split(u'|');
+            ASSERT_GE(titre.size(), 2) << c.code;
+            EXPECT_EQ(titre[0], QStringLiteral("19.Jul.1990 01h 36 T.U.")) << c.code;
+            EXPECT_EQ(titre[1], c.lieuNiveau3 ? QStringLiteral("74W00 - 40N43  New York") : QStringLiteral("2E21 - 48N52  Paris"))
+                << c.code;
+        });
+    }
+}
+
 // The progressions on the solar return (401) from the menu: the return in force on 1 January 2024
 // is the Sun's of 15 June 2023 11:56:37 UT; its sky moves a day for each year after it, against
 // the points of the return. The progressed Moon meets the return's Mercury on 2024-07-27 03:16:01
@@ -352,6 +417,8 @@ TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
         OptStr[9] = QString(47, u'0');
         for (int p : {2, 3, 6}) OptStr[9][p] = u'2';               // against Mercury, Venus and Saturn
         const double jour3 = JourJulienSlot[3];
+        const Restaurer<std::array<float, 4>> rotations{RotationSlot};
+        RotationSlot[3] = -99.0f;
         // The natal chart stays the user's: the return does not take the place of the birth.
         const double jour0 = JourJulienSlot[0];
         const auto natal = LongitudePoint[0];
@@ -405,6 +472,19 @@ TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
         EXPECT_NEAR(LongitudePoint[3][1] * 180 / M_PI, 52.5974, 0.02);
         EXPECT_EQ(JourJulienSlot[0], jour0);
         for (int p = 0; p <= 9; ++p) EXPECT_EQ(LongitudePoint[0][size_t(p)], natal[size_t(p)]) << p;
+        // The return's place is the search's (place choice 9) and its wheel is turned again: the
+        // window's rings turn together on the natal Ascendant, 182.4633° (astronomy-engine 2.1.19,
+        // references_niveau3.mjs), which lies on the left (rotation = Ascendant - 180°).
+        EXPECT_EQ(servicesEntree.ChoixLieu(3), 9);
+        EXPECT_EQ(LongitudeLieuSlot[3], LongitudeLieuSlot[1]);
+        EXPECT_EQ(LatitudeLieuSlot[3], LatitudeLieuSlot[1]);
+        EXPECT_NEAR(RotationSlot[3] * 180 / M_PI, 182.4633 - 180, 0.03);
+        // The window's level-3 title: the return's moment (15 June 2023 11:56:38 UT, to the minute,
+        // in the legal time of the search's place, summer time of France) at Paris.
+        const QStringList titre = TitreNiveau3().split(u'|');
+        ASSERT_GE(titre.size(), 2);
+        EXPECT_EQ(titre[0], QStringLiteral("15.Jun.2023 13h 57 (11h 57 T.U.)"));
+        EXPECT_EQ(titre[1], QStringLiteral("2E21 - 48N52  Paris"));
     });
 }
 
