@@ -780,12 +780,15 @@ void PanneauEnfant(FrmShowTextes& f)
     CommandePrecedente = 558;
     GestionShowTextes::ChoisirModuleParFamille(7);
     f.DefinirChoix(QString(), ChoixTextes::ChargerEnfChk(Fichiers[size_t(LigneChoixModule)], CodeDemarrage));
+    // The language of the texts, offered under start code 78 only.
+    f.DefinirLangues(LanguesOffertes(558, 7), OptInt[180], LangueCourante);
     if (!f.property("generer").toBool()) {
         QObject::connect(&f, &FrmShowTextes::Generer, &f, [p = &f] {
             CommandePrecedente = 558;
             FamilleTextes = 7;
             GestionShowTextes::ChoisirModuleParFamille(7);
             Fichiers[size_t(LigneChoixModule)] = ChoixTextes::LigneEnfChk(p->Choix());
+            if (const int16_t langue = p->LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
             const Restaurer<bool> garde(AfficherClefsTextes);
             AfficherClefsTextes = ClefsSeulement(*p, 14);
             GarderOptionsFenetreCarte();
@@ -802,7 +805,12 @@ void TexteEnfant(bool depuisMenu)
 {
     CommandePrecedente = 558;
     FamilleTextes = 7;
-    LangueTextes = LangueCourante;
+    // The program's language, or under start code 78 the language kept for the texts among those
+    // of the module found.
+    GestionShowTextes::ChoisirModuleParFamille(7);
+    const bool choix = !LanguesOffertes(558, 7).empty();
+    LangueTextes = choix ? OptInt[180] : LangueCourante;
+    if (choix) LangueTextesChoisie = LangueTextes;
     GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(7);
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
@@ -1249,6 +1257,7 @@ void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre)
 {
     const int16_t famille = f.Famille();
     f.CommandeTexte = commande;
+    f.MajContexteAide();
     f.setProperty("commandeTexte", int(commande));
     f.setProperty("familleTexte", int(famille));
     f.setProperty("titreTexte", titre);

@@ -7,7 +7,9 @@
 #include "core/MiseEnForme.h"
 #include "charts/LibellesSaisie.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "texts/Abreviations.h"
 #include "texts/Rtf.h"
+#include "options/Options.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -231,6 +233,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     l->addLayout(haut, 1);
     l->addLayout(boutons);
     resize(640, 460);
+    MajContexteAide();
 }
 
 FrmShowTextes::~FrmShowTextes()
@@ -252,6 +255,7 @@ void FrmShowTextes::MontrerTexte(const QString& titre, const QString& rtf)
     JourTheme0Memo = JourJulienSlot[0];
     JourTheme1Memo = JourJulienSlot[1];
     for (QPushButton* b : {CmdPrint, CmdWordPad, CmdeMail}) b->setEnabled(true);
+    MajContexteAide();
     show();
     raise();
     if (TxtLib->isVisible()) TxtLib->setFocus();
@@ -408,8 +412,33 @@ bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
     return QDialog::eventFilter(objet, e);
 }
 
+void FrmShowTextes::MemoriserLangueTextes()
+{
+    if (m_famille != 3 || !ChoixVisible()) return;
+    if (const int16_t langue = LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
+}
+
+int32_t FrmShowTextes::ContexteAide() const
+{
+    switch (m_famille) {
+    case 0: return 323;
+    case 1:
+    case 2:
+    case 4: return CommandeTexte;
+    case 3: return 463;
+    case 5: return 449;
+    case 6: return 468;
+    case 7: return 558;
+    case 9: return 542;
+    default: return 0;
+    }
+}
+
+void FrmShowTextes::MajContexteAide() { setProperty("HelpContextID", qlonglong(ContexteAide())); }
+
 void FrmShowTextes::Annuler()
 {
+    MemoriserLangueTextes();
     TxtLib->clear();
     hide();
     if (FamilleValide(m_famille)) g_ouvertes[size_t(m_famille)] = false;
