@@ -31,6 +31,7 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
+#include "shell/PostMenu.h"
 #include "shell/CopiesSlots.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/FichiersReglages.h"
@@ -1217,8 +1218,22 @@ bool SessionLibre()
 }
 
 // The buttons, menus and right click of a text window, joined once to what they do.
+// The Help button of a text window: the page of the window's texts, else of the command under way.
+void RelierAide(FrmShowTextes& f)
+{
+    f.CmdAid->setEnabled(true);
+    if (f.property("aideReliee").toBool()) return;
+    f.setProperty("aideReliee", true);
+    FrmShowTextes* p = &f;
+    QObject::connect(p, &FrmShowTextes::AideDemandee, p, [p](bool autreFormat) {
+        const int32_t sujet = p->ContexteAide();
+        PostMenu::AfficherAide(sujet > 0 ? sujet : CommandeCourante, autreFormat);
+    });
+}
+
 void RelierFenetre(FrmShowTextes& f)
 {
+    RelierAide(f);
     // Mail waits for the mail service: the button stays disabled without it.
     f.CmdeMail->setEnabled(bool(ServicesDispatch.EnvoyerParEmail));
     if (f.property("relie").toBool()) return;
@@ -1258,6 +1273,7 @@ void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre)
     const int16_t famille = f.Famille();
     f.CommandeTexte = commande;
     f.MajContexteAide();
+    RelierAide(f);
     f.setProperty("commandeTexte", int(commande));
     f.setProperty("familleTexte", int(famille));
     f.setProperty("titreTexte", titre);

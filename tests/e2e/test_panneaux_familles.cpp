@@ -499,27 +499,35 @@ TEST_F(PanneauxFamilles, TheChildrensPortraitOffersItsLanguagesUnderStartCode78)
     });
 }
 
-// F1 anywhere in a text window opens the help page of the window's texts (not that of the chart
-// command under way): the page of the text command for the program's and the user's texts, the
-// family's own page for the others.
+// F1 anywhere in a text window, and its Help button, open the help page of the window's texts (not
+// that of the chart command under way): the page of the text command for the program's and the
+// user's texts, the family's own page for the others.
 TEST_F(PanneauxFamilles, F1InATextWindowOpensThePageOfItsTexts)
 {
     Executer([](FrmPelwick& fenetre) {
         CarteAnne();
         MontrerThemeNatal();
-        const auto f1 = [](FrmShowTextes& f, int numero) {
+        // The page the help window shows (checked against the number the page names), then closed.
+        const auto page = [](int numero) {
+            FenetreAide* a = FenetreAide::Ouverte();
+            if (!a || !a->isVisible()) return std::string("(no help)");
+            const std::string nom = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName().toStdString();
+            EXPECT_TRUE(a->Navigateur()->toPlainText().contains(QStringLiteral("Commande num\u00e9ro %1").arg(numero)))
+                << a->Navigateur()->toPlainText().left(300).toStdString();
+            a->close();
+            return nom;
+        };
+        const auto f1 = [&page](FrmShowTextes& f, int numero) {
             f.show();
             f.activateWindow();
             QApplication::processEvents();
             QTest::keyClick(f.TxtLib, Qt::Key_F1);
-            FenetreAide* a = FenetreAide::Ouverte();
-            if (!a || !a->isVisible()) return std::string("(no help)");
-            const std::string page = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName().toStdString();
-            EXPECT_TRUE(a->Navigateur()->toPlainText().contains(
-                QStringLiteral("Commande num\u00e9ro %1").arg(numero)))
-                << a->Navigateur()->toPlainText().left(300).toStdString();
-            a->close();
-            return page;
+            return page(numero);
+        };
+        const auto bouton = [&page](FrmShowTextes& f, int numero) {
+            if (f.CmdAid->isHidden() || !f.CmdAid->isEnabled()) return std::string("(no button)");
+            f.CmdAid->click();
+            return page(numero);
         };
         struct Cas {
             int commande, famille;
@@ -531,6 +539,7 @@ TEST_F(PanneauxFamilles, F1InATextWindowOpensThePageOfItsTexts)
             FrmShowTextes* f = Lancer(fenetre, c.commande, c.famille);
             ASSERT_TRUE(f);
             EXPECT_EQ(f1(*f, c.commande), c.page);
+            EXPECT_EQ(bouton(*f, c.commande), c.page);
             f->close();
             QApplication::processEvents();
         }
@@ -538,6 +547,7 @@ TEST_F(PanneauxFamilles, F1InATextWindowOpensThePageOfItsTexts)
         ASSERT_TRUE(q);
         TextesFenetres::MontrerPanneau(*q, 542, QStringLiteral("Quiran"));
         EXPECT_EQ(f1(*q, 542), "542.htm");
+        EXPECT_EQ(bouton(*q, 542), "542.htm");
         FrmShowTextes::Decharger(9);
     });
 }

@@ -104,6 +104,14 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     CmdCan = new QPushButton(Ressources::Texte(8358), this);
     CmdCan->setObjectName(QStringLiteral("CmdCan"));
     connect(CmdCan, &QPushButton::clicked, this, &FrmShowTextes::reject);
+    CmdAid = new QPushButton(Ressources::Texte(1201), this);
+    CmdAid->setObjectName(QStringLiteral("CmdAid"));
+    CmdAid->setAutoDefault(false);
+    // Enabled once the program shows help (see AideDemandee's receivers).
+    CmdAid->setEnabled(false);
+    connect(CmdAid, &QPushButton::clicked, this, [this] { emit AideDemandee(false); });
+    CmdAid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmdAid, &QWidget::customContextMenuRequested, this, [this] { emit AideDemandee(true); });
     CmdPrint = new QPushButton(u'&' + Ressources::Texte(2042), this);
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmShowTextes::Imprimer);
@@ -123,6 +131,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     boutons->addWidget(CmdOk);
     boutons->addWidget(CliqSurOk);
     boutons->addWidget(CmdCan);
+    boutons->addWidget(CmdAid);
     boutons->addStretch();
     boutons->addWidget(CmdPrint);
     boutons->addWidget(CmdWordPad);

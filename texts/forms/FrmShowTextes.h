@@ -63,6 +63,7 @@ public:
     QTextBrowser* TxtLib;
     QPushButton* CmdOk;
     QPushButton* CmdCan;
+    QPushButton* CmdAid;   // Help: the page of the window's texts (right button: the other format)
     QPushButton* CmdPrint;
     QPushButton* CmdWordPad;
     QPushButton* CmdeMail;
@@ -141,6 +142,8 @@ signals:
     // Another method chosen in CmbForces (its number).
     void MethodeForcesChoisie(int methode);
     void SaisirDonnees();
+    // The Help button pressed (with the right button: the help in its other format).
+    void AideDemandee(bool autreFormat);
     void Exporter();
     void EnvoyerEmail();
     void ModifierModule();
