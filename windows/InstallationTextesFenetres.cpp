@@ -1514,6 +1514,8 @@ void Installer()
             *fenetre->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);
         for (const QString& e : erreurs) Messages::Afficher(e);
         RelierFenetre(*fenetre);
+        // The midpoint list's window (413) has no Help button.
+        fenetre->CmdAid->setVisible(CommandePrecedente != 413);
         // The Uranian texts of the natal chart show their panel (not the midpoint list of 413).
         if ((famille == 3 && CommandePrecedente == 463) || (famille == 5 && CommandePrecedente == 449))
             MontrerPanneau(*fenetre, CommandePrecedente, titre);
