@@ -31,6 +31,7 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
+#include "shell/PostMenu.h"
 #include "shell/CopiesSlots.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/FichiersReglages.h"
@@ -780,12 +781,15 @@ void PanneauEnfant(FrmShowTextes& f)
     CommandePrecedente = 558;
     GestionShowTextes::ChoisirModuleParFamille(7);
     f.DefinirChoix(QString(), ChoixTextes::ChargerEnfChk(Fichiers[size_t(LigneChoixModule)], CodeDemarrage));
+    // The language of the texts, offered under start code 78 only.
+    f.DefinirLangues(LanguesOffertes(558, 7), OptInt[180], LangueCourante);
     if (!f.property("generer").toBool()) {
         QObject::connect(&f, &FrmShowTextes::Generer, &f, [p = &f] {
             CommandePrecedente = 558;
             FamilleTextes = 7;
             GestionShowTextes::ChoisirModuleParFamille(7);
             Fichiers[size_t(LigneChoixModule)] = ChoixTextes::LigneEnfChk(p->Choix());
+            if (const int16_t langue = p->LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
             const Restaurer<bool> garde(AfficherClefsTextes);
             AfficherClefsTextes = ClefsSeulement(*p, 14);
             GarderOptionsFenetreCarte();
@@ -802,7 +806,12 @@ void TexteEnfant(bool depuisMenu)
 {
     CommandePrecedente = 558;
     FamilleTextes = 7;
-    LangueTextes = LangueCourante;
+    // The program's language, or under start code 78 the language kept for the texts among those
+    // of the module found.
+    GestionShowTextes::ChoisirModuleParFamille(7);
+    const bool choix = !LanguesOffertes(558, 7).empty();
+    LangueTextes = choix ? OptInt[180] : LangueCourante;
+    if (choix) LangueTextesChoisie = LangueTextes;
     GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(7);
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
@@ -1209,8 +1218,22 @@ bool SessionLibre()
 }
 
 // The buttons, menus and right click of a text window, joined once to what they do.
+// The Help button of a text window: the page of the window's texts, else of the command under way.
+void RelierAide(FrmShowTextes& f)
+{
+    f.CmdAid->setEnabled(true);
+    if (f.property("aideReliee").toBool()) return;
+    f.setProperty("aideReliee", true);
+    FrmShowTextes* p = &f;
+    QObject::connect(p, &FrmShowTextes::AideDemandee, p, [p](bool autreFormat) {
+        const int32_t sujet = p->ContexteAide();
+        PostMenu::AfficherAide(sujet > 0 ? sujet : CommandeCourante, autreFormat);
+    });
+}
+
 void RelierFenetre(FrmShowTextes& f)
 {
+    RelierAide(f);
     // Mail waits for the mail service: the button stays disabled without it.
     f.CmdeMail->setEnabled(bool(ServicesDispatch.EnvoyerParEmail));
     if (f.property("relie").toBool()) return;
@@ -1249,6 +1272,8 @@ void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre)
 {
     const int16_t famille = f.Famille();
     f.CommandeTexte = commande;
+    f.MajContexteAide();
+    RelierAide(f);
     f.setProperty("commandeTexte", int(commande));
     f.setProperty("familleTexte", int(famille));
     f.setProperty("titreTexte", titre);
@@ -1489,6 +1514,8 @@ void Installer()
             *fenetre->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);
         for (const QString& e : erreurs) Messages::Afficher(e);
         RelierFenetre(*fenetre);
+        // The midpoint list's window (413) has no Help button.
+        fenetre->CmdAid->setVisible(CommandePrecedente != 413);
         // The Uranian texts of the natal chart show their panel (not the midpoint list of 413).
         if ((famille == 3 && CommandePrecedente == 463) || (famille == 5 && CommandePrecedente == 449))
             MontrerPanneau(*fenetre, CommandePrecedente, titre);

@@ -11,6 +11,9 @@
 #include "core/CartesSlots.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
+#include "help/forms/FenetreAide.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
@@ -25,6 +28,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -108,6 +112,31 @@ bool RecrireParagraphe(const QString& chemin, const QString& clef, const QString
     f.open(QIODevice::ReadWrite);
     f.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime);
     return true;
+}
+
+// The language buttons of a window's language frame, and the one selected.
+QString Langues(const FrmShowTextes& f)
+{
+    QStringList l;
+    for (const QRadioButton* b : f.CadLangue->findChildren<QRadioButton*>()) l << b->text();
+    return l.join(u',');
+}
+
+QString LangueSelectionnee(const FrmShowTextes& f)
+{
+    for (const QRadioButton* b : f.CadLangue->findChildren<QRadioButton*>())
+        if (b->isChecked()) return b->text();
+    return {};
+}
+
+bool ChoisirLangue(FrmShowTextes& f, const QString& nom)
+{
+    for (QRadioButton* b : f.CadLangue->findChildren<QRadioButton*>())
+        if (b->text() == nom) {
+            b->click();
+            return b->isChecked();
+        }
+    return false;
 }
 
 FrmShowTextes* Lancer(FrmPelwick& fenetre, int commande, int famille)
@@ -363,6 +392,162 @@ TEST_F(PanneauxFamilles, TheHinduTextsPanelHasItsCaptionAndNoBox)
         EXPECT_FALSE(f->LibQor->isHidden());
         EXPECT_TRUE(f->QorChk.empty());
         EXPECT_TRUE(f->CadLangue->isHidden()) << "no module of the family to choose a language from";
+        FrmShowTextes::Decharger(9);
+    });
+}
+
+// Halvek's Uranian texts keep the language the user chose in their window when the window is
+// cancelled or closed: the next showing writes in it. The user's Uranian texts keep a language
+// through OK only.
+TEST_F(PanneauxFamilles, HalveksTextsKeepTheLanguageChosenWhenTheirWindowIsCancelled)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        Fichiers[53] = QString();
+        OptInt[180] = 0;
+        FrmShowTextes* h = Lancer(fenetre, 463, 3);
+        ASSERT_TRUE(h);
+        ASSERT_FALSE(h->CadLangue->isHidden());
+        EXPECT_EQ(LangueSelectionnee(*h).toStdString(), "Fran\u00e7ais");
+        const QString formule = FormuleEcrite();
+        ASSERT_FALSE(formule.isEmpty());
+        const QString italien = essai::PremiereLigneSource(QStringLiteral("HlvTxt"), QStringLiteral("IT"), formule);
+        ASSERT_FALSE(italien.isEmpty());
+        EXPECT_FALSE(essai::TexteAffiche(h->TxtLib->toPlainText()).contains(italien));
+
+        ASSERT_TRUE(ChoisirLangue(*h, QStringLiteral("Italiano")));
+        h->CmdCan->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(h->isVisible());
+        EXPECT_EQ(OptInt[180], 3);
+        EXPECT_EQ(LangueTextesChoisie, 3);
+        // Shown again from its menu item: Italian selected, the text in Italian.
+        h = Lancer(fenetre, 463, 3);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(LangueSelectionnee(*h).toStdString(), "Italiano");
+        EXPECT_TRUE(essai::TexteAffiche(h->TxtLib->toPlainText()).contains(italien)) << h->TxtLib->toPlainText().toStdString();
+
+        // The user's Uranian texts: a language chosen and cancelled is not kept.
+        FrmShowTextes* f = Lancer(fenetre, 449, 5);
+        ASSERT_TRUE(f);
+        ASSERT_FALSE(f->CadLangue->isHidden());
+        ASSERT_TRUE(ChoisirLangue(*f, QStringLiteral("Espa\u00f1ol")));
+        f->CmdCan->click();
+        EXPECT_EQ(OptInt[180], 3);
+
+        // Halvek's window closed from its title bar cancels it: Spanish kept.
+        ASSERT_TRUE(ChoisirLangue(*h, QStringLiteral("Espa\u00f1ol")));
+        h->close();
+        EXPECT_EQ(OptInt[180], 4);
+        EXPECT_EQ(LangueTextesChoisie, 4);
+        OptInt[180] = 0;
+        f->close();
+    });
+}
+
+// Under start code 78 the children's portrait offers the languages of its module (French, Italian
+// and Spanish in the French program); the one chosen writes the portrait and is kept for the next.
+// Otherwise the portrait is written in the program's language with no language to choose.
+TEST_F(PanneauxFamilles, TheChildrensPortraitOffersItsLanguagesUnderStartCode78)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        Fichiers[81] = QString();
+        OptInt[180] = 0;
+        const QString mercure = essai::PremiereLigneSource(QStringLiteral("EnfTxt"), QStringLiteral("FR"),
+                                                           QStringLiteral("{P2} {S2}"));
+        const QString mercurio = essai::PremiereLigneSource(QStringLiteral("EnfTxt"), QStringLiteral("IT"),
+                                                            QStringLiteral("{P2} {S2}"));
+        ASSERT_FALSE(mercure.isEmpty());
+        ASSERT_FALSE(mercurio.isEmpty());
+        FrmShowTextes* f = Lancer(fenetre, 558, 7);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->CadLangue->isHidden()) << "no language to choose outside start code 78";
+        f->CmdCan->click();
+
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 78;
+        f = Lancer(fenetre, 558, 7);
+        ASSERT_TRUE(f);
+        EXPECT_FALSE(f->CadLangue->isHidden());
+        EXPECT_EQ(Langues(*f).toStdString(), "Fran\u00e7ais,Italiano,Espa\u00f1ol");
+        EXPECT_EQ(LangueSelectionnee(*f).toStdString(), "Fran\u00e7ais");
+        EXPECT_TRUE(essai::TexteAffiche(f->TxtLib->toPlainText()).contains(mercure));
+        f->show();
+        QApplication::processEvents();
+        EXPECT_LT(f->CadLangue->y(), f->QorChk[0]->y()) << "the language of the texts heads the panel";
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_558L")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_558L"));
+
+        ASSERT_TRUE(ChoisirLangue(*f, QStringLiteral("Italiano")));
+        EXPECT_FALSE(f->CliqSurOk->isHidden());
+        f->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_EQ(OptInt[180], 3);
+        const QString texte = essai::TexteAffiche(f->TxtLib->toPlainText());
+        EXPECT_TRUE(texte.contains(mercurio)) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(mercure));
+        EXPECT_EQ(LangueSelectionnee(*f).toStdString(), "Italiano") << "the panel loaded again";
+        // From the menu again: still Italian.
+        f->CmdCan->click();
+        f = Lancer(fenetre, 558, 7);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(essai::TexteAffiche(f->TxtLib->toPlainText()).contains(mercurio));
+        OptInt[180] = 0;
+        f->close();
+    });
+}
+
+// F1 anywhere in a text window, and its Help button, open the help page of the window's texts (not
+// that of the chart command under way): the page of the text command for the program's and the
+// user's texts, the family's own page for the others.
+TEST_F(PanneauxFamilles, F1InATextWindowOpensThePageOfItsTexts)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        // The page the help window shows (checked against the number the page names), then closed.
+        const auto page = [](int numero) {
+            FenetreAide* a = FenetreAide::Ouverte();
+            if (!a || !a->isVisible()) return std::string("(no help)");
+            const std::string nom = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName().toStdString();
+            EXPECT_TRUE(a->Navigateur()->toPlainText().contains(QStringLiteral("Commande num\u00e9ro %1").arg(numero)))
+                << a->Navigateur()->toPlainText().left(300).toStdString();
+            a->close();
+            return nom;
+        };
+        const auto f1 = [&page](FrmShowTextes& f, int numero) {
+            f.show();
+            f.activateWindow();
+            QApplication::processEvents();
+            QTest::keyClick(f.TxtLib, Qt::Key_F1);
+            return page(numero);
+        };
+        const auto bouton = [&page](FrmShowTextes& f, int numero) {
+            if (f.CmdAid->isHidden() || !f.CmdAid->isEnabled()) return std::string("(no button)");
+            f.CmdAid->click();
+            return page(numero);
+        };
+        struct Cas {
+            int commande, famille;
+            const char* page;
+        };
+        for (const Cas& c : {Cas{463, 3, "463.htm"}, Cas{449, 5, "449.htm"}, Cas{558, 7, "558.htm"},
+                             Cas{421, 1, "421.htm"}, Cas{441, 2, "441.htm"}}) {
+            SCOPED_TRACE(c.commande);
+            FrmShowTextes* f = Lancer(fenetre, c.commande, c.famille);
+            ASSERT_TRUE(f);
+            EXPECT_EQ(f1(*f, c.commande), c.page);
+            EXPECT_EQ(bouton(*f, c.commande), c.page);
+            f->close();
+            QApplication::processEvents();
+        }
+        FrmShowTextes* q = FrmShowTextes::Fenetre(9, true);
+        ASSERT_TRUE(q);
+        TextesFenetres::MontrerPanneau(*q, 542, QStringLiteral("Quiran"));
+        EXPECT_EQ(f1(*q, 542), "542.htm");
+        EXPECT_EQ(bouton(*q, 542), "542.htm");
         FrmShowTextes::Decharger(9);
     });
 }

@@ -1429,6 +1429,7 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
         // The report shows in the Uranian family's text window.
         FrmShowTextes* f = FrmShowTextes::Fenetre(3, false);
         ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->CmdAid->isHidden()) << "no Help button in the midpoint list's window";
         const QString texte = f->TxtLib->toPlainText();
         SCOPED_TRACE(texte.toStdString());
         // The report lines: "A/B position (minutes', months)".

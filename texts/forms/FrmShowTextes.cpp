@@ -7,7 +7,9 @@
 #include "core/MiseEnForme.h"
 #include "charts/LibellesSaisie.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "texts/Abreviations.h"
 #include "texts/Rtf.h"
+#include "options/Options.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -102,6 +104,14 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     CmdCan = new QPushButton(Ressources::Texte(8358), this);
     CmdCan->setObjectName(QStringLiteral("CmdCan"));
     connect(CmdCan, &QPushButton::clicked, this, &FrmShowTextes::reject);
+    CmdAid = new QPushButton(Ressources::Texte(1201), this);
+    CmdAid->setObjectName(QStringLiteral("CmdAid"));
+    CmdAid->setAutoDefault(false);
+    // Enabled once the program shows help (see AideDemandee's receivers).
+    CmdAid->setEnabled(false);
+    connect(CmdAid, &QPushButton::clicked, this, [this] { emit AideDemandee(false); });
+    CmdAid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmdAid, &QWidget::customContextMenuRequested, this, [this] { emit AideDemandee(true); });
     CmdPrint = new QPushButton(u'&' + Ressources::Texte(2042), this);
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmShowTextes::Imprimer);
@@ -121,6 +131,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     boutons->addWidget(CmdOk);
     boutons->addWidget(CliqSurOk);
     boutons->addWidget(CmdCan);
+    boutons->addWidget(CmdAid);
     boutons->addStretch();
     boutons->addWidget(CmdPrint);
     boutons->addWidget(CmdWordPad);
@@ -231,6 +242,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     l->addLayout(haut, 1);
     l->addLayout(boutons);
     resize(640, 460);
+    MajContexteAide();
 }
 
 FrmShowTextes::~FrmShowTextes()
@@ -252,6 +264,7 @@ void FrmShowTextes::MontrerTexte(const QString& titre, const QString& rtf)
     JourTheme0Memo = JourJulienSlot[0];
     JourTheme1Memo = JourJulienSlot[1];
     for (QPushButton* b : {CmdPrint, CmdWordPad, CmdeMail}) b->setEnabled(true);
+    MajContexteAide();
     show();
     raise();
     if (TxtLib->isVisible()) TxtLib->setFocus();
@@ -408,8 +421,33 @@ bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
     return QDialog::eventFilter(objet, e);
 }
 
+void FrmShowTextes::MemoriserLangueTextes()
+{
+    if (m_famille != 3 || !ChoixVisible()) return;
+    if (const int16_t langue = LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
+}
+
+int32_t FrmShowTextes::ContexteAide() const
+{
+    switch (m_famille) {
+    case 0: return 323;
+    case 1:
+    case 2:
+    case 4: return CommandeTexte;
+    case 3: return 463;
+    case 5: return 449;
+    case 6: return 468;
+    case 7: return 558;
+    case 9: return 542;
+    default: return 0;
+    }
+}
+
+void FrmShowTextes::MajContexteAide() { setProperty("HelpContextID", qlonglong(ContexteAide())); }
+
 void FrmShowTextes::Annuler()
 {
+    MemoriserLangueTextes();
     TxtLib->clear();
     hide();
     if (FamilleValide(m_famille)) g_ouvertes[size_t(m_famille)] = false;

@@ -63,6 +63,7 @@ public:
     QTextBrowser* TxtLib;
     QPushButton* CmdOk;
     QPushButton* CmdCan;
+    QPushButton* CmdAid;   // Help: the page of the window's texts (right button: the other format)
     QPushButton* CmdPrint;
     QPushButton* CmdWordPad;
     QPushButton* CmdeMail;
@@ -114,8 +115,20 @@ public:
     // 18 to 25 only, then none. Other families: nothing.
     void SelectionRapide();
     int NbClicsLibQor = 0;
-    // Cancel: the text emptied, the window hidden; the instance stays.
+    // Cancel: the language chosen in the Uranian texts' window kept (MemoriserLangueTextes), the
+    // text emptied, the window hidden; the instance stays.
     void Annuler();
+    // In the window of Halvek's Uranian texts (family 3) with its language frame shown: the
+    // language selected there becomes the language of the texts (LangueTextesChoisie and integer
+    // option 180), also when the user cancels. Other families keep a language only through OK.
+    void MemoriserLangueTextes();
+    // The help context of the window (the page F1 opens from anywhere in it), by family: the
+    // author portrait 323, the program's and the user's texts and the studies their text command,
+    // Halvek's Uranian texts 463, the user's 449, the karmic study 468, the children's portrait 558,
+    // the Hindu texts 542, other families none (0).
+    int32_t ContexteAide() const;
+    // Gives the window its help context for the text command it now serves.
+    void MajContexteAide();
     // What activation does (run by the window system when the window becomes active).
     void Activer();
     void Desactiver();
@@ -129,6 +142,8 @@ signals:
     // Another method chosen in CmbForces (its number).
     void MethodeForcesChoisie(int methode);
     void SaisirDonnees();
+    // The Help button pressed (with the right button: the help in its other format).
+    void AideDemandee(bool autreFormat);
     void Exporter();
     void EnvoyerEmail();
     void ModifierModule();
