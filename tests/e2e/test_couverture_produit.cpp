@@ -74,6 +74,22 @@ void Transits(QStringList& l, const QString& code, int premier, int dernier)
     }
 }
 
+// Anne Martin's chart, the product's window opened from the main window's item with the studies
+// of the choice line ticked, then OK: the window showing the studies (null when none opened).
+FrmOrvane* OuvrirEtudesAnne(const QString& choix)
+{
+    EssaiCartes::CarteAnne();
+    FrmOrvane::Decharger();
+    Fichiers[83] = choix;
+    A2::CliquerProduitTextes();
+    QApplication::processEvents();
+    FrmOrvane* f = FrmOrvane::Fenetre(false);
+    if (!f) return nullptr;
+    f->CmdOk->click();
+    QApplication::processEvents();
+    return f;
+}
+
 // The keywords of the keyword file the product ships (its UTF-8 source).
 std::vector<Orvane::MotClef> MotsClefsLivres()
 {
@@ -324,17 +340,9 @@ namespace essai_couverture_produit {
 TEST_F(CouvertureProduit, TheShippedModuleShowsTheStudysPicturesInTheWindow)
 {
     Executer([](FrmPelwick&) {
-        EssaiCartes::CarteAnne();
-        FrmOrvane::Decharger();
-        Fichiers[83] = QStringLiteral("010100000000000000");
-        A2::CliquerProduitTextes();
-        QApplication::processEvents();
-        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        FrmOrvane* f = OuvrirEtudesAnne(QStringLiteral("010100000000000000"));
         ASSERT_NE(f, nullptr);
-        f->CmdOk->click();
-        QApplication::processEvents();
         QStringList images;
-        QString avantCaption;
         for (QTextBlock b = f->TxtLib->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 if (const QTextCharFormat c = it.fragment().charFormat(); c.isImageFormat())
@@ -376,17 +384,10 @@ TEST_F(CouvertureProduit, TheSynthesisRanksTheShippedKeywordsWithTheirCards)
         EXPECT_EQ(secteurs, 4) << m.carte << ": the four house sectors are read before the keyword is complete";
     }
     Executer([](FrmPelwick&) {
-        EssaiCartes::CarteAnne();
-        FrmOrvane::Decharger();
         QString choix(18, u'0');
         choix[Orvane::kSynthese] = u'1';
-        Fichiers[83] = choix;
-        A2::CliquerProduitTextes();
-        QApplication::processEvents();
-        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        FrmOrvane* f = OuvrirEtudesAnne(choix);
         ASSERT_NE(f, nullptr);
-        f->CmdOk->click();
-        QApplication::processEvents();
         int hautes = 0, basses = 0;
         for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) {
             const QString c = DocumentTexte.Clefs[0].value(i);
