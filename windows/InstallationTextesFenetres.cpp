@@ -775,6 +775,24 @@ void PanneauUranien(FrmShowTextes& f, int16_t commande)
     }
 }
 
+// The midpoint report's panel (Halvek's family, 413): no boxes, the language frame alone when it
+// offers a choice (a click keeps the language for the next report, the window's own handler); the
+// methods and orbs are the author's, as in the family's other texts.
+void PanneauMiPoints(FrmShowTextes& f)
+{
+    FamilleTextes = 3;
+    CommandePrecedente = 413;
+    GestionShowTextes::ChoisirModuleParFamille(3);
+    f.DefinirChoix(QString(), {});
+    f.DefinirLangues(LanguesOffertes(413, 3), OptInt[180], LangueCourante);
+    if (f.CadLangue->isHidden()) f.CacherChoix();
+    f.CadForces->hide();
+    f.CmdMoins1R->hide();
+    f.CmdPlus1R->hide();
+    const bool auteur = CodeDemarrage != 163 && CodeDemarrage != 164;
+    if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenOptions"))) m->menuAction()->setVisible(!auteur);
+}
+
 void PanneauEnfant(FrmShowTextes& f)
 {
     FamilleTextes = 7;
@@ -1514,13 +1532,17 @@ void Installer()
             *fenetre->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);
         for (const QString& e : erreurs) Messages::Afficher(e);
         RelierFenetre(*fenetre);
-        // The midpoint list's window (413) has no Help button.
-        fenetre->CmdAid->setVisible(CommandePrecedente != 413);
-        // The Uranian texts of the natal chart show their panel (not the midpoint list of 413).
+        // The Uranian texts of the natal chart show their panel; the midpoint report (413) only
+        // the language of its texts.
         if ((famille == 3 && CommandePrecedente == 463) || (famille == 5 && CommandePrecedente == 449))
             MontrerPanneau(*fenetre, CommandePrecedente, titre);
+        else if (famille == 3 && CommandePrecedente == 413)
+            PanneauMiPoints(*fenetre);
         else if (famille == 3 || famille == 5)
             fenetre->CacherChoix();
+        // The midpoint report's own layout (no OK, Help or data entry), or the window's buttons
+        // given back when it served the report before.
+        fenetre->DisposerModeMiPoints();
     };
 }
 

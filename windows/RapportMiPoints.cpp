@@ -128,6 +128,10 @@ void Rapporter(int16_t point, double degres)
         c = m[debut].position;
     }
 
+    // The report is written in the language kept for the texts (integer option 180, the language
+    // the report's window keeps when the user clicks it).
+    const Restaurer<int16_t> choisie(LangueTextesChoisie);
+    if (OptInt[180] >= 1 && OptInt[180] <= 5) LangueTextesChoisie = OptInt[180];
     TextesUraniens::ChoisirModuleUranien();
     if (FichierTexteCourant.isEmpty()) {
         Messages::Afficher(Ressources::Texte(1574), NomModuleTexte + GestionShowTextes::CodeLangueModule(LangueTextes));

@@ -29,6 +29,8 @@
 #include "windows/KorbelFrm.h"
 #include "windows/FrmShowPopUp.h"
 #include <QTextEdit>
+#include <QScreen>
+#include <QMenu>
 #include "windows/TableauDirections.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
@@ -1395,7 +1397,9 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
         const InstantaneOptions options = InstantaneOptions::Prendre();
         const Restaurer<int16_t> choisie(LangueTextesChoisie);
         const Restaurer<float> harmonique(HarmoniqueCarte);
+        // The report in English, the language kept for the texts.
         LangueTextesChoisie = 2;
+        OptInt[180] = 2;
         // The line of a midpoint 7 arc minutes ahead, and one exactly at the position.
         EXPECT_EQ(RapportMiPoints::LigneMiPoint(QStringLiteral("Su"), QStringLiteral("Ma"), 5.0, 7.0 / 60),
                   QStringLiteral("Su/Ma ") + MiseEnForme::FormatAngle(5.0, 37) + QStringLiteral(" (7', ") +
@@ -1495,6 +1499,160 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
     });
 }
 
+// The midpoint report's window as the user meets it: the midpoint list from its menu item, then
+// the report of its selected Sun/Mars value (the grid's pop-up menu). The window has no OK, Help or
+// data-entry button, no Init or Edit menu and no "click OK" notice; "Quitter" closes it; its
+// output buttons are enabled at once; it stands at the right of the screen. Its language frame
+// offers the languages of Halvek's module (French, Italian and Spanish in the French program): a
+// click keeps the language at once for the next report (the report shown stays as it is), and
+// Quit keeps the language selected. Halvek's natal texts (463) in the same window have their OK,
+// data entry and Init menu again, and there a click on a language waits for OK.
+TEST_F(Uranien, TheMidpointReportsWindowHasNoOkAndKeepsTheLanguageClickedForTheNextReport)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int16_t> choisie(LangueTextesChoisie);
+        ASSERT_EQ(LangueCourante, 1);
+        OptInt[180] = 1;
+        LangueTextesChoisie = 1;
+        OptInt[18] = 0;   // joined layout: name, value, entry number
+        // The first line of Sun/Mars's paragraph in each language of the module's sources.
+        std::map<QString, QString> soleilMars;
+        for (const char* l : {"FR", "IT", "SP"}) {
+            soleilMars[QLatin1String(l)] =
+                essai::PremiereLigneSource(QStringLiteral("HlvTxt"), QLatin1String(l), QStringLiteral("{P0} {P4}"));
+            ASSERT_FALSE(soleilMars[QLatin1String(l)].isEmpty()) << l;
+        }
+        QAction* liste = ActionMenu(fenetre.menuBar(), 413);
+        ASSERT_NE(liste, nullptr);
+        ASSERT_TRUE(liste->isEnabled());
+        // The midpoint list from the menu, Sun/Mars's value selected, the report asked.
+        const QString paire = GestionOptions::NomPoint(0) + QStringLiteral(" / ") + GestionOptions::NomPoint(4);
+        const auto rapport = [&]() -> FrmShowTextes* {
+            liste->trigger();
+            QApplication::processEvents();
+            FrmDonne* tableau = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            if (!tableau) return nullptr;
+            const GrilleTableau& g = tableau->Modele().grille();
+            for (size_t groupe = 0; groupe < 5; ++groupe)
+                for (size_t l = 0; l < g.lignes.size(); ++l)
+                    if (g.texte(l, groupe * 3) == paire) {
+                        tableau->ChoisirCellule(int(l), int(groupe * 3 + 1));
+                        MenusPopup::Cliquer(MenuContextuel::Gri, 8);
+                        QApplication::processEvents();
+                        return FrmShowTextes::Fenetre(3, false);
+                    }
+            return nullptr;
+        };
+        const auto texte = [](const FrmShowTextes* f) { return essai::TexteAffiche(f->TxtLib->toPlainText()); };
+        const auto langues = [](const FrmShowTextes* f) {
+            QStringList l;
+            for (const QRadioButton* b : f->CadLangue->findChildren<QRadioButton*>()) l << b->text();
+            return l.join(u',').toStdString();
+        };
+        const auto selectionnee = [](const FrmShowTextes* f) {
+            for (const QRadioButton* b : f->CadLangue->findChildren<QRadioButton*>())
+                if (b->isChecked()) return b->text().toStdString();
+            return std::string();
+        };
+        const auto bouton = [](const FrmShowTextes* f, const QString& nom) -> QRadioButton* {
+            for (QRadioButton* b : f->CadLangue->findChildren<QRadioButton*>())
+                if (b->text() == nom) return b;
+            return nullptr;
+        };
+        const auto menuVisible = [](const FrmShowTextes* f, const char* nom) {
+            const QMenu* m = f->findChild<QMenu*>(QLatin1String(nom));
+            return m && m->menuAction()->isVisible();
+        };
+
+        FrmShowTextes* f = rapport();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(texte(f).contains(soleilMars[QStringLiteral("FR")])) << texte(f).toStdString();
+        // The buttons as the user sees them.
+        EXPECT_TRUE(f->CmdOk->isHidden());
+        EXPECT_TRUE(f->CmdSaisie->isHidden()) << "no data entry in the report";
+        EXPECT_TRUE(f->CmdAid->isHidden());
+        EXPECT_TRUE(f->CliqSurOk->isHidden()) << "no OK to click";
+        EXPECT_FALSE(f->CmdCan->isHidden());
+        EXPECT_EQ(f->CmdCan->text().toStdString(), "&Quitter");
+        EXPECT_TRUE(f->CmdPrint->isEnabled());
+        EXPECT_TRUE(f->CmdWordPad->isEnabled());
+        EXPECT_FALSE(menuVisible(f, "MenIni1")) << "no preset of points";
+        EXPECT_FALSE(menuVisible(f, "MenOptions")) << "the author's methods and orbs";
+        EXPECT_FALSE(f->menEdi->isVisible());
+        // At the right of the screen: 0.55 of its width from 0.4 of it, 0.9 of its height from 0.05
+        // (no narrower than the window's least size, on a small screen).
+        const QRect ecran = f->screen()->geometry();
+        EXPECT_NEAR(f->frameGeometry().left(), ecran.left() + 0.4 * ecran.width(), 1);
+        EXPECT_NEAR(f->frameGeometry().top(), ecran.top() + 0.05 * ecran.height(), 1);
+        EXPECT_NEAR(f->width(), std::max(0.55 * ecran.width(), double(f->minimumSizeHint().width())), 1);
+        EXPECT_NEAR(f->height(), std::max(0.9 * ecran.height(), double(f->minimumSizeHint().height())), 1);
+        EXPECT_GT(f->width(), 400);
+        EXPECT_GT(f->height(), 500);
+        // The language of the texts: the module's languages, the one kept selected.
+        ASSERT_FALSE(f->CadLangue->isHidden());
+        EXPECT_TRUE(f->CadLangue->isVisibleTo(f));
+        EXPECT_EQ(langues(f), "Fran\u00e7ais,Italiano,Espa\u00f1ol");
+        EXPECT_EQ(selectionnee(f), "Fran\u00e7ais");
+        EXPECT_TRUE(f->QorChk.empty()) << "no boxes in the report's panel";
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_413")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_413"));
+
+        // Italian clicked: kept at once; the report shown stays in French until the next one.
+        QRadioButton* italien = bouton(f, QStringLiteral("Italiano"));
+        ASSERT_NE(italien, nullptr);
+        italien->click();
+        EXPECT_EQ(OptInt[180], 3);
+        EXPECT_EQ(LangueTextesChoisie, 3);
+        EXPECT_TRUE(f->CliqSurOk->isHidden());
+        EXPECT_TRUE(texte(f).contains(soleilMars[QStringLiteral("FR")]));
+        f = rapport();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(texte(f).contains(soleilMars[QStringLiteral("IT")])) << texte(f).toStdString();
+        EXPECT_FALSE(texte(f).contains(soleilMars[QStringLiteral("FR")]));
+        EXPECT_EQ(selectionnee(f), "Italiano");
+
+        // Spanish selected without a click on it (the keyboard), then Quit: kept too.
+        QRadioButton* espagnol = bouton(f, QStringLiteral("Espa\u00f1ol"));
+        ASSERT_NE(espagnol, nullptr);
+        espagnol->setChecked(true);
+        EXPECT_EQ(OptInt[180], 3);
+        f->CmdCan->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(OptInt[180], 4);
+        EXPECT_EQ(LangueTextesChoisie, 4);
+        f = rapport();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(texte(f).contains(soleilMars[QStringLiteral("SP")])) << texte(f).toStdString();
+        EXPECT_EQ(selectionnee(f), "Espa\u00f1ol");
+
+        // Halvek's natal texts in the same window: OK, data entry, Help and the Init menu again.
+        QAction* halvek = ActionMenu(fenetre.menuBar(), 463);
+        ASSERT_NE(halvek, nullptr);
+        ASSERT_TRUE(halvek->isEnabled());
+        halvek->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(FrmShowTextes::Fenetre(3, false), f);
+        EXPECT_FALSE(f->CmdOk->isHidden());
+        EXPECT_FALSE(f->CmdSaisie->isHidden());
+        EXPECT_EQ(f->CmdSaisie->text().toStdString(), "Saisie des Donn\u00e9es");
+        EXPECT_FALSE(f->CmdAid->isHidden());
+        EXPECT_TRUE(f->CmdOk->isDefault());
+        EXPECT_EQ(f->CmdCan->text().toStdString(), "&Quitter");
+        EXPECT_TRUE(menuVisible(f, "MenIni1"));
+        EXPECT_EQ(f->QorChk.size(), 27u);
+        // There a click on a language waits for OK.
+        QRadioButton* francais = bouton(f, QStringLiteral("Fran\u00e7ais"));
+        ASSERT_NE(francais, nullptr);
+        francais->click();
+        EXPECT_EQ(OptInt[180], 4);
+        EXPECT_FALSE(f->CliqSurOk->isHidden());
+        f->close();
+        options.Remettre();
+    });
+}
 
 // The crown wheel's dial ring: with OptInt(41) the ring of the natal chart is graduated by the
 // dial's rules, a long tick and a label every 10 degrees (the degree within the sign), none without.

@@ -26,11 +26,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -101,7 +103,9 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
         if (ChoixVisible()) emit Generer();
         else Annuler();
     });
-    CmdCan = new QPushButton(Ressources::Texte(8358), this);
+    // "&Quitter": text 3499 carries its own mnemonic mark.
+    const QString quitter = Ressources::Texte(3499);
+    CmdCan = new QPushButton(quitter.startsWith(u'&') ? quitter : u'&' + quitter, this);
     CmdCan->setObjectName(QStringLiteral("CmdCan"));
     connect(CmdCan, &QPushButton::clicked, this, &FrmShowTextes::reject);
     CmdAid = new QPushButton(Ressources::Texte(1201), this);
@@ -282,9 +286,13 @@ void FrmShowTextes::DefinirLangues(const std::vector<int16_t>& langues, int16_t 
         b->setObjectName(QStringLiteral("ChxLng%1").arg(k));
         b->setProperty("langue", int(l));
         CadLangue->layout()->addWidget(b);
-        // Another language waits for OK.
+        // Another language waits for OK; the midpoint report has no OK: the language clicked is
+        // kept at once for the next report.
         connect(b, &QRadioButton::toggled, CliqSurOk, [this](bool c) {
-            if (c) CliqSurOk->show();
+            if (c && !ModeMiPoints()) CliqSurOk->show();
+        });
+        connect(b, &QRadioButton::clicked, this, [this] {
+            if (CommandeCarte == 413 || CommandeTexte == 413) MemoriserLangueTextes();
         });
         // The chosen language's button, else the first one.
         if (!aChoisir || l == choisie) aChoisir = b;
@@ -423,8 +431,39 @@ bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
 
 void FrmShowTextes::MemoriserLangueTextes()
 {
-    if (m_famille != 3 || !ChoixVisible()) return;
+    if (m_famille != 3 || !ChoixVisible() || !CadLangue->isVisibleTo(this)) return;
     if (const int16_t langue = LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
+}
+
+QRect FrmShowTextes::GeometrieMiPoints(const QRect& ecran)
+{
+    return QRect(ecran.left() + int(std::lround(0.4 * ecran.width())), ecran.top() + int(std::lround(0.05 * ecran.height())),
+                 int(std::lround(0.55 * ecran.width())), int(std::lround(0.9 * ecran.height())));
+}
+
+void FrmShowTextes::DisposerModeMiPoints()
+{
+    const bool m = ModeMiPoints();
+    CmdAid->setVisible(!m);
+    if (!m && !m_modeMiPoints) return;
+    m_modeMiPoints = m;
+    CmdSaisie->setVisible(!m);
+    CmdOk->setVisible(!m);
+    CmdOk->setDefault(!m);
+    if (auto* init = findChild<QMenu*>(QStringLiteral("MenIni1"))) init->menuAction()->setVisible(!m);
+    menEdi->setVisible(!m);
+    if (!m) return;
+    CliqSurOk->hide();
+    // The report is there: it may be printed or exported at once (mail follows its service).
+    CmdPrint->setEnabled(true);
+    CmdWordPad->setEnabled(true);
+    // The hidden buttons first leave the layout's least size.
+    if (layout()) layout()->activate();
+    if (const QScreen* ecran = screen()) {
+        const QRect g = GeometrieMiPoints(ecran->geometry());
+        resize(g.size());
+        move(g.topLeft());
+    }
 }
 
 int32_t FrmShowTextes::ContexteAide() const
@@ -479,7 +518,7 @@ void FrmShowTextes::Activer()
     CommandeCourante = CommandeCarte;
     // The charts changed since the window was last left (or it is the first activation): the
     // text shown no longer matches them.
-    if (ChoixVisible() && (JourTheme0Memo != JourJulienSlot[0] || JourTheme1Memo != JourJulienSlot[1]))
+    if (ChoixVisible() && !ModeMiPoints() && (JourTheme0Memo != JourJulienSlot[0] || JourTheme1Memo != JourJulienSlot[1]))
         CliqSurOk->show();
     emit Activee();
 }

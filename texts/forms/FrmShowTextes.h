@@ -18,6 +18,7 @@
 #include "texts/ChoixTextes.h"
 
 #include <QDialog>
+#include <QRect>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,16 @@ public:
     static bool Ouverte(int16_t famille);
 
     int16_t Famille() const { return m_famille; }
+    // The midpoint-list mode: the window serves the Uranian midpoint report (413).
+    bool ModeMiPoints() const { return CommandeTexte == 413; }
+    // Lays the window out for the text it now serves. The midpoint report has no OK, Help or
+    // data-entry button, no Init or Edit menu and no "click OK" notice; its output buttons are
+    // enabled at once and it stands at the right of the screen (0.55 of its width and 0.9 of its
+    // height, 0.4 of the width from the left, 0.05 of the height from the top). Leaving the mode
+    // gives the window its buttons and menus back.
+    void DisposerModeMiPoints();
+    // The place of the midpoint report's window on a screen.
+    static QRect GeometrieMiPoints(const QRect& ecran);
 
     // What the window serves, written when a text is made: the text command (the tag of TxtLib),
     // the chart command at that time (the tag of TxtDuree) and the text's title (the tag of CmdOk).
@@ -121,6 +132,8 @@ public:
     // In the window of Halvek's Uranian texts (family 3) with its language frame shown: the
     // language selected there becomes the language of the texts (LangueTextesChoisie and integer
     // option 180), also when the user cancels. Other families keep a language only through OK.
+    // In the midpoint report (413) a click on a language keeps it at once: the next report is
+    // written in it.
     void MemoriserLangueTextes();
     // The help context of the window (the page F1 opens from anywhere in it), by family: the
     // author portrait 323, the program's and the user's texts and the studies their text command,
@@ -158,6 +171,7 @@ protected:
 
 private:
     int16_t m_famille;
+    bool m_modeMiPoints = false;   // laid out for the midpoint report
     ChoixTextes::Liste m_liste;
     std::vector<QHBoxLayout*> m_rangees;   // the rows of two boxes
 };
