@@ -1612,7 +1612,7 @@ TEST_F(Uranien, TheMidpointReportsWindowHasNoOkAndKeepsTheLanguageClickedForTheN
         EXPECT_FALSE(texte(f).contains(soleilMars[QStringLiteral("FR")]));
         EXPECT_EQ(selectionnee(f), "Italiano");
 
-        // Spanish selected without a click on it (the keyboard), then Quit: kept too.
+        // Spanish selected but not clicked, then Quit: Quit keeps it too.
         QRadioButton* espagnol = bouton(f, QStringLiteral("Espa\u00f1ol"));
         ASSERT_NE(espagnol, nullptr);
         espagnol->setChecked(true);
@@ -1627,6 +1627,15 @@ TEST_F(Uranien, TheMidpointReportsWindowHasNoOkAndKeepsTheLanguageClickedForTheN
         EXPECT_TRUE(f->isVisible());
         EXPECT_TRUE(texte(f).contains(soleilMars[QStringLiteral("SP")])) << texte(f).toStdString();
         EXPECT_EQ(selectionnee(f), "Espa\u00f1ol");
+
+        // Italian kept in the options by an earlier session, no language chosen in this one: the
+        // report is written in Italian all the same.
+        OptInt[180] = 3;
+        LangueTextesChoisie = 0;
+        f = rapport();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(texte(f).contains(soleilMars[QStringLiteral("IT")])) << texte(f).toStdString();
+        EXPECT_EQ(selectionnee(f), "Italiano");
 
         // Halvek's natal texts in the same window: OK, data entry, Help and the Init menu again.
         QAction* halvek = ActionMenu(fenetre.menuBar(), 463);
@@ -1647,7 +1656,7 @@ TEST_F(Uranien, TheMidpointReportsWindowHasNoOkAndKeepsTheLanguageClickedForTheN
         QRadioButton* francais = bouton(f, QStringLiteral("Fran\u00e7ais"));
         ASSERT_NE(francais, nullptr);
         francais->click();
-        EXPECT_EQ(OptInt[180], 4);
+        EXPECT_EQ(OptInt[180], 3);
         EXPECT_FALSE(f->CliqSurOk->isHidden());
         f->close();
         options.Remettre();
