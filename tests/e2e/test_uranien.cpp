@@ -1606,8 +1606,12 @@ TEST_F(Uranien, TheMidpointReportsWindowHasNoOkAndKeepsTheLanguageClickedForTheN
         EXPECT_EQ(LangueTextesChoisie, 3);
         EXPECT_TRUE(f->CliqSurOk->isHidden());
         EXPECT_TRUE(texte(f).contains(soleilMars[QStringLiteral("FR")]));
+        // The size the user gives the window stays while it serves the report.
+        f->resize(f->width() + 40, f->height() - 60);
+        const QSize taille = f->size();
         f = rapport();
         ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->size(), taille);
         EXPECT_TRUE(texte(f).contains(soleilMars[QStringLiteral("IT")])) << texte(f).toStdString();
         EXPECT_FALSE(texte(f).contains(soleilMars[QStringLiteral("FR")]));
         EXPECT_EQ(selectionnee(f), "Italiano");

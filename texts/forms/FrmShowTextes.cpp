@@ -367,7 +367,8 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
         QorChk.push_back(boite);
     }
     if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->show();
-    if (width() < 800) resize(800, std::max(height(), 560));
+    // Room for the panel beside the text (the midpoint report's window is placed by its mode).
+    if (width() < 800 && !ModeMiPoints()) resize(800, std::max(height(), 560));
 }
 
 void FrmShowTextes::CacherChoix()
@@ -446,6 +447,8 @@ void FrmShowTextes::DisposerModeMiPoints()
     const bool m = ModeMiPoints();
     CmdAid->setVisible(!m);
     if (!m && !m_modeMiPoints) return;
+    // Placed when the window takes the mode; while it serves the report the user's size stays.
+    const bool placer = m && !m_modeMiPoints;
     m_modeMiPoints = m;
     CmdSaisie->setVisible(!m);
     CmdOk->setVisible(!m);
@@ -457,6 +460,7 @@ void FrmShowTextes::DisposerModeMiPoints()
     // The report is there: it may be printed or exported at once (mail follows its service).
     CmdPrint->setEnabled(true);
     CmdWordPad->setEnabled(true);
+    if (!placer) return;
     // The hidden buttons first leave the layout's least size.
     if (layout()) layout()->activate();
     if (const QScreen* ecran = screen()) {

@@ -55,8 +55,8 @@ public:
     // Lays the window out for the text it now serves. The midpoint report has no OK, Help or
     // data-entry button, no Init or Edit menu and no "click OK" notice; its output buttons are
     // enabled at once and it stands at the right of the screen (0.55 of its width and 0.9 of its
-    // height, 0.4 of the width from the left, 0.05 of the height from the top). Leaving the mode
-    // gives the window its buttons and menus back.
+    // height, 0.4 of the width from the left, 0.05 of the height from the top) when it takes the
+    // mode. Leaving the mode gives the window its buttons and menus back.
     void DisposerModeMiPoints();
     // The place of the midpoint report's window on a screen.
     static QRect GeometrieMiPoints(const QRect& ecran);
