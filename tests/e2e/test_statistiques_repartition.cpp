@@ -20,6 +20,7 @@
 #include "core/Cp1252.h"
 #include "core/DialoguesCommuns.h"
 #include "core/GestionDate.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
