@@ -182,7 +182,7 @@ double NutationLongitudeIau1980(double jour)
 {
     // The last few days asked for: a chart asks for its moment and for moments a few minutes
     // either side (the speeds of the angles) in turn.
-    static std::array<double, 8> memoJours{}, memoValeurs{};
+    static std::array<double, 4> memoJours{}, memoValeurs{};
     static size_t memoSuivant = 0;
     if (jour != 0)
         for (size_t i = 0; i < memoJours.size(); ++i)
