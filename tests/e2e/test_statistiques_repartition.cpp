@@ -329,6 +329,11 @@ TEST_F(StatistiquesRepartition, RunsBackToBackCountAsRunsThatReadEveryQueryAnew)
             int16_t langue;
         };
         const Etape etapes[] = {{0, 1}, {4, 1}, {0, 1}, {12, 1}, {0, 2}, {4, 2}, {0, 1}};
+        // The code tables of the program as it started, given back after each series of runs.
+        const auto abreviations = TableAbreviations;
+        const auto prefixes = PrefixesClefs;
+        const QString maison = LettreMaison, maitre = LettreMaitre;
+        const bool anglais = CodesPointsAnglais;
         const auto derouler = [&](bool lues) {
             SC2::RequetesLues = lues;
             std::vector<QStringList> tables;
@@ -338,7 +343,12 @@ TEST_F(StatistiquesRepartition, RunsBackToBackCountAsRunsThatReadEveryQueryAnew)
                 tables.push_back(table());
             }
             SC2::RequetesLues = true;
-            GestionShowTextes::InitAbreviations(1, true);
+            TableAbreviations = abreviations;
+            PrefixesClefs = prefixes;
+            LettreMaison = maison;
+            LettreMaitre = maitre;
+            CodesPointsAnglais = anglais;
+            ++GenerationAbreviations;
             return tables;
         };
         const std::vector<QStringList> anew = derouler(false);
