@@ -22,6 +22,7 @@
 #include "statistics/ExecutionStatistiques.h"
 #include "statistics/GenerateurConditions.h"
 #include "statistics/SelectionCartes.h"
+#include "texts/RequetesScript.h"
 #include "windows/FrmPelwick.h"
 
 #include <QApplication>
@@ -38,7 +39,9 @@
 
 namespace {
 
-// VELMOR_BENCH_CARTES sets another number of charts (for profiling a shorter run).
+// VELMOR_BENCH_CARTES sets another number of charts (for profiling a shorter run);
+// VELMOR_BENCH_REQUETES_RELUES reads every query of the scripts anew at each chart (the engine's
+// queries read once switched off), to measure what reading them once saves.
 const int kCartes = qEnvironmentVariableIsSet("VELMOR_BENCH_CARTES") ? qEnvironmentVariableIntValue("VELMOR_BENCH_CARTES") : 100000;
 
 struct EtatBanc {
@@ -83,6 +86,7 @@ EtatBanc& Demarre()
     p.principale = new FrmPelwick;
     FenetreDemarrage services = p.principale->ServicesDemarrage();
     if (!Demarrage::Demarrer(services)) return p;
+    SC2::RequetesLues = !qEnvironmentVariableIsSet("VELMOR_BENCH_REQUETES_RELUES");
     // The chart file.
     p.fichier = DossierCartes + QStringLiteral("Cent-mille.gam");
     QFile f(p.fichier);

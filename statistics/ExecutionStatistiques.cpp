@@ -28,6 +28,8 @@
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
 #include "shell/Attente.h"
+#include "options/Orbes.h"
+#include "statistics/AnglesGroupes.h"
 #include "statistics/EtatStatistiques.h"
 #include "statistics/RoueStatistique.h"
 #include "statistics/ScriptRepartition.h"
@@ -130,6 +132,9 @@ int16_t CartesDifferees(int16_t mode)
 
 namespace {
 
+// Called with each chart of a run once it is computed (the planets on the angles by group).
+std::function<void()> gCarteCalculee;
+
 // The script run on the chart of slot 0, computed first. False when a stop was asked during it.
 bool ExecuterSurCarte(const QString& ligne, const QString& corps)
 {
@@ -137,6 +142,7 @@ bool ExecuterSurCarte(const QString& ligne, const QString& corps)
         GardeSlotCourant garde(0);
         ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
     }
+    if (gCarteCalculee) gCarteCalculee();
     SC2::LigneCarteCourante = ligne;
     // The charts run so far, this one included, as the engine counts them over a file.
     ++SC2::CompteurCartes;
@@ -473,6 +479,15 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     ReinitialiserCriteres();
     SC::VariablesADimensionner = true;
     FlagAbandon = false;
+    // Started with code 191, the planets on the angles are also counted by group of charts, from
+    // the charts as the run computes them, into Chien12.Txt.
+    const bool anglesGroupes = CodeDemarrage == 191 && CommandeCourante == 36 && genre == 19;
+    const float orbeAngles = GestionOptions::GetOrbeAspect(1);
+    TableAnglesGroupes tableAngles;
+    struct GardeCollecte {
+        ~GardeCollecte() { gCarteCalculee = nullptr; }
+    } gardeCollecte;
+    if (anglesGroupes) gCarteCalculee = [&tableAngles, orbeAngles] { tableAngles.AjouterSlot(0, orbeAngles); };
     AS::GestionAttente(-1, true);
     QStringList titres;
     bool arrete = false;
@@ -548,6 +563,10 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             }
         }
     }
+    // After the table and the result file; a stopped run writes nothing.
+    if (anglesGroupes && !arrete && NombreCartesLues > 0)
+        FichierUtilisateur::EcrireOuSignaler(CheminTableAngles(), tableAngles.Texte(orbeAngles));
+    tableAngles.Vider();
     // Slot 0 held every chart read: the user's charts come back (the stepped run gave slot 0 its
     // own moment back already).
     if (mode != 1) RendreCartesSaisie();

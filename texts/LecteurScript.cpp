@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace SC {
@@ -42,6 +43,11 @@ struct ScriptOuvert {
     bool virguleFinale = false; // the last item ended with a comma that ends the line
     int16_t condition = Vrai;
     bool arret = false;        // a bound was passed: the script ends
+    // The lines as the script text gave them and the query of each condition line among them
+    // (cut once for a script read at every chart of a file); a line read unchanged takes its
+    // query from there.
+    QStringList origine;
+    std::shared_ptr<const std::vector<QString>> requetes;
 };
 // Lines read since the outermost script of the run started, the scripts run inside it included:
 // a script that runs others many times over, each a few levels deep, is bounded as a whole.
@@ -68,7 +74,8 @@ bool LigneSuivante(ScriptOuvert& s, QString& ligne)
         Arreter(s, 8851);
         return false;
     }
-    ligne = s.lignes[s.suivante++];
+    // Read through at(): the lines are shared with the run's other charts and stay so.
+    ligne = s.lignes.at(s.suivante++);
     if (ligne.size() > kLongueurLigneMax) {
         Arreter(s, 8853);
         return false;
@@ -118,7 +125,7 @@ void Executer(int16_t& mode, ScriptOuvert& s)
         const qsizetype apostrophe = ligne.indexOf(u'\'');
         if (apostrophe >= 0) ligne.truncate(apostrophe);
         SC2::LigneScript = ligne;
-        const QChar c = ligne.isEmpty() ? QChar() : ligne[0];
+        const QChar c = ligne.isEmpty() ? QChar() : ligne.at(0);
         if (c == u'\u00A7') {
             ExecuterDirective(ligne.mid(1));
         } else if (c == u'\u00AB' || c == u'\u00AE') {
@@ -143,7 +150,12 @@ void Executer(int16_t& mode, ScriptOuvert& s)
                 FORCES::CelluleTableauScript(legende);
             }
             if (deuxPoints < 0) deuxPoints = ligne.size();
-            SC2::RequeteTexte = ligne.mid(1, deuxPoints);
+            const qsizetype n = s.suivante - 1;
+            if (s.requetes && n >= 0 && n < s.origine.size() && size_t(n) < s.requetes->size()
+                && ligne.isSharedWith(s.origine.at(n)) && !(*s.requetes)[size_t(n)].isNull())
+                SC2::RequeteTexte = (*s.requetes)[size_t(n)];
+            else
+                SC2::RequeteTexte = ligne.mid(1, deuxPoints);
             s.condition = SC2::EvaluerRequete(SC2::RequeteTexte);
             if (rangee) FORCES::FinLigneTableauScript();
         } else if (c == u'\u00BB' || c == u'\u00AF') {
@@ -211,11 +223,25 @@ void LireScriptTexte(int16_t mode, const QString& texte, const QString& nom)
     // (the list is shared, a script that changes its lines changes its own copy).
     static QString texteDecoupe;
     static QStringList lignesDecoupees;
+    static std::shared_ptr<const std::vector<QString>> requetesDecoupees;
     if (texte.size() != texteDecoupe.size() || texte != texteDecoupe) {
         lignesDecoupees = Lignes(texte);
         texteDecoupe = texte;
+        // The query of a condition line without comment, as the reading cuts it.
+        auto requetes = std::make_shared<std::vector<QString>>(size_t(lignesDecoupees.size()));
+        for (qsizetype i = 0; i < lignesDecoupees.size(); ++i) {
+            const QString& l = lignesDecoupees.at(i);
+            if (l.isEmpty() || (l.at(0) != u'\u00AB' && l.at(0) != u'\u00AE') || l.contains(u'\'')) continue;
+            qsizetype deuxPoints = l.lastIndexOf(u':');
+            if (deuxPoints < 0) deuxPoints = l.size();
+            (*requetes)[size_t(i)] = l.mid(1, deuxPoints);
+            if ((*requetes)[size_t(i)].isNull()) (*requetes)[size_t(i)] = QStringLiteral("");
+        }
+        requetesDecoupees = std::move(requetes);
     }
     s.lignes = lignesDecoupees;
+    s.origine = lignesDecoupees;
+    s.requetes = requetesDecoupees;
     Lire(mode, std::move(s));
 }
 

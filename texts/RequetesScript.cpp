@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <memory>
 #include <QFile>
 #include <QTextStream>
 #include <algorithm>
@@ -211,33 +212,56 @@ void Stocker(QChar lettre, int rangee, int16_t valeur, Evaluation& e)
     }
 }
 
-void LireCritere(QChar lettre, Evaluation& e)
+// A criterion term as its text gives it.
+struct CritereLu {
+    QChar lettre;
+    int cible = -1;     // the target row; -1 after "="
+    int colonne = -1;   // the table column of the letter (-1 for "[", "$", "]")
+    OperandeCritere a, b;
+    int op = 0;
+};
+
+CritereLu ParserCritere(QChar lettre, const QString& q, int& pos)
 {
-    const QString& q = e.q;
-    int& pos = PositionRequete;
+    CritereLu c;
+    c.lettre = lettre;
     // The target row, or none after "=".
-    int cible = -1;
     if (Car(q, pos) == u'=') {
         ++pos;
     } else {
-        cible = ValEntier(Mid(q, pos, 3));
+        c.cible = ValEntier(Mid(q, pos, 3));
         pos += 3;
     }
-    const int colonne = static_cast<int>(LettresTable.indexOf(lettre));
+    c.colonne = static_cast<int>(LettresTable.indexOf(lettre));
+    if (c.colonne >= 0 && c.colonne < kColonneQ) {
+        // A flag: its row.
+        c.a = LireOperandeCritere(q, pos, 2);
+        return c;
+    }
+    c.a = LireOperandeCritere(q, pos, 2);
+    c.op = NumeroOperateur(Car(q, pos));
+    if (c.op == 4) c.op = 11;
+    ++pos;
+    const int chiffres = (c.op == 6 && Car(q, pos + 2).isDigit()) ? 3 : 2;
+    c.b = LireOperandeCritere(q, pos, chiffres);
+    return c;
+}
+
+void AppliquerCritere(const CritereLu& c, Evaluation& e)
+{
+    const QChar lettre = c.lettre;
+    const int colonne = c.colonne;
+    const int cible = c.cible;
     if (colonne >= 0 && colonne < kColonneQ) {
         // A flag: assigned after "=", else tested.
-        const OperandeCritere o = LireOperandeCritere(q, pos, 2);
-        const int rangee = o.nombre;
+        const int rangee = c.a.nombre;
         if (e.connectif == 4) TableCriteres.Ecrire(colonne, rangee, e.terme);
         else e.terme = TableCriteres.Lire(colonne, rangee) != 0 ? Vrai : Faux;
         return;
     }
-    const OperandeCritere a = LireOperandeCritere(q, pos, 2);
-    int op = NumeroOperateur(Car(q, pos));
-    if (op == 4) op = 11;
-    ++pos;
-    const int chiffres = (op == 6 && Car(q, pos + 2).isDigit()) ? 3 : 2;
-    const OperandeCritere b = LireOperandeCritere(q, pos, chiffres);
+    const OperandeCritere& a = c.a;
+    const OperandeCritere& b = c.b;
+    const int op = c.op;
     e.terme = Vrai;
     const bool lignes = a.genre == OperandeCritere::Genre::RefCourante || b.genre == OperandeCritere::Genre::RefCourante;
     const int premiere = lignes ? 1 : a.nombre;
@@ -281,6 +305,8 @@ void LireCritere(QChar lettre, Evaluation& e)
     }
 }
 
+void LireCritere(QChar lettre, Evaluation& e) { AppliquerCritere(ParserCritere(lettre, e.q, PositionRequete), e); }
+
 // ---- Chart-data terms ---------------------------------------------------------------------------
 
 // The companion file's next line (opened on the first chart of a run); false at its end.
@@ -314,49 +340,48 @@ void LireLigneAnnexe(int entetes)
 
 QString ChampCourt(const QString& champ) { return (RTrim(champ) + QStringLiteral("..")).left(2); }
 
-void LireTermeDonnees(QChar selecteur, Evaluation& e)
-{
-    const QString& q = e.q;
-    int& pos = PositionRequete;
-    ValeursRequete[0] = 2;
-    QString literal;
+// An entered-data term "0".."4" as its text gives it: the field compared ("0" the sex, "1".."3"
+// the code fields) or the notes searched ("4"), the operator and the literal.
+struct DonneesLues {
+    int genre = 0;
     bool cite = false;
-    const int genre = selecteur.digitValue();
-    if ((genre == 4 || genre == 5) && Car(q, pos) == u'"') {
-        cite = true;
-        const QString fermeture = genre == 4 ? QStringLiteral("\"\"\"") : QStringLiteral("\"");
-        const qsizetype fin = q.indexOf(fermeture, pos);   // pos is the quote; search after it
-        const QString texte = fin < 0 ? q.mid(pos) : q.mid(pos, fin - pos);
-        if (genre == 4) {
-            literal = texte;
-            ValeursRequete[0] = static_cast<int32_t>(texte.size());
-            pos = fin < 0 ? int(q.size()) + 1 : int(fin) + 1 + int(fermeture.size());
-        } else {
-            NomFichierAnnexe = texte;
-            pos = fin < 0 ? int(q.size()) + 1 : int(fin) + 2;
-        }
-    }
-    if (genre == 5) {
-        for (int i = 0; i < 4; ++i) ValeursRequete[size_t(i)] = ValEntier(Mid(q, pos + 2 * i, 2));
-        pos += 8;
-        const int L = ValeursRequete[0], C = ValeursRequete[1], H = ValeursRequete[2], D = ValeursRequete[3];
-        LireLigneAnnexe(H);
-        const QString champ = LigneFichierAnnexe == QStringLiteral("\u00FE") ? QString() : Mid(LigneFichierAnnexe, C + D, L);
-        literal = Mid(q, pos, L);
-        pos += L;
-        e.terme = champ == literal ? Vrai : Faux;
-        return;
-    }
     int op = 0;
-    int positionOp = pos;
-    if (!cite) {
-        op = NumeroOperateur(Car(q, pos));
-        ++pos;
-        literal = Mid(q, pos, ValeursRequete[0]);
-        pos += static_cast<int>(ValeursRequete[0]);
+    int positionOp = 0;
+    int32_t longueur = 2;   // ValeursRequete[0]
+    QString literal;
+};
+
+// Genres 0 to 4 (5 reads the companion file as it goes).
+DonneesLues ParserDonnees(int genre, const QString& q, int& pos)
+{
+    DonneesLues d;
+    d.genre = genre;
+    d.positionOp = pos;
+    if (genre == 4 && Car(q, pos) == u'"') {
+        d.cite = true;
+        const QString fermeture = QStringLiteral("\"\"\"");
+        const qsizetype fin = q.indexOf(fermeture, pos);   // pos is the quote; search after it
+        d.literal = fin < 0 ? q.mid(pos) : q.mid(pos, fin - pos);
+        d.longueur = static_cast<int32_t>(d.literal.size());
+        pos = fin < 0 ? int(q.size()) + 1 : int(fin) + 1 + int(fermeture.size());
+        return d;
     }
+    d.op = NumeroOperateur(Car(q, pos));
+    ++pos;
+    d.literal = Mid(q, pos, d.longueur);
+    pos += static_cast<int>(d.longueur);
+    return d;
+}
+
+// The operators an entered-data field accepts.
+bool OperateurDonnees(int op) { return op == 4 || (op >= 11 && op <= 16); }
+
+void AppliquerDonnees(const DonneesLues& d, const QString& q, Evaluation& e)
+{
+    ValeursRequete[0] = d.longueur;
+    const QString& literal = d.literal;
     const Complements& c = ComplementsSlot[0];
-    if (genre == 4) {
+    if (d.genre == 4) {
         QString notes = RTrim(c.Informations);
         if (!notes.endsWith(u'|')) notes += u'|';
         if (literal.contains(u'|')) {
@@ -374,74 +399,214 @@ void LireTermeDonnees(QChar selecteur, Evaluation& e)
         }
         return;
     }
+    const int genre = d.genre;
     const QString champ = genre == 0 ? ChampCourt(c.Sexe.left(1))
                           : ChampCourt(genre == 1 ? c.Codage1 : genre == 2 ? c.Codage2 : c.Codage3);
     const int comparaison = QString::compare(champ, literal);
-    switch (op) {
+    switch (d.op) {
     case 4: case 11: e.terme = comparaison == 0 ? Vrai : Faux; break;
     case 12: e.terme = comparaison != 0 ? Vrai : Faux; break;
     case 13: e.terme = comparaison < 0 ? Vrai : Faux; break;
     case 14: e.terme = comparaison > 0 ? Vrai : Faux; break;
     case 15: e.terme = comparaison <= 0 ? Vrai : Faux; break;
     case 16: e.terme = comparaison >= 0 ? Vrai : Faux; break;
-    default: SignalerErreur(1602, TitrePosition(positionOp, q)); break;
+    default: SignalerErreur(1602, TitrePosition(d.positionOp, q)); break;
     }
 }
 
-// ---- Chart terms: their operands ---------------------------------------------------------------
-
-bool ListeNombres(int k)
-{
-    const int16_t p = PointsOperandes[size_t(k)];
-    return SignesOperandes[size_t(k)] == 12 || MaisonsOperandes[size_t(k)] == 12 || p == 200 || (p >= 202 && p <= 206);
-}
-
-void LireOperandes(Evaluation& e, bool avecAspect)
+void LireTermeDonnees(QChar selecteur, Evaluation& e)
 {
     const QString& q = e.q;
     int& pos = PositionRequete;
+    const int genre = selecteur.digitValue();
+    if (genre != 5) {
+        AppliquerDonnees(ParserDonnees(genre, q, pos), q, e);
+        return;
+    }
+    ValeursRequete[0] = 2;
+    if (Car(q, pos) == u'"') {
+        const qsizetype fin = q.indexOf(QStringLiteral("\""), pos);   // pos is the quote; search after it
+        NomFichierAnnexe = fin < 0 ? q.mid(pos) : q.mid(pos, fin - pos);
+        pos = fin < 0 ? int(q.size()) + 1 : int(fin) + 2;
+    }
+    for (int i = 0; i < 4; ++i) ValeursRequete[size_t(i)] = ValEntier(Mid(q, pos + 2 * i, 2));
+    pos += 8;
+    const int L = ValeursRequete[0], C = ValeursRequete[1], H = ValeursRequete[2], D = ValeursRequete[3];
+    LireLigneAnnexe(H);
+    const QString champ = LigneFichierAnnexe == QStringLiteral("\u00FE") ? QString() : Mid(LigneFichierAnnexe, C + D, L);
+    const QString literal = Mid(q, pos, L);
+    pos += L;
+    e.terme = champ == literal ? Vrai : Faux;
+}
+
+}  // namespace
+
+namespace {
+
+// What a code reads as: a sign, a house, a point or a technique (-99 / -1 where it is not one).
+struct ClassementCode {
+    int16_t signe = -99, maison = -1, point = -1, technique = -1;
+    bool majuscules = false;   // a sign or house code typed in capitals
+};
+
+ClassementCode Classer(const QString& code)
+{
+    ClassementCode c;
+    const QString majuscules = code.toUpper();
+    if (const int16_t s = SC3::IndexDeCodeSigne(majuscules); s != -99) {
+        c.signe = s;
+        c.majuscules = code == majuscules;
+    } else if (const int16_t m = SC3::IndexDeCodeMaison(majuscules); m != -1) {
+        c.maison = m;
+        c.majuscules = code == majuscules;
+    } else if (const int16_t p = SC3::IndexDePoint(code); p != -1) {
+        c.point = p;
+    } else {
+        c.technique = SC3::IndexDeCodeTechnique(code);
+    }
+    return c;
+}
+
+// The codes met since the engine was last reset, so that a script read once per chart of a file
+// looks each of its codes up once. Forgotten at every reset of the engine and whenever the code
+// tables of the text language are filled again.
+QHash<QString, ClassementCode> gClassements;
+uint32_t gGenerationClassements = 0;
+
+}  // namespace
+
+void OublierClassements()
+{
+    gClassements.clear();
+    gGenerationClassements = GenerationAbreviations;
+    OublierRequetesLues();
+}
+
+namespace {
+
+// What a code reads as, looked up once.
+ClassementCode ClassementDe(const QString& code)
+{
+    if (gGenerationClassements != GenerationAbreviations || gClassements.size() > 4096) OublierClassements();
+    auto it = gClassements.constFind(code);
+    if (it == gClassements.cend()) it = gClassements.insert(code, Classer(code));
+    return it.value();
+}
+
+bool Classe(const ClassementCode& c) { return c.signe != -99 || c.maison != -1 || c.point != -1 || c.technique != -1; }
+
+// Operand k takes what its code reads as.
+void EcrireClassement(int k, const ClassementCode& c)
+{
+    const size_t n = static_cast<size_t>(k);
+    SignesOperandes[n] = c.signe;
+    MaisonsOperandes[n] = c.maison;
+    PointsOperandes[n] = c.point;
+    TechniquesOperandes[n] = c.technique;
+    if (k == 0) CodeEnMajuscules = c.majuscules;
+}
+
+}  // namespace
+
+int16_t ClasserCode(int k, const QString& code)
+{
+    const ClassementCode c = ClassementDe(code);
+    EcrireClassement(k, c);
+    return Classe(c) ? 0 : -1;
+}
+
+
+namespace {
+
+// ---- Chart terms: their operands ---------------------------------------------------------------
+
+bool ListeNombres(int16_t signe, int16_t maison, int16_t p)
+{
+    return signe == 12 || maison == 12 || p == 200 || (p >= 202 && p <= 206);
+}
+
+// One operand of a chart term as its text gives it.
+struct OperandeLu {
+    bool cite = false;              // a quoted text (point entry -3)
+    QString texte;                  // the quoted text, or the numbers of a list
+    QString code;
+    ClassementCode classement;
+    bool nombreSecond = false;      // the second operand is a number: NombreSecondOperande
+    std::array<int16_t, 2> nombre{1000, 0};
+    bool seuil = false;             // "FO0" and its threshold
+    int16_t valeurSeuil = 0;
+    bool erreurCode = false;
+    QChar selecteur;
+    int positionSelecteur = 0;
+    bool liste = false;
+};
+
+// The operands of a chart term ("a" with its aspect code first).
+struct OperandesLus {
+    bool avecAspect = false;
+    int16_t aspect = 0;
+    int positionAspect = 0;
+    std::array<OperandeLu, 2> operandes;
+    // A fault the reading tells (an unknown aspect, code or chart selector).
+    bool Faute() const
+    {
+        if (avecAspect && aspect == -99) return true;
+        for (size_t k = 0; k < 2; ++k) {
+            const int16_t s = Selecteur(operandes[k].selecteur);
+            if (operandes[k].erreurCode || s < 0 || (k == 0 && s >= 2)) return true;
+        }
+        return false;
+    }
+};
+
+// Reads the operands from `pos`. A quoted operand's list reading depends on what the operand read
+// as before (its sign and house entries are left as they were).
+OperandesLus ParserOperandes(const QString& q, int& pos, bool avecAspect)
+{
+    OperandesLus r;
+    r.avecAspect = avecAspect;
     if (avecAspect) {
-        AspectRequete = SC3::IndexDeCodeAspect(Mid(q, pos, 3));
-        if (AspectRequete == -99) SignalerErreur(1600, TitrePosition(pos, q));
+        r.aspect = SC3::IndexDeCodeAspect(Mid(q, pos, 3));
+        r.positionAspect = pos;
         pos += 3;
     }
-    NombreSecondOperande = {1000, 0};
     for (int k = 0; k < 2; ++k) {
-        TextesOperandes[size_t(k)].clear();
+        OperandeLu& o = r.operandes[size_t(k)];
         const qsizetype fermante = Car(q, pos) == u'"' ? q.indexOf(u'"', pos) : -1;
+        int16_t signe = SignesOperandes[size_t(k)], maison = MaisonsOperandes[size_t(k)], point = -3;
         if (fermante >= 0) {
-            TextesOperandes[size_t(k)] = q.mid(pos - 1, fermante - (pos - 1) + 1);
-            PointsOperandes[size_t(k)] = -3;
+            o.cite = true;
+            o.texte = q.mid(pos - 1, fermante - (pos - 1) + 1);
             pos = int(fermante) + 2;
         } else {
-            const QString code = Mid(q, pos, 3);
-            bool accepte = ClasserCode(k, code) == 0;
+            o.code = Mid(q, pos, 3);
+            o.classement = ClassementDe(o.code);
+            signe = o.classement.signe;
+            maison = o.classement.maison;
+            point = o.classement.point;
+            bool accepte = Classe(o.classement);
             if (!accepte && k == 1) {
-                const int rang = static_cast<int>(LettresCriteres.indexOf(code.left(1))) + 1;
-                const double v = code.isEmpty() ? 0 : rang > 0 ? ValTexte(code.mid(1)) : ValTexte(code);
-                NombreSecondOperande = {v != 0 ? Sature(std::llround(std::clamp(v, -1.0e9, 1.0e9))) : int16_t(1000),
-                                        static_cast<int16_t>(rang > 0 && v != 0 ? rang : 0)};
+                const int rang = static_cast<int>(LettresCriteres.indexOf(o.code.left(1))) + 1;
+                const double v = o.code.isEmpty() ? 0 : rang > 0 ? ValTexte(o.code.mid(1)) : ValTexte(o.code);
+                o.nombreSecond = true;
+                o.nombre = {v != 0 ? Sature(std::llround(std::clamp(v, -1.0e9, 1.0e9))) : int16_t(1000),
+                            static_cast<int16_t>(rang > 0 && v != 0 ? rang : 0)};
                 accepte = v != 0;
             }
-            if (code == QLatin1String("D-1")) accepte = true;
+            if (o.code == QLatin1String("D-1")) accepte = true;
             pos += 3;
-            if (code == QLatin1String("FO0")) {
-                SeuilForceRequete = Sature(ValEntier(Mid(q, pos, 3)));
+            if (o.code == QLatin1String("FO0")) {
+                o.seuil = true;
+                o.valeurSeuil = Sature(ValEntier(Mid(q, pos, 3)));
                 pos += 3;
             }
-            if (!accepte) {
-                ErreurCodeRequete = true;
-                SignalerErreur(1599, code + u':' + q);
-            }
+            o.erreurCode = !accepte;
         }
-        int16_t s = Selecteur(Car(q, pos));
-        if (s < 0 || (k == 0 && s >= 2)) {
-            SignalerErreur(1603, TitrePosition(pos, q));
-            s = 0;
-        }
-        SelecteursOperandes[size_t(k)] = s;
+        o.selecteur = Car(q, pos);
+        o.positionSelecteur = pos;
         ++pos;
-        if (ListeNombres(k)) {
+        if (ListeNombres(signe, maison, point)) {
+            o.liste = true;
             const int debut = pos;
             for (;;) {
                 const QString paire = Mid(q, pos, 2);
@@ -449,8 +614,42 @@ void LireOperandes(Evaluation& e, bool avecAspect)
                 if (paire == QLatin1String("00") || paire == QLatin1String("..") || Vb::Val(paire) != 0) pos += 2;
                 else break;
             }
-            TextesOperandes[size_t(k)] = Mid(q, debut, pos - debut);
+            o.texte = Mid(q, debut, pos - debut);
         }
+    }
+    return r;
+}
+
+// The operands read into the shared operand entries, each fault told as it comes.
+void AppliquerOperandes(const OperandesLus& r, const QString& q)
+{
+    if (r.avecAspect) {
+        AspectRequete = r.aspect;
+        if (AspectRequete == -99) SignalerErreur(1600, TitrePosition(r.positionAspect, q));
+    }
+    NombreSecondOperande = {1000, 0};
+    for (int k = 0; k < 2; ++k) {
+        const OperandeLu& o = r.operandes[size_t(k)];
+        TextesOperandes[size_t(k)].clear();
+        if (o.cite) {
+            TextesOperandes[size_t(k)] = o.texte;
+            PointsOperandes[size_t(k)] = -3;
+        } else {
+            EcrireClassement(k, o.classement);
+            if (o.nombreSecond) NombreSecondOperande = o.nombre;
+            if (o.seuil) SeuilForceRequete = o.valeurSeuil;
+            if (o.erreurCode) {
+                ErreurCodeRequete = true;
+                SignalerErreur(1599, o.code + u':' + q);
+            }
+        }
+        int16_t s = Selecteur(o.selecteur);
+        if (s < 0 || (k == 0 && s >= 2)) {
+            SignalerErreur(1603, TitrePosition(o.positionSelecteur, q));
+            s = 0;
+        }
+        SelecteursOperandes[size_t(k)] = s;
+        if (o.liste) TextesOperandes[size_t(k)] = o.texte;
         if (PointsOperandes[size_t(k)] == -2) {
             QString t = QStringLiteral("\"");
             const int16_t slot = s == 0 ? 0 : 2;
@@ -461,13 +660,33 @@ void LireOperandes(Evaluation& e, bool avecAspect)
     }
 }
 
-void LireTroisiemeOperande(Evaluation& e)
+void LireOperandes(Evaluation& e, bool avecAspect)
 {
-    int& pos = PositionRequete;
-    ClasserCode(2, Mid(e.q, pos, 3));
-    SelecteursOperandes[2] = Car(e.q, pos + 3) == u'^' ? 1 : 0;
-    pos += 4;
+    AppliquerOperandes(ParserOperandes(e.q, PositionRequete, avecAspect), e.q);
 }
+
+// The third operand of a midpoint term: its code and its chart.
+struct TroisiemeLu {
+    ClassementCode classement;
+    int16_t selecteur = 0;
+};
+
+TroisiemeLu ParserTroisieme(const QString& q, int& pos)
+{
+    TroisiemeLu t;
+    t.classement = ClassementDe(Mid(q, pos, 3));
+    t.selecteur = Car(q, pos + 3) == u'^' ? 1 : 0;
+    pos += 4;
+    return t;
+}
+
+void AppliquerTroisieme(const TroisiemeLu& t)
+{
+    EcrireClassement(2, t.classement);
+    SelecteursOperandes[2] = t.selecteur;
+}
+
+void LireTroisiemeOperande(Evaluation& e) { AppliquerTroisieme(ParserTroisieme(e.q, PositionRequete)); }
 
 // ---- End of a query ----------------------------------------------------------------------------
 
@@ -513,61 +732,6 @@ int16_t NombreFinal(const QString& texte)
     while (i > 0 && texte[i - 1] >= u'0' && texte[i - 1] <= u'9') --i;
     if (i == texte.size()) return 0;
     return Sature(ValEntier(texte.mid(i)));
-}
-
-namespace {
-
-// What a code reads as: a sign, a house, a point or a technique (-99 / -1 where it is not one).
-struct ClassementCode {
-    int16_t signe = -99, maison = -1, point = -1, technique = -1;
-    bool majuscules = false;   // a sign or house code typed in capitals
-};
-
-ClassementCode Classer(const QString& code)
-{
-    ClassementCode c;
-    const QString majuscules = code.toUpper();
-    if (const int16_t s = SC3::IndexDeCodeSigne(majuscules); s != -99) {
-        c.signe = s;
-        c.majuscules = code == majuscules;
-    } else if (const int16_t m = SC3::IndexDeCodeMaison(majuscules); m != -1) {
-        c.maison = m;
-        c.majuscules = code == majuscules;
-    } else if (const int16_t p = SC3::IndexDePoint(code); p != -1) {
-        c.point = p;
-    } else {
-        c.technique = SC3::IndexDeCodeTechnique(code);
-    }
-    return c;
-}
-
-// The codes met since the engine was last reset, so that a script read once per chart of a file
-// looks each of its codes up once. Forgotten at every reset of the engine and whenever the code
-// tables of the text language are filled again.
-QHash<QString, ClassementCode> gClassements;
-uint32_t gGenerationClassements = 0;
-
-}  // namespace
-
-void OublierClassements()
-{
-    gClassements.clear();
-    gGenerationClassements = GenerationAbreviations;
-}
-
-int16_t ClasserCode(int k, const QString& code)
-{
-    const size_t n = static_cast<size_t>(k);
-    if (gGenerationClassements != GenerationAbreviations || gClassements.size() > 4096) OublierClassements();
-    auto it = gClassements.constFind(code);
-    if (it == gClassements.cend()) it = gClassements.insert(code, Classer(code));
-    const ClassementCode& c = it.value();
-    SignesOperandes[n] = c.signe;
-    MaisonsOperandes[n] = c.maison;
-    PointsOperandes[n] = c.point;
-    TechniquesOperandes[n] = c.technique;
-    if (k == 0) CodeEnMajuscules = c.majuscules;
-    return c.signe != -99 || c.maison != -1 || c.point != -1 || c.technique != -1 ? 0 : -1;
 }
 
 bool EstCodeListe(int16_t point) { return (point >= 200 && point <= 206) || point == -2 || point == -3; }
@@ -624,10 +788,219 @@ FamilleSelecteur FamilleDuSelecteur(QChar c)
     }
 }
 
+// ---- Queries read once ---------------------------------------------------------------------------
+//
+// A script run over a chart file evaluates the same queries at every chart: each query is read
+// once into its terms (the operands, codes, positions and connectives its text gives), and the
+// later evaluations run the terms on the chart at hand. A query whose reading tells a fault, or
+// whose reading depends on more than its text (the companion file of "5", a quoted operand), is
+// read anew at every evaluation, faults told each time. What the codes read as belongs to the
+// language's code tables: the read queries are forgotten with them.
+
+struct TermeLu {
+    QString prefixe;          // "(", "|" and ")" before the "@"
+    bool arobase = true;      // false: the query ends in its prefix
+    int positionPrefixe = 0;  // the position after the prefix (and its "@")
+    QChar selecteur;
+    FamilleSelecteur famille = FamilleSelecteur::Aucune;
+    int positionTerme = 0;    // after the selector
+    DonneesLues donnees;
+    CritereLu critere;
+    QString mot;              // "þ" and its word
+    OperandesLus operandes;
+    TroisiemeLu troisieme;
+    int positionFinTerme = 0;
+    bool fermante = false;    // a ")" follows
+    QChar suivant;            // the character after the term (null at the end)
+    int positionSuivante = 0; // after that character
+    int16_t connectif = 0;
+};
+
+struct RequeteLue {
+    bool valide = false;
+    std::vector<TermeLu> termes;
+};
+
+RequeteLue LireRequete(const QString& q)
+{
+    RequeteLue r;
+    const int longueur = static_cast<int>(q.size());
+    int pos = 1;
+    int profondeur = 0;
+    bool fin = false;
+    while (pos >= 1 && pos <= longueur && !fin) {
+        TermeLu t;
+        bool arobase = false;
+        while (pos <= longueur) {
+            const QChar c = q[pos - 1];
+            ++pos;
+            if (c == u'@') {
+                arobase = true;
+                break;
+            }
+            if (c != u'(' && c != u'|' && c != u')') return r;
+            if (c == u'(') ++profondeur;
+            t.prefixe += c;
+        }
+        t.positionPrefixe = pos;
+        if (!arobase) {
+            t.arobase = false;
+            r.termes.push_back(std::move(t));
+            break;
+        }
+        t.selecteur = Car(q, pos);
+        ++pos;
+        t.positionTerme = pos;
+        t.famille = FamilleDuSelecteur(t.selecteur);
+        switch (t.famille) {
+        case FamilleSelecteur::Aucune: return r;
+        case FamilleSelecteur::Donnees: {
+            const int genre = t.selecteur.digitValue();
+            if (genre == 5) return r;
+            t.donnees = ParserDonnees(genre, q, pos);
+            if (genre < 4 && !OperateurDonnees(t.donnees.op)) return r;
+            break;
+        }
+        case FamilleSelecteur::Critere: t.critere = ParserCritere(t.selecteur, q, pos); break;
+        case FamilleSelecteur::Carte: {
+            const char16_t u = t.selecteur.unicode();
+            if (u == u'\u00FE') {
+                t.mot = Mid(q, pos, 3);
+                pos += 3;
+            } else if (u == u'a' || u == u'x' || u == u'v' || u == u's' || u == u'm') {
+                t.operandes = ParserOperandes(q, pos, u == u'a');
+                if (t.operandes.Faute() || t.operandes.operandes[0].cite || t.operandes.operandes[1].cite) return r;
+                if (u == u'm') t.troisieme = ParserTroisieme(q, pos);
+            }
+            break;
+        }
+        }
+        t.positionFinTerme = pos;
+        if (Car(q, pos) == u')') {
+            if (--profondeur < 0) return r;
+            t.fermante = true;
+            ++pos;
+        }
+        t.suivant = Car(q, pos);
+        if (!t.suivant.isNull()) {
+            ++pos;
+            if (t.suivant == u':') {
+                fin = true;
+            } else {
+                t.connectif = static_cast<int16_t>(NumeroOperateur(t.suivant));
+                if (t.connectif < 1 || t.connectif > 10) return r;
+            }
+        }
+        t.positionSuivante = pos;
+        const bool derniere = t.suivant.isNull();
+        r.termes.push_back(std::move(t));
+        if (derniere) break;
+    }
+    r.valide = true;
+    return r;
+}
+
+// The queries read, by their text.
+QHash<QString, std::shared_ptr<const RequeteLue>> gRequetesLues;
+uint32_t gGenerationRequetes = 0;
+
+std::shared_ptr<const RequeteLue> RequeteLueDe(const QString& q)
+{
+    if (gGenerationRequetes != GenerationAbreviations || gRequetesLues.size() > 4096) {
+        gRequetesLues.clear();
+        gGenerationRequetes = GenerationAbreviations;
+    }
+    auto it = gRequetesLues.constFind(q);
+    if (it == gRequetesLues.cend()) it = gRequetesLues.insert(q, std::make_shared<const RequeteLue>(LireRequete(q)));
+    return it.value();
+}
+
+// The evaluation of a query read before: the same steps as the reading evaluation below.
+int16_t EvaluerRequeteLue(const RequeteLue& r, const QString& requete)
+{
+    Evaluation e;
+    e.q = requete;
+    const QString& q = e.q;
+    int& pos = PositionRequete;
+    pos = 1;
+    gCouranteSauvee = Faux;
+    gNegationSauvee = false;
+    const int longueur = static_cast<int>(q.size());
+    for (const TermeLu& t : r.termes) {
+        if (!(FC::TestInterruption() && pos >= 1 && pos <= longueur && SautScript == 0 && !e.fin)) break;
+        for (const QChar c : t.prefixe) {
+            if (c == u'(') {
+                gCouranteSauvee = e.courante;
+                gConnectifSauve = e.connectif;
+                gNegationSauvee = e.negation;
+                e.courante = Vrai;
+                e.connectif = 0;
+                e.negation = false;
+                ++e.profondeur;
+            } else if (c == u'|') {
+                e.negation = true;
+            }
+        }
+        pos = t.positionPrefixe;
+        if (!t.arobase) break;
+        pos = t.positionTerme;
+        switch (t.famille) {
+        case FamilleSelecteur::Aucune: break;
+        case FamilleSelecteur::Donnees: AppliquerDonnees(t.donnees, q, e); break;
+        case FamilleSelecteur::Critere: AppliquerCritere(t.critere, e); break;
+        case FamilleSelecteur::Carte: {
+            const char16_t u = t.selecteur.unicode();
+            if (u == u'\u00FE') {
+                if (e.terme != Faux)
+                    SautScript = t.mot == QLatin1String("END") ? 0 : t.mot == QLatin1String("FF.") ? 1 : -1;
+            } else if (u == u'a' || u == u'x') {
+                AppliquerOperandes(t.operandes, q);
+                TestsCarte::PreparerSecondMoment();
+                e.terme = TestsCarte::EvaluerTermeAspect(u == u'a' ? 1 : 2);
+            } else if (u == u'v' || u == u's') {
+                AppliquerOperandes(t.operandes, q);
+                TestsCarte::PreparerSecondMoment();
+                e.terme = TestsCarte::ScoresSignesMaisons();
+            } else if (u == u'm') {
+                AppliquerOperandes(t.operandes, q);
+                AppliquerTroisieme(t.troisieme);
+                TestsCarte::PreparerSecondMoment();
+                e.terme = TestsCarte::TesterMilieu() ? Vrai : Faux;
+            }
+            break;
+        }
+        }
+        pos = t.positionFinTerme;
+        if (SautScript != 0) return e.terme;
+        CombinerValeur(e.connectif, e.negation, e.terme, e.courante);
+        if (t.fermante) {
+            --e.profondeur;
+            e.courante = gCouranteSauvee;
+            CombinerValeur(gConnectifSauve, gNegationSauvee, e.terme, e.courante);
+        }
+        pos = t.positionSuivante;
+        if (t.suivant.isNull()) break;
+        if (t.suivant == u':') e.fin = true;
+        else e.connectif = t.connectif;
+    }
+    if (e.fin) ActionsFinales(e.terme);
+    return e.terme;
+}
+
 }  // namespace
+
+void OublierRequetesLues()
+{
+    gRequetesLues.clear();
+    gGenerationRequetes = GenerationAbreviations;
+}
 
 int16_t EvaluerRequete(const QString& requete)
 {
+    if (RequetesLues) {
+        const std::shared_ptr<const RequeteLue> lue = RequeteLueDe(requete);
+        if (lue->valide) return EvaluerRequeteLue(*lue, requete);
+    }
     Evaluation e;
     e.q = requete;
     const QString& q = e.q;

@@ -21,7 +21,13 @@ namespace SC2 {
 inline const QString Operateurs = QStringLiteral("+&x=:\u00CD\u00C5\u00C4*/=#<>{}\u00E6?!x");
 
 // Reads and evaluates a query from its first character; returns the final term value (-1 or 0).
+// A query is read once into its terms and evaluated from them afterwards (see RequetesLues).
 int16_t EvaluerRequete(const QString& requete);
+// Whether the queries read once are kept (true); false reads every query anew at each evaluation.
+inline bool RequetesLues = true;
+// Forgets the queries read (they are also forgotten when the code tables of the language are
+// filled again).
+void OublierRequetesLues();
 
 // Combines a term with the running value: the negation turns the term over (and is cleared);
 // connectives 0 and 2 "and", 1 "or", 3 "exclusive or", any other keeps the term; the running

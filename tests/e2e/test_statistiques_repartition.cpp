@@ -20,6 +20,7 @@
 #include "core/Cp1252.h"
 #include "core/DialoguesCommuns.h"
 #include "core/GestionDate.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -42,6 +43,8 @@
 #include <QTableWidget>
 #include "statistics/EditeurConditions.h"
 #include "texts/CodesScript.h"
+#include "texts/Abreviations.h"
+#include "texts/RequetesScript.h"
 #include "CartesStatistiquesEssai.h"
 
 #include <QDateTime>
@@ -296,6 +299,75 @@ TEST_F(StatistiquesRepartition, MatrixSectorsAndHousesOverTheSameCharts)
                 EXPECT_NE(t.Texte(l, 0), GestionOptions::NomPoint(20).trimmed());   // no Ascendant row
             }
         }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// The queries of a distribution script are read once and evaluated from their terms at every chart.
+// Runs back to back must still count as runs that read every query anew: the same counting lines
+// under another kind (signs, then houses, whose lines differ only by their counting macro), the
+// pair matrix, then the signs in the English code tables (the script written in English codes; the
+// French codes read as nothing there).
+TEST_F(StatistiquesRepartition, RunsBackToBackCountAsRunsThatReadEveryQueryAnew)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;
+        const QString cartes = EcrireObserve();
+        CommandeCourante = 36;
+        const auto table = [] {
+            QStringList lignes;
+            const TableauMemoire& m = GestionGrille::Memoire();
+            for (size_t l = 0; l < m.lignes.size(); ++l) {
+                QStringList cellules;
+                for (size_t c = 0; c < m.lignes[l].cellules.size(); ++c) cellules << m.Texte(l, c);
+                lignes << cellules.join(u'\t');
+            }
+            return lignes;
+        };
+        struct Etape {
+            int16_t genre;
+            int16_t langue;
+        };
+        const Etape etapes[] = {{0, 1}, {4, 1}, {0, 1}, {12, 1}, {0, 2}, {4, 2}, {0, 1}};
+        // The code tables of the program as it started, given back after each series of runs.
+        const auto abreviations = TableAbreviations;
+        const auto prefixes = PrefixesClefs;
+        const QString maison = LettreMaison, maitre = LettreMaitre;
+        const bool anglais = CodesPointsAnglais;
+        const auto derouler = [&](bool lues) {
+            SC2::RequetesLues = lues;
+            std::vector<QStringList> tables;
+            for (const Etape& e : etapes) {
+                GestionShowTextes::InitAbreviations(e.langue, true);
+                EXPECT_EQ(GENSTT::RepartirFichiers({cartes}, e.genre), 120) << e.genre << " " << e.langue;
+                tables.push_back(table());
+            }
+            SC2::RequetesLues = true;
+            TableAbreviations = abreviations;
+            PrefixesClefs = prefixes;
+            LettreMaison = maison;
+            LettreMaitre = maitre;
+            CodesPointsAnglais = anglais;
+            ++GenerationAbreviations;
+            return tables;
+        };
+        const std::vector<QStringList> anew = derouler(false);
+        const std::vector<QStringList> lues = derouler(true);
+        ASSERT_EQ(anew.size(), lues.size());
+        for (size_t i = 0; i < anew.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(anew[i], lues[i]);
+        }
+        // The runs counted: 20 January Suns in Capricorn, in French and in English codes alike.
+        const QString soleil = GestionOptions::NomPointCouleur(0, 0, 4).Texte.trimmed();
+        for (size_t i : {size_t(0), size_t(2), size_t(4), size_t(6)}) {
+            int ligne = -1;
+            for (qsizetype l = 0; l < lues[i].size(); ++l)
+                if (lues[i][l].section(u'\t', 0, 0).trimmed() == soleil) ligne = int(l);
+            ASSERT_GT(ligne, 0) << i;
+            EXPECT_EQ(lues[i][ligne].section(u'\t', ColonneSigne(1), ColonneSigne(1)), QStringLiteral("20")) << i;
+        }
+        EXPECT_NE(lues[0], lues[1]);
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
 }

@@ -315,6 +315,122 @@ TEST_F(RequetesScript, CodesAreReadInTheLanguageOfTheTablesInForce)
     GestionShowTextes::InitAbreviations(1, true);
 }
 
+// Everything a query reads or writes of the engine's state, to compare two evaluations.
+struct EtatRequete {
+    int16_t valeur = 0;
+    QStringList textes, titres;
+    int position = 0;
+    std::array<int16_t, 3> signes{}, points{}, maisons{}, techniques{};
+    std::array<QString, 3> textesOperandes;
+    std::array<int16_t, 6> selecteurs{};
+    int16_t aspect = 0, seuil = 0, decalage = 0, saut = 0;
+    std::array<int16_t, 2> nombre{};
+    bool majuscules = false, erreurCode = false, abandon = false;
+    int32_t valeurs0 = 0;
+    std::array<std::array<int16_t, SC2::kRangees>, SC2::kColonnes> criteres{};
+    std::vector<float> variables;
+    double rotation = 0;
+    bool operator==(const EtatRequete&) const = default;
+};
+
+EtatRequete Evaluer(const QString& q)
+{
+    Messages::Enregistreur boites;
+    EtatRequete e;
+    e.valeur = SC2::EvaluerRequete(q);
+    e.textes = boites.textes;
+    e.titres = boites.titres;
+    e.position = SC2::PositionRequete;
+    e.signes = SC2::SignesOperandes;
+    e.points = SC2::PointsOperandes;
+    e.maisons = SC2::MaisonsOperandes;
+    e.techniques = SC2::TechniquesOperandes;
+    e.textesOperandes = SC2::TextesOperandes;
+    e.selecteurs = SC2::SelecteursOperandes;
+    e.aspect = SC2::AspectRequete;
+    e.seuil = SC2::SeuilForceRequete;
+    e.decalage = SC2::DecalageVariables;
+    e.saut = SC2::SautScript;
+    e.nombre = SC2::NombreSecondOperande;
+    e.majuscules = SC2::CodeEnMajuscules;
+    e.erreurCode = SC2::ErreurCodeRequete;
+    e.abandon = FlagAbandon;
+    e.valeurs0 = SC2::ValeursRequete[0];
+    e.criteres = SC2::TableCriteres.cellules;
+    e.variables = SC2::VariablesScript;
+    e.rotation = SC2::RotationSecteurs;
+    return e;
+}
+
+// A run over a chart file evaluates the same queries at every chart from their first reading. A
+// script of queries (conditions, counts, criteria, skips, faults) run as two charts in turn gives,
+// query after query, the same values, messages and engine state as queries read anew each time,
+// also when the chart moves between the two charts and the charts' slot changes under the "ù"
+// selector.
+TEST_F(RequetesScript, QueriesReadOnceEvaluateAsQueriesReadAnew)
+{
+    const char* script[] = {
+        "@Y=03\xC3\x8D" "01:", "@Y=01\xC3\x8D" "01:", "@Y=02\xC3\x8D" "12:", "@Y=04\xC3\x8D" "01:",
+        "@Y=05\xC3\x8D" "00:", "@xSOL\xC2\xB0" "001\xC2\xB0:", "@xLUN\xC2\xB0" "003\xC2\xB0:",
+        "@A=01:", "(@A=01+@B=02):", "|(@A=01+@B=02):", "@A=01=@C=02:", "@Q=Q01>05:", "@Q12=Q01>05:",
+        "@R03=07/02:", "@R03=05\xC3\x85" "04:", "@S=^Q\xC3\x85" "01:", "@A=01\xC3\x8D@R03=05\xC3\x8D" "09:",
+        "@0=M.:", "@0#M.:", "@1=..:", "@2<AC:", "@4\"jazz|\"\"\":", "@4\"roc\"\"\":", "@4ro:", "@d:", "@A=01",
+        "@xSOL\xC2\xB0" "BEL\xC2\xB0:", "@xSOL\xC2\xB0" "bel\xC2\xB0:", "@xSOL^TAU^:", "@aA00SOL\xC2\xB0MER*:",
+        "@aA04SOL\xC2\xB0MER.:", "@xSOL\xC2\xB0" "SG0\xC2\xB0" "010000000000000000000000:",
+        "@xMER\xC2\xB0RET\xC2\xB0:", "@xLUN\xC2\xB0Q04\xC2\xB0:", "@aA06SOL\xC2\xB0MAR\xC2\xB0:",
+        "@aA00SOL\xC2\xB0PL0\xC2\xB0" "0000010000:", "@aA06PL0\xC2\xB0" "0000000001SOL\xC2\xB0:",
+        "@aANGSOL\xC2\xB0MER\xC2\xB0+@$02=$02?01:", "@xPLX\xC2\xB0" "BEL\xC2\xB0:", "@xSOL\xC3\xB9" "BEL\xC2\xB0:",
+        "@aA00\"SOLMER\"\xC2\xB0MER\xC2\xB0:", "@mSOL\xC2\xB0LUN\xC2\xB0" "BEL\xC2\xB0:", "@vSOL\xC2\xB0" "BEL\xC2\xB0:",
+        "@Y=03\xC3\x8D" "01:", "@Y=05\xC3\x8D" "01:", "@A=01&@$05=$05?01:", "@$05=$05\xC3\x85" "01:",
+        "@\xC3\xBE" "FF.:", "@A=01&@\xC3\xBE" "FF.&@B=01:", "@A=01:", "X@A=01:", "@K01:", "@A=01):",
+        "@A=01;@B=01:", "(@A=01)):", "@0?M.:", "@aA07SOL\xC2\xB0LUN\xC2\xB0:", "@xZZZ\xC2\xB0SOL\xC2\xB0:",
+        "@xSOL*BEL\xC2\xB0:", "((@A=01:", "@", "",
+    };
+    const auto derouler = [&](bool lues) {
+        SC2::RequetesLues = lues;
+        SC2::ReinitialiserEtat();
+        SC2::ErreurCodeRequete = false;
+        FlagAbandon = false;
+        SlotCourant = 0;
+        Fixer(u'A', 1, 1);
+        Placer(0, 0, 15);
+        std::vector<EtatRequete> etats;
+        for (int carte = 0; carte < 2; ++carte) {
+            for (const char* l : script) {
+                // A skip stops the reading as the script reader does; the next chart starts clear.
+                etats.push_back(Evaluer(QString::fromUtf8(l)));
+                SC2::SautScript = 0;
+                FlagAbandon = false;
+            }
+            Placer(0, 0, 200);   // the second chart's Sun in Libra
+            SlotCourant = 1;
+        }
+        SlotCourant = 0;
+        SC2::RequetesLues = true;
+        return etats;
+    };
+    const std::vector<EtatRequete> anew = derouler(false);
+    const std::vector<EtatRequete> lues = derouler(true);
+    ASSERT_EQ(anew.size(), lues.size());
+    const size_t n = std::size(script);
+    for (size_t i = 0; i < anew.size(); ++i) {
+        SCOPED_TRACE(QStringLiteral("chart %1: %2").arg(i / n).arg(QString::fromUtf8(script[i % n])).toStdString());
+        EXPECT_TRUE(anew[i] == lues[i]) << anew[i].valeur << " / " << lues[i].valeur << " "
+                                        << anew[i].textes.join(u'|').toStdString() << " / "
+                                        << lues[i].textes.join(u'|').toStdString();
+    }
+    // The script meets the values it is written for: the Sun in Aries at the first chart, in Libra
+    // at the second; a fault is told at both charts.
+    const auto valeur = [&](int carte, const char* l) {
+        for (size_t i = 0; i < n; ++i)
+            if (QByteArray(script[i]) == l) return lues[size_t(carte) * n + i];
+        return EtatRequete{};
+    };
+    EXPECT_EQ(valeur(0, "@xSOL\xC2\xB0" "BEL\xC2\xB0:").valeur, -1);
+    EXPECT_EQ(valeur(1, "@xSOL\xC2\xB0" "BEL\xC2\xB0:").valeur, 0);
+    EXPECT_EQ(valeur(1, "@xZZZ\xC2\xB0SOL\xC2\xB0:").textes, QStringList{Ressources::Texte(1599)});
+}
+
 TEST_F(RequetesScript, SectorCountsIntoScriptVariables)
 {
     // 12 sectors of longitude, variables on: the Sun at 15° Aries counts in sector 0.
