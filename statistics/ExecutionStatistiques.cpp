@@ -487,7 +487,11 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     struct GardeCollecte {
         ~GardeCollecte() { gCarteCalculee = nullptr; }
     } gardeCollecte;
-    if (anglesGroupes) gCarteCalculee = [&tableAngles, orbeAngles] { tableAngles.AjouterSlot(0, orbeAngles); };
+    // A chart without its birth time has no angles to count a point on.
+    if (anglesGroupes)
+        gCarteCalculee = [&tableAngles, orbeAngles] {
+            if (SansHeureSlot[0] == 0) tableAngles.AjouterSlot(0, orbeAngles);
+        };
     AS::GestionAttente(-1, true);
     QStringList titres;
     bool arrete = false;

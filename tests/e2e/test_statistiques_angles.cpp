@@ -6,7 +6,7 @@
 // tests/e2e/data/references_angles_groupes.txt) computes, for 24 charts in Paris at the UT moments
 // below, which of the Sun to Pluto stand within the factory conjunction orb (8 degrees) of the MC,
 // Ascendant, IC or Descendant, none nearer than half a degree to the orb's edge (1.5 for the Moon),
-// and the table of counts by group. The code fields exercise the grouping: a chart coded in two
+// and the table of counts by group (a 25th chart, coded EA without its birth time, counts nowhere). The code fields exercise the grouping: a chart coded in two
 // fields counts in both groups, the same code twice counts once, lower case and a leading blank
 // are read as the code, a third character is cut, and "XX", "E" (read "E.") or no code leave the
 // chart out.
@@ -84,6 +84,21 @@ QByteArray FichierCartes()
         e.Libre3 = QString::fromLatin1(c.codes[2]);
         contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
     }
+    // A chart of group EA without its birth time: it has no angles, and no count may come of it.
+    EnregLigneCarte e;
+    SA::ViderEnregCarte(e);
+    e.Nom = QStringLiteral("SansHeure");
+    e.Prenom = QStringLiteral("P%1").arg(n);
+    e.DateHeure = QStringLiteral("1957061212.00");
+    e.MarqueSansHeure = QStringLiteral("NH");
+    e.Longitude = QStringLiteral("002E2100");
+    e.Latitude = QStringLiteral("48N5200");
+    e.Pays = QStringLiteral("France");
+    e.Ville = QStringLiteral("Paris");
+    e.CodeDecalage = QStringLiteral("UT");
+    e.Sexe = QStringLiteral("M.");
+    e.Libre1 = QStringLiteral("EA");
+    contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
     return contenu;
 }
 
