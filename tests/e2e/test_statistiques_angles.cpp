@@ -6,10 +6,10 @@
 // tests/e2e/data/references_angles_groupes.txt) computes, for 24 charts in Paris at the UT moments
 // below, which of the Sun to Pluto stand within the factory conjunction orb (8 degrees) of the MC,
 // Ascendant, IC or Descendant, none nearer than half a degree to the orb's edge (1.5 for the Moon),
-// and the table of counts by group (a 25th chart, coded EA without its birth time, counts nowhere). The code fields exercise the grouping: a chart coded in two
-// fields counts in both groups, the same code twice counts once, lower case and a leading blank
-// are read as the code, a third character is cut, and "XX", "E" (read "E.") or no code leave the
-// chart out.
+// and the table of counts by group (a 25th chart, coded EA without its birth time, counts nowhere).
+// The code fields exercise the grouping: a chart coded in two fields counts in both groups, the
+// same code twice counts once, lower case and a leading blank are read as the code, a third
+// character is cut, and "XX", "E" (read "E.") or no code leave the chart out.
 
 #include "ProgrammeEssai.h"
 #include "RechercheEssai.h"
