@@ -23,6 +23,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace SC2 {
 
@@ -744,18 +745,42 @@ int16_t ValeurCritere(QChar lettre, int rangee)
     return TableCriteres.Lire(static_cast<int>(LettresTable.indexOf(lettre)), rangee);
 }
 
+namespace {
+
+// The selection file last resolved: a run over a chart file writes every chart it selects to the
+// same file, whose path is checked once (the checks read the links of every folder above it).
+// Forgotten with the queries read, at every reset of the engine.
+struct CheminSelection {
+    QString nom, sousDossier, documents, chemin;
+};
+std::optional<CheminSelection> gCheminSelection;
+
+QString CheminSortieSelection(const QString& nom, const QString& sousDossier, QString& erreur)
+{
+    erreur.clear();
+    if (gCheminSelection && gCheminSelection->nom == nom && gCheminSelection->sousDossier == sousDossier
+        && gCheminSelection->documents == DossierDocuments)
+        return gCheminSelection->chemin;
+    const QString chemin = CheminsScript::CheminEcriture(nom, sousDossier, erreur);
+    if (chemin.isEmpty()) gCheminSelection.reset();
+    else gCheminSelection = CheminSelection{nom, sousDossier, DossierDocuments, chemin};
+    return chemin;
+}
+
+}  // namespace
+
 bool AjouterSelection()
 {
     const qsizetype guillemet = LigneScript.indexOf(u'"', std::max(PositionRequete - 1, 0));
     QString chemin;
     QString erreur;
     if (guillemet < 0) {
-        chemin = CheminsScript::CheminEcriture(FichierSortie, QString(), erreur);
+        chemin = CheminSortieSelection(FichierSortie, QString(), erreur);
     } else {
         const qsizetype fin = LigneScript.indexOf(u'"', guillemet + 1);
         const QString nom = LigneScript.mid(guillemet + 1, fin < 0 ? -1 : fin - guillemet - 1);
         if (nom.isEmpty()) return true;
-        chemin = CheminsScript::CheminEcriture(nom, QStringLiteral("Velmor_Gam"), erreur);
+        chemin = CheminSortieSelection(nom, QStringLiteral("Velmor_Gam"), erreur);
     }
     if (chemin.isEmpty()) {
         if (!erreur.isEmpty()) Messages::Afficher(erreur, Messages::TitreProgramme);
@@ -992,6 +1017,7 @@ int16_t EvaluerRequeteLue(const RequeteLue& r, const QString& requete)
 void OublierRequetesLues()
 {
     gRequetesLues.clear();
+    gCheminSelection.reset();
     gGenerationRequetes = GenerationAbreviations;
 }
 
