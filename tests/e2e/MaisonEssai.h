@@ -26,19 +26,31 @@ public:
         qputenv("HOME", dossier.toUtf8());
         qputenv("XDG_CONFIG_HOME", (dossier + QStringLiteral("/.config")).toUtf8());
         qputenv("XDG_DATA_HOME", (dossier + QStringLiteral("/.local/share")).toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier + QStringLiteral("/.config"));
+        // The program's registry keys are native settings: Qt reads the folder of both formats
+        // once per process, so the home's folder is given to each, and taken back at the end.
+        ReglerDossierReglages(dossier + QStringLiteral("/.config"));
         QSettings::setDefaultFormat(QSettings::IniFormat);
     }
     void Restaurer()
     {
+        if (m_environnement.empty()) return;
         for (const auto& [nom, valeur] : m_environnement) {
             if (valeur.isNull()) qunsetenv(nom);
             else qputenv(nom, valeur);
         }
         m_environnement.clear();
+        ReglerDossierReglages(qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")
+                                  ? QDir::homePath() + QStringLiteral("/.config")
+                                  : qEnvironmentVariable("XDG_CONFIG_HOME"));
     }
 
 private:
+    static void ReglerDossierReglages(const QString& dossier)
+    {
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, dossier);
+    }
+
     std::vector<std::pair<const char*, QByteArray>> m_environnement;
 };
 
