@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -58,6 +59,11 @@ private:
 // folders, whose temporary folder is `temp`: the window and the start-up sequence come next.
 inline void PreparerProgramme(const QTemporaryDir& temp, const QStringList& arguments = {QStringLiteral("/FR")})
 {
+    // The quit of an earlier run in this process (closing the window ends the application's
+    // loop) would end every modal window of this one at once: the application's loop runs once
+    // to clear it.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     Programme::NommerApplication();
     Programme::LireLigneCommande(arguments, QCoreApplication::applicationDirPath());
     Programme::InstallerServices();
