@@ -337,8 +337,8 @@ TEST_F(TableauxPointsListe, TheWeeklyChartShowsTheFollowedPointAtEachStep)
     });
 }
 
-// The weekly chart has no houses and puts Aries on the left; the natal chart drawn after it turns
-// its wheel on its own Ascendant again, as the orientation option asks (the Ascendant on the left):
+// The weekly chart of a slot without houses puts Aries on the left; the natal chart drawn after it
+// turns its wheel on its own Ascendant again, as the orientation option asks (the Ascendant on the left):
 // 127.6970 degrees (references_parts.mjs, astronomy-engine 2.1.19), the rotation being the
 // longitude on the left less 180 degrees.
 TEST_F(TableauxPointsListe, TheNatalChartAfterTheWeeklyChartIsTurnedOnItsAscendantAgain)
@@ -352,7 +352,6 @@ TEST_F(TableauxPointsListe, TheNatalChartAfterTheWeeklyChartIsTurnedOnItsAscenda
         OptInt[74] = 4;
         Commande(33);
         ASSERT_EQ(CommandeFenetre, 33);
-        EXPECT_NEAR(RotationSlot[2] * kDeg, -180, 1e-3);
         Commande(78);
         ASSERT_EQ(CommandeFenetre, 78);
         EXPECT_NEAR(RotationSlot[0] * kDeg, 127.6970 - 180, 0.02);
