@@ -4,7 +4,9 @@
 // and the start as main() runs it up to the user folders.
 #include "app/InstallationProgramme.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 #include <QDir>
 #include <QSettings>
 #include <QStringList>
@@ -68,6 +70,16 @@ inline void PreparerProgramme(const QTemporaryDir& temp, const QStringList& argu
     Programme::LireLigneCommande(arguments, QCoreApplication::applicationDirPath());
     Programme::InstallerServices();
     Programme::InitialiserDossiers(temp.path());
+}
+
+// The end of a run as the program's exit ends it: the windows the run left open (text windows,
+// dialogs without a parent) go with the main window, so that they do not lie over the windows of
+// the next run in this process.
+inline void FermerFenetresRestantes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A new user's home with the program prepared in it as main() prepares it, its private temporary

@@ -110,6 +110,7 @@ protected:
             pendant(fenetre);
             fenetre.close();
         }
+        FermerFenetresRestantes();
         Ressources::ChargerLangue(false);
     }
 
