@@ -7,6 +7,7 @@
 
 #include "drawing/RoueInterne.h"
 #include "astro/CalculTheme.h"
+#include "astro/GardeSlot.h"
 #include "core/CatalogueCommandes.h"
 
 using namespace RoueInterne;
@@ -84,15 +85,20 @@ void DessinerCartesDivisionnelles(int16_t type, int16_t premier)
         SlotCourant = calcul;
         ASTHEME::CalculerTheme(jour, 0);
     };
-    for (int16_t c = 4; c <= 23; ++c) {
-        const int16_t n = int16_t(c - 3);
-        HarmoniqueCarte = ServicesRoue.TypeCarteIndienne ? ServicesRoue.TypeCarteIndienne(n) : n;
+    {
+        // The slot is given back as it was, the points the chart does not compute included (a
+        // computation of the chart alone would leave their vargas behind).
+        const GardeSlotCalcul garde(calcul);
+        for (int16_t c = 4; c <= 23; ++c) {
+            const int16_t n = int16_t(c - 3);
+            HarmoniqueCarte = ServicesRoue.TypeCarteIndienne ? ServicesRoue.TypeCarteIndienne(n) : n;
+            calculer();
+            DessinerCarteCarree(type, premier, c);
+        }
+        CompteurAnneaux = 0;
+        HarmoniqueCarte = 0;
         calculer();
-        DessinerCarteCarree(type, premier, c);
     }
-    CompteurAnneaux = 0;
-    HarmoniqueCarte = 0;
-    calculer();
     SlotCourant = premier;
 }
 

@@ -15,6 +15,7 @@
 // (core/EtatCarte.h).
 
 #include "drawing/EtatDessin.h"
+#include "options/GestionOptionsNomsVoisins.h"
 
 #include <QString>
 #include <array>
@@ -68,8 +69,10 @@ inline bool GraduationsActives = true;
 inline bool ZodiaqueSideralFigure = false;
 
 // ---- Orientation ----
-// Orientation code of the wheel for the current chart (normally OptInt(188)).
-inline int16_t OrientationRoue = 1;
+// Orientation code of the wheel for the current chart (normally OptInt(188)): the wheel variant
+// that the display-type choice sets before each chart, so that a code one chart forces (Aries on
+// the left for a chart without houses) ends with that chart.
+inline int16_t& OrientationRoue = VarianteRoue;
 // Rotation kept between drawings while a chart is stepped in time; -9999 none.
 inline float RotationMemorisee = -9999.0f;
 inline constexpr float kAucuneRotation = -9999.0f;

@@ -36,9 +36,10 @@ inline std::array<QString, 16> NomsCartesPositions{};
 inline std::array<QString, 121> NomsAsteroides{};
 // Layout type saved with the chart levels (2 and 3 the two- and three-picture layouts).
 inline int16_t TypeDispositionMemorise = 0;
-// Drawing of the chart: wheel variant, extra ring, one- or two-chart command, slots whose ring
-// shows houses, title text of the command.
-inline int16_t VarianteRoue = 0;
+// Drawing of the chart: wheel variant (the orientation code of the wheel, 1 the Ascendant on the
+// left), extra ring, one- or two-chart command, slots whose ring shows houses, title text of the
+// command.
+inline int16_t VarianteRoue = 1;
 inline int16_t AnneauSupplementaire = 0;
 inline int16_t NiveauxCommande = 1;
 inline std::array<bool, 4> MaisonsAnneauSlot{};

@@ -4,11 +4,14 @@
 // and the start as main() runs it up to the user folders.
 #include "app/InstallationProgramme.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 #include <QDir>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -26,19 +29,31 @@ public:
         qputenv("HOME", dossier.toUtf8());
         qputenv("XDG_CONFIG_HOME", (dossier + QStringLiteral("/.config")).toUtf8());
         qputenv("XDG_DATA_HOME", (dossier + QStringLiteral("/.local/share")).toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier + QStringLiteral("/.config"));
+        // The program's registry keys are native settings: Qt reads the folder of both formats
+        // once per process, so the home's folder is given to each, and taken back at the end.
+        ReglerDossierReglages(dossier + QStringLiteral("/.config"));
         QSettings::setDefaultFormat(QSettings::IniFormat);
     }
     void Restaurer()
     {
+        if (m_environnement.empty()) return;
         for (const auto& [nom, valeur] : m_environnement) {
             if (valeur.isNull()) qunsetenv(nom);
             else qputenv(nom, valeur);
         }
         m_environnement.clear();
+        ReglerDossierReglages(qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")
+                                  ? QDir::homePath() + QStringLiteral("/.config")
+                                  : qEnvironmentVariable("XDG_CONFIG_HOME"));
     }
 
 private:
+    static void ReglerDossierReglages(const QString& dossier)
+    {
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, dossier);
+    }
+
     std::vector<std::pair<const char*, QByteArray>> m_environnement;
 };
 
@@ -46,10 +61,25 @@ private:
 // folders, whose temporary folder is `temp`: the window and the start-up sequence come next.
 inline void PreparerProgramme(const QTemporaryDir& temp, const QStringList& arguments = {QStringLiteral("/FR")})
 {
+    // The quit of an earlier run in this process (closing the window ends the application's
+    // loop) would end every modal window of this one at once: the application's loop runs once
+    // to clear it.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     Programme::NommerApplication();
     Programme::LireLigneCommande(arguments, QCoreApplication::applicationDirPath());
     Programme::InstallerServices();
     Programme::InitialiserDossiers(temp.path());
+}
+
+// The end of a run as the program's exit ends it: the windows the run left open (text windows,
+// dialogs without a parent) go with the main window, so that they do not lie over the windows of
+// the next run in this process.
+inline void FermerFenetresRestantes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A new user's home with the program prepared in it as main() prepares it, its private temporary

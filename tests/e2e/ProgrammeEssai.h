@@ -94,10 +94,6 @@ protected:
     // window is up; then the window is closed, which quits.
     void Executer(const std::function<void(FrmPelwick&)>& pendant, const std::function<void()>& avant = {})
     {
-        // The quit of an earlier run in this process (closing the window ends the application's
-        // loop) would end every modal window at once: the application's loop runs once to clear it.
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
         QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
         temp.setAutoRemove(false);
         PreparerProgramme(temp);
@@ -114,6 +110,7 @@ protected:
             pendant(fenetre);
             fenetre.close();
         }
+        FermerFenetresRestantes();
         Ressources::ChargerLangue(false);
     }
 

@@ -150,4 +150,35 @@ TEST_F(CartesDivisionnelles, TheTwentyDivisionalChartsAreDrawnByTheirVargas)
         [&] { ThemeDuDemarrage(kNaissance); });
 }
 
+// The points the chart does not show are not computed with it: they keep what an earlier chart
+// with every point shown left in the slot. The grid of the divisional charts leaves them as they
+// were too, not turned into their vargas.
+TEST_F(CartesDivisionnelles, TheGridLeavesThePointsTheChartDoesNotShowAsTheyWere)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            OptInt[6] = 4;
+            const QString selection = OptStr[10];
+            ASSERT_EQ(selection.mid(15, 1), QStringLiteral("0"));   // point 15 is not shown
+            OptStr[10] = QString(47, u'1');
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            OptStr[10] = selection;
+            MontrerThemeNatal();
+            const auto natal = LongitudePoint[0];
+            const auto tropical = LongitudeTropicalePoint[0];
+            ASSERT_NE(natal[15], 0.0);
+            QAction* grille = ActionDuMenu(fenetre, 589);
+            ASSERT_NE(grille, nullptr);
+            grille->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(CommandeFenetre, 589);
+            for (size_t p = 0; p < natal.size(); ++p) {
+                EXPECT_EQ(LongitudePoint[0][p], natal[p]) << p;
+                EXPECT_EQ(LongitudeTropicalePoint[0][p], tropical[p]) << p;
+            }
+        },
+        [&] { ThemeDuDemarrage(kNaissance); });
+}
+
 }  // namespace essai_divisionnelles

@@ -4,6 +4,8 @@
 #include "ProgrammeEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Restaurer.h"
+#include "atlas/EtatSaisie.h"
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/FichierListePoints.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -168,6 +170,10 @@ TEST_F(EnteteTextes, TheDataLineOfATextWindowAndTheReturnOfAnotherYear)
         EXPECT_TRUE(natal.startsWith(QStringLiteral("Th\u00e8me Natal : 15.Mai.1990 14h 30m"))) << qPrintable(natal);
         // A solar return: the return of the natal Sun from 2024 March 1 (JD 2460370.5) on falls
         // within a day of the birthday, 2024 May 15 (JD 2460446.1); the line ends with the age.
+        // The entry is of both charts, the natal one and the return, as the text window's entry
+        // of a return leaves it (after a natal entry alone the second level has no data line).
+        const Restaurer<TypeNiveauxSaisie> niveaux{NiveauxSaisie};
+        NiveauxSaisie.TypeSaisie = -1;
         JourJulienSlot[1] = 2460370.5 - 2451545.0;
         const QString retour = GestionTextes::LigneDonneesTheme(83, false);
         EXPECT_NEAR(JourJulienSlot[2], 2460446.1 - 2451545.0, 1.0);

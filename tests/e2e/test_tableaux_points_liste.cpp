@@ -337,6 +337,24 @@ TEST_F(TableauxPointsListe, TheWeeklyChartShowsTheFollowedPointAtEachStep)
     });
 }
 
+// The orientation option of the wheel turns the next chart drawn: Aries on the left (code 3) puts
+// the longitude 0 on the left, a rotation of -180 degrees; the Ascendant on the left (code 1) puts
+// the chart's Ascendant there, 127.6970 degrees (references_parts.mjs, astronomy-engine 2.1.19),
+// the rotation being the longitude on the left less 180 degrees.
+TEST_F(TableauxPointsListe, TheOrientationOptionTurnsTheWheelOfTheNextChart)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        const auto options = OptInt;
+        for (const auto& [orientation, gauche] : {std::pair{int16_t(3), 0.0}, std::pair{int16_t(1), 127.6970}}) {
+            OptInt[188] = orientation;
+            Commande(78);
+            ASSERT_EQ(CommandeFenetre, 78);
+            EXPECT_NEAR(RotationSlot[0] * kDeg, gauche - 180, 0.02) << orientation;
+        }
+        OptInt = options;
+    });
+}
+
 // A number of moments above 46 is brought back to 46 in the option itself; none gives no legend.
 TEST_F(TableauxPointsListe, TheWeeklyChartKeepsAtMostFortySixMoments)
 {
