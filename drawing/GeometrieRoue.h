@@ -59,8 +59,9 @@ inline bool PremierAnneauInverse = false;
 
 // ---- Contents of the frame ----
 // Crown around the zodiac of the classic type: 0 none, 1 decans, 2 terms, 3 lunar mansions,
-// 4 lunar houses, 5 nakshatra rulers (type 10).
-inline int16_t ContenuCouronne = 0;
+// 4 lunar houses, 5 nakshatra rulers (type 10): the extra ring that the display-type choice sets
+// from the options before each chart.
+inline int16_t& ContenuCouronne = AnneauSupplementaire;
 // Kind of point list shown in an outer crown around the whole wheel (0 none).
 inline int16_t CouronneListe = 0;
 // Degree graduations are drawn on the zodiac ring.

@@ -355,6 +355,25 @@ TEST_F(TableauxPointsListe, TheOrientationOptionTurnsTheWheelOfTheNextChart)
     });
 }
 
+// The crown option of the classic wheel ("Ajouter dans la couronne autour du zodiaque") reaches the
+// wheel of the next chart: a crown ring outside the zodiac, and none once the option is back to 0.
+TEST_F(TableauxPointsListe, TheCrownOptionAddsItsRingToTheNextClassicWheel)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        const auto options = OptInt;
+        OptInt[29] = 0;
+        for (const int16_t couronne : {int16_t(1), int16_t(3), int16_t(0)}) {
+            OptInt[274] = couronne;
+            Commande(78);
+            ASSERT_EQ(CommandeFenetre, 78);
+            ASSERT_EQ(TypeDessinCarte, 0);
+            if (couronne != 0) EXPECT_GT(RayonCouronneExterieur, RayonZodiaqueExterieur) << couronne;
+            else EXPECT_EQ(RayonCouronneExterieur, 0.0f);
+        }
+        OptInt = options;
+    });
+}
+
 // A number of moments above 46 is brought back to 46 in the option itself; none gives no legend.
 TEST_F(TableauxPointsListe, TheWeeklyChartKeepsAtMostFortySixMoments)
 {
