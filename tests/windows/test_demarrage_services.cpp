@@ -8,6 +8,7 @@
 // (Demarrage::InitialiserFondations) in a user tree of its own; the texts expected are those of
 // the French language library (langlib/texts/FR.txt).
 
+#include "core/Restaurer.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/SlotsCalcules.h"
 #include "atlas/AtlasSaisie.h"
@@ -393,6 +394,10 @@ TEST_F(DemarrageServices, AnOldAsteroidPointTakesItsAsteroidsName)
 TEST_F(DemarrageServices, CopyingAndDeletingOptionSetsWaitForTheirDialog)
 {
     Ecrire(DossierOptionsUtilisateur() + QStringLiteral("Options00.opt"), "\"Lunaire\"\r\n" + Usine({}));
+    // The dialog as a whole start-up of an earlier test may have left it: the foundations alone
+    // must not install it.
+    const Restaurer garde(OptionsVoisins::services.DialogueFichierOptions);
+    OptionsVoisins::services.DialogueFichierOptions = nullptr;
     Demarrage::InitialiserFondations();
     ASSERT_FALSE(OptionsVoisins::services.DialogueFichierOptions);
     A2::ConstruireMenus();
