@@ -940,6 +940,19 @@ std::shared_ptr<const RequeteLue> RequeteLueDe(const QString& q)
     return it.value();
 }
 
+// An opening parenthesis: the running value, connective and negation are kept for its end, and
+// the group starts true.
+void OuvrirParenthese(Evaluation& e)
+{
+    gCouranteSauvee = e.courante;
+    gConnectifSauve = e.connectif;
+    gNegationSauvee = e.negation;
+    e.courante = Vrai;
+    e.connectif = 0;
+    e.negation = false;
+    ++e.profondeur;
+}
+
 // The evaluation of a query read before: the same steps as the reading evaluation below.
 int16_t EvaluerRequeteLue(const RequeteLue& r, const QString& requete)
 {
@@ -954,17 +967,8 @@ int16_t EvaluerRequeteLue(const RequeteLue& r, const QString& requete)
     for (const TermeLu& t : r.termes) {
         if (!(FC::TestInterruption() && pos >= 1 && pos <= longueur && SautScript == 0 && !e.fin)) break;
         for (const QChar c : t.prefixe) {
-            if (c == u'(') {
-                gCouranteSauvee = e.courante;
-                gConnectifSauve = e.connectif;
-                gNegationSauvee = e.negation;
-                e.courante = Vrai;
-                e.connectif = 0;
-                e.negation = false;
-                ++e.profondeur;
-            } else if (c == u'|') {
-                e.negation = true;
-            }
+            if (c == u'(') OuvrirParenthese(e);
+            else if (c == u'|') e.negation = true;
         }
         pos = t.positionPrefixe;
         if (!t.arobase) break;
@@ -1046,13 +1050,7 @@ int16_t EvaluerRequete(const QString& requete)
                 break;
             }
             if (c == u'(') {
-                gCouranteSauvee = e.courante;
-                gConnectifSauve = e.connectif;
-                gNegationSauvee = e.negation;
-                e.courante = Vrai;
-                e.connectif = 0;
-                e.negation = false;
-                ++e.profondeur;
+                OuvrirParenthese(e);
             } else if (c == u'|') {
                 e.negation = true;
             } else if (c != u')') {
