@@ -63,42 +63,35 @@ const int kAttendu[11][13] = {
     {7, 53, 4, 16, 2, 18, 1, 19, 9, 31, 12, 48, 220},
 };
 
-QByteArray FichierCartes()
+// A chart line in Paris at a UT moment, with its three code fields; `sansHeure` marks the birth
+// time unknown.
+QByteArray LigneCarte(int n, const QString& dateHeure, const CarteAngles& codes, bool sansHeure)
 {
-    QByteArray contenu;
-    int n = 0;
-    for (const CarteAngles& c : kCartes) {
-        EnregLigneCarte e;
-        SA::ViderEnregCarte(e);
-        e.Nom = QStringLiteral("Angle%1").arg(n);
-        e.Prenom = QStringLiteral("P%1").arg(n++);
-        e.DateHeure = QString::fromLatin1(c.dateHeure);
-        e.Longitude = QStringLiteral("002E2100");
-        e.Latitude = QStringLiteral("48N5200");
-        e.Pays = QStringLiteral("France");
-        e.Ville = QStringLiteral("Paris");
-        e.CodeDecalage = QStringLiteral("UT");
-        e.Sexe = QStringLiteral("M.");
-        e.Libre1 = QString::fromLatin1(c.codes[0]);
-        e.Libre2 = QString::fromLatin1(c.codes[1]);
-        e.Libre3 = QString::fromLatin1(c.codes[2]);
-        contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
-    }
-    // A chart of group EA without its birth time: it has no angles, and no count may come of it.
     EnregLigneCarte e;
     SA::ViderEnregCarte(e);
-    e.Nom = QStringLiteral("SansHeure");
+    e.Nom = QStringLiteral("Angle%1").arg(n);
     e.Prenom = QStringLiteral("P%1").arg(n);
-    e.DateHeure = QStringLiteral("1957061212.00");
-    e.MarqueSansHeure = QStringLiteral("NH");
+    e.DateHeure = dateHeure;
+    if (sansHeure) e.MarqueSansHeure = QStringLiteral("NH");
     e.Longitude = QStringLiteral("002E2100");
     e.Latitude = QStringLiteral("48N5200");
     e.Pays = QStringLiteral("France");
     e.Ville = QStringLiteral("Paris");
     e.CodeDecalage = QStringLiteral("UT");
     e.Sexe = QStringLiteral("M.");
-    e.Libre1 = QStringLiteral("EA");
-    contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
+    e.Libre1 = QString::fromLatin1(codes.codes[0]);
+    e.Libre2 = QString::fromLatin1(codes.codes[1]);
+    e.Libre3 = QString::fromLatin1(codes.codes[2]);
+    return SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
+}
+
+QByteArray FichierCartes()
+{
+    QByteArray contenu;
+    int n = 0;
+    for (const CarteAngles& c : kCartes) contenu += LigneCarte(n++, QString::fromLatin1(c.dateHeure), c, false);
+    // A chart of group EA without its birth time: it has no angles, and no count may come of it.
+    contenu += LigneCarte(n, QStringLiteral("1957061212.00"), {"", {"EA", "", ""}}, true);
     return contenu;
 }
 
