@@ -8,6 +8,35 @@
 #include <QString>
 #include <array>
 
+// A chart born in Paris at a UT moment ("YYYYMMDDHH.MM"), its sex "M.", ready for the chart-line
+// writer; the callers set what their test needs besides.
+inline EnregLigneCarte EnregCarteParis(const QString& nom, const QString& prenom, const QString& dateHeure)
+{
+    EnregLigneCarte e;
+    SA::ViderEnregCarte(e);
+    e.Nom = nom;
+    e.Prenom = prenom;
+    e.DateHeure = dateHeure;
+    e.Longitude = QStringLiteral("002E2100");
+    e.Latitude = QStringLiteral("48N5200");
+    e.Pays = QStringLiteral("France");
+    e.Ville = QStringLiteral("Paris");
+    e.CodeDecalage = QStringLiteral("UT");
+    e.Sexe = QStringLiteral("M.");
+    return e;
+}
+
+// A moment as the chart line writes it.
+inline QString DateHeureLigne(int annee, int mois, int jour, int heure, int minute)
+{
+    return QStringLiteral("%1%2%3%4.%5")
+        .arg(annee, 4, 10, QLatin1Char('0'))
+        .arg(mois, 2, 10, QLatin1Char('0'))
+        .arg(jour, 2, 10, QLatin1Char('0'))
+        .arg(heure, 2, 10, QLatin1Char('0'))
+        .arg(minute, 2, 10, QLatin1Char('0'));
+}
+
 // `parMois[m - 1]` charts in month m, named `prefixe` and their rank; the sex alternates from "F."
 // when `sexesAlternes`, else every chart is "M.".
 inline QByteArray FichierCartesStatistiques(const std::array<int, 12>& parMois, const QString& prefixe,
@@ -17,21 +46,8 @@ inline QByteArray FichierCartesStatistiques(const std::array<int, 12>& parMois, 
     int n = 0;
     for (int mois = 1; mois <= 12; ++mois)
         for (int k = 0; k < parMois[size_t(mois - 1)]; ++k, ++n) {
-            EnregLigneCarte e;
-            SA::ViderEnregCarte(e);
-            e.Nom = prefixe + QString::number(n);
-            e.Prenom = QStringLiteral("P%1").arg(n);
-            e.DateHeure = QStringLiteral("%1%2%3%4.%5")
-                              .arg(1950 + (n * 7) % 20, 4, 10, QLatin1Char('0'))
-                              .arg(mois, 2, 10, QLatin1Char('0'))
-                              .arg(5, 2, 10, QLatin1Char('0'))
-                              .arg(12, 2, 10, QLatin1Char('0'))
-                              .arg((n * 13) % 60, 2, 10, QLatin1Char('0'));
-            e.Longitude = QStringLiteral("002E2100");
-            e.Latitude = QStringLiteral("48N5200");
-            e.Pays = QStringLiteral("France");
-            e.Ville = QStringLiteral("Paris");
-            e.CodeDecalage = QStringLiteral("UT");
+            EnregLigneCarte e = EnregCarteParis(prefixe + QString::number(n), QStringLiteral("P%1").arg(n),
+                                                DateHeureLigne(1950 + (n * 7) % 20, mois, 5, 12, (n * 13) % 60));
             e.Sexe = !sexesAlternes || n % 2 ? QStringLiteral("M.") : QStringLiteral("F.");
             contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
         }

@@ -11,6 +11,7 @@
 // same code twice counts once, lower case and a leading blank are read as the code, a third
 // character is cut, and "XX", "E" (read "E.") or no code leave the chart out.
 
+#include "CartesStatistiquesEssai.h"
 #include "ProgrammeEssai.h"
 #include "RechercheEssai.h"
 #include "charts/DialoguesFichiers.h"
@@ -67,18 +68,8 @@ const int kAttendu[11][13] = {
 // time unknown.
 QByteArray LigneCarte(int n, const QString& dateHeure, const CarteAngles& codes, bool sansHeure)
 {
-    EnregLigneCarte e;
-    SA::ViderEnregCarte(e);
-    e.Nom = QStringLiteral("Angle%1").arg(n);
-    e.Prenom = QStringLiteral("P%1").arg(n);
-    e.DateHeure = dateHeure;
+    EnregLigneCarte e = EnregCarteParis(QStringLiteral("Angle%1").arg(n), QStringLiteral("P%1").arg(n), dateHeure);
     if (sansHeure) e.MarqueSansHeure = QStringLiteral("NH");
-    e.Longitude = QStringLiteral("002E2100");
-    e.Latitude = QStringLiteral("48N5200");
-    e.Pays = QStringLiteral("France");
-    e.Ville = QStringLiteral("Paris");
-    e.CodeDecalage = QStringLiteral("UT");
-    e.Sexe = QStringLiteral("M.");
     e.Libre1 = QString::fromLatin1(codes.codes[0]);
     e.Libre2 = QString::fromLatin1(codes.codes[1]);
     e.Libre3 = QString::fromLatin1(codes.codes[2]);

@@ -15,6 +15,7 @@
 // - The slide of the hour gives chart i the hour of chart i - 3, the first three charts those of
 //   the last three when the file is read a second time.
 
+#include "CartesStatistiquesEssai.h"
 #include "ProgrammeEssai.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
@@ -53,21 +54,9 @@ QByteArray FichierCartes(const std::vector<CarteEssai>& cartes)
     QByteArray contenu;
     int n = 0;
     for (const CarteEssai& c : cartes) {
-        EnregLigneCarte e;
-        SA::ViderEnregCarte(e);
-        e.Nom = QStringLiteral("Verif%1").arg(n);
-        e.Prenom = QStringLiteral("P%1").arg(n++);
-        e.DateHeure = QStringLiteral("%1%2%3%4.%5")
-                          .arg(c.annee, 4, 10, QLatin1Char('0'))
-                          .arg(c.mois, 2, 10, QLatin1Char('0'))
-                          .arg(c.jour, 2, 10, QLatin1Char('0'))
-                          .arg(c.heure, 2, 10, QLatin1Char('0'))
-                          .arg(c.minute, 2, 10, QLatin1Char('0'));
-        e.Longitude = QStringLiteral("002E2100");
-        e.Latitude = QStringLiteral("48N5200");
-        e.Pays = QStringLiteral("France");
-        e.Ville = QStringLiteral("Paris");
-        e.CodeDecalage = QStringLiteral("UT");
+        EnregLigneCarte e = EnregCarteParis(QStringLiteral("Verif%1").arg(n), QStringLiteral("P%1").arg(n),
+                                            DateHeureLigne(c.annee, c.mois, c.jour, c.heure, c.minute));
+        ++n;
         e.Sexe = QStringLiteral("F.");
         contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
     }
