@@ -940,6 +940,17 @@ std::shared_ptr<const RequeteLue> RequeteLueDe(const QString& q)
     return it.value();
 }
 
+// The start of an evaluation of `requete`: read from its first character, nothing kept of a group.
+Evaluation DebutEvaluation(const QString& requete)
+{
+    Evaluation e;
+    e.q = requete;
+    PositionRequete = 1;
+    gCouranteSauvee = Faux;
+    gNegationSauvee = false;
+    return e;
+}
+
 // An opening parenthesis: the running value, connective and negation are kept for its end, and
 // the group starts true.
 void OuvrirParenthese(Evaluation& e)
@@ -956,13 +967,9 @@ void OuvrirParenthese(Evaluation& e)
 // The evaluation of a query read before: the same steps as the reading evaluation below.
 int16_t EvaluerRequeteLue(const RequeteLue& r, const QString& requete)
 {
-    Evaluation e;
-    e.q = requete;
+    Evaluation e = DebutEvaluation(requete);
     const QString& q = e.q;
     int& pos = PositionRequete;
-    pos = 1;
-    gCouranteSauvee = Faux;
-    gNegationSauvee = false;
     const int longueur = static_cast<int>(q.size());
     for (const TermeLu& t : r.termes) {
         if (!(FC::TestInterruption() && pos >= 1 && pos <= longueur && SautScript == 0 && !e.fin)) break;
@@ -1031,13 +1038,9 @@ int16_t EvaluerRequete(const QString& requete)
         const std::shared_ptr<const RequeteLue> lue = RequeteLueDe(requete);
         if (lue->valide) return EvaluerRequeteLue(*lue, requete);
     }
-    Evaluation e;
-    e.q = requete;
+    Evaluation e = DebutEvaluation(requete);
     const QString& q = e.q;
     int& pos = PositionRequete;
-    pos = 1;
-    gCouranteSauvee = Faux;
-    gNegationSauvee = false;
     const int longueur = static_cast<int>(q.size());
     while (FC::TestInterruption() && pos >= 1 && pos <= longueur && SautScript == 0 && !e.fin) {
         // The prefix up to "@".
