@@ -1,7 +1,7 @@
 #pragma once
-// The chart files of the statistics' end-to-end tests: charts on the 5th of each month at noon UT
-// in Paris, their years 1950 to 1969 and their minutes moving the other points about, written with
-// the program's own chart-line writer.
+// Chart lines born in Paris for the end-to-end tests, and the chart files of the statistics:
+// charts on the 5th of each month at noon UT in Paris, their years 1950 to 1969 and their minutes
+// moving the other points about, written with the program's own chart-line writer.
 #include "charts/LigneCarte.h"
 
 #include <QByteArray>

@@ -2,6 +2,7 @@
 // hypothetical planets, the midpoint list, and the 90-degree dial of Ctrl+U drawn on a recording
 // surface, with the chart and the options as they were afterwards.
 
+#include "CartesStatistiquesEssai.h"
 #include "../techniques/ElementsHypothetiques.h"
 #include "ReponsesModales.h"
 #include "TableauxEssai.h"
@@ -893,18 +894,8 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
         QByteArray liste;
         for (int n = 0; n < 1000; ++n) {
             const CarteListe c = CarteNumero(n);
-            EnregLigneCarte e;
-            SA::ViderEnregCarte(e);
-            e.Nom = QStringLiteral("Essai%1").arg(n);
-            e.Prenom = QStringLiteral("P%1").arg(n);
-            e.DateHeure = QStringLiteral("%1%2%3%4.%5").arg(c.annee, 4, 10, QLatin1Char('0')).arg(c.mois, 2, 10, QLatin1Char('0'))
-                              .arg(c.jour, 2, 10, QLatin1Char('0')).arg(c.heure, 2, 10, QLatin1Char('0')).arg(c.minute, 2, 10, QLatin1Char('0'));
-            e.Longitude = QStringLiteral("002E2100");
-            e.Latitude = QStringLiteral("48N5200");
-            e.Pays = QStringLiteral("France");
-            e.Ville = QStringLiteral("Paris");
-            e.CodeDecalage = QStringLiteral("UT");
-            e.Sexe = QStringLiteral("M.");
+            const EnregLigneCarte e = EnregCarteParis(QStringLiteral("Essai%1").arg(n), QStringLiteral("P%1").arg(n),
+                                                      DateHeureLigne(c.annee, c.mois, c.jour, c.heure, c.minute));
             liste += SA::RecomposerLigneCarte(e).toUtf8() + "\r\n";
         }
         const QString dossier = DossierTemp + QStringLiteral("listes/");
