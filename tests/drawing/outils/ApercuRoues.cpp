@@ -1,7 +1,8 @@
 // Developer's tool: computes the example chart of the chart-calculation tests and draws it as
 // PNG pictures of 1000 x 1000 pixels for several drawing types, so that a person can look at
 // them: classic (0), crown (1), outer zodiac (4), traditional square (6), South Indian (11) and
-// the classic wheel with three levels (natal, transits, a month later).
+// the classic wheel with three levels (natal, transits, a month later) and with the decans in its
+// crown.
 //
 //   ApercuRoues [folder]      (the current folder when none is given)
 #include "ThemeExemple.h"
@@ -95,12 +96,13 @@ int main(int argc, char** argv)
         const char* nom;
         int16_t type;
         std::array<int16_t, 3> niveaux;
+        int16_t couronne = 0;   // the crown of the classic wheel (1 decans, 2 terms ...)
     };
     const Image images[] = {
         {"roue_classique.png", 0, {0, -1, -1}},       {"roue_couronne.png", 1, {0, -1, -1}},
         {"roue_zodiaque_exterieur.png", 4, {0, -1, -1}}, {"roue_carre.png", 6, {0, -1, -1}},
         {"roue_inde_du_sud.png", 11, {0, -1, -1}},    {"roue_trois_niveaux.png", 0, {0, 1, 2}},
-        {"roue_couronne_deux_niveaux.png", 1, {0, 1, -1}},
+        {"roue_couronne_deux_niveaux.png", 1, {0, 1, -1}}, {"roue_classique_decans.png", 0, {0, -1, -1}, 1},
     };
     for (const auto& i : images) {
         SurfaceImage surface(QSize(1000, 1000));
@@ -109,6 +111,7 @@ int main(int argc, char** argv)
         p.slotsNiveaux = i.niveaux;
         p.commandes = {78, 74, 80};
         p.aspects = true;
+        ContenuCouronne = i.couronne;
         SlotsAspects[0] = SlotsAspects[1] = 0;   // the natal aspects
         Dessin::DessinerCarte(surface, p);
         TI::DessinerTitresImage(surface);   // the whole picture: the titles over the wheel
