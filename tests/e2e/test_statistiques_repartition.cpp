@@ -98,24 +98,30 @@ protected:
         if (f.open(QIODevice::WriteOnly)) f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
         return observe;
     }
+    // The answers of "Planète en Signe" in the selection dialog and of the condition editor: the
+    // first option (the Sun, Aries ...) of each frame whose template character is in `modeles`,
+    // then OK.
+    static std::map<QString, Veilleur::Reponse> ReponsesSoleilBelier(const QString& modeles)
+    {
+        return {{QStringLiteral("FrmStatSelection"),
+                 [](QWidget* w) {
+                     auto* f = static_cast<FrmStatSelection*>(w);
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2298)) b->click();
+                 }},
+                {QStringLiteral("FrmGenStt"), [modeles](QWidget* w) {
+                     auto* f = static_cast<FrmGenStt*>(w);
+                     for (FrmGenStt::Cadre& k : f->Cadres)
+                         if (modeles.contains(k.modele.caractere)) k.options[0]->click();
+                     f->CmdOP[0]->click();
+                 }}};
+    }
     // The selection command (245) as a user runs it on a file: "Planète en Signe" in the selection
     // dialog, the Sun and Aries in the condition editor, OK, the file in the file dialog; the
     // dialogs met without an answer.
     static QStringList SelectionnerSoleilBelier(const QString& fichier)
     {
-        std::map<QString, Veilleur::Reponse> reponses{
-            {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
-                 auto* f = static_cast<FrmStatSelection*>(w);
-                 for (QRadioButton* b : f->CB)
-                     if (b->text() == Ressources::Texte(2298)) b->click();
-             }},
-            {QStringLiteral("FrmGenStt"), [](QWidget* w) {
-                 auto* f = static_cast<FrmGenStt*>(w);
-                 for (FrmGenStt::Cadre& k : f->Cadres)
-                     if (k.modele.caractere == u'P' || k.modele.caractere == u'S') k.options[0]->click();
-                 f->CmdOP[0]->click();
-             }}};
-        Veilleur veilleur(reponses);
+        Veilleur veilleur(ReponsesSoleilBelier(QStringLiteral("PS")));
         AS::InstallerPresentateur([fichier](const AS::DemandeDialogue&) { return QStringList{fichier}; });
         Commande(245);
         AS::InstallerPresentateur(nullptr);
@@ -692,20 +698,7 @@ TEST_F(StatistiquesRepartition, TheStrengthsCriteriaCellsOpenTheStatisticsDialog
             EXPECT_TRUE(poids.criteres[0][1].isEmpty());
             EXPECT_EQ(annule.vus.size(), 2);
         }
-        std::map<QString, Veilleur::Reponse> reponses{
-            {QStringLiteral("FrmStatSelection"), [](QWidget* w) {
-                 auto* f = static_cast<FrmStatSelection*>(w);
-                 for (QRadioButton* b : f->CB)
-                     if (b->text() == Ressources::Texte(2298)) b->click();
-             }},
-            {QStringLiteral("FrmGenStt"), [](QWidget* w) {
-                 auto* f = static_cast<FrmGenStt*>(w);
-                 for (FrmGenStt::Cadre& k : f->Cadres)
-                     if (k.modele.caractere == u'P' || k.modele.caractere == u'S' || k.modele.caractere == u'Q')
-                         k.options[0]->click();
-                 f->CmdOP[0]->click();
-             }}};
-        Veilleur veilleur(reponses);
+        Veilleur veilleur(ReponsesSoleilBelier(QStringLiteral("PSQ")));
         const int16_t genre = OptInt2[278];
         emit grille.Grid1->cellDoubleClicked(1, 1);
         const QString deg = QStringLiteral("\u00B0");
