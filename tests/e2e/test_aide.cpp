@@ -294,13 +294,13 @@ TEST_F(AideUtilisateur, TheTrainingLessonsOpenFromTheHelpMenuAndShowTheirLessons
         FrmCours* f = FrmCours::Ouvert();
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(f->isVisible());
-        EXPECT_TRUE(f->Texte(u'A')->toPlainText().startsWith(QStringLiteral("Leçons d'apprentissage")))
+        EXPECT_TRUE(f->Texte(u'A')->toPlainText().startsWith(QStringLiteral("Leçons d\u2019apprentissage")))
             << qPrintable(f->Texte(u'A')->toPlainText().left(80));
         // Sixteen lessons, numbered in the French menu since their titles do not name them.
         EXPECT_EQ(f->Navigation().Nombre(), 16);
         const QList<QAction*> menu = f->MenuLecons()->actions();
         ASSERT_EQ(menu.size(), 3 + 16);
-        EXPECT_EQ(menu[3]->text(), QStringLiteral("Leçon n°1 : Ce qu'est un thème"));
+        EXPECT_EQ(menu[3]->text(), QStringLiteral("Leçon n°1 : Ce qu\u2019est un thème"));
         EXPECT_EQ(menu[18]->text(), QStringLiteral("Leçon n°16 : La synthèse"));
         f->Onglets()->setCurrentIndex(1);
         EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("Un thème est une carte du ciel")))
@@ -330,7 +330,7 @@ TEST_F(AideUtilisateur, TheLessonsOfTheUranianAndStudiesModulesOpenFromTheHelpMe
          QStringLiteral("Leçon n°1 : Ce que regarde la méthode uranienne"),
          QStringLiteral("Leçon n°15 : Une lecture pas à pas"), 5, QStringLiteral("Le mi-point"),
          QStringLiteral("le mi-point tombe 35 degrés après le Soleil : 15 Taureau")},
-        {570, QStringLiteral("Leçons du module des études"), QStringLiteral("Leçon n°1 : Ce qu'est une étude"),
+        {570, QStringLiteral("Leçons du module des études"), QStringLiteral("Leçon n°1 : Ce qu\u2019est une étude"),
          QStringLiteral("Leçon n°15 : Écrire et parler avec soin"), 8, QStringLiteral("Les aspects"),
          QStringLiteral("le sextile (60), le carré (90), le trigone (120)")},
     };
@@ -376,7 +376,7 @@ TEST_F(AideUtilisateur, TheHowToAndModuleHelpItemsOfTheHelpMenuShowTheirDocument
         const char* extrait;
     } cas[] = {
         {532, "Comment faire pour...", "Saisir une nouvelle naissance\nChoisissez Fichiers, Ouvrir"},
-        {537, "Le module des études", "Les trois études\nL'étude du thème astral lit les dominantes"},
+        {537, "Le module des études", "Les trois études\nL\u2019étude du thème astral lit les dominantes"},
         {538, "Le module uranien", "Lire les images\nUne image se lit par sa paire"},
     };
     Executer([&](FrmPelwick& fenetre) {

@@ -110,8 +110,8 @@ TEST_F(BiorythmesFenetre, TheCurveOfAMonthAndTheDatesRefused)
         ASSERT_GT(titre, entete) << qPrintable(tout.join(u'\n'));
         const QString periode = tout.value(titre + 1);
         EXPECT_TRUE(periode.startsWith(QStringLiteral("Le corps récupère"))) << qPrintable(periode);
-        EXPECT_TRUE(periode.contains(QStringLiteral("L'humeur se replie"))) << qPrintable(periode);
-        EXPECT_TRUE(periode.contains(QStringLiteral("L'esprit est vif"))) << qPrintable(periode);
+        EXPECT_TRUE(periode.contains(QStringLiteral("l\u2019humeur se replie"))) << qPrintable(periode);
+        EXPECT_TRUE(periode.contains(QStringLiteral("l\u2019esprit est vif"))) << qPrintable(periode);
         const QString resultat = f->TxtLib->toPlainText();
 
         // The Edit menu copies the whole text when nothing is selected.

@@ -258,7 +258,7 @@ TEST_F(EtudeKarmiqueProgramme, TheForecastOfTheShippedModuleNamesTheContactsOfTh
         const QString texte = f->TxtLib->toPlainText();
         EXPECT_FALSE(texte.contains(QStringLiteral("|DA"))) << texte.toStdString();
         const qsizetype uranus = texte.indexOf(QStringLiteral(", du 08 F\u00e9vrier 2027 au 15 Septembre 2027\n"));
-        const qsizetype fin = texte.indexOf(QStringLiteral("Cette \u00e9tude s'ach\u00e8ve ici"));
+        const qsizetype fin = texte.indexOf(QStringLiteral("Cette \u00e9tude s\u2019ach\u00e8ve ici"));
         EXPECT_GT(uranus, texte.indexOf(QStringLiteral("du 17.D\u00e9c.2026 au 17.D\u00e9c.2027"))) << texte.toStdString();
         EXPECT_GT(fin, uranus);
         EXPECT_EQ(texte.indexOf(QStringLiteral("Cette \u00e9tude lit votre th\u00e8me natal")),

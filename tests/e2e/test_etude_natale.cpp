@@ -57,7 +57,7 @@ QString ConstruireEtude(const QString& ligne, int16_t code)
     GestionShowTextes::CreerTexte(code, QStringLiteral("Etude"));
     QFile f(GestionShowTextes::CheminTexteGenere());
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll()));
+    return essai::TexteAffiche(GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll())));
 }
 
 QStringList Document()
@@ -88,7 +88,7 @@ TEST_F(EtudeNataleProgramme, TheShownNatalStudyReadsTheStudyModule)
         ASSERT_FALSE(paragraphe("SOL TAU").isEmpty());
         EXPECT_TRUE(texte.contains(paragraphe("SOL TAU"))) << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("Votre Dominante"))) << qPrintable(texte);
-        EXPECT_TRUE(texte.contains(paragraphe("INTRO DOM")));
+        EXPECT_TRUE(texte.contains(paragraphe("INTRO DOM"))) << qPrintable(paragraphe("INTRO DOM")) << "\n---\n" << qPrintable(texte.left(3000));
         EXPECT_TRUE(texte.contains(QStringLiteral("Soleil en Taureau :")));
         EXPECT_FALSE(texte.contains(paragraphe("SOL BEL")));
         // The glyph codes of the study texts are converted with the study engine's numbering:

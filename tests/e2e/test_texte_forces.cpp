@@ -188,7 +188,7 @@ TEST_F(TexteForces, TheTwelveKeysOfMethod18InFrench)
         std::vector<int16_t> ordre{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         std::stable_sort(ordre.begin(), ordre.end(), [](int16_t a, int16_t b) { return ForcesPlanetes[0][a] > ForcesPlanetes[0][b]; });
         EXPECT_EQ(dom, std::vector<int16_t>(ordre.begin(), ordre.begin() + 3)) << vues;
-        EXPECT_TRUE(texte.contains(QStringLiteral("obtient l'un des totaux les plus élevés de votre thème"))) << vu;
+        EXPECT_TRUE(texte.contains(QStringLiteral("obtient l\u2019un des totaux les plus élevés de votre thème"))) << vu;
         // The raw values: the sums of each group.
         std::map<int, double> groupes;
         int valeurs = 0;
