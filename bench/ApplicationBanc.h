@@ -30,6 +30,9 @@ template <class A>
 A& Application()
 {
     auto& instance = Instance();
+    // An application made by a helper before this one (never taken down) is used as it is.
+    if (!instance)
+        if (auto* existante = qobject_cast<A*>(QCoreApplication::instance())) return *existante;
     if (!instance) {
         static int argc = 1;
         static char nom[] = "bench";

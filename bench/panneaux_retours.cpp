@@ -21,8 +21,11 @@
 
 namespace {
 
+QApplication& Application();
+
 void Preparer(int16_t commande)
 {
+    Application();   // the widgets' application, before the wheel's preparation makes one of its own
     bench_roue::Preparer();
     static QTemporaryDir temp;
     DossierTemp = temp.path() + u'/';
