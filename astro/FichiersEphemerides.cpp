@@ -443,6 +443,33 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     return true;
 }
 
+void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
+{
+    if (!std::isfinite(t)) return;
+    premierCorps = std::max(premierCorps, 0);
+    dernierCorps = std::min(dernierCorps, kNombreCorpsEphemerides - 1);
+    for (int corps = premierCorps; corps <= dernierCorps; ++corps) {
+        for (int coordonnee = 0; coordonnee < 3; ++coordonnee) {
+            const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
+            const int type = TypeFichierEphemeride(coordonnee, corps);
+            if (FichiersEphemerides[type] == 0 || e.Pas == 0) continue;
+            const double h = e.Pas;
+            const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+            if (2 * std::fabs(t - milieu) < h && milieu != 0 && milieu != kPasSansFenetre) continue;
+            // The records that ChargerFenetreEphemeride will read: asked for now, so that the memory
+            // fetches of every window of the chart overlap instead of waiting one after another.
+            const double dernier = Vb::Int((e.Fin - e.Debut) / h + 0.5);
+            if (dernier < 4) continue;
+            const double n = std::clamp(Vb::Int((t - e.Debut) / h + 0.5), 2.0, dernier - 2);
+            const FichierOuvert& f = g_fichiers[type];
+            const char* o = Enregistrements(f.octets, f.taille, Vb::EntierArrondi<int64_t>(double(e.Premier) + n - 2), 5);
+            if (o == nullptr) continue;
+            __builtin_prefetch(o);
+            __builtin_prefetch(o + 19);
+        }
+    }
+}
+
 void CalculerDifferences(int corps, bool& irregulier)
 {
     const auto& y = FenetreEphemerides.Valeurs[CoordonneeEphemeride][corps];

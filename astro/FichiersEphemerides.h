@@ -100,6 +100,10 @@ bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur);
 // body's table), longitudes made continuous across 0. False when the body has no table in an open
 // file or its records cannot be read.
 bool ChargerFenetreEphemeride(int coordonnee, int corps, double t);
+// Asks the memory for the records of the windows that ChargerFenetreEphemeride would load at t for
+// the bodies premierCorps..dernierCorps (the three coordinates), without loading them: a chart
+// reads them all, and their fetches then overlap. Changes no value.
+void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps);
 
 // Prepares DifferencesEphemerides from the window of (CoordonneeEphemeride, corps); `irregulier`
 // is true when the second difference at the middle is at least as large in absolute value as the

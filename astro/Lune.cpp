@@ -52,7 +52,9 @@ constexpr std::array<Terme, 60> kTermes{{
 
 struct PositionLune { double longitude, latitude, distanceKm, vitesse; };
 
-PositionLune SerieLune(double jour)
+// The daily motion is left at 0 when `avecVitesse` is false (the osculating elements need only the
+// place).
+PositionLune SerieLune(double jour, bool avecVitesse = true)
 {
     const double t = jour / 36525, t2 = t * t, t3 = t2 * t;
     const double lp = Reduire((218.31646 + 481267.88134236 * t - 0.0013268 * t2 + t3 / 538841) * kDegre);
@@ -83,10 +85,12 @@ PositionLune SerieLune(double jour)
     // The latitude's and the daily motion's few terms from the same multiples.
     const auto sinus = [&](int kd, int km, int kmp, int kf) { return rotation(kd, km, kmp, kf).s; };
     const auto cosinus = [&](int kd, int km, int kmp, int kf) { return rotation(kd, km, kmp, kf).c; };
+    p.vitesse = 0;
     p.latitude = (18461 * sinus(0, 0, 0, 1) + 1010 * sinus(0, 0, 1, 1) + 1000 * sinus(0, 0, 1, -1)
                   - 624 * sinus(-2, 0, 0, 1) - 199 * sinus(-2, 0, 1, -1) - 167 * sinus(-2, 0, 1, 1)
                   + 117 * sinus(2, 0, 0, 1) + 62 * sinus(0, 0, 2, 1) + 33 * sinus(2, 0, 1, -1)
                   + 32 * sinus(0, 0, 2, -1) - 30 * sinus(-2, 1, 0, 1)) * kSeconde;
+    if (!avecVitesse) return p;
     const double v = 13.176 + 1.434 * cosinus(0, 0, 1, 0) + 0.28 * cosinus(2, 0, 0, 0)
                    + 0.252 * cosinus(2, 0, -1, 0) + 0.097 * cosinus(0, 0, 2, 0) - 0.053 * cosinus(0, 0, 0, 2)
                    + 0.035 * cosinus(2, 0, 1, 0) + 0.019 * cosinus(2, -1, 0, 0) + 0.01 * cosinus(2, -1, -1, 0)
@@ -99,7 +103,7 @@ PositionLune SerieLune(double jour)
 
 std::array<double, 3> VecteurLune(double jour)
 {
-    const PositionLune p = SerieLune(jour);
+    const PositionLune p = SerieLune(jour, false);
     return {p.distanceKm * std::cos(p.latitude) * std::cos(p.longitude),
             p.distanceKm * std::cos(p.latitude) * std::sin(p.longitude), p.distanceKm * std::sin(p.latitude)};
 }

@@ -790,6 +790,9 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
         return;
     }
 
+    // The file records of the Sun to Pluto at the working date, asked for at once.
+    if (c.mode != 1) PrechargerFenetresEphemerides(c.t, 0, 9);
+
     // 8-13. Each point.
     for (int16_t p = 0; p <= 46; ++p) {
         if (!calculer[p]) continue;
@@ -821,6 +824,7 @@ void CalculerPositionsPlanetes(double jour, const std::array<bool, 10>& points)
         }
         return;
     }
+    PrechargerFenetresEphemerides(c.t, 0, 9);
     bool autre = false;
     for (size_t p = 1; p <= 9; ++p) autre = autre || points[p];
     for (int16_t p = 0; p <= 9; ++p)

@@ -3,6 +3,7 @@
 // (start-up values, file settings, options, summer-time and atlas data, start charts, ephemeris,
 // menus, popup menus) in start mode "nat" with a saved chart in Temp.Do0, drawn on the dispatch's
 // image surfaces, offscreen and in a user tree of its own.
+#include "ApplicationBanc.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -24,11 +25,8 @@ namespace {
 
 void BM_DemarrageCarteNatale(benchmark::State& state)
 {
-    static int argc = 1;
-    static char nom[] = "bench_demarrage";
-    static char* argv[] = {nom, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(argc, argv);
+    banc_qt::Application<QGuiApplication>();
     QTemporaryDir racine;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, racine.path() + QStringLiteral("/config"));
     QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));
@@ -68,3 +66,5 @@ void BM_DemarrageCarteNatale(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_DemarrageCarteNatale)->Unit(benchmark::kMillisecond);
+
+VELMOR_BANC_MAIN_QT()

@@ -1,6 +1,7 @@
 // bench-libs: windows shell drawing astro options platform core ephemgen Qt6::Widgets
 // A chart window resized to 1000 x 800: the natal chart drawn again at the new size into the
 // window's kept picture (preparation, wheel, titles, completion), offscreen.
+#include "ApplicationBanc.h"
 #include "PreparationRoue.h"
 
 #include "core/forms/ZoneMdi.h"
@@ -21,11 +22,8 @@ namespace {
 
 void BM_RedessinFenetreRedimensionnee(benchmark::State& state)
 {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
+    banc_qt::Application<QApplication>();
     bench_roue::Preparer();
     QTemporaryDir temp;
     DossierTemp = DossierAppData = DossierLocal = temp.path() + u'/';
@@ -62,3 +60,5 @@ void BM_RedessinFenetreRedimensionnee(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_RedessinFenetreRedimensionnee)->Unit(benchmark::kMillisecond);
+
+VELMOR_BANC_MAIN_QT()

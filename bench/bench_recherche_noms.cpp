@@ -1,7 +1,9 @@
 // bench-libs: charts atlas options core
 // The name search across a chart folder of 20 files of 5,000 charts each (every line of every
 // file tested), and the birthday search of one period over the same folder. The files are made
-// once in a private temporary folder.
+// once in a private temporary folder. Budget: the search with accents folded (200) within 1.5
+// times the plain one (0): the folding is a table look-up, and a name without accented letters is
+// not copied.
 
 #include "charts/ChoixListe.h"
 #include "charts/EtatCartes.h"

@@ -3,6 +3,7 @@
 // read, the tiles made, placed and painted), and a chart bar's activation as the mouse comes over
 // the chart (laid over the window, its grid, the availability and colours of its buttons, the
 // mask, the repaint).
+#include "ApplicationBanc.h"
 #include "core/Dossiers.h"
 #include "panels/Couleurs.h"
 #include "panels/Listes.h"
@@ -21,12 +22,8 @@ namespace {
 
 QApplication& Application()
 {
-    static int argc = 1;
-    static char nom[] = "bench_panneaux";
-    static char* argv[] = {nom, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
+    return banc_qt::Application<QApplication>();
 }
 
 Metro::SourcesPanneau Sources()
@@ -117,3 +114,5 @@ void BM_DialogueFonction(benchmark::State& state)
 BENCHMARK(BM_DialogueFonction)->Arg(78)->Arg(83)->Arg(86)->Arg(80)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+VELMOR_BANC_MAIN_QT()

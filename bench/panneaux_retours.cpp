@@ -4,6 +4,7 @@
 // and one "next return" step from the proposed one; the whole opening of the dialog (the chart
 // window's state saved, the frames, the twelve charts of 83 and 86 listed, the form built, laid
 // out and shown offscreen).
+#include "ApplicationBanc.h"
 #include "PreparationRoue.h"
 
 #include "core/CartesSlots.h"
@@ -20,8 +21,11 @@
 
 namespace {
 
+QApplication& Application();
+
 void Preparer(int16_t commande)
 {
+    Application();   // the widgets' application, before the wheel's preparation makes one of its own
     bench_roue::Preparer();
     static QTemporaryDir temp;
     DossierTemp = temp.path() + u'/';
@@ -64,12 +68,8 @@ BENCHMARK(BM_RetourSuivant)->Unit(benchmark::kMillisecond);
 
 QApplication& Application()
 {
-    static int argc = 1;
-    static char nom[] = "bench_panneaux_retours";
-    static char* argv[] = {nom, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
+    return banc_qt::Application<QApplication>();
 }
 
 void BM_OuvertureDialogue(benchmark::State& state)
@@ -93,3 +93,5 @@ void BM_OuvertureDialogue(benchmark::State& state)
 BENCHMARK(BM_OuvertureDialogue)->Arg(78)->Arg(83)->Arg(86)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+VELMOR_BANC_MAIN_QT()

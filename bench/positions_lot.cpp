@@ -4,6 +4,9 @@
 //   - 10,000 random dates of the files' span (each date moves every window: a file of charts);
 //   - 10,000 consecutive days (a date search or an ephemeris table);
 // and the opening of the ephemeris files (done once at start-up and whenever they are reopened).
+// Budget: a chart's eleven bodies under 5 us at random dates and under 3 us on consecutive days.
+// The records of every body's windows are asked of memory at once at the start of a chart, so
+// that their fetches from the mapped files overlap (at random dates most of them miss the cache).
 #include "FichiersLivres.h"
 #include "astro/Analytique.h"
 #include "astro/FichiersEphemerides.h"

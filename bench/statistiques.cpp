@@ -7,7 +7,9 @@
 // The charts are the 5th of every month at noon UT over the centuries the ephemeris files cover,
 // in Paris, written with the program's own chart-line writer.
 // Budgets on one core: planets in signs under 5 s, the selection under 5 s, the conjunction
-// matrix under 20 s.
+// matrix under 20 s; the aim is planets in signs under 2 s. The chart file is read as a stream:
+// the memory of a run does not grow with the number of charts (VELMOR_BENCH_CARTES=20000 and
+// 100000 peak at the same resident size).
 #include "app/InstallationProgramme.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"

@@ -3,6 +3,7 @@
 // computed with its natal, solar-arc directed and event levels, two special midpoints followed
 // through both columns, the table built and its tab-separated text made. The program is started
 // as main() starts it, offscreen, in a home folder of its own.
+#include "ApplicationBanc.h"
 #include "app/InstallationProgramme.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
@@ -22,15 +23,12 @@ namespace {
 
 void BM_TableauDirectionsMilleCartes(benchmark::State& state)
 {
-    static int argc = 1;
-    static char nom[] = "bench_tableau_directions";
-    static char* argv[] = {nom, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir maison;
     qputenv("HOME", maison.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (maison.path() + QStringLiteral("/.config")).toUtf8());
     qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());
-    static QApplication application(argc, argv);
+    banc_qt::Application<QApplication>();
     QTemporaryDir temp;
     Programme::NommerApplication();
     Programme::LireLigneCommande({QStringLiteral("/FR")}, QCoreApplication::applicationDirPath());
@@ -87,3 +85,5 @@ void BM_TableauDirectionsMilleCartes(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_TableauDirectionsMilleCartes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+VELMOR_BANC_MAIN_QT()

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -126,12 +127,15 @@ void Trier(benchmark::State& state, int colonne)
     AvecFonteSymboles = true; // positions read with their sign
     Ecrire(static_cast<int>(state.range(0)));
     const GrilleTableau modele = m.modele.grille();
+    // The copies are made and freed outside the measure: a window sorts its own grid in place.
+    std::optional<GrilleTableau> g;
     for (auto _ : state) {
         state.PauseTiming();
-        GrilleTableau g = modele;
+        g.reset();
+        g.emplace(modele);
         SensTri = false;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(GestionGrille::TrierGrille(g, colonne));
+        benchmark::DoNotOptimize(GestionGrille::TrierGrille(*g, colonne));
     }
     AvecFonteSymboles = false;
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -93,6 +93,12 @@ QString CheminAOuvrir(const QString& source)
     return chemin;
 }
 
+namespace {
+
+constexpr qsizetype kTailleBloc = 1 << 16;
+
+}  // namespace
+
 bool LecteurCartes::ouvrir(const QString& source)
 {
     m_chemin = CheminSelonType(source, m_type);
@@ -102,14 +108,36 @@ bool LecteurCartes::ouvrir(const QString& source)
     m_index = 0;
     m_position = 0;
     m_ligneA93.clear();
-    QFile f(m_chemin);
-    if (!f.open(QIODevice::ReadOnly)) {
+    m_flux.reset();
+    m_tampon.clear();
+    m_debutTampon = 0;
+    auto f = std::make_unique<QFile>(m_chemin);
+    if (!f->open(QIODevice::ReadOnly)) {
         m_erreur = Ressources::Texte(1574) + QStringLiteral(" : ") + m_chemin;
         return false;
     }
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        m_erreur = f.errorString() + QStringLiteral(" : ") + m_chemin;
+    if (m_type == 1 || m_type == 2) {
+        // A first pass a block at a time for the binary test, then the stream from the start.
+        QByteArray bloc;
+        while (!f->atEnd()) {
+            bloc = f->read(kTailleBloc);
+            if (f->error() != QFileDevice::NoError) break;
+            if (GestFichiers::EstBinaire(bloc)) {
+                m_erreur = Ressources::TexteParametres(4908, {QStringLiteral("|1"), m_chemin});
+                return false;
+            }
+            if (bloc.isEmpty()) break;
+        }
+        if (f->error() != QFileDevice::NoError || !f->seek(0)) {
+            m_erreur = f->errorString() + QStringLiteral(" : ") + m_chemin;
+            return false;
+        }
+        m_flux = std::move(f);
+        return true;
+    }
+    const QByteArray octets = f->readAll();
+    if (f->error() != QFileDevice::NoError) {
+        m_erreur = f->errorString() + QStringLiteral(" : ") + m_chemin;
         return false;
     }
     if (GestFichiers::EstBinaire(octets)) {
@@ -124,9 +152,56 @@ bool LecteurCartes::ouvrir(const QString& source)
     return true;
 }
 
+bool LecteurCartes::remplirTampon()
+{
+    if (!m_flux || m_flux->atEnd()) return false;
+    const QByteArray bloc = m_flux->read(kTailleBloc);
+    if (bloc.isEmpty()) return false;
+    m_tampon.remove(0, m_debutTampon);
+    m_debutTampon = 0;
+    m_tampon += bloc;
+    return true;
+}
+
+bool LecteurCartes::lireLigneFlux(QString& ligne)
+{
+    qsizetype i = m_debutTampon;
+    for (;;) {
+        const char* o = m_tampon.constData();
+        const qsizetype n = m_tampon.size();
+        while (i < n && o[i] != '\r' && o[i] != '\n') ++i;
+        if (i < n) {
+            // A CR at the end of the block may be followed by the LF of the next one.
+            if (o[i] == '\r' && i + 1 == n) {
+                const qsizetype avant = i - m_debutTampon;
+                if (remplirTampon()) {
+                    i = m_debutTampon + avant;
+                    continue;
+                }
+            }
+            const char* d = m_tampon.constData();
+            ligne = Cp1252::Decoder(d + m_debutTampon, i - m_debutTampon);
+            if (d[i] == '\r' && i + 1 < m_tampon.size() && d[i + 1] == '\n') ++i;
+            m_debutTampon = i + 1;
+            return true;
+        }
+        const qsizetype avant = i - m_debutTampon;
+        if (!remplirTampon()) break;
+        i = m_debutTampon + avant;
+    }
+    // The last line, without its end.
+    if (m_debutTampon < m_tampon.size()) {
+        ligne = Cp1252::Decoder(m_tampon.constData() + m_debutTampon, m_tampon.size() - m_debutTampon);
+        m_debutTampon = m_tampon.size();
+        return true;
+    }
+    return false;
+}
+
 bool LecteurCartes::fin() const
 {
     if (m_type == 4) return !ResteEnregistrementQck(m_octets, m_position);
+    if (m_flux) return m_debutTampon >= m_tampon.size() && m_flux->atEnd();
     return m_index >= m_lignes.size();
 }
 
@@ -152,8 +227,13 @@ bool LecteurCartes::lireSuivante()
         m_index = aaf.index();
         return true;
     }
-    if (fin()) return false;
-    const QString l = m_lignes.at(m_index++);
+    QString l;
+    if (m_flux) {
+        if (!lireLigneFlux(l)) return false;
+    } else {
+        if (fin()) return false;
+        l = m_lignes.at(m_index++);
+    }
     LigneCarteCourante = m_type == 2 && l.contains(u',') ? S0A::DechiffrerLigneProtegee(l, 2, false) : l;
     return true;
 }

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <QFile>
+#include <memory>
 // Chart-file kinds and the reading of chart files (module GAM): the kind of a file from its name,
 // the place where a protected collection is really stored, and the reader that delivers every
 // chart, whatever its file's kind, as a chart line in LigneCarteCourante.
@@ -59,9 +62,17 @@ public:
     QString chemin() const { return m_chemin; }
 
 private:
+    // Plain and protected files (kinds 1 and 2) are read as a stream, a block at a time: the
+    // memory a run holds does not grow with the file. The lines are cut as
+    // GestFichiers::DecouperLignes cuts them (CR, LF or CR LF; a last line without its end).
+    bool remplirTampon();
+    bool lireLigneFlux(QString& ligne);
     QString m_chemin;
     QString m_erreur;
     int16_t m_type = 0;
+    std::unique_ptr<QFile> m_flux;
+    QByteArray m_tampon;
+    qsizetype m_debutTampon = 0;
     QStringList m_lignes;
     qsizetype m_index = 0;
     QByteArray m_octets;        // QCK

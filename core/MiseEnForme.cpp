@@ -62,23 +62,55 @@ QString OterChiffres(const QString& texte)
     return t;
 }
 
+namespace {
+
+// The plain letter of each accented letter of Latin-1 (0: left as it is), for every letter and for
+// capitals alone. Ÿ, the one folded letter outside Latin-1, is handled beside the table.
+struct TablePlis {
+    char16_t tous[256] = {};
+    char16_t capitales[256] = {};
+    constexpr TablePlis()
+    {
+        struct Groupe { const char16_t* lettres; char16_t plain; bool minuscule; };
+        constexpr Groupe groupes[] = {
+            {u"áàâäãå", u'a', true}, {u"ÁÀÂÃÄÅ", u'A', false}, {u"éèêë", u'e', true}, {u"ÉÈÊË", u'E', false},
+            {u"íìîï", u'i', true},   {u"ÍÌÎÏ", u'I', false},   {u"óòôöõ", u'o', true}, {u"ÓÒÔÖÕ", u'O', false},
+            {u"úùûü", u'u', true},   {u"ÚÙÛÜ", u'U', false},   {u"ýÿ", u'y', true},    {u"Ý", u'Y', false},
+            {u"ç", u'c', true},      {u"Ç", u'C', false},      {u"ñ", u'n', true},     {u"Ñ", u'N', false},
+        };
+        for (const Groupe& g : groupes) {
+            for (const char16_t* l = g.lettres; *l; ++l) {
+                tous[*l] = g.plain;
+                if (!g.minuscule) capitales[*l] = g.plain;
+            }
+        }
+    }
+};
+
+constexpr TablePlis kPlis;
+// The first code unit that can be folded: every text below it (plain ASCII) is returned as it is.
+constexpr char16_t kPremierPli = u'\u00C0';
+constexpr char16_t kYTrema = u'\u0178';
+
+}  // namespace
+
 QString SansAccents(int16_t majusculesSeules, const QString& texte)
 {
-    struct Pli { const char16_t* lettres; char16_t plain; bool minuscule; };
-    static const Pli plis[] = {
-        {u"áàâäãå", u'a', true}, {u"ÁÀÂÃÄÅ", u'A', false}, {u"éèêë", u'e', true}, {u"ÉÈÊË", u'E', false},
-        {u"íìîï", u'i', true},   {u"ÍÌÎÏ", u'I', false},   {u"óòôöõ", u'o', true}, {u"ÓÒÔÖÕ", u'O', false},
-        {u"úùûü", u'u', true},   {u"ÚÙÛÜ", u'U', false},   {u"ýÿ", u'y', true},    {u"ÝŸ", u'Y', false},
-        {u"ç", u'c', true},      {u"Ç", u'C', false},      {u"ñ", u'n', true},     {u"Ñ", u'N', false},
-    };
+    const char16_t* table = majusculesSeules != 0 ? kPlis.capitales : kPlis.tous;
+    const char16_t* debut = reinterpret_cast<const char16_t*>(texte.constData());
+    const qsizetype n = texte.size();
+    qsizetype i = 0;
+    while (i < n && debut[i] < kPremierPli) ++i;
+    if (i == n) return texte;   // nothing to fold: the same (shared) text
     QString t = texte;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        for (const Pli& p : plis) {
-            if (p.minuscule && majusculesSeules != 0) continue;
-            if (QStringView(p.lettres).contains(t[i])) {
-                t[i] = QChar(p.plain);
-                break;
-            }
+    char16_t* c = reinterpret_cast<char16_t*>(t.data());
+    for (; i < n; ++i) {
+        const char16_t u = c[i];
+        if (u < kPremierPli) continue;
+        if (u <= 0xFF) {
+            if (const char16_t p = table[u]) c[i] = p;
+        } else if (u == kYTrema) {
+            c[i] = u'Y';
         }
     }
     return t;

@@ -154,7 +154,7 @@ void DeclarerShell()
     DeclarerSeul("ServicesCopies", "CopierDessinSlot", ServicesCopies::CopierDessinSlot, "nothing");
     DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
     {
-        Declaration<ServicesCommandes, 36> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
+        Declaration<ServicesCommandes, 37> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");
         CROCHET(t, AfficherFormulaire, "accepted");
         CROCHET(t, AfficherFenetre, "nothing");
@@ -189,6 +189,7 @@ void DeclarerShell()
         CROCHET(t, Quitter, "nothing");
         CROCHET(t, Bip, "nothing");
         CROCHET(t, AfficherAstuce, "nothing");
+        CROCHET(t, MettreAstuceEnAttente, "nothing: no tip is left");
         CROCHET(t, ReglerChronocrates, "accepted, the options as they are");
         CROCHET(t, ReglerDasas, "accepted, the options as they are");
     }

@@ -190,6 +190,9 @@ struct ServicesCommandes {
     std::function<void()> Bip;
     // Pending tip shown (the registry says whether the user turned it off). Default: nothing.
     std::function<void()> AfficherAstuce;
+    // A contextual tip left pending by a command (its key and, when not empty, its own text in
+    // place of the tips file's), for AfficherAstuce after the command. Default: no tip is left.
+    std::function<void(const QString& cle, const QString& texte)> MettreAstuceEnAttente;
     // Traditional astrology: the chronocrators dialog before command 635, which writes its options
     // on OK; false when it was cancelled. Default: accepted, the options as they are.
     std::function<bool()> ReglerChronocrates;

@@ -318,6 +318,7 @@ bool TrierGrille(GrilleTableau& grille, int colonne, const std::function<bool()>
             const Cle &x = cles[a], &y = cles[b];
             if (x.n1 != y.n1) return x.n1 < y.n1;
             if (x.n2 != y.n2) return x.n2 < y.n2;
+            if (x.t.isEmpty() && y.t.isEmpty()) return false;   // keys wholly numeric: equal
             const int r = x.t.compare(y.t);
             return sens == SensTexte::Croissant ? r < 0 : r > 0;
         };

@@ -41,7 +41,6 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/GestionLangue.h"
-#include "help/Astuces.h"
 #include "options/Options.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/MandalaUranien.h"
@@ -95,10 +94,8 @@ void DessinerMandalaNatal()
         const Restaurer<int16_t> mode(ModeAffichage);
         ServicesDispatch.GenererTableau(626);
     }
-    if (!d.config.astuce.isEmpty()) {
-        AstuceEnAttente = QStringLiteral("Y001");
-        TexteAstuce = d.config.astuce;
-    }
+    if (!d.config.astuce.isEmpty() && ServicesDispatch.MettreAstuceEnAttente)
+        ServicesDispatch.MettreAstuceEnAttente(QStringLiteral("Y001"), d.config.astuce);
 }
 
 // The multi-axial analysis: its dialog (skipped while the command is shown again), then the

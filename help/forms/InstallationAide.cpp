@@ -205,6 +205,10 @@ void Installer()
         if (ClassesCommandes::DansEnsemble(QStringLiteral("lecons"), commande)) FrmCours::Ouvrir(commande);
         else if (suivant) suivant(commande);
     };
+    ServicesDispatch.MettreAstuceEnAttente = [](const QString& cle, const QString& texte) {
+        AstuceEnAttente = cle;
+        TexteAstuce = texte;
+    };
     ServicesDispatch.AfficherAstuce = [] {
         const QString cle = AstuceEnAttente;
         const QString texte = TexteAstuce;

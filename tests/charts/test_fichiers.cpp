@@ -111,6 +111,51 @@ TEST_F(FichiersTest, CrLfAndLfFilesReadAlike)
     EXPECT_EQ(lues[0].size(), 4);
 }
 
+// A chart file is read as a stream, a block of 64 KiB at a time: every line comes out as the
+// whole-file cutting gives it (GestFichiers::DecouperLignes, the reference), whatever the line
+// ends and wherever a block ends (a CR LF split across two blocks, a line longer than a block, a
+// last line without its end, a NUL byte past the first block).
+TEST_F(FichiersTest, StreamedLinesAreTheWholeFileLinesAcrossBlocks)
+{
+    const qsizetype bloc = 1 << 16;
+    const QByteArray ligne = "Raroza*Jean,1965031514.30,002E2100,48N5200,France,Paris,01E00,M.,,,,\xe9t\xe9";
+    auto remplir = [&](qsizetype taille, const QByteArray& fin) {
+        QByteArray o;
+        while (o.size() + ligne.size() + 2 <= taille) o += ligne + "\r\n";
+        o += QByteArray(taille - o.size(), 'x');
+        return o + fin;
+    };
+    struct Cas { const char* nom; QByteArray octets; };
+    const Cas cas[] = {
+        {"vide", QByteArray()},
+        {"seule", "\n"},
+        {"trois fins", "A\rB\nC\r\n\r\nD"},
+        {"CR LF coupe", remplir(bloc - 1, "\r\nB,1\r\n")},
+        {"CR en fin de bloc", remplir(bloc - 1, "\rB,1\n")},
+        {"LF en debut de bloc", remplir(bloc, "\nB,1")},
+        {"ligne plus longue qu'un bloc", QByteArray(3 * bloc + 7, 'L') + "\r\nfin"},
+        {"cent mille lignes", [&] {
+             QByteArray o;
+             for (int i = 0; i < 100000; ++i) o += ligne + (i % 3 == 0 ? "\n" : "\r\n");
+             return o;
+         }()},
+    };
+    for (const Cas& c : cas) {
+        const QString chemin = Ecrire(QStringLiteral("flux.gam"), c.octets);
+        GAM::LecteurCartes lecteur;
+        ASSERT_TRUE(lecteur.ouvrir(chemin)) << c.nom;
+        QStringList lues;
+        while (lecteur.lireSuivante()) lues << LigneCarteCourante;
+        EXPECT_TRUE(lecteur.fin()) << c.nom;
+        EXPECT_EQ(lues, GestFichiers::DecouperLignes(c.octets)) << c.nom;
+    }
+    // A NUL byte far into the file still makes it a binary file.
+    QByteArray binaire = remplir(3 * bloc, QByteArray("\0", 1));
+    GAM::LecteurCartes lecteur;
+    EXPECT_FALSE(lecteur.ouvrir(Ecrire(QStringLiteral("binaire_loin.gam"), binaire)));
+    EXPECT_TRUE(lecteur.erreur().contains(QStringLiteral("binaire_loin.gam")));
+}
+
 TEST_F(FichiersTest, NumberedReadAndPastTheEnd)
 {
     const QString c = Ecrire(QStringLiteral("n.gam"), "\r\nB,x\r\nC,y\r\n");

@@ -1,19 +1,25 @@
 // Fuzz harness of the chart-file readers: the bytes are read as a chart file of each kind that
 // holds text (chart lines, AAF records, QCK columns); every chart read is split, loaded into a
-// slot and rebuilt, and a QCK-shaped line is converted.
+// slot and rebuilt, and a QCK-shaped line is converted. The bytes are also written as a chart file
+// and read back by the streaming chart-file reader, whose lines must be the whole-file cutting's.
 
 #include "charts/Aaf.h"
 #include "charts/EtatCartes.h"
+#include "charts/FichiersCartes.h"
+#include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "charts/Qck.h"
 #include "core/Cp1252.h"
 #include "core/Messages.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -36,5 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qsizetype position = 0;
     QString ligne;
     while (GAM::ResteEnregistrementQck(octets, position)) GAM::LireLigneQck(octets, position, ligne);
+
+    static QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("fuzz.gam"));
+    {
+        QFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+        f.write(octets);
+    }
+    GAM::LecteurCartes lecteur;
+    if (lecteur.ouvrir(chemin)) {
+        QStringList lues;
+        while (lecteur.lireSuivante()) lues << LigneCarteCourante;
+        if (lues != GestFichiers::DecouperLignes(octets) || !lecteur.fin()) std::abort();
+    } else if (!GestFichiers::EstBinaire(octets)) {
+        std::abort();
+    }
     return 0;
 }

@@ -1,0 +1,143 @@
+// The positions of a chart's eleven bodies (the Sun to Pluto and the node) from the shipped
+// ephemeris files, against the values this program computed before the positions were made
+// faster: any later change of the road from the files to the chart (windows, interpolation,
+// nutation, the Moon's series behind the node) must leave every longitude and latitude within
+// 0.001" of them, over the whole span of the files, at random dates and on consecutive days.
+//
+// Reference: data/positions_reference.txt, written by this same test with the environment
+// variable VELMOR_ECRIRE_POSITIONS_REFERENCE naming the file to write (the generator run), on the
+// code of the day the reference was taken; the test then writes and passes nothing else.
+#include "astro/FichiersEphemerides.h"
+#include "core/Dossiers.h"
+#include "test_positions_fixture.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <array>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace essai_positions_reference {
+
+using namespace test_positions;
+
+namespace {
+
+constexpr std::array<int16_t, 11> kCorps{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12};
+constexpr double kSecondeDegre = 1.0 / 3600;
+
+class PositionsReference : public PositionsTest {
+protected:
+    void SetUp() override
+    {
+        PositionsTest::SetUp();
+        m_programme = DossierProgramme;
+        QString choix(47, u'0');
+        for (int16_t p : kCorps) choix[p] = u'1';
+        OptStr[10] = choix;
+        OptInt[31] = 1;   // delta T: the working date of a chart
+        CANEW::FermerFichiersEphemerides(0, 5);
+        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+        EtatJeuEphemerides = 0;
+        ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+        EtatJeuEphemerides = 1;
+        ASSERT_NE(FichiersEphemerides[0], 0);
+    }
+    void TearDown() override
+    {
+        CANEW::FermerFichiersEphemerides(0, 5);
+        EtatJeuEphemerides = 2;
+        DossierProgramme = m_programme;
+        PositionsTest::TearDown();
+    }
+    QString m_programme;
+};
+
+// The dates: 800 random dates of the Moon's table less a month at each end, then 200
+// consecutive days from 1990 (UT day numbers from J2000).
+std::vector<double> Dates()
+{
+    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[0][1];
+    std::mt19937_64 alea(20261217);
+    std::uniform_real_distribution<double> loi(e.Debut + 30, e.Fin - 30);
+    std::vector<double> d;
+    for (int i = 0; i < 800; ++i) d.push_back(loi(alea));
+    for (int j = 0; j < 200; ++j) d.push_back(-3652.5 + j + 0.3);
+    return d;
+}
+
+struct Ligne {
+    double jour;
+    std::array<double, 4> v[11];   // longitude, latitude (degrees), distance (AU), motion (degrees a day)
+};
+
+Ligne CalculerLigne(double jour)
+{
+    Ligne l{jour, {}};
+    double d = jour;
+    int16_t point = -1, mode = 0;
+    CANEW::CalculerPositions(d, point, mode);
+    for (size_t k = 0; k < kCorps.size(); ++k) {
+        const int16_t p = kCorps[k];
+        l.v[k] = {Degres(LongitudePoint[0][p]), Degres(LatitudePoint[0][p]), double(DistancePoint[0][p]),
+                  Degres(double(VitessePoint[0][p]))};
+    }
+    return l;
+}
+
+}  // namespace
+
+TEST_F(PositionsReference, ElevenBodiesStayWithinAThousandthOfASecondOfTheReference)
+{
+    const std::vector<double> dates = Dates();
+    const QByteArray sortie = qgetenv("VELMOR_ECRIRE_POSITIONS_REFERENCE");
+    if (!sortie.isEmpty()) {
+        QFile f(QString::fromLocal8Bit(sortie));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QTextStream t(&f);
+        t << "# day (UT from J2000); then for the Sun to Pluto and the node: longitude, latitude (deg), "
+             "distance (AU), motion (deg/day)\n";
+        for (double jour : dates) {
+            const Ligne l = CalculerLigne(jour);
+            t << QString::number(jour, 'g', 17);
+            for (const auto& v : l.v)
+                for (double x : v) t << ' ' << QString::number(x, 'g', 13);
+            t << '\n';
+        }
+        GTEST_SKIP() << "reference written to " << sortie.constData();
+    }
+    QFile f(QStringLiteral(VELMOR_TEST_DATA "positions_reference.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    size_t n = 0;
+    double pire = 0;
+    while (!f.atEnd()) {
+        const QByteArray ligne = f.readLine().trimmed();
+        if (ligne.isEmpty() || ligne.startsWith('#')) continue;
+        const QList<QByteArray> c = ligne.split(' ');
+        ASSERT_EQ(c.size(), 1 + 11 * 4);
+        const double jour = c[0].toDouble();
+        ASSERT_LT(n, dates.size());
+        EXPECT_EQ(jour, dates[n]) << "the dates of the reference are the test's";
+        ++n;
+        const Ligne l = CalculerLigne(jour);
+        for (size_t k = 0; k < 11; ++k) {
+            const double* r = nullptr;
+            std::array<double, 4> ref{};
+            for (int q = 0; q < 4; ++q) ref[size_t(q)] = c[qsizetype(1 + 4 * k + size_t(q))].toDouble();
+            r = ref.data();
+            const double ecartLon = std::abs(EcartDegres(l.v[k][0], r[0])) / kSecondeDegre;
+            const double ecartLat = std::abs(l.v[k][1] - r[1]) / kSecondeDegre;
+            pire = std::max({pire, ecartLon, ecartLat});
+            ASSERT_LT(ecartLon, 0.001) << "body " << kCorps[k] << " longitude at day " << jour;
+            ASSERT_LT(ecartLat, 0.001) << "body " << kCorps[k] << " latitude at day " << jour;
+            ASSERT_NEAR(l.v[k][2], r[2], 1e-7 * std::max(1.0, std::abs(r[2]))) << "body " << kCorps[k] << " distance";
+            ASSERT_LT(std::abs(l.v[k][3] - r[3]) / kSecondeDegre, 0.01) << "body " << kCorps[k] << " motion at day " << jour;
+        }
+    }
+    EXPECT_EQ(n, dates.size());
+    RecordProperty("worst_arcsec", QString::number(pire, 'g', 3).toStdString());
+}
+
+}  // namespace essai_positions_reference
