@@ -5,7 +5,12 @@
 //
 //   TableauCommande --chart "<chart line as in a .gam file>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
-//                   [--strengths-method N]
+//                   [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]
+//
+// --option sets an option of the options store for the run (integer option N, or OptInt2(N),
+// OptStr(N), OptReel(N), OptSimple(N)) before the chart is computed: --option 6=4 computes in the
+// Lahiri zodiac. --date sets the moment (UT) of the transit charts that the commands taking a
+// moment read.
 //
 // The distribution statistics (command 36) count the charts of --file by the distribution kind
 // of the factory options (planets in signs) and write the table of the counts.
@@ -41,6 +46,7 @@
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
+#include "shell/TableCommandes.h"
 #include "tables/ArgumentsTableauCommande.h"
 #include "tables/DestinationsTexte.h"
 #include "tables/ProducteursTableaux.h"
@@ -143,6 +149,15 @@ int main(int argc, char** argv)
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
     });
     repondeur.start(20);
+    // The options of the run, over the factory ones, before any chart is computed.
+    for (const OptionOutil& o : a.options) {
+        const size_t i = size_t(o.index);
+        if (o.tableau == QLatin1String("OptInt")) OptInt[i] = int16_t(o.valeur.trimmed().toInt());
+        else if (o.tableau == QLatin1String("OptInt2")) OptInt2[i] = int16_t(o.valeur.trimmed().toInt());
+        else if (o.tableau == QLatin1String("OptStr")) OptStr[i] = o.valeur;
+        else if (o.tableau == QLatin1String("OptReel")) OptReel[i] = o.valeur.trimmed().toDouble();
+        else if (o.tableau == QLatin1String("OptSimple")) OptSimple[i] = o.valeur.trimmed().toFloat();
+    }
     Dispatcher(78); // the natal chart of the chart line
     if (CommandeFenetre != 78) return Erreur(QStringLiteral("the chart of the chart line could not be computed"), 1);
     if (!a.carte2.isEmpty()) {
@@ -197,6 +212,10 @@ int main(int argc, char** argv)
     QTextStream sortie(stdout);
     DestinationTsv tsv(sortie);
     GestionGrille::InstallerDestination(&tsv);
+    // A command of the table dispatcher that has no row in the command table (the program runs it
+    // from another command's display, as the mandala runs its pictures table 626): its producer,
+    // as the program calls it.
+    const bool interne = !TableCommandes::LigneDe(a.commande);
     if (aspectarien) {
         // The aspectarians: the period from --from (0h UT) for the whole months up to --to, else
         // the options' year from the start of the current year; their producer runs directly,
@@ -205,7 +224,22 @@ int main(int argc, char** argv)
         JourJulienSlot[1] = double(de.toJulianDay()) - 0.5 - 2451545.0;
         if (a.de.isValid()) OptInt2[58] = int16_t(std::max<qint64>(1, (de.daysTo(a.a) * 12 + 182) / 365));
         ProducteursTableaux::Produire(a.commande);
+    } else if (interne) {
+        CommandeCourante = a.commande;
+        ProducteursTableaux::Produire(a.commande);
     } else {
+        // The moment of the commands that take one: the transit charts (slots 1 and 2) at the
+        // natal place, in universal time.
+        if (a.moment.isValid()) {
+            const double jour = double(a.moment.date().toJulianDay()) - 0.5 - 2451545.0 +
+                                a.moment.time().msecsSinceStartOfDay() / 86400000.0;
+            for (const size_t slot : {size_t(1), size_t(2)}) {
+                JourJulienSlot[slot] = jour;
+                CalendrierSlot[slot] = 0;
+                LongitudeLieuSlot[slot] = LongitudeLieuSlot[0];
+                LatitudeLieuSlot[slot] = LatitudeLieuSlot[0];
+            }
+        }
         Dispatcher(a.commande);
     }
     GestionGrille::InstallerDestination(nullptr);
