@@ -10,7 +10,20 @@ QString UsageTableauCommande()
         "                       [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]\n"
         "  --option N=V        sets integer option N for the run (repeatable); OptInt2(N)=V, OptStr(N)=text,\n"
         "                      OptReel(N)=x and OptSimple(N)=x set the other arrays (e.g. 6=4: the Lahiri zodiac)\n"
-        "  --date D[THH:MM]    the moment (UT) of the commands that take one (transits, angels, biorhythms...)\n");
+        "  --date D[THH:MM]    the moment (UT) of the commands that take one (transits, angels, lunations...)\n"
+        "Commands:\n"
+        "  every command whose window is a table, as the program writes it (aspects, positions, midpoints,\n"
+        "  dignities, dasas, eclipses, the lunations and lunar phases 69, 149, 150 from --date, the\n"
+        "  septenary's dates 458 with --option 228=1...); the planetary pictures 626 of the mandala's axes;\n"
+        "  the aspectarians 113, 186, 400, 401 (--from, --to); 299 the map lines and parans; 549 the day\n"
+        "  positions (--from, --to); 36 the distribution statistics of a chart file (--file);\n"
+        "  written by this tool from what the window draws: 465 and 55 the azimuth and altitude of each\n"
+        "  point, 305 the angels, rulers and periods of the moment of --date, 554 the biorhythms of each\n"
+        "  day from --from to the day before --to.\n"
+        "Cannot run: the statistics comparisons and concordances (307, 454...: they read the files chosen\n"
+        "  in their dialogs); the texts (421, 311...: rich text, not a table); the rectification (535: its\n"
+        "  events are typed in its dialog); the drawings without values of their own (the wheels, dials,\n"
+        "  graphs and maps other than those above): they end with status 1 and say so.\n");
 }
 
 QString LireOptionOutil(const QString& texte, OptionOutil& option)

@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -154,6 +155,187 @@ TEST(OutilTableauCommande, VimshottariPeriodsInTheLahiriZodiac)
         }
     }
     EXPECT_EQ(periodes, 8);
+}
+
+// "YYYY-MM-DD HH:MM" (UT) -> day number from J2000.0.
+double JourTexte(const QString& t)
+{
+    const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    const QTime h = QTime::fromString(t.mid(11), QStringLiteral("HH:mm"));
+    if (!d.isValid() || !h.isValid()) return std::nan("");
+    return double(d.toJulianDay()) - 0.5 - 2451545.0 + h.msecsSinceStartOfDay() / 86400000.0;
+}
+
+// The local space chart (465) and the azimuth map (55) draw their points; the tool writes each
+// point's azimuth (from the north through the east) and altitude. Against astronomy-engine 2.1.19,
+// tests/e2e/references_espace_local.mjs (geocentric apparent places, no refraction), to 0.01 degree.
+TEST(OutilTableauCommande, HorizontalPlacesOfTheLocalSpaceChartAndTheAzimuthMap)
+{
+    struct Reference {
+        int point;
+        double azimut, hauteur;
+    } const references[] = {{0, 208.118, 35.415}, {1, 44.152, -13.756}, {2, 191.197, 46.078}, {3, 213.062, 29.597},
+                            {4, 32.254, -26.876}, {5, 128.597, 49.280}, {6, 219.240, 23.703}};
+    for (const char* commande : {"465", "55"}) {
+        SCOPED_TRACE(commande);
+        const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(commande)});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const std::vector<QStringList> lignes = s.Lignes();
+        ASSERT_FALSE(lignes.empty());
+        EXPECT_EQ(lignes[0].join(u'|'), QStringLiteral("point|name|azimuth|altitude"));
+        for (const Reference& r : references) {
+            bool vue = false;
+            for (const QStringList& l : lignes)
+                if (l.size() == 4 && l[0] == QString::number(r.point)) {
+                    vue = true;
+                    EXPECT_NEAR(l[2].toDouble(), r.azimut, 0.01) << r.point;
+                    EXPECT_NEAR(l[3].toDouble(), r.hauteur, 0.01) << r.point;
+                }
+            EXPECT_TRUE(vue) << r.point;
+        }
+        EXPECT_EQ(lignes[1][1], QStringLiteral("Soleil"));
+    }
+}
+
+// The angelic periods and horary rulers (305) of the day chart for the moment 1 January 2024 0h UT:
+// the angels and the five periods against data/references_anges_outil.tsv
+// (references_anges_outil.mjs, astronomy-engine 2.1.19), to ten minutes; the rulers of the birth,
+// counted from midnight UT as the factory settings count them: 15 March 1965 was a Monday (the
+// Moon's day), and its fourteenth hour (13:30) is two Chaldean steps on per hour from the Moon:
+// Mercury.
+TEST(OutilTableauCommande, AngelicPeriodsAndRulersOfAMoment)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("305"), QStringLiteral("--date"),
+                             QStringLiteral("2024-01-01")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    std::map<QString, std::vector<QStringList>> lignes;
+    for (const QStringList& l : s.Lignes()) lignes[l[0]].push_back(l);
+    ASSERT_EQ(QDate(1965, 3, 15).dayOfWeek(), 1);
+    EXPECT_EQ(lignes[QStringLiteral("ruler of the day")].at(0).at(2), QStringLiteral("Lune"));
+    EXPECT_EQ(lignes[QStringLiteral("ruler of the hour")].at(0).at(2), QStringLiteral("Mercure"));
+    EXPECT_EQ(lignes[QStringLiteral("serving angel")].at(0).at(1), QStringLiteral("41"));   // Int(13.5 x 3) + 1
+    int periodes = 0;
+    for (const QStringList& r : Reference("references_anges_outil.tsv")) {
+        if (r[0] == QLatin1String("natal")) {
+            EXPECT_EQ(lignes[QStringLiteral("natal angel")].at(0).at(1), r[1]);
+        } else if (r[0] == QLatin1String("day")) {
+            EXPECT_EQ(lignes[QStringLiteral("angel of the day")].at(0).at(1), r[1]);
+        }
+        if (r[0] != QLatin1String("period")) continue;
+        const QStringList& l = lignes[QStringLiteral("period")].at(size_t(r[1].toInt() - 1));
+        ASSERT_EQ(l.size(), 5);
+        EXPECT_NEAR(JourTexte(l[3]), r[2].toDouble(), 10.0 / 1440) << qPrintable(l.join(u' '));
+        EXPECT_NEAR(JourTexte(l[4]), r[3].toDouble(), 10.0 / 1440) << qPrintable(l.join(u' '));
+        ++periodes;
+    }
+    EXPECT_EQ(periodes, 5);
+}
+
+// The biorhythms (554) of the person born on 15 March 1965, one row a day: the days lived counted
+// on the calendar, each cycle's place (days lived modulo 23, 28 and 33, plus one) and its phase,
+// "+" while the cycle's sine is positive, "-" while it is negative, "*" on its first day.
+TEST(OutilTableauCommande, BiorhythmsOfEachDay)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("554"), QStringLiteral("--from"),
+                             QStringLiteral("2024-01-01"), QStringLiteral("--to"), QStringLiteral("2024-03-01")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_EQ(lignes.size(), 61u);   // the heading and the 60 days of January and February 2024
+    const int periodes[3] = {23, 28, 33};
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        const QStringList& l = lignes[i];
+        ASSERT_EQ(l.size(), 8);
+        const QDate d = QDate::fromString(l[0], Qt::ISODate);
+        const qint64 vecus = QDate(1965, 3, 15).daysTo(d);
+        EXPECT_EQ(l[1].toLongLong(), vecus) << qPrintable(l[0]);
+        for (int c = 0; c < 3; ++c) {
+            const int position = int(vecus % periodes[c]) + 1;
+            EXPECT_EQ(l[2 + 2 * c].toInt(), position) << qPrintable(l[0]) << " cycle " << c;
+            const double sinus = std::sin(2 * M_PI * (position - 1) / periodes[c]);
+            const QString attendu = position == 1 ? QStringLiteral("*")
+                                    : sinus > 0.2   ? QStringLiteral("+")
+                                    : sinus < -0.2  ? QStringLiteral("-")
+                                                    : l[3 + 2 * c];   // near a crossing: either
+            EXPECT_EQ(l[3 + 2 * c], attendu) << qPrintable(l[0]) << " cycle " << c;
+        }
+    }
+}
+
+// The new and full moons of 2024 (149, 150) from the moment of --date: the dates and times of the
+// table against tests/predictive/data/references_transits.tsv (references_transits.mjs,
+// astronomy-engine 2.1.19), within the minute shown.
+TEST(OutilTableauCommande, NewAndFullMoonsFromADate)
+{
+    QFile f(QStringLiteral(VELMOR_TEST_DATA) + QStringLiteral("../../predictive/data/references_transits.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::map<QString, std::vector<double>> phases;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList c = l.split(u'\t');
+        if (c.size() == 4 && c[0] == QLatin1String("phase")) phases[c[2]].push_back(c[3].toDouble());
+    }
+    const QStringList mois = {QStringLiteral("Jan"), QStringLiteral("Fév"), QStringLiteral("Mar"), QStringLiteral("Avr"),
+                              QStringLiteral("Mai"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aou"),
+                              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Déc")};
+    for (const auto& [commande, phase] : {std::pair{"149", "0"}, std::pair{"150", "180"}}) {
+        SCOPED_TRACE(commande);
+        const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(commande), QStringLiteral("--date"),
+                                 QStringLiteral("2024-01-01")});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        int trouvees = 0;
+        for (const QStringList& l : s.Lignes()) {
+            if (l.size() < 4) continue;
+            // "11.Jan.2024 11h 57 (058a10m)"
+            const QStringList mots = l[3].split(u' ');
+            const QStringList d = mots.value(0).split(u'.');
+            if (d.size() != 3 || mots.size() < 3) continue;
+            const QDate date(d[2].toInt(), int(mois.indexOf(d[1])) + 1, d[0].toInt());
+            const double jour = double(date.toJulianDay()) - 0.5 - 2451545.0 +
+                                (mots[1].chopped(1).toInt() * 60 + mots[2].toInt()) / 1440.0;
+            for (const double r : phases[QString::fromLatin1(phase)])
+                if (std::abs(r - jour) < 1.0) {
+                    // The minute shown is cut, not rounded: its middle is within a minute.
+                    EXPECT_NEAR(jour + 0.5 / 1440, r, 1.0 / 1440) << qPrintable(l.join(u' '));
+                    ++trouvees;
+                }
+        }
+        EXPECT_GE(trouvees, 12);
+    }
+}
+
+// What the tool says of the commands it cannot run, and the status it ends with: the statistics
+// comparisons read files their dialogs choose, the texts are rich text; a drawing without values
+// of its own writes no table. The usage names them.
+TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
+{
+    struct Cas {
+        const char* commande;
+        int statut;
+        const char* message;
+    } const cas[] = {
+        {"307", 2, "command 307 reads the statistics files chosen in its dialogs"},
+        {"454", 2, "command 454 reads the statistics files chosen in its dialogs"},
+        {"421", 2, "command 421 writes a text, not a table"},
+        {"458", 1, "command 458 wrote no table: its window draws what it computes"},
+    };
+    for (const Cas& c : cas) {
+        const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(c.commande)});
+        EXPECT_EQ(s.statut, c.statut) << c.commande;
+        EXPECT_TRUE(s.erreurs.contains(QString::fromUtf8(c.message))) << qPrintable(s.erreurs);
+        EXPECT_TRUE(s.texte.isEmpty()) << c.commande;
+    }
+    // With its option of the table of dates, the septenary diagram writes the ages of its crossings,
+    // the Moon's ring first at the birth.
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("458"), QStringLiteral("--option"),
+                             QStringLiteral("228=1")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_GE(lignes.size(), 3u);
+    EXPECT_EQ(lignes[1].join(u'|'), QStringLiteral("Lune|000a00|15 Mars 1965"));
+    // The usage, on a mistake, lists what the tool runs and what it cannot.
+    const Sortie u = Lancer({QStringLiteral("--command"), QStringLiteral("abc")});
+    EXPECT_EQ(u.statut, 2);
+    for (const char* t : {"Commands:", "Cannot run:", "465 and 55", "307, 454", "--option N=V", "--date"})
+        EXPECT_TRUE(u.erreurs.contains(QString::fromLatin1(t))) << t;
 }
 
 }  // namespace essai_outil_tableau

@@ -23,21 +23,30 @@
 // before --to (date, sidereal time at 0h, the seventeen longitudes, the declinations of the Sun to
 // Pluto), whatever the chart.
 //
+// The techniques whose windows draw their values get a table written by this tool: the local
+// space chart and the azimuth map (465, 55: azimuth and altitude of each point), the angelic
+// periods (305, for the moment of --date), the biorhythms (554, one row a day from --from to the
+// day before --to). The usage lists what the tool runs and what it cannot.
+//
 // Exit status 0 with the table written, 1 when the command wrote no table or the chart could not
-// be computed, 2 on bad arguments (with a message on the standard error).
+// be computed, 2 on bad arguments or a command the tool cannot run (with a message on the standard
+// error), 4 when the command still waits after 4 minutes for what the tool cannot give.
 #include "app/InstallationProgramme.h"
 #include "astrogeo/CarteMonde.h"
+#include "astrogeo/EspaceLocal.h"
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "ephemeris/TableauPositions.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "core/CatalogueCommandes.h"
@@ -46,7 +55,10 @@
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/TableCommandes.h"
+#include "speciaux/Anges.h"
+#include "speciaux/Biorythmes.h"
 #include "tables/ArgumentsTableauCommande.h"
 #include "tables/DestinationsTexte.h"
 #include "tables/ProducteursTableaux.h"
@@ -63,7 +75,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -82,6 +97,89 @@ void Dispatcher(int16_t commande)
     QApplication::processEvents();
 }
 
+// A UT day number as "YYYY-MM-DD HH:MM".
+QString TexteMoment(double jour)
+{
+    const double minutes = std::round((jour + 2451545.0 + 0.5) * 1440.0);
+    const qint64 j = qint64(std::floor(minutes / 1440.0));
+    const int m = int(minutes - double(j) * 1440.0);
+    return QDate::fromJulianDay(j).toString(Qt::ISODate) + QStringLiteral(" %1:%2")
+                                                               .arg(m / 60, 2, 10, QLatin1Char('0'))
+                                                               .arg(m % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The values of the local space chart (465) and of the azimuth map (55): each shown point of the
+// natal chart with its azimuth from the north through the east and its altitude (degrees), as the
+// chart places it.
+int EcrireHorizon(QTextStream& sortie)
+{
+    sortie << "point\tname\tazimuth\taltitude\n";
+    int n = 0;
+    for (const AZI::PointEspaceLocal& p : AZI::PointsEspaceLocal()) {
+        const double azimut = std::fmod(p.azimut / FC::Degre + 180.0 + 720.0, 360.0);
+        sortie << p.point << '\t' << GestionOptions::NomPointCouleur(0, p.point, 0).Texte << '\t'
+               << QString::number(azimut, 'f', 3) << '\t' << QString::number(p.hauteur / FC::Degre, 'f', 3) << '\n';
+        ++n;
+    }
+    return n;
+}
+
+// The angels and rulers (305) of the natal chart and of the moment of --date: the natal, serving and
+// daily angels, the rulers of the day and of the hour (chart points), and the five periods of the
+// angel of the day (UT).
+int EcrireAnges(QTextStream& sortie)
+{
+    const MA::Anges a = MA::CalculerAnges();
+    sortie << "item\tnumber\tname\tstart (UT)\tend (UT)\n";
+    const auto ange = [&](const char* nom, int16_t n) {
+        sortie << nom << '\t' << n << '\t' << MA::LireAnge(n).mid(3) << "\t\t\n";
+    };
+    ange("natal angel", a.angeNatal);
+    ange("serving angel", a.angeServant);
+    ange("angel of the day", a.angeDuJour);
+    const auto maitre = [&](const char* nom, int16_t index) {
+        const int16_t p = MA::PointDuJour(index);
+        sortie << nom << '\t' << p << '\t' << GestionOptions::NomPointCouleur(0, p, 0).Texte << "\t\t\n";
+    };
+    maitre("ruler of the day", a.maitreJour);
+    maitre("ruler of the hour", a.maitreHeure);
+    const auto periodes = MA::PeriodesAnge(a);
+    for (size_t k = 0; k < periodes.size(); ++k)
+        sortie << "period\t" << k + 1 << "\t\t" << TexteMoment(periodes[k][0]) << '\t' << TexteMoment(periodes[k][1])
+               << '\n';
+    return 10;
+}
+
+// The biorhythms (554) of the natal chart's birth day, one row a day of the period: the days lived,
+// then each cycle's place in its period and its phase sign (+, * critical, -) from the curve file.
+int EcrireBiorythmes(QTextStream& sortie, const QDate& de, const QDate& a, QString& erreur)
+{
+    QFile f(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Datacoub.dat")));
+    if (!f.open(QIODevice::ReadOnly)) {
+        erreur = QStringLiteral("the biorhythm curve file Datacoub.dat is missing");
+        return 0;
+    }
+    const std::optional<Biorythmes::Courbe> courbe = Biorythmes::LireCourbe(f.readAll(), erreur);
+    if (!courbe) return 0;
+    // The birth day in the chart's local time, as the biorhythm window takes it.
+    const double local = JourJulienSlot[0] + DecalageUTSlot[0] / 24.0;
+    const double naissance = std::floor(local + 0.5) - 0.5;
+    sortie << "date\tdays\tphysical\tphysical phase\temotional\temotional phase\tintellectual\tintellectual phase\n";
+    int n = 0;
+    for (QDate d = de; d < a; d = d.addDays(1)) {
+        const double jour = double(d.toJulianDay()) - 0.5 - 2451545.0;
+        sortie << d.toString(Qt::ISODate) << '\t' << qint64(std::floor(jour - naissance + 0.5));
+        for (int c = 0; c < 3; ++c) {
+            const int16_t position = Biorythmes::Position(c, naissance, jour);
+            sortie << '\t' << position << '\t'
+                   << (position > 0 ? QString(Biorythmes::Signe(courbe->codes[size_t(c)][size_t(position)])) : QString());
+        }
+        sortie << '\n';
+        ++n;
+    }
+    return n;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,9 +196,9 @@ int main(int argc, char** argv)
     // say so rather than ignore them.
     const bool aspectarien = a.commande == 113 || a.commande == 186 || a.commande == 400 || a.commande == 401;
     // The day positions of the user ephemeris (549) are written for the days of the period.
-    const bool ephemerides = a.commande == 549;
+    const bool ephemerides = a.commande == 549 || a.commande == 554;
     if (ephemerides && !a.de.isValid())
-        return Erreur(QStringLiteral("command 549 needs a period (--from, --to)"), 2);
+        return Erreur(QStringLiteral("command %1 needs a period (--from, --to)").arg(a.commande), 2);
     if (a.de.isValid() && !aspectarien && !ephemerides)
         return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
     const bool statistique = a.commande == 36;
@@ -149,6 +247,13 @@ int main(int argc, char** argv)
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
     });
     repondeur.start(20);
+    // A command that waits for what this tool cannot give (a file, a click) does not hold it.
+    QTimer::singleShot(240000, [commande = a.commande] {
+        std::fprintf(stderr, "TableauCommande: command %d was still running after 4 minutes: it waits for something "
+                             "this tool does not give\n", int(commande));
+        std::fflush(stdout);
+        std::_Exit(4);
+    });
     // The options of the run, over the factory ones, before any chart is computed.
     for (const OptionOutil& o : a.options) {
         const size_t i = size_t(o.index);
@@ -169,6 +274,13 @@ int main(int argc, char** argv)
     }
     for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
 
+    if (a.commande == 554) {
+        QTextStream sortie(stdout);
+        QString probleme;
+        const int n = EcrireBiorythmes(sortie, a.de, a.a, probleme);
+        sortie.flush();
+        return n > 0 ? 0 : Erreur(probleme.isEmpty() ? QStringLiteral("command 554 wrote no day") : probleme, 1);
+    }
     if (ephemerides) {
         QTextStream sortie(stdout);
         DestinationTsv tsv(sortie);
@@ -205,10 +317,34 @@ int main(int argc, char** argv)
         for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
         return n > 0 && tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("no chart of the file was counted"), 1);
     }
+    // The moment of the commands that take one: the transit charts (slots 1 and 2) at the natal
+    // place, in universal time.
+    if (a.moment.isValid()) {
+        const double jour = double(a.moment.date().toJulianDay()) - 0.5 - 2451545.0 +
+                            a.moment.time().msecsSinceStartOfDay() / 86400000.0;
+        for (const size_t slot : {size_t(1), size_t(2)}) {
+            JourJulienSlot[slot] = jour;
+            CalendrierSlot[slot] = 0;
+            LongitudeLieuSlot[slot] = LongitudeLieuSlot[0];
+            LatitudeLieuSlot[slot] = LatitudeLieuSlot[0];
+        }
+    }
+    // The techniques whose window draws its values: the tool writes them itself.
+    if (a.commande == 465 || a.commande == 55 || a.commande == 305) {
+        QTextStream sortie(stdout);
+        const int n = a.commande == 305 ? EcrireAnges(sortie) : EcrireHorizon(sortie);
+        sortie.flush();
+        return n > 0 ? 0 : Erreur(QStringLiteral("command %1 wrote no row").arg(a.commande), 1);
+    }
     // The strengths method of the tables that rank the planets (70).
     if (a.methodeForces >= 0) OptInt[38] = a.methodeForces;
-    if (!ProducteursTableaux::EstProduit(a.commande))
-        return Erreur(QStringLiteral("command %1 writes no table through this tool").arg(a.commande), 2);
+    // What this tool cannot give: the statistics files that the comparisons choose in their
+    // dialogs, and the texts, which are written as rich text, not as a table.
+    if (AS::DansClasseCommande("statistique", a.commande))
+        return Erreur(QStringLiteral("command %1 reads the statistics files chosen in its dialogs: this tool runs only "
+                                     "the distribution statistics (36, with --file)").arg(a.commande), 2);
+    if (AS::EstCommandeTexte(a.commande))
+        return Erreur(QStringLiteral("command %1 writes a text, not a table").arg(a.commande), 2);
     QTextStream sortie(stdout);
     DestinationTsv tsv(sortie);
     GestionGrille::InstallerDestination(&tsv);
@@ -228,22 +364,12 @@ int main(int argc, char** argv)
         CommandeCourante = a.commande;
         ProducteursTableaux::Produire(a.commande);
     } else {
-        // The moment of the commands that take one: the transit charts (slots 1 and 2) at the
-        // natal place, in universal time.
-        if (a.moment.isValid()) {
-            const double jour = double(a.moment.date().toJulianDay()) - 0.5 - 2451545.0 +
-                                a.moment.time().msecsSinceStartOfDay() / 86400000.0;
-            for (const size_t slot : {size_t(1), size_t(2)}) {
-                JourJulienSlot[slot] = jour;
-                CalendrierSlot[slot] = 0;
-                LongitudeLieuSlot[slot] = LongitudeLieuSlot[0];
-                LatitudeLieuSlot[slot] = LatitudeLieuSlot[0];
-            }
-        }
         Dispatcher(a.commande);
     }
     GestionGrille::InstallerDestination(nullptr);
     sortie.flush();
-    if (tsv.lignesEcrites() == 0) return Erreur(QStringLiteral("command %1 wrote no table").arg(a.commande), 1);
+    if (tsv.lignesEcrites() == 0)
+        return Erreur(QStringLiteral("command %1 wrote no table: its window draws what it computes, or it needs what "
+                                     "this tool does not give (see the usage)").arg(a.commande), 1);
     return 0;
 }
