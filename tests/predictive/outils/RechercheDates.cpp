@@ -21,6 +21,7 @@
 // goes to the standard error).
 #include "EnvironnementRecherche.h"
 #include "predictive/Appariement.h"
+#include "predictive/ArgumentsRechercheDates.h"
 #include "predictive/Recherche.h"
 #include "predictive/TransitsProgramme.h"
 #include "shell/ClassesCommandes.h"
@@ -46,37 +47,8 @@ namespace {
 
 int Usage(const QString& message)
 {
-    std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(message));
-    std::fprintf(stderr, "usage: RechercheDates --chart \"<chart line>\" --command 106 --from YYYY-MM-DD "
-                         "--to YYYY-MM-DD [--moon] [--stations] [--signs] [--exact]\n"
-                         "                      [--movers CODES] [--aspects ANGLES] [--limit N]\n"
-                         "  CODES: moving point codes 0 to 23 (not 17, 18), comma-separated (0 Sun, 1 Moon, ...)\n"
-                         "  ANGLES: aspect angles in degrees, comma-separated (0,90,180)\n"
-                         "exit status: 0 done, 1 the search cannot run, 2 bad arguments, 3 stopped at the "
-                         "record limit\n");
+    std::fprintf(stderr, "RechercheDates: %s\n%s", qPrintable(message), qPrintable(UsageRechercheDates()));
     return 2;
-}
-
-// Day number (days from J2000.0, UT) of 0h of a Gregorian date.
-bool LireDate(const QString& texte, double& jour)
-{
-    const QDate d = QDate::fromString(texte, QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid()) return false;
-    jour = double(d.toJulianDay()) - 0.5 - 2451545.0;
-    return true;
-}
-
-// A comma-separated list of numbers; false when an item is not one.
-bool LireListe(const QString& texte, std::vector<double>& valeurs)
-{
-    valeurs.clear();
-    for (const QString& t : texte.split(u',')) {
-        bool ok = false;
-        const double v = t.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(v)) return false;
-        valeurs.push_back(v);
-    }
-    return !valeurs.empty();
 }
 
 // The aspect code of an angle (degrees), in the display order of the aspects; 0 when none.
@@ -135,49 +107,19 @@ QString NatureEvenement(const EnregistrementDate& e, double debut)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const QStringList a = application.arguments();
-    QString ligne;
-    int commande = 0;
-    double debut = 0, fin = 0;
-    bool aDebut = false, aFin = false, lune = false, stations = false, signes = false, exact = false;
-    std::vector<double> mobiles, angles;
-    bool aMobiles = false, aAngles = false;
-    int limite = 0;
-    for (qsizetype k = 1; k < a.size(); ++k) {
-        const QString& o = a[k];
-        const bool valeur = k + 1 < a.size();
-        if (o == QStringLiteral("--chart") && valeur) ligne = a[++k];
-        else if (o == QStringLiteral("--command") && valeur) {
-            bool ok = false;
-            commande = a[++k].toInt(&ok);
-            if (!ok) return Usage(QStringLiteral("the command is not a number: ") + a[k]);
-        } else if (o == QStringLiteral("--from") && valeur) {
-            if (!LireDate(a[++k], debut)) return Usage(QStringLiteral("not a date: ") + a[k]);
-            aDebut = true;
-        } else if (o == QStringLiteral("--to") && valeur) {
-            if (!LireDate(a[++k], fin)) return Usage(QStringLiteral("not a date: ") + a[k]);
-            aFin = true;
-        } else if (o == QStringLiteral("--movers") && valeur) {
-            if (!LireListe(a[++k], mobiles)) return Usage(QStringLiteral("not a list of point codes: ") + a[k]);
-            for (const double m : mobiles)
-                if (m != std::floor(m) || m < 0 || m > 23 || m == 17 || m == 18)
-                    return Usage(QStringLiteral("not a moving point code (0 to 23 but 17, 18): %1").arg(m));
-            aMobiles = true;
-        } else if (o == QStringLiteral("--aspects") && valeur) {
-            if (!LireListe(a[++k], angles)) return Usage(QStringLiteral("not a list of angles: ") + a[k]);
-            aAngles = true;
-        } else if (o == QStringLiteral("--limit") && valeur) {
-            bool ok = false;
-            limite = a[++k].toInt(&ok);
-            if (!ok || limite < 1) return Usage(QStringLiteral("the limit is not a positive number: ") + a[k]);
-        } else if (o == QStringLiteral("--exact")) exact = true;
-        else if (o == QStringLiteral("--moon")) lune = true;
-        else if (o == QStringLiteral("--stations")) stations = true;
-        else if (o == QStringLiteral("--signs")) signes = true;
-        else return Usage(QStringLiteral("unknown or incomplete argument: ") + o);
-    }
-    if (ligne.isEmpty() || !aDebut || !aFin || commande == 0) return Usage(QStringLiteral("missing argument"));
-    if (!(fin > debut)) return Usage(QStringLiteral("the end date must follow the start date"));
+    ArgumentsRechercheDates arguments;
+    const QString probleme = LireArgumentsRechercheDates(application.arguments().mid(1), arguments);
+    if (!probleme.isEmpty()) return Usage(probleme);
+    const QString& ligne = arguments.carte;
+    const int commande = arguments.commande;
+    const double debut = double(arguments.de.toJulianDay()) - 0.5 - 2451545.0;
+    const double fin = double(arguments.a.toJulianDay()) - 0.5 - 2451545.0;
+    const bool lune = arguments.lune, stations = arguments.stations, signes = arguments.signes;
+    const bool exact = arguments.exact;
+    const std::vector<int16_t>& mobiles = arguments.mobiles;
+    const std::vector<double>& angles = arguments.angles;
+    const bool aMobiles = !mobiles.empty(), aAngles = !angles.empty();
+    const int limite = arguments.limite;
     // The command classes say which commands run a search here, as in the program.
     InstallationCommandes::InstallerServicesClasses();
     if (!DX::EstRechercheConstruite(int16_t(commande)))
@@ -210,7 +152,7 @@ int main(int argc, char** argv)
     while (choixMobiles.size() < 47) choixMobiles += u'0';
     if (aMobiles)
         for (int q = 0; q < 47; ++q) {
-            const bool choisi = std::find(mobiles.begin(), mobiles.end(), double(q)) != mobiles.end();
+            const bool choisi = std::find(mobiles.begin(), mobiles.end(), int16_t(q)) != mobiles.end();
             if (choisi) choixMobiles[q] = u'2';
             else if (choixMobiles[q] == u'2') choixMobiles[q] = u'0';
         }
