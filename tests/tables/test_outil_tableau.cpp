@@ -303,8 +303,8 @@ TEST(OutilTableauCommande, NewAndFullMoonsFromADate)
 }
 
 // What the tool says of the commands it cannot run, and the status it ends with: the statistics
-// comparisons read files their dialogs choose, the texts are rich text; a drawing without values
-// of its own writes no table. The usage names them.
+// comparisons read files their dialogs choose, the texts of a second chart ask for it in the entry
+// window; a drawing without values of its own writes no table. The usage names them.
 TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
 {
     struct Cas {
@@ -314,7 +314,7 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
     } const cas[] = {
         {"307", 2, "command 307 reads the statistics files chosen in its dialogs"},
         {"454", 2, "command 454 reads the statistics files chosen in its dialogs"},
-        {"421", 2, "command 421 writes a text, not a table"},
+        {"422", 2, "command 422 asks its second chart or its period in the entry window"},
         {"458", 1, "command 458 wrote no table: its window draws what it computes"},
     };
     for (const Cas& c : cas) {
@@ -336,6 +336,40 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
     EXPECT_EQ(u.statut, 2);
     for (const char* t : {"Commands:", "Cannot run:", "465 and 55", "307, 454", "--option N=V", "--date"})
         EXPECT_TRUE(u.erreurs.contains(QString::fromLatin1(t))) << t;
+}
+
+// The natal text (421) as the text window holds it, in plain UTF-8, in the language of --lang: its
+// title and birth line, and the paragraphs of the chart's placements, which astronomy-engine 2.1.19
+// gives (tests/e2e/references_carte.mjs): the Sun at 354.76 degrees in Pisces and in the ninth
+// house, the Moon at 149.14 in Leo, the Ascendant at 7 Leo 42.
+TEST(OutilTableauCommande, NatalTextInTheLanguageAsked)
+{
+    struct Cas {
+        const char* langue;
+        QStringList attendus, absents;
+    } const cas[] = {
+        {"FR",
+         {QStringLiteral("Thème natal de Jean Raroza"), QStringLiteral("né le 15 Mars 1965 à 14h 30, Paris"),
+          QStringLiteral("Sous le Soleil des Poissons"), QStringLiteral("Le Soleil en maison 9"),
+          QStringLiteral("Avec la Lune en Lion"), QStringLiteral("Avec l’Ascendant Lion")},
+         {QStringLiteral("Sous le Soleil du Bélier"), QStringLiteral("Avec la Lune en Vierge")}},
+        {"US",
+         {QStringLiteral("Natal chart of Jean Raroza"), QStringLiteral("born on 15 March 1965 at 14h 30, Paris"),
+          QStringLiteral("With Leo rising")},
+         {QStringLiteral("Thème natal")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("421"), QStringLiteral("--lang"),
+                                 QString::fromLatin1(c.langue)});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const QStringList lignes = s.texte.split(u'\n');
+        ASSERT_GE(lignes.size(), 10);
+        EXPECT_EQ(lignes[0], c.attendus[0]);
+        EXPECT_EQ(lignes[1], c.attendus[1]);
+        for (const QString& t : c.attendus) EXPECT_TRUE(s.texte.contains(t)) << qPrintable(t);
+        for (const QString& t : c.absents) EXPECT_FALSE(s.texte.contains(t)) << qPrintable(t);
+    }
 }
 
 }  // namespace essai_outil_tableau

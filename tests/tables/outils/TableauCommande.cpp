@@ -26,7 +26,9 @@
 // The techniques whose windows draw their values get a table written by this tool: the local
 // space chart and the azimuth map (465, 55: azimuth and altitude of each point), the angelic
 // periods (305, for the moment of --date), the biorhythms (554, one row a day from --from to the
-// day before --to). The usage lists what the tool runs and what it cannot.
+// day before --to). The texts of the natal chart (421, the portrait, the studies) are made as the
+// text window makes them and written as plain UTF-8 in the language of --lang. The usage lists
+// what the tool runs and what it cannot.
 //
 // Exit status 0 with the table written, 1 when the command wrote no table or the chart could not
 // be computed, 2 on bad arguments or a command the tool cannot run (with a message on the standard
@@ -57,6 +59,9 @@
 #include "shell/SequenceDemarrage.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/TableCommandes.h"
+#include "shell/EtatDispatch.h"
+#include "texts/RecherchesModules.h"
+#include "texts/forms/FrmShowTextes.h"
 #include "speciaux/Anges.h"
 #include "speciaux/Biorythmes.h"
 #include "tables/ArgumentsTableauCommande.h"
@@ -72,6 +77,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
@@ -343,8 +349,30 @@ int main(int argc, char** argv)
     if (AS::DansClasseCommande("statistique", a.commande))
         return Erreur(QStringLiteral("command %1 reads the statistics files chosen in its dialogs: this tool runs only "
                                      "the distribution statistics (36, with --file)").arg(a.commande), 2);
-    if (AS::EstCommandeTexte(a.commande))
-        return Erreur(QStringLiteral("command %1 writes a text, not a table").arg(a.commande), 2);
+    // The texts: made as the text command of the menus makes them, into the text window; its text
+    // goes to the standard output as plain UTF-8.
+    if (AS::EstCommandeTexte(a.commande)) {
+        // A text of a second chart, a return or a period asks for it in the entry window first (the
+        // couple study, 466, asks the partner's chart).
+        if (GestionTextes::TypeTexteCommande(a.commande, 0, false) != 78 || a.commande == 466)
+            return Erreur(QStringLiteral("command %1 asks its second chart or its period in the entry window, which "
+                                         "this tool does not fill").arg(a.commande), 2);
+        FichierSortie = DossierDocuments + QStringLiteral("Velmor_MyRTF/TexteCourant.rtf");
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_MyRTF"));
+        ModeAffichage = 14;
+        DestinationListing = 1;
+        CommandeCourante = a.commande;
+        CommandeSecondaire = 0;
+        if (ServicesDispatch.AfficherTexte) ServicesDispatch.AfficherTexte(a.commande);
+        QApplication::processEvents();
+        const FrmShowTextes* fenetre = FrmShowTextes::Derniere();
+        const QString texte = fenetre && fenetre->TxtLib ? fenetre->TxtLib->toPlainText() : QString();
+        for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
+        if (texte.trimmed().isEmpty()) return Erreur(QStringLiteral("command %1 wrote no text").arg(a.commande), 1);
+        std::fputs(texte.toUtf8().constData(), stdout);
+        std::fputs("\n", stdout);
+        return 0;
+    }
     QTextStream sortie(stdout);
     DestinationTsv tsv(sortie);
     GestionGrille::InstallerDestination(&tsv);
