@@ -19,14 +19,15 @@ QString UsageTableauCommande()
         "  positions (--from, --to); 36 the distribution statistics of a chart file (--file);\n"
         "  written by this tool from what the window draws: 465 and 55 the azimuth and altitude of each\n"
         "  point, 305 the angels, rulers and periods of the moment of --date, 554 the biorhythms of each\n"
-        "  day from --from to the day before --to;\n"
+        "  day from --from to the day before --to; the charts their windows only draw (the heliocentric\n"
+        "  chart 107, the profections 41...): the points of each level as the wheel places them;\n"
         "  the texts of the natal chart (421 natal text, 323 portrait, 437 and 438 studies...) as plain UTF-8\n"
         "  in the language of --lang, as the text window holds them.\n"
         "Cannot run: the statistics comparisons and concordances (307, 454...: they read the files chosen\n"
         "  in their dialogs); the texts of a second chart, a return or a period (422, 423, 466, 424...: the\n"
         "  entry window asks for them); the rectification (535: its events are typed in its dialog); the\n"
-        "  drawings without values of their own (the wheels, dials, graphs and maps other than those\n"
-        "  above): they end with status 1 and say so.\n");
+        "  drawings that are not charts of points (dials, graphs and maps other than those above): they\n"
+        "  end with status 1 and say so.\n");
 }
 
 QString LireOptionOutil(const QString& texte, OptionOutil& option)

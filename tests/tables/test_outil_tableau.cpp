@@ -372,4 +372,40 @@ TEST(OutilTableauCommande, NatalTextInTheLanguageAsked)
     }
 }
 
+// Charts that their windows only draw write the points of each level as the wheel places them:
+// the heliocentric chart (107) and the profections chart (41, level 2 above the natal chart, on
+// 1 June 2024), against data/references_helio_profections.tsv (references_helio_profections.mjs,
+// astronomy-engine 2.1.19), to 0.01 degree.
+TEST(OutilTableauCommande, PointsOfTheChartsThatAreOnlyDrawn)
+{
+    struct Cas {
+        const char* commande;
+        int niveau;
+    } const cas[] = {{"107", 0}, {"41", 2}};
+    const std::vector<QStringList> references = Reference("references_helio_profections.tsv");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(c.commande), QStringLiteral("--date"),
+                                 QStringLiteral("2024-06-01")});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const std::vector<QStringList> lignes = s.Lignes();
+        ASSERT_FALSE(lignes.empty());
+        EXPECT_EQ(lignes[0].join(u'|'), QStringLiteral("level|chart|point|name|longitude|latitude"));
+        int verifies = 0;
+        for (const QStringList& r : references) {
+            if (r[0] != QLatin1String(c.commande)) continue;
+            bool vu = false;
+            for (const QStringList& l : lignes)
+                if (l.size() == 6 && l[0] == QString::number(c.niveau) && l[1] == r[0] && l[2] == r[1]) {
+                    vu = true;
+                    EXPECT_NEAR(std::remainder(l[4].toDouble() - r[2].toDouble(), 360.0), 0.0, 0.01)
+                        << qPrintable(l.join(u' '));
+                }
+            EXPECT_TRUE(vu) << qPrintable(r.join(u' '));
+            ++verifies;
+        }
+        EXPECT_GE(verifies, 7);
+    }
+}
+
 }  // namespace essai_outil_tableau

@@ -26,7 +26,8 @@
 // The techniques whose windows draw their values get a table written by this tool: the local
 // space chart and the azimuth map (465, 55: azimuth and altitude of each point), the angelic
 // periods (305, for the moment of --date), the biorhythms (554, one row a day from --from to the
-// day before --to). The texts of the natal chart (421, the portrait, the studies) are made as the
+// day before --to), and the charts their windows only draw (the heliocentric chart, the
+// profections...) the points of each level as the wheel places them. The texts of the natal chart (421, the portrait, the studies) are made as the
 // text window makes them and written as plain UTF-8 in the language of --lang. The usage lists
 // what the tool runs and what it cannot.
 //
@@ -183,6 +184,32 @@ int EcrireBiorythmes(QTextStream& sortie, const QDate& de, const QDate& a, QStri
         sortie << '\n';
         ++n;
     }
+    return n;
+}
+
+// The points of each level of the chart window (its chart command, the entry slot), as the wheel
+// places them: the shown points with their longitude and latitude (degrees) in the level's zodiac.
+int EcrirePointsNiveaux(QTextStream& sortie)
+{
+    int n = 0;
+    for (size_t niveau = 0; niveau < 4; ++niveau) {
+        if (CommandesNiveaux[niveau] == kNiveauVide) continue;
+        const int16_t slot = SaisiesNiveaux[niveau];
+        if (slot < 0 || slot >= kNombreSlots) continue;
+        for (int16_t p = 0; p <= 46; ++p) {
+            if (!FC::PointSelectionne(false, slot, p, 1)) continue;
+            const double l = LongitudePoint[size_t(slot)][size_t(p)], b = LatitudePoint[size_t(slot)][size_t(p)];
+            if (!std::isfinite(l) || l == kSansValeur || std::fabs(l) > 100) continue;
+            if (n == 0) sortie << "level\tchart\tpoint\tname\tlongitude\tlatitude\n";
+            sortie << niveau << '\t' << CommandesNiveaux[niveau] << '\t' << p << '\t'
+                   << GestionOptions::NomPointCouleur(0, p, 0).Texte << '\t'
+                   << QString::number(std::fmod(l / FC::Degre + 720.0, 360.0), 'f', 4) << '\t'
+                   << (std::isfinite(b) && std::fabs(b) < 10 ? QString::number(b / FC::Degre, 'f', 4) : QString())
+                   << '\n';
+            ++n;
+        }
+    }
+    sortie.flush();
     return n;
 }
 
@@ -396,6 +423,9 @@ int main(int argc, char** argv)
     }
     GestionGrille::InstallerDestination(nullptr);
     sortie.flush();
+    // A chart that its window draws without a table: the points of each level as the wheel places
+    // them.
+    if (tsv.lignesEcrites() == 0 && CommandeFenetre == a.commande && EcrirePointsNiveaux(sortie) > 0) return 0;
     if (tsv.lignesEcrites() == 0)
         return Erreur(QStringLiteral("command %1 wrote no table: its window draws what it computes, or it needs what "
                                      "this tool does not give (see the usage)").arg(a.commande), 1);
