@@ -390,13 +390,13 @@ TEST(OutilTableauCommande, PointsOfTheChartsThatAreOnlyDrawn)
         ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
         const std::vector<QStringList> lignes = s.Lignes();
         ASSERT_FALSE(lignes.empty());
-        EXPECT_EQ(lignes[0].join(u'|'), QStringLiteral("level|chart|point|name|longitude|latitude"));
+        EXPECT_EQ(lignes[0].join(u'|'), QStringLiteral("level|chart|point|name|longitude|latitude|lord|sub-lord"));
         int verifies = 0;
         for (const QStringList& r : references) {
             if (r[0] != QLatin1String(c.commande)) continue;
             bool vu = false;
             for (const QStringList& l : lignes)
-                if (l.size() == 6 && l[0] == QString::number(c.niveau) && l[1] == r[0] && l[2] == r[1]) {
+                if (l.size() == 8 && l[0] == QString::number(c.niveau) && l[1] == r[0] && l[2] == r[1]) {
                     vu = true;
                     EXPECT_NEAR(std::remainder(l[4].toDouble() - r[2].toDouble(), 360.0), 0.0, 0.01)
                         << qPrintable(l.join(u' '));
@@ -406,6 +406,39 @@ TEST(OutilTableauCommande, PointsOfTheChartsThatAreOnlyDrawn)
         }
         EXPECT_GE(verifies, 7);
     }
+}
+
+// The natal chart (78) in the Lahiri zodiac: each point's sidereal longitude and the lords of its
+// nakshatra and of its sub-division, against data/references_kp_lahiri.tsv
+// (references_kp_lahiri.mjs: astronomy-engine 2.1.19, the published Lahiri ayanamsa and the
+// Vimshottari years); every point stands at least 0.05 degree from a boundary there.
+TEST(OutilTableauCommande, NakshatraLordsAndSubLordsInTheLahiriZodiac)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--option"),
+                             QStringLiteral("6=4")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::map<QString, QString> noms = {
+        {QStringLiteral("Ketu"), QStringLiteral("Noeud Sud")}, {QStringLiteral("Venus"), QStringLiteral("Vénus")},
+        {QStringLiteral("Sun"), QStringLiteral("Soleil")},     {QStringLiteral("Moon"), QStringLiteral("Lune")},
+        {QStringLiteral("Mars"), QStringLiteral("Mars")},      {QStringLiteral("Rahu"), QStringLiteral("Noeud Lune Vrai")},
+        {QStringLiteral("Jupiter"), QStringLiteral("Jupiter")}, {QStringLiteral("Saturn"), QStringLiteral("Saturne")},
+        {QStringLiteral("Mercury"), QStringLiteral("Mercure")}};
+    const std::vector<QStringList> lignes = s.Lignes();
+    int verifies = 0;
+    for (const QStringList& r : Reference("references_kp_lahiri.tsv")) {
+        ASSERT_EQ(r.size(), 5);
+        bool vu = false;
+        for (const QStringList& l : lignes)
+            if (l.size() == 8 && l[0] == QLatin1String("0") && l[2] == r[0]) {
+                vu = true;
+                EXPECT_NEAR(l[4].toDouble(), r[1].toDouble(), 0.01) << qPrintable(l.join(u' '));
+                EXPECT_EQ(l[6], noms.at(r[2])) << qPrintable(l.join(u' '));
+                EXPECT_EQ(l[7], noms.at(r[3])) << qPrintable(l.join(u' '));
+            }
+        EXPECT_TRUE(vu) << qPrintable(r.join(u' '));
+        ++verifies;
+    }
+    EXPECT_EQ(verifies, 7);
 }
 
 }  // namespace essai_outil_tableau

@@ -66,6 +66,7 @@
 #include "speciaux/Anges.h"
 #include "speciaux/Biorythmes.h"
 #include "tables/ArgumentsTableauCommande.h"
+#include "techniques/Indien.h"
 #include "tables/DestinationsTexte.h"
 #include "tables/ProducteursTableaux.h"
 #include "windows/FrmPelwick.h"
@@ -188,7 +189,8 @@ int EcrireBiorythmes(QTextStream& sortie, const QDate& de, const QDate& a, QStri
 }
 
 // The points of each level of the chart window (its chart command, the entry slot), as the wheel
-// places them: the shown points with their longitude and latitude (degrees) in the level's zodiac.
+// places them: the shown points with their longitude and latitude (degrees) in the level's zodiac,
+// and the lords of their nakshatra and sub-division (the sub-lords).
 int EcrirePointsNiveaux(QTextStream& sortie)
 {
     int n = 0;
@@ -200,12 +202,15 @@ int EcrirePointsNiveaux(QTextStream& sortie)
             if (!FC::PointSelectionne(false, slot, p, 1)) continue;
             const double l = LongitudePoint[size_t(slot)][size_t(p)], b = LatitudePoint[size_t(slot)][size_t(p)];
             if (!std::isfinite(l) || l == kSansValeur || std::fabs(l) > 100) continue;
-            if (n == 0) sortie << "level\tchart\tpoint\tname\tlongitude\tlatitude\n";
+            if (n == 0) sortie << "level\tchart\tpoint\tname\tlongitude\tlatitude\tlord\tsub-lord\n";
             sortie << niveau << '\t' << CommandesNiveaux[niveau] << '\t' << p << '\t'
                    << GestionOptions::NomPointCouleur(0, p, 0).Texte << '\t'
                    << QString::number(std::fmod(l / FC::Degre + 720.0, 360.0), 'f', 4) << '\t'
-                   << (std::isfinite(b) && std::fabs(b) < 10 ? QString::number(b / FC::Degre, 'f', 4) : QString())
-                   << '\n';
+                   << (std::isfinite(b) && std::fabs(b) < 10 ? QString::number(b / FC::Degre, 'f', 4) : QString());
+            // The lords of its nakshatra and of the ninth of it where it falls, as its pop-up names them.
+            const HI::MaitreSousMaitre m = HI::MaitresNakshatra(std::fmod(l / FC::Degre + 720.0, 360.0));
+            sortie << '\t' << GestionOptions::NomPointCouleur(2, m.maitre, 0).Texte << '\t'
+                   << GestionOptions::NomPointCouleur(2, m.sousMaitre, 0).Texte << '\n';
             ++n;
         }
     }
