@@ -22,11 +22,12 @@ QString UsageTableauCommande()
         "  day from --from to the day before --to; the charts their windows only draw (the heliocentric\n"
         "  chart 107, the profections 41, the natal chart 78...): the points of each level as the wheel\n"
         "  places them, with the lords of their nakshatra and sub-division;\n"
-        "  the texts of the natal chart (421 natal text, 323 portrait, 437 and 438 studies...) as plain UTF-8\n"
+        "  the texts of the natal chart (421 natal text, 323 portrait, 437 and 438 studies...) and the dated\n"
+        "  texts of the transits (424, 444: the period from --date, for the factory duration) as plain UTF-8\n"
         "  in the language of --lang, as the text window holds them.\n"
         "Cannot run: the statistics comparisons and concordances (307, 454...: they read the files chosen\n"
-        "  in their dialogs); the texts of a second chart, a return or a period (422, 423, 466, 424...: the\n"
-        "  entry window asks for them); the rectification (535: its events are typed in its dialog); the\n"
+        "  in their dialogs); the texts of a second chart or a return (422, 423, 466...: the entry window\n"
+        "  asks for them); the rectification (535: its events are typed in its dialog); the\n"
         "  drawings that are not charts of points (dials, graphs and maps other than those above): they\n"
         "  end with status 1 and say so.\n");
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -314,7 +315,7 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
     } const cas[] = {
         {"307", 2, "command 307 reads the statistics files chosen in its dialogs"},
         {"454", 2, "command 454 reads the statistics files chosen in its dialogs"},
-        {"422", 2, "command 422 asks its second chart or its period in the entry window"},
+        {"422", 2, "command 422 asks its second chart or its return in the entry window"},
         {"458", 1, "command 458 wrote no table: its window draws what it computes"},
     };
     for (const Cas& c : cas) {
@@ -439,6 +440,63 @@ TEST(OutilTableauCommande, NakshatraLordsAndSubLordsInTheLahiriZodiac)
         ++verifies;
     }
     EXPECT_EQ(verifies, 7);
+}
+
+// The dated text of the transits (424) from 1 January 2024, for the factory year: each paragraph of a
+// transit of the Sun names its periods in orb, and each exact transit of the Sun of 2024 to a natal
+// planet that the text treats falls within one of them, at its astronomy-engine date
+// (tests/predictive/data/references_outil_recherche.tsv, references_outil_recherche.mjs).
+TEST(OutilTableauCommande, DatedTransitTextFromADate)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("424"), QStringLiteral("--date"),
+                             QStringLiteral("2024-01-01")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const QStringList noms = {QStringLiteral("Soleil"), QStringLiteral("Lune"), QStringLiteral("Mercure"),
+                              QStringLiteral("Vénus"), QStringLiteral("Mars"), QStringLiteral("Jupiter"),
+                              QStringLiteral("Saturne"), QStringLiteral("Uranus"), QStringLiteral("Neptune"),
+                              QStringLiteral("Pluton")};
+    const QStringList mois = {QStringLiteral("Janvier"), QStringLiteral("Février"), QStringLiteral("Mars"),
+                              QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
+                              QStringLiteral("Juillet"), QStringLiteral("Août"), QStringLiteral("Septembre"),
+                              QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")};
+    const auto jour = [&](const QString& t) {   // "01 Janvier 2024" -> day number of 0h UT
+        const QStringList m = t.split(u' ');
+        const QDate d(m.value(2).toInt(), int(mois.indexOf(m.value(1))) + 1, m.value(0).toInt());
+        return d.isValid() ? double(d.toJulianDay()) - 0.5 - 2451545.0 : std::nan("");
+    };
+    // "Soleil - Mercure 090° du 01 Janvier 2024 au 09 Janvier 2024", then "du ... au ..." lines.
+    const QRegularExpression entete(QStringLiteral("^Soleil - (\\S+) (\\d{3})° du (.+) au (.+)$"));
+    const QRegularExpression suite(QStringLiteral("^du (\\d\\d \\S+ \\d{4}) au (\\d\\d \\S+ \\d{4})$"));
+    std::map<QString, std::vector<std::pair<double, double>>> periodes;   // "Mercure 090" -> periods
+    QString paire;
+    for (const QString& l : s.texte.split(u'\n')) {
+        if (const QRegularExpressionMatch m = entete.match(l); m.hasMatch()) {
+            paire = m.captured(1) + u' ' + m.captured(2);
+            periodes[paire].push_back({jour(m.captured(3)), jour(m.captured(4)) + 1});
+        } else if (const QRegularExpressionMatch m = suite.match(l); m.hasMatch() && !paire.isEmpty()) {
+            periodes[paire].push_back({jour(m.captured(1)), jour(m.captured(2)) + 1});
+        } else if (l.contains(QStringLiteral(" - ")) && l.contains(u'°')) {
+            paire.clear();
+        }
+    }
+    ASSERT_GE(periodes.size(), 5u);
+    QFile f(QStringLiteral(VELMOR_TEST_DATA) + QStringLiteral("../../predictive/data/references_outil_recherche.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int verifies = 0;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList c = l.split(u'\t');
+        if (c.size() != 5 || c[0] != QLatin1String("0")) continue;
+        const int angle = c[2].toInt() == 270 ? 90 : c[2].toInt();
+        const QString cle = noms.value(c[1].toInt()) + QStringLiteral(" %1").arg(angle, 3, 10, QLatin1Char('0'));
+        const auto it = periodes.find(cle);
+        if (it == periodes.end()) continue;
+        const double exact = c[3].toDouble();
+        bool dedans = false;
+        for (const auto& [debut, fin] : it->second) dedans = dedans || (debut <= exact && exact < fin);
+        EXPECT_TRUE(dedans) << qPrintable(l) << " " << qPrintable(cle);
+        ++verifies;
+    }
+    EXPECT_GE(verifies, 10);
 }
 
 }  // namespace essai_outil_tableau

@@ -386,8 +386,18 @@ int main(int argc, char** argv)
     if (AS::EstCommandeTexte(a.commande)) {
         // A text of a second chart, a return or a period asks for it in the entry window first (the
         // couple study, 466, asks the partner's chart).
-        if (GestionTextes::TypeTexteCommande(a.commande, 0, false) != 78 || a.commande == 466)
-            return Erreur(QStringLiteral("command %1 asks its second chart or its period in the entry window, which "
+        const int16_t typeTexte = GestionTextes::TypeTexteCommande(a.commande, 0, false);
+        // The dated texts of the transits: the moment their period starts is the second chart's,
+        // entered as the moment of --date at the natal place.
+        if (typeTexte == 106) {
+            if (!a.moment.isValid())
+                return Erreur(QStringLiteral("command %1 needs the start of its period (--date)").arg(a.commande), 2);
+            ServicesDispatch.SaisirDonnees = [](int16_t) {
+                SaisiesNiveaux[1] = 1;
+                return FinSaisie::ChartEntree;
+            };
+        } else if (typeTexte != 78 || a.commande == 466)
+            return Erreur(QStringLiteral("command %1 asks its second chart or its return in the entry window, which "
                                          "this tool does not fill").arg(a.commande), 2);
         FichierSortie = DossierDocuments + QStringLiteral("Velmor_MyRTF/TexteCourant.rtf");
         QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_MyRTF"));
