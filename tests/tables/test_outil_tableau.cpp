@@ -315,7 +315,7 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
     } const cas[] = {
         {"307", 2, "command 307 reads the statistics files chosen in its dialogs"},
         {"454", 2, "command 454 reads the statistics files chosen in its dialogs"},
-        {"422", 2, "command 422 asks its second chart or its return in the entry window"},
+        {"423", 2, "command 423 asks its second chart or its return in the entry window"},
         {"458", 1, "command 458 wrote no table: its window draws what it computes"},
     };
     for (const Cas& c : cas) {
@@ -497,6 +497,27 @@ TEST(OutilTableauCommande, DatedTransitTextFromADate)
         ++verifies;
     }
     EXPECT_GE(verifies, 10);
+}
+
+// The comparison text (422) of the day chart with the chart of --chart2 (15 June 1990, 12:30 UT,
+// Paris): both names in its title, and the Sun of the second chart square to the natal Sun, 89.39
+// degrees apart (84.1494 and 354.7567, astronomy-engine 2.1.19: tests/e2e/references_anges.mjs and
+// references_dignites.mjs).
+TEST(OutilTableauCommande, ComparisonTextOfTwoCharts)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("422"), QStringLiteral("--chart2"),
+                             QStringLiteral("Essai*Anne,1990061512.30,002E2100,48N5200,France,Paris,UT,F.,,,,")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const QStringList lignes = s.texte.split(u'\n');
+    ASSERT_GE(lignes.size(), 6);
+    EXPECT_EQ(lignes[0], QStringLiteral("Comparaison de Jean Raroza (1er Thème) et de Anne Essai (2me Thème)"));
+    const qsizetype i = lignes.indexOf(QStringLiteral("Soleil - Soleil"));
+    ASSERT_GE(i, 0);
+    ASSERT_LT(i + 1, lignes.size());
+    EXPECT_TRUE(lignes[i + 1].contains(QStringLiteral("carré"))) << qPrintable(lignes[i + 1]);
+    // Without a second chart the tool says what the text needs.
+    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("422")});
+    EXPECT_EQ(sans.statut, 2);
 }
 
 }  // namespace essai_outil_tableau

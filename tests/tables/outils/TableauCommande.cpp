@@ -396,6 +396,14 @@ int main(int argc, char** argv)
                 SaisiesNiveaux[1] = 1;
                 return FinSaisie::ChartEntree;
             };
+        } else if (typeTexte == 85 && !a.carte2.isEmpty()) {
+            // The texts of two charts: the second chart entered is the line of --chart2.
+            ServicesDispatch.SaisirDonnees = [ligne = a.carte2](int16_t) {
+                bool faux = false;
+                SA::ChargerLigneCarte(true, 1, ligne, faux);
+                SaisiesNiveaux[1] = 1;
+                return faux ? FinSaisie::Annulee : FinSaisie::ChartEntree;
+            };
         } else if (typeTexte != 78 || a.commande == 466)
             return Erreur(QStringLiteral("command %1 asks its second chart or its return in the entry window, which "
                                          "this tool does not fill").arg(a.commande), 2);
