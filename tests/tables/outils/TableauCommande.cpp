@@ -27,9 +27,12 @@
 // space chart and the azimuth map (465, 55: azimuth and altitude of each point), the angelic
 // periods (305, for the moment of --date), the biorhythms (554, one row a day from --from to the
 // day before --to), and the charts their windows only draw (the heliocentric chart, the
-// profections...) the points of each level as the wheel places them. The texts of the natal chart (421, the portrait, the studies) are made as the
-// text window makes them and written as plain UTF-8 in the language of --lang. The usage lists
-// what the tool runs and what it cannot.
+// profections...) the points of each level as the wheel places them, with the lords of their
+// nakshatra and sub-division. The texts of the natal chart (421, the portrait, the studies), the
+// dated texts of the transits (their period from --date, for the duration of the factory
+// settings) and the texts of two charts (the second from --chart2) are made as the text window
+// makes them and written as plain UTF-8 in the language of --lang. The usage lists what the tool
+// runs and what it cannot.
 //
 // Exit status 0 with the table written, 1 when the command wrote no table or the chart could not
 // be computed, 2 on bad arguments or a command the tool cannot run (with a message on the standard
