@@ -23,7 +23,7 @@ QString UsageTableauCommande()
         "  chart 107, the profections 41, the natal chart 78...): the points of each level as the wheel\n"
         "  places them, with the lords of their nakshatra and sub-division;\n"
         "  the texts of the natal chart (421 natal text, 323 portrait, 437 and 438 studies...) and the dated\n"
-        "  texts of the transits (424, 444: the period from --date, for the factory duration) and of two\n"
+        "  texts of the transits (424, 444: --from, --to, or --date for the factory duration) and of two\n"
         "  charts (422, 442: the second from --chart2) as plain UTF-8 in the language of --lang, as the\n"
         "  text window holds them.\n"
         "Cannot run: the statistics comparisons and concordances (307, 454...: they read the files chosen\n"

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -497,6 +498,22 @@ TEST(OutilTableauCommande, DatedTransitTextFromADate)
         ++verifies;
     }
     EXPECT_GE(verifies, 10);
+    // With --from and --to, the text covers the whole months between them (January to June 2024):
+    // the periods still in orb at the end close on 1 July 2024, and nothing comes after.
+    const Sortie six = Lancer({QStringLiteral("--command"), QStringLiteral("424"), QStringLiteral("--from"),
+                               QStringLiteral("2024-01-01"), QStringLiteral("--to"), QStringLiteral("2024-07-01")});
+    ASSERT_EQ(six.statut, 0) << qPrintable(six.erreurs);
+    const QRegularExpression date(QStringLiteral("(\\d\\d \\S+ \\d{4})"));
+    int dates = 0;
+    double derniere = 0;
+    for (QRegularExpressionMatchIterator it = date.globalMatch(six.texte); it.hasNext();) {
+        const double d = jour(it.next().captured(1));
+        if (std::isnan(d) || d < 0) continue;   // the birth date of the heading
+        derniere = std::max(derniere, d);
+        ++dates;
+    }
+    EXPECT_GT(dates, 10);
+    EXPECT_EQ(derniere, jour(QStringLiteral("01 Juillet 2024")));
 }
 
 // The comparison text (422) of the day chart with the chart of --chart2 (15 June 1990, 12:30 UT,

@@ -29,8 +29,8 @@
 // day before --to), and the charts their windows only draw (the heliocentric chart, the
 // profections...) the points of each level as the wheel places them, with the lords of their
 // nakshatra and sub-division. The texts of the natal chart (421, the portrait, the studies), the
-// dated texts of the transits (their period from --date, for the duration of the factory
-// settings) and the texts of two charts (the second from --chart2) are made as the text window
+// dated texts of the transits (their period from --from to --to in whole months, or from --date
+// for the duration of the factory settings) and the texts of two charts (the second from --chart2) are made as the text window
 // makes them and written as plain UTF-8 in the language of --lang. The usage lists what the tool
 // runs and what it cannot.
 //
@@ -240,8 +240,9 @@ int main(int argc, char** argv)
     const bool ephemerides = a.commande == 549 || a.commande == 554;
     if (ephemerides && !a.de.isValid())
         return Erreur(QStringLiteral("command %1 needs a period (--from, --to)").arg(a.commande), 2);
-    if (a.de.isValid() && !aspectarien && !ephemerides)
-        return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
+    // The dated texts of the transits read a period too; the command classes say which they are
+    // once the program has started.
+    const bool periodeAVerifier = a.de.isValid() && !aspectarien && !ephemerides;
     const bool statistique = a.commande == 36;
     if (!a.fichier.isEmpty() && !statistique)
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
@@ -283,6 +284,9 @@ int main(int argc, char** argv)
     FrmPelwick principale;
     FenetreDemarrage services = principale.ServicesDemarrage();
     if (!Demarrage::Demarrer(services)) return Erreur(QStringLiteral("the program did not start"), 1);
+    const bool texteDate = AS::DansClasseCommande("texte-dates-transits", a.commande);
+    if (periodeAVerifier && !texteDate)
+        return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
     QTimer repondeur;
     QObject::connect(&repondeur, &QTimer::timeout, [] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
@@ -359,10 +363,16 @@ int main(int argc, char** argv)
         return n > 0 && tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("no chart of the file was counted"), 1);
     }
     // The moment of the commands that take one: the transit charts (slots 1 and 2) at the natal
-    // place, in universal time.
-    if (a.moment.isValid()) {
-        const double jour = double(a.moment.date().toJulianDay()) - 0.5 - 2451545.0 +
-                            a.moment.time().msecsSinceStartOfDay() / 86400000.0;
+    // place, in universal time. The period of a dated text starts at --from (0h UT) and lasts the
+    // whole months up to --to, as the text window's duration counts them.
+    QDateTime moment = a.moment;
+    if (texteDate && a.de.isValid()) {
+        moment = QDateTime(a.de, QTime(0, 0), Qt::UTC);
+        OptInt2[58] = int16_t(std::max<qint64>(1, (a.de.daysTo(a.a) * 12 + 182) / 365));
+    }
+    if (moment.isValid()) {
+        const double jour = double(moment.date().toJulianDay()) - 0.5 - 2451545.0 +
+                            moment.time().msecsSinceStartOfDay() / 86400000.0;
         for (const size_t slot : {size_t(1), size_t(2)}) {
             JourJulienSlot[slot] = jour;
             CalendrierSlot[slot] = 0;
@@ -380,7 +390,7 @@ int main(int argc, char** argv)
     // The strengths method of the tables that rank the planets (70).
     if (a.methodeForces >= 0) OptInt[38] = a.methodeForces;
     // What this tool cannot give: the statistics files that the comparisons choose in their
-    // dialogs, and the texts, which are written as rich text, not as a table.
+    // dialogs.
     if (AS::DansClasseCommande("statistique", a.commande))
         return Erreur(QStringLiteral("command %1 reads the statistics files chosen in its dialogs: this tool runs only "
                                      "the distribution statistics (36, with --file)").arg(a.commande), 2);
@@ -393,8 +403,9 @@ int main(int argc, char** argv)
         // The dated texts of the transits: the moment their period starts is the second chart's,
         // entered as the moment of --date at the natal place.
         if (typeTexte == 106) {
-            if (!a.moment.isValid())
-                return Erreur(QStringLiteral("command %1 needs the start of its period (--date)").arg(a.commande), 2);
+            if (!moment.isValid())
+                return Erreur(QStringLiteral("command %1 needs the start of its period (--date, or --from and --to)")
+                                  .arg(a.commande), 2);
             ServicesDispatch.SaisirDonnees = [](int16_t) {
                 SaisiesNiveaux[1] = 1;
                 return FinSaisie::ChartEntree;
