@@ -72,6 +72,9 @@ std::vector<double> EtalerAngles(const std::vector<double>& angles, double ecart
 std::vector<PointEspaceLocal> PointsEspaceLocal()
 {
     std::vector<PointEspaceLocal> r;
+    // The place's sky: the latitude and the sidereal time of slot 0.
+    ASTROGEO::LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(0);
+    ASTROGEO::TempsSideralCarte = TempsSideralSlot[0];
     for (int16_t p = 0; p <= 46; ++p) {
         if (!FC::PointSelectionne(false, 0, p, 1)) continue;
         const double l = LongitudeTropicalePoint[0][size_t(p)];

@@ -11,6 +11,7 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/Options.h"
+#include "techniques/HeuresPlanetaires.h"
 
 #include <QFile>
 
@@ -72,8 +73,19 @@ Anges CalculerAnges()
     float heureSolaire = 0;
     a.jourSemaine = AutresCalAstronomie::CalculerHeureSoleilLocale(heureSolaire);
     if (OptInt[12] == 1) {
-        a.heure = heureSolaire;
-        if (a.heure >= 18) a.jourSemaine = int16_t(a.jourSemaine == 0 ? 6 : a.jourSemaine - 1);
+        // Hours from sunrise: the planetary day and its unequal hours of the traditional report,
+        // the chart title and the dignity table (sunrise and sunset of the Sun's upper limb), so
+        // that the page names the rulers they name. Where the Sun does not rise or set that day,
+        // the hour counted from the Sun's place on the local sphere stands.
+        float heure = 0;
+        int16_t jour = 0, maitre = 0;
+        if (Ancien::HeurePlanetaire(heure, jour, maitre)) {
+            a.heure = heure;
+            a.jourSemaine = jour;
+        } else {
+            a.heure = heureSolaire;
+            if (a.heure >= 18) a.jourSemaine = int16_t(a.jourSemaine == 0 ? 6 : a.jourSemaine - 1);
+        }
     } else {
         // The hour of the local mean time of the place, as the weekday is taken.
         const double local = JourJulienSlot[0] + LongitudeLieuSlot[0] / 360.0 + 0.5;

@@ -5,7 +5,9 @@
 // one angel, the count returning every 72), the ruler of the day and of the hour (each hour moves
 // the ruler two places back in the weekday order Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn,
 // which is the Chaldean order of the planetary hours), and the five periods of the year that the
-// angel of the day rules. The hours and the weekday are local mean time of the natal place.
+// angel of the day rules. Counted from midnight, the hours and the weekday are local mean time of
+// the natal place; counted from sunrise, they are the planetary day and unequal hours of the
+// traditional report (techniques/HeuresPlanetaires.h), one horizon for every ruler shown.
 
 #include <QString>
 

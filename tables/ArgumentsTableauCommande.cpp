@@ -1,11 +1,82 @@
 #include "tables/ArgumentsTableauCommande.h"
 
+#include <cmath>
+
 QString UsageTableauCommande()
 {
     return QStringLiteral(
         "usage: TableauCommande --chart \"<chart line>\" [--chart2 \"<chart line>\"] --command N\n"
         "                       [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]\n"
-        "                       [--strengths-method N]\n");
+        "                       [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]\n"
+        "  --option N=V        sets integer option N for the run (repeatable); OptInt2(N)=V, OptStr(N)=text,\n"
+        "                      OptReel(N)=x and OptSimple(N)=x set the other arrays (e.g. 6=4: the Lahiri zodiac)\n"
+        "  --date D[THH:MM]    the moment (UT) of the commands that take one (transits, angels, lunations...)\n"
+        "Commands:\n"
+        "  every command whose window is a table, as the program writes it (aspects, positions, midpoints,\n"
+        "  dignities, dasas, eclipses, the lunations and lunar phases 69, 149, 150 from --date, the\n"
+        "  septenary's dates 458 with --option 228=1...); the planetary pictures 626 of the mandala's axes;\n"
+        "  the aspectarians 113, 186, 400, 401 (--from, --to); 299 the map lines and parans; 549 the day\n"
+        "  positions (--from, --to); 36 the distribution statistics of a chart file (--file);\n"
+        "  written by this tool from what the window draws: 465 and 55 the azimuth and altitude of each\n"
+        "  point, 305 the angels, rulers and periods of the moment of --date, 554 the biorhythms of each\n"
+        "  day from --from to the day before --to; the charts their windows only draw (the heliocentric\n"
+        "  chart 107, the profections 41, the natal chart 78...): the points of each level as the wheel\n"
+        "  places them, with the lords of their nakshatra and sub-division;\n"
+        "  the texts of the natal chart (421 natal text, 323 portrait, 437 and 438 studies...) and the dated\n"
+        "  texts of the transits (424, 444: --from, --to, or --date for the factory duration) and of two\n"
+        "  charts (422, 442: the second from --chart2) as plain UTF-8 in the language of --lang, as the\n"
+        "  text window holds them.\n"
+        "Cannot run: the statistics comparisons and concordances (307, 454...: they read the files chosen\n"
+        "  in their dialogs); the texts of a return or of the couple study (423, 466...: the entry window\n"
+        "  asks for them); the rectification (535: its events are typed in its dialog); the\n"
+        "  drawings that are not charts of points (dials, graphs and maps other than those above): they\n"
+        "  end with status 1 and say so.\n");
+}
+
+QString LireOptionOutil(const QString& texte, OptionOutil& option)
+{
+    option = {};
+    const qsizetype egal = texte.indexOf(u'=');
+    if (egal <= 0) return QStringLiteral("--option needs N=V, not \"%1\"").arg(texte);
+    QString nom = texte.left(egal).trimmed();
+    option.valeur = texte.mid(egal + 1);
+    option.tableau = QStringLiteral("OptInt");
+    static const struct {
+        const char* nom;
+        int maximum;
+    } kTableaux[] = {{"OptInt", 500}, {"OptInt2", 500}, {"OptStr", 100}, {"OptReel", 150}, {"OptSimple", 10}};
+    int maximum = 500;
+    if (nom.endsWith(u')')) {
+        const qsizetype ouvre = nom.indexOf(u'(');
+        const QString tableau = ouvre > 0 ? nom.left(ouvre) : QString();
+        bool connu = false;
+        for (const auto& t : kTableaux)
+            if (tableau == QLatin1String(t.nom)) {
+                connu = true;
+                maximum = t.maximum;
+            }
+        if (!connu) return QStringLiteral("--option names no option array: \"%1\"").arg(texte);
+        option.tableau = tableau;
+        nom = nom.mid(ouvre + 1, nom.size() - ouvre - 2);
+    }
+    bool ok = false;
+    option.index = nom.toInt(&ok);
+    if (!ok || option.index < 0 || option.index > maximum)
+        return QStringLiteral("--option needs an option number 0 to %1, not \"%2\"").arg(maximum).arg(nom);
+    if (option.tableau == QLatin1String("OptInt") || option.tableau == QLatin1String("OptInt2")) {
+        const int v = option.valeur.trimmed().toInt(&ok);
+        if (!ok || v < -32768 || v > 32767)
+            return QStringLiteral("--option %1(%2) needs a whole number, not \"%3\"")
+                .arg(option.tableau).arg(option.index).arg(option.valeur);
+    } else if (option.tableau != QLatin1String("OptStr")) {
+        const double v = option.valeur.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return QStringLiteral("--option %1(%2) needs a number, not \"%3\"")
+                .arg(option.tableau).arg(option.index).arg(option.valeur);
+    } else if (option.valeur.contains(u'\n') || option.valeur.contains(u'\r')) {
+        return QStringLiteral("--option %1(%2) takes one line").arg(option.tableau).arg(option.index);
+    }
+    return {};
 }
 
 QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTableauCommande& lus)
@@ -46,6 +117,25 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
             if (!ok || n < 0 || n > 23)
                 return QStringLiteral("--strengths-method needs a method 0 to 23, not \"%1\"").arg(valeur);
             lus.methodeForces = static_cast<int16_t>(n);
+        } else if (nom == QLatin1String("--option")) {
+            OptionOutil o;
+            const QString message = LireOptionOutil(valeur, o);
+            if (!message.isEmpty()) return message;
+            lus.options.push_back(o);
+        } else if (nom == QLatin1String("--date")) {
+            QDate jour;
+            QTime heure;
+            if (valeur.size() == 10) {
+                jour = QDate::fromString(valeur, Qt::ISODate);
+                heure = QTime(0, 0);
+            } else if (valeur.size() == 16 && valeur.at(10) == u'T') {
+                jour = QDate::fromString(valeur.left(10), Qt::ISODate);
+                heure = QTime::fromString(valeur.mid(11), QStringLiteral("HH:mm"));
+            }
+            const QDateTime m = jour.isValid() && heure.isValid() ? QDateTime(jour, heure, Qt::UTC) : QDateTime();
+            if (!m.isValid())
+                return QStringLiteral("--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"%1\"").arg(valeur);
+            lus.moment = m;
         } else {
             return QStringLiteral("unknown option %1").arg(nom);
         }

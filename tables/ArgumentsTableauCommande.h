@@ -4,13 +4,24 @@
 // through the table output as tab-separated text:
 //   TableauCommande --chart "<chart line>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
-//                   [--strengths-method N]
+//                   [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]
 // Read here, apart from the tool, so that the reading is tested and fuzzed.
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
+
+// One option of the options store set for the run: "N=V" sets the integer option N, and
+// "OptInt2(N)=V", "OptStr(N)=text", "OptReel(N)=x", "OptSimple(N)=x" (or "OptInt(N)=V") the option N
+// of that array.
+struct OptionOutil {
+    QString tableau;   // "OptInt", "OptInt2", "OptStr", "OptReel" or "OptSimple"
+    int index = 0;
+    QString valeur;    // checked for the array: a 16-bit integer, a finite number or any text
+};
 
 struct ArgumentsTableauCommande {
     QString carte;
@@ -21,7 +32,13 @@ struct ArgumentsTableauCommande {
     QString fichier;
     QString langue = QStringLiteral("FR");
     int16_t methodeForces = -1;   // the strengths method of the table (integer option 38), -1 the factory one
+    std::vector<OptionOutil> options;   // in the order given; a later one wins
+    QDateTime moment;                   // --date (UT): the moment of the commands that take one
 };
+
+// Reads one --option value ("N=V", "OptInt2(N)=V", ...); an empty text when it is sound, else the
+// message.
+QString LireOptionOutil(const QString& texte, OptionOutil& option);
 
 // Reads the arguments (without the program's name). Returns an empty text when they are sound,
 // else the message that says what is wrong.

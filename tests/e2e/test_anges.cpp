@@ -17,6 +17,7 @@
 #include "core/Commandes.h"
 #include "options/Options.h"
 #include "speciaux/Anges.h"
+#include "techniques/HeuresPlanetaires.h"
 #include "drawing/EtatDessin.h"
 #include "shell/EtatDispatch.h"
 #include "platform/SurfaceEnregistreuse.h"
@@ -106,6 +107,35 @@ TEST_F(AngesEtHeures, TheHourRulerFarFromGreenwichIsTheLocalOne)
         EXPECT_EQ(b.jourSemaine, 5);
         EXPECT_NEAR(b.heure, 18 + 7 / 60.0, 0.02);
         EXPECT_EQ(MA::PointDuJour(b.maitreHeure), MaitreHeureChaldeen(5, 18));
+    });
+}
+
+// Counted from sunrise, the page names the rulers of the traditional report: 03:50 UT on Friday 21
+// June 2024 at Paris lies after the sunrise of the Sun's upper limb (03:47 UT) and before the
+// centre's crossing of the horizon (03:53 UT; both by astronomy-engine 2.1.19,
+// tests/techniques/data/references_heures.mjs, case paris-midsummer-dawn): the first hour of
+// Friday, Venus's day and Venus's hour, and the first serving angel, where the geometric horizon
+// would still give Thursday's last hour (the Sun's hour, angel 72).
+TEST_F(AngesEtHeures, CountedFromSunriseTheRulersAreThoseOfThePlanetaryHours)
+{
+    Executer([&](FrmPelwick&) {
+        Charger(QStringLiteral("Essai,2024062103.50,002E2100,48N5200,France,Paris,UT,M.,,,,"));
+        const Restaurer<int16_t> depuisLever(OptInt[12]);
+        OptInt[12] = 1;
+        JourJulienSlot[2] = JourJulienSlot[0];
+        const MA::Anges a = MA::CalculerAnges();
+        EXPECT_EQ(a.jourSemaine, 5);
+        EXPECT_EQ(MA::PointDuJour(a.maitreJour), 3);    // Venus
+        EXPECT_EQ(MA::PointDuJour(a.maitreHeure), 3);   // Venus
+        EXPECT_LT(a.heure, 0.1);
+        EXPECT_EQ(a.angeServant, 1);
+        // The same rulers as the traditional report's, chart title's and dignity table's.
+        const GardeSlotCourant garde(0);
+        float heure = 0;
+        int16_t jour = -1, maitre = -1;
+        ASSERT_TRUE(Ancien::HeurePlanetaire(heure, jour, maitre));
+        EXPECT_EQ(jour, a.maitreJour);
+        EXPECT_EQ(maitre, a.maitreHeure);
     });
 }
 

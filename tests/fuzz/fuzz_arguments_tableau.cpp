@@ -1,9 +1,11 @@
 // The command line of the developer's tool TableauCommande: one argument a line. Sound arguments
-// must give a chart line and a command number in range; any other input a message.
+// must give a chart line and a command number in range, options within their arrays and a moment
+// in universal time; any other input a message.
 
 #include "OutilsFuzz.h"
 #include "tables/ArgumentsTableauCommande.h"
 
+#include <cmath>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -14,5 +16,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (erreur.isEmpty() && (a.carte.trimmed().isEmpty() || a.commande < 0 || a.commande > 999)) std::abort();
     if (erreur.isEmpty() && a.de.isValid() && a.a < a.de) std::abort();
     if (erreur.isEmpty() && (a.methodeForces < -1 || a.methodeForces > 23)) std::abort();
+    // Each option of the run names an array and an index within it, with a value the array takes.
+    for (const OptionOutil& o : a.options) {
+        if (!erreur.isEmpty()) break;
+        const int maximum = o.tableau == QLatin1String("OptStr")      ? 100
+                            : o.tableau == QLatin1String("OptReel")   ? 150
+                            : o.tableau == QLatin1String("OptSimple") ? 10
+                            : (o.tableau == QLatin1String("OptInt") || o.tableau == QLatin1String("OptInt2")) ? 500
+                                                                                                                : -1;
+        if (o.index < 0 || o.index > maximum) std::abort();
+        bool ok = true;
+        if (o.tableau.startsWith(QLatin1String("OptInt"))) {
+            const int v = o.valeur.trimmed().toInt(&ok);
+            if (!ok || v < -32768 || v > 32767) std::abort();
+        } else if (o.tableau != QLatin1String("OptStr") && !std::isfinite(o.valeur.trimmed().toDouble(&ok))) {
+            std::abort();
+        }
+        if (!ok) std::abort();
+    }
+    if (erreur.isEmpty() && a.moment.isValid() && a.moment.timeSpec() != Qt::UTC) std::abort();
     return 0;
 }

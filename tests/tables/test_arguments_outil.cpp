@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace essai_arguments_outil {
 
 namespace {
@@ -31,6 +33,36 @@ TEST(ArgumentsTableauCommande, SoundArgumentsAreRead)
     EXPECT_EQ(a.methodeForces, 8);
 }
 
+// The options of the run, in the order given, each in its array; the moment of the commands that
+// take one, in universal time.
+TEST(ArgumentsTableauCommande, OptionsAndMomentAreRead)
+{
+    ArgumentsTableauCommande a;
+    ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "122", "--option", "6=4", "--option",
+                                            "OptInt2(182)=1", "--option", "OptStr(30)=0 1=x", "--option",
+                                            "OptReel(72)=23.5", "--option", "OptSimple(10)=16", "--date",
+                                            "2024-06-21T03:50"},
+                                           a),
+              QString());
+    struct Attendu {
+        const char* tableau;
+        int index;
+        const char* valeur;
+    } attendus[] = {{"OptInt", 6, "4"}, {"OptInt2", 182, "1"}, {"OptStr", 30, "0 1=x"}, {"OptReel", 72, "23.5"},
+                    {"OptSimple", 10, "16"}};
+    ASSERT_EQ(a.options.size(), std::size(attendus));
+    for (size_t i = 0; i < a.options.size(); ++i) {
+        EXPECT_EQ(a.options[i].tableau, QString::fromLatin1(attendus[i].tableau)) << i;
+        EXPECT_EQ(a.options[i].index, attendus[i].index) << i;
+        EXPECT_EQ(a.options[i].valeur, QString::fromLatin1(attendus[i].valeur)) << i;
+    }
+    EXPECT_EQ(a.moment, QDateTime(QDate(2024, 6, 21), QTime(3, 50), Qt::UTC));
+    ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "305", "--date", "2024-01-01"}, a),
+              QString());
+    EXPECT_EQ(a.moment, QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_TRUE(a.options.empty());
+}
+
 TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
 {
     struct Cas {
@@ -53,6 +85,23 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
          "--strengths-method needs a method 0 to 23, not \"24\""},
         {{"--chart", kLigne, "--command", "279", "--colour", "red"}, "unknown option --colour"},
         {{"chart", kLigne}, "unexpected argument \"chart\""},
+        {{"--chart", kLigne, "--command", "122", "--option", "6"}, "--option needs N=V, not \"6\""},
+        {{"--chart", kLigne, "--command", "122", "--option", "=4"}, "--option needs N=V, not \"=4\""},
+        {{"--chart", kLigne, "--command", "122", "--option", "501=1"}, "--option needs an option number 0 to 500, not \"501\""},
+        {{"--chart", kLigne, "--command", "122", "--option", "OptReel(151)=1"},
+         "--option needs an option number 0 to 150, not \"151\""},
+        {{"--chart", kLigne, "--command", "122", "--option", "OptCouleur(1)=1"},
+         "--option names no option array: \"OptCouleur(1)=1\""},
+        {{"--chart", kLigne, "--command", "122", "--option", "6=Lahiri"},
+         "--option OptInt(6) needs a whole number, not \"Lahiri\""},
+        {{"--chart", kLigne, "--command", "122", "--option", "OptInt2(182)=40000"},
+         "--option OptInt2(182) needs a whole number, not \"40000\""},
+        {{"--chart", kLigne, "--command", "122", "--option", "OptSimple(10)=inf"},
+         "--option OptSimple(10) needs a number, not \"inf\""},
+        {{"--chart", kLigne, "--command", "305", "--date", "2024-06-21T25:00"},
+         "--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"2024-06-21T25:00\""},
+        {{"--chart", kLigne, "--command", "305", "--date", "21.06.2024"},
+         "--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"21.06.2024\""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

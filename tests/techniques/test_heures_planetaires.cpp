@@ -114,7 +114,7 @@ std::vector<Reference> LireReferences()
 TEST_F(HeuresPlanetairesTest, SunriseSunsetAndRulersAgreeWithAnIndependentComputation)
 {
     const std::vector<Reference> refs = LireReferences();
-    ASSERT_EQ(refs.size(), 6u);
+    ASSERT_EQ(refs.size(), 7u);
     constexpr double kTroisMinutes = 3.0 / 1440.0;
     for (const Reference& r : refs) {
         SCOPED_TRACE(r.nom.toStdString());

@@ -2,15 +2,29 @@
 // as tab-separated lines, for tests and for people checking the program.
 //
 //   RechercheDates --chart "<chart line of a .gam file>" --command 106 --from 2024-01-01
-//                  --to 2025-01-01 [--moon] [--stations] [--signs]
+//                  --to 2025-01-01 [--moon] [--stations] [--signs] [--exact]
+//                  [--movers 0,1,2] [--aspects 0,90,180] [--limit N]
 //
 // One line an event, in date order: the Julian day (UT), the moving point's code, the target's
-// code (a natal point, or the event's own code), and the aspect in degrees, or for other events
-// their kind ("station-R", "station-D", "sign", "house"). The factory settings of the command are
-// used otherwise; --moon adds the Moon to the moving points, --stations and --signs the stations
-// and sign ingresses. Exit status 2 and a message on bad arguments, 1 when the search cannot run.
+// code (a natal point, or the event's own code), the aspect in degrees, or for other events
+// their kind ("station-R", "station-D", "sign", "house"), and the kind of the event: "exact",
+// "enter" or "leave" (the orb's edges), "in-orb" (an aspect already within its orb when the
+// period starts), "station-R", "station-D", "sign", "house", "term", and "retrograde-at-start",
+// "direct-at-start", "sign-at-start", "house-at-start" for what holds when the period starts.
+// The factory settings of the command are used otherwise; --moon adds the Moon to the moving
+// points, --stations and --signs the stations and sign ingresses; --exact searches the exact
+// moments only (the orb entries and exits otherwise, as the factory settings do); --movers chooses
+// the moving points (point codes), --aspects the aspects (their angles in degrees), --limit the
+// largest number of records of the search.
+// Exit status 0 with the events printed; 2 and a message on bad arguments; 1 when the search
+// cannot run; 3 when it stopped at its record limit (the events found are printed, the message
+// goes to the standard error).
 #include "EnvironnementRecherche.h"
+#include "predictive/Appariement.h"
+#include "predictive/ArgumentsRechercheDates.h"
 #include "predictive/Recherche.h"
+#include "predictive/TransitsProgramme.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/InstallationCommandes.h"
 
 #include <QCoreApplication>
@@ -18,26 +32,40 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "astro/AspectsVoisins.h"
+#include "astro/CodesAspects.h"
+#include "astro/OrbesAspects.h"
+#include "options/Orbes.h"
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
 int Usage(const QString& message)
 {
-    std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(message));
-    std::fprintf(stderr, "usage: RechercheDates --chart \"<chart line>\" --command 106 --from YYYY-MM-DD "
-                         "--to YYYY-MM-DD [--moon] [--stations] [--signs]\n");
+    std::fprintf(stderr, "RechercheDates: %s\n%s", qPrintable(message), qPrintable(UsageRechercheDates()));
     return 2;
 }
 
-// Day number (days from J2000.0, UT) of 0h of a Gregorian date.
-bool LireDate(const QString& texte, double& jour)
+// The aspect code of an angle (degrees), in the display order of the aspects; 0 when none.
+int16_t CodeAspectAngle(double angle)
 {
-    const QDate d = QDate::fromString(texte, QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid()) return false;
-    jour = double(d.toJulianDay()) - 0.5 - 2451545.0;
-    return true;
+    const double a = std::fmod(std::fmod(angle, 360.0) + 360.0, 360.0);
+    for (int16_t rang = 0; rang < 37; ++rang) {
+        int16_t code = 0;
+        if (!ASP::GetAspectOrdre(rang, code) || ASP::EstAspectDeclinaison(code)) continue;
+        if (GestionOptions::EstAspProgrammable(code) &&
+            GestionOptions::GetValAspProgrammable(GestionOptions::IndexAspProgrammable(code)) == 0)
+            continue;
+        const double c = ASP::AngleDeCode(code);
+        if (c < 0) continue;
+        if (std::abs(c - a) < 1e-6 || std::abs(360 - c - a) < 1e-6) return code;
+    }
+    return 0;
 }
 
 QString Genre(const EnregistrementDate& e)
@@ -50,37 +78,48 @@ QString Genre(const EnregistrementDate& e)
     return QString::number(double(e.valeur), 'g', 10);
 }
 
+// The kind of an event; `debut` is the date of what holds when the period starts.
+QString NatureEvenement(const EnregistrementDate& e, double debut)
+{
+    const int16_t c = e.evenement, cible = e.Cible();
+    const bool auDebut = std::abs(e.date1 - debut) < 1e-9;
+    const bool signe = c >= -34 && c <= -23, maison = c >= -22 && c <= -11, terme = cible >= -67 && cible <= -61;
+    if (c == 98 || c == 99) {
+        if (auDebut) return c == 98 ? QStringLiteral("retrograde-at-start") : QStringLiteral("direct-at-start");
+        return c == 98 ? QStringLiteral("station-R") : QStringLiteral("station-D");
+    }
+    if (signe || maison) {
+        if (e.Libelle().trimmed().startsWith(QStringLiteral("...")))
+            return signe ? QStringLiteral("sign-at-start") : QStringLiteral("house-at-start");
+        return signe ? QStringLiteral("sign") : QStringLiteral("house");
+    }
+    if (terme) return QStringLiteral("term");
+    switch (e.Genre()) {
+    case 0: return auDebut ? QStringLiteral("in-orb") : QStringLiteral("exact");
+    case -1: return QStringLiteral("enter");
+    case 1: return QStringLiteral("leave");
+    default: return QStringLiteral("kind %1").arg(e.Genre());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const QStringList a = application.arguments();
-    QString ligne;
-    int commande = 0;
-    double debut = 0, fin = 0;
-    bool aDebut = false, aFin = false, lune = false, stations = false, signes = false;
-    for (qsizetype k = 1; k < a.size(); ++k) {
-        const QString& o = a[k];
-        const bool valeur = k + 1 < a.size();
-        if (o == QStringLiteral("--chart") && valeur) ligne = a[++k];
-        else if (o == QStringLiteral("--command") && valeur) {
-            bool ok = false;
-            commande = a[++k].toInt(&ok);
-            if (!ok) return Usage(QStringLiteral("the command is not a number: ") + a[k]);
-        } else if (o == QStringLiteral("--from") && valeur) {
-            if (!LireDate(a[++k], debut)) return Usage(QStringLiteral("not a date: ") + a[k]);
-            aDebut = true;
-        } else if (o == QStringLiteral("--to") && valeur) {
-            if (!LireDate(a[++k], fin)) return Usage(QStringLiteral("not a date: ") + a[k]);
-            aFin = true;
-        } else if (o == QStringLiteral("--moon")) lune = true;
-        else if (o == QStringLiteral("--stations")) stations = true;
-        else if (o == QStringLiteral("--signs")) signes = true;
-        else return Usage(QStringLiteral("unknown or incomplete argument: ") + o);
-    }
-    if (ligne.isEmpty() || !aDebut || !aFin || commande == 0) return Usage(QStringLiteral("missing argument"));
-    if (!(fin > debut)) return Usage(QStringLiteral("the end date must follow the start date"));
+    ArgumentsRechercheDates arguments;
+    const QString probleme = LireArgumentsRechercheDates(application.arguments().mid(1), arguments);
+    if (!probleme.isEmpty()) return Usage(probleme);
+    const QString& ligne = arguments.carte;
+    const int commande = arguments.commande;
+    const double debut = double(arguments.de.toJulianDay()) - 0.5 - 2451545.0;
+    const double fin = double(arguments.a.toJulianDay()) - 0.5 - 2451545.0;
+    const bool lune = arguments.lune, stations = arguments.stations, signes = arguments.signes;
+    const bool exact = arguments.exact;
+    const std::vector<int16_t>& mobiles = arguments.mobiles;
+    const std::vector<double>& angles = arguments.angles;
+    const bool aMobiles = !mobiles.empty(), aAngles = !angles.empty();
+    const int limite = arguments.limite;
     // The command classes say which commands run a search here, as in the program.
     InstallationCommandes::InstallerServicesClasses();
     if (!DX::EstRechercheConstruite(int16_t(commande)))
@@ -94,12 +133,54 @@ int main(int argc, char** argv)
         return 1;
     }
     if (!env_recherche::ChargerNatal(ligne, erreur)) return Usage(erreur);
+    // What the program's search installer (windows/InstallationRecherches.cpp) gives the aspect
+    // finder for the searches: the aspects already in orb when the period starts are recorded.
+    ASP::ServicesVoisinsAspects.EnregistrerEvenement = &DX::EnregistrerAspectRecherche;
+    ASP::ServicesVoisinsAspects.SortieListeDates = [] {
+        return DAT1::EstSortieListeDates(false, CommandePrecedente, CommandeCourante, SortieRecherche);
+    };
+    ASP::ServicesVoisinsAspects.AspectsNatalsActifs = [] {
+        return DAT1::AspectsNatalsActifs(false, CommandePrecedente, AS::EstCommandeListe(CommandeCourante), OptInt[218]);
+    };
     JourJulienSlot[1] = debut;
     // The duration slot of the command holds whole months: the end is set through it, then kept.
     const int16_t slotDuree = (commande == 106 || commande == 405 || commande == 529) ? 55 : 54;
     const double mois = (fin - debut) / 365.24219647 * 12;
     OptInt2[size_t(slotDuree)] = int16_t(std::ceil(mois - 1e-9));
-    if (lune && OptStr[12].size() > 1) OptStr[12][1] = u'2';
+    // The moving points: "2" in the choice string of the command's technique.
+    QString& choixMobiles = OptStr[size_t(DAT1::SlotPointsMobiles(int16_t(commande)))];
+    while (choixMobiles.size() < 47) choixMobiles += u'0';
+    if (aMobiles)
+        for (int q = 0; q < 47; ++q) {
+            const bool choisi = std::find(mobiles.begin(), mobiles.end(), int16_t(q)) != mobiles.end();
+            if (choisi) choixMobiles[q] = u'2';
+            else if (choixMobiles[q] == u'2') choixMobiles[q] = u'0';
+        }
+    if (lune) choixMobiles[1] = u'2';
+    // The aspects: their codes in the aspect string of the technique, "NN " each.
+    if (aAngles) {
+        QString chaine;
+        for (const double angle : angles) {
+            const int16_t code = CodeAspectAngle(angle);
+            if (code == 0) return Usage(QStringLiteral("no aspect has the angle %1").arg(angle));
+            const QString c = QStringLiteral("%1 ").arg(code, 2, 10, QLatin1Char('0'));
+            if (!chaine.contains(c)) chaine += c;
+        }
+        OptStr[size_t(DAT1::SlotAspectsRecherche(int16_t(commande)))] = chaine;
+    }
+    // The exact moments only: the orb option of the technique set to "exact aspects".
+    if (exact) {
+        int16_t indexCoefficient = 0;
+        ASP::GetOptionOrbeTechnique(int16_t(commande), indexCoefficient);
+        if (indexCoefficient != 71) OptInt2[size_t(indexCoefficient + 110)] = 1;
+        const int16_t commandeCarte = CommandeCarte;
+        CommandeCarte = int16_t(commande);
+        const int16_t mode = DAT1::ModeCiblesCommande(int16_t(commande));
+        CommandeCarte = commandeCarte;
+        if (mode != 1)
+            return Usage(QStringLiteral("command %1 cannot search exact moments only").arg(commande));
+    }
+    if (limite > 0) OptInt[107] = int16_t(std::min(limite, 32767));
     while (OptStr[30].size() < 42) OptStr[30] += u'0';
     if (stations) OptStr[30][15] = u'1';
     if (signes) OptStr[30][10] = u'1';
@@ -109,6 +190,10 @@ int main(int argc, char** argv)
     const auto r = DX::RechercherDates(int16_t(commande), temp.filePath(QStringLiteral("Dat11001 .Tmp")));
     for (const QString& t : boites.textes) std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(t));
     if (!r.lancee) return 1;
+    // The date of what holds when the period starts.
+    double debutPeriode = debut, finPeriode = fin;
+    DAT1::PeriodeRecherche(int16_t(commande), CommandePrecedente, false, debutPeriode, finPeriode);
+    debutPeriode = DAT1::DateDeTempsDirige(int16_t(commande), debutPeriode);
     const auto lus = DAT1::LireFichierDates(r.chemin);
     if (!lus.Reussie()) {
         std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(lus.erreur));
@@ -116,7 +201,17 @@ int main(int argc, char** argv)
     }
     for (const EnregistrementDate& e : lus.enregistrements) {
         if (e.date1 >= fin) continue;
-        std::printf("%.6f\t%d\t%d\t%s\n", e.date1 + 2451545.0, e.Mobile(), e.Cible(), qPrintable(Genre(e)));
+        const QString nature = NatureEvenement(e, debutPeriode);
+        if (exact && nature != QLatin1String("exact") && !nature.startsWith(QLatin1String("station")) &&
+            nature != QLatin1String("sign") && nature != QLatin1String("house") && nature != QLatin1String("term"))
+            continue;
+        std::printf("%.6f\t%d\t%d\t%s\t%s\n", e.date1 + 2451545.0, e.Mobile(), e.Cible(), qPrintable(Genre(e)),
+                    qPrintable(nature));
+    }
+    if (r.interrompue) {
+        std::fprintf(stderr, "RechercheDates: the search stopped at its record limit (%d records); the events "
+                             "found before it are printed\n", int(OptInt[107]));
+        return 3;
     }
     return 0;
 }

@@ -5,7 +5,12 @@
 //
 //   TableauCommande --chart "<chart line as in a .gam file>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
-//                   [--strengths-method N]
+//                   [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]
+//
+// --option sets an option of the options store for the run (integer option N, or OptInt2(N),
+// OptStr(N), OptReel(N), OptSimple(N)) before the chart is computed: --option 6=4 computes in the
+// Lahiri zodiac. --date sets the moment (UT) of the transit charts that the commands taking a
+// moment read.
 //
 // The distribution statistics (command 36) count the charts of --file by the distribution kind
 // of the factory options (planets in signs) and write the table of the counts.
@@ -18,21 +23,36 @@
 // before --to (date, sidereal time at 0h, the seventeen longitudes, the declinations of the Sun to
 // Pluto), whatever the chart.
 //
+// The techniques whose windows draw their values get a table written by this tool: the local
+// space chart and the azimuth map (465, 55: azimuth and altitude of each point), the angelic
+// periods (305, for the moment of --date), the biorhythms (554, one row a day from --from to the
+// day before --to), and the charts their windows only draw (the heliocentric chart, the
+// profections...) the points of each level as the wheel places them, with the lords of their
+// nakshatra and sub-division. The texts of the natal chart (421, the portrait, the studies), the
+// dated texts of the transits (their period from --from to --to in whole months, or from --date
+// for the duration of the factory settings) and the texts of two charts (the second from --chart2) are made as the text window
+// makes them and written as plain UTF-8 in the language of --lang. The usage lists what the tool
+// runs and what it cannot.
+//
 // Exit status 0 with the table written, 1 when the command wrote no table or the chart could not
-// be computed, 2 on bad arguments (with a message on the standard error).
+// be computed, 2 on bad arguments or a command the tool cannot run (with a message on the standard
+// error), 4 when the command still waits after 4 minutes for what the tool cannot give.
 #include "app/InstallationProgramme.h"
 #include "astrogeo/CarteMonde.h"
+#include "astrogeo/EspaceLocal.h"
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "ephemeris/TableauPositions.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "core/CatalogueCommandes.h"
@@ -41,7 +61,15 @@
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/TableCommandes.h"
+#include "shell/EtatDispatch.h"
+#include "texts/RecherchesModules.h"
+#include "texts/forms/FrmShowTextes.h"
+#include "speciaux/Anges.h"
+#include "speciaux/Biorythmes.h"
 #include "tables/ArgumentsTableauCommande.h"
+#include "techniques/Indien.h"
 #include "tables/DestinationsTexte.h"
 #include "tables/ProducteursTableaux.h"
 #include "windows/FrmPelwick.h"
@@ -54,10 +82,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -76,6 +108,119 @@ void Dispatcher(int16_t commande)
     QApplication::processEvents();
 }
 
+// A UT day number as "YYYY-MM-DD HH:MM".
+QString TexteMoment(double jour)
+{
+    const double minutes = std::round((jour + 2451545.0 + 0.5) * 1440.0);
+    const qint64 j = qint64(std::floor(minutes / 1440.0));
+    const int m = int(minutes - double(j) * 1440.0);
+    return QDate::fromJulianDay(j).toString(Qt::ISODate) + QStringLiteral(" %1:%2")
+                                                               .arg(m / 60, 2, 10, QLatin1Char('0'))
+                                                               .arg(m % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The values of the local space chart (465) and of the azimuth map (55): each shown point of the
+// natal chart with its azimuth from the north through the east and its altitude (degrees), as the
+// chart places it.
+int EcrireHorizon(QTextStream& sortie)
+{
+    sortie << "point\tname\tazimuth\taltitude\n";
+    int n = 0;
+    for (const AZI::PointEspaceLocal& p : AZI::PointsEspaceLocal()) {
+        const double azimut = std::fmod(p.azimut / FC::Degre + 180.0 + 720.0, 360.0);
+        sortie << p.point << '\t' << GestionOptions::NomPointCouleur(0, p.point, 0).Texte << '\t'
+               << QString::number(azimut, 'f', 3) << '\t' << QString::number(p.hauteur / FC::Degre, 'f', 3) << '\n';
+        ++n;
+    }
+    return n;
+}
+
+// The angels and rulers (305) of the natal chart and of the moment of --date: the natal, serving and
+// daily angels, the rulers of the day and of the hour (chart points), and the five periods of the
+// angel of the day (UT).
+int EcrireAnges(QTextStream& sortie)
+{
+    const MA::Anges a = MA::CalculerAnges();
+    sortie << "item\tnumber\tname\tstart (UT)\tend (UT)\n";
+    const auto ange = [&](const char* nom, int16_t n) {
+        sortie << nom << '\t' << n << '\t' << MA::LireAnge(n).mid(3) << "\t\t\n";
+    };
+    ange("natal angel", a.angeNatal);
+    ange("serving angel", a.angeServant);
+    ange("angel of the day", a.angeDuJour);
+    const auto maitre = [&](const char* nom, int16_t index) {
+        const int16_t p = MA::PointDuJour(index);
+        sortie << nom << '\t' << p << '\t' << GestionOptions::NomPointCouleur(0, p, 0).Texte << "\t\t\n";
+    };
+    maitre("ruler of the day", a.maitreJour);
+    maitre("ruler of the hour", a.maitreHeure);
+    const auto periodes = MA::PeriodesAnge(a);
+    for (size_t k = 0; k < periodes.size(); ++k)
+        sortie << "period\t" << k + 1 << "\t\t" << TexteMoment(periodes[k][0]) << '\t' << TexteMoment(periodes[k][1])
+               << '\n';
+    return 10;
+}
+
+// The biorhythms (554) of the natal chart's birth day, one row a day of the period: the days lived,
+// then each cycle's place in its period and its phase sign (+, * critical, -) from the curve file.
+int EcrireBiorythmes(QTextStream& sortie, const QDate& de, const QDate& a, QString& erreur)
+{
+    QFile f(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Datacoub.dat")));
+    if (!f.open(QIODevice::ReadOnly)) {
+        erreur = QStringLiteral("the biorhythm curve file Datacoub.dat is missing");
+        return 0;
+    }
+    const std::optional<Biorythmes::Courbe> courbe = Biorythmes::LireCourbe(f.readAll(), erreur);
+    if (!courbe) return 0;
+    // The birth day in the chart's local time, as the biorhythm window takes it.
+    const double local = JourJulienSlot[0] + DecalageUTSlot[0] / 24.0;
+    const double naissance = std::floor(local + 0.5) - 0.5;
+    sortie << "date\tdays\tphysical\tphysical phase\temotional\temotional phase\tintellectual\tintellectual phase\n";
+    int n = 0;
+    for (QDate d = de; d < a; d = d.addDays(1)) {
+        const double jour = double(d.toJulianDay()) - 0.5 - 2451545.0;
+        sortie << d.toString(Qt::ISODate) << '\t' << qint64(std::floor(jour - naissance + 0.5));
+        for (int c = 0; c < 3; ++c) {
+            const int16_t position = Biorythmes::Position(c, naissance, jour);
+            sortie << '\t' << position << '\t'
+                   << (position > 0 ? QString(Biorythmes::Signe(courbe->codes[size_t(c)][size_t(position)])) : QString());
+        }
+        sortie << '\n';
+        ++n;
+    }
+    return n;
+}
+
+// The points of each level of the chart window (its chart command, the entry slot), as the wheel
+// places them: the shown points with their longitude and latitude (degrees) in the level's zodiac,
+// and the lords of their nakshatra and sub-division (the sub-lords).
+int EcrirePointsNiveaux(QTextStream& sortie)
+{
+    int n = 0;
+    for (size_t niveau = 0; niveau < 4; ++niveau) {
+        if (CommandesNiveaux[niveau] == kNiveauVide) continue;
+        const int16_t slot = SaisiesNiveaux[niveau];
+        if (slot < 0 || slot >= kNombreSlots) continue;
+        for (int16_t p = 0; p <= 46; ++p) {
+            if (!FC::PointSelectionne(false, slot, p, 1)) continue;
+            const double l = LongitudePoint[size_t(slot)][size_t(p)], b = LatitudePoint[size_t(slot)][size_t(p)];
+            if (!std::isfinite(l) || l == kSansValeur || std::fabs(l) > 100) continue;
+            if (n == 0) sortie << "level\tchart\tpoint\tname\tlongitude\tlatitude\tlord\tsub-lord\n";
+            sortie << niveau << '\t' << CommandesNiveaux[niveau] << '\t' << p << '\t'
+                   << GestionOptions::NomPointCouleur(0, p, 0).Texte << '\t'
+                   << QString::number(std::fmod(l / FC::Degre + 720.0, 360.0), 'f', 4) << '\t'
+                   << (std::isfinite(b) && std::fabs(b) < 10 ? QString::number(b / FC::Degre, 'f', 4) : QString());
+            // The lords of its nakshatra and of the ninth of it where it falls, as its pop-up names them.
+            const HI::MaitreSousMaitre m = HI::MaitresNakshatra(std::fmod(l / FC::Degre + 720.0, 360.0));
+            sortie << '\t' << GestionOptions::NomPointCouleur(2, m.maitre, 0).Texte << '\t'
+                   << GestionOptions::NomPointCouleur(2, m.sousMaitre, 0).Texte << '\n';
+            ++n;
+        }
+    }
+    sortie.flush();
+    return n;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,11 +237,12 @@ int main(int argc, char** argv)
     // say so rather than ignore them.
     const bool aspectarien = a.commande == 113 || a.commande == 186 || a.commande == 400 || a.commande == 401;
     // The day positions of the user ephemeris (549) are written for the days of the period.
-    const bool ephemerides = a.commande == 549;
+    const bool ephemerides = a.commande == 549 || a.commande == 554;
     if (ephemerides && !a.de.isValid())
-        return Erreur(QStringLiteral("command 549 needs a period (--from, --to)"), 2);
-    if (a.de.isValid() && !aspectarien && !ephemerides)
-        return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
+        return Erreur(QStringLiteral("command %1 needs a period (--from, --to)").arg(a.commande), 2);
+    // The dated texts of the transits read a period too; the command classes say which they are
+    // once the program has started.
+    const bool periodeAVerifier = a.de.isValid() && !aspectarien && !ephemerides;
     const bool statistique = a.commande == 36;
     if (!a.fichier.isEmpty() && !statistique)
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
@@ -138,11 +284,30 @@ int main(int argc, char** argv)
     FrmPelwick principale;
     FenetreDemarrage services = principale.ServicesDemarrage();
     if (!Demarrage::Demarrer(services)) return Erreur(QStringLiteral("the program did not start"), 1);
+    const bool texteDate = AS::DansClasseCommande("texte-dates-transits", a.commande);
+    if (periodeAVerifier && !texteDate)
+        return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
     QTimer repondeur;
     QObject::connect(&repondeur, &QTimer::timeout, [] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
     });
     repondeur.start(20);
+    // A command that waits for what this tool cannot give (a file, a click) does not hold it.
+    QTimer::singleShot(240000, [commande = a.commande] {
+        std::fprintf(stderr, "TableauCommande: command %d was still running after 4 minutes: it waits for something "
+                             "this tool does not give\n", int(commande));
+        std::fflush(stdout);
+        std::_Exit(4);
+    });
+    // The options of the run, over the factory ones, before any chart is computed.
+    for (const OptionOutil& o : a.options) {
+        const size_t i = size_t(o.index);
+        if (o.tableau == QLatin1String("OptInt")) OptInt[i] = int16_t(o.valeur.trimmed().toInt());
+        else if (o.tableau == QLatin1String("OptInt2")) OptInt2[i] = int16_t(o.valeur.trimmed().toInt());
+        else if (o.tableau == QLatin1String("OptStr")) OptStr[i] = o.valeur;
+        else if (o.tableau == QLatin1String("OptReel")) OptReel[i] = o.valeur.trimmed().toDouble();
+        else if (o.tableau == QLatin1String("OptSimple")) OptSimple[i] = o.valeur.trimmed().toFloat();
+    }
     Dispatcher(78); // the natal chart of the chart line
     if (CommandeFenetre != 78) return Erreur(QStringLiteral("the chart of the chart line could not be computed"), 1);
     if (!a.carte2.isEmpty()) {
@@ -154,6 +319,13 @@ int main(int argc, char** argv)
     }
     for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
 
+    if (a.commande == 554) {
+        QTextStream sortie(stdout);
+        QString probleme;
+        const int n = EcrireBiorythmes(sortie, a.de, a.a, probleme);
+        sortie.flush();
+        return n > 0 ? 0 : Erreur(probleme.isEmpty() ? QStringLiteral("command 554 wrote no day") : probleme, 1);
+    }
     if (ephemerides) {
         QTextStream sortie(stdout);
         DestinationTsv tsv(sortie);
@@ -190,13 +362,88 @@ int main(int argc, char** argv)
         for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
         return n > 0 && tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("no chart of the file was counted"), 1);
     }
+    // The moment of the commands that take one: the transit charts (slots 1 and 2) at the natal
+    // place, in universal time. The period of a dated text starts at --from (0h UT) and lasts the
+    // whole months up to --to, as the text window's duration counts them.
+    QDateTime moment = a.moment;
+    if (texteDate && a.de.isValid()) {
+        moment = QDateTime(a.de, QTime(0, 0), Qt::UTC);
+        OptInt2[58] = int16_t(std::max<qint64>(1, (a.de.daysTo(a.a) * 12 + 182) / 365));
+    }
+    if (moment.isValid()) {
+        const double jour = double(moment.date().toJulianDay()) - 0.5 - 2451545.0 +
+                            moment.time().msecsSinceStartOfDay() / 86400000.0;
+        for (const size_t slot : {size_t(1), size_t(2)}) {
+            JourJulienSlot[slot] = jour;
+            CalendrierSlot[slot] = 0;
+            LongitudeLieuSlot[slot] = LongitudeLieuSlot[0];
+            LatitudeLieuSlot[slot] = LatitudeLieuSlot[0];
+        }
+    }
+    // The techniques whose window draws its values: the tool writes them itself.
+    if (a.commande == 465 || a.commande == 55 || a.commande == 305) {
+        QTextStream sortie(stdout);
+        const int n = a.commande == 305 ? EcrireAnges(sortie) : EcrireHorizon(sortie);
+        sortie.flush();
+        return n > 0 ? 0 : Erreur(QStringLiteral("command %1 wrote no row").arg(a.commande), 1);
+    }
     // The strengths method of the tables that rank the planets (70).
     if (a.methodeForces >= 0) OptInt[38] = a.methodeForces;
-    if (!ProducteursTableaux::EstProduit(a.commande))
-        return Erreur(QStringLiteral("command %1 writes no table through this tool").arg(a.commande), 2);
+    // What this tool cannot give: the statistics files that the comparisons choose in their
+    // dialogs.
+    if (AS::DansClasseCommande("statistique", a.commande))
+        return Erreur(QStringLiteral("command %1 reads the statistics files chosen in its dialogs: this tool runs only "
+                                     "the distribution statistics (36, with --file)").arg(a.commande), 2);
+    // The texts: made as the text command of the menus makes them, into the text window; its text
+    // goes to the standard output as plain UTF-8.
+    if (AS::EstCommandeTexte(a.commande)) {
+        // A text of a second chart, a return or a period asks for it in the entry window first (the
+        // couple study, 466, asks the partner's chart).
+        const int16_t typeTexte = GestionTextes::TypeTexteCommande(a.commande, 0, false);
+        // The dated texts of the transits: the moment their period starts is the second chart's,
+        // entered as the moment of --date at the natal place.
+        if (typeTexte == 106) {
+            if (!moment.isValid())
+                return Erreur(QStringLiteral("command %1 needs the start of its period (--date, or --from and --to)")
+                                  .arg(a.commande), 2);
+            ServicesDispatch.SaisirDonnees = [](int16_t) {
+                SaisiesNiveaux[1] = 1;
+                return FinSaisie::ChartEntree;
+            };
+        } else if (typeTexte == 85 && !a.carte2.isEmpty()) {
+            // The texts of two charts: the second chart entered is the line of --chart2.
+            ServicesDispatch.SaisirDonnees = [ligne = a.carte2](int16_t) {
+                bool faux = false;
+                SA::ChargerLigneCarte(true, 1, ligne, faux);
+                SaisiesNiveaux[1] = 1;
+                return faux ? FinSaisie::Annulee : FinSaisie::ChartEntree;
+            };
+        } else if (typeTexte != 78 || a.commande == 466)
+            return Erreur(QStringLiteral("command %1 asks its second chart or its return in the entry window, which "
+                                         "this tool does not fill").arg(a.commande), 2);
+        FichierSortie = DossierDocuments + QStringLiteral("Velmor_MyRTF/TexteCourant.rtf");
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_MyRTF"));
+        ModeAffichage = 14;
+        DestinationListing = 1;
+        CommandeCourante = a.commande;
+        CommandeSecondaire = 0;
+        if (ServicesDispatch.AfficherTexte) ServicesDispatch.AfficherTexte(a.commande);
+        QApplication::processEvents();
+        const FrmShowTextes* fenetre = FrmShowTextes::Derniere();
+        const QString texte = fenetre && fenetre->TxtLib ? fenetre->TxtLib->toPlainText() : QString();
+        for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
+        if (texte.trimmed().isEmpty()) return Erreur(QStringLiteral("command %1 wrote no text").arg(a.commande), 1);
+        std::fputs(texte.toUtf8().constData(), stdout);
+        std::fputs("\n", stdout);
+        return 0;
+    }
     QTextStream sortie(stdout);
     DestinationTsv tsv(sortie);
     GestionGrille::InstallerDestination(&tsv);
+    // A command of the table dispatcher that has no row in the command table (the program runs it
+    // from another command's display, as the mandala runs its pictures table 626): its producer,
+    // as the program calls it.
+    const bool interne = !TableCommandes::LigneDe(a.commande);
     if (aspectarien) {
         // The aspectarians: the period from --from (0h UT) for the whole months up to --to, else
         // the options' year from the start of the current year; their producer runs directly,
@@ -205,11 +452,19 @@ int main(int argc, char** argv)
         JourJulienSlot[1] = double(de.toJulianDay()) - 0.5 - 2451545.0;
         if (a.de.isValid()) OptInt2[58] = int16_t(std::max<qint64>(1, (de.daysTo(a.a) * 12 + 182) / 365));
         ProducteursTableaux::Produire(a.commande);
+    } else if (interne) {
+        CommandeCourante = a.commande;
+        ProducteursTableaux::Produire(a.commande);
     } else {
         Dispatcher(a.commande);
     }
     GestionGrille::InstallerDestination(nullptr);
     sortie.flush();
-    if (tsv.lignesEcrites() == 0) return Erreur(QStringLiteral("command %1 wrote no table").arg(a.commande), 1);
+    // A chart that its window draws without a table: the points of each level as the wheel places
+    // them.
+    if (tsv.lignesEcrites() == 0 && CommandeFenetre == a.commande && EcrirePointsNiveaux(sortie) > 0) return 0;
+    if (tsv.lignesEcrites() == 0)
+        return Erreur(QStringLiteral("command %1 wrote no table: its window draws what it computes, or it needs what "
+                                     "this tool does not give (see the usage)").arg(a.commande), 1);
     return 0;
 }

@@ -16,6 +16,8 @@ const cases = [
   ['rome-midsummer-morning', 41.9, 12.5, Date.UTC(2024, 5, 21, 6, 10)],
   ['newyork-winter-night', 40.7128, -74.006, Date.UTC(2023, 11, 10, 3, 45)],
   ['sydney-noon', -33.8688, 151.2093, Date.UTC(2022, 0, 10, 2, 0)],
+  // Between the apparent sunrise (03:47 UT) and the geometric one (the centre at 0, 03:53 UT).
+  ['paris-midsummer-dawn', 48.8667, 2.35, Date.UTC(2024, 5, 21, 3, 50)],
 ];
 
 const chaldean = [6, 4, 2, 0, 5, 3, 1];   // Saturn .. Moon in the weekday numbering

@@ -1,0 +1,82 @@
+#include "predictive/ArgumentsRechercheDates.h"
+
+#include <cmath>
+
+namespace {
+
+// A comma-separated list of finite numbers; false when an item is not one.
+bool LireListe(const QString& texte, std::vector<double>& valeurs)
+{
+    valeurs.clear();
+    for (const QString& t : texte.split(u',')) {
+        bool ok = false;
+        const double v = t.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return false;
+        valeurs.push_back(v);
+    }
+    return !valeurs.empty();
+}
+
+}  // namespace
+
+QString UsageRechercheDates()
+{
+    return QStringLiteral(
+        "usage: RechercheDates --chart \"<chart line>\" --command 106 --from YYYY-MM-DD --to YYYY-MM-DD [--moon]\n"
+        "                      [--stations] [--signs] [--exact] [--movers CODES] [--aspects ANGLES] [--limit N]\n"
+        "  CODES: moving point codes 0 to 23 (not 17, 18), comma-separated (0 Sun, 1 Moon, ...)\n"
+        "  ANGLES: aspect angles in degrees, comma-separated (0,90,180)\n"
+        "exit status: 0 done, 1 the search cannot run, 2 bad arguments, 3 stopped at the record limit\n");
+}
+
+QString LireArgumentsRechercheDates(const QStringList& arguments, ArgumentsRechercheDates& lus)
+{
+    lus = {};
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString& o = arguments[k];
+        const bool drapeau = o == QLatin1String("--moon") || o == QLatin1String("--stations") ||
+                             o == QLatin1String("--signs") || o == QLatin1String("--exact");
+        if (drapeau) {
+            (o == QLatin1String("--moon")       ? lus.lune
+             : o == QLatin1String("--stations") ? lus.stations
+             : o == QLatin1String("--signs")    ? lus.signes
+                                                : lus.exact) = true;
+            continue;
+        }
+        if (k + 1 >= arguments.size()) return QStringLiteral("unknown or incomplete argument: ") + o;
+        const QString& v = arguments[++k];
+        if (o == QLatin1String("--chart")) {
+            lus.carte = v;
+        } else if (o == QLatin1String("--command")) {
+            bool ok = false;
+            const int c = v.toInt(&ok);
+            if (!ok || c < 1 || c > 999) return QStringLiteral("the command is not a number 1 to 999: ") + v;
+            lus.commande = int16_t(c);
+        } else if (o == QLatin1String("--from") || o == QLatin1String("--to")) {
+            const QDate d = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));
+            if (!d.isValid()) return QStringLiteral("not a date: ") + v;
+            (o == QLatin1String("--from") ? lus.de : lus.a) = d;
+        } else if (o == QLatin1String("--movers")) {
+            std::vector<double> codes;
+            if (!LireListe(v, codes)) return QStringLiteral("not a list of point codes: ") + v;
+            for (const double m : codes) {
+                if (m != std::floor(m) || m < 0 || m > 23 || m == 17 || m == 18)
+                    return QStringLiteral("not a moving point code (0 to 23 but 17, 18): %1").arg(m);
+                lus.mobiles.push_back(int16_t(m));
+            }
+        } else if (o == QLatin1String("--aspects")) {
+            if (!LireListe(v, lus.angles)) return QStringLiteral("not a list of angles: ") + v;
+        } else if (o == QLatin1String("--limit")) {
+            bool ok = false;
+            const int n = v.toInt(&ok);
+            if (!ok || n < 1 || n > 32767) return QStringLiteral("the limit is not a number 1 to 32767: ") + v;
+            lus.limite = n;
+        } else {
+            return QStringLiteral("unknown or incomplete argument: ") + o;
+        }
+    }
+    if (lus.carte.isEmpty() || !lus.de.isValid() || !lus.a.isValid() || lus.commande == 0)
+        return QStringLiteral("missing argument");
+    if (!(lus.a > lus.de)) return QStringLiteral("the end date must follow the start date");
+    return {};
+}

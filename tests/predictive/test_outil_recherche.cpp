@@ -1,0 +1,218 @@
+// The developer's tool RechercheDates, run as people outside the code run it: its events against
+// an independent computation (the npm package astronomy-engine 2.1.19, whose times are committed
+// with the scripts that made them: data/references_outil_recherche.mjs for the transits of the Sun,
+// Mercury and Mars of 2024 to a natal chart, data/references_recherche.mjs for the stations), the
+// exact moments inside the orbs that the same search prints, the kind of each event, and the exit
+// status the user reads when the search stops at its record limit or the arguments are wrong.
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace essai_outil_recherche {
+
+namespace {
+
+// 15 March 1965, 14:30 at Paris (UT + 1): 13:30 UT, as in references_outil_recherche.mjs.
+const QString kLigne =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+constexpr double kJ2000 = 2451545.0;
+
+struct Sortie {
+    int statut = -1;
+    QString texte, erreurs;
+};
+
+Sortie Lancer(const QStringList& options)
+{
+    QProcess outil;
+    outil.start(QStringLiteral(VELMOR_RECHERCHE_DATES),
+                QStringList{QStringLiteral("--chart"), kLigne, QStringLiteral("--command"), QStringLiteral("106")} +
+                    options);
+    EXPECT_TRUE(outil.waitForFinished(300000)) << qPrintable(options.join(u' '));
+    Sortie s;
+    s.statut = outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1;
+    s.texte = QString::fromUtf8(outil.readAllStandardOutput());
+    s.erreurs = QString::fromUtf8(outil.readAllStandardError());
+    return s;
+}
+
+// One line of the tool: Julian day, moving point, target, aspect (or kind), kind of the event.
+struct Ligne {
+    double jour = 0;   // days from J2000.0
+    int mobile = 0, cible = 0;
+    QString aspect, nature;
+};
+
+std::vector<Ligne> Lignes(const Sortie& s)
+{
+    std::vector<Ligne> r;
+    for (const QString& l : s.texte.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList c = l.split(u'\t');
+        EXPECT_EQ(c.size(), 5) << qPrintable(l);
+        if (c.size() != 5) continue;
+        r.push_back({c[0].toDouble() - kJ2000, c[1].toInt(), c[2].toInt(), c[3], c[4]});
+    }
+    return r;
+}
+
+QStringList LignesFichier(const char* nom)
+{
+    QFile f(QStringLiteral(VELMOR_TEST_DATA) + QString::fromLatin1(nom));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+const QStringList kTransits2024 = {QStringLiteral("--from"),   QStringLiteral("2024-01-01"),
+                                   QStringLiteral("--to"),     QStringLiteral("2025-01-01"),
+                                   QStringLiteral("--movers"), QStringLiteral("0,2,4"),
+                                   QStringLiteral("--aspects"), QStringLiteral("0,90,180")};
+
+}  // namespace
+
+// Every exact transit of the Sun, Mercury and Mars of 2024 to the natal Sun..Pluto by conjunction,
+// square and opposition is found once, at its astronomy-engine time. The search stops within 0.001
+// degree of its target; the two ephemerides differ by up to 0.002 degree on the natal points and
+// the moving ones (0.005 on the natal Neptune of 1965, where astronomy-engine's outer planets
+// are the coarser), so the time agrees within 0.003 degree at the moving point's speed (4.3
+// minutes for the Sun), 0.006 degree for the natal Neptune.
+TEST(OutilRechercheDates, ExactTransitsAgreeWithAstronomyEngine)
+{
+    const Sortie s = Lancer(kTransits2024 + QStringList{QStringLiteral("--exact")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<Ligne> lignes = Lignes(s);
+    std::vector<bool> retrouvee(lignes.size(), false);
+    int references = 0;
+    for (const QString& l : LignesFichier("references_outil_recherche.tsv")) {
+        const QStringList c = l.split(u'\t');
+        ASSERT_EQ(c.size(), 5) << qPrintable(l);
+        ++references;
+        const int mobile = c[0].toInt(), cible = c[1].toInt();
+        const double angle = c[2].toDouble(), jour = c[3].toDouble(), vitesse = std::abs(c[4].toDouble());
+        const double tolerance = (cible == 8 ? 0.006 : 0.003) / vitesse;
+        int trouvees = 0;
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            const Ligne& t = lignes[i];
+            if (t.mobile != mobile || t.cible != cible || std::abs(t.aspect.toDouble() - angle) > 1e-6) continue;
+            if (std::abs(t.jour - jour) > tolerance) continue;
+            ++trouvees;
+            retrouvee[i] = true;
+            EXPECT_EQ(t.nature, QStringLiteral("exact")) << qPrintable(l);
+        }
+        EXPECT_EQ(trouvees, 1) << "reference " << qPrintable(l) << " (tolerance " << tolerance * 1440 << " min)";
+    }
+    EXPECT_GT(references, 100);
+    // Nothing else is printed for the natal Sun..Pluto, and only the chosen points move.
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        const Ligne& t = lignes[i];
+        EXPECT_TRUE(t.mobile == 0 || t.mobile == 2 || t.mobile == 4) << t.mobile;
+        EXPECT_EQ(t.nature, QStringLiteral("exact"));
+        if (t.cible >= 0 && t.cible <= 9) {
+            EXPECT_TRUE(retrouvee[i]) << "no reference for " << t.jour << " " << t.mobile << " " << t.cible << " "
+                                      << qPrintable(t.aspect);
+        }
+    }
+}
+
+// Without --exact the same search prints the orb entries and exits: each exact moment lies inside
+// an orb of its pair (entered, or already in orb when the period starts) that it has not left yet.
+TEST(OutilRechercheDates, ExactMomentsLieBetweenTheOrbEntryAndExit)
+{
+    const Sortie exactes = Lancer(kTransits2024 + QStringList{QStringLiteral("--exact")});
+    const Sortie orbes = Lancer(kTransits2024);
+    ASSERT_EQ(exactes.statut, 0) << qPrintable(exactes.erreurs);
+    ASSERT_EQ(orbes.statut, 0) << qPrintable(orbes.erreurs);
+    const std::vector<Ligne> bords = Lignes(orbes);
+    int verifiees = 0;
+    for (const Ligne& e : Lignes(exactes)) {
+        // The edges of the same pair and aspect, in date order.
+        const Ligne* entree = nullptr;
+        const Ligne* sortieApres = nullptr;
+        bool sortieAvant = false;
+        for (const Ligne& b : bords) {
+            if (b.mobile != e.mobile || b.cible != e.cible || b.aspect != e.aspect) continue;
+            if (b.jour <= e.jour && (b.nature == QLatin1String("enter") || b.nature == QLatin1String("in-orb"))) {
+                entree = &b;
+                sortieAvant = false;
+            } else if (b.jour <= e.jour && b.nature == QLatin1String("leave")) {
+                sortieAvant = true;
+            } else if (b.jour > e.jour && b.nature == QLatin1String("leave") && !sortieApres) {
+                sortieApres = &b;
+            }
+        }
+        const QString quoi = QStringLiteral("%1 %2 %3 at %4").arg(e.mobile).arg(e.cible).arg(e.aspect).arg(e.jour);
+        ASSERT_NE(entree, nullptr) << qPrintable(quoi);
+        EXPECT_FALSE(sortieAvant) << qPrintable(quoi);
+        // An orb still open on 1 January 2025 has no exit in the period.
+        if (sortieApres) {
+            EXPECT_GT(sortieApres->jour, entree->jour) << qPrintable(quoi);
+        }
+        ++verifiees;
+    }
+    EXPECT_GT(verifiees, 100);
+    for (const Ligne& b : bords) EXPECT_NE(b.nature, QStringLiteral("exact"));
+}
+
+// The stations of Mercury and Mars of 2024 carry their kind in the fifth column, at the
+// astronomy-engine times of references_recherche.tsv (within the 0.001 degree of the search at a
+// speed near 0: a few hours).
+TEST(OutilRechercheDates, StationsAreNamedAndDated)
+{
+    const Sortie s = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                             QStringLiteral("2025-01-01"), QStringLiteral("--movers"), QStringLiteral("2,4"),
+                             QStringLiteral("--aspects"), QStringLiteral("0"), QStringLiteral("--exact"),
+                             QStringLiteral("--stations")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<Ligne> lignes = Lignes(s);
+    int stations = 0;
+    for (const QString& l : LignesFichier("references_recherche.tsv")) {
+        const QStringList c = l.split(u'\t');
+        if (c.size() < 5 || c[0] != QLatin1String("station")) continue;
+        const int corps = c[1] == QLatin1String("Mercury") ? 2 : (c[1] == QLatin1String("Mars") ? 4 : -1);
+        if (corps < 0) continue;
+        const QString nature = c[2] == QLatin1String("R") ? QStringLiteral("station-R") : QStringLiteral("station-D");
+        int trouvees = 0;
+        for (const Ligne& t : lignes)
+            if (t.mobile == corps && t.nature == nature && std::abs(t.jour - c[3].toDouble()) < 0.25) ++trouvees;
+        EXPECT_EQ(trouvees, 1) << qPrintable(l);
+        ++stations;
+    }
+    EXPECT_EQ(stations, 8);   // Mercury's seven stations of 2024, Mars turning retrograde in December
+}
+
+// What the user reads when the search cannot give everything: a stop at the record limit ends with
+// status 3 and says so; wrong arguments end with status 2 and say what is wrong.
+TEST(OutilRechercheDates, LimitAndBadArgumentsAreReported)
+{
+    struct Cas {
+        QStringList options;
+        int statut;
+        const char* message;
+    };
+    const std::vector<Cas> cas = {
+        {kTransits2024 + QStringList{QStringLiteral("--limit"), QStringLiteral("5")}, 3,
+         "the search stopped at its record limit (5 records)"},
+        {{QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"), QStringLiteral("2024-02-01"),
+          QStringLiteral("--aspects"), QStringLiteral("0,7")},
+         2, "no aspect has the angle 7"},
+        {{QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"), QStringLiteral("2024-02-01"),
+          QStringLiteral("--movers"), QStringLiteral("0,17")},
+         2, "not a moving point code (0 to 23 but 17, 18): 17"},
+        {{QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"), QStringLiteral("2024-02-01"),
+          QStringLiteral("--movers"), QStringLiteral("0,x")},
+         2, "not a list of point codes: 0,x"},
+    };
+    for (const Cas& c : cas) {
+        const Sortie s = Lancer(c.options);
+        EXPECT_EQ(s.statut, c.statut) << qPrintable(c.options.join(u' '));
+        EXPECT_TRUE(s.erreurs.contains(QString::fromUtf8(c.message))) << qPrintable(s.erreurs);
+    }
+    // Stopped at 5 records, the tool still prints the five it kept.
+    EXPECT_EQ(Lignes(Lancer(cas[0].options)).size(), 5u);
+}
+
+}  // namespace essai_outil_recherche

@@ -1,0 +1,540 @@
+// The developer's tool TableauCommande, run as people outside the code run it, on the day chart of
+// the table tests (15 March 1965, 14:30 at Paris, 13:30 UT): the tables it writes against
+// independent computations (the npm package astronomy-engine 2.1.19; each reference file names
+// the script that made it), the options and the moment of a run, and what it says of the
+// commands it cannot run.
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace essai_outil_tableau {
+
+namespace {
+
+const QString kLigne =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
+struct Sortie {
+    int statut = -1;
+    QString texte, erreurs;
+    // The rows, each cut at its tabs.
+    std::vector<QStringList> Lignes() const
+    {
+        std::vector<QStringList> r;
+        for (const QString& l : texte.split(u'\n', Qt::SkipEmptyParts)) r.push_back(l.split(u'\t'));
+        return r;
+    }
+};
+
+Sortie Lancer(const QStringList& options, const QString& ligne = kLigne)
+{
+    QProcess outil;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    outil.setProcessEnvironment(environnement);
+    outil.start(QStringLiteral(VELMOR_TABLEAU_COMMANDE), QStringList{QStringLiteral("--chart"), ligne} + options);
+    EXPECT_TRUE(outil.waitForFinished(300000)) << qPrintable(options.join(u' '));
+    Sortie s;
+    s.statut = outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1;
+    s.texte = QString::fromUtf8(outil.readAllStandardOutput());
+    s.erreurs = QString::fromUtf8(outil.readAllStandardError());
+    return s;
+}
+
+std::vector<QStringList> Reference(const char* nom)
+{
+    std::vector<QStringList> r;
+    QFile f(QStringLiteral(VELMOR_TEST_DATA) + QString::fromLatin1(nom));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) r.push_back(l.split(u'\t'));
+    return r;
+}
+
+}  // namespace
+
+// The planetary pictures (626) with the factory settings: one column for each of the three factory
+// axes, the Sun, Mars and the Mercury/Jupiter midpoint, headed by the axis and its place on the
+// 22.5-degree dial, then every midpoint within the orb of 1 degree. Against
+// data/references_pictures.tsv (references_pictures.mjs): the dial places, and for the pairs of the
+// Sun..Pluto, each one within the orb listed under its axis and none beyond it.
+TEST(OutilTableauCommande, PlanetaryPicturesOfTheFactoryAxes)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("626")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_GE(lignes.size(), 3u);
+    const QStringList axes = {QStringLiteral("So"), QStringLiteral("Ma"), QStringLiteral("Me/Ju")};
+    ASSERT_EQ(lignes[0], axes);
+    std::map<QString, QStringList> colonnes;
+    for (size_t l = 2; l < lignes.size(); ++l)
+        for (int c = 0; c < 3 && c < lignes[l].size(); ++c) colonnes[axes[c]] << lignes[l][c];
+    int dedans = 0;
+    for (const QStringList& r : Reference("references_pictures.tsv")) {
+        ASSERT_EQ(r.size(), 3);
+        const int c = int(axes.indexOf(r[0]));
+        ASSERT_GE(c, 0) << qPrintable(r.join(u' '));
+        const double valeur = r[2].toDouble();
+        if (r[1] == QLatin1String("position")) {
+            // Shown to the minute as "DDD°MM'".
+            const int minutes = int(std::lround(valeur * 60));
+            EXPECT_EQ(lignes[1][c], QStringLiteral("%1°%2'").arg(minutes / 60, 3, 10, QLatin1Char('0'))
+                                         .arg(minutes % 60, 2, 10, QLatin1Char('0')));
+            continue;
+        }
+        const QStringList parts = r[1].split(u'/');
+        const QString inverse = parts.size() == 2 ? parts[1] + u'/' + parts[0] : r[1];
+        const bool liste = colonnes[r[0]].contains(r[1]) || colonnes[r[0]].contains(inverse);
+        EXPECT_EQ(liste, valeur <= 1.0) << qPrintable(r.join(u' '));
+        if (valeur <= 1.0) ++dedans;
+    }
+    EXPECT_EQ(dedans, 20);
+}
+
+// The Vimshottari periods (122) in the Lahiri zodiac, chosen for the run with --option 6=4, against
+// data/references_vimshottari_lahiri.tsv (references_vimshottari_lahiri.mjs: the Moon of
+// astronomy-engine less the published Lahiri ayanamsa carried by the IAU 2006 precession). The
+// sidereal Moon at 125.77 degrees stands in Magha, Ketu's nakshatra, where the tropical zodiac puts
+// it in Purva Phalguni, the Sun's: the balance at birth and the start of every period that follows
+// are Lahiri's, to the day.
+TEST(OutilTableauCommande, VimshottariPeriodsInTheLahiriZodiac)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("122"), QStringLiteral("--option"),
+                             QStringLiteral("6=4")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_GE(lignes.size(), 11u);
+    const std::map<QString, QString> noms = {
+        {QStringLiteral("Ketu"), QStringLiteral("Noeud Sud")}, {QStringLiteral("Venus"), QStringLiteral("Vénus")},
+        {QStringLiteral("Sun"), QStringLiteral("Soleil")},     {QStringLiteral("Moon"), QStringLiteral("Lune")},
+        {QStringLiteral("Mars"), QStringLiteral("Mars")},      {QStringLiteral("Rahu"), QStringLiteral("Noeud Lune Vrai")},
+        {QStringLiteral("Jupiter"), QStringLiteral("Jupiter")}, {QStringLiteral("Saturn"), QStringLiteral("Saturne")},
+        {QStringLiteral("Mercury"), QStringLiteral("Mercure")}};
+    const QStringList mois = {QStringLiteral("Jan"), QStringLiteral("Fév"), QStringLiteral("Mar"), QStringLiteral("Avr"),
+                              QStringLiteral("Mai"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aou"),
+                              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Déc")};
+    // "Vénus : 05.Mar.1969" -> the day number of 0h UT of that day.
+    const auto jour = [&](const QString& cellule) {
+        const QStringList d = cellule.section(QStringLiteral(" : "), 1).split(u'.');
+        if (d.size() != 3) return std::nan("");
+        const QDate date(d[2].toInt(), int(mois.indexOf(d[1])) + 1, d[0].toInt());
+        return date.isValid() ? double(date.toJulianDay()) - 0.5 - 2451545.0 : std::nan("");
+    };
+    int periodes = 0;
+    for (const QStringList& r : Reference("references_vimshottari_lahiri.tsv")) {
+        if (r[0] == QLatin1String("balance")) {
+            ASSERT_GE(lignes[1].size(), 7);
+            EXPECT_EQ(lignes[1][4], QStringLiteral("Balance ="));
+            EXPECT_EQ(lignes[1][5], noms.at(r[1]));
+            // Years, months of 365.25 / 12 days and days.
+            const double annees = r[2].toDouble();
+            const int a = int(annees), m = int((annees - a) * 12);
+            const double j = ((annees - a) * 12 - m) * 365.25 / 12;
+            const QString attendu = QStringLiteral("%1a %2m ").arg(a, 3, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+            EXPECT_TRUE(lignes[1][6].startsWith(attendu)) << qPrintable(lignes[1][6]) << " " << qPrintable(attendu);
+            EXPECT_NEAR(lignes[1][6].mid(attendu.size()).chopped(1).toDouble(), j, 1.0) << qPrintable(lignes[1][6]);
+        } else if (r[0] == QLatin1String("period")) {
+            // The row of the period: its ruler, then its own sub-period first, which starts with it.
+            bool vue = false;
+            for (size_t l = 3; l < lignes.size() && !vue; ++l) {
+                if (lignes[l].size() < 2 || lignes[l][0] != noms.at(r[1])) continue;
+                vue = true;
+                EXPECT_TRUE(lignes[l][1].startsWith(noms.at(r[1]) + QStringLiteral(" : "))) << qPrintable(lignes[l][1]);
+                EXPECT_NEAR(jour(lignes[l][1]), r[2].toDouble(), 1.0) << qPrintable(r.join(u' '));
+            }
+            EXPECT_TRUE(vue) << qPrintable(r.join(u' '));
+            ++periodes;
+        }
+    }
+    EXPECT_EQ(periodes, 8);
+}
+
+// "YYYY-MM-DD HH:MM" (UT) -> day number from J2000.0.
+double JourTexte(const QString& t)
+{
+    const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    const QTime h = QTime::fromString(t.mid(11), QStringLiteral("HH:mm"));
+    if (!d.isValid() || !h.isValid()) return std::nan("");
+    return double(d.toJulianDay()) - 0.5 - 2451545.0 + h.msecsSinceStartOfDay() / 86400000.0;
+}
+
+// The local space chart (465) and the azimuth map (55) draw their points; the tool writes each
+// point's azimuth (from the north through the east) and altitude. Against astronomy-engine 2.1.19,
+// tests/e2e/references_espace_local.mjs (geocentric apparent places, no refraction), to 0.01 degree.
+TEST(OutilTableauCommande, HorizontalPlacesOfTheLocalSpaceChartAndTheAzimuthMap)
+{
+    struct Reference {
+        int point;
+        double azimut, hauteur;
+    } const references[] = {{0, 208.118, 35.415}, {1, 44.152, -13.756}, {2, 191.197, 46.078}, {3, 213.062, 29.597},
+                            {4, 32.254, -26.876}, {5, 128.597, 49.280}, {6, 219.240, 23.703}};
+    for (const char* commande : {"465", "55"}) {
+        SCOPED_TRACE(commande);
+        const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(commande)});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const std::vector<QStringList> lignes = s.Lignes();
+        ASSERT_FALSE(lignes.empty());
+        EXPECT_EQ(lignes[0].join(u'|'), QStringLiteral("point|name|azimuth|altitude"));
+        for (const Reference& r : references) {
+            bool vue = false;
+            for (const QStringList& l : lignes)
+                if (l.size() == 4 && l[0] == QString::number(r.point)) {
+                    vue = true;
+                    EXPECT_NEAR(l[2].toDouble(), r.azimut, 0.01) << r.point;
+                    EXPECT_NEAR(l[3].toDouble(), r.hauteur, 0.01) << r.point;
+                }
+            EXPECT_TRUE(vue) << r.point;
+        }
+        EXPECT_EQ(lignes[1][1], QStringLiteral("Soleil"));
+    }
+}
+
+// The angelic periods and horary rulers (305) of the day chart for the moment 1 January 2024 0h UT:
+// the angels and the five periods against data/references_anges_outil.tsv
+// (references_anges_outil.mjs, astronomy-engine 2.1.19), to ten minutes; the rulers of the birth,
+// counted from midnight UT as the factory settings count them: 15 March 1965 was a Monday (the
+// Moon's day), and its fourteenth hour (13:30) is two Chaldean steps on per hour from the Moon:
+// Mercury.
+TEST(OutilTableauCommande, AngelicPeriodsAndRulersOfAMoment)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("305"), QStringLiteral("--date"),
+                             QStringLiteral("2024-01-01")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    std::map<QString, std::vector<QStringList>> lignes;
+    for (const QStringList& l : s.Lignes()) lignes[l[0]].push_back(l);
+    ASSERT_EQ(QDate(1965, 3, 15).dayOfWeek(), 1);
+    EXPECT_EQ(lignes[QStringLiteral("ruler of the day")].at(0).at(2), QStringLiteral("Lune"));
+    EXPECT_EQ(lignes[QStringLiteral("ruler of the hour")].at(0).at(2), QStringLiteral("Mercure"));
+    EXPECT_EQ(lignes[QStringLiteral("serving angel")].at(0).at(1), QStringLiteral("41"));   // Int(13.5 x 3) + 1
+    int periodes = 0;
+    for (const QStringList& r : Reference("references_anges_outil.tsv")) {
+        if (r[0] == QLatin1String("natal")) {
+            EXPECT_EQ(lignes[QStringLiteral("natal angel")].at(0).at(1), r[1]);
+        } else if (r[0] == QLatin1String("day")) {
+            EXPECT_EQ(lignes[QStringLiteral("angel of the day")].at(0).at(1), r[1]);
+        }
+        if (r[0] != QLatin1String("period")) continue;
+        const QStringList& l = lignes[QStringLiteral("period")].at(size_t(r[1].toInt() - 1));
+        ASSERT_EQ(l.size(), 5);
+        EXPECT_NEAR(JourTexte(l[3]), r[2].toDouble(), 10.0 / 1440) << qPrintable(l.join(u' '));
+        EXPECT_NEAR(JourTexte(l[4]), r[3].toDouble(), 10.0 / 1440) << qPrintable(l.join(u' '));
+        ++periodes;
+    }
+    EXPECT_EQ(periodes, 5);
+}
+
+// The biorhythms (554) of the person born on 15 March 1965, one row a day: the days lived counted
+// on the calendar, each cycle's place (days lived modulo 23, 28 and 33, plus one) and its phase,
+// "+" while the cycle's sine is positive, "-" while it is negative, "*" on its first day.
+TEST(OutilTableauCommande, BiorhythmsOfEachDay)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("554"), QStringLiteral("--from"),
+                             QStringLiteral("2024-01-01"), QStringLiteral("--to"), QStringLiteral("2024-03-01")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_EQ(lignes.size(), 61u);   // the heading and the 60 days of January and February 2024
+    const int periodes[3] = {23, 28, 33};
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        const QStringList& l = lignes[i];
+        ASSERT_EQ(l.size(), 8);
+        const QDate d = QDate::fromString(l[0], Qt::ISODate);
+        const qint64 vecus = QDate(1965, 3, 15).daysTo(d);
+        EXPECT_EQ(l[1].toLongLong(), vecus) << qPrintable(l[0]);
+        for (int c = 0; c < 3; ++c) {
+            const int position = int(vecus % periodes[c]) + 1;
+            EXPECT_EQ(l[2 + 2 * c].toInt(), position) << qPrintable(l[0]) << " cycle " << c;
+            const double sinus = std::sin(2 * M_PI * (position - 1) / periodes[c]);
+            const QString attendu = position == 1 ? QStringLiteral("*")
+                                    : sinus > 0.2   ? QStringLiteral("+")
+                                    : sinus < -0.2  ? QStringLiteral("-")
+                                                    : l[3 + 2 * c];   // near a crossing: either
+            EXPECT_EQ(l[3 + 2 * c], attendu) << qPrintable(l[0]) << " cycle " << c;
+        }
+    }
+}
+
+// The new and full moons of 2024 (149, 150) from the moment of --date: the dates and times of the
+// table against tests/predictive/data/references_transits.tsv (references_transits.mjs,
+// astronomy-engine 2.1.19), within the minute shown.
+TEST(OutilTableauCommande, NewAndFullMoonsFromADate)
+{
+    QFile f(QStringLiteral(VELMOR_TEST_DATA) + QStringLiteral("../../predictive/data/references_transits.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::map<QString, std::vector<double>> phases;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList c = l.split(u'\t');
+        if (c.size() == 4 && c[0] == QLatin1String("phase")) phases[c[2]].push_back(c[3].toDouble());
+    }
+    const QStringList mois = {QStringLiteral("Jan"), QStringLiteral("Fév"), QStringLiteral("Mar"), QStringLiteral("Avr"),
+                              QStringLiteral("Mai"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aou"),
+                              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Déc")};
+    for (const auto& [commande, phase] : {std::pair{"149", "0"}, std::pair{"150", "180"}}) {
+        SCOPED_TRACE(commande);
+        const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(commande), QStringLiteral("--date"),
+                                 QStringLiteral("2024-01-01")});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        int trouvees = 0;
+        for (const QStringList& l : s.Lignes()) {
+            if (l.size() < 4) continue;
+            // "11.Jan.2024 11h 57 (058a10m)"
+            const QStringList mots = l[3].split(u' ');
+            const QStringList d = mots.value(0).split(u'.');
+            if (d.size() != 3 || mots.size() < 3) continue;
+            const QDate date(d[2].toInt(), int(mois.indexOf(d[1])) + 1, d[0].toInt());
+            const double jour = double(date.toJulianDay()) - 0.5 - 2451545.0 +
+                                (mots[1].chopped(1).toInt() * 60 + mots[2].toInt()) / 1440.0;
+            for (const double r : phases[QString::fromLatin1(phase)])
+                if (std::abs(r - jour) < 1.0) {
+                    // The minute shown is cut, not rounded: its middle is within a minute.
+                    EXPECT_NEAR(jour + 0.5 / 1440, r, 1.0 / 1440) << qPrintable(l.join(u' '));
+                    ++trouvees;
+                }
+        }
+        EXPECT_GE(trouvees, 12);
+    }
+}
+
+// What the tool says of the commands it cannot run, and the status it ends with: the statistics
+// comparisons read files their dialogs choose, the texts of a second chart ask for it in the entry
+// window; a drawing without values of its own writes no table. The usage names them.
+TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
+{
+    struct Cas {
+        const char* commande;
+        int statut;
+        const char* message;
+    } const cas[] = {
+        {"307", 2, "command 307 reads the statistics files chosen in its dialogs"},
+        {"454", 2, "command 454 reads the statistics files chosen in its dialogs"},
+        {"423", 2, "command 423 asks its second chart or its return in the entry window"},
+        {"458", 1, "command 458 wrote no table: its window draws what it computes"},
+    };
+    for (const Cas& c : cas) {
+        const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(c.commande)});
+        EXPECT_EQ(s.statut, c.statut) << c.commande;
+        EXPECT_TRUE(s.erreurs.contains(QString::fromUtf8(c.message))) << qPrintable(s.erreurs);
+        EXPECT_TRUE(s.texte.isEmpty()) << c.commande;
+    }
+    // With its option of the table of dates, the septenary diagram writes the ages of its crossings,
+    // the Moon's ring first at the birth.
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("458"), QStringLiteral("--option"),
+                             QStringLiteral("228=1")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_GE(lignes.size(), 3u);
+    EXPECT_EQ(lignes[1].join(u'|'), QStringLiteral("Lune|000a00|15 Mars 1965"));
+    // The usage, on a mistake, lists what the tool runs and what it cannot.
+    const Sortie u = Lancer({QStringLiteral("--command"), QStringLiteral("abc")});
+    EXPECT_EQ(u.statut, 2);
+    for (const char* t : {"Commands:", "Cannot run:", "465 and 55", "307, 454", "--option N=V", "--date"})
+        EXPECT_TRUE(u.erreurs.contains(QString::fromLatin1(t))) << t;
+}
+
+// The natal text (421) as the text window holds it, in plain UTF-8, in the language of --lang: its
+// title and birth line, and the paragraphs of the chart's placements, which astronomy-engine 2.1.19
+// gives (tests/e2e/references_carte.mjs): the Sun at 354.76 degrees in Pisces and in the ninth
+// house, the Moon at 149.14 in Leo, the Ascendant at 7 Leo 42.
+TEST(OutilTableauCommande, NatalTextInTheLanguageAsked)
+{
+    struct Cas {
+        const char* langue;
+        QStringList attendus, absents;
+    } const cas[] = {
+        {"FR",
+         {QStringLiteral("Thème natal de Jean Raroza"), QStringLiteral("né le 15 Mars 1965 à 14h 30, Paris"),
+          QStringLiteral("Sous le Soleil des Poissons"), QStringLiteral("Le Soleil en maison 9"),
+          QStringLiteral("Avec la Lune en Lion"), QStringLiteral("Avec l’Ascendant Lion")},
+         {QStringLiteral("Sous le Soleil du Bélier"), QStringLiteral("Avec la Lune en Vierge")}},
+        {"US",
+         {QStringLiteral("Natal chart of Jean Raroza"), QStringLiteral("born on 15 March 1965 at 14h 30, Paris"),
+          QStringLiteral("With Leo rising")},
+         {QStringLiteral("Thème natal")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("421"), QStringLiteral("--lang"),
+                                 QString::fromLatin1(c.langue)});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const QStringList lignes = s.texte.split(u'\n');
+        ASSERT_GE(lignes.size(), 10);
+        EXPECT_EQ(lignes[0], c.attendus[0]);
+        EXPECT_EQ(lignes[1], c.attendus[1]);
+        for (const QString& t : c.attendus) EXPECT_TRUE(s.texte.contains(t)) << qPrintable(t);
+        for (const QString& t : c.absents) EXPECT_FALSE(s.texte.contains(t)) << qPrintable(t);
+    }
+}
+
+// Charts that their windows only draw write the points of each level as the wheel places them:
+// the heliocentric chart (107) and the profections chart (41, level 2 above the natal chart, on
+// 1 June 2024), against data/references_helio_profections.tsv (references_helio_profections.mjs,
+// astronomy-engine 2.1.19), to 0.01 degree.
+TEST(OutilTableauCommande, PointsOfTheChartsThatAreOnlyDrawn)
+{
+    struct Cas {
+        const char* commande;
+        int niveau;
+    } const cas[] = {{"107", 0}, {"41", 2}};
+    const std::vector<QStringList> references = Reference("references_helio_profections.tsv");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(c.commande), QStringLiteral("--date"),
+                                 QStringLiteral("2024-06-01")});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const std::vector<QStringList> lignes = s.Lignes();
+        ASSERT_FALSE(lignes.empty());
+        EXPECT_EQ(lignes[0].join(u'|'), QStringLiteral("level|chart|point|name|longitude|latitude|lord|sub-lord"));
+        int verifies = 0;
+        for (const QStringList& r : references) {
+            if (r[0] != QLatin1String(c.commande)) continue;
+            bool vu = false;
+            for (const QStringList& l : lignes)
+                if (l.size() == 8 && l[0] == QString::number(c.niveau) && l[1] == r[0] && l[2] == r[1]) {
+                    vu = true;
+                    EXPECT_NEAR(std::remainder(l[4].toDouble() - r[2].toDouble(), 360.0), 0.0, 0.01)
+                        << qPrintable(l.join(u' '));
+                }
+            EXPECT_TRUE(vu) << qPrintable(r.join(u' '));
+            ++verifies;
+        }
+        EXPECT_GE(verifies, 7);
+    }
+}
+
+// The natal chart (78) in the Lahiri zodiac: each point's sidereal longitude and the lords of its
+// nakshatra and of its sub-division, against data/references_kp_lahiri.tsv
+// (references_kp_lahiri.mjs: astronomy-engine 2.1.19, the published Lahiri ayanamsa and the
+// Vimshottari years); every point stands at least 0.05 degree from a boundary there.
+TEST(OutilTableauCommande, NakshatraLordsAndSubLordsInTheLahiriZodiac)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--option"),
+                             QStringLiteral("6=4")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::map<QString, QString> noms = {
+        {QStringLiteral("Ketu"), QStringLiteral("Noeud Sud")}, {QStringLiteral("Venus"), QStringLiteral("Vénus")},
+        {QStringLiteral("Sun"), QStringLiteral("Soleil")},     {QStringLiteral("Moon"), QStringLiteral("Lune")},
+        {QStringLiteral("Mars"), QStringLiteral("Mars")},      {QStringLiteral("Rahu"), QStringLiteral("Noeud Lune Vrai")},
+        {QStringLiteral("Jupiter"), QStringLiteral("Jupiter")}, {QStringLiteral("Saturn"), QStringLiteral("Saturne")},
+        {QStringLiteral("Mercury"), QStringLiteral("Mercure")}};
+    const std::vector<QStringList> lignes = s.Lignes();
+    int verifies = 0;
+    for (const QStringList& r : Reference("references_kp_lahiri.tsv")) {
+        ASSERT_EQ(r.size(), 5);
+        bool vu = false;
+        for (const QStringList& l : lignes)
+            if (l.size() == 8 && l[0] == QLatin1String("0") && l[2] == r[0]) {
+                vu = true;
+                EXPECT_NEAR(l[4].toDouble(), r[1].toDouble(), 0.01) << qPrintable(l.join(u' '));
+                EXPECT_EQ(l[6], noms.at(r[2])) << qPrintable(l.join(u' '));
+                EXPECT_EQ(l[7], noms.at(r[3])) << qPrintable(l.join(u' '));
+            }
+        EXPECT_TRUE(vu) << qPrintable(r.join(u' '));
+        ++verifies;
+    }
+    EXPECT_EQ(verifies, 7);
+}
+
+// The dated text of the transits (424) from 1 January 2024, for the factory year: each paragraph of a
+// transit of the Sun names its periods in orb, and each exact transit of the Sun of 2024 to a natal
+// planet that the text treats falls within one of them, at its astronomy-engine date
+// (tests/predictive/data/references_outil_recherche.tsv, references_outil_recherche.mjs).
+TEST(OutilTableauCommande, DatedTransitTextFromADate)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("424"), QStringLiteral("--date"),
+                             QStringLiteral("2024-01-01")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const QStringList noms = {QStringLiteral("Soleil"), QStringLiteral("Lune"), QStringLiteral("Mercure"),
+                              QStringLiteral("Vénus"), QStringLiteral("Mars"), QStringLiteral("Jupiter"),
+                              QStringLiteral("Saturne"), QStringLiteral("Uranus"), QStringLiteral("Neptune"),
+                              QStringLiteral("Pluton")};
+    const QStringList mois = {QStringLiteral("Janvier"), QStringLiteral("Février"), QStringLiteral("Mars"),
+                              QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
+                              QStringLiteral("Juillet"), QStringLiteral("Août"), QStringLiteral("Septembre"),
+                              QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")};
+    const auto jour = [&](const QString& t) {   // "01 Janvier 2024" -> day number of 0h UT
+        const QStringList m = t.split(u' ');
+        const QDate d(m.value(2).toInt(), int(mois.indexOf(m.value(1))) + 1, m.value(0).toInt());
+        return d.isValid() ? double(d.toJulianDay()) - 0.5 - 2451545.0 : std::nan("");
+    };
+    // "Soleil - Mercure 090° du 01 Janvier 2024 au 09 Janvier 2024", then "du ... au ..." lines.
+    const QRegularExpression entete(QStringLiteral("^Soleil - (\\S+) (\\d{3})° du (.+) au (.+)$"));
+    const QRegularExpression suite(QStringLiteral("^du (\\d\\d \\S+ \\d{4}) au (\\d\\d \\S+ \\d{4})$"));
+    std::map<QString, std::vector<std::pair<double, double>>> periodes;   // "Mercure 090" -> periods
+    QString paire;
+    for (const QString& l : s.texte.split(u'\n')) {
+        if (const QRegularExpressionMatch m = entete.match(l); m.hasMatch()) {
+            paire = m.captured(1) + u' ' + m.captured(2);
+            periodes[paire].push_back({jour(m.captured(3)), jour(m.captured(4)) + 1});
+        } else if (const QRegularExpressionMatch m = suite.match(l); m.hasMatch() && !paire.isEmpty()) {
+            periodes[paire].push_back({jour(m.captured(1)), jour(m.captured(2)) + 1});
+        } else if (l.contains(QStringLiteral(" - ")) && l.contains(u'°')) {
+            paire.clear();
+        }
+    }
+    ASSERT_GE(periodes.size(), 5u);
+    QFile f(QStringLiteral(VELMOR_TEST_DATA) + QStringLiteral("../../predictive/data/references_outil_recherche.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int verifies = 0;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList c = l.split(u'\t');
+        if (c.size() != 5 || c[0] != QLatin1String("0")) continue;
+        const int angle = c[2].toInt() == 270 ? 90 : c[2].toInt();
+        const QString cle = noms.value(c[1].toInt()) + QStringLiteral(" %1").arg(angle, 3, 10, QLatin1Char('0'));
+        const auto it = periodes.find(cle);
+        if (it == periodes.end()) continue;
+        const double exact = c[3].toDouble();
+        bool dedans = false;
+        for (const auto& [debut, fin] : it->second) dedans = dedans || (debut <= exact && exact < fin);
+        EXPECT_TRUE(dedans) << qPrintable(l) << " " << qPrintable(cle);
+        ++verifies;
+    }
+    EXPECT_GE(verifies, 10);
+    // With --from and --to, the text covers the whole months between them (January to June 2024):
+    // the periods still in orb at the end close on 1 July 2024, and nothing comes after.
+    const Sortie six = Lancer({QStringLiteral("--command"), QStringLiteral("424"), QStringLiteral("--from"),
+                               QStringLiteral("2024-01-01"), QStringLiteral("--to"), QStringLiteral("2024-07-01")});
+    ASSERT_EQ(six.statut, 0) << qPrintable(six.erreurs);
+    const QRegularExpression date(QStringLiteral("(\\d\\d \\S+ \\d{4})"));
+    int dates = 0;
+    double derniere = 0;
+    for (QRegularExpressionMatchIterator it = date.globalMatch(six.texte); it.hasNext();) {
+        const double d = jour(it.next().captured(1));
+        if (std::isnan(d) || d < 0) continue;   // the birth date of the heading
+        derniere = std::max(derniere, d);
+        ++dates;
+    }
+    EXPECT_GT(dates, 10);
+    EXPECT_EQ(derniere, jour(QStringLiteral("01 Juillet 2024")));
+}
+
+// The comparison text (422) of the day chart with the chart of --chart2 (15 June 1990, 12:30 UT,
+// Paris): both names in its title, and the Sun of the second chart square to the natal Sun, 89.39
+// degrees apart (84.1494 and 354.7567, astronomy-engine 2.1.19: tests/e2e/references_anges.mjs and
+// references_dignites.mjs).
+TEST(OutilTableauCommande, ComparisonTextOfTwoCharts)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("422"), QStringLiteral("--chart2"),
+                             QStringLiteral("Essai*Anne,1990061512.30,002E2100,48N5200,France,Paris,UT,F.,,,,")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const QStringList lignes = s.texte.split(u'\n');
+    ASSERT_GE(lignes.size(), 6);
+    EXPECT_EQ(lignes[0], QStringLiteral("Comparaison de Jean Raroza (1er Thème) et de Anne Essai (2me Thème)"));
+    const qsizetype i = lignes.indexOf(QStringLiteral("Soleil - Soleil"));
+    ASSERT_GE(i, 0);
+    ASSERT_LT(i + 1, lignes.size());
+    EXPECT_TRUE(lignes[i + 1].contains(QStringLiteral("carré"))) << qPrintable(lignes[i + 1]);
+    // Without a second chart the tool says what the text needs.
+    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("422")});
+    EXPECT_EQ(sans.statut, 2);
+}
+
+}  // namespace essai_outil_tableau
