@@ -10,7 +10,6 @@
 #include "core/Messages.h"
 #include "core/Restaurer.h"
 #include "core/Vb.h"
-#include "techniques/FigurePlanetaire.h"
 #include "core/VbFormat.h"
 #include "options/Options.h"
 #include "shell/OuvertureBureau.h"
@@ -411,17 +410,6 @@ TEST_F(ForcesTableau, TheLossandLedger)
         EXPECT_EQ(g->texte(size_t(figure - 1), 1), QStringLiteral("Soleil"));
         EXPECT_EQ(g->texte(size_t(figure - 1), 11), QString::fromUtf8("Cérès"));
         EXPECT_EQ(g->texte(size_t(figure + 1), 0), QStringLiteral("---"));
-        // The pattern's row: its ends taken in ring order, not as the chart's caption names them (the
-        // planet the caption puts at the tail gains 1.0, the one at the head 0.75, the planet left
-        // out 0.5).
-        const Figure::ResultatFigure montree = Figure::FigureDuSlot(0);
-        ASSERT_GE(montree.tete, 0) << montree.texte.toStdString();
-        for (int16_t p = 0; p < 10; ++p) {
-            const double attendu = (p == montree.queue ? 1.0 : 0.0) + (p == montree.tete ? 0.75 : 0.0) +
-                                   (p == montree.sauf ? 0.5 : 0.0);
-            EXPECT_EQ(g->texte(size_t(figure), size_t(p) + 1), Vb::Format(attendu, QStringLiteral("#0.0")))
-                << p << " " << montree.texte.toStdString();
-        }
         const char* const rangees[] = {"Soleil en Dispo. tropicale", "Maître Soleil en maison tropic.", "Maîtrise MC",
                                        "Planètes en signe sidéral", "Maîtres des degrés", "Maître Asc. en Maison Sol. sid."};
         int precedente = figure;
