@@ -29,7 +29,6 @@ struct CasePoint {
     QString legende;
     bool coche = false;
     bool actif = true;
-    bool visible = true;   // false: the box is hidden (a point the technique cannot take)
 };
 
 struct CaseAspect {
