@@ -446,6 +446,8 @@ void Afficher()
     // transit texts, "Display of the table" for the lists and tables. It is closed whatever the
     // display does (a stop request ends the display where it is).
     const bool texte = SortieRecherche == 5 || SortieRecherche == 7 || AS::EstTexteDatesTransits(CommandePrecedente);
+    // A script's dated text (35) is written under the orb rules of a dated technique.
+    if (CommandePrecedente == 35) RechercheDatesActive = true;
     AS::GestionAttente(-2, true);
     if (ServicesDialogues.MettreAJourAttente)
         ServicesDialogues.MettreAJourAttente(Ressources::Texte(texte ? 1278 : 4987), QString(), 0.0);
