@@ -1,5 +1,6 @@
 #include "dialoguesoptions/Ecoles.h"
 
+#include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/FichierUtilisateur.h"
@@ -7,11 +8,13 @@
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Vb.h"
 #include "astro/PointsConfigurables.h"
 #include "dialoguesoptions/FichierParts.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/PointsSupplementaires.h"
+#include "drawing/ZonesClic.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
@@ -390,6 +393,8 @@ bool AppliquerEcole(int16_t ecole)
     }
 
     // ---- Closing steps ----
+    // The Uranian school starts its dial with the pointer of the current level at rest, on the 0 mark.
+    if (ecole == 19) Visual::ZonesClic.angleCadran[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = float(-Vb::Pi / 2);
     GestionOptions::InitNomsZodiaque();
     OptInt[167] = OptInt[6];
     if (OptInt[38] == 6 && !GestionOptions::ZodiaqueSideralActif(SlotCourant)) OptInt[38] = 0;
@@ -430,6 +435,8 @@ bool AppliquerEcole(int16_t ecole)
     if (k != kAvant) {
         Fichiers[82] = QString::number(k);
         A2::LireEcrireFichiers(true);
+        // The palette's divisional-chart frame follows the new kind.
+        if (Attente::Services.RafraichirPalette) Attente::Services.RafraichirPalette(1);
     }
     return true;
 }

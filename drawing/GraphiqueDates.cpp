@@ -3,6 +3,8 @@
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
 #include "drawing/AxeTemps.h"
+#include "drawing/GestionCouleurs.h"
+#include "drawing/SurfacesDessin.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
@@ -46,15 +48,39 @@ QString LegendeLigne(const Ligne& l, const OptionsGraphiqueDates& o)
     return NomComplet(e.Mobile()) + QStringLiteral(": ") + MiseEnForme::FormatDate(2, 2, o.calendrier, e.date1);
 }
 
+// The block of a record in a grouped graph: its moving point (0 to 18), or by targets the natal
+// point it reaches (0 to 46), else its moving point; -1 outside every block.
+int16_t Bloc(const EnregistrementDate& e, bool parCibles)
+{
+    if (parCibles) {
+        if (e.Cible() >= 0 && e.Cible() <= 46) return e.Cible();
+        return e.Mobile() >= 0 && e.Mobile() <= 46 ? e.Mobile() : int16_t(-1);
+    }
+    return e.Mobile() >= 0 && e.Mobile() <= 18 ? e.Mobile() : int16_t(-1);
+}
+
+// The colour of an occurrence: a station or special event of a point in the point's colour, an
+// ingress in its sign's or house's, any other in its value's (the aspect's colour).
+int32_t CouleurOccurrence(const EnregistrementDate& e)
+{
+    const int16_t code = e.evenement;
+    AspectCourant = code;
+    if (code == 8 || code == 9 || code == 16 || code == 19 || code == 24) AngleAspectCourant = e.valeur;
+    if (code >= 92 && code <= 111) return GestionCouleurs::CouleurPoint(e.Mobile());
+    if (code >= -34 && code <= -11) return DAT1::NomCodeEvenement(false, code).Couleur;
+    return DAT1::CouleurValeurEvenement(e);
+}
+
 // The rows in date order of their first record; grouped, in blocks by moving point from 18 down
-// to 0 (other moving points are left out). `blocs` receives the index of the first row of each
-// non-empty block.
-std::vector<Ligne> Lignes(const std::vector<EnregistrementDate>& enregistrements, bool grouper, std::vector<size_t>& blocs)
+// to 0 (other moving points are left out), or by target from 0 up to 46. `blocs` receives the
+// index of the first row of each non-empty block.
+std::vector<Ligne> Lignes(const std::vector<EnregistrementDate>& enregistrements, bool grouper, bool parCibles,
+                          std::vector<size_t>& blocs)
 {
     std::vector<const EnregistrementDate*> tries;
     tries.reserve(enregistrements.size());
     for (const EnregistrementDate& e : enregistrements)
-        if (e.Mobile() != kMobileIgnore && (!grouper || (e.Mobile() >= 0 && e.Mobile() <= 18))) tries.push_back(&e);
+        if (e.Mobile() != kMobileIgnore && (!grouper || Bloc(e, parCibles) >= 0)) tries.push_back(&e);
     std::stable_sort(tries.begin(), tries.end(), [](auto* a, auto* b) { return a->date1 < b->date1; });
     std::vector<Ligne> lignes;
     for (const EnregistrementDate* e : tries) {
@@ -70,12 +96,12 @@ std::vector<Ligne> Lignes(const std::vector<EnregistrementDate>& enregistrements
         if (!lignes.empty()) blocs.push_back(0);
         return lignes;
     }
-    std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) {
-        return a.occurrences.front()->Mobile() > b.occurrences.front()->Mobile();
+    const auto bloc = [parCibles](const Ligne& l) { return Bloc(*l.occurrences.front(), parCibles); };
+    std::stable_sort(lignes.begin(), lignes.end(), [&](const Ligne& a, const Ligne& b) {
+        return parCibles ? bloc(a) < bloc(b) : bloc(a) > bloc(b);
     });
     for (size_t i = 0; i < lignes.size(); ++i)
-        if (i == 0 || lignes[i].occurrences.front()->Mobile() != lignes[i - 1].occurrences.front()->Mobile())
-            blocs.push_back(i);
+        if (i == 0 || bloc(lignes[i]) != bloc(lignes[i - 1])) blocs.push_back(i);
     return lignes;
 }
 
@@ -92,7 +118,7 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
     s.Font().Size = 10;
     const float h = float(std::abs(s.TextHeight(QStringLiteral("X"))));
     const float wX = float(std::abs(s.TextWidth(QStringLiteral("X"))));
-    const float m = 10;
+    const float m = 10 * o.echelle, mV = m * o.rapportVertical;
     ZoneGraphique z;
     if (o.zone) {
         z = *o.zone;
@@ -102,8 +128,9 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
         z.droite = z.gauche + s.ScaleWidth();
         z.bas = z.haut + s.ScaleHeight();
     }
-    const float yT = z.haut + m, yB = z.bas - m;
-    const float xL = z.gauche + m, xR = z.droite - m;
+    const float yT = z.haut + mV + (o.vueAgrandie ? 1.5f * mV : 0.0f);
+    const float yB = z.bas - mV - o.cadreHauteur - (o.imprimante && o.piedPage ? h : 0.0f);
+    const float xL = z.gauche + m, xR = z.droite - m - o.cadreLargeur;
     const float Lz = 0.1f * (xR - xL), Ls = xR - xL - Lz;
     const float y0 = yT + 1.5f * h;
     auto x = [&](double d) { return float(xL + Lz + Ls * (std::clamp(d, debut, fin) - debut) / duree); };
@@ -111,13 +138,13 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
     // Layout: each row placed at y, then y grows by a row; past the bottom the next row opens a
     // new page. A quarter row separates two non-empty blocks of moving points.
     std::vector<size_t> blocs;
-    std::vector<Ligne> lignes = Lignes(enregistrements, o.grouper, blocs);
+    std::vector<Ligne> lignes = Lignes(enregistrements, o.grouper, o.grouper && o.parCibles, blocs);
     {
         int page = 1;
         float y = y0;
         QString legende;
         for (size_t i = 0; i < lignes.size(); ++i) {
-            if (o.grouper && i > 0 && std::binary_search(blocs.begin(), blocs.end(), i)) y += 0.25f * h;
+            if (o.grouper && !o.parCibles && i > 0 && std::binary_search(blocs.begin(), blocs.end(), i)) y += 0.25f * h;
             const QString libelle = LegendeLigne(lignes[i], o);
             if (legende.isEmpty()) legende = libelle;
             lignes[i].page = page;
@@ -155,7 +182,7 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
     };
 
     float yFin = y0;
-    int pageCourante = 0;
+    int pageCourante = 0, pagesImprimees = 0;
     for (size_t i = 0; i < lignes.size(); ++i) {
         if (i % 50 == 0 && o.arret && o.arret()) {
             r.arrete = true;
@@ -166,6 +193,8 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
         if (o.imprimante && l.page != pageCourante) {
             if (pageCourante != 0) {
                 axe(yFin);
+                if (o.titrePage) o.titrePage();
+                ++pagesImprimees;
                 if (o.nouvellePage) o.nouvellePage();
             }
             pageCourante = l.page;
@@ -192,7 +221,7 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
                 xS -= wX / 4;
                 xE += wX / 4;
             }
-            const int32_t couleur = 0x800000;
+            const int32_t couleur = GR::CouleurPourImprimante(false, CouleurOccurrence(*occ));
             s.Line(xS, y + 0.1f * h, xE, y + 0.9f * h, Nuancer(couleur), GenreLigne::BoitePleine);
             s.Line(xS, y + 0.1f * h, xE, y + 0.9f * h, couleur, GenreLigne::Boite);
             const QString texte = DAT1::TexteValeurEvenement(*occ, 0);
@@ -207,8 +236,10 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
         yFin = y + h;
         ++r.lignes;
     }
-    // The time axis under the rows of the page (of the last page on the printer).
+    // The time axis under the rows of the page (of the last page on the printer); a printed result
+    // of one page gets its title block.
     axe(yFin);
+    if (o.imprimante && pagesImprimees == 0 && o.titrePage) o.titrePage();
     return r;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The graph of dates: the results of a date search as one row per event (a moving point, the
 // target it reaches and the kind of event), each occurrence a bar from its first to its last date
-// (a mark at its date for a single date) over a common time line, the row labels in a zone at the
+// (a mark at its date for a single date) in the colour of its event over a common time line, the row labels in a zone at the
 // left, the whole framed by the time axis of AxeTemps.h. Drawn on any drawing surface (the chart
 // window's picture, the printer, the recording surface of the tests) in the surface's current
 // scale. A long result is cut into pages: on screen one page is drawn, on the printer every page
@@ -49,6 +49,21 @@ struct OptionsGraphiqueDates {
     std::optional<ZoneGraphique> zone;
     int32_t couleurCadre = 0;      // the axis frames
     bool debutUnite = false;       // first graduation at the start of its unit
+    // The margins: 10 units times the chart scale (EchelleCarte), vertically times the surface's
+    // vertical ratio; the enlarged view starts one and a half vertical margins lower; the window's
+    // frame (surface units) is kept clear at the right and the bottom; a printed page with a
+    // personal footer keeps one more text height at the bottom.
+    float echelle = 1;
+    float rapportVertical = 1;
+    bool vueAgrandie = false;
+    float cadreLargeur = 0, cadreHauteur = 0;
+    bool piedPage = false;
+    // Grouped rows in blocks by the natal point reached (0 to 46, ascending) rather than by moving
+    // point; a row whose target is no chart point stays with its moving point. No gap between blocks.
+    bool parCibles = false;
+    // On the printer: writes the title block of the printed page, before each page break and on a
+    // result of one page.
+    std::function<void()> titrePage;
 };
 
 GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<EnregistrementDate>& enregistrements,

@@ -1,4 +1,5 @@
 #include "predictive/DialogueDates.h"
+#include "astro/PointsConfigurables.h"
 
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
@@ -254,7 +255,9 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
             CasePoint b;
             b.code = c;
             b.legende = GestionOptions::NomPoint(c);
-            b.actif = DAT1::LirePoint(OptStr[10], c) == DAT1::EtatPoint::Choisi;
+            // A point of body code 186 is never a natal target.
+            const int16_t corps = c >= 24 && c <= 46 ? TablePointsSupplementaires[size_t(c - 24)].Code : c;
+            b.actif = DAT1::LirePoint(OptStr[10], c) == DAT1::EtatPoint::Choisi && corps != 186;
             b.coche = b.actif && DAT1::LirePoint(OptStr[9], c) == DAT1::EtatPoint::Choisi;
             natals.push_back(b);
         }

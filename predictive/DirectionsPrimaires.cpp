@@ -407,6 +407,7 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
 
     DAT1::Enregistreur enregistreur(aspects, {false, false, false}, commande);
     enregistreur.limite = std::max<int32_t>(OptInt[107], 1);
+    enregistreur.fusionDeuxSens = sensChoisi == 2;
 
     int16_t dernierSignificateur = -1;
     const int premierPasse = sensChoisi == 2 ? 0 : sensChoisi;

@@ -3,6 +3,7 @@
 #include "predictive/DirectionsPrimaires.h"
 #include "predictive/TransitsProgramme.h"
 
+#include "astro/Aspects.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
@@ -14,6 +15,7 @@
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "core/FC.h"
 #include "core/Messages.h"
@@ -39,6 +41,19 @@ constexpr double kDegre = 0.017453292519943306;
 QString MarqueDirect() { return Ressources::Texte(1077); }
 QString MarqueRetrograde() { return Ressources::Texte(1078); }
 
+// The leading number of a label as a reader of numbers takes it: blanks skipped, a sign, digits and
+// a decimal point (0 when there is none).
+double NombreEnTete(const QString& libelle)
+{
+    const QString s = libelle.trimmed();
+    int n = 0;
+    if (n < s.size() && (s.at(n) == u'-' || s.at(n) == u'+')) ++n;
+    while (n < s.size() && (s.at(n).isDigit() || s.at(n) == u'.')) ++n;
+    bool ok = false;
+    const double v = s.left(n).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
 // A character of the date-search flag string, 1-based; a missing position counts as "0".
 bool Drapeau(int position)
 {
@@ -54,23 +69,67 @@ void Enregistreur::Enregistrer(const DX::Evenement& e)
 {
     if (abandon) return;
     QString libelle = e.libelle;
-    // "n+" names the label of aspect entry n.
-    if (libelle.endsWith(u'+')) {
-        const int entree = libelle.left(libelle.size() - 1).toInt();
-        libelle = entree >= 0 && size_t(entree) < m_aspects.size() ? m_aspects[size_t(entree)].libelle : QString();
-    }
     const bool pointCarte = e.cible >= 0 && e.cible <= 46;
     const bool entreeAspect = e.entreeAspect >= 0 && size_t(e.entreeAspect) < m_aspects.size();
-    if (pointCarte && entreeAspect) {
-        const int16_t code = m_aspects[size_t(e.entreeAspect)].code;
-        if ((code == 1 && m_ajoutes[0]) || (code == 4 && m_ajoutes[1]) || (code == 7 && m_ajoutes[2])) return;
+    if (e.genre == 2 && CommandePrecedente == 339) {
+        // The house passages of the rectification: one whole label, no filter.
+        libelle = Ressources::Texte(1819);
+    } else {
+        // "n+" names the label of aspect entry n.
+        if (libelle.endsWith(u'+')) {
+            const int entree = libelle.left(libelle.size() - 1).toInt();
+            libelle = entree >= 0 && size_t(entree) < m_aspects.size() ? m_aspects[size_t(entree)].libelle : QString();
+        }
+        if (pointCarte && entreeAspect) {
+            const int16_t code = m_aspects[size_t(e.entreeAspect)].code;
+            if ((code == 1 && m_ajoutes[0]) || (code == 4 && m_ajoutes[1]) || (code == 7 && m_ajoutes[2])) return;
+        }
+        // A label naming an angle above 90 degrees is dropped for a pair that the charts' aspects take.
+        if (std::abs(NombreEnTete(libelle)) > 90 &&
+            ASP::EstPaireAspectable(SlotsAspects[0], e.cible, SlotsAspects[1], e.mobile))
+            return;
+    }
+    // The primary directions asked in both senses: a conjunction or an opposition found again by the
+    // converse pass at the date of the direct one, between the same two points, is one event, of the
+    // command of both senses.
+    if ((m_commande == 112 || m_commande == 524) && fusionDeuxSens && OptInt[46] == 0 && entreeAspect) {
+        const float angle = m_aspects[size_t(e.entreeAspect)].angle;
+        if (angle == 0 || std::abs(angle) == 180) {
+            const float valeurAngle = float(FC::Normaliser360(angle));
+            const double date = DateDeTempsDirige(m_commande, e.jour);
+            for (EnregistrementDate& r : enregistrements) {
+                const bool paire = (r.Cible() == e.cible && r.Mobile() == e.mobile) ||
+                                   (r.Cible() == e.mobile && r.Mobile() == e.cible);
+                if ((r.commande == 110 || r.commande == 525) && r.valeur == valeurAngle && paire &&
+                    std::abs(r.date1 - date) <= 0.001) {
+                    r.commande = m_commande;
+                    return;
+                }
+            }
+        }
     }
     EnregistrementDate r;
     r.evenement = e.evenement;
     float valeur = 0, second = e.second;
     const QString marques = MarqueDirect() + MarqueRetrograde();
     const QChar dernier = libelle.isEmpty() ? QChar() : libelle.back();
-    if (!libelle.isEmpty() && (marques.contains(dernier) || dernier.isLetter())) {
+    if (dernier == u'\u00A4') {
+        valeur = 0;
+    } else if (dernier == u'#') {
+        // The angle the caller named for the current aspect.
+        libelle.chop(1);
+        valeur = AngleAspectCourant;
+    } else if (dernier == u'-') {
+        // A motion event, or the angle of the current aspect as the options name it.
+        libelle.chop(1);
+        if (!libelle.isEmpty() && marques.contains(libelle.back())) {
+            valeur = second = kSansValeurDate;
+        } else {
+            int16_t drapeaux = 16;
+            GestionOptions::TexteAspect(drapeaux);
+            valeur = AngleAspectCourant;
+        }
+    } else if (!libelle.isEmpty() && (marques.contains(dernier) || dernier.isLetter())) {
         valeur = second = kSansValeurDate;
     } else if (entreeAspect && pointCarte) {
         valeur = m_aspects[size_t(e.entreeAspect)].angle;
@@ -290,9 +349,12 @@ bool EstRechercheConstruite(int16_t commande)
     return AS::DansClasseCommande("recherche-construite", commande);
 }
 
+FonctionAvanceCibles AvanceCiblesEtude;
+
 PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects, int mode, int16_t slotOrbeA,
-                                          int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes)
+                                          int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes, int16_t mobile)
 {
+    const bool avance = mobile >= 0 && AvanceCiblesEtude;
     PreparationCibles prep;
     // Natal points: chosen at level 2 in the natal choice string ("2", "3" or "4"; a search from
     // a chart marks its one point "3"), with a position.
@@ -309,6 +371,11 @@ PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects,
         for (PointNatal& n : prep.natals)
             for (const AspectRecherche& a : prep.aspects) {
                 AspectCourant = a.code;
+                if (avance) {
+                    const double e = AvanceCiblesEtude(commande, mobile, n.code, a.code);
+                    n.orbes.push_back(e > 0 ? e : 0.0001);
+                    continue;
+                }
                 // An aspect whose own orb is 0 is given the orb of 1 for the time of the pair's
                 // orb, and keeps 0 afterwards.
                 const float propre = GestionOptions::GetOrbeAspect(a.code);
@@ -386,16 +453,8 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
             p.mobiles.push_back(q);
 
     static const D2::TableStations table = D2::TableStations::Lire(DossierProgramme + QStringLiteral("EpAsp2B.dat"));
-    Chasse chasse(p, cibles, aspects, natals,
-                  [](int16_t point, double jour, double& longitude, double& vitesse) {
-                      SlotCourant = 2;
-                      AutresCalAstronomie::CalculerPointDirige(point, jour, longitude, vitesse);
-                  },
-                  &table);
     DAT1::Enregistreur enregistreur(aspects, ajoutes, commande);
     enregistreur.limite = std::max<int32_t>(OptInt[107], 1);
-    chasse.enregistrer = [&](const Evenement& e) { enregistreur.Enregistrer(e); };
-    chasse.arret = [&] { return enregistreur.abandon || (arret && arret()); };
     // What holds at the start of each moving point's scan: its state of motion, sign and natal
     // house, and the aspects it already forms within their orbs (whose entry lies before the
     // period), found by the aspect finder.
@@ -411,7 +470,7 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     if (p.entreesMaisons)
         for (int i = 0; i < 12; ++i) cuspesNatales.push_back(FC::Normaliser360(CuspesSlot[0][size_t(i)] / kDegre));
     const bool symbolique = AS::DansClasseCommande("recherche-symbolique", commande);
-    chasse.debutPoint = [&](int16_t point, double jour, double longitude, double vitesse, bool stations) {
+    const auto debutPoint = [&](int16_t point, double jour, double longitude, double vitesse, bool stations) {
         if (etats)
             for (const Evenement& e : DAT1::EvenementsAuDebut(point, jour, longitude, vitesse,
                                                                p.stations && stations && !symbolique,
@@ -422,12 +481,40 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
                                                                   DAT1::DateDeTempsDirige(commande, jour)))
                 enregistreur.Ajouter(r);
     };
-    chasse.Executer();
+    const auto chasser = [&](const ParametresChasse& pp, const Cibles& c, const std::vector<PointNatal>& n) {
+        Chasse chasse(pp, c, aspects, n,
+                      [](int16_t point, double jour, double& longitude, double& vitesse) {
+                          SlotCourant = 2;
+                          AutresCalAstronomie::CalculerPointDirige(point, jour, longitude, vitesse);
+                      },
+                      &table);
+        chasse.enregistrer = [&](const Evenement& e) { enregistreur.Enregistrer(e); };
+        chasse.arret = [&] { return enregistreur.abandon || (arret && arret()); };
+        chasse.debutPoint = debutPoint;
+        chasse.Executer();
+        resultat.compteurs.positions += chasse.compteurs.positions;
+        resultat.compteurs.affinages += chasse.compteurs.affinages;
+        resultat.compteurs.evenements += chasse.compteurs.evenements;
+    };
+    if (AvanceCiblesEtude) {
+        // A study's forecast: each moving point over its own targets, dated by the study's offsets
+        // (the aspect list is the same for every point).
+        for (const int16_t q : p.mobiles) {
+            if (enregistreur.abandon || (arret && arret())) break;
+            ParametresChasse seul = p;
+            seul.mobiles = {q};
+            const PreparationCibles propre = PreparerCiblesRecherche(
+                commande, DAT1::SlotAspectsRecherche(commande), DAT1::ModeCiblesCommande(commande), 0, 2,
+                p.entreesMaisons, p.entreesSignes, q);
+            chasser(seul, propre.cibles, propre.natals);
+        }
+    } else {
+        chasser(p, cibles, natals);
+    }
     // A search in directed time ends, in the calendar, at the end of its period (the dates of the
     // results and the periods still open at the end are read against it).
     if (DAT1::EnTempsDirige(commande))
         JourJulienSlot[2] = JourJulienSlot[1] + DAT1::DureeRecherche(commande, CommandePrecedente) * kAnneeTropique;
-    resultat.compteurs = chasse.compteurs;
     TerminerRecherche(resultat, enregistreur, chemin, arret && arret());
     return resultat;
 }

@@ -33,6 +33,9 @@ public:
     void Ajouter(const EnregistrementDate& r);
     std::vector<EnregistrementDate> enregistrements;
     int32_t limite = 4000;
+    // The primary directions asked in both senses: a conjunction or opposition of the converse pass
+    // at the date of the same pair's direct one rewrites that record's command instead.
+    bool fusionDeuxSens = false;
     bool abandon = false;
     bool afficherMalgreArret = false;
 
@@ -93,8 +96,18 @@ struct PreparationCibles {
     std::array<bool, 3> ajoutes{};
     Cibles cibles;
 };
+// With a moving point `mobile` and the study's approach offsets set (AvanceCiblesEtude), the
+// targets are laid out for that point alone, each pair's orb being its offset.
 PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects, int mode, int16_t slotOrbeA,
-                                          int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes);
+                                          int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes,
+                                          int16_t mobile = -1);
+
+// The approach offsets of an interpretation study's forecast searches: the degrees before the exact
+// aspect at which the study dates an event of a moving point to a natal point (0: its exact date).
+// Set by the study for the time of its own searches (empty otherwise): each moving point is then
+// chased over targets laid out for it alone, the orb of each pair being its offset.
+using FonctionAvanceCibles = std::function<float(int16_t commande, int16_t mobile, int16_t natal, int16_t aspect)>;
+extern FonctionAvanceCibles AvanceCiblesEtude;
 
 // Runs the date search of `commande` over the natal chart of slot 0 from the date of slot 1, with
 // the option slots of the date searches, and writes the results file `chemin` (sorted by date).

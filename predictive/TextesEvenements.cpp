@@ -132,6 +132,28 @@ QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats)
     }
 }
 
+int32_t CouleurValeurEvenement(const EnregistrementDate& e)
+{
+    const int16_t code = e.evenement, cible = e.Cible();
+    int32_t couleur = OptCouleur[245];
+    if (Parmi(code, {8, 9, 16, 19, 24}) || code == 98 || code == 99 || (code >= 102 && code <= 111) ||
+        EstEntree(cible) || cible == -59) {
+        // The value, the stations and the ingresses: the colour of the table's values.
+    } else if (cible >= 0 && cible <= 46) {
+        AspectCourant = code;
+        int16_t famille = (code >= 25 && code <= 30) || (code >= 42 && code <= 49) ? 33 : 8;
+        couleur = GestionOptions::TexteAspect(famille).Couleur;
+    } else if (Eclipse::EstCodeEclipse(code)) {
+        couleur = NomCodeEvenement(false, code).Couleur;
+    } else {
+        bool g = false;
+        int16_t c = cible;
+        couleur = GestionOptions::NomEvenementRecherche(g, c).Couleur;
+    }
+    if (OptInt2[2] == 1 && (e.Genre() == 5 || e.Genre() == 6)) couleur = OptCouleur[238];
+    return couleur;
+}
+
 QString TexteDatesRtf(const QString& dates)
 {
     const QStringList n = dates.split(u'|');

@@ -26,6 +26,11 @@ QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier
 // by the motion mark of the kind ("~" separating, "+" applying, "/" passing) outside the list
 // kinds 1 and 6; empty for stations.
 QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats);
+// The colour of the value of a result: the aspect's colour for an aspect to a chart point, the
+// special event's for the other targets, else the colour of the table's values (OptCouleur 245);
+// the colour of the separating kinds (OptCouleur 238) when OptInt2(2) is 1. Sets AspectCourant to
+// the aspect's code.
+int32_t CouleurValeurEvenement(const EnregistrementDate& e);
 // "the <date>" for a single day, "from <date> to <date>" for a period; `dates` holds pairs of
 // day numbers separated by "|" (a "," in a number is read as "."); entries joined by "\par ".
 QString TexteDatesRtf(const QString& dates);

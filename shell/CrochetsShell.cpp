@@ -254,13 +254,14 @@ void DeclarerShell()
         CROCHET(t, OrientationImprimante, "1");
     }
     {
-        Declaration<ServicesPaletteType, 6> t("ServicesPaletteType", "ServicesPalette", ServicesPalette);
+        Declaration<ServicesPaletteType, 7> t("ServicesPaletteType", "ServicesPalette", ServicesPalette);
         CROCHET(t, ChoisirPalette, "false (the other one)");
         CROCHET(t, ConstruirePalette, "nothing");
         CROCHET(t, MontrerPalette, "nothing");
         CROCHET(t, AppliquerTamponPalette, "nothing");
         CROCHET(t, AfficherDonneesPalette, "nothing");
         CROCHET(t, AvanceTempsSphere, "nothing");
+        CROCHET(t, MemoriserPasAvance, "nothing: the graph of dates leaves the time advance");
     }
     {
         Declaration<TableCommandes::ServicesTable, 4> t("TableCommandes::ServicesTable", "TableCommandes::Services",

@@ -75,6 +75,9 @@ struct ServicesPaletteType {
     // The local sphere's start: the time stepping switched off and its step box disabled, the
     // step " 15" in degrees ("°"), shown in the palette. Default: nothing.
     std::function<void(const QString& pas, const QString& unite)> AvanceTempsSphere;
+    // The graph of dates: its span in days becomes the remembered time-advance step, shown in the
+    // palette. Default: nothing.
+    std::function<void(const QString& pas)> MemoriserPasAvance;
 };
 inline ServicesPaletteType ServicesPalette;
 

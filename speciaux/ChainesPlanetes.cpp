@@ -26,16 +26,6 @@ namespace {
 
 int Arrondi(double x) { return int(std::lround(x)); }
 
-// The points the figure may show: the planets, with the asteroids (OptInt(289) = 1) or every
-// point (2), always among the points selected for display in the slot.
-bool EstPointAffiche(int16_t slot, int16_t p)
-{
-    if (!FC::PointSelectionne(false, slot, p, 1)) return false;
-    if (p <= 9) return true;
-    if (OptInt[289] == 2) return true;
-    return OptInt[289] == 1 && I8::EstAsteroide(p);
-}
-
 I8::Paire MaitresDe(double longitude) { return I8::MaitresDuSigne(27, I8::kSansSigne, longitude); }
 
 // ---- The tree -----------------------------------------------------------------------------------
@@ -345,7 +335,7 @@ void AfficherFigureChaines()
         std::array<bool, 47> affiches{};
         MaitresPoints maitres;
         for (int16_t p = 0; p <= 46; ++p) {
-            affiches[size_t(p)] = EstPointAffiche(slot, p);
+            affiches[size_t(p)] = I8::EstPointAffiche(slot, p);
             if (!affiches[size_t(p)]) continue;
             const I8::Paire m = MaitresDe(LongitudePoint[size_t(slot)][size_t(p)]);
             for (int16_t r : {m.premier, m.second})

@@ -89,8 +89,9 @@ TypCelluleTableau Entete(const QString& texte, bool propre)
     return c;
 }
 
-// The headings of the dignity kinds, from column 1 of the current row.
-void EnteteDignites()
+// The headings of the dignity kinds, from column 1 of the current row; `limitesTermes`: the Almuten
+// table, whose term column is followed under start code 105 by the term's limits.
+void EnteteDignites(bool limitesTermes = false)
 {
     static constexpr const char* kFois[3] = {" x 1", " x 3", " x 2"};
     const int16_t methode = OptInt[112] >= 0 && OptInt[112] <= 2 ? OptInt[112] : int16_t(1);
@@ -99,6 +100,8 @@ void EnteteDignites()
     TexteCellule(Ressources::Texte(I8::TexteDignite(1)));
     TexteCellule(Ressources::Texte(3229) + QString::fromLatin1(kFois[methode]));
     TexteCellule(Ressources::Texte(3233));
+    // Start code 105: the term's limits get a column of their own, under the term's heading too.
+    if (limitesTermes && CodeDemarrage == 105) TexteCellule(Ressources::Texte(3233));
     TexteCellule(Ressources::Texte(3232));
 }
 
@@ -352,14 +355,14 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
 void AlmutenFiguris()
 {
     const QString separateur = QStringLiteral(", ");
-    CadreRapport cadre(true, 7, true, true);
+    CadreRapport cadre(true, int16_t(CodeDemarrage == 105 ? 8 : 7), true, true);
     if (!cadre.Ecrit()) return;
     const int16_t s = SlotCourant;
     // The title over the names, then the dignity headings.
     LigneTableau = LigneBaseTableau;
     ColonneTableau = 0;
     AjouterCellule(GestionGrille::FaireCelluleSoulignee(TexteJourNuit(), OptCouleur[246]));
-    EnteteDignites();
+    EnteteDignites(true);
     // The totals and the almutens of the houses, without writing.
     const int16_t ligneTitre = LigneBaseTableau;
     ResultatDignites totaux;
@@ -370,7 +373,7 @@ void AlmutenFiguris()
         LigneBaseTableau = base;
     }
     LigneTableau = ligneTitre;
-    ColonneTableau = 6;
+    ColonneTableau = int16_t(CodeDemarrage == 105 ? 7 : 6);
     TexteCellule(Ressources::Texte(3226));
     FinLigne();
 
@@ -418,6 +421,12 @@ void AlmutenFiguris()
                 ecrits.push_back(m);
             }
             LigneRapport(noms.join(separateur));
+            if (d == 3 && CodeDemarrage == 105) {
+                // The limits of the term, in degrees of the zodiac.
+                int32_t debut = 0, fin = 0;
+                I8::MaitreDuTerme(true, it.x, OptInt[64], debut, fin);
+                LigneRapport(QString::number(debut) + u'-' + QString::number(fin));
+            }
         }
         // The last column: a planet's total, a house's almutens.
         if (it.point >= 0 && it.point <= 6) {

@@ -185,9 +185,9 @@ ResultatFigure ClasserFigure(const std::vector<PointAnneau>& entree, bool echang
     return r;
 }
 
-ResultatFigure FigureDuSlot(int16_t slot)
+ResultatFigure FigureDuSlot(int16_t slot, bool echanger)
 {
-    return ClasserFigure(OrdreAnneau(slot), true);
+    return ClasserFigure(OrdreAnneau(slot), echanger);
 }
 
 QString LegendeFigure(int16_t slot)

@@ -43,8 +43,9 @@ std::vector<PointAnneau> OrdreAnneau(int16_t slot);
 // Classes an order; `echanger` exchanges its two ends before they are named (the callers that show
 // the pattern set it). The text names every figure found.
 ResultatFigure ClasserFigure(const std::vector<PointAnneau>& ordre, bool echanger);
-// The pattern of a slot (the chart caption and command 326).
-ResultatFigure FigureDuSlot(int16_t slot);
+// The pattern of a slot: with its ends exchanged for the chart caption and command 326, as they
+// are in ring order for the dominant scoring (`echanger` false).
+ResultatFigure FigureDuSlot(int16_t slot, bool echanger = true);
 // The caption of a chart window: the pattern's text up to its first line break (all of it under
 // start code 159).
 QString LegendeFigure(int16_t slot);

@@ -171,8 +171,9 @@ void CalculLossand::Calculer()
         longitudes[size_t(p)] = l == kSansValeur ? kSansValeur : FC::Normaliser360(l / kDegreLossand);
     }
     Rangee(0, true);
-    // 3. The planetary pattern.
-    const Figure::ResultatFigure figure = Figure::FigureDuSlot(slot);
+    // 3. The planetary pattern, its ends as they stand in ring order (not exchanged as the caption
+    // names them).
+    const Figure::ResultatFigure figure = Figure::FigureDuSlot(slot, false);
     Ajouter(figure.tete, 1.0f);
     Ajouter(figure.queue, 0.75f);
     Ajouter(figure.sauf, 0.5f);

@@ -106,6 +106,47 @@ bool PointDependDeHeure(bool drapeau, int16_t point)
     return TypeDependDeHeure(point, false);
 }
 
+bool EstPointAffiche(int16_t slot, int16_t point)
+{
+    const bool classe = EstPlanete(point) || (OptInt[289] == 1 && EstAsteroide(point)) || OptInt[289] == 2;
+    return classe && FC::PointSelectionne(false, slot, point, 1);
+}
+
+bool EstAngleOuPointAngulaire(int16_t point)
+{
+    if (EstAngle(point)) return true;
+    if (CodeDemarrage != 144 || point <= 18 || point > 46) return false;
+    const int16_t c = CodeReel(point);
+    return c == 98 || c == 99;
+}
+
+bool AnglesAffiches(int16_t slot, int16_t niveau)
+{
+    if (CodeDemarrage == 144) return true;
+    for (int16_t p = 19; p <= 22; ++p)
+        if (FC::PointSelectionne(false, slot, p, niveau)) return true;
+    return false;
+}
+
+bool PointsHorairesAffiches(int16_t slot, int16_t niveau)
+{
+    for (int16_t p : {16, 33, 32, 34, 35, 36})
+        if (FC::PointSelectionne(false, slot, p, niveau)) return true;
+    for (int16_t p = 24; p <= 46; ++p)
+        if (FC::PointSelectionne(false, slot, p, niveau) && PointDependDeHeure(false, p)) return true;
+    return false;
+}
+
+bool PointDisponibleCarteGeo(int16_t point)
+{
+    if (point >= 0 && point <= 18) return point != 17 && !TypeDependDeHeure(point, false);
+    if (point < 24 || point > 46) return false;
+    const PointSupplementaire& r = TablePointsSupplementaires[size_t(point - 24)];
+    // A hypothetical planet: a catalogue body 71 to 78, or a configured point of the last eight.
+    const bool hypothetique = (r.Type == -17 && r.Code >= 71 && r.Code <= 78) || (r.Type == -12 && point >= 39);
+    return r.Code == 186 || hypothetique || r.Type == -5;
+}
+
 // ---- Lunar mansions and days ----
 
 namespace {

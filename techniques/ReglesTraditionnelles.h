@@ -113,6 +113,20 @@ bool EstMaisonAngulaire(int16_t maison);
 bool EstAsteroide(int16_t p);
 bool TypeDependDeHeure(int16_t point, bool drapeau);
 bool PointDependDeHeure(bool drapeau, int16_t point);
+// The point belongs in a list of the slot: a planet, an asteroid while OptInt(289) is 1, any point
+// while it is 2; and shown in the slot (level mode 1).
+bool EstPointAffiche(int16_t slot, int16_t point);
+// An angle; under start code 144 also a point above 18 whose body code is 98 or 99.
+bool EstAngleOuPointAngulaire(int16_t point);
+// One of the angles is shown in the slot at the level mode (always under start code 144).
+bool AnglesAffiches(int16_t slot, int16_t niveau);
+// A point shown in the slot at the level mode depends on the birth time: the Part of Fortune and
+// the points 32 to 36, or an extra point built on the time.
+bool PointsHorairesAffiches(int16_t slot, int16_t niveau);
+// The astro-geography maps can draw the point: 0 to 18 but the vernal point when its position does
+// not depend on the birth time; an extra point of body code 186, a hypothetical planet, or an
+// asteroid read from a file (type -5).
+bool PointDisponibleCarteGeo(int16_t point);
 
 // ---- Lunar mansions and lunar days ------------------------------------------------------------
 double FinMaisonLunaire(int16_t division);

@@ -20,6 +20,9 @@ namespace {
 constexpr const char* kMaitresPrimaires = "5432134A6789";
 constexpr const char* kMaitresSecondaires = "000000050076";
 constexpr double kEcartAmas = 0.226892802759263;   // 13 degrees
+// A separation equal to an orb counts for that orb: the single-precision measure of an exact
+// 2 degrees reads 2.0000052, so the bounds are compared within a tenth of a thousandth of a degree.
+constexpr float kToleranceOrbe = 1e-4f;
 
 // Separation of a point from a reference (single precision): v in units of 30 degrees (0 to 6),
 // g the nearest multiple, orbe the distance to it in degrees.
@@ -68,9 +71,9 @@ void ZvNatal::AjouterSiConjonction(int16_t planete, double longitude, int16_t or
     const Separation s = Separer(PositionsCreees().getLongi(planete), longitude);
     if (s.g != 0) return;
     const float ecart = s.v * 30.0f;
-    if (ecart <= orbe1) Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids1);
-    else if (ecart <= orbe2) Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids2);
-    else if (ecart <= orbe3) Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids3);
+    if (ecart <= float(orbe1) + kToleranceOrbe) Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids1);
+    else if (ecart <= float(orbe2) + kToleranceOrbe) Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids2);
+    else if (orbe3 != 0 && ecart <= float(orbe3) + kToleranceOrbe) Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids3);
 }
 
 void ZvNatal::AjouterAspectsMajeurs(int16_t point, int16_t orbe1, int16_t poids1, int16_t orbe2, int16_t poids2)
@@ -80,8 +83,8 @@ void ZvNatal::AjouterAspectsMajeurs(int16_t point, int16_t orbe1, int16_t poids1
         if (i == point) continue;
         const Separation s = Separer(p.getLongi(i), p.getLongi(point));
         if (!Vb::Parmi(s.g, {0, 2, 3, 4, 6})) continue;
-        if (s.orbe <= orbe1) Forces[size_t(i)] = int16_t(Forces[size_t(i)] + poids1);
-        else if (s.orbe <= orbe2 && s.g != 2) Forces[size_t(i)] = int16_t(Forces[size_t(i)] + poids2);
+        if (s.orbe <= float(orbe1) + kToleranceOrbe) Forces[size_t(i)] = int16_t(Forces[size_t(i)] + poids1);
+        else if (s.orbe <= float(orbe2) + kToleranceOrbe && s.g != 2) Forces[size_t(i)] = int16_t(Forces[size_t(i)] + poids2);
     }
 }
 
@@ -217,7 +220,9 @@ void ZvNatal::ZVDominante(const QString& sexe)
         const int16_t r = QuelPlaneteEnDomicile(-1, signe);
         int longueur = 1;
         for (size_t k = 1; k < l.size(); ++k) {
-            if (l[k] - l[k - 1] < kEcartAmas) {
+            // A gap of exactly 13 degrees breaks the run (the sum of rounded radians reads it a
+            // hair below).
+            if (l[k] - l[k - 1] < kEcartAmas - 1e-9) {
                 ++longueur;
             } else {
                 if (longueur >= 3) ajouter(r, 2 * longueur);
@@ -233,12 +238,12 @@ void ZvNatal::ZVDominante(const QString& sexe)
         for (int16_t j = int16_t(i + 1); j <= 9; ++j) {
             const Separation s = Separer(p.getLongi(i), p.getLongi(j));
             if (!Vb::Parmi(s.g, {0, 2, 3, 4, 6})) continue;
-            if (s.orbe <= 1.0f) {
+            if (s.orbe <= 1.0f + kToleranceOrbe) {
                 ajouter(j, 3);
                 ajouter(i, 3);
             }
             const float orbe = s.g == 0 || s.g == 6 ? 12.0f : s.g == 2 ? 4.0f : s.g == 3 ? 7.0f : 8.0f;
-            if (s.orbe <= orbe) {
+            if (s.orbe <= orbe + kToleranceOrbe) {
                 ajouter(j, 1);
                 ajouter(i, 1);
             }

@@ -3,7 +3,9 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
+#include "core/LigneCommande.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/Messages.h"
@@ -158,10 +160,17 @@ void Executer(int16_t& mode, ScriptOuvert& s)
                 SC2::RequeteTexte = ligne.mid(1, deuxPoints);
             s.condition = SC2::EvaluerRequete(SC2::RequeteTexte);
             if (rangee) FORCES::FinLigneTableauScript();
+            // The trace mode shows each condition with what it gave.
+            if (CodeDemarrage == 3)
+                Messages::Afficher((s.condition != 0 ? QStringLiteral("TRUE:") : QStringLiteral("FALSE:")) + ligne);
         } else if (c == u'\u00BB' || c == u'\u00AF') {
             s.condition = Vrai;
         } else if (c == u'#' && (s.condition != 0 || SC2::ModeSelectionEtendue)) {
             CommandeScript = ligne.mid(2, 3);
+            // The busy window names the command being run.
+            if (ServicesDialogues.MettreAJourAttente)
+                ServicesDialogues.MettreAJourAttente(QString(), Ressources::Texte(1427) + QStringLiteral(" : ") + CommandeScript,
+                                                     -1.0);
             if (SC2::SautScript != 1) {
                 const int16_t statut = ExecuterCommande();
                 if (statut == -1) Messages::Afficher(Ressources::Texte(1609), ligne);

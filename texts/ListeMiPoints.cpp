@@ -4,6 +4,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
@@ -11,6 +12,7 @@
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 #include "techniques/Uranien.h"
 #include "texts/Abreviations.h"
 #include "texts/RecherchesModules.h"
@@ -72,6 +74,11 @@ int ListerMiPoints(const DemandeMiPoints& d)
 {
     const int largeur = std::max<int>(1, d.largeur);
     const int n = int(d.liste.size()) / largeur;
+    // Start code 393: the listing's glyphs in the combined symbol font.
+    if (CodeDemarrage == 393) {
+        OptionsVoisins::DefinirFichiers(110, QStringLiteral("Velmor11"));
+        GestionFontes::InitFonteSymboles();
+    }
     // The text language chosen, or the interface's while none is.
     LangueTextes = LangueTextesChoisie != 0 ? LangueTextesChoisie : LangueCourante;
     GestionShowTextes::InitAbreviations(LangueTextes);

@@ -20,6 +20,7 @@
 #include "core/LangueTextes.h"
 #include "core/Commandes.h"
 #include "drawing/DessinAspects.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "core/FC.h"
 #include "core/DialoguesCommuns.h"
@@ -43,10 +44,13 @@
 #include "options/ListesPoints.h"
 #include "options/MemoMenu.h"
 #include "shell/FichiersReglages.h"
+#include "shell/RequetesDessin.h"
+#include "shell/SequenceDemarrage.h"
 #include "texts/CodesScript.h"
 #include "texts/ConstructionNatale.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
+#include "texts/EtudeKarmique.h"
 #include "texts/FichierTexteTransits.h"
 #include "texts/GenerationScript.h"
 #include "texts/LecteurScript.h"
@@ -331,6 +335,18 @@ void DessinerGraphique(const std::vector<EnregistrementDate>& enregistrements)
     if (z.droite > z.gauche && z.bas > z.haut) o.zone = TT::ZoneGraphique{z.gauche, z.haut, z.droite, z.bas};
     o.couleurCadre = OptCouleur[180];
     o.debutUnite = OptInt[277] == 1;
+    // The margins at the chart's scale of the surface.
+    const float echelle = float(AS::RapportHauteurLargeur() * GestionCarte::GetEchelleSurface());
+    o.echelle = echelle > 0 ? echelle : 1.0f;
+    o.rapportVertical = RapportVertical[0] > 0 ? RapportVertical[0] : 1.0f;
+    o.vueAgrandie = ModeAffichage == -1;
+    o.piedPage = !OptStr[0].isEmpty();
+    // Under start code 247 the blocks are the natal points reached.
+    o.parCibles = CodeDemarrage == 247;
+    if (imprimante) o.titrePage = [] { TI::AfficherTitreCarte(CommandeCarte); };
+    // The palette's time advance takes the span of the graph, in whole days.
+    if (ServicesPalette.MemoriserPasAvance)
+        ServicesPalette.MemoriserPasAvance(QString::number(std::llround(o.fin - o.debut)));
     const TT::GraphiqueDatesResultat r = TT::GraphiqueDates(*s, enregistrements, o);
     if (r.arrete) qCInfo(lcRecherches) << "graph of dates stopped after" << r.lignes << "rows";
     if (imprimante) return;
@@ -430,6 +446,8 @@ void Afficher()
     // transit texts, "Display of the table" for the lists and tables. It is closed whatever the
     // display does (a stop request ends the display where it is).
     const bool texte = SortieRecherche == 5 || SortieRecherche == 7 || AS::EstTexteDatesTransits(CommandePrecedente);
+    // A script's dated text (35) is written under the orb rules of a dated technique.
+    if (CommandePrecedente == 35) RechercheDatesActive = true;
     AS::GestionAttente(-2, true);
     if (ServicesDialogues.MettreAJourAttente)
         ServicesDialogues.MettreAJourAttente(Ressources::Texte(texte ? 1278 : 4987), QString(), 0.0);
@@ -614,12 +632,15 @@ void LancerRechercheTexte(int16_t commande)
 }
 
 // The forecast searches of the karmic study (529 progressions, 530 directions): the options the
-// study set stay; the events go to the study's document in its module (display kind 7), the
+// study set stay; each event is dated at the study's approach offset before exactness; the events go to the study's document in its module (display kind 7), the
 // progressions' date-search flags preset first. The display kind and the key route come back.
 void RechercherDatesEtude(int16_t commande)
 {
     const Restaurer<int16_t> sortie(SortieRecherche), mode(ModeAffichage);
     const Restaurer<bool> document(SC::ClefsVersDocument);
+    // The study dates its events some degrees before exactness (entry targets at those offsets).
+    const Restaurer<DX::FonctionAvanceCibles> avance(DX::AvanceCiblesEtude);
+    DX::AvanceCiblesEtude = &Pellador::AvanceAspectRecherche;
     if (commande == 529) D2::PreselectionnerRecherche(OptStr[30], QStringLiteral("1"));
     SortieRecherche = 7;
     ModeAffichage = 16;

@@ -182,6 +182,10 @@ void Installer()
     ServicesPalette.MontrerPalette = [](bool onglets) { Montrer(onglets); };
     ServicesPalette.AppliquerTamponPalette = [] { return GestionRevaru::RepartirDateSaisie(); };
     ServicesPalette.AfficherDonneesPalette = [](int16_t ligne, int16_t slot) { GestionRevaru::AfficherDonneesPalette(ligne, slot); };
+    ServicesPalette.MemoriserPasAvance = [](const QString& pas) {
+        MemoAvanceTemps.Pas = pas.left(8).leftJustified(8, u' ');
+        GestionRevaru::MemoriserAvanceTemps(true);
+    };
     ServicesPalette.AvanceTempsSphere = [](const QString& pas, const QString& unite) {
         MemoAvanceTemps.CaseCochee = false;
         Palette.ChkAvceTpsCoche = false;

@@ -6,7 +6,12 @@
 // 25 and the section layout (OptInt2(0..49), then OptInt2(80..109)); the fixture sections are
 // made here with values chosen to show where each one lands.
 #include "common/UtilisateurOptions.h"
+#include "core/Commandes.h"
 #include "core/LigneCommande.h"
+#include "core/Restaurer.h"
+#include "drawing/ZonesClic.h"
+#include "shell/Attente.h"
+#include "shell/FichiersReglages.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/Ecoles.h"
@@ -372,6 +377,55 @@ TEST_F(Ecole, TheUranianSchoolSetsItsDialAndItsHypotheticalPlanets)
     OptInt[145] = 2;
     ASSERT_TRUE(Ecoles::AppliquerEcole(19));
     EXPECT_EQ(OptInt[145], 2);
+}
+
+// The Uranian school brings the dial pointer of the current level back to rest on the 0 mark;
+// another school leaves it where the user turned it.
+TEST_F(Ecole, TheUranianSchoolRestsThePointerOfTheCurrentLevel)
+{
+    EcrireConfig2(Config2({{QStringLiteral("DIRUZUZE"), Valeurs(1, 80)},
+                           {QStringLiteral("URANIAN"), Valeurs(201, 80)},
+                           {QStringLiteral("HUMANISTE"), Valeurs(301, 80)}}));
+    CodeDemarrage = 0;
+    const Restaurer<int16_t> niveau(NiveauCourant);
+    const auto angles = Visual::ZonesClic.angleCadran;
+    NiveauCourant = 2;
+    Visual::ZonesClic.angleCadran = {0.5f, 0.5f, 0.5f, 0.5f};
+    ASSERT_TRUE(Ecoles::AppliquerEcole(5));
+    EXPECT_FLOAT_EQ(Visual::ZonesClic.angleCadran[2], 0.5f);
+    ASSERT_TRUE(Ecoles::AppliquerEcole(19));
+    EXPECT_FLOAT_EQ(Visual::ZonesClic.angleCadran[2], float(-3.141592653589793 / 2));
+    EXPECT_FLOAT_EQ(Visual::ZonesClic.angleCadran[1], 0.5f);
+    Visual::ZonesClic.angleCadran = angles;
+}
+
+// A school that changes the divisional-chart frame kind writes it to the file settings and has the
+// palette rebuild its frames; a school that keeps it leaves the palette alone.
+TEST_F(Ecole, ANewDivisionalFrameKindRefreshesThePalette)
+{
+    EcrireConfig2(Config2({{QStringLiteral("DIRUZUZE"), Valeurs(1, 80)},
+                           {QStringLiteral("HEINDEL"), Valeurs(101, 80)},
+                           {QStringLiteral("HUMANISTE"), Valeurs(301, 80)}}));
+    CodeDemarrage = 0;
+    const Restaurer<QString> fichier(Fichiers[82]);
+    const auto garde = Attente::Services.RafraichirPalette;
+    int rafraichie = 0;
+    Attente::Services.RafraichirPalette = [&](int16_t) { ++rafraichie; };
+    const struct {
+        const char* avant;
+        int16_t ecole;
+        const char* apres;
+        int rafraichissements;
+    } cas[] = {{"0", 9, "1", 1}, {"1", 10, "1", 0}, {"0", 5, "0", 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "school " << c.ecole << " from kind " << c.avant);
+        Fichiers[82] = QString::fromLatin1(c.avant);
+        rafraichie = 0;
+        ASSERT_TRUE(Ecoles::AppliquerEcole(c.ecole));
+        EXPECT_EQ(Fichiers[82].trimmed(), QString::fromLatin1(c.apres));
+        EXPECT_EQ(rafraichie, c.rafraichissements);
+    }
+    Attente::Services.RafraichirPalette = garde;
 }
 
 TEST_F(Ecole, TheZodiacVariantsOfTwentyTwoMarkTheirSignsAndTitles)

@@ -10,10 +10,12 @@
 #include "core/FC.h"
 #include "core/GestionDate.h"
 #include "drawing/AxeTemps.h"
+#include "drawing/GestionCouleurs.h"
 #include "drawing/GraphiqueDates.h"
 #include "drawing/InstallationDessin.h"
 #include "drawing/Transits.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/Orbes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -257,6 +259,172 @@ TEST_F(GraphiqueDates, GroupedRowsAndTheStopRequest)
     EXPECT_EQ(arrete.lignes, 0);
     EXPECT_TRUE(DeGenre(*ecran, G::BoitePleine).isEmpty());
     EXPECT_GE(DeGenre(*ecran, G::Boite).size(), 3);
+}
+
+// Each bar in the colour of its event, filled with that colour lightened twenty times: an aspect
+// to a chart point in the aspect's colour of the options (the square and the trine given colours of
+// their own here), a station in the colour of its planet on the chart.
+TEST_F(GraphiqueDates, EachBarTakesTheColourOfItsEvent)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GestionOptions::InitNomsZodiaque();
+    OptInt2[2] = 0;
+    OptCouleur[size_t(GestionOptions::IndexCouleurPoint(4))] = 0x1020F0;
+    OptCouleur[size_t(GestionOptions::IndexCouleurPoint(5))] = 0x10C020;
+    const auto evenement = [](double jour, int16_t cible, int16_t mobile, int16_t code, float valeur) {
+        EnregistrementDate e;
+        e.date1 = e.date2 = jour;
+        e.cible[0] = int16_t(48 + cible);
+        e.mobile[0] = int16_t(48 + mobile);
+        e.evenement = code;
+        e.valeur = valeur;
+        e.genre = 1;
+        e.commande = 106;
+        return e;
+    };
+    const std::vector<EnregistrementDate> r = {
+        evenement(8800.5, 0, 5, 4, 90),      // Jupiter square the Sun
+        evenement(8900.5, 1, 6, 5, 120),     // Saturn trine the Moon
+        evenement(9000.5, 98, 4, 98, 9999),  // Mars turns retrograde
+    };
+    const struct {
+        const char* quoi;
+        int32_t couleur;
+    } attendus[] = {
+        {"square", 0x1020F0},
+        {"trine", 0x10C020},
+        {"station of Mars", GestionCouleurs::CouleurPoint(4)},
+    };
+    TT::OptionsGraphiqueDates o;
+    o.debut = 8765.5;
+    o.fin = 9131.5;
+    TT::GraphiqueDates(*ecran, r, o);
+    const QList<PrimitiveDessin> pleines = DeGenre(*ecran, G::BoitePleine);
+    ASSERT_EQ(pleines.size(), 3);
+    QList<PrimitiveDessin> contours;
+    for (const PrimitiveDessin& b : DeGenre(*ecran, G::Boite))
+        for (const PrimitiveDessin& p : pleines)
+            if (b.debut == p.debut && b.fin == p.fin) contours << b;
+    ASSERT_EQ(contours.size(), 3);
+    const auto nuance = [](int32_t c) {
+        int32_t v = 0;
+        for (int d : {0, 8, 16}) v |= (255 - (255 - ((c >> d) & 0xFF)) / 20) << d;
+        return v;
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(attendus[i].quoi);
+        EXPECT_EQ(contours[i].couleur, attendus[i].couleur);
+        EXPECT_EQ(pleines[i].couleur, nuance(attendus[i].couleur));
+    }
+    EXPECT_NE(attendus[0].couleur, attendus[2].couleur);
+}
+
+// On the printer the title block of the printed page is written before each page break, and on the
+// last page only when it is the only one.
+TEST_F(GraphiqueDates, EveryPrintedPageGetsItsTitleBlock)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GestionOptions::InitNomsZodiaque();
+    for (const int lignes : {3, 80}) {
+        SCOPED_TRACE(lignes);
+        imprimante->Vider();
+        std::vector<EnregistrementDate> r = Evenements(lignes / 2, 0, 0);
+        for (const auto& e : Evenements(lignes - lignes / 2, 4, 0)) r.push_back(e);
+        QString suite;
+        TT::OptionsGraphiqueDates o;
+        o.debut = 8765.5;
+        o.fin = 9131.5;
+        o.imprimante = true;
+        o.nouvellePage = [&] { suite += u'N'; };
+        o.titrePage = [&] { suite += u'T'; };
+        const TT::GraphiqueDatesResultat p = TT::GraphiqueDates(*imprimante, r, o);
+        QString attendu;
+        for (int page = 1; page < p.pages; ++page) attendu += QStringLiteral("TN");
+        if (p.pages == 1) attendu = QStringLiteral("T");
+        EXPECT_EQ(suite, attendu) << p.pages << " pages";
+        if (lignes == 80) {
+            EXPECT_GE(p.pages, 2);
+        }
+    }
+}
+
+// The margins are ten units at the chart's scale, vertically times the surface's vertical ratio;
+// the enlarged view starts a vertical margin and a half lower. The scale starts a tenth of the
+// width between the margins from the left margin, and the first row one text height and a half
+// below the top margin (its bar a tenth of a row lower).
+TEST_F(GraphiqueDates, MarginsFollowTheChartsScale)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GestionOptions::InitNomsZodiaque();
+    ecran->Font().Name = QStringLiteral("Arial");
+    ecran->Font().Size = 10;
+    const double h = std::abs(ecran->TextHeight(QStringLiteral("X")));
+    const std::vector<EnregistrementDate> r = Evenements(1, 0, 2);
+    const struct {
+        float echelle, rapport;
+        bool agrandie;
+        double marge, haut;   // the horizontal and the top margins
+    } cas[] = {
+        {1, 1, false, 10, 10},
+        {2, 1, false, 20, 20},
+        {2, 1.5f, false, 20, 30},
+        {1, 1, true, 10, 25},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.echelle << " " << c.rapport << " " << c.agrandie);
+        ecran->Vider();
+        TT::OptionsGraphiqueDates o;
+        o.debut = 8765.5;
+        o.fin = 9131.5;
+        o.echelle = c.echelle;
+        o.rapportVertical = c.rapport;
+        o.vueAgrandie = c.agrandie;
+        TT::GraphiqueDates(*ecran, r, o);
+        const QList<PrimitiveDessin> marques = DeGenre(*ecran, G::BoitePleine);
+        ASSERT_EQ(marques.size(), 1);
+        const double xL = c.marge, xR = 1000 - c.marge, x0 = xL + 0.1 * (xR - xL);
+        const double centre = (marques[0].debut.x() + marques[0].fin.x()) / 2;
+        EXPECT_NEAR(centre, x0 + (xR - x0) * (8767.0 - o.debut) / (o.fin - o.debut), 0.01);
+        EXPECT_NEAR(std::min(marques[0].debut.y(), marques[0].fin.y()), c.haut + 1.5 * h + 0.1 * h, 0.01);
+    }
+}
+
+// Grouped under start code 247, the blocks are the natal points reached, from the lowest code up,
+// without gap between them; a row whose target is no chart point stays with its moving point.
+TEST_F(GraphiqueDates, GroupedByTheNatalPointsReached)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GestionOptions::InitNomsZodiaque();
+    // Mars to Jupiter (5) first in time, the Sun to the Moon (1) later, and a Venus sign ingress.
+    std::vector<EnregistrementDate> r = Evenements(1, 4, 5);
+    for (auto e : Evenements(1, 0, 1)) {
+        e.date1 = e.date2 = e.date1 + 100;
+        r.push_back(e);
+    }
+    for (auto e : Evenements(1, 3, 0)) {
+        e.cible[0] = 48 - 25;
+        e.evenement = -25;
+        e.date1 = e.date2 = e.date1 + 200;
+        r.push_back(e);
+    }
+    TT::OptionsGraphiqueDates o;
+    o.debut = 8765.5;
+    o.fin = 9131.5;
+    o.grouper = true;
+    o.parCibles = true;
+    const TT::GraphiqueDatesResultat g = TT::GraphiqueDates(*ecran, r, o);
+    ASSERT_EQ(g.lignes, 3);
+    EXPECT_EQ(g.legendesPages.front(), QStringLiteral("Soleil/Lune - "));
+    const QList<PrimitiveDessin> marques = DeGenre(*ecran, G::BoitePleine);
+    ASSERT_EQ(marques.size(), 3);
+    // The Sun to the Moon (block 1), Venus' ingress (block 3), Mars to Jupiter (block 5).
+    EXPECT_LT(marques[2].debut.x(), marques[0].debut.x());
+    EXPECT_GT(marques[1].debut.x(), marques[0].debut.x());
+    ecran->Font().Name = QStringLiteral("Arial");
+    ecran->Font().Size = 10;
+    const double h = std::abs(ecran->TextHeight(QStringLiteral("X")));
+    EXPECT_NEAR(marques[1].debut.y() - marques[0].debut.y(), h, 0.01);
+    EXPECT_NEAR(marques[2].debut.y() - marques[1].debut.y(), h, 0.01);
 }
 
 // The transit paths label their dates through the time axis that the drawing layer's installer

@@ -596,6 +596,19 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
         ASSERT_GE(neptune, 0);
         // Mars enters the conjunction's orb on 12 January and leaves it in February.
         EXPECT_EQ(m.data(m.index(neptune, 1)).toString(), QStringLiteral("000°+"));
+        // Written for a script's dated text (35): under the orb rules of a dated technique.
+        {
+            const Restaurer<int16_t> mode(ModeAffichage), precedente(CommandePrecedente);
+            const Restaurer<bool> datee(RechercheDatesActive);
+            ModeAffichage = 1;
+            for (const int16_t commande : {int16_t(106), int16_t(35)}) {
+                SCOPED_TRACE(commande);
+                CommandePrecedente = commande;
+                RechercheDatesActive = false;
+                ServicesDispatch.AfficherResultatsDates();
+                EXPECT_EQ(RechercheDatesActive, commande == 35);
+            }
+        }
         pages->CmdCan->click();
         QTest::qWait(20);
         EXPECT_FALSE(GestionCarte::ServicesFenetres.AmenerPageSuivante());

@@ -80,6 +80,42 @@ TEST_F(TableauxTraditionnels, TheDignityTableOfANatalChartInATableWindowLeavesTh
     });
 }
 
+// Under start code 105 the Almuten table gives the term's limits a column of their own after the
+// term's: the Sun at 24 Pisces stands in the Egyptian term of Mars, 19 to 28 Pisces (349 to 358
+// degrees of the zodiac; Ptolemy's table of the Egyptian terms: Venus 12, Jupiter 4, Mercury 3,
+// Mars 9, Saturn 2 degrees in Pisces), and the totals move one column to the right.
+TEST_F(TableauxTraditionnels, TheAlmutenTableShowsTheTermsLimitsUnderStartCode105)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        for (const int32_t demarrage : {0, 105}) {
+            SCOPED_TRACE(demarrage);
+            CodeDemarrage = demarrage;
+            CommandeCourante = 378;
+            GroupeMenu = 0;
+            QString libelle;
+            AS::DispatcherCommande(libelle);
+            QApplication::processEvents();
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            const int soleil = Ligne(*g, QStringLiteral("Soleil"));
+            ASSERT_GE(soleil, 1);
+            const size_t titre = size_t(soleil - 1);
+            EXPECT_EQ(g->texte(titre, 4), QStringLiteral("Terme"));
+            if (demarrage == 105) {
+                EXPECT_EQ(g->texte(titre, 5), QStringLiteral("Terme"));
+                EXPECT_EQ(g->texte(titre, 6), QString::fromUtf8("Décan"));
+                EXPECT_EQ(g->texte(titre, 7), QStringLiteral("Almuten"));
+                EXPECT_EQ(g->texte(size_t(soleil), 4), QStringLiteral("Mars"));
+                EXPECT_EQ(g->texte(size_t(soleil), 5), QStringLiteral("349-358"));
+            } else {
+                EXPECT_EQ(g->texte(titre, 5), QString::fromUtf8("Décan"));
+                EXPECT_EQ(g->texte(titre, 6), QStringLiteral("Almuten"));
+            }
+        }
+    });
+}
+
 TEST_F(TableauxTraditionnels, TheFirdariaOfADayAndOfANightChart)
 {
     struct Cas {

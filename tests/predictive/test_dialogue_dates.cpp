@@ -9,8 +9,11 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "core/ChoixTableauRecherche.h"
 #include "core/PostMenuGestion.h"
+#include "core/Restaurer.h"
+#include "options/ListesPoints.h"
 #include "options/GestionOptionsNoms.h"
 #include "predictive/DialogueDates.h"
+#include "astro/PointsConfigurables.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,6 +243,36 @@ TEST_F(DialogueDatesEssai, AShiftClickTicksTheRangeFromTheLastBoxClicked)
     for (DialogueDates::CasePoint& b : n.natals) b.coche = false;
     n.CliquerNatal(6, true, true);
     for (int i = 0; i < int(n.natals.size()); ++i) EXPECT_EQ(n.natals[size_t(i)].coche, i == 6) << i;
+}
+
+// The natal points: a point whose body is the catalogue's code 186 is offered disabled and
+// unticked; the same point standing for another body is offered as the options say.
+TEST_F(DialogueDatesEssai, NatalPointsOfBody186AreDisabled)
+{
+    const auto garde = TablePointsSupplementaires;
+    const auto trouver = [](const Modele& m, int16_t code) -> const DialogueDates::CasePoint* {
+        for (const DialogueDates::CasePoint& b : m.natals)
+            if (b.code == code) return &b;
+        return nullptr;
+    };
+    const Restaurer<QString> ordre(OrdrePointsListe);
+    OrdrePointsListe += QStringLiteral("30");
+    OptStr[9][30] = OptStr[10][30] = u'2';
+    const struct {
+        int16_t corps;
+        bool actif;
+    } cas[] = {{186, false}, {30, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.corps);
+        TablePointsSupplementaires[30 - 24].Code = c.corps;
+        Modele m;
+        Ouvrir(m, 106);
+        const DialogueDates::CasePoint* b = trouver(m, 30);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->actif, c.actif);
+        EXPECT_EQ(b->coche, c.actif);
+    }
+    TablePointsSupplementaires = garde;
 }
 
 TEST_F(DialogueDatesEssai, TheAuthorsPresetsResetTheSignificatorsAndTheMethod)

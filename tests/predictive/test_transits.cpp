@@ -9,6 +9,8 @@
 #include "astro/Nutation.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "core/FC.h"
+#include "core/Mapi.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
@@ -1153,6 +1155,68 @@ TEST_F(DebutChasse, EachPointOpensTheListWithItsMotionSignAndHouse)
             EXPECT_NEAR(l->date2, p.fin, p.tolerance) << p.point << " " << p.code;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The forecast of an interpretation study dates the slow planets' aspects to the natal North Node
+// some degrees before exactness: with its approach offsets set (here 3 degrees for a square of
+// Jupiter, 2 for its other aspects, none for Saturn), each moving point is chased over targets laid
+// out for it alone, so that the search (targets at the entry and at exactness, 529) lists each
+// aspect where the planet stands that many degrees short of it, and at exactness.
+constexpr double kDegre = 3.141592653589793 / 180;   // radians a degree
+
+class AvanceEtude : public Natal2024 {
+protected:
+    AvanceEtude() : Natal2024(529) {}
+};
+
+TEST_F(AvanceEtude, TheStudysAspectsAreDatedTheirOffsetBeforeExactness)
+{
+    const Restaurer<bool> noeuds(OptionEtudePlanetesLentesNoeuds);
+    const Restaurer<DX::FonctionAvanceCibles> avance(DX::AvanceCiblesEtude);
+    OptionEtudePlanetesLentesNoeuds = true;
+    const auto decalage = [](int16_t mobile, int16_t aspect) -> float {
+        if (mobile != 5) return 0;
+        return aspect == 4 ? 3.0f : 2.0f;
+    };
+    DX::AvanceCiblesEtude = [&](int16_t commande, int16_t mobile, int16_t natal, int16_t aspect) {
+        EXPECT_EQ(commande, 529);
+        EXPECT_EQ(natal, 12);
+        return decalage(mobile, aspect);
+    };
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][12] = u'2';
+    OptStr[12] = QString(47, u'0');
+    OptStr[12][5] = OptStr[12][6] = u'2';
+    OptStr[34] = QStringLiteral(" 07 04 01");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[55] = 36;
+    OptInt[107] = 30000;
+    OptInt[103] = 0;
+    JourJulienSlot[1] = kDebut2024;
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const DX::ResultatRecherche r = DX::RechercherDates(529, QString());
+    ASSERT_TRUE(r.lancee);
+    int avant = 0, exacts = 0;
+    for (const EnregistrementDate& e : r.enregistrements) {
+        SCOPED_TRACE(testing::Message() << "point " << e.Mobile() << " aspect " << e.evenement << " day " << e.date1);
+        ASSERT_EQ(e.Cible(), 12);
+        // The angle reached short of the aspect, and where the planet stands from the node then.
+        const double court = std::abs(FC::Normaliser180(double(e.valeur) - double(e.second)));
+        const double reel = FC::Normaliser180(e.position1 / kDegre - e.position2 / kDegre - double(e.second));
+        EXPECT_NEAR(reel, 0.0, 0.01);
+        if (court < 0.001) {
+            ++exacts;
+        } else {
+            EXPECT_NEAR(court, decalage(e.Mobile(), e.evenement), 0.001);
+            ++avant;
+        }
+    }
+    EXPECT_GT(avant, 0);
+    EXPECT_GT(exacts, 0);
 }
 
 }  // namespace

@@ -74,6 +74,70 @@ TEST_F(Classes, PointsQuiDependentDeLHeure)
     TablePointsSupplementaires = garde;
 }
 
+// The composite classes: a point in a list of the slot by the asteroid option, an angle or an
+// angular point, the angles and the time-dependent points shown, and the points the astro-geography
+// maps can draw (the Part of Fortune and the vernal point are not offered; Pluto is).
+TEST_F(Classes, CompositeClassesOfPoints)
+{
+    const auto garde = TablePointsSupplementaires;
+    FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+    OptStr[10] = QString(47, u'2');
+    for (int16_t p : {10, 16, 19, 20, 21, 22, 32, 33, 34, 35, 36}) OptStr[10][p] = u'0';
+    const struct {
+        int16_t option289, point;
+        bool affiche;
+    } listes[] = {{0, 5, true}, {0, 10, false}, {1, 11, true}, {1, 12, false}, {2, 12, true}, {2, 10, false}};
+    for (const auto& c : listes) {
+        SCOPED_TRACE(testing::Message() << "OptInt(289) " << c.option289 << " point " << c.point);
+        OptInt[289] = c.option289;
+        EXPECT_EQ(I8::EstPointAffiche(0, c.point), c.affiche);
+    }
+    EXPECT_FALSE(I8::AnglesAffiches(0, 1));
+    EXPECT_FALSE(I8::PointsHorairesAffiches(0, 1));
+    // An extra point built on the Ascendant makes the shown points depend on the birth time.
+    PointSupplementaire& r = TablePointsSupplementaires[30 - 24];
+    r.Type = -21;
+    r.Code = 0;
+    r.Code2 = 20;
+    r.Code3 = -1;
+    EXPECT_TRUE(I8::PointsHorairesAffiches(0, 1));
+    OptStr[10][30] = u'0';
+    EXPECT_FALSE(I8::PointsHorairesAffiches(0, 1));
+    OptStr[10][16] = u'1';
+    EXPECT_TRUE(I8::PointsHorairesAffiches(0, 1));
+    OptStr[10][21] = u'1';
+    EXPECT_TRUE(I8::AnglesAffiches(0, 1));
+    EXPECT_FALSE(I8::AnglesAffiches(0, 2));
+    CodeDemarrage = 144;
+    EXPECT_TRUE(I8::AnglesAffiches(0, 2));
+    // Angular points: the angles, and under start code 144 a point of body code 98 or 99.
+    r.Type = -17;
+    r.Code = 98;
+    EXPECT_TRUE(I8::EstAngleOuPointAngulaire(30));
+    EXPECT_TRUE(I8::EstAngleOuPointAngulaire(19));
+    CodeDemarrage = 0;
+    EXPECT_FALSE(I8::EstAngleOuPointAngulaire(30));
+    EXPECT_TRUE(I8::EstAngleOuPointAngulaire(22));
+    EXPECT_FALSE(I8::EstAngleOuPointAngulaire(16));
+    // The astro-geography maps.
+    const struct {
+        int16_t point, type, code;
+        bool carte;
+    } cartes[] = {{9, 0, 0, true},      {0, 0, 0, true},      {16, 0, 0, false},   {17, 0, 0, false},
+                  {20, 0, 0, false},    {18, 0, 0, true},     {30, -17, 186, true}, {30, -17, 75, true},
+                  {30, -17, 256, false}, {40, -12, 0, true},  {30, -12, 0, false}, {30, -5, 0, true}};
+    for (const auto& c : cartes) {
+        SCOPED_TRACE(testing::Message() << "point " << c.point << " type " << c.type << " code " << c.code);
+        if (c.point >= 24) {
+            TablePointsSupplementaires[size_t(c.point - 24)].Type = c.type;
+            TablePointsSupplementaires[size_t(c.point - 24)].Code = c.code;
+        }
+        EXPECT_EQ(I8::PointDisponibleCarteGeo(c.point), c.carte);
+    }
+    TablePointsSupplementaires = garde;
+    FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
+}
+
 TEST_F(Classes, MaisonsLunairesEtJoursLunaires)
 {
     struct Elongation { double degres; int16_t division; };

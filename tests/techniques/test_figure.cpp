@@ -2,6 +2,9 @@
 // first), the larger gap G1 at either end, the inner gaps, with the figures named in the text.
 
 #include "common/LangueChargee.h"
+#include "core/CartesSlots.h"
+#include "core/FC.h"
+#include "options/Options.h"
 #include "options/GestionOptionsNoms.h"
 #include "techniques/FigurePlanetaire.h"
 
@@ -103,6 +106,31 @@ TEST(FigurePlanetaire, BucketShowsTheOccupiedArcWithoutTheIsolatedPlanet)
     const ResultatFigure s = ClasserFigure(Ordre({0, 5, 10, 15, 20, 145, 150, 155, 160, 230}), true);
     EXPECT_TRUE(s.texte.contains(QStringLiteral("La Locomotive")));
     EXPECT_TRUE(s.texte.contains(QString::fromUtf8("La Balançoire")));
+}
+
+// The pattern of a chart slot: the chart caption names the ends exchanged, the dominant scoring
+// (strengths method 13) takes them as they stand in ring order. The ten planets alone shown, in a
+// bowl from the Moon (10 degrees) to Saturn (170 degrees).
+TEST(FigurePlanetaire, TheSlotsEndsAreExchangedOnlyForTheCaption)
+{
+    const LangueChargee langue{1, QStringLiteral("FR")};
+    const auto options = InstantaneOptions::Prendre();
+    const auto tropicales = LongitudeTropicalePoint;
+    FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+    OptStr[10] = QString(10, u'2') + QString(37, u'0');
+    const double degres[10] = {40, 10, 60, 80, 100, 120, 170, 30, 140, 90};
+    for (int16_t p = 0; p < 47; ++p)
+        LongitudeTropicalePoint[0][size_t(p)] = (p < 10 ? degres[p] : 300.0) * 3.141592653589793 / 180;
+    const ResultatFigure legende = FigureDuSlot(0);
+    const ResultatFigure scores = FigureDuSlot(0, false);
+    EXPECT_TRUE(legende.figures[kBol]) << legende.texte.toStdString();
+    EXPECT_EQ(legende.tete, 6);
+    EXPECT_EQ(legende.queue, 1);
+    EXPECT_EQ(scores.tete, 1);
+    EXPECT_EQ(scores.queue, 6);
+    FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
+    LongitudeTropicalePoint = tropicales;
+    options.Remettre();
 }
 
 }  // namespace

@@ -140,6 +140,34 @@ TEST(StudyDominants, SextileCountsOnlyWithinTheFirstOrb)
     EXPECT_EQ(carre25 - carre35, 1);
 }
 
+// A separation equal to an orb counts for that orb (the study's own edge cases: a planet exactly
+// 2 degrees from the Ascendant gains 15). Jupiter stands d degrees past an Ascendant at 5 Aries;
+// exactly on the orb it scores as a quarter degree inside it, and a quarter degree beyond it loses
+// the band's step of the angle criterion (15 to 12, 12 to 10, 10 to nothing), at 5 degrees also the
+// point of the first cusp (within 5 degrees, 1). Saturn is moved out of Aries; every other
+// separation of Jupiter keeps its band over the half degree.
+TEST(StudyDominants, AnExactOrbCountsForItsBand)
+{
+    const struct {
+        double ecart;
+        int perte;
+    } cas[] = {{2.0, 15 - 12}, {5.0, 12 - 10 + 1}, {10.0, 10}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "Jupiter " << c.ecart << " degrees past the Ascendant");
+        const auto score = [](double ecart) {
+            return Score(CartePlacee(5.0, {{5, 5.0 + ecart}, {6, 200.0}, {1, 52.0}}), 5);
+        };
+        EXPECT_EQ(score(c.ecart), score(c.ecart - 0.25));
+        EXPECT_EQ(score(c.ecart) - score(c.ecart + 0.25), c.perte);
+    }
+    // A cluster gap of exactly 13 degrees breaks the cluster, as a wider one does.
+    const int16_t amas = Score(CartePlacee(5.0, {{5, 61.0}, {6, 73.0}, {7, 85.9}, {2, 200.0}}), 2);
+    const int16_t treize = Score(CartePlacee(5.0, {{5, 61.0}, {6, 73.0}, {7, 86.0}, {2, 200.0}}), 2);
+    const int16_t rompu = Score(CartePlacee(5.0, {{5, 61.0}, {6, 73.0}, {7, 86.5}, {2, 200.0}}), 2);
+    EXPECT_EQ(amas - treize, 6);
+    EXPECT_EQ(treize, rompu);
+}
+
 class EtudeNatale : public DossiersTextes {
 protected:
     void SetUp() override

@@ -6,7 +6,10 @@
 #include "outils_textes.h"
 
 #include "core/CartesSlots.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
+#include "core/Restaurer.h"
+#include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "texts/Abreviations.h"
 #include "texts/EtatScript.h"
@@ -121,6 +124,38 @@ TEST_F(LecteurScript, UnknownTokensBadMacrosAndTheEndCommand)
     EXPECT_EQ(lignes.filter(QStringLiteral("skipped")).size(), 0);
     EXPECT_EQ(lignes.filter(QStringLiteral("written")).size(), 1);
     EXPECT_TRUE(boites.textes.isEmpty());
+}
+
+// Under start code 3 (trace mode) each condition line is shown with "TRUE:" or "FALSE:" in front;
+// the busy window names each command run ("Commande LAA : IMP"), skipped or not.
+TEST_F(LecteurScript, TheTraceModeShowsEachConditionAndTheBusyWindowEachCommand)
+{
+    const Restaurer<int32_t> code(CodeDemarrage);
+    const auto attente = ServicesDialogues.MettreAJourAttente;
+    QStringList libelles;
+    ServicesDialogues.MettreAJourAttente = [&](const QString&, const QString& libelle, double) { libelles << libelle; };
+    Fixer('A', 1, 1);
+    const char* script = "\xC2\xAB@A=01:\n"
+                         "# IMP\nwritten\n#\n"
+                         "\xC2\xAB@B=01:\n";
+    const struct {
+        int32_t code;
+        QStringList boites;
+    } cas[] = {
+        {3, {QString::fromUtf8("TRUE:\xC2\xAB@A=01:"), QString::fromUtf8("FALSE:\xC2\xAB@B=01:")}},
+        {0, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        CodeDemarrage = c.code;
+        libelles.clear();
+        Messages::Enregistreur boites;
+        Lancer(script);
+        EXPECT_EQ(boites.textes, c.boites);
+        EXPECT_EQ(libelles, QStringList{Ressources::Texte(1427) + QStringLiteral(" : IMP")});
+    }
+    EXPECT_EQ(Ressources::Texte(1427), QStringLiteral("Commande LAA"));
+    ServicesDialogues.MettreAJourAttente = attente;
 }
 
 TEST_F(LecteurScript, ParameterReadsOptionsAndVariables)

@@ -3,6 +3,10 @@
 // that the midpoints are plain sums: the mean of two longitudes on the shorter arc, folded into
 // the quarter of the dial where the centre stands.
 
+#include "options/OptionsVoisins.h"
+#include "core/LigneCommande.h"
+#include "core/GestionFontes.h"
+#include "core/Restaurer.h"
 #include "outils_textes.h"
 #include "common/OptionsVides.h"
 
@@ -123,6 +127,38 @@ TEST_F(ListeMiPointsDial, TheMidpointsOnTheCentreAreListedWithTheirPositionAndOr
     d.liste.clear();
     EXPECT_EQ(GestionTextes::ListerMiPoints(d), 0);
     EXPECT_EQ(GestionGrille::Memoire().lignes.size(), 1u);
+}
+
+// Under start code 393 the listing's glyphs are written in the combined symbol font (the file
+// setting of the symbol font becomes "Velmor11", the separate glyph font is left); otherwise the
+// setting stays.
+TEST_F(ListeMiPointsDial, StartCode393WritesTheGlyphsInTheCombinedSymbolFont)
+{
+    const Restaurer<int32_t> code(CodeDemarrage);
+    // One store of the file settings for the options and the fonts, as the program installs it.
+    const GestionFontes::Services services = GestionFontes::services;
+    GestionFontes::services.LigneFichiers = [](int n) { return OptionsVoisins::Fichiers(n); };
+    GestionFontes::services.DefinirLigneFichiers = [](int n, const QString& v) { OptionsVoisins::DefinirFichiers(n, v); };
+    const QString avant = OptionsVoisins::Fichiers(110);
+    GestionTextes::DemandeMiPoints d;
+    d.harmonique = 1;
+    d.arc = kDeuxPi;
+    d.centre = 4;
+    d.liste = QStringLiteral("00+01+");
+    d.titre = QStringLiteral("MiPoints");
+    for (const int32_t demarrage : {0, 393}) {
+        SCOPED_TRACE(demarrage);
+        CodeDemarrage = demarrage;
+        OptionsVoisins::DefinirFichiers(110, QStringLiteral("VelmorA"));
+        GestionFontes::InitFonteSymboles();
+        ASSERT_TRUE(FonteSymbolesA);
+        GestionTextes::ListerMiPoints(d);
+        EXPECT_EQ(OptionsVoisins::Fichiers(110), demarrage == 393 ? QStringLiteral("Velmor11") : QStringLiteral("VelmorA"));
+        EXPECT_EQ(FonteSymbolesA, demarrage != 393);
+    }
+    OptionsVoisins::DefinirFichiers(110, avant);
+    GestionFontes::InitFonteSymboles();
+    GestionFontes::services = services;
 }
 
 TEST_F(ListeMiPointsDial, InTheNinetyDegreeDialThePositionShowsTheQuarterDialFirst)
