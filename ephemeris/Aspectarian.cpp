@@ -88,7 +88,8 @@ bool GenererAspectarian(double debut, double fin)
     CommandeCarte = commande;
     EvenementsAspectarian.reserve(r.enregistrements.size());
     for (const auto& e : r.enregistrements)
-        EvenementsAspectarian.push_back({e.date1 + kJ2000, e.Mobile(), e.Cible(), e.evenement, e.position1, e.position2});
+        EvenementsAspectarian.push_back(
+            {e.date1 + kJ2000, e.Mobile(), e.Cible(), e.evenement, e.position1, e.position2});
     // Sorted once for the whole period; every month is then a binary search.
     std::stable_sort(EvenementsAspectarian.begin(), EvenementsAspectarian.end(),
                      [](const EvenementAspectarian& a, const EvenementAspectarian& b) { return a.date < b.date; });

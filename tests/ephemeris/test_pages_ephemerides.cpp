@@ -193,7 +193,8 @@ TEST_F(PagesTest, TheAspectarianOf2024FindsItsEventsInTheirMonths)
         if (e.evenement > 0 && e.evenement < 94) aspects.insert(e.evenement);
         if (e.evenement == -34 && e.mobile == 0 && std::fabs(e.date - 2460389.6292) < 0.002) equinoxe = true;
     }
-    EXPECT_EQ(aspects, std::set<int16_t>(EpGenEphUser::kAspectsAspectarian.begin(), EpGenEphUser::kAspectsAspectarian.end()));
+    const auto& onze = EpGenEphUser::kAspectsAspectarian;
+    EXPECT_EQ(aspects, std::set<int16_t>(onze.begin(), onze.end()));
     EXPECT_TRUE(equinoxe) << "the Sun's entry into Aries";
     EXPECT_EQ(EpGenEphUser::SymboleEvenement(-34), 1);
 
@@ -271,6 +272,35 @@ TEST_F(PagesTest, AnAspectarianEntryShowsItsKindInTheLastStops)
     CalendrierEphemerides = -1;
 }
 
+// The heading lines of the monthly page: a line "label = value" puts its label at the first stop
+// and its value, "=" included, at the second; the first two lines are written whole. The Julian
+// day of 1 April 2024 at 0h is 2460401.5 (Astronomical Almanac's tables).
+TEST_F(PagesTest, TheHeadingLinesPutLabelsAndValuesAtTheirStops)
+{
+    ChoixPageEph = 0;
+    EpGenEphUser::CalculerMoisDe(2024, 4);
+    SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
+    EpGenEphUser::DessinerPageMois(surface);
+    double xLibelle = -1, xValeur = -1, yLibelle = -2, yValeur = -3;
+    bool titre = false;
+    for (const auto& p : surface.Primitives()) {
+        if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+        if (p.texte == QStringLiteral("Jour Julien")) {
+            xLibelle = p.debut.x();
+            yLibelle = p.debut.y();
+        }
+        if (p.texte == QStringLiteral("= 2460401.5")) {
+            xValeur = p.debut.x();
+            yValeur = p.debut.y();
+        }
+        if (p.texte == QString::fromUtf8("Données pour 0h")) titre = true;
+    }
+    EXPECT_TRUE(titre);
+    EXPECT_NEAR(xLibelle, 8, 0.01);
+    EXPECT_NEAR(xValeur, 36, 0.01);
+    EXPECT_NEAR(yLibelle, yValeur, 0.01) << "label and value on one line";
+}
+
 // At most 6 phases and 312 events a month: the others are not stored.
 TEST_F(PagesTest, AMonthKeepsAtMostSixPhasesAnd312Events)
 {
@@ -287,7 +317,7 @@ TEST_F(PagesTest, AMonthKeepsAtMostSixPhasesAnd312Events)
 }
 
 // The monthly page of April 2024: the aspectarian's grid of 7 columns of 41 lines, every event of
-// the month written with its glyphs (three for an aspect, two for a sign entry), and the phases'
+// the month written with its glyphs (three for an aspect, two for a sign entry, one beside a letter), and the phases'
 // frame with its title and one line a phase.
 TEST_F(PagesTest, TheMonthlyPageWritesItsGridAndItsPhases)
 {
@@ -302,12 +332,16 @@ TEST_F(PagesTest, TheMonthlyPageWritesItsGridAndItsPhases)
         const int16_t code = EpGenEphUser::SymboleEvenement(e.evenement);
         if (code == 0 || montres >= 287) continue;
         ++montres;
-        attendus += code >= 1 && code <= 12 ? 2 : 3;
+        // The body's glyph, then: the sign's glyph; a letter (stations, declination); the aspect's
+        // name in letters and the second body; or the aspect's glyph and the second body.
+        const bool lettre = code == 13 || code == 14 || (code >= 48 && code <= 51) || code == 112;
+        attendus += code >= 1 && code <= 12 ? 2 : lettre ? 1 : code < 0 ? 2 : 3;
     }
     int cellules = 0;
     std::set<int> colonnes;
     for (const auto& p : surface.Primitives())
-        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") && p.debut.y() > 170) {
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") &&
+            p.debut.y() > 170) {
             ++cellules;
             colonnes.insert(static_cast<int>((p.debut.x() - 4) / 22.5));
         }
@@ -317,11 +351,11 @@ TEST_F(PagesTest, TheMonthlyPageWritesItsGridAndItsPhases)
     EXPECT_TRUE(textes.contains(QStringLiteral("Phases")));
     EXPECT_TRUE(textes.contains(QStringLiteral("Aspectarian")));
     EXPECT_FALSE(avril.phases.empty());
+    const QStringList glyphesPhases{QString(QChar(107)), QString(QChar(109)), QString(QChar(111)), QString(QChar(113))};
     int lignesPhases = 0;
     for (const auto& p : surface.Primitives())
-        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") && p.debut.y() < 28 &&
-            p.debut.x() > 110 && (p.texte == QString(QChar(107)) || p.texte == QString(QChar(109)) ||
-                                  p.texte == QString(QChar(111)) || p.texte == QString(QChar(113))))
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") &&
+            p.debut.y() < 28 && p.debut.x() > 110 && glyphesPhases.contains(p.texte))
             ++lignesPhases;
     EXPECT_EQ(lignesPhases, static_cast<int>(avril.phases.size()));
 }
