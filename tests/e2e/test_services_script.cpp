@@ -32,6 +32,7 @@ class ServicesScript : public ProgrammeEssai {};
 TEST_F(ServicesScript, TheNatalChartOfAScriptWaitsForAChartWindowWithDrawnLevels)
 {
     Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();   // a chart window with its natal chart drawn
         const int16_t option = OptInt[105];
         OptInt[105] = 1;
         const QString etat = EtatFenetresCarte;
@@ -39,7 +40,7 @@ TEST_F(ServicesScript, TheNatalChartOfAScriptWaitsForAChartWindowWithDrawnLevels
             const char* nom;
             bool fenetre;
             bool calcule;
-        } cas[] = {{"the start-up's chart window", true, true}, {"no chart window open", false, false}};
+        } cas[] = {{"a natal chart drawn", true, true}, {"no chart window open", false, false}};
         for (const Cas& c : cas) {
             SCOPED_TRACE(c.nom);
             if (!c.fenetre) EtatFenetresCarte.fill(u'+');
