@@ -326,9 +326,11 @@ bool RemplacerAvecSauvegarde(const QString& chemin, const QStringList& lignes, Q
     }
     const QByteArray nouveau = GestFichiers::LignesEnOctets(lignes);
     // The replaced file is also kept beside it as ".Bak".
-    if (raison.isEmpty() &&
-        (avecAncien ? FichierUtilisateur::EcrireAvecCopie(chemin, nouveau, &raison) == FichierUtilisateur::Resultat::Echec
-                    : !GestFichiers::EcrireFichierSur(chemin, nouveau, &raison)))
+    const auto ecrire = [&] {
+        if (!avecAncien) return GestFichiers::EcrireFichierSur(chemin, nouveau, &raison);
+        return FichierUtilisateur::EcrireAvecCopie(chemin, nouveau, &raison) != FichierUtilisateur::Resultat::Echec;
+    };
+    if (raison.isEmpty() && !ecrire())
         raison = Ressources::Texte(1573) + QStringLiteral("\r\n") + raison + QStringLiteral(" : ") + chemin;
     if (raison.isEmpty() && nouveau.size() <= 50 && !lignes.isEmpty() && avecAncien) {
         // A suspiciously small result: the old file comes back from its backup.

@@ -282,7 +282,8 @@ void DessinerPageMois(SurfaceDessin& s)
         for (int cellule = 1; cellule <= cellules; ++cellule) {
             const int k = grille.grille[static_cast<size_t>(cellule)];
             if (k <= 0 || k > static_cast<int>(evenements.size())) continue;
-            const int colonneGrille = (cellule - 1) / kLignesAspectarian, ligneGrille = (cellule - 1) % kLignesAspectarian;
+            const int colonneGrille = (cellule - 1) / kLignesAspectarian;
+            const int ligneGrille = (cellule - 1) % kLignesAspectarian;
             const EvenementAspectarian& e = evenements[static_cast<size_t>(k - 1)];
             GestionDate::GetDat0(0, CalendrierEphemerides, e.date - kJ2000);
             const int jour = static_cast<int>(JourDat);

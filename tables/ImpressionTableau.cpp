@@ -85,7 +85,8 @@ void ImprimerCellule(Etat& e, const CelluleGrille& c, size_t colonne, float x, f
     const bool couleur = e.options.couleurs && !e.options.noir;
     int32_t tc = c.couleur;
     // A text colour too close to the paper's is printed in its contrasting palette colour.
-    if (couleur && e.options.couleurPapier != -1 && GestionCouleurs::SontCouleursProches(tc, e.options.couleurPapier, 8))
+    const int32_t papier = e.options.couleurPapier;
+    if (couleur && papier != -1 && GestionCouleurs::SontCouleursProches(tc, papier, 8))
         tc = GestionCouleurs::CouleurQBContraste(tc);
     p.SetForeColor(couleur ? tc : e.options.noir ? 0 : e.trait);
     texte = AjusterTexteCellule(p, texte, largeur);
@@ -98,8 +99,10 @@ void ImprimerCellule(Etat& e, const CelluleGrille& c, size_t colonne, float x, f
     e.ty = y + static_cast<float>((e.rh - p.TextHeight(texte)) / 2.0);
     p.SetCurrentX(x + static_cast<float>(dx));
     p.SetCurrentY(e.ty);
-    if (e.options.caracteresVelmorA && p.Font().Name == e.options.nomPoliceSymboles) ImprimerParCaractere(p, texte, p.Font().Name);
-    else p.Print(texte);
+    if (e.options.caracteresVelmorA && p.Font().Name == e.options.nomPoliceSymboles)
+        ImprimerParCaractere(p, texte, p.Font().Name);
+    else
+        p.Print(texte);
 }
 
 // One row of the grid from x0 at y; returns the right edge of the row.

@@ -60,7 +60,8 @@ QStringList ChoisirFichiersSelection()
     return chemins;
 }
 
-using Selection = std::function<GENSTT::ResultatSelection(const QStringList&, const std::function<bool(int32_t, int32_t)>&)>;
+using Avancement = std::function<bool(int32_t, int32_t)>;
+using Selection = std::function<GENSTT::ResultatSelection(const QStringList&, const Avancement&)>;
 
 void ExecuterSelection(const QStringList& chemins, const QString& condition, const Selection& selectionner);
 

@@ -103,7 +103,8 @@ TEST(FichierUtilisateur, AReplacedFileIsKeptAsItsBackup)
         if (c.ancien) Poser(chemin, c.ancien);
         if (c.ancienneCopie) Poser(chemin + QStringLiteral(".Bak"), c.ancienneCopie);
         QString erreur;
-        EXPECT_EQ(FichierUtilisateur::EcrireAvecCopie(chemin, "nouveau", &erreur), Resultat::Ecrit) << qPrintable(erreur);
+        EXPECT_EQ(FichierUtilisateur::EcrireAvecCopie(chemin, "nouveau", &erreur), Resultat::Ecrit)
+            << qPrintable(erreur);
         EXPECT_EQ(Lire(chemin), QByteArray("nouveau"));
         if (c.copie) EXPECT_EQ(Lire(chemin + QStringLiteral(".Bak")), QByteArray(c.copie));
         else EXPECT_FALSE(QFileInfo::exists(chemin + QStringLiteral(".Bak")));

@@ -312,7 +312,8 @@ TEST_F(CarteAstroGeo, EachMapCommandOfTheMenuOpensTheMapDialog)
             QTimer t;
             QStringList autres;
             QObject::connect(&t, &QTimer::timeout, [&] {
-                if (auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget()); d && d->isVisible() && !r.vu) {
+                auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
+                if (d && d->isVisible() && !r.vu) {
                     r.vu = true;
                     r.titre = d->windowTitle();
                     d->CmdOP[0]->click();

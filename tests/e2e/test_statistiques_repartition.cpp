@@ -847,7 +847,8 @@ TEST_F(StatistiquesRepartition, TheStepByStepSearchUnderStartCode307SelectsTheCh
         QList<QByteArray> choisis = stat.readAll().split('\n');
         if (!choisis.isEmpty() && choisis.last().trimmed().isEmpty()) choisis.removeLast();
         ASSERT_EQ(choisis.size(), 10);
-        for (const QByteArray& l : choisis) EXPECT_EQ(l.split(',').value(1).mid(4, 2), QByteArray("04")) << l.toStdString();
+        for (const QByteArray& l : choisis)
+            EXPECT_EQ(l.split(',').value(1).mid(4, 2), QByteArray("04")) << l.toStdString();
         FrmStatThemeSuivant* suivant = FrmStatThemeSuivant::Instance(false);
         if (suivant) suivant->close();
     });

@@ -137,8 +137,9 @@ TEST_F(TableauxTraditionnels, TheFullReportFromTheMenuHoldsEveryBlockBelowThePre
         ASSERT_NE(table, nullptr);
         ASSERT_NE(table->LibData[0], nullptr);
         EXPECT_FALSE(table->LibData[0]->isHidden());
-        EXPECT_TRUE(table->LibData[0]->text().startsWith(QStringLiteral("Astrologie Ancienne : Lundi 15.Mar.1965 14h 30")))
-            << qPrintable(table->LibData[0]->text());
+        const QString libelle = table->LibData[0]->text();
+        EXPECT_TRUE(libelle.startsWith(QStringLiteral("Astrologie Ancienne : Lundi 15.Mar.1965 14h 30")))
+            << qPrintable(libelle);
         EXPECT_EQ(g->texte(0, 0), QString::fromUtf8("Thème Diurne"));
         EXPECT_EQ(g->texte(0, 1), QStringLiteral("Gouverneur du jour (Natal) ="));
         EXPECT_EQ(g->texte(0, 2), QStringLiteral("Lune"));

@@ -262,8 +262,9 @@ TEST(ImpressionTableauCellule, UnderStartCode397SymbolCellsArePrintedCharacterBy
         for (const auto& p : s.Primitives())
             if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name != QStringLiteral("Liberation Sans"))
                 vus << p.police.Name + u':' + p.texte;
-        const QStringList attendus = parCaractere ? QStringList{QStringLiteral("VelmorA:B"), QStringLiteral("Velmor11:A")}
-                                                  : QStringList{QStringLiteral("Velmor11:") + QChar(200) + u'A'};
+        const QStringList attendus = parCaractere
+                                         ? QStringList{QStringLiteral("VelmorA:B"), QStringLiteral("Velmor11:A")}
+                                         : QStringList{QStringLiteral("Velmor11:") + QChar(200) + u'A'};
         EXPECT_EQ(vus, attendus);
     }
     CodesSymboles = tables;
