@@ -7,6 +7,8 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/FichierUtilisateur.h"
+#include <QDir>
+#include <QFileInfo>
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "core/Cp1252.h"
@@ -507,8 +509,13 @@ void ChercherFiguresAspects()
     }
     // The figure file of the table window: line k is row k of the table.
     const QString chemin = GetFichierComposes();
-    if (r.figures.empty()) QFile::remove(chemin);
-    else FichierUtilisateur::Ecrire(chemin, contenu);
+    if (r.figures.empty()) {
+        QFile::remove(chemin);
+    } else {
+        // The list it replaces is kept as ".Bak".
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        FichierUtilisateur::EcrireAvecCopie(chemin, contenu);
+    }
     GestionGrille::TerminerTableau();
 }
 

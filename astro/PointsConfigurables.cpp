@@ -13,6 +13,7 @@
 #include "core/FC.h"
 #include "options/Options.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ASTHEME {
@@ -167,13 +168,7 @@ bool PointSpecial(int16_t s, int16_t n, int16_t& code, Travail& w, bool sansSele
         return true;
     case 65: case 66:
         if (sansSelection || Selectionne(s, n)) {
-            GardeSlotCourant garde(s);
-            if (s > 0) {
-                double jour = JourJulienSlot[s];
-                SphereLocale::GetDateDirigee(jour, s);
-            }
-            // The RAMC is apparent: the East point found from it is an apparent longitude.
-            w.tropicale = SphereLocale::CalculerAscendant(0, TempsSideralSlot[s]) + (code == 66 ? FC::Pi : 0.0);
+            w.tropicale = LongitudePointEst(s, code == 66);
         } else {
             w.tropicale = 0;
         }
@@ -283,6 +278,18 @@ bool PointSpecial(int16_t s, int16_t n, int16_t& code, Travail& w, bool sansSele
 }  // namespace
 
 void InstallerServicesPoints(ServicesPoints s) { g_services = std::move(s); }
+
+double LongitudePointEst(int16_t slot, bool oppose)
+{
+    const int16_t s = std::clamp<int16_t>(slot, 0, kNombreSlots - 1);
+    GardeSlotCourant garde(s);
+    if (s > 0) {
+        double jour = JourJulienSlot[s];
+        SphereLocale::GetDateDirigee(jour, s);
+    }
+    // The RAMC is apparent: the East point found from it is an apparent longitude.
+    return SphereLocale::CalculerAscendant(0, TempsSideralSlot[s]) + (oppose ? FC::Pi : 0.0);
+}
 
 bool CalculerPointCode(int16_t slot, int16_t code, double& tropicale, double& latitude, float& vitesse)
 {

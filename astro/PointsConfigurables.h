@@ -37,6 +37,11 @@ void PlacerPointsSphereLocale(int16_t slot, int16_t code, int16_t premier, int16
 // position. The caller gives point 23 back when it needs it.
 bool CalculerPointCode(int16_t slot, int16_t code, double& tropicale, double& latitude, float& vitesse);
 
+// The tropical longitude (radians) of the East point of a slot, or of the point opposite it: the
+// ecliptic degree rising on the equator's east point (the Ascendant at the equator for the slot's
+// apparent RAMC, directed as the slot's chart is).
+double LongitudePointEst(int16_t slot, bool oppose);
+
 // Record of point n (24..46), nullptr for any other point.
 PointSupplementaire* PointSupplementaireDe(int16_t point);
 // Lends the records to the point selection test of the foundations and to the naming services.

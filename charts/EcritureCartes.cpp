@@ -20,6 +20,7 @@
 #include "core/Vb.h"
 #include "options/GestionOptionsNomsVoisins.h"
 
+#include "core/FichierUtilisateur.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -324,7 +325,12 @@ bool RemplacerAvecSauvegarde(const QString& chemin, const QStringList& lignes, Q
             raison += QStringLiteral(" (FileCopy) : ") + sauvegarde;
     }
     const QByteArray nouveau = GestFichiers::LignesEnOctets(lignes);
-    if (raison.isEmpty() && !GestFichiers::EcrireFichierSur(chemin, nouveau, &raison))
+    // The replaced file is also kept beside it as ".Bak".
+    const auto ecrire = [&] {
+        if (!avecAncien) return GestFichiers::EcrireFichierSur(chemin, nouveau, &raison);
+        return FichierUtilisateur::EcrireAvecCopie(chemin, nouveau, &raison) != FichierUtilisateur::Resultat::Echec;
+    };
+    if (raison.isEmpty() && !ecrire())
         raison = Ressources::Texte(1573) + QStringLiteral("\r\n") + raison + QStringLiteral(" : ") + chemin;
     if (raison.isEmpty() && nouveau.size() <= 50 && !lignes.isEmpty() && avecAncien) {
         // A suspiciously small result: the old file comes back from its backup.

@@ -77,6 +77,35 @@ Resultat Ecrire(const QString& chemin, const QByteArray& octets, QString* erreur
     return Resultat::Ecrit;
 }
 
+Resultat EcrireAvecCopie(const QString& chemin, const QByteArray& octets, QString* erreur)
+{
+    if (QFileInfo(chemin).isFile()) {
+        QFile ancien(chemin);
+        if (!ancien.open(QIODevice::ReadOnly)) {
+            Noter(erreur, ancien.errorString());
+            return Resultat::Echec;
+        }
+        const QByteArray contenu = ancien.readAll();
+        if (ancien.error() != QFileDevice::NoError) {
+            Noter(erreur, ancien.errorString());
+            return Resultat::Echec;
+        }
+        ancien.close();
+        const QDateTime date = QFileInfo(chemin).lastModified();
+        const Resultat r = Ecrire(chemin, octets, erreur, false, false);
+        if (r == Resultat::Echec) return r;
+        // The new content is in place: the old one, kept in memory, becomes the backup. A backup
+        // that cannot be written costs the save nothing.
+        const QString copie = chemin + QStringLiteral(".Bak");
+        if (Ecrire(copie, contenu, nullptr, false, false) != Resultat::Echec) {
+            QFile f(copie);
+            if (f.open(QIODevice::ReadWrite)) f.setFileTime(date, QFileDevice::FileModificationTime);
+        }
+        return r;
+    }
+    return Ecrire(chemin, octets, erreur, false, false);
+}
+
 bool EcrireOuSignaler(const QString& chemin, const QByteArray& octets, bool siChange)
 {
     QString erreur;

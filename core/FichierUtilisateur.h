@@ -27,6 +27,13 @@ Resultat Ecrire(const QString& chemin, const QByteArray& octets, QString* erreur
 // The same, and on failure tells the user (SignalerEchec). True when the file holds the content.
 bool EcrireOuSignaler(const QString& chemin, const QByteArray& octets, bool siChange = false);
 
+// Replaces the content of `chemin` as Ecrire does, keeping the content it replaces as `chemin` +
+// ".Bak" (a former ".Bak" is replaced; a file that did not exist leaves none). The old content is
+// read first; once the new one is in place it is written as the backup, checked like any write
+// (a backup that cannot be written leaves the save made). A save that fails changes nothing. The
+// folder must exist. Reports nothing; `erreur` receives the system's reason on failure.
+Resultat EcrireAvecCopie(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+
 // Copies a file over another through Ecrire; a source that cannot be read is a failure too.
 // The copy keeps the source's modification time, as a file copy of the system does, so that a
 // later comparison of the two files by date and length finds them equal. Reports nothing.

@@ -21,6 +21,11 @@
 #include <cstdint>
 #include <vector>
 
+// One character per table window ("-" never used, "+" closed, "1" open), kept by the table
+// windows (tables/forms/FenetresTableau) as they open and close; the busy state takes the input
+// of the open ones.
+inline QString FenetresTableauOuvertes;
+
 // Column codes of the current table (the kind of value each column holds) and the column of the
 // next cell.
 inline std::vector<int16_t> CodesColonnesTableau;

@@ -10,6 +10,7 @@
 #include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
 #include "shell/FichiersReglages.h"
+#include "shell/SequenceDemarrage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +65,7 @@ Etat Ouvrir()
     e.ovale = Vb::Val(Fichiers[65]) < 20 ? QStringLiteral("100") : Fichiers[65].trimmed();
     e.tailleFixe = QString::number(OptInt[194]);
     e.traitsFins = OptInt[232] != 0;
-    e.sansContexte = Fichiers[77].startsWith(u'y');
+    e.sansContexte = OptionsVoisins::InfoContextuelleCoupee();
     e.sansRosace = Vb::Val(Fichiers[89]) == 1;
     e.sansLogo = Vb::Val(Fichiers[114]) == 1;
     e.carEcran = RegKeys::LireOption(kEcran).trimmed();
@@ -114,7 +115,10 @@ bool Ecrire(const Etat& reference, const Etat& e, bool reglages)
     }
     if (e.sansRosace != reference.sansRosace) regler(89, e.sansRosace ? QStringLiteral("1") : QStringLiteral("0"));
     if (e.sansLogo != reference.sansLogo) regler(114, e.sansLogo ? QStringLiteral("1") : QStringLiteral("0"));
-    if (e.sansContexte != reference.sansContexte) regler(77, DrapeauxContexte(Fichiers[77], e.sansContexte));
+    if (e.sansContexte != reference.sansContexte) {
+        regler(77, DrapeauxContexte(Fichiers[77], e.sansContexte));
+        InfoBullesMasquees = e.sansContexte;   // the windows opened from now on follow the box
+    }
     if (e.carEcran != reference.carEcran) {
         float p = float(Vb::Val(e.carEcran));
         RegKeys::EcrireTaillePoliceEcran(p);

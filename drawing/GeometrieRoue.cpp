@@ -298,6 +298,10 @@ void CalculerOrientationRoue()
                 const int16_t code = OrientationRoue == 8 ? 8 : 1;
                 if (AS::DansClasseCommande("phase-lunaire-datee", CommandeCarte) && NombreAnneaux == 1) {
                     R = 0;
+                } else if (AS::DansClasseCommande("roue-positions-hebdo", CommandeCarte)) {
+                    // The weekly chart's slot holds moments, not a chart with houses: the wheel
+                    // turns with the natal chart, never with cusps an earlier chart left there.
+                    R = code == 8 ? ic(0) - kPi / 2 : asc(0);
                 } else if (NombreAnneaux >= 2) {
                     const int16_t l = ServicesRoue.NiveauAspectsCommande
                                           ? ServicesRoue.NiveauAspectsCommande(CommandeCarte)

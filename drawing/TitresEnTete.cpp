@@ -77,6 +77,15 @@ int32_t HauteurLigneTwips(const QString& police, float taille)
 int32_t Entier(const std::function<int32_t()>& f, int32_t defaut) { return f ? f() : defaut; }
 
 // The table-window heading: data lines above the grid and the window sized around them.
+// The slot whose data line a level's label shows: the full traditional report writes the natal
+// chart's, the tables of kinds -4 and -5 those of slots 2 and 3.
+void SlotDuTitre(int16_t genre)
+{
+    if (CommandeCourante == 364) SlotCourant = 0;
+    if (genre == -4) SlotCourant = 2;
+    if (genre == -5) SlotCourant = 3;
+}
+
 void MettreEnPageTableau(const QString& legende, const QString& titre, const QString& nomTechnique, const QString& noms,
                          const std::array<QString, 4>& lignes, int16_t niveauDepart, int16_t genre)
 {
@@ -110,9 +119,7 @@ void MettreEnPageTableau(const QString& legende, const QString& titre, const QSt
         if (CommandeCourante == 370 && i == 1) CommandeCarte = 370;
         if (CommandeCourante == 101 && i == 2) CommandeCarte = 101;
         if (CommandeCourante == 491 && i == 1) CommandeCarte = kNiveauVide;
-        if (CommandeCourante == 364) SlotCourant = 0;
-        if (genre == -4) SlotCourant = 2;
-        if (genre == -5) SlotCourant = 3;
+        SlotDuTitre(genre);
         if (CommandeCarte == 0 || CommandeCarte == kNiveauVide || SlotCourant < 0 || SlotCourant > 3 ||
             lignes[size_t(SlotCourant)].isEmpty())
             continue;
@@ -145,7 +152,10 @@ void MettreEnPageTableau(const QString& legende, const QString& titre, const QSt
     std::array<bool, 4> places{};
     for (int i = niveauDepart; i <= 3; ++i) {
         ChoisirNiveau(int16_t(i));
-        if (SlotCourant < 0 || SlotCourant > 3) continue;
+        // The same slot as the label was written for (the full traditional report and the tables
+        // of kinds -4 and -5 write one slot's line whatever the level), placed once.
+        SlotDuTitre(genre);
+        if (SlotCourant < 0 || SlotCourant > 3 || places[size_t(SlotCourant)]) continue;
         if (EstTableauNiveau2Special(SlotCourant, CommandeCarte)) CommandeCarte = kNiveauVide;
         if (CommandeCourante == 370 && i == 1) CommandeCarte = 370;
         auto& l = e.lignes[SlotCourant];

@@ -15,7 +15,11 @@
 #include "platform/SurfaceDessin.h"
 #include "platform/SurfaceImprimante.h"
 
+#include "core/MiseEnForme.h"
+
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -56,9 +60,105 @@ void EcrireSymboles(SurfaceDessin& s, double x, double y, const QString& texte, 
     Police(s, kTexte, taille);
 }
 
+// The grid of the monthly aspectarian: 7 columns of 41 lines.
+constexpr int kColonnesAspectarian = 7, kLignesAspectarian = 41;
+// The stops of an aspectarian entry within its column (page units from the column's left edge)
+// and their alignment: the day (right), the time, the first body, the aspect (centred), the
+// second body or the sign (right).
+struct Arret {
+    double x;
+    int alignement;   // 0 left, 1 right, 2 centred
+};
+constexpr std::array<Arret, 5> kArretsEntree{{{3.2, 1}, {3.8, 0}, {10.6, 0}, {15.2, 2}, {20.6, 1}}};
+// The stops of a phase line in its frame: day, time, phase glyph, degrees, sign glyph, minutes.
+constexpr std::array<Arret, 6> kArretsPhase{{{3.2, 1}, {4.4, 0}, {14.5, 2}, {22.5, 1}, {25.5, 2}, {27.4, 0}}};
+
+// One entry of tab-separated fields, each written at its stop (a "^" before a glyph of the symbol
+// font, as for EcrireSymboles).
+template <size_t N>
+void EcrireEntree(SurfaceDessin& s, double x, double y, const QString& texte, const std::array<Arret, N>& arrets,
+                  double taille)
+{
+    const QStringList champs = texte.split(u'\t');
+    for (size_t i = 0; i < N && i < size_t(champs.size()); ++i) {
+        const QString& c = champs[qsizetype(i)];
+        if (c.isEmpty()) continue;
+        // The width of the field in its fonts, for the right and centred stops.
+        double largeur = 0;
+        for (qsizetype j = 0; j < c.size(); ++j) {
+            const bool glyphe = c[j] == u'^' && j + 1 < c.size();
+            Police(s, glyphe ? kSymboles : kTexte, taille);
+            largeur += s.TextWidth(QString(c[glyphe ? ++j : j]));
+        }
+        double depart = x + arrets[i].x;
+        if (arrets[i].alignement == 1) depart -= largeur;
+        else if (arrets[i].alignement == 2) depart -= largeur / 2;
+        EcrireSymboles(s, depart, y, c, taille);
+    }
+}
+
+// A heading line of the month: lines 0 and 1 whole; the others with "=" as a label at the first
+// stop and the value ("=" included) at the second, lines 12 and 13 with their label ending at the
+// second stop; a "^" in the label or the value puts the character after it in the symbol font.
+void EcrireEntete(SurfaceDessin& s, int k, const QString& ligne, double arret0, double arret1, double y,
+                  double taille)
+{
+    const qsizetype egal = ligne.indexOf(u'=');
+    if (k < 2 || egal < 0) {
+        if (ligne.contains(u'^')) EcrireSymboles(s, arret0, y, ligne, taille);
+        else Ecrire(s, arret0, y, ligne);
+        return;
+    }
+    QString libelle = ligne.left(egal).trimmed();
+    const QString valeur = ligne.mid(egal);
+    // A label with "^": its glyph and the rest after it (the text before "^" is not written).
+    if (const qsizetype q = libelle.indexOf(u'^'); q >= 0) libelle = libelle.mid(q);
+    if (k >= 12) {
+        double largeur = 0;
+        for (qsizetype j = 0; j < libelle.size(); ++j) {
+            const bool glyphe = libelle[j] == u'^' && j + 1 < libelle.size();
+            Police(s, glyphe ? kSymboles : kTexte, taille);
+            largeur += s.TextWidth(QString(libelle[glyphe ? ++j : j]));
+        }
+        EcrireSymboles(s, arret1 - 1 - largeur, y, libelle, taille);
+    } else {
+        EcrireSymboles(s, arret0, y, libelle, taille);
+    }
+    EcrireSymboles(s, arret1, y, valeur, taille);
+}
+
 }  // namespace
 
 namespace EpGenEphUser {
+
+namespace {
+
+// Frame 3: the lunar phases of the month, at the top right of the page: the title, the column
+// headings (day, hour:minute, phase, longitude) and one line a phase.
+void DessinerPhases(SurfaceDessin& s, size_t slot, double corps)
+{
+    const MoisAspectarian mois = ChargerEvenementsMois(DebutMoisEph[slot], FinMoisEph[slot] + 1);
+    constexpr double x = 118, haut = 4;
+    Police(s, kTexte, corps * 1.2, true);
+    Ecrire(s, x, haut, Ressources::Texte(5234));
+    Police(s, kSymboles, corps);
+    Ecrire(s, x + 16, haut, QString(QChar(111)) + u' ' + QChar(113) + u' ' + QChar(107) + u' ' + QChar(109));
+    Police(s, kTexte, corps);
+    const QString entete = QStringLiteral("  ") + LettresUnites.Heure + u':' + LettresUnites.Minute;
+    const double yEntete = haut + 3.4;
+    EcrireEntree(s, x, yEntete,
+                 QString() + u'\t' + entete + u'\t' + Ressources::Texte(1534) + u'\t' + Ressources::Texte(1729),
+                 kArretsPhase, corps);
+    s.Line(static_cast<float>(x), static_cast<float>(yEntete + 2.6), static_cast<float>(x + 43),
+           static_cast<float>(yEntete + 2.6));
+    double y = yEntete + 3;
+    for (const PhaseLunaire& p : mois.phases) {
+        EcrireEntree(s, x, y, TextePhase(p), kArretsPhase, corps);
+        y += 2.55;
+    }
+}
+
+}  // namespace
 
 void DessinerPageMois(SurfaceDessin& s)
 {
@@ -71,10 +171,11 @@ void DessinerPageMois(SurfaceDessin& s)
     double y = 6;
     Police(s, kTexte, TaillePour(s, 3.2), true);
     for (int i = 0; i < NombreEntetesPage[slot]; ++i) {
-        Ecrire(s, 8, y, EntetesPage[slot][static_cast<size_t>(i)]);
+        EcrireEntete(s, i, EntetesPage[slot][static_cast<size_t>(i)], 8, 36, y, TaillePour(s, 3.0));
         y += 3.6;
         if (i == 1) Police(s, kTexte, TaillePour(s, 3.0));
     }
+    if (ChoixPageEph == 0) DessinerPhases(s, slot, corps);
     y = std::max(y, 28.0);
     const int jours = static_cast<int>(FinMoisEph[slot] - DebutMoisEph[slot]) + 1;
     GestionDate::GetDat0(0, 0, DebutMoisEph[slot] - kJ2000);
@@ -155,34 +256,42 @@ void DessinerPageMois(SurfaceDessin& s)
         y += haut * 0.75;
     }
     if (aspectarian) {
-        // The month's aspectarian: 7 columns of at most 41 cells, the blank cells spread over the
-        // changes of day. A month with fewer events gets fewer, taller lines, so that the seven
-        // columns are filled and the glyphs are read at the screen's size too.
+        // The month's aspectarian: 7 columns of 41 lines, the blank cells spread over the changes of
+        // day; the lunar phases are in their own frame. An entry: the day (written once a column
+        // for each day), the time, the first body, the aspect or an empty stop, the second body
+        // or the sign entered.
         const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot] + 1;
-        const auto evenements = EvenementsMois(debut, fin);
+        const MoisAspectarian mois = ChargerEvenementsMois(debut, fin);
+        const auto& evenements = mois.evenements;
         std::vector<double> dates;
         for (const auto& e : evenements) dates.push_back(e.date - kJ2000);
         GestionDate::GetDat0(0, 0, debut - kJ2000);
         const QString titre = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)] + u' ' + QString::number(AnneeDat);
-        int changements = 0;
-        for (size_t i = 1; i < dates.size(); ++i)
-            if (std::floor(dates[i] + 0.5) != std::floor(dates[i - 1] + 0.5)) ++changements;
-        const int utiles = static_cast<int>(dates.size()) + 2 * changements;
-        const int lignesGrille = std::clamp((utiles + 6) / 7 + 1, 12, 41);
-        const int cellules = 7 * lignesGrille;
+        const int cellules = kColonnesAspectarian * kLignesAspectarian;
         const auto grille = EpObjAff::RepartirLignesAspects(dates, cellules, titre);
         // More events than cells: the user is told, and the cells that exist are written.
         if (!grille.tient) Messages::Afficher(grille.message);
         y += 1.5;
+        Police(s, kTexte, corps, true);
+        Ecrire(s, x0, y, Ressources::Texte(1209));
+        y += 3;
         s.Line(static_cast<float>(x0), static_cast<float>(y), 161.0f, static_cast<float>(y));
         y += 0.5;
-        const double pas = std::clamp((243.0 - y) / lignesGrille, 1.0, 3.0), taille = TaillePour(s, pas * 0.95);
+        const double pas = std::clamp((243.0 - y) / kLignesAspectarian, 1.0, 3.0), taille = TaillePour(s, pas * 0.95);
+        std::array<int, kColonnesAspectarian> dernierJour{};
         for (int cellule = 1; cellule <= cellules; ++cellule) {
             const int k = grille.grille[static_cast<size_t>(cellule)];
             if (k <= 0 || k > static_cast<int>(evenements.size())) continue;
-            const int colonneGrille = (cellule - 1) / lignesGrille, ligneGrille = (cellule - 1) % lignesGrille;
-            EcrireSymboles(s, x0 + colonneGrille * 22.5, y + ligneGrille * pas,
-                           TexteEvenement(evenements[static_cast<size_t>(k - 1)], debut), taille);
+            const int colonneGrille = (cellule - 1) / kLignesAspectarian;
+            const int ligneGrille = (cellule - 1) % kLignesAspectarian;
+            const EvenementAspectarian& e = evenements[static_cast<size_t>(k - 1)];
+            GestionDate::GetDat0(0, CalendrierEphemerides, e.date - kJ2000);
+            const int jour = static_cast<int>(JourDat);
+            int& dernier = dernierJour[static_cast<size_t>(colonneGrille)];
+            const QString texte = TexteEvenement(e, dernier != 0 && dernier == jour);
+            if (texte.isEmpty()) continue;
+            dernier = jour;
+            EcrireEntree(s, x0 + colonneGrille * 22.5, y + ligneGrille * pas, texte, kArretsEntree, taille);
         }
     }
     Police(s, kTexte, corps, false, true);

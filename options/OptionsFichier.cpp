@@ -473,7 +473,11 @@ bool LireEcrireFichierOptions(int16_t mode, const QString& chemin, bool ecrire) 
     if (!QFileInfo(chemin).isFile()) return false;
     const bool complet = Lire(mode, chemin, incomplet);
     g_derniereIncomplete = incomplet;
-    CodeDemarrage = CodeDemarrageSession >= 0 ? CodeDemarrageSession : OptInt[239];
+    // The start code: the session's (typed in the advanced options), else the command line's, else
+    // the one the options store; a stored code never overrides a code the user gave this run.
+    CodeDemarrage = CodeDemarrageSession >= 0 ? CodeDemarrageSession
+                    : CodeDemarrageInitial != 0 ? CodeDemarrageInitial
+                                                : OptInt[239];
     if (incomplet && chemin.toUpper().contains(QStringLiteral("OPTIONS.DAT")) && !DossierAppData.isEmpty()) {
         const QString ancien = Dossiers::CheminSansCasse(DossierAppData, QStringLiteral("Options.dat.old"));
         if (!QFileInfo::exists(ancien)) {

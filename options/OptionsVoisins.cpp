@@ -28,6 +28,8 @@ QString Fichiers(int n) {
     return n >= 0 && n < g_fichiers.size() ? g_fichiers[n] : QString();
 }
 
+bool InfoContextuelleCoupee() { return Fichiers(77).startsWith(u'y', Qt::CaseInsensitive); }
+
 void DefinirFichiers(int n, const QString& valeur) {
     if (services.DefinirLigneFichiers) {
         services.DefinirLigneFichiers(n, valeur);

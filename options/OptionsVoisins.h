@@ -132,6 +132,10 @@ void Ecrire(Etat e, int16_t valeur);
 // The file-settings line n, and setting it.
 QString Fichiers(int n);
 void DefinirFichiers(int n, const QString& valeur);
+// The contextual information (tool tips, the chart's and the grids' descriptions under the mouse)
+// is switched off: file-settings line 77 starts with "y". The advanced options write its first
+// three characters together; this one reading serves the start-up, the dialog and the windows.
+bool InfoContextuelleCoupee();
 // The divisional factor last set when no owner is installed.
 
 // Colour conversions of the default entries.

@@ -857,11 +857,14 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         p.conjonctions = &conjonctions;
     }
     if (p.fixesMobiles) {
-        // The progressed chart is computed in slot 3, lent for the search, at the birth place.
+        // The progressed chart is computed in slot 3, lent for the search, at the birth place; under
+        // start code 360 at the place entered for the third level, as its chart is (its houses, and
+        // so the house entries, are those of that place).
+        const float longitude3 = LongitudeLieuSlot[3], latitude3 = LatitudeLieuSlot[3];
         const GardeSlotCalcul prete(3);
         ASTHEME::Interne::CopierSlotCalcul(0, 3);
-        LongitudeLieuSlot[3] = LongitudeLieuSlot[0];
-        LatitudeLieuSlot[3] = LatitudeLieuSlot[0];
+        LongitudeLieuSlot[3] = CodeDemarrage == 360 ? longitude3 : LongitudeLieuSlot[0];
+        LatitudeLieuSlot[3] = CodeDemarrage == 360 ? latitude3 : LatitudeLieuSlot[0];
         if (p.entreesMaisons) p.cuspesDate = &CuspesProgressees;
         r.resultat = ChercherTransits(p, PositionsProgressions(p.mobiles, p.fixes));
     } else if (EstPhasesProgressees(commande)) {

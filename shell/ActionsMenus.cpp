@@ -172,13 +172,15 @@ void TableauAspectsPoint(int16_t rang, int16_t modeGarde)
     }
     for (int16_t& s : SlotsAspects)
         if (s >= 0 && s <= 3) s = SaisiesNiveaux[static_cast<size_t>(s)];
-    if (CodeDemarrage == 227 && ObjetClique.Kind == 2 && ServicesActionsMenus.AspectsCuspes)
-        ServicesActionsMenus.AspectsCuspes(ObjetClique.Index);
+    const bool cuspes = CodeDemarrage == 227 && ObjetClique.Kind == 2 && ServicesActionsMenus.AspectsCuspes;
     if (modeGarde == -1 || modeGarde == 0 || modeGarde == 12) {
         if (modeGarde != 12) ModeAffichage = 1;
         if (ServicesActionsMenus.DefinirColonnesTableau) ServicesActionsMenus.DefinirColonnesTableau(1);
         GestionGrille::OuvrirTableau();
         ASP::AfficherTableauAspects(-1, static_cast<int16_t>(ObjetClique.Index + 1));
+        // Start code 227: the twelve house cusps are tested against the point too, in the
+        // table's own mode, before the table is shown.
+        if (cuspes) ServicesActionsMenus.AspectsCuspes(ObjetClique.Index);
         if (modeGarde != 12) {
             if (ServicesActionsMenus.AfficherFenetreTableau) ServicesActionsMenus.AfficherFenetreTableau();
             else GestionGrille::TerminerTableau();

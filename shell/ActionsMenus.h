@@ -74,7 +74,8 @@ struct ServicesActionsMenusType {
     std::function<void(int16_t genre)> DefinirColonnesTableau;
     // The table window shows the finished table. Default: the table output is finished.
     std::function<void()> AfficherFenetreTableau;
-    // The house cusps tested against the point under start code 227. Default: nothing.
+    // The house cusps tested against the point under start code 227, their aspects written into the
+    // open aspect table. Default: nothing.
     std::function<void(int16_t point)> AspectsCuspes;
     // ---- Grid of the current table window ----
     // A table window exists. Default: false (the grid menu does nothing).

@@ -5,6 +5,7 @@
 // chart and table windows, printer) are reached through ServicesAttente, installed by their
 // owners; an empty entry does nothing (the printer offers no font).
 
+#include "core/SortieTableau.h"
 #include "shell/EtatDispatch.h"
 
 #include <QString>
@@ -22,11 +23,10 @@ inline bool PoliceSymboles = false;
 // The command whose output the active window shows and whether the active window is a chart
 // window are the dispatch's (CommandeFenetreActive, FenetreCarteActive of shell/EtatDispatch.h);
 // here: a chart was prepared in the active window since its state was last read, the printer
-// page's width over height (0 when no printer is usable), and one character per table window
-// ("1" open).
+// page's width over height (0 when no printer is usable). The table windows' marks are
+// FenetresTableauOuvertes (core/SortieTableau.h).
 inline bool CartePreparee = false;
 inline float RapportImprimante = 0;
-inline QString FenetresTableauOuvertes;
 
 namespace Attente {
 

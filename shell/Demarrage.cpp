@@ -304,6 +304,13 @@ void InstallerServicesCalcul()
     calcul.CopierLieuSaisie = [](int16_t source, int16_t cible) { A2::CopierLieuSaisie(cible, source); };
     // The mid-space mid-time chart of a chart file chosen in the chart parameters.
     calcul.CalculerThemeMoyenFichier = &ThemeMoyen::CalculerThemeMoyenFichier;
+    // The current chart window is open and shows a chart of its own command on at least one level:
+    // a script run that waits for drawn levels (option 105) computes the natal chart only then.
+    calcul.NiveauxDessines = [] {
+        const int f = FenetreCarteCourante;
+        return f >= 0 && f < EtatFenetresCarte.size() && EtatFenetresCarte[f] == u'1' && CommandeFenetre != 0 &&
+               CommandeFenetre != kAucuneCommande && NombreNiveauxFenetre >= 1;
+    };
     calcul.Progression = [](const QString& libelle, const QString& titre, double fractionBarre) {
         if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(titre, libelle, fractionBarre);
     };

@@ -1,20 +1,24 @@
 #include "shell/InstallationCommandes.h"
 
+#include "astro/Aspects.h"
 #include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
 #include "astro/Eclipse.h"
 #include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
 #include "charts/LigneCarte.h"
+#include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Dossiers.h"
 #include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
@@ -101,6 +105,24 @@ void InstallerServices()
         return GestionRTF::LireTexteParClef(index, module, clef, trouve);
     };
     ServicesActionsMenus.ClefPartieEtoile = &Visual::ClefPartieEtoile;
+    // Start code 227: each of the twelve house cusps of the second slot of the table, as a position
+    // with its house's name, against the point, in the mode of a point's aspect table (-16). A
+    // cusp takes the orbs of the Ascendant, the cusp of the first house; the aspects found are rows
+    // of the table and never enter the chart's aspect list.
+    ServicesActionsMenus.AspectsCuspes = [](int16_t point) {
+        const int16_t a = SlotsAspects[0], b = SlotsAspects[1];
+        if (point < 0 || point > 46 || a < 0 || a > 3 || b < 0 || b > 3) return;
+        const Restaurer<bool> liste(ListeAspectsBloquee);
+        ListeAspectsBloquee = true;
+        QString nom = GestionOptions::NomPoint(point);
+        for (int16_t h = 1; h <= 12; ++h) {
+            bool replier = false;
+            int16_t maison = h, drapeaux = 0;
+            QString cuspe = GestionOptions::NomMaison(replier, maison, drapeaux).Texte;
+            ASP::ChercherAspect(-16, a, point, LongitudePoint[size_t(a)][size_t(point)], nom, b, int16_t(20),
+                                SphereLocale::GetDebutMaison(false, int16_t(h - 1), b), cuspe);
+        }
+    };
     ServicesActionsMenus.AbreviationTexte = [](int16_t entree) {
         const int code = entree - 13;
         return code >= -13 && code <= 55 ? TableAbreviations[code] : QString();

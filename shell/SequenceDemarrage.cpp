@@ -147,7 +147,7 @@ void ChargerCartesDepart()
     A2::SetFichierCartesActif(1, t.k1);
     A2::SetFichierCartesActif(3, t.k3);
     for (int i = 0; i < kNombreSlots; ++i) JourSaisiSlot[i] = JourJulienSlot[i];
-    InfoBullesMasquees = Fichiers[77].mid(2, 1) != QLatin1String("y");
+    InfoBullesMasquees = OptionsVoisins::InfoContextuelleCoupee();
 }
 
 void EtatInitial()

@@ -6,6 +6,7 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
+#include "core/Restaurer.h"
 #include "options/CycleOptions.h"
 #include "options/OptionsFichier.h"
 #include "options/Options.h"
@@ -85,6 +86,10 @@ Resultat RectifierHeure(int16_t point)
         OptInt2[55] = 1;
         OptStr[34] = Fichiers[79];
         ModeAffichage = 1;
+        // The candidates go to a date table whatever output the last date search chose (a graph,
+        // a listing, a text): that choice comes back after the run.
+        const Restaurer<int16_t> sortie(SortieRecherche);
+        SortieRecherche = 0;
         if (ServicesDispatch.LancerRecherche) {
             ServicesDispatch.LancerRecherche(106);
             r.lancee = true;

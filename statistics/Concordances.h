@@ -11,8 +11,8 @@
 // The findings are kept in a list as long as they come (no fixed number of records); above 300
 // charts the command refuses, above 75 it leaves the aspects out, as it says.
 //
-// The lesson viewer that pages through the two documents is not built: the command writes the
-// files and stays unavailable in the menus until the viewer lands.
+// The command writes the files; the lessons window (help/Cours, its course of command 454) then
+// pages through the two documents.
 
 #include <QByteArray>
 #include <QString>

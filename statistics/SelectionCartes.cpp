@@ -25,6 +25,7 @@
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "charts/LigneCarte.h"
+#include "texts/CommandesScript.h"
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 
@@ -261,5 +262,47 @@ ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::
 }
 
 }  // namespace
+
+ResultatSelection SelectionnerPlagesPositions(const QStringList& chemins,
+                                              const std::function<bool(int32_t, int32_t)>& avancement)
+{
+    ResultatSelection r;
+    if (!SauverStatGam()) return r;
+    const QString statGam = Dossiers::CheminSansCasse(DossierCartes, kStatGam);
+    if (QFileInfo(statGam).isFile() && !QFile::remove(statGam)) return r;
+    r.lancee = true;
+    // The points taking part are those the search's dialog marked for its command.
+    const int16_t commande = CommandeCarte, slot = SlotCourant;
+    CommandeCarte = 545;
+    QByteArray choisies;
+    NombreCartesLues = 0;
+    FlagAbandon = false;
+    for (const QString& chemin : chemins) {
+        QString source = chemin;
+        if (QFileInfo(chemin).fileName() == kStatGam) source = S0A::CheminSauvegarde(kStatGam);
+        GAM::LecteurCartes lecteur;
+        if (!lecteur.ouvrir(source)) continue;
+        while (!r.arretee && lecteur.lireSuivante()) {
+            const QString ligne = LigneCarteCourante;
+            if (!ligne.contains(u',')) continue;
+            ++NombreCartesLues;
+            bool erreur = false;
+            SA::ChargerLigneCarte(true, 0, ligne, erreur);
+            SlotCourant = 0;
+            if (!erreur && SC::TesterPlagesPositions()) {
+                choisies += Cp1252::Encoder(ligne) + "\r\n";
+                ++r.selectionnes;
+            }
+            r.arretee = (avancement && !avancement(NombreCartesLues, r.selectionnes)) || FlagAbandon;
+        }
+        if (r.arretee) break;
+    }
+    CommandeCarte = commande;
+    SlotCourant = slot;
+    r.examines = NombreCartesLues;
+    if (r.selectionnes > 0) FichierUtilisateur::EcrireOuSignaler(DossierCartes + kStatGam, choisies);
+    FlagAbandon = false;
+    return r;
+}
 
 }  // namespace GENSTT

@@ -51,6 +51,13 @@ struct ResultatSelection {
 ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre,
                                        const std::function<bool(int32_t, int32_t)>& avancement = {});
 
+// The step-by-step search of zodiacal configurations run over chart files (command 545 under start
+// code 307): each chart of the files, at its own moment in chart slot 0, whose points taking part
+// lie in the position ranges of that search (and move as it asks) goes to Stat.gam. The previous
+// Stat.gam is kept in the backup folder first, as for every selection.
+ResultatSelection SelectionnerPlagesPositions(const QStringList& chemins,
+                                              const std::function<bool(int32_t, int32_t)>& avancement = {});
+
 // The listing of the selected charts that follows a selection under start code 192: a table of
 // the charts of Stat.gam in file order, each loaded into chart slot 2: its rank, the chart line
 // (a hidden column), the full name and the date. False when Stat.gam cannot be read.

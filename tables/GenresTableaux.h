@@ -11,12 +11,12 @@
 
 namespace GenresTableaux {
 
-// The houses table (9) is not built: its layout depends on which points the point lists show.
-// DefinirColonnesTableau leaves the columns as they are for it.
+// Every kind from 1 to 27 has its layout (the index table, kind 9, takes the columns of the points
+// the point lists show); any other number is no kind.
 bool EstGenreConstruit(int16_t genre);
 
-// Sets the columns of table kind `genre` (1 to 27). False, and nothing changed, for a kind that
-// is not built or out of range.
+// Sets the columns of table kind `genre` (1 to 27). False, and nothing changed, for a number out
+// of range.
 bool DefinirColonnesTableau(int16_t genre);
 
 // Inserts a glyph column (code 73, left-aligned) to the right of each point column (codes 15,

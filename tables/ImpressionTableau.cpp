@@ -1,5 +1,7 @@
 #include "tables/ImpressionTableau.h"
 
+#include "core/GestionFontes.h"
+#include "drawing/GestionCouleurs.h"
 #include "platform/SurfaceDessin.h"
 
 #include <algorithm>
@@ -38,9 +40,36 @@ struct Etat {
     float ty = 0;
 };
 
+// Start code 397: the text of a cell in the symbol font, one character at a time; a character above
+// 127 that stands for a symbol drawn by "VelmorA" at a code from 33 to 127 is printed in that font.
+void ImprimerParCaractere(SurfaceDessin& p, const QString& texte, const QString police)
+{
+    const int ligne = LigneCodesSymboles == 1 ? 1 : 0;
+    for (const QChar ch : texte) {
+        const int k = ch.unicode();
+        if (k >= 128 && k <= TablesCodesSymboles::kDernier) {
+            const int16_t code = CodesSymboles.T2[size_t(ligne)][size_t(k)];
+            const int32_t g = GestionFontes::CaractereSymbole(false, code);
+            if (g >= 33 && g <= 127) {
+                p.Font().Name = QStringLiteral("VelmorA");
+                p.Print(QString(QChar(g)));
+                p.Font().Name = police;
+                continue;
+            }
+        }
+        p.Print(QString(ch));
+    }
+}
+
 void ImprimerCellule(Etat& e, const CelluleGrille& c, size_t colonne, float x, float y, float largeur)
 {
     SurfaceDessin& p = e.papier;
+    if (e.options.fondColore) {
+        p.SetFillStyle(StyleRemplissage::Plein);
+        p.SetFillColor(e.options.couleurFond);
+        p.SetDrawStyle(StyleTrait::Plein);
+        p.Line(x, y, x + largeur, y + e.rh, e.options.couleurFond, GenreLigne::BoitePleine);
+    }
     p.SetDrawWidth(1);
     p.SetDrawStyle(StyleTrait::Points);
     p.SetFillStyle(StyleRemplissage::Transparent);
@@ -54,7 +83,12 @@ void ImprimerCellule(Etat& e, const CelluleGrille& c, size_t colonne, float x, f
     }
     PoliceCellule(p, c, e.table.polices, e.mise.sh);
     const bool couleur = e.options.couleurs && !e.options.noir;
-    p.SetForeColor(couleur ? c.couleur : e.options.noir ? 0 : e.trait);
+    int32_t tc = c.couleur;
+    // A text colour too close to the paper's is printed in its contrasting palette colour.
+    const int32_t papier = e.options.couleurPapier;
+    if (couleur && papier != -1 && GestionCouleurs::SontCouleursProches(tc, papier, 8))
+        tc = GestionCouleurs::CouleurQBContraste(tc);
+    p.SetForeColor(couleur ? tc : e.options.noir ? 0 : e.trait);
     texte = AjusterTexteCellule(p, texte, largeur);
     const double tw = p.TextWidth(texte);
     const std::vector<int8_t>& a = e.table.grille->alignements;
@@ -65,7 +99,10 @@ void ImprimerCellule(Etat& e, const CelluleGrille& c, size_t colonne, float x, f
     e.ty = y + static_cast<float>((e.rh - p.TextHeight(texte)) / 2.0);
     p.SetCurrentX(x + static_cast<float>(dx));
     p.SetCurrentY(e.ty);
-    p.Print(texte);
+    if (e.options.caracteresVelmorA && p.Font().Name == e.options.nomPoliceSymboles)
+        ImprimerParCaractere(p, texte, p.Font().Name);
+    else
+        p.Print(texte);
 }
 
 // One row of the grid from x0 at y; returns the right edge of the row.

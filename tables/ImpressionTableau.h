@@ -74,6 +74,18 @@ struct OptionsImpression {
     bool noir = false;            // OptInt(65) = 1
     bool couleurs = true;         // OptCouleur(278) = 1
     int32_t couleurTrait = 0x808080;
+    // The coloured background of every cell (OptInt(265) not 0): the cells are filled with the
+    // window's background colour (OptCouleur(241)).
+    bool fondColore = false;
+    int32_t couleurFond = 0xFFFFFF;
+    // The paper's colour that the text colours are compared with (white when the screen's
+    // background is a picture or a gradient, OptInt(210) not 0): a text colour too close to it is
+    // printed in the contrasting colour of the 16-colour palette. -1: no comparison.
+    int32_t couleurPapier = -1;
+    // Start code 397: a cell of the symbol font in use is printed one character at a time, the
+    // characters above 127 that the font "VelmorA" draws at a lower code printed in that font.
+    bool caracteresVelmorA = false;
+    QString nomPoliceSymboles;
     EntreeMiseEnPage miseEnPage;  // commands, options and chart zones; zone and sizes are filled in
     std::function<void()> nouvellePage;
     std::function<bool()> arret;  // a stop request: no further row

@@ -4,6 +4,7 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
+#include "astro/PointsConfigurables.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -389,7 +390,17 @@ void TableauPositions(int16_t slot, double decalage)
                 GestionGrille::FinLigneTableau();
                 continue;
             }
-            const double l = LongitudePoint[size_t(slot)][size_t(h)];
+            double l = LongitudePoint[size_t(slot)][size_t(h)];
+            // The East point and its opposite are personal points of the table whatever the point
+            // selection under which the chart was computed (which may have left them at 0°).
+            // (Point 32 of the standard points, and a point chosen by the East point's codes.)
+            if (const PointSupplementaire* r = ASTHEME::PointSupplementaireDe(h);
+                r && ((r->Type == -12 && h == 32) || (r->Type == -17 && (r->Code == 65 || r->Code == 66)))) {
+                const size_t s = size_t(slot);
+                const double zodiaque = LongitudePoint[s][20] - LongitudeTropicalePoint[s][20];
+                const bool oppose = r->Type == -17 && r->Code == 66;
+                l = FC::NormaliserDeuxPi(ASTHEME::LongitudePointEst(slot, oppose) + zodiaque);
+            }
             const double w = FC::Normaliser360(Degres(l + decalage));
             TypCelluleTableau c;
             c.prendre(MiseEnForme::FormatPositionPoint(slot, h, 0, 2, VitessePoint[size_t(slot)][size_t(h)] < 0, false,

@@ -17,6 +17,7 @@
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/Abreviations.h"
 #include "texts/ConstructionNatale.h"
+#include "texts/EnteteTexte.h"
 #include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/ModulesTexte.h"
@@ -252,7 +253,7 @@ void AjouterSectionDonnees(int16_t a1, int16_t a2)
 {
     const QString module = FichierTexteCourant;
     if (Choisi(0)) {
-        const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        const QString date = GestionShowTextes::DateDuJourTexte();
         GestionRTF::AjouterParagraphe(false, 0, QStringLiteral("DATE|LE|") + date, module, {});
     }
     const QString recapitulatif = Ressources::TextePartie(4791, 1);

@@ -4,6 +4,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/GestionDate.h"
+#include "core/LangueTextes.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
@@ -93,9 +94,24 @@ QString LibelleLieu(int16_t slot)
     return ville.trimmed().replace(kBlancs, QStringLiteral("  "));
 }
 
+QString DateDuJourTexte()
+{
+    QLocale::Language langue = QLocale::system().language();
+    switch (LangueTextes != 0 ? LangueTextes : LangueCourante) {
+    case 1: langue = QLocale::French; break;
+    case 2: langue = QLocale::English; break;
+    case 3: langue = QLocale::Italian; break;
+    case 4: langue = QLocale::Spanish; break;
+    case 5: langue = QLocale::German; break;
+    case 6: langue = QLocale::Arabic; break;
+    default: break;
+    }
+    return QLocale(langue).toString(QDate::currentDate(), QLocale::LongFormat);
+}
+
 QString ConstruireBalisesEntete(int16_t genre)
 {
-    QString b = QStringLiteral("|LE|") + QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+    QString b = QStringLiteral("|LE|") + DateDuJourTexte();
     if (GestionTextes::TypeTexteCommande(CommandePrecedente, CommandeFenetre, EstRoue(CommandeFenetre)) == 83) {
         GestionDate::GetDat0(0, CalendrierSlot[2], JourJulienSlot[2]);
         b += QStringLiteral("|A2|") + MiseEnForme::FormatAnnee();

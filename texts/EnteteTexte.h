@@ -40,6 +40,9 @@ inline ServicesEnteteType ServicesEntete;
 // Text kinds of a header: 0 natal, 1 forecast, 2 comparison of two charts, 3 solar return.
 // The header variables string of a text of that kind.
 QString ConstruireBalisesEntete(int16_t genre);
+// Today's date in the long form of the text language (LangueTextes, else LangueCourante): the
+// value of "|LE|", so that a French text reads a French date whatever the system's language.
+QString DateDuJourTexte();
 // The period code of a forecast header (0 "pour le" and slot 2's data line, 4 "pour le" and
 // slot 1's date, 10 "du |1 au |2", 11 "de |1 a |2") for the shown chart's command, the running
 // command and the module's choice line.

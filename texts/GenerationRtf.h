@@ -8,8 +8,8 @@
 // Every family's entry forms are read: the section builders' and Uranian texts' (1, 2, 3, 5), the
 // author portraits' (0, 7) and the study engines' (-1, 4, 6, 9: raw RTF and text lines, chart and
 // picture markers, logo, table, command, text and section paragraphs). A page break entry of a
-// printed study stays a page break of the text: the printed blocks, the busy window and the
-// page printer belong to the printing, which is not built.
+// printed study stays a page break of the text; the study window prints the document so made
+// (windows/InstallationTextesFenetres, ImprimerEtude), its pages cut where those breaks stand.
 //
 // Owns EtapeTraitement, TitresTexteDemandes, ImageEntetePage1 and ImageEntetePage2; installs no
 // hook.

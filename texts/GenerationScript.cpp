@@ -11,6 +11,7 @@
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/FichierUtilisateur.h"
 #include "core/GestionDate.h"
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
@@ -524,10 +525,11 @@ void GenererInterpretation()
     if (!rtf.isEmpty() && GestionShowTextes::ServicesCreation.AfficherTexteGenere)
         GestionShowTextes::ServicesCreation.AfficherTexteGenere(FamilleTextes, titre, Cp1252::Decoder(rtf));
     // The file the user chose takes the text, through the checked writer (the old file is kept
-    // when the new one cannot be written).
+    // when the new one cannot be written, and as ".Bak" when it is replaced).
     if (!rtf.isEmpty() && !fichierDemande.isEmpty()) {
         QString erreur;
-        if (!GestFichiers::EcrireFichierSur(fichierDemande, rtf, &erreur)) Messages::Afficher(erreur, fichierDemande);
+        if (FichierUtilisateur::EcrireAvecCopie(fichierDemande, rtf, &erreur) == FichierUtilisateur::Resultat::Echec)
+            Messages::Afficher(erreur, fichierDemande);
     }
     if (!rtf.isEmpty() && sortie == 7 && ServicesInterpretation.ImprimerTexteAffiche)
         ServicesInterpretation.ImprimerTexteAffiche();

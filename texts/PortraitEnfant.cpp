@@ -76,7 +76,7 @@ void PartiesSignes(const Portrait& e, const QString& choix, int16_t signeAsc)
     auto partie = [&choix](int n) { return choix.mid(n - 1, 1) == QStringLiteral("1"); };
     const QString& x = e.x;
     const bool fille = x == QStringLiteral("F"), garcon = !fille;
-    if (partie(1)) Ajouter(QStringLiteral("DATE|LE|") + QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+    if (partie(1)) Ajouter(QStringLiteral("DATE|LE|") + GestionShowTextes::DateDuJourTexte());
     if (partie(2)) Ajouter(QStringLiteral("INTRO") + GestionShowTextes::ConstruireBalisesEntete(0));
     if (partie(3)) {
         Ajouter(QStringLiteral("INTRO SIG") + GestionShowTextes::ConstruireBalisesEntete(0));

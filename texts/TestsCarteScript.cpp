@@ -115,7 +115,14 @@ int16_t CompterSecteur(int16_t N)
     const double largeur = (K == 5 || K == 6 || K == 7) ? S / 10.0 : 360.0 / S;
     int secteur = 0;
     if (K == 9) secteur = maison - 1 + DecalageVariables;
-    else secteur = static_cast<int>(std::floor(FC::Normaliser360(std::fabs(V * kDegres + RotationSecteurs)) / largeur)) + DecalageVariables;
+    else {
+        // Read back from radians, a whole degree comes a hair below: the sectors' bounds are whole
+        // numbers, so the position is rounded to a billionth before it is placed.
+        double x = FC::Normaliser360(std::fabs(V * kDegres + RotationSecteurs)) / largeur;
+        x = std::round(x * 1e9) / 1e9;
+        secteur = static_cast<int>(std::floor(x)) + DecalageVariables;
+        if (K != 5 && K != 6 && K != 7 && secteur - DecalageVariables >= S) secteur -= S;
+    }
     const int U = static_cast<int>(SC2::VariablesScript.size()) - 1;
     int16_t resultat = Faux;
     if (V >= 0) {

@@ -1,6 +1,8 @@
 #include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
 #include "shell/Attente.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 #include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
@@ -29,8 +31,8 @@ void Installer(FrmPelwick* fenetre)
     };
     // While a long run lasts, the main window's menus, side bars and document area (its chart
     // windows with it) take no input. The main window itself stays enabled: the messages and
-    // dialogs the run shows are its children and must stay usable. The palette and the table
-    // windows are not made here.
+    // dialogs the run shows are its children and must stay usable. The open table windows
+    // (FenetresTableauOuvertes) go with them; the palette is not made here.
     Attente::Services.ActiverFenetre = [fenetre](Attente::Fenetre genre, int16_t index, bool actif) {
         if (genre == Attente::Fenetre::Principale) {
             for (QWidget* w : {static_cast<QWidget*>(fenetre->menuBar()), fenetre->barreGauche(),
@@ -39,6 +41,8 @@ void Installer(FrmPelwick* fenetre)
         } else if (genre == Attente::Fenetre::Carte && index >= 0 &&
                    size_t(index) < GestionCarte::FenetresCarte.size()) {
             if (FrmCarte* f = GestionCarte::FenetresCarte[size_t(index)]) f->setEnabled(actif);
+        } else if (genre == Attente::Fenetre::Tableau) {
+            if (FrmDonne* f = FenetresTableau::Fenetre(index)) f->setEnabled(actif);
         }
     };
 }

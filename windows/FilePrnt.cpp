@@ -8,6 +8,7 @@
 #include "drawing/Titres.h"
 #include "options/BoucleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/AideDialogues.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/DossiersUtilisateur.h"
@@ -99,6 +100,7 @@ FilePrnt::FilePrnt(ChoixDestination::Contexte contexte, QWidget* parent) : QDial
     connect(CmdCan, &QPushButton::clicked, this, &FilePrnt::reject);
     GestionOptionsFenetres::InitBoutonsOkAnnulerAide(this, 1076, true);
     Montrer();
+    DialogueEnChargement = false;   // the controls are filled: their handlers act again
 }
 
 void FilePrnt::Montrer()

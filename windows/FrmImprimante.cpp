@@ -15,6 +15,7 @@
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "options/AideDialogues.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "platform/SurfaceImprimante.h"
 #include "shell/ClassesCommandes.h"
@@ -330,6 +331,7 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
     TxtCopies->setText(modele.copies);
     ChargementEnCours = false;
     Montrer();
+    DialogueEnChargement = false;   // the controls are filled: their handlers act again
 }
 
 void FrmImprimante::Montrer()

@@ -5,6 +5,7 @@
 #include "core/MiseEnForme.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/AideDialogues.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "predictive/forms/BoutonsDialogue.h"
 #include "core/Commandes.h"
@@ -127,6 +128,7 @@ FrmMultiAxial::FrmMultiAxial(const Uranian::EtatMultiAxial& etat, QWidget* paren
         ChargerCombinaison(m_etat.courante);
     }
     m_chargement = false;
+    DialogueEnChargement = false;   // the controls are filled: their handlers act again
 }
 
 int FrmMultiAxial::PositionCode(int16_t code) const

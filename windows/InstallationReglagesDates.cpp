@@ -52,16 +52,11 @@ void Installer()
             return accepte;
         }
         if (nom == QLatin1String("FrmRechPas")) {
-            // The search runs on the saved options. The chart-file mode stores its settings; the
-            // selection of the charts of the file is not built yet, so nothing runs after it.
+            // The search runs on the saved options: over a period, or under start code 307 over
+            // the charts of chart files (the statistics' chart selection runs it then).
             const bool accepte = FrmRechPas::Afficher(CodeDemarrage);
             DialogueAnnule = !accepte;
             if (accepte) OPNEW::LireEcrireOptions(false, true);
-            if (accepte && CodeDemarrage == 307) {
-                Messages::Afficher(Ressources::Texte(8905), Ressources::NettoyerLibelle(Ressources::TexteMenu(4713, 0)));
-                DialogueAnnule = true;
-                return false;
-            }
             return accepte;
         }
         if (nom == QLatin1String("FrmRectif")) {

@@ -12,6 +12,7 @@
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "options/AideDialogues.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "predictive/forms/BoutonsDialogue.h"
 #include "core/Commandes.h"
@@ -211,6 +212,7 @@ KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
     connect(CmdOP[0], &QPushButton::clicked, this, &KorbelFrm::accept);
     connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
     m_chargement = false;
+    DialogueEnChargement = false;   // the controls are filled: their handlers act again
 }
 
 void KorbelFrm::MontrerFichier()

@@ -552,7 +552,7 @@ void SourisDeplacee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
 
 void DecrireSousSouris(float x, float y, int16_t shift, bool testDistance)
 {
-    if (OptionsVoisins::Fichiers(77).startsWith(u'y', Qt::CaseInsensitive)) return;
+    if (OptionsVoisins::InfoContextuelleCoupee()) return;
     const int16_t c = CommandeCourante;
     const bool decrit = EstCadran() || Parmi(c, {458, 409, 393, 300, 55, 490, 327, 306}) || AS::EstCycleGraphique(c)
                         || AS::EstCommandeRoue(c);

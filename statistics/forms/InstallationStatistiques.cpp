@@ -8,6 +8,7 @@
 #include "statistics/ExecutionStatistiques.h"
 #include "statistics/FichierSignificateur.h"
 #include "statistics/SelectionCartes.h"
+#include "predictive/ZonesZodiacales.h"
 #include "statistics/RoueStatistique.h"
 #include "astro/Symboliques.h"
 #include "tables/ProducteursTableaux.h"
@@ -42,6 +43,28 @@ namespace Statistiques {
 
 namespace {
 
+// The chart files of a selection: the statistics' file dialog, from the last file chosen for them.
+QStringList ChoisirFichiersSelection()
+{
+    NomFichierCourant = Fichiers[5];
+    DossierCourant = Fichiers[7];
+    AS::DialogueFichier(false, 2, true, false);
+    if (DialogueAnnule || NomFichierCourant.isEmpty()) return {};
+    const QStringList noms = NomFichierCourant.split(QChar(0), Qt::SkipEmptyParts);
+    const QString dossier = DossierCourant;
+    Fichiers[5] = noms.value(0);
+    Fichiers[7] = dossier;
+    QStringList chemins;
+    for (const QString& n : noms)
+        if (GAM::EstFichierCartes(n)) chemins << dossier + n;
+    return chemins;
+}
+
+using Avancement = std::function<bool(int32_t, int32_t)>;
+using Selection = std::function<GENSTT::ResultatSelection(const QStringList&, const Avancement&)>;
+
+void ExecuterSelection(const QStringList& chemins, const QString& condition, const Selection& selectionner);
+
 // Command 245: the condition chosen, the chart files chosen, the selection run into Stat.gam with
 // its counts in the window of the selected charts, which then stays open for browsing.
 void SelectionnerCartes()
@@ -53,21 +76,35 @@ void SelectionnerCartes()
     if (!FrmStatSelection::Choisir()) return;
     const int16_t genre = OptInt2[278];
     OPNEW::LireEcrireOptions(false, true);
-    NomFichierCourant = Fichiers[5];
-    DossierCourant = Fichiers[7];
-    AS::DialogueFichier(false, 2, true, false);
-    if (DialogueAnnule || NomFichierCourant.isEmpty()) return;
-    const QStringList noms = NomFichierCourant.split(QChar(0), Qt::SkipEmptyParts);
-    const QString dossier = DossierCourant;
-    Fichiers[5] = noms.value(0);
-    Fichiers[7] = dossier;
-    QStringList chemins;
-    for (const QString& n : noms)
-        if (GAM::EstFichierCartes(n)) chemins << dossier + n;
+    const QStringList chemins = ChoisirFichiersSelection();
     if (chemins.isEmpty()) return;
+    ExecuterSelection(chemins, GENSTT::LibelleConditionStat, [genre](const QStringList& c, const auto& avancement) {
+        return GENSTT::SelectionnerFichiers(c, genre, avancement);
+    });
+}
+
+// Command 545 under start code 307: the step-by-step search's conditions (its dialog already
+// answered) tested on every chart of the chart file chosen in that dialog (the statistics' last
+// file; the file dialog when there is none), the charts that meet them going to Stat.gam, shown as
+// a selection of command 245 is.
+void SelectionnerPlagesPositions()
+{
+    QStringList chemins;
+    const QString fichier = Fichiers[7] + Fichiers[5];
+    if (!Fichiers[5].isEmpty() && GAM::EstFichierCartes(Fichiers[5]) && QFileInfo(fichier).isFile()) chemins << fichier;
+    else chemins = ChoisirFichiersSelection();
+    if (chemins.isEmpty()) return;
+    ExecuterSelection(chemins, Ressources::NettoyerLibelle(Ressources::TexteMenu(4713, 0)),
+                      [](const QStringList& c, const auto& avancement) {
+                          return GENSTT::SelectionnerPlagesPositions(c, avancement);
+                      });
+}
+
+void ExecuterSelection(const QStringList& chemins, const QString& condition, const Selection& selectionner)
+{
     FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
     f->File->setText(Ressources::Texte(1807) + u' ' + chemins.join(QStringLiteral(", ")) + QStringLiteral("  ->  Stat.gam"));
-    f->Sel->setText(GENSTT::LibelleConditionStat + SuffixeLibelle);
+    f->Sel->setText(condition + SuffixeLibelle);
     f->CmdCan->hide();
     f->CmdNxt[0]->hide();
     f->CmdNxt[1]->hide();
@@ -75,7 +112,7 @@ void SelectionnerCartes()
     QElapsedTimer pompe;
     pompe.start();
     AS::GestionAttente(-1, true);
-    const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers(chemins, genre, [&](int32_t examines, int32_t choisis) {
+    const GENSTT::ResultatSelection r = selectionner(chemins, [&](int32_t examines, int32_t choisis) {
         if (pompe.elapsed() >= 20) {
             f->Num->setText(Ressources::Texte(1428) + u' ' + QString::number(examines));
             f->Nbr->setText(Ressources::Texte(1429) + u' ' + QString::number(choisis));
@@ -157,6 +194,12 @@ void Installer()
     // it is printed or shown again (the table dispatcher runs the statistics commands there).
     for (int16_t commande : {int16_t(36), int16_t(266)})
         ProducteursTableaux::Enregistrer(commande, [] { GENSTT::RedessinerRoueStatistique(); });
+    // The step-by-step search of zodiacal configurations: under start code 307 it runs over the
+    // charts of chart files through the chart selection, else over a period.
+    ProducteursTableaux::Enregistrer(545, [] {
+        if (CodeDemarrage == 307) SelectionnerPlagesPositions();
+        else D2::RechercheZodiacalePasAPas();
+    });
     // A Stat.gam taken off a list of chart files is first kept in the backup folder.
     GAM::InstallerSauvegardeStatistiques([] { GENSTT::SauverStatGam(); });
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {

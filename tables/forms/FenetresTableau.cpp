@@ -41,6 +41,9 @@ Etat& E()
     return e;
 }
 
+// The marks as the command layer reads them (the busy state).
+void NoterMarques() { FenetresTableauOuvertes = E().marques; }
+
 bool SlotValide(int16_t s)
 {
     return s >= 0 && s < kNombre;
@@ -84,11 +87,13 @@ int16_t Attribuer()
             e.plusHaute = s;
             e.courante = s;
             e.marques[s] = u'1';
+            NoterMarques();
             return s;
         }
         if (m == u'+') {
             e.courante = s;
             e.marques[s] = u'1';
+            NoterMarques();
             return s;
         }
     }
@@ -103,6 +108,7 @@ void Ferme(int16_t slot)
     if (!SlotValide(slot)) return;
     e.fenetres[static_cast<size_t>(slot)] = nullptr;
     if (e.marques.at(slot) == u'1') e.marques[slot] = u'+';
+    NoterMarques();
     e.courante = slot;
 }
 
@@ -282,7 +288,10 @@ bool Remplacer(int16_t genre, bool memeCarte, GrilleTableau&& grille)
         Ferme(s);
     }
     const int16_t slot = premier ? *premier : Attribuer();
-    if (premier) e.marques[slot] = u'1';
+    if (premier) {
+        e.marques[slot] = u'1';
+        NoterMarques();
+    }
     MontrerDans(slot, std::move(grille), place ? &*place : nullptr);
     return true;
 }

@@ -145,7 +145,7 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
         m_ligneGlissee = e->button() == Qt::LeftButton && GlisserLignes(e->modifiers()) && i.isValid() ? i.row() + 1 : -1;
         // The clicked cell described in words as the grid's tooltip (unless the settings turn the
         // descriptions off).
-        if (e->button() == Qt::LeftButton && i.isValid() && OptionsVoisins::Fichiers(77).mid(1, 1) != QStringLiteral("y"))
+        if (e->button() == Qt::LeftButton && i.isValid() && !OptionsVoisins::InfoContextuelleCoupee())
             Grid1->setToolTip(DecrireCellule(0, i.row() + 1, i.column()));
         // A plain click highlights every cell equal to the clicked one (an empty cell clears).
         if (e->button() == Qt::LeftButton && m_ligneGlissee < 0 && i.isValid()) m_modele.surligner(i.row() + 1, i.column());

@@ -3,6 +3,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/ImpressionCarte.h"
@@ -13,6 +14,7 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QPdfWriter>
 
@@ -30,6 +32,11 @@ ImpressionTableau::OptionsImpression Options(const ImpressionTableau::TableImpri
     ImpressionTableau::OptionsImpression o;
     o.noir = OptInt[65] == 1;
     o.couleurs = t.polices.enCouleurs;
+    o.fondColore = OptInt[265] != 0;
+    o.couleurFond = OptCouleur[241];
+    o.couleurPapier = CodeDemarrage != 978 && o.couleurs && !o.noir && OptInt[210] != 0 ? 0xFFFFFF : -1;
+    o.nomPoliceSymboles = t.polices.symboles.family();
+    o.caracteresVelmorA = CodeDemarrage == 397 && QFontDatabase::families().contains(QStringLiteral("VelmorA"));
     o.arret = [] { return FlagAbandon; };
     ImpressionTableau::EntreeMiseEnPage& e = o.miseEnPage;
     e.commande = CommandeCourante;

@@ -202,6 +202,22 @@ TEST_F(EcritureTest, FullDiskReportsFailureAndKeepsTheFile)
     EXPECT_EQ(Lire(chemin), avant);
 }
 
+// A chart file rewritten (a chart removed, the file sorted, a chart saved over another) keeps the
+// file it replaces beside it as ".Bak".
+TEST_F(EcritureTest, ARewrittenChartFileKeepsTheReplacedFileAsItsBackup)
+{
+    const QString chemin = DossierCartes + QStringLiteral("amis.gam");
+    ASSERT_TRUE(GestFichiers::EcrireFichierSur(chemin, GestFichiersOctets({Ligne("A"), Ligne("B")})));
+    const QByteArray avant = Lire(chemin);
+    ASSERT_TRUE(S0A::RemplacerAvecSauvegarde(chemin, {Ligne("A")}));
+    EXPECT_EQ(Lire(chemin + QStringLiteral(".Bak")), avant);
+    EXPECT_EQ(Lire(chemin), GestFichiersOctets({Ligne("A")}));
+    // A new file has no backup.
+    const QString neuf = DossierCartes + QStringLiteral("neuf.gam");
+    ASSERT_TRUE(S0A::RemplacerAvecSauvegarde(neuf, {Ligne("C")}));
+    EXPECT_FALSE(QFileInfo::exists(neuf + QStringLiteral(".Bak")));
+}
+
 TEST_F(EcritureTest, FailedWriteIsReportedAndTheOldFileKept)
 {
     // The target is a folder: the new file cannot take its place.

@@ -82,6 +82,49 @@ TEST(FichierUtilisateur, SameContentLeavesTheFileUntouchedWhenAsked)
 // Every means this machine has of making a read-only folder (a read-only device, an immutable
 // folder, a folder the user may not write into): the old file stays, no file is made, and the
 // user reads the failed save's message with the system's reason.
+// A replaced file is kept as ".Bak": the backup holds the content replaced (a former backup gives
+// way), a new file leaves none, and a folder that takes no file changes nothing.
+TEST(FichierUtilisateur, AReplacedFileIsKeptAsItsBackup)
+{
+    struct Cas {
+        const char* nom;
+        const char* ancien;       // nullptr: no file yet
+        const char* ancienneCopie; // nullptr: no backup yet
+        const char* copie;        // the backup afterwards (nullptr: none)
+    } cas[] = {
+        {"a new file", nullptr, nullptr, nullptr},
+        {"a file replaced", "ancien", nullptr, "ancien"},
+        {"a former backup gives way", "ancien", "plus ancien", "ancien"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir d;
+        const QString chemin = d.path() + QStringLiteral("/Cartes.gam");
+        if (c.ancien) Poser(chemin, c.ancien);
+        if (c.ancienneCopie) Poser(chemin + QStringLiteral(".Bak"), c.ancienneCopie);
+        QString erreur;
+        EXPECT_EQ(FichierUtilisateur::EcrireAvecCopie(chemin, "nouveau", &erreur), Resultat::Ecrit)
+            << qPrintable(erreur);
+        EXPECT_EQ(Lire(chemin), QByteArray("nouveau"));
+        if (c.copie) EXPECT_EQ(Lire(chemin + QStringLiteral(".Bak")), QByteArray(c.copie));
+        else EXPECT_FALSE(QFileInfo::exists(chemin + QStringLiteral(".Bak")));
+    }
+    using Moyen = DossierLectureSeule::Moyen;
+    for (Moyen moyen : {Moyen::Tmpfs, Moyen::Immuable, Moyen::Droits, Moyen::DroitsNobody}) {
+        DossierLectureSeule d(moyen);
+        if (d.moyen() != moyen) continue;
+        SCOPED_TRACE(d.nomMoyen().toStdString());
+        const QString chemin = d.path() + QStringLiteral("Cartes.gam");
+        Poser(chemin, "ancien");
+        ASSERT_TRUE(d.protect());
+        EXPECT_EQ(FichierUtilisateur::EcrireAvecCopie(chemin, "nouveau"), Resultat::Echec);
+        d.relacher();
+        EXPECT_EQ(Lire(chemin), QByteArray("ancien"));
+        EXPECT_FALSE(QFileInfo::exists(chemin + QStringLiteral(".Bak")));
+        break;
+    }
+}
+
 TEST(FichierUtilisateur, ReadOnlyFolderKeepsTheOldFileAndTellsTheUser)
 {
     const LangueChargee francais(1, QStringLiteral("FR"));

@@ -37,6 +37,8 @@
 #include "windows/InstallationCartesMonde.h"
 #include "windows/SourisCarte.h"
 
+#include "options/OptionsVoisins.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
@@ -290,6 +292,57 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
 }
 
 // After the map, its tip tells how the mouse zooms and turns it (a tip window with its text).
+// Every map command of the menu bar opens the map dialog first, titled after the command: the
+// world map, the azimuthal map and, under the start code that offers it, the planets in motion.
+TEST_F(CarteAstroGeo, EachMapCommandOfTheMenuOpensTheMapDialog)
+{
+    struct Cas {
+        int16_t commande;
+        int32_t code;   // the start code under which the menu offers the command
+        const char* titre;
+    } cas[] = {{299, 0, "Carte Astro-Géographique : Paramètrage"},
+               {55, 0, "Carte Azimutale : Paramètrage"},
+               {403, 404, "Mouvement Planètes : Paramètrage"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        Demarrer(kJour, [&](FrmPelwick& fenetre) {
+            CodeDemarrage = c.code;
+            ReponseDialogue r;
+            if (m_repondeur) m_repondeur->stop();
+            QTimer t;
+            QStringList autres;
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
+                if (d && d->isVisible() && !r.vu) {
+                    r.vu = true;
+                    r.titre = d->windowTitle();
+                    d->CmdOP[0]->click();
+                    return;
+                }
+                // Any other dialog is noted and closed: it is not the map dialog.
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible() &&
+                                                                                     !qobject_cast<FrmAstroGeo*>(d)) {
+                    autres << d->metaObject()->className();
+                    d->reject();
+                }
+            });
+            t.start(10);
+            // The menus are built again for the start code, as the advanced options do.
+            if (c.code != 0) OptionsVoisins::Appeler(OptionsVoisins::services.ConstruireMenus);
+            QAction* a = ActionMenu(fenetre.menuBar(), c.commande);
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->isEnabled());
+            a->trigger();
+            QApplication::processEvents();
+            t.stop();
+            if (m_repondeur) m_repondeur->start();
+            EXPECT_TRUE(r.vu) << "no map dialog; shown: " << qPrintable(autres.join(u' '));
+            EXPECT_EQ(r.titre, QString::fromUtf8(c.titre));
+            CodeDemarrage = 0;
+        });
+    }
+}
+
 TEST_F(CarteAstroGeo, TheMapIsFollowedByItsTipOnTheMouse)
 {
     Demarrer(kJour, [this](FrmPelwick& fenetre) {

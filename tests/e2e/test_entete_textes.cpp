@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include "core/LangueTextes.h"
 
 namespace essai_entete_textes {
 
@@ -52,9 +53,29 @@ void DeuxCartes()
     }
 }
 
+// The month and weekday names of the four text languages (CLDR's wide format names).
+const char* const kMois[4][12] = {
+    {"janvier", "f\u00e9vrier", "mars", "avril", "mai", "juin", "juillet", "ao\u00fbt", "septembre", "octobre",
+     "novembre", "d\u00e9cembre"},
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
+     "December"},
+    {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre", "ottobre",
+     "novembre", "dicembre"},
+    {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre",
+     "diciembre"},
+};
+const char* const kJoursFrancais[7] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
+
+// Today in the French long form (CLDR's "EEEE d MMMM y"): the header of a French text reads it
+// whatever the language of the system.
 QString Aujourdhui()
 {
-    return QStringLiteral("|LE|") + QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+    const QDate d = QDate::currentDate();
+    return QStringLiteral("|LE|%1 %2 %3 %4")
+        .arg(QString::fromUtf8(kJoursFrancais[d.dayOfWeek() - 1]))
+        .arg(d.day())
+        .arg(QString::fromUtf8(kMois[0][d.month() - 1]))
+        .arg(d.year());
 }
 
 }  // namespace
@@ -94,6 +115,35 @@ TEST_F(EnteteTextes, HeadersOfNatalComparisonCoupleAndBiorhythmTexts)
             EXPECT_EQ(GestionShowTextes::ConstruireBalisesEntete(c.genre).toStdString(),
                       (Aujourdhui() + c.attendu).toStdString());
         }
+    });
+}
+
+// The date of the header is written in the language of the text, not in the system's: the month
+// of today in each of the four text languages, with the year.
+TEST_F(EnteteTextes, TheDateOfTheHeaderIsInTheLanguageOfTheText)
+{
+    Executer([](FrmPelwick&) {
+        DeuxCartes();
+        CommandeCarte = 78;
+        CommandePrecedente = 421;
+        const int16_t langue = LangueTextes;
+        const QDate d = QDate::currentDate();
+        for (int16_t l = 1; l <= 4; ++l) {
+            SCOPED_TRACE(l);
+            LangueTextes = l;
+            const QString b = GestionShowTextes::ConstruireBalisesEntete(0);
+            ASSERT_TRUE(b.startsWith(QStringLiteral("|LE|")));
+            const QString date = b.mid(4, b.indexOf(QStringLiteral("|T1|")) - 4);
+            EXPECT_TRUE(date.contains(QString::fromUtf8(kMois[l - 1][d.month() - 1]), Qt::CaseInsensitive))
+                << qPrintable(date);
+            EXPECT_TRUE(date.contains(QString::number(d.year()))) << qPrintable(date);
+            for (int16_t autre = 1; autre <= 4; ++autre) {
+                const QString mois = QString::fromUtf8(kMois[autre - 1][d.month() - 1]);
+                if (mois.compare(QString::fromUtf8(kMois[l - 1][d.month() - 1]), Qt::CaseInsensitive) != 0)
+                    EXPECT_FALSE(date.contains(mois, Qt::CaseInsensitive)) << qPrintable(date);
+            }
+        }
+        LangueTextes = langue;
     });
 }
 

@@ -330,6 +330,33 @@ TEST_F(ImpressionTableaux, ATableExportedEveryWayReadsBackWithTheCellsOfItsWindo
 
 // A chart window of two levels (natal and transits) printed: one page, its heading once (the page
 // is prepared once, before the chart is drawn).
+// Copy on a table window taller than its window puts every row on the clipboard, the rows the
+// window does not show included: the Uranian positions table, in a window a few rows high.
+TEST_F(ImpressionTableaux, CopyOnATallTableCopiesEveryRowNotOnlyTheVisibleOnes)
+{
+    Demarrer([this](FrmPelwick&) {
+        Commande(411);
+        FrmDonne* table = TableCourante();
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(ZoneMdiPrincipale, nullptr);
+        for (QMdiSubWindow* w : ZoneMdiPrincipale->subWindowList())
+            if (w->widget() == table) {
+                ZoneMdiPrincipale->setActiveSubWindow(w);
+                w->resize(400, 120);
+            }
+        QApplication::processEvents();
+        const int lignes = table->Modele().rowCount();
+        ASSERT_GT(lignes, 20);
+        Commande(294);
+        const QString copie = QGuiApplication::clipboard()->text();
+        // The last rows, far below the window's edge, are in the copy.
+        const QString derniere = table->Modele().index(lignes - 1, 0).data().toString();
+        ASSERT_FALSE(derniere.isEmpty());
+        EXPECT_TRUE(copie.contains(QStringLiteral("\n") + derniere)) << copie.toStdString();
+        EXPECT_GE(copie.count(u'\n'), lignes) << copie.toStdString();
+    });
+}
+
 TEST_F(ImpressionTableaux, ATwoLevelChartPrintsOnOnePage)
 {
     if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";

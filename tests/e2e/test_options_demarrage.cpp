@@ -21,6 +21,7 @@
 #include "options/CycleOptions.h"
 #include "options/OptionsFichier.h"
 #include "shell/FichiersReglages.h"
+#include "shell/SequenceDemarrage.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -114,6 +115,40 @@ TEST_F(OptionsDemarrage, TheAdvancedPageWritesTheOptionsTheSettingsAndASessionSt
         EXPECT_EQ(CodeDemarrage, 174);
         EXPECT_EQ(ReglagesEnregistres()[77], QStringLiteral("yyynyyyyyy"));
     }, [] { ThemeDuDemarrage(kJour); });
+}
+
+// The contextual information is read from the file settings one way at start-up, in the advanced
+// page and in the windows: off when line 77 starts with "y" (the page writes its first three
+// characters together). With it on, the windows get their tool tips; the box of the page, ticked,
+// takes them off at once.
+TEST_F(OptionsDemarrage, TheContextualInformationIsReadOneWayAndTheBoxTakesTheToolTipsOff)
+{
+    struct Cas {
+        const char* ligne;
+        bool coupee;
+    } cas[] = {{"yyynnnnnnn", true}, {"nnnnyyyyyy", false}, {"", false}, {"ynn       ", true}, {"nny       ", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        bool vu = false;
+        Executer([&](FrmPelwick&) {
+            EXPECT_EQ(InfoBullesMasquees, c.coupee) << "at start-up";
+            Veilleur veilleur({{QStringLiteral("FrmOptAvance"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOptAvance*>(w);
+                                    vu = true;
+                                    EXPECT_EQ(f->ChkContext->isChecked(), c.coupee) << "in the advanced page";
+                                    if (!c.coupee) f->ChkContext->click();
+                                    f->CmdGo->click();
+                                }}});
+            Commande(498);
+            ASSERT_TRUE(vu);
+            EXPECT_TRUE(InfoBullesMasquees) << "after the box is ticked";
+        }, [&] {
+            ThemeDuDemarrage(kJour);
+            Fichiers[77] = QString::fromLatin1(c.ligne);
+            A2::LireEcrireFichiers(true);
+        });
+        Fichiers.fill(QString());
+    }
 }
 
 TEST_F(OptionsDemarrage, ASizeOutOfRangeIsRefusedAndCancelLeavesEverythingAsItWas)

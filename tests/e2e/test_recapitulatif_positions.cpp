@@ -53,8 +53,17 @@ TEST_F(RecapitulatifProgramme, TheSummaryOfTheNatalChartShowsItsPositionsWithEve
         const QString texte = t->TxtLib->toPlainText();
         const std::string vu = texte.toStdString();
         // The date of the day, the title of the natal level, then each summary in order.
-        EXPECT_TRUE(texte.contains(QStringLiteral("R\u00e9capitulatif \u00e9tabli le ") +
-                                   QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)))
+        // The date in the long form of the French texts (CLDR's "EEEE d MMMM y"), whatever the
+        // language of the system.
+        static const char* const kJours[7] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
+        static const char* const kMois[12] = {"janvier", "f\u00e9vrier", "mars", "avril", "mai", "juin", "juillet",
+                                              "ao\u00fbt", "septembre", "octobre", "novembre", "d\u00e9cembre"};
+        const QDate jour = QDate::currentDate();
+        EXPECT_TRUE(texte.contains(QStringLiteral("R\u00e9capitulatif \u00e9tabli le %1 %2 %3 %4")
+                                       .arg(QString::fromUtf8(kJours[jour.dayOfWeek() - 1]))
+                                       .arg(jour.day())
+                                       .arg(QString::fromUtf8(kMois[jour.month() - 1]))
+                                       .arg(jour.year())))
             << vu;
         const QStringList ordre = {QStringLiteral("Natal"), QStringLiteral("Donn\u00e9es du th\u00e8me"),
                                    QStringLiteral("Positions des plan\u00e8tes"),

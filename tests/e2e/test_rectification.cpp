@@ -93,4 +93,38 @@ TEST_F(Rectification, ThreeEventsListTheirCandidatesAndLeaveTheNatalChart)
     });
 }
 
+// After a date search shown as a graph (or as a listing), the rectification still lists its
+// candidates in a date table, and the search's own choice of output is kept for the next search.
+TEST_F(Rectification, TheCandidatesGoToATableWhateverOutputTheLastSearchChose)
+{
+    for (const int16_t sortie : {int16_t(4), int16_t(2)}) {
+        SCOPED_TRACE(sortie);
+        Executer([&](FrmPelwick&) {
+            ChargerNatal();
+            OptStr[11] = QString(47, u'0');
+            for (int p = 0; p <= 9; ++p) OptStr[11][p] = u'2';
+            OptInt[248] = 0;
+            OptionsVoisins::DefinirFichiers(79, QString());
+            SortieRecherche = sortie;
+            const int fenetres = FenetresTableau::NombreOuvertes();
+            Reponses r({{QStringLiteral("FrmRectif"), [&](QWidget* w) {
+                auto* f = static_cast<FrmRectif*>(w);
+                f->ChxPla[0]->click();
+                if (!f->ChkAsp[0]->isChecked()) f->ChkAsp[0]->click();
+                Taper(f->TxtDat[0], QStringLiteral("3.9.2008"));
+                f->CmdOP[0]->click();
+            }}});
+            Lancer(535, QStringLiteral("Rectification par les Transits"));
+            for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() == fenetres; ++i) QTest::qWait(20);
+            EXPECT_TRUE(r.fini());
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), fenetres + 1) << "no date table was shown";
+            const QStringList lignes = LignesTableau();
+            ASSERT_FALSE(lignes.isEmpty());
+            for (const QString& l : lignes) EXPECT_TRUE(l.startsWith(QStringLiteral("01.Jan.2024 "))) << qPrintable(l);
+            EXPECT_EQ(SortieRecherche, sortie);
+            SortieRecherche = 0;
+        });
+    }
+}
+
 }  // namespace essai_rectification

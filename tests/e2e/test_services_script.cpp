@@ -5,7 +5,10 @@
 #include "ProgrammeEssai.h"
 
 #include "astro/CalculTheme.h"
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "options/Options.h"
+#include "shell/EtatFenetres.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/PointsSupplementaires.h"
@@ -24,6 +27,32 @@ class ServicesScript : public ProgrammeEssai {};
 
 // Text 4508 of the French table reads "Glissement fixe de l'heure sur |1 thèmes": the factor is the
 // palette's time step from 1 to 10, and 1 for any other step.
+// A script run that waits for drawn levels (its option line sets option 105 to 1) computes the
+// natal chart while a chart window shows a drawn chart, and nothing once no chart window is open.
+TEST_F(ServicesScript, TheNatalChartOfAScriptWaitsForAChartWindowWithDrawnLevels)
+{
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();   // a chart window with its natal chart drawn
+        const int16_t option = OptInt[105];
+        OptInt[105] = 1;
+        const QString etat = EtatFenetresCarte;
+        struct Cas {
+            const char* nom;
+            bool fenetre;
+            bool calcule;
+        } cas[] = {{"a natal chart drawn", true, true}, {"no chart window open", false, false}};
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.nom);
+            if (!c.fenetre) EtatFenetresCarte.fill(u'+');
+            ThemeCalculeSlot[0] = false;
+            ASTHEME::CalculerThemeNatal(0);
+            EXPECT_EQ(ThemeCalculeSlot[0], c.calcule);
+        }
+        EtatFenetresCarte = etat;
+        OptInt[105] = option;
+    });
+}
+
 TEST_F(ServicesScript, TheStatisticsHeadingNamesThePalettesStepFactor)
 {
     Executer([&](FrmPelwick&) {

@@ -39,6 +39,7 @@
 #include "statistics/forms/FrmStatThemeSuivant.h"
 #include "statistics/forms/FrmGenStt.h"
 #include "statistics/forms/FrmStatSelection.h"
+#include "predictive/forms/FrmRechPas.h"
 #include "dialoguesoptions/forms/FrmForces.h"
 #include <QTableWidget>
 #include "statistics/EditeurConditions.h"
@@ -809,6 +810,47 @@ TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
         EXPECT_TRUE(lu.contains(QStringLiteral("2/5 = ") + GestionOptions::NomPoint(0) + QStringLiteral(" / B\u00E9lier : 0004 Famille3")))
             << qPrintable(lu.left(600));
         delete cours;
+    });
+}
+
+// The step-by-step search of zodiacal configurations under start code 307 runs over the charts of
+// the chart file its dialog chose: the Sun between 0 and 30 degrees (Aries) selects the ten charts
+// born on 5 April (the Sun about 15 degrees into Aries, after the March equinox), each a whole line
+// of the source file, into Stat.gam; the charts of the other months stay out.
+TEST_F(StatistiquesRepartition, TheStepByStepSearchUnderStartCode307SelectsTheChartsOfItsFile)
+{
+    Executer([&](FrmPelwick&) {
+        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+        {
+            QFile f(observe);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+        }
+        CodeDemarrage = 307;
+        Fichiers[5] = QStringLiteral("Observe.gam");
+        Fichiers[7] = DossierCartes;
+        OptStr[7] = QString(47, u'0');
+        OptStr[7][0] = u'2';
+        OptReel[17] = 0;
+        OptReel[32] = 30;
+        OptStr[64].clear();
+        bool dialogue = false;
+        Veilleur veilleur({{QStringLiteral("FrmRechPas"), [&](QWidget* w) {
+                                dialogue = true;
+                                static_cast<FrmRechPas*>(w)->CmdOk->click();
+                            }}});
+        Commande(545);
+        CodeDemarrage = 0;
+        ASSERT_TRUE(dialogue);
+        QFile stat(DossierCartes + QStringLiteral("Stat.gam"));
+        ASSERT_TRUE(stat.open(QIODevice::ReadOnly)) << "no selection was made";
+        QList<QByteArray> choisis = stat.readAll().split('\n');
+        if (!choisis.isEmpty() && choisis.last().trimmed().isEmpty()) choisis.removeLast();
+        ASSERT_EQ(choisis.size(), 10);
+        for (const QByteArray& l : choisis)
+            EXPECT_EQ(l.split(',').value(1).mid(4, 2), QByteArray("04")) << l.toStdString();
+        FrmStatThemeSuivant* suivant = FrmStatThemeSuivant::Instance(false);
+        if (suivant) suivant->close();
     });
 }
 

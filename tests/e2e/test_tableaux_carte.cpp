@@ -276,6 +276,38 @@ TEST_F(TableauxCarte, ThePointMenuShowsTheCoordinatesOfTheClickedPoint)
     });
 }
 
+// Under start code 227 the aspect table of a point also tests the twelve house cusps against it:
+// the Sun of this chart, 24°45' Pisces (references_parts.mjs), lies 6 degrees past the cusp of
+// the ninth house (18.6 Pisces, Placidus by the semi-arcs): a conjunction with the ninth cusp and an
+// opposition with the third, its opposite. Without the start code no cusp is in the table.
+TEST_F(TableauxCarte, UnderStartCode227ThePointsAspectTableTestsTheHouseCusps)
+{
+    for (const int32_t code : {227, 0}) {
+        SCOPED_TRACE(code);
+        Demarrer(kJour, [&](FrmPelwick&) {
+            CodeDemarrage = code;
+            NiveauClique = 0;
+            ObjetClique = {0, -1, 2};
+            MenusPopup::ActionPoint(15);
+            QApplication::processEvents();
+            CodeDemarrage = 0;
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            QStringList lignes;
+            for (size_t l = 0; l < g->lignes.size(); ++l) {
+                QStringList c;
+                for (size_t k = 0; k < g->lignes[l].size(); ++k) c << g->texte(l, k);
+                lignes << c.join(u'|');
+            }
+            const QString tout = lignes.join(u'\n');
+            // The separation column: 6 degrees from the ninth cusp, 174 from the third.
+            EXPECT_EQ(lignes.contains(QStringLiteral("Soleil|6|Maison IX")), code == 227) << qPrintable(tout);
+            EXPECT_EQ(lignes.contains(QStringLiteral("Soleil|174|Maison III")), code == 227) << qPrintable(tout);
+            EXPECT_EQ(tout.contains(QStringLiteral("Maison")), code == 227) << qPrintable(tout);
+        });
+    }
+}
+
 TEST_F(TableauxCarte, TheIndexTableHasThePointsTheHousesAndTheAspectGrid)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {

@@ -313,9 +313,15 @@ TEST_F(TableauxPointsListe, TheWeeklyChartShowsTheFollowedPointAtEachStep)
         OptInt[73] = 7;     // a week apart
         OptInt[74] = 4;     // four moments
         CodeDemarrage = 7;  // the moments start at the natal moment
+        // Cusps an earlier chart left in the other slots: the wheel does not turn with them.
+        CuspesSlot[2][12] = 1.0;
+        CuspesSlot[1][12] = 2.0;
         Commande(33);
         CodeDemarrage = code;
         ASSERT_EQ(CommandeFenetre, 33);
+        // The Ascendant of the natal chart on the left: 127.6970 degrees (references_parts.mjs).
+        EXPECT_NEAR(Ecart((double(RotationRoue) + 3.14159265358979323846) * kDeg, 127.6970), 0, 0.02)
+            << RotationRoue;
         ASSERT_EQ(GestionListe::LignesLegende.size(), 4);
         const double lunes[] = {149.1388, 244.0649, 327.9284, 60.3418};
         const auto& m = GestionListe::MomentsLegende;

@@ -2,6 +2,8 @@
 // from the menu bar, each in a table window, with the chart and the options as they were afterwards.
 
 #include "TableauxEssai.h"
+#include "tables/forms/FrmDonne.h"
+#include <QLabel>
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -166,6 +168,14 @@ TEST_F(TableauxTraditionnels, TheFullReportFromTheMenuHoldsEveryBlockBelowThePre
         QApplication::processEvents();
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
+        // The window's heading: the report's technique and the natal chart's data line, shown.
+        FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->LibData[0], nullptr);
+        EXPECT_FALSE(table->LibData[0]->isHidden());
+        const QString libelle = table->LibData[0]->text();
+        EXPECT_TRUE(libelle.startsWith(QStringLiteral("Astrologie Ancienne : Lundi 15.Mar.1965 14h 30")))
+            << qPrintable(libelle);
         EXPECT_EQ(g->texte(0, 0), QString::fromUtf8("Thème Diurne"));
         EXPECT_EQ(g->texte(0, 1), QStringLiteral("Gouverneur du jour (Natal) ="));
         EXPECT_EQ(g->texte(0, 2), QStringLiteral("Lune"));

@@ -155,6 +155,21 @@ TEST_F(Uranien, ThePositionsTableShowsTheHypotheticalPlanetsFoldedOnTheDials)
             EXPECT_NEAR(Ecart(DegresEcrits(g->texte(size_t(l), 3)), std::fmod(attendu, 45), 45), 0, 0.03);
             EXPECT_NEAR(Ecart(DegresEcrits(g->texte(size_t(l), 4)), std::fmod(attendu, 90), 90), 0, 0.03);
         }
+        // The East point: the ecliptic degree on the hour circle of RAMC + 90 degrees (the Ascendant
+        // at the equator, Meeus, Astronomical Algorithms 14.2 with a latitude of 0), from the RAMC of
+        // the MC written in the table and the obliquity of 1965 (23.443 degrees).
+        {
+            const int mc = Ligne(*g, QStringLiteral("Milieu-Ciel")), est = Ligne(*g, QStringLiteral("Point Est"));
+            ASSERT_GT(mc, 0);
+            ASSERT_GT(est, 0);
+            const double kRad = 3.14159265358979323846 / 180, eps = 23.443 * kRad;
+            const double lmc = DegresEcrits(g->texte(size_t(mc), 5)) * kRad;
+            const double ramc = std::atan2(std::sin(lmc) * std::cos(eps), std::cos(lmc));
+            const double a = ramc + 90 * kRad;
+            const double attendu = std::fmod(std::atan2(std::sin(a), std::cos(a) * std::cos(eps)) / kRad + 360, 360);
+            EXPECT_NEAR(Ecart(DegresEcrits(g->texte(size_t(est), 5)), attendu, 360), 0, 0.05)
+                << qPrintable(g->texte(size_t(est), 5)) << " " << attendu;
+        }
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
         EXPECT_EQ(CommandeFenetre, 78);
     });

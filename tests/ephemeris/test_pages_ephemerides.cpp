@@ -6,6 +6,7 @@
 #include "common/PagesPdf.h"
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
+#include "core/MiseEnForme.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/PagesEphemerides.h"
 #include "ephemeris/PositionsJour.h"
@@ -168,56 +169,195 @@ TEST(TexteLatitude, WholeAndFractionalDegrees)
 
 namespace {
 
-// The aspectarian of 2024 from the transit engine: the new moon of 11 January and the conjunction
-// of Jupiter and Uranus of 21 April at the times astronomy-engine 2.1.19 gives
-// (tests/predictive/data/references_transits.tsv), each found in its month by the binary search;
-// the monthly page writes the cells of its month.
+// Minutes of the day of a "hh:mm" field.
+int Minutes(const QString& heure)
+{
+    return heure.left(2).toInt() * 60 + heure.mid(3, 2).toInt();
+}
+
+// The aspectarian of 2024 from the transit engine, each event found in its month by the binary
+// search. The conjunction of Jupiter and Uranus of 21 April is an event of the grid, at the time
+// astronomy-engine 2.1.19 gives (tests/predictive/data/references_transits.tsv); the Sun-Moon
+// conjunctions, squares and oppositions are not: they are the month's lunar phases. The eleven
+// aspects of the page are all found in the year, and no other; the Sun's entry into Aries is the
+// March equinox, 20 March 2024 03:06 UT (USNO, Earth's seasons 2024).
 TEST_F(PagesTest, TheAspectarianOf2024FindsItsEventsInTheirMonths)
 {
     ASSERT_TRUE(EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647));
     const auto& tous = EpGenEphUser::EvenementsAspectarian;
     ASSERT_GT(tous.size(), 200u);
     EXPECT_TRUE(std::is_sorted(tous.begin(), tous.end(), [](const auto& a, const auto& b) { return a.date < b.date; }));
-    struct Cas {
-        double debut, fin;   // Julian days of the month
-        int16_t a, b;
-        double jour;         // day number of the event
-    };
-    const Cas cas[] = {{2460310.5, 2460341.5, 0, 1, 8775.998571}, {2460401.5, 2460431.5, 5, 7, 8876.606864}};
-    int16_t codeConjonction = -1;
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.jour);
-        const auto mois = EpGenEphUser::EvenementsMois(c.debut, c.fin);
-        ASSERT_FALSE(mois.empty());
-        EXPECT_GE(mois.front().date, c.debut);
-        EXPECT_LT(mois.back().date, c.fin);
-        bool trouve = false;
-        for (const auto& e : mois)
-            if (((e.mobile == c.a && e.cible == c.b) || (e.mobile == c.b && e.cible == c.a)) &&
-                std::fabs(e.date - 2451545.0 - c.jour) < 0.01) {
-                trouve = true;
-                if (codeConjonction < 0) codeConjonction = e.evenement;
-                EXPECT_EQ(e.evenement, codeConjonction);
-            }
-        EXPECT_TRUE(trouve);
+    std::set<int16_t> aspects;
+    bool equinoxe = false;
+    for (const auto& e : tous) {
+        if (e.evenement > 0 && e.evenement < 94) aspects.insert(e.evenement);
+        if (e.evenement == -34 && e.mobile == 0 && std::fabs(e.date - 2460389.6292) < 0.002) equinoxe = true;
     }
+    const auto& onze = EpGenEphUser::kAspectsAspectarian;
+    EXPECT_EQ(aspects, std::set<int16_t>(onze.begin(), onze.end()));
+    EXPECT_TRUE(equinoxe) << "the Sun's entry into Aries";
+    EXPECT_EQ(EpGenEphUser::SymboleEvenement(-34), 1);
 
+    const auto avril = EpGenEphUser::ChargerEvenementsMois(2460401.5, 2460431.5);
+    bool jupiterUranus = false;
+    for (const auto& e : avril.evenements) {
+        if (((e.mobile == 5 && e.cible == 7) || (e.mobile == 7 && e.cible == 5)) && e.evenement == 1 &&
+            std::fabs(e.date - 2451545.0 - 8876.606864) < 0.01)
+            jupiterUranus = true;
+        EXPECT_FALSE(((e.mobile == 0 && e.cible == 1) || (e.mobile == 1 && e.cible == 0)) &&
+                     (e.evenement == 1 || e.evenement == 4 || e.evenement == 7))
+            << "a lunar phase among the aspectarian's events";
+    }
+    EXPECT_TRUE(jupiterUranus);
+}
+
+// The lunar phases of January 2024 in their own list, with the times of the USNO's table of the
+// phases of the Moon (UT): last quarter 4 January 03:30, new moon 11 January 11:57, first quarter
+// 18 January 03:52, full moon 25 January 17:54; the new moon at 20°44' Capricorn (the Moon's
+// longitude at the conjunction). Each line: day, time, phase glyph, degrees, sign glyph, minutes.
+TEST_F(PagesTest, TheLunarPhasesOfAMonthAreListedApartWithTheirTimesAndPlaces)
+{
+    ASSERT_TRUE(EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647));
+    const auto janvier = EpGenEphUser::ChargerEvenementsMois(2460310.5, 2460341.5);
+    struct Phase {
+        int jour;
+        const char* heure;
+        int16_t genre;
+        QChar glyphe;
+    } attendues[] = {{4, "03:30", 3, QChar(109)}, {11, "11:57", 0, QChar(111)}, {18, "03:52", 9, QChar(113)},
+                     {25, "17:54", 6, QChar(107)}};
+    ASSERT_EQ(janvier.phases.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QStringList c = EpGenEphUser::TextePhase(janvier.phases[i]).split(u'\t');
+        ASSERT_EQ(c.size(), 6) << qPrintable(c.join(u'|'));
+        EXPECT_EQ(c[0].trimmed().toInt(), attendues[i].jour);
+        EXPECT_LE(std::abs(Minutes(c[1]) - Minutes(QString::fromLatin1(attendues[i].heure))), 1) << qPrintable(c[1]);
+        EXPECT_EQ(janvier.phases[i].genre, attendues[i].genre);
+        EXPECT_EQ(c[2], QStringLiteral("^") + attendues[i].glyphe);
+    }
+    const QStringList nouvelle = EpGenEphUser::TextePhase(janvier.phases[1]).split(u'\t');
+    EXPECT_EQ(nouvelle[3], QStringLiteral("20"));
+    EXPECT_EQ(nouvelle[4], QStringLiteral("^") + QChar(65 + 9)) << "Capricorn";
+    EXPECT_LE(std::abs(nouvelle[5].toInt() - 44), 1) << qPrintable(nouvelle[5]);
+}
+
+// The entries of the grid as the page writes them: an aspect (first body, aspect glyph, second
+// body), a sign entry (the body, an empty stop, the sign), a direct station ("D" in the last stop);
+// the day is left out where the column already wrote it; an event not shown has no entry.
+TEST_F(PagesTest, AnAspectarianEntryShowsItsKindInTheLastStops)
+{
+    CalendrierEphemerides = 0;
+    const double jour = 2460401.5 + 20 + (14 * 60 + 22.7) / 1440.0;   // 21 April 2024 14:22
+    struct Cas {
+        const char* nom;
+        EpGenEphUser::EvenementAspectarian e;
+        bool jourEcrit;
+        QString attendu;
+    } cas[] = {
+        {"conjunction of Jupiter and Uranus", {jour, 7, 5, 1, 0, 0}, false,
+         QStringLiteral("21\t14:22\t^") + QChar(82) + u'\t' + u'^' + QChar(33) + u'\t' + u'^' + QChar(84)},
+        {"semi-square, day already written", {jour, 1, 0, 18, 0, 0}, true,
+         QStringLiteral("\t14:22\t^") + QChar(77) + u'\t' + u'^' + QChar(40) + u'\t' + u'^' + QChar(78)},
+        {"the Moon enters Leo", {jour, 1, -30, -30, 0, 0}, false,
+         QStringLiteral("21\t14:22\t^") + QChar(78) + QStringLiteral("\t\t^") + QChar(69)},
+        {"Mercury turns direct", {jour, 2, 99, 99, 0, 0}, false,
+         QStringLiteral("21\t14:22\t^") + QChar(79) + QStringLiteral("\t\t") + LettresUnites.Direct},
+        {"a house entry is not shown", {jour, 1, -20, -20, 0, 0}, false, QString()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(EpGenEphUser::TexteEvenement(c.e, c.jourEcrit), c.attendu);
+    }
+    CalendrierEphemerides = -1;
+}
+
+// The heading lines of the monthly page: a line "label = value" puts its label at the first stop
+// and its value, "=" included, at the second; the first two lines are written whole. The Julian
+// day of 1 April 2024 at 0h is 2460401.5 (Astronomical Almanac's tables).
+TEST_F(PagesTest, TheHeadingLinesPutLabelsAndValuesAtTheirStops)
+{
     ChoixPageEph = 0;
     EpGenEphUser::CalculerMoisDe(2024, 4);
     SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
     EpGenEphUser::DessinerPageMois(surface);
-    const auto avril = EpGenEphUser::EvenementsMois(2460401.5, 2460431.5);
+    double xLibelle = -1, xValeur = -1, yLibelle = -2, yValeur = -3;
+    bool titre = false;
+    for (const auto& p : surface.Primitives()) {
+        if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+        if (p.texte == QStringLiteral("Jour Julien")) {
+            xLibelle = p.debut.x();
+            yLibelle = p.debut.y();
+        }
+        if (p.texte == QStringLiteral("= 2460401.5")) {
+            xValeur = p.debut.x();
+            yValeur = p.debut.y();
+        }
+        if (p.texte == QString::fromUtf8("Données pour 0h")) titre = true;
+    }
+    EXPECT_TRUE(titre);
+    EXPECT_NEAR(xLibelle, 8, 0.01);
+    EXPECT_NEAR(xValeur, 36, 0.01);
+    EXPECT_NEAR(yLibelle, yValeur, 0.01) << "label and value on one line";
+}
+
+// At most 6 phases and 312 events a month: the others are not stored.
+TEST_F(PagesTest, AMonthKeepsAtMostSixPhasesAnd312Events)
+{
+    auto& tous = EpGenEphUser::EvenementsAspectarian;
+    const auto garde = tous;
+    tous.clear();
+    for (int i = 0; i < 400; ++i) tous.push_back({2460401.5 + i * 0.07, 1, 3, 4, 0, 0});
+    for (int i = 0; i < 8; ++i) tous.push_back({2460401.5 + i * 3.5 + 0.01, 1, 0, 1, 0, 0});
+    std::stable_sort(tous.begin(), tous.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
+    const auto m = EpGenEphUser::ChargerEvenementsMois(2460401.5, 2460431.5);
+    EXPECT_EQ(m.phases.size(), 6u);
+    EXPECT_EQ(m.evenements.size(), 312u);
+    tous = garde;
+}
+
+// The monthly page of April 2024: the aspectarian's grid of 7 columns of 41 lines, every event of
+// the month written with its glyphs (three for an aspect, two for a sign entry, one beside a letter), and the phases'
+// frame with its title and one line a phase.
+TEST_F(PagesTest, TheMonthlyPageWritesItsGridAndItsPhases)
+{
+    ASSERT_TRUE(EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647));
+    ChoixPageEph = 0;
+    EpGenEphUser::CalculerMoisDe(2024, 4);
+    SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
+    EpGenEphUser::DessinerPageMois(surface);
+    const auto avril = EpGenEphUser::ChargerEvenementsMois(2460401.5, 2460431.5);
+    int attendus = 0, montres = 0;
+    for (const auto& e : avril.evenements) {
+        const int16_t code = EpGenEphUser::SymboleEvenement(e.evenement);
+        if (code == 0 || montres >= 287) continue;
+        ++montres;
+        // The body's glyph, then: the sign's glyph; a letter (stations, declination); the aspect's
+        // name in letters and the second body; or the aspect's glyph and the second body.
+        const bool lettre = code == 13 || code == 14 || (code >= 48 && code <= 51) || code == 112;
+        attendus += code >= 1 && code <= 12 ? 2 : lettre ? 1 : code < 0 ? 2 : 3;
+    }
     int cellules = 0;
     std::set<int> colonnes;
     for (const auto& p : surface.Primitives())
-        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") && p.debut.y() > 170) {
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") &&
+            p.debut.y() > 170) {
             ++cellules;
             colonnes.insert(static_cast<int>((p.debut.x() - 4) / 22.5));
         }
-    // Three glyphs a cell (moving point, aspect, target), every event of April written, over the
-    // seven columns of the grid (the lines are as many as the month needs, at most 41).
-    EXPECT_EQ(cellules, 3 * static_cast<int>(std::min<size_t>(avril.size(), 287)));
+    EXPECT_EQ(cellules, attendus);
     EXPECT_EQ(colonnes.size(), 7u);
+    const QStringList textes = Textes(surface);
+    EXPECT_TRUE(textes.contains(QStringLiteral("Phases")));
+    EXPECT_TRUE(textes.contains(QStringLiteral("Aspectarian")));
+    EXPECT_FALSE(avril.phases.empty());
+    const QStringList glyphesPhases{QString(QChar(107)), QString(QChar(109)), QString(QChar(111)), QString(QChar(113))};
+    int lignesPhases = 0;
+    for (const auto& p : surface.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") &&
+            p.debut.y() < 28 && p.debut.x() > 110 && glyphesPhases.contains(p.texte))
+            ++lignesPhases;
+    EXPECT_EQ(lignesPhases, static_cast<int>(avril.phases.size()));
 }
 
 }  // namespace

@@ -292,6 +292,41 @@ TEST_F(FichierOptions, OptionsDatSemeDepuisLeDossierProgramme) {
     EXPECT_TRUE(QFileInfo::exists(Options() + QStringLiteral("Options.dat")));
 }
 
+// The start code after a read: a code the user gave this run (typed in the advanced options, or
+// on the command line) is kept; only without one does the code stored in the file hold.
+TEST_F(FichierOptions, AReadKeepsTheStartCodeOfTheCommandLineAndOfTheSession) {
+    struct Cas {
+        const char* nom;
+        int32_t ligne, session;
+        int16_t stocke;
+        int32_t attendu;
+    } cas[] = {
+        {"nothing given: the stored code", 0, -1, 348, 348},
+        {"nothing given, nothing stored", 0, -1, 0, 0},
+        {"command line over the stored code", 360, -1, 348, 360},
+        {"command line, nothing stored", 227, -1, 0, 227},
+        {"session over both", 360, 174, 348, 174},
+        {"session over the stored code", 0, 174, 348, 174},
+    };
+    const int32_t ligneAvant = CodeDemarrageInitial, sessionAvant = OPNEW::CodeDemarrageSession;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essai::RemplirOptions(1);
+        OptInt[239] = c.stocke;
+        const QString chemin = Options() + QStringLiteral("Depart.opt");
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
+        CodeDemarrageInitial = c.ligne;
+        OPNEW::CodeDemarrageSession = c.session;
+        CodeDemarrage = c.ligne;   // the start-up sets it from the command line first
+        OPNEW::LireEcrireFichierOptions(0, chemin, false);
+        EXPECT_EQ(CodeDemarrage, c.attendu);
+        EXPECT_EQ(OptInt[239], c.stocke) << "the stored code is read back unchanged";
+    }
+    CodeDemarrageInitial = ligneAvant;
+    OPNEW::CodeDemarrageSession = sessionAvant;
+    CodeDemarrage = 0;
+}
+
 }  // namespace
 
 }  // namespace essai_optionsfichier

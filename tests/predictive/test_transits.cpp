@@ -928,6 +928,54 @@ TEST(TransitsRegles, FoldedPairsMeetWhereTheirDistancesFromTheMoonAreEqual)
 
 namespace {
 
+class ProgressionsMaisons : public Natal2024 {
+protected:
+    ProgressionsMaisons() : Natal2024(400) {}
+    // The house entries of the progressed Moon over ten years of the progressions' aspectarian,
+    // under a start code, the place entered for the third level given.
+    static std::vector<double> EntreesLune(int32_t code, float longitude3, float latitude3)
+    {
+        const int32_t avant = CodeDemarrage;
+        CodeDemarrage = code;
+        JourJulienSlot[1] = 8765.5;
+        CalendrierSlot[1] = 0;
+        LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
+        LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
+        LongitudeLieuSlot[3] = longitude3;
+        LatitudeLieuSlot[3] = latitude3;
+        OptInt2[58] = 120;
+        OptStr[30] = QString(40, u'0');
+        OptStr[30][8] = OptStr[30][9] = u'1';   // the house cusps of both panels
+        OptStr[19] = QString(47, u'0');
+        OptStr[19][1] = u'2';                   // the Moon moves
+        OptStr[9] = QString(47, u'0');
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(400);
+        CodeDemarrage = avant;
+        EXPECT_TRUE(r.lancee) << qPrintable(r.message);
+        std::vector<double> dates;
+        for (const EnregistrementDate& e : r.resultat.enregistrements)
+            if (e.Mobile() == 1 && e.evenement >= -22 && e.evenement <= -11) dates.push_back(e.date1);
+        return dates;
+    }
+};
+
+// The progressions' aspectarian takes the progressed houses at the birth place; under start code
+// 360 at the place entered for the third level, as the third level's chart is computed there: at
+// Sydney (151E13, 33S52) the progressed Moon enters its houses at other dates than at Paris, and at
+// the birth place itself at the same dates as without the start code.
+TEST_F(ProgressionsMaisons, UnderStartCode360TheProgressedHousesAreThoseOfTheThirdLevelsPlace)
+{
+    const float longitude0 = LongitudeLieuSlot[0], latitude0 = LatitudeLieuSlot[0];
+    const std::vector<double> naissance = EntreesLune(0, 151.22f, -33.87f);
+    ASSERT_FALSE(naissance.empty());
+    EXPECT_EQ(EntreesLune(360, longitude0, latitude0), naissance);
+    const std::vector<double> sydney = EntreesLune(360, 151.22f, -33.87f);
+    ASSERT_FALSE(sydney.empty());
+    bool autre = sydney.size() != naissance.size();
+    for (size_t i = 0; !autre && i < sydney.size(); ++i) autre = std::fabs(sydney[i] - naissance[i]) > 1;
+    EXPECT_TRUE(autre) << "the house entries at Sydney are those of the birth place";
+}
+
 class Converses : public Natal2024 {
 protected:
     Converses() : Natal2024(396) {}

@@ -3,7 +3,10 @@
 // click turns the order; the grid rendered whole to a picture.
 #include "LangueTableaux.h"
 
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/forms/ZoneMdi.h"
+#include "shell/Attente.h"
 #include "tables/TriGrille.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -159,6 +162,40 @@ TEST_F(FenetresTableauTest, ARedisplayReplacesTheWindowsOfItsKind)
     EXPECT_EQ(FenetresTableau::Fenetre(slotC), nullptr);
     EXPECT_EQ(FenetresTableau::Marques().at(slotC), u'+');
     EXPECT_EQ(FenetresTableau::Marques().at(slotA), u'1');
+}
+
+// The busy state takes the input of the open table windows: the command layer reads their marks,
+// which follow the windows as they open and close, and asks for exactly the open ones.
+TEST_F(FenetresTableauTest, ALongRunTakesTheInputOfTheOpenTableWindowsOnly)
+{
+    FenetresTableau::FermerTout();
+    QApplication::processEvents();
+    FenetresTableau::Montrer(Table(QStringLiteral("A"), 61, {{"a", "1"}}));
+    const int16_t slotA = FenetresTableau::Courante();
+    FrmDonne* b = FenetresTableau::Montrer(Table(QStringLiteral("B"), 62, {{"b", "1"}}));
+    const int16_t slotB = FenetresTableau::Courante();
+    EXPECT_EQ(FenetresTableauOuvertes, FenetresTableau::Marques());
+    EXPECT_EQ(FenetresTableauOuvertes.at(slotA), u'1');
+    EXPECT_EQ(FenetresTableauOuvertes.at(slotB), u'1');
+    b->close();
+    QApplication::processEvents();
+    EXPECT_EQ(FenetresTableauOuvertes.at(slotB), u'+') << "a closed window takes no part";
+    EXPECT_EQ(FenetresTableauOuvertes, FenetresTableau::Marques());
+
+    std::vector<std::pair<int16_t, bool>> tableaux;
+    const Attente::ServicesAttente avant = Attente::Services;
+    Attente::Services = {};
+    Attente::Services.ActiverFenetre = [&](Attente::Fenetre g, int16_t i, bool a) {
+        if (g == Attente::Fenetre::Tableau) tableaux.push_back({i, a});
+    };
+    const int16_t mode = ModeAffichage;
+    ModeAffichage = 0;
+    AS::GestionAttente(-1, false);
+    AS::GestionAttente(0, false);
+    ModeAffichage = mode;
+    Attente::Services = avant;
+    const std::vector<std::pair<int16_t, bool>> attendu{{slotA, false}, {slotA, true}};
+    EXPECT_EQ(tableaux, attendu);
 }
 
 // The heading the titles composed goes with the grid: the caption, and the labels that are to be

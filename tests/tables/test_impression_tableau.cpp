@@ -3,6 +3,7 @@
 // row on every page and every row printed once; a table wider than the page is scaled, not refused.
 #include "platform/SurfaceEnregistreuse.h"
 #include "platform/SurfaceImprimante.h"
+#include "core/GestionFontes.h"
 #include "tables/ImpressionTableau.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -175,6 +176,99 @@ TEST(ImpressionTableauCellule, ShrinkThenCut)
     s.Font().Size = 6;
     EXPECT_EQ(AjusterTexteCellule(s, texte, 1), QStringLiteral("C"));
     EXPECT_FLOAT_EQ(s.Font().Size, 6);
+}
+
+// The colours of a printed table: with the printer dialog's box "coloured background" every cell
+// is filled with the window's background colour, without it none is; a white text on white paper
+// (a picture background on screen) prints in its contrasting colour of the 16-colour palette, light
+// grey (&HC0C0C0, QBColor(7) of the Basic palette); a coloured text far from the paper keeps its
+// colour; printing in black prints every text black.
+TEST(ImpressionTableauCellule, BackgroundsAndTextColoursFollowThePrinterOptions)
+{
+    GrilleTableau g = Grille(2);
+    g.lignes[1][0].couleur = 0xFFFFFF;   // white
+    g.lignes[1][1].couleur = 0x0000FF;   // red (red in the low byte)
+    TableImprimee t;
+    t.grille = &g;
+    t.largeurs = {2000, 2000};
+    t.hauteurLigne = 300;
+    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 10);
+    t.polices.enCouleurs = true;
+    struct Cas {
+        const char* nom;
+        bool fond, noir;
+        int32_t papier;
+        int fonds;                         // filled cells
+        int32_t blanc, rouge;              // the printed colours of the two texts
+    } cas[] = {
+        {"coloured background asked", true, false, 0xFFFFFF, 6, 0xC0C0C0, 0x0000FF},
+        {"no background", false, false, 0xFFFFFF, 0, 0xC0C0C0, 0x0000FF},
+        {"no comparison with the paper", false, false, -1, 0, 0xFFFFFF, 0x0000FF},
+        {"printed in black", true, true, -1, 6, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SurfaceEnregistreuse s(QSize(2000, 3000), 1440);
+        s.ScaleDefaut();
+        OptionsImpression o;
+        o.fondColore = c.fond;
+        o.couleurFond = 0x00E0FF;
+        o.noir = c.noir;
+        o.couleurPapier = c.papier;
+        o.miseEnPage = Page(4000, 900, 61, 3);
+        Imprimer(s, t, o);
+        int fonds = 0;
+        int32_t blanc = -2, rouge = -2;
+        for (const auto& p : s.Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::BoitePleine && p.couleur == 0x00E0FF) ++fonds;
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == QStringLiteral("Ligne 001")) blanc = p.couleur;
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == QStringLiteral("7")) rouge = p.couleur;
+        }
+        EXPECT_EQ(fonds, c.fonds);
+        EXPECT_EQ(blanc, c.blanc);
+        EXPECT_EQ(rouge, c.rouge);
+    }
+}
+
+// Start code 397: a cell of the symbol font in use is printed one character at a time, a character
+// above 127 that stands for a symbol the font "VelmorA" draws at a code from 33 to 127 in that
+// font; the other characters, and every cell without the option, as they are.
+TEST(ImpressionTableauCellule, UnderStartCode397SymbolCellsArePrintedCharacterByCharacter)
+{
+    const auto tables = CodesSymboles;
+    const int16_t ligne = LigneCodesSymboles;
+    LigneCodesSymboles = 0;
+    CodesSymboles.T2[0][200] = 300;   // character 200 of the symbol font stands for symbol 300 ...
+    CodesSymboles.T1[0][300] = 66;    // ... which VelmorA draws as its character 66
+    GrilleTableau g = Grille(1);
+    g.lignes[1][0].symbole = true;
+    g.lignes[1][0].texte = QString(QChar(200)) + u'A';
+    TableImprimee t;
+    t.grille = &g;
+    t.largeurs = {3000, 2000};
+    t.hauteurLigne = 300;
+    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 10);
+    t.polices.symboles = QFont(QStringLiteral("Velmor11"), 10);
+    for (const bool parCaractere : {true, false}) {
+        SCOPED_TRACE(parCaractere);
+        SurfaceEnregistreuse s(QSize(2000, 3000), 1440);
+        s.ScaleDefaut();
+        OptionsImpression o;
+        o.caracteresVelmorA = parCaractere;
+        o.nomPoliceSymboles = QStringLiteral("Velmor11");
+        o.miseEnPage = Page(5000, 600, 61, 2);
+        Imprimer(s, t, o);
+        QStringList vus;
+        for (const auto& p : s.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name != QStringLiteral("Liberation Sans"))
+                vus << p.police.Name + u':' + p.texte;
+        const QStringList attendus = parCaractere
+                                         ? QStringList{QStringLiteral("VelmorA:B"), QStringLiteral("Velmor11:A")}
+                                         : QStringList{QStringLiteral("Velmor11:") + QChar(200) + u'A'};
+        EXPECT_EQ(vus, attendus);
+    }
+    CodesSymboles = tables;
+    LigneCodesSymboles = ligne;
 }
 
 // 200 rows, 300 twips high, on A4 without margins (16838 twips high at 300 dpi): the rows stop two

@@ -215,8 +215,17 @@ TEST_F(ConstructionsCartes, TheGeneralSummaryListsTheChosenSummariesOfEachChartL
     const int16_t fenetre = CommandeFenetre;
     GestionShowTextes::LibellesNiveauxDonnees = {QString(), QString(), QStringLiteral("Natal"),
                                                  QStringLiteral("Transits"), QStringLiteral("Progressions")};
-    const QString date =
-        QStringLiteral("DATE|LE|") + QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+    // Today in the long form of the French texts (CLDR's "EEEE d MMMM y" and its French names),
+    // whatever the language of the system.
+    static const char* const kJours[7] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
+    static const char* const kMois[12] = {"janvier", "f\u00e9vrier", "mars", "avril", "mai", "juin", "juillet",
+                                          "ao\u00fbt", "septembre", "octobre", "novembre", "d\u00e9cembre"};
+    const QDate aujourdhui = QDate::currentDate();
+    const QString date = QStringLiteral("DATE|LE|%1 %2 %3 %4")
+                             .arg(QString::fromUtf8(kJours[aujourdhui.dayOfWeek() - 1]))
+                             .arg(aujourdhui.day())
+                             .arg(QString::fromUtf8(kMois[aujourdhui.month() - 1]))
+                             .arg(aujourdhui.year());
     CentreSlot[1] = 1;   // the second chart has no houses
     struct Cas {
         int16_t fenetre;

@@ -450,6 +450,24 @@ TEST_F(RequetesScript, SectorCountsIntoScriptVariables)
     EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8("@xVEN\xC2\xB0" "015\xC2\xB0:")), 0);
 }
 
+// A position on a whole degree counts in the sector of that degree: read back from radians it comes
+// a hair below, and must not fall into the sector before (the longitude, and the house position
+// of the mundane counts, 360 one-degree sectors).
+TEST_F(RequetesScript, AWholeDegreeCountsInItsOwnSector)
+{
+    for (const char* l : {"@Y=03\xC3\x8D" "01:", "@Y=01\xC3\x8D" "01:", "@Y=02\xC3\x8D" "99:", "@Y=04\xC3\x8D" "01:"})
+        SC2::EvaluerRequete(QString::fromUtf8(l));
+    QStringList fautes;
+    for (int degre = 0; degre < 360; ++degre) {
+        Placer(0, 0, degre);
+        std::fill(SC2::VariablesScript.begin(), SC2::VariablesScript.end(), 0.0f);
+        SC2::EvaluerRequete(QString::fromUtf8("@xSOL\xC2\xB0" "001\xC2\xB0:"));
+        if (size_t(degre) >= SC2::VariablesScript.size() || SC2::VariablesScript[size_t(degre)] != 1.0f)
+            fautes << QString::number(degre);
+    }
+    EXPECT_TRUE(fautes.isEmpty()) << "degrees counted in another sector: " << qPrintable(fautes.join(u' '));
+}
+
 TEST_F(RequetesScript, StatisticsSelectionStaysInTheUsersFolder)
 {
     CommandeCourante = 245;

@@ -1,0 +1,100 @@
+// The loading flag of the dialogs: set while a dialog's buttons are laid and its controls filled,
+// so that the filling runs no click handler, and cleared once the dialog is ready. A dialog that
+// leaves it set makes every later dialog that tests it ignore the user's clicks.
+#include "options/AideDialogues.h"
+#include "options/Onglets.h"
+#include "options/Options.h"
+#include "options/forms/BarreOnglets.h"
+#include "tables/ChoixDestination.h"
+#include "tables/OptionsImprimante.h"
+#include "techniques/MultiAxial.h"
+#include "windows/FilePrnt.h"
+#include "windows/FrmImprimante.h"
+#include "windows/FrmMultiAxial.h"
+#include "windows/KorbelFrm.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace essai_chargement_dialogues {
+
+namespace {
+
+// A printer layer with one printer, enough for the printer options dialog to open.
+class ImprimanteSeule final : public OptionsImprimante::Imprimantes {
+public:
+    QStringList Noms() const override { return {QStringLiteral("Bureau")}; }
+    QString Courante() const override { return QStringLiteral("Bureau"); }
+    void Choisir(int) override {}
+    int16_t Orientation() const override { return 1; }
+    void DefinirOrientation(int16_t) override {}
+    int32_t Qualite() const override { return 600; }
+    void DefinirQualite(int32_t) override {}
+    int32_t ResolutionPeripherique() const override { return 600; }
+    void DefinirCouleur(bool) override {}
+};
+
+class ChargementDialogues : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_options = OptInt;
+        m_options2 = OptInt2;
+        DialogueEnChargement = false;
+    }
+    void TearDown() override
+    {
+        OptInt = m_options;
+        OptInt2 = m_options2;
+        DialogueEnChargement = false;
+    }
+
+private:
+    std::array<int16_t, 501> m_options{};
+    decltype(OptInt2) m_options2{};
+};
+
+}  // namespace
+
+TEST_F(ChargementDialogues, EachDialogIsReadyForClicksOnceItHasOpened)
+{
+    ImprimanteSeule imprimante;
+    struct Cas {
+        const char* nom;
+        std::function<std::unique_ptr<QDialog>()> ouvrir;
+    } cas[] = {
+        {"output destination", [] { return std::make_unique<FilePrnt>(ChoixDestination::Contexte{}); }},
+        {"printer options",
+         [&] { return std::make_unique<FrmImprimante>(imprimante, OptionsImprimante::Contexte{}, nullptr); }},
+        {"special midpoints", [] { return std::make_unique<KorbelFrm>(); }},
+        {"multi-axial analysis", [] { return std::make_unique<FrmMultiAxial>(Uranian::EtatMultiAxial{}); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DialogueEnChargement = false;
+        const std::unique_ptr<QDialog> d = c.ouvrir();
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(DialogueEnChargement) << "the dialog left the loading flag set";
+    }
+}
+
+// Where the user meets it: after the output-destination dialog, a page chosen on the tab strip of
+// an options dialog is remembered for its next opening.
+TEST_F(ChargementDialogues, AfterTheOutputDialogATabChosenIsRemembered)
+{
+    {
+        FilePrnt sortie{ChoixDestination::Contexte{}};
+        sortie.close();
+    }
+    const int16_t dialogue = 1;
+    BarreOnglets barre(dialogue, QStringLiteral("ABC"), nullptr);
+    const int16_t slot = TABS::SlotMemoireOnglet(dialogue);
+    OptInt2[slot] = 0;
+    barre.setCurrentIndex(barre.currentIndex() == 2 ? 1 : 2);
+    const QChar attendue = LettresOnglets[dialogue][barre.currentIndex()];
+    EXPECT_EQ(OptInt2[slot], int16_t(attendue.unicode()));
+}
+
+}  // namespace essai_chargement_dialogues
