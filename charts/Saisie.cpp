@@ -115,6 +115,15 @@ bool Parmi(int16_t c, std::initializer_list<int16_t> l)
 
 int16_t ChoixLieu(int16_t slot) { return servicesEntree.ChoixLieu ? servicesEntree.ChoixLieu(slot) : 0; }
 
+// The place choice of a slot for a level of `commande`: the choice that the parameters of another
+// command left (a transit search at the usual place, then a couple study that asks the partner's
+// chart without a parameters dialog) is not this level's, whose chart keeps its own place.
+int16_t ChoixLieuCommande(int16_t slot, int16_t commande)
+{
+    const int16_t donnePar = slot >= 0 && slot < 4 ? NiveauxSaisie.CommandeChoixLieu[size_t(slot)] : int16_t(0);
+    return donnePar != 0 && donnePar != commande ? int16_t(0) : ChoixLieu(slot);
+}
+
 
 // Whole part, minutes and seconds of a value rounded to the second.
 void DecouperSecondes(double valeur, int& d, int& m, int& s)
@@ -263,7 +272,7 @@ std::array<QString, 3> GetLegendesNiveaux(bool legendesCommande)
     if (type == -2 || type == -1 || type == 5) {
         if (legendesCommande) {
             if (type == -2 || type == 5) ChoisirChampsNiveau(2, CommandeNiveau3, ChoixLieu(3));
-            ChoisirChampsNiveau(1, CommandeCarte, ChoixLieu(1));
+            ChoisirChampsNiveau(1, CommandeCarte, ChoixLieuCommande(1, CommandeCarte));
             NiveauxSaisie.Niveaux[0].Commande = 78;
             l[0] = Texte(premierSecond ? 1345 : 1087);
             l[1] = premierSecond ? Texte(1347) : TitreNiveau2;

@@ -63,6 +63,7 @@ void CopierSaisie(int16_t mode, int16_t& cible, int16_t& source)
     if (mode < 0 || mode > 3 || !Valide(cible) || !Valide(source)) return;
     if (mode == 1) {
         ChoixLieuSlot[cible] = ChoixLieuSlot[source];
+        NiveauxSaisie.CommandeChoixLieu[size_t(cible)] = NiveauxSaisie.CommandeChoixLieu[size_t(source)];
         CopierLieuSaisie(cible, source);
         NomSlot[cible] = NomSlot[source];
         PrenomSlot[cible] = PrenomSlot[source];
@@ -95,6 +96,7 @@ void CopierSaisie(int16_t mode, int16_t& cible, int16_t& source)
         std::swap(LongitudeEnHeuresSlot[a], LongitudeEnHeuresSlot[b]);
         std::swap(LieuAtlasSlot[a], LieuAtlasSlot[b]);
         std::swap(ChoixLieuSlot[a], ChoixLieuSlot[b]);
+        std::swap(NiveauxSaisie.CommandeChoixLieu[size_t(a)], NiveauxSaisie.CommandeChoixLieu[size_t(b)]);
         std::swap(ComplementsSlot[a], ComplementsSlot[b]);
     } else {
         NomSlot[cible].clear();

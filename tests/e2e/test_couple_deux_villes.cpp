@@ -1,0 +1,184 @@
+// The couple study of two people born in two towns, as an astrologer makes it: the client's chart
+// (Lyon) is the natal chart, the menu item of the couple study opens the two-chart entry form, and
+// the partner (Rome) is chosen by name from the chart file into the second level. The partner's
+// chart must be cast at Rome, not at the usual place (Paris) that the second level held before.
+//
+// Charts (chart file written by the test, offsets as the charts carry them):
+//   Claire Lyonnais, Lyon 004E51 45N45, 12 June 1978 08:45 (UT+2, 06:45 UT);
+//   Ettore Romain, Rome 012E29 41N54, 3 November 1985 21:10 (UT+1, 20:10 UT).
+// Reference angles from npm astronomy-engine 2.1.19 (tests/e2e/references_couple.mjs: apparent
+// sidereal time and true obliquity of date, the Ascendant and the MC from the RAMC):
+//   Rome chart: Ascendant 108.02 (18 Cancer), MC 357.83 (27 Pisces);
+//   the same moment at Paris 002E21 48N52: Ascendant 105.05 (15 Cancer), MC 346.82 (16 Pisces).
+#include "MenusEssai.h"
+#include "ProgrammeEssai.h"
+#include "astro/CalculTheme.h"
+#include "charts/LigneCarte.h"
+#include "charts/forms/FrmFichiers.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "core/CartesSlots.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "shell/CopiesSlots.h"
+#include "shell/FichiersReglages.h"
+#include "shell/PostMenu.h"
+#include "texts/forms/FrmShowTextes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <cmath>
+
+namespace essai_couple_deux_villes {
+
+namespace {
+
+using CoupleDeuxVilles = ProgrammeEssai;
+
+constexpr double kDegre = 0.017453292519943295;
+
+const char* const kLyon = "Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,";
+const char* const kRome = "Romain*Ettore,1985110321.10,012E2900,41N5400,Italie,Rome,01E00,M.,,,,";
+
+QString EcrireFichierCartes()
+{
+    const QString dossier = DossierDocuments + QStringLiteral("Velmor_Gam/");
+    QDir().mkpath(dossier);
+    const QString chemin = dossier + QStringLiteral("couples.gam");
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(QByteArray(kLyon) + "\r\n" + QByteArray(kRome) + "\r\n");
+    return chemin;
+}
+
+// Degrees of the zodiac of a longitude in radians.
+double Degres(double radians)
+{
+    double d = radians / kDegre;
+    while (d < 0) d += 360;
+    while (d >= 360) d -= 360;
+    return d;
+}
+
+// The longitude (degrees of the zodiac) of the line "libelle DD°MM Sign" after `depuis` in the
+// study's text; -1 when there is none.
+double LongitudeLue(const QString& texte, qsizetype depuis, const QString& libelle)
+{
+    static const QStringList signes{QStringLiteral("B\u00e9lier"), QStringLiteral("Taureau"), QStringLiteral("G\u00e9meaux"),
+                                    QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
+                                    QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+                                    QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    const qsizetype i = texte.indexOf(libelle, depuis);
+    if (i < 0) return -1;
+    const QString ligne = texte.mid(i + libelle.size()).section(u'\n', 0, 0).trimmed();
+    static const QRegularExpression forme(QStringLiteral("^(\\d+)\u00b0(\\d+) (\\S+)$"));
+    const auto m = forme.match(ligne);
+    if (!m.hasMatch() || !signes.contains(m.captured(3))) return -1;
+    return 30.0 * signes.indexOf(m.captured(3)) + m.captured(1).toDouble() + m.captured(2).toDouble() / 60;
+}
+
+}  // namespace
+
+TEST_F(CoupleDeuxVilles, ThePartnerChosenFromTheChartFileIsCastAtHisOwnTown)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const QString fichier = EcrireFichierCartes();
+        ASSERT_FALSE(fichier.isEmpty());
+        // The client's chart is the natal chart shown.
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0, QString::fromLatin1(kLyon), mauvaise);
+        ASSERT_FALSE(mauvaise);
+        FichierCarteSlot[0] = fichier;
+        MontrerThemeNatal();
+        // The second level holds the present moment at the usual place, from the same chart file.
+        {
+            int16_t cible = 1, source = 1;
+            A2::CopierSaisie(0, cible, source);
+        }
+        NomSlot[1] = QStringLiteral("Maintenant");
+        FichierCarteSlot[1] = fichier;
+        ASSERT_NEAR(LatitudeLieuSlot[1], 48.87, 0.1) << "the usual place is Paris";
+        // A transit search run before, at the usual place: its parameters gave slot 1 the place
+        // choice "usual place", as its dialog does when it closes.
+        {
+            const int16_t commande = CommandeCarte;
+            CommandeCarte = 106;
+            ModelePostMenu::DefinirChoixLieu(1, 2);
+            CommandeCarte = commande;
+        }
+
+        QString legendeLongitude, legendeLatitude;
+        Veilleur veilleur({{QStringLiteral("QDialog"), [](QWidget* w) {
+                                auto* d = dynamic_cast<FrmFichiers*>(w);
+                                ASSERT_NE(d, nullptr);
+                                QString choisie;
+                                for (QListWidget* l : d->LisFic) {
+                                    if (!l || !l->isVisible()) continue;
+                                    for (int i = 0; i < l->count(); ++i)
+                                        if (l->item(i)->text().startsWith(QStringLiteral("Romain"))) {
+                                            l->setCurrentRow(i);
+                                            choisie = l->item(i)->text();
+                                        }
+                                }
+                                EXPECT_FALSE(choisie.isEmpty());
+                                d->CmdOK->click();
+                            }},
+                           // The entry forms are answered where they are shown (below).
+                           {QStringLiteral("FrmSaisie9"), [](QWidget*) {}},
+                           {QStringLiteral("FrmSaisieSimpl"), [](QWidget*) {}}});
+        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+            QTimer::singleShot(0, &f, [&f, &legendeLongitude, &legendeLatitude] {
+                if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
+                    f.CmdSimpl->click();
+                    return;
+                }
+                // The partner chosen by name from the level's chart file.
+                f.CmdNom[1]->click();
+                QApplication::processEvents();
+                legendeLongitude = f.EtiLon[1]->text();
+                legendeLatitude = f.EtiLat[1]->text();
+                // OK without saving: both charts are in the file already.
+                f.CmdOk[0]->click();
+            });
+        };
+        Fichiers[57] = QStringLiteral("00");
+        QAction* action = essai::ActionMenu(fenetre, 466);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        EXPECT_TRUE(legendeLongitude.startsWith(QStringLiteral("12\u00b0 29'"))) << qPrintable(legendeLongitude);
+        EXPECT_TRUE(legendeLatitude.startsWith(QStringLiteral("41\u00b0 54'"))) << qPrintable(legendeLatitude);
+        EXPECT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
+        EXPECT_NEAR(LongitudeLieuSlot[1], 12 + 29 / 60.0, 1 / 60.0);
+        EXPECT_NEAR(LatitudeLieuSlot[1], 41 + 54 / 60.0, 1 / 60.0);
+        FrmShowTextes* t = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(t);
+        const QString texte = t->TxtLib->toPlainText();
+        // The partner's table of planets: his Ascendant and MC are Rome's, not Paris's.
+        const qsizetype partenaire = texte.indexOf(QStringLiteral("Vos plan\u00e8tes, Ettore Romain"));
+        ASSERT_GE(partenaire, 0) << qPrintable(texte);
+        struct Angle {
+            const char* libelle;
+            double reference;   // astronomy-engine, degrees of the zodiac
+            double paris;       // the same moment at Paris
+        };
+        for (const Angle& a : {Angle{"Ascendant : ", 108.018, 105.046}, Angle{"Milieu du Ciel : ", 357.829, 346.821}}) {
+            const double lu = LongitudeLue(texte, partenaire, QString::fromUtf8(a.libelle));
+            EXPECT_NEAR(lu, a.reference, 2.0 / 60) << a.libelle << qPrintable(texte.mid(partenaire, 200));
+            EXPECT_GT(std::fabs(lu - a.paris), 1.0) << a.libelle;
+        }
+        // The partner's name after "de" is elided before its vowel.
+        EXPECT_TRUE(texte.contains(QStringLiteral("de vue de Claire Lyonnais et d'Ettore Romain"))) << qPrintable(texte);
+        EXPECT_FALSE(texte.contains(QStringLiteral("de Ettore"))) << qPrintable(texte);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        t->close();
+    });
+}
+
+}  // namespace essai_couple_deux_villes
