@@ -171,7 +171,9 @@ QString FormatHeure(bool douzeHeures, int16_t style, double heures)
     const QString& ls = LettresUnites.Seconde;
     QString texte;
     if (style == 0 || style == 1) {
-        if (style == 0) h -= 0.5 / 3600.0;
+        // Style 0 cuts to the second; a moment within a millisecond below a whole second is that
+        // second (the noise of the day-number arithmetic must not turn 21h10m00s into 21h09m59s).
+        if (style == 0) h -= 0.499 / 3600.0;
         double total = Int(h * 3600.0 + 0.5);
         if (total >= 86400.0) total -= 86400.0;
         if (total < 0) total = 0;
