@@ -234,6 +234,7 @@ void ChargerLigneCarte(bool silencieux, int16_t slot, const QString& ligne, bool
     }
     NomSlot[slot] = e.Nom;
     PrenomSlot[slot] = e.Prenom;
+    NiveauxSaisie.PersonneSlot[size_t(slot)] = true;
     const bool sansHeure = e.MarqueSansHeure == QLatin1String("NH");
     // A chart without hour is cast at 12:00.
     if (!e.DateHeure.contains(u'.') && sansHeure) {

@@ -22,16 +22,21 @@
 #include "shell/CopiesSlots.h"
 #include "shell/FichiersReglages.h"
 #include "shell/PostMenu.h"
+#include "windows/FrmPostMenu.h"
 #include "texts/forms/FrmShowTextes.h"
 
+#include <QAbstractButton>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 namespace essai_couple_deux_villes {
 
@@ -83,75 +88,86 @@ double LongitudeLue(const QString& texte, qsizetype depuis, const QString& libel
 
 }  // namespace
 
+// The couple study as the user makes it: the client's chart shown, a transit search run before at
+// the usual place, the menu item of the couple study, the partner chosen by name from the chart file
+// into the second level, OK. The legends of the second level's coordinates are given back.
+void FaireEtudeCouple(FrmPelwick& fenetre, const std::function<void()>& montrerNatal, QString& legendeLongitude,
+                      QString& legendeLatitude, QStringList& vus)
+{
+    const QString fichier = EcrireFichierCartes();
+    ASSERT_FALSE(fichier.isEmpty());
+    // The client's chart is the natal chart shown.
+    bool mauvaise = false;
+    SA::ChargerLigneCarte(true, 0, QString::fromLatin1(kLyon), mauvaise);
+    ASSERT_FALSE(mauvaise);
+    FichierCarteSlot[0] = fichier;
+    montrerNatal();
+    // The second level holds the present moment at the usual place, from the same chart file.
+    {
+        int16_t cible = 1, source = 1;
+        A2::CopierSaisie(0, cible, source);
+    }
+    NomSlot[1] = QStringLiteral("Maintenant");
+    FichierCarteSlot[1] = fichier;
+    ASSERT_NEAR(LatitudeLieuSlot[1], 48.87, 0.1) << "the usual place is Paris";
+    // A transit search run before, at the usual place: its parameters gave slot 1 the place
+    // choice "usual place", as its dialog does when it closes.
+    {
+        const int16_t commande = CommandeCarte;
+        CommandeCarte = 106;
+        ModelePostMenu::DefinirChoixLieu(1, 2);
+        CommandeCarte = commande;
+    }
+
+    Veilleur veilleur({{QStringLiteral("QDialog"), [](QWidget* w) {
+                            auto* d = dynamic_cast<FrmFichiers*>(w);
+                            ASSERT_NE(d, nullptr);
+                            QString choisie;
+                            for (QListWidget* l : d->LisFic) {
+                                if (!l || !l->isVisible()) continue;
+                                for (int i = 0; i < l->count(); ++i)
+                                    if (l->item(i)->text().startsWith(QStringLiteral("Romain"))) {
+                                        l->setCurrentRow(i);
+                                        choisie = l->item(i)->text();
+                                    }
+                            }
+                            EXPECT_FALSE(choisie.isEmpty());
+                            d->CmdOK->click();
+                        }},
+                       // The entry forms are answered where they are shown (below).
+                       {QStringLiteral("FrmSaisie9"), [](QWidget*) {}},
+                       {QStringLiteral("FrmSaisieSimpl"), [](QWidget*) {}}});
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, &legendeLongitude, &legendeLatitude] {
+            if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
+                f.CmdSimpl->click();
+                return;
+            }
+            // The partner chosen by name from the level's chart file.
+            f.CmdNom[1]->click();
+            QApplication::processEvents();
+            legendeLongitude = f.EtiLon[1]->text();
+            legendeLatitude = f.EtiLat[1]->text();
+            // OK without saving: both charts are in the file already.
+            f.CmdOk[0]->click();
+        });
+    };
+    Fichiers[57] = QStringLiteral("00");
+    QAction* action = essai::ActionMenu(fenetre, 466);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    QApplication::processEvents();
+    SaisieFenetres::AvantAffichage = nullptr;
+    vus = veilleur.vus;
+}
+
 TEST_F(CoupleDeuxVilles, ThePartnerChosenFromTheChartFileIsCastAtHisOwnTown)
 {
     Executer([](FrmPelwick& fenetre) {
-        const QString fichier = EcrireFichierCartes();
-        ASSERT_FALSE(fichier.isEmpty());
-        // The client's chart is the natal chart shown.
-        bool mauvaise = false;
-        SA::ChargerLigneCarte(true, 0, QString::fromLatin1(kLyon), mauvaise);
-        ASSERT_FALSE(mauvaise);
-        FichierCarteSlot[0] = fichier;
-        MontrerThemeNatal();
-        // The second level holds the present moment at the usual place, from the same chart file.
-        {
-            int16_t cible = 1, source = 1;
-            A2::CopierSaisie(0, cible, source);
-        }
-        NomSlot[1] = QStringLiteral("Maintenant");
-        FichierCarteSlot[1] = fichier;
-        ASSERT_NEAR(LatitudeLieuSlot[1], 48.87, 0.1) << "the usual place is Paris";
-        // A transit search run before, at the usual place: its parameters gave slot 1 the place
-        // choice "usual place", as its dialog does when it closes.
-        {
-            const int16_t commande = CommandeCarte;
-            CommandeCarte = 106;
-            ModelePostMenu::DefinirChoixLieu(1, 2);
-            CommandeCarte = commande;
-        }
-
         QString legendeLongitude, legendeLatitude;
-        Veilleur veilleur({{QStringLiteral("QDialog"), [](QWidget* w) {
-                                auto* d = dynamic_cast<FrmFichiers*>(w);
-                                ASSERT_NE(d, nullptr);
-                                QString choisie;
-                                for (QListWidget* l : d->LisFic) {
-                                    if (!l || !l->isVisible()) continue;
-                                    for (int i = 0; i < l->count(); ++i)
-                                        if (l->item(i)->text().startsWith(QStringLiteral("Romain"))) {
-                                            l->setCurrentRow(i);
-                                            choisie = l->item(i)->text();
-                                        }
-                                }
-                                EXPECT_FALSE(choisie.isEmpty());
-                                d->CmdOK->click();
-                            }},
-                           // The entry forms are answered where they are shown (below).
-                           {QStringLiteral("FrmSaisie9"), [](QWidget*) {}},
-                           {QStringLiteral("FrmSaisieSimpl"), [](QWidget*) {}}});
-        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
-            QTimer::singleShot(0, &f, [&f, &legendeLongitude, &legendeLatitude] {
-                if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
-                    f.CmdSimpl->click();
-                    return;
-                }
-                // The partner chosen by name from the level's chart file.
-                f.CmdNom[1]->click();
-                QApplication::processEvents();
-                legendeLongitude = f.EtiLon[1]->text();
-                legendeLatitude = f.EtiLat[1]->text();
-                // OK without saving: both charts are in the file already.
-                f.CmdOk[0]->click();
-            });
-        };
-        Fichiers[57] = QStringLiteral("00");
-        QAction* action = essai::ActionMenu(fenetre, 466);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        QApplication::processEvents();
-        SaisieFenetres::AvantAffichage = nullptr;
+        QStringList vus;
+        FaireEtudeCouple(fenetre, [] { MontrerThemeNatal(); }, legendeLongitude, legendeLatitude, vus);
         EXPECT_TRUE(legendeLongitude.startsWith(QStringLiteral("12\u00b0 29'"))) << qPrintable(legendeLongitude);
         EXPECT_TRUE(legendeLatitude.startsWith(QStringLiteral("41\u00b0 54'"))) << qPrintable(legendeLatitude);
         EXPECT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
@@ -176,8 +192,49 @@ TEST_F(CoupleDeuxVilles, ThePartnerChosenFromTheChartFileIsCastAtHisOwnTown)
         // The partner's name after "de" is elided before its vowel.
         EXPECT_TRUE(texte.contains(QStringLiteral("de vue de Claire Lyonnais et d'Ettore Romain"))) << qPrintable(texte);
         EXPECT_FALSE(texte.contains(QStringLiteral("de Ettore"))) << qPrintable(texte);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         t->close();
+    });
+}
+
+// After the couple study the second level holds the partner's birth. The solar return asked next
+// proposes this year at the client's birthplace, and its level says so; it does not propose the
+// partner's birthday in Rome (a return "at age -7").
+TEST_F(CoupleDeuxVilles, TheSolarReturnAfterTheCoupleStudyProposesTodayAtTheBirthplace)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QString legendeLongitude, legendeLatitude;
+        QStringList vus;
+        FaireEtudeCouple(fenetre, [] { MontrerThemeNatal(); }, legendeLongitude, legendeLatitude, vus);
+        ASSERT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
+        if (FrmShowTextes* t = FrmShowTextes::Fenetre(4, false)) t->close();
+        QString annee, ville, note;
+        bool formeVue = false;
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                auto* d = static_cast<FrmPostMenu*>(w);
+                                // The data of the return: the entry form, then the dialog left.
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdSaisie))) b->click();
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1]))) b->click();
+                            }},
+                           {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
+                                auto* f = static_cast<FenetreSaisie*>(w);
+                                formeVue = true;
+                                annee = f->Txts[8]->text();
+                                ville = f->TxtVil[1]->text();
+                                note = f->Notes[1]->toPlainText();
+                                static_cast<QDialog*>(w)->reject();
+                            }}});
+        QAction* action = essai::ActionMenu(fenetre, 83);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        for (int i = 0; i < 200 && !formeVue; ++i) QTest::qWait(10);
+        QTest::qWait(100);
+        ASSERT_TRUE(formeVue) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(annee, QString::number(QDate::currentDate().year()));
+        EXPECT_EQ(ville, QStringLiteral("Lyon"));
+        EXPECT_TRUE(note.contains(QStringLiteral("Date propos\u00e9e : aujourd'hui ; lieu propos\u00e9 : le lieu de naissance (Lyon)."))) << qPrintable(note);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
 }
 
