@@ -1,6 +1,8 @@
 #include "texts/EtudePilote.h"
 
+#include "astro/CalculTheme.h"
 #include "charts/DonneesCarte.h"
+#include "core/Restaurer.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Vb.h"
@@ -183,6 +185,22 @@ void GenererEtude(int16_t codeSortie)
     } else if (CommandePrecedente == 466) {
         ZvCouple couple;
         couple.InitCouple(DossierProgramme);
+        // The planets of both charts as the program's chart computes them (the study's tables
+        // then show the chart's positions): slot 0 and slot 1, each computed at its moment.
+        couple.PlanetesDuTheme = [](int16_t theme, std::array<double, 10>& longitudes, std::array<double, 10>& vitesses) {
+            const size_t slot = theme == 1 ? 0 : 1;
+            if (JourJulienSlot[slot] == kSansDate) return false;
+            const Restaurer<int16_t> slotCourant(SlotCourant), carte(CommandeCarte);
+            SlotCourant = int16_t(slot);
+            CommandeCarte = slot == 0 ? 78 : 85;
+            ASTHEME::CalculerTheme(JourJulienSlot[slot], 0);
+            for (size_t p = 0; p < 10; ++p) {
+                if (EtatPointSlot[slot][p] == kEtatEfface) return false;
+                longitudes[p] = LongitudeTropicalePoint[slot][p];
+                vitesses[p] = VitessePoint[slot][p];
+            }
+            return true;
+        };
         couple.ZvGenererCouple(type, fiche, JourJulienSlot[0], latitude, longitude, sexe, JourJulienSlot[1],
                                LatitudeLieuSlot[1], LongitudeLieuSlot[1]);
     }

@@ -4,7 +4,8 @@
 // The Ascendant and the MC (degrees of the zodiac, tropical, of date) from the apparent sidereal
 // time (SiderealTime plus the east longitude) and the true obliquity (e_tilt), with the usual
 // formulas: MC = atan2(sin RAMC, cos RAMC cos eps), ASC = atan2(cos RAMC, -(sin RAMC cos eps +
-// tan lat sin eps)).
+// tan lat sin eps)); the planets' apparent geocentric longitudes of date (GeoVector with
+// aberration, rotated to the true ecliptic of date).
 //   Claire, Lyon 004E51 45N45, 1978-06-12 06:45 UT;
 //   Ettore, Rome 012E29 41N54, 1985-11-03 20:10 UT, and the same moment at Paris 002E21 48N52.
 import * as A from 'astronomy-engine';
@@ -21,3 +22,10 @@ function angles(nom, date, lat, lonE) {
 angles('lyon', new Date(Date.UTC(1978, 5, 12, 6, 45)), 45 + 45 / 60, 4 + 51 / 60);
 angles('rome', new Date(Date.UTC(1985, 10, 3, 20, 10)), 41 + 54 / 60, 12 + 29 / 60);
 angles('rome-a-paris', new Date(Date.UTC(1985, 10, 3, 20, 10)), 48 + 52 / 60, 2 + 21 / 60);
+for (const [nom, date] of [['lyon', new Date(Date.UTC(1978, 5, 12, 6, 45))], ['rome', new Date(Date.UTC(1985, 10, 3, 20, 10))]]) {
+  const t = A.MakeTime(date);
+  for (const b of ['Mars', 'Jupiter', 'Pluto']) {
+    const e = A.SphereFromVector(A.RotateVector(A.Rotation_EQJ_ECT(t), A.GeoVector(A.Body[b], t, true)));
+    console.log(`${nom}\t${b}\t${e.lon.toFixed(3)}`);
+  }
+}

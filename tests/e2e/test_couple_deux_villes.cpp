@@ -6,10 +6,13 @@
 // Charts (chart file written by the test, offsets as the charts carry them):
 //   Claire Lyonnais, Lyon 004E51 45N45, 12 June 1978 08:45 (UT+2, 06:45 UT);
 //   Ettore Romain, Rome 012E29 41N54, 3 November 1985 21:10 (UT+1, 20:10 UT).
-// Reference angles from npm astronomy-engine 2.1.19 (tests/e2e/references_couple.mjs: apparent
-// sidereal time and true obliquity of date, the Ascendant and the MC from the RAMC):
+// Reference values from npm astronomy-engine 2.1.19 (tests/e2e/references_couple.mjs: apparent
+// sidereal time and true obliquity of date, the Ascendant and the MC from the RAMC; apparent
+// geocentric longitudes of date of the planets):
 //   Rome chart: Ascendant 108.02 (18 Cancer), MC 357.83 (27 Pisces);
-//   the same moment at Paris 002E21 48N52: Ascendant 105.05 (15 Cancer), MC 346.82 (16 Pisces).
+//   the same moment at Paris 002E21 48N52: Ascendant 105.05 (15 Cancer), MC 346.82 (16 Pisces);
+//   Lyon chart: Jupiter 101.542, Pluto 193.939; Rome chart: Jupiter 308.715, Pluto 214.951,
+//   Mars 184.515.
 #include "MenusEssai.h"
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
@@ -188,6 +191,21 @@ TEST_F(CoupleDeuxVilles, ThePartnerChosenFromTheChartFileIsCastAtHisOwnTown)
             const double lu = LongitudeLue(texte, partenaire, QString::fromUtf8(a.libelle));
             EXPECT_NEAR(lu, a.reference, 2.0 / 60) << a.libelle << qPrintable(texte.mid(partenaire, 200));
             EXPECT_GT(std::fabs(lu - a.paris), 1.0) << a.libelle;
+        }
+        // The planets of the tables are the chart's (the study's own short theory was a few arc
+        // minutes off): apparent longitudes of date from astronomy-engine (references_couple.mjs).
+        const qsizetype cliente = texte.indexOf(QStringLiteral("Vos plan\u00e8tes, Claire Lyonnais"));
+        ASSERT_GE(cliente, 0);
+        struct Planete {
+            qsizetype depuis;
+            const char* libelle;
+            double reference;
+        };
+        for (const Planete& p : {Planete{cliente, "Jupiter : ", 101.542}, Planete{cliente, "Pluton : ", 193.939},
+                                 Planete{partenaire, "Jupiter : ", 308.715}, Planete{partenaire, "Pluton : ", 214.951},
+                                 Planete{partenaire, "Mars : ", 184.515}}) {
+            const double lu = LongitudeLue(texte, p.depuis, QString::fromUtf8(p.libelle));
+            EXPECT_NEAR(lu, p.reference, 1.5 / 60) << p.libelle << (p.depuis == partenaire ? "partner" : "client");
         }
         // The partner's name after "de" is elided before its vowel.
         EXPECT_TRUE(texte.contains(QStringLiteral("de vue de Claire Lyonnais et d'Ettore Romain"))) << qPrintable(texte);
