@@ -136,7 +136,10 @@ TEST(MiseEnFormeDates, AChartTimeReadsTheSecondItWasTypedAt)
                         Cas{"1988022206.40", -8.0f, "06h 40m 00s"}, Cas{"2024031514.3059", 1.0f, "14h 30m 59s"}}) {
         int16_t calendrier = 0;
         const double local = GestionDate::LireDateCompacte(QString::fromLatin1(c.date), calendrier);
-        const double ut = local - static_cast<double>(c.decalage) / 24.0;
+        // The offset as the chart line's reader keeps it: a millionth of an hour more.
+        const double ut = local - (static_cast<double>(c.decalage) + (c.decalage >= 0 ? 1e-6 : -1e-6)) / 24.0;
+        GestionDate::GetDat0(0, calendrier, ut);
+        EXPECT_EQ(FormatHeure(false, 0, HeureDat).right(3), QString::fromLatin1(c.heure).right(3)) << c.date << " in UT";
         for (const int16_t precision : {int16_t(0), int16_t(-2)}) {
             GestionDate::GetDat0(precision, calendrier, ut + static_cast<double>(c.decalage) / 24.0);
             EXPECT_EQ(FormatHeure(false, 0, HeureDat), QString::fromLatin1(c.heure)) << c.date << " precision " << precision;

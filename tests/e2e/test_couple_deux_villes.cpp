@@ -256,4 +256,27 @@ TEST_F(CoupleDeuxVilles, TheSolarReturnAfterTheCoupleStudyProposesTodayAtTheBirt
     });
 }
 
+// A chart saved at 21h10m00s reads 21h10m00s at the next start: the partner's chart is the chart of
+// the start (the current-charts file), and the natal chart's parameters dialog shows its moment
+// in legal time and in universal time to the second.
+TEST_F(CoupleDeuxVilles, AChartSavedAtAWholeSecondReadsThatSecondAtTheNextStart)
+{
+    QString donnees;
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                    auto* d = static_cast<FrmPostMenu*>(w);
+                                    donnees = d->Modele().LibDonnees[0].Caption;
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1]))) b->click();
+                                }}});
+            QAction* action = essai::ActionMenu(fenetre, 78);
+            ASSERT_NE(action, nullptr);
+            action->trigger();
+            for (int i = 0; i < 200 && donnees.isEmpty(); ++i) QTest::qWait(10);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        },
+        [] { ThemeDuDemarrage(QString::fromLatin1(kRome)); });
+    EXPECT_TRUE(donnees.contains(QStringLiteral("03.Nov.1985 21h 10m 00s (20h 10m 00s T.U.)"))) << qPrintable(donnees);
+}
+
 }  // namespace essai_couple_deux_villes
