@@ -187,20 +187,20 @@ void GenererEtude(int16_t codeSortie)
         couple.InitCouple(DossierProgramme);
         // The planets of both charts as the program's chart computes them (the study's tables
         // then show the chart's positions): slot 0 and slot 1, each computed at its moment.
-        couple.PlanetesDuTheme = [](int16_t theme, std::array<double, 10>& longitudes, std::array<double, 10>& vitesses) {
-            const size_t slot = theme == 1 ? 0 : 1;
-            if (JourJulienSlot[slot] == kSansDate) return false;
+        for (size_t slot : {size_t(0), size_t(1)}) {
+            if (JourJulienSlot[slot] == kSansDate) continue;
             const Restaurer<int16_t> slotCourant(SlotCourant), carte(CommandeCarte);
             SlotCourant = int16_t(slot);
             CommandeCarte = slot == 0 ? 78 : 85;
             ASTHEME::CalculerTheme(JourJulienSlot[slot], 0);
+            bool complet = true;
             for (size_t p = 0; p < 10; ++p) {
-                if (EtatPointSlot[slot][p] == kEtatEfface) return false;
-                longitudes[p] = LongitudeTropicalePoint[slot][p];
-                vitesses[p] = VitessePoint[slot][p];
+                complet = complet && EtatPointSlot[slot][p] != kEtatEfface;
+                couple.LongitudesImposees[slot][p] = LongitudeTropicalePoint[slot][p];
+                couple.VitessesImposees[slot][p] = VitessePoint[slot][p];
             }
-            return true;
-        };
+            couple.PlanetesImposees[slot] = complet;
+        }
         couple.ZvGenererCouple(type, fiche, JourJulienSlot[0], latitude, longitude, sexe, JourJulienSlot[1],
                                LatitudeLieuSlot[1], LongitudeLieuSlot[1]);
     }
