@@ -2,6 +2,7 @@
 
 #include "astro/CalculTheme.h"
 #include "charts/DonneesCarte.h"
+#include "charts/Saisie.h"
 #include "core/Restaurer.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -119,6 +120,12 @@ void EtudeDatee(ZvFiche& fiche, const QString& ligne, int16_t type, const QStrin
     const int mode = ValeurNumerique(Caractere(ligne, 2));
     // A mode outside 0..3 writes no study and leaves the period of slots 1 and 2 as it was.
     if (mode < 0 || mode > 3) return;
+    // The forecast starts from its own date: slot 1 holding a person's chart (the partner of a
+    // couple study) is no start date, and the forecast starts today.
+    if (NiveauxSaisie.PersonneSlot[1] && servicesEntree.CopierMomentActuel) {
+        servicesEntree.CopierMomentActuel(1);
+        NiveauxSaisie.PersonneSlot[1] = false;
+    }
     // The running day lives in slot 2 while the days are written; should the study stop half-way,
     // slots 1 and 2 get back what they held.
     double jour1 = JourJulienSlot[1], jour2 = JourJulienSlot[2];

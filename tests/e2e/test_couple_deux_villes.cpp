@@ -30,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -252,6 +253,36 @@ TEST_F(CoupleDeuxVilles, TheSolarReturnAfterTheCoupleStudyProposesTodayAtTheBirt
         EXPECT_EQ(annee, QString::number(QDate::currentDate().year()));
         EXPECT_EQ(ville, QStringLiteral("Lyon"));
         EXPECT_TRUE(note.contains(QStringLiteral("Date propos\u00e9e : aujourd'hui ; lieu propos\u00e9 : le lieu de naissance (Lyon)."))) << qPrintable(note);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// After the couple study the second level holds the partner's birth (3 November 1985). The dated
+// forecast of the client asked next starts today, not on the partner's birthday.
+TEST_F(CoupleDeuxVilles, TheDatedForecastAfterTheCoupleStudyStartsToday)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QString legendeLongitude, legendeLatitude;
+        QStringList vus;
+        FaireEtudeCouple(fenetre, [] { MontrerThemeNatal(); }, legendeLongitude, legendeLatitude, vus);
+        ASSERT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
+        if (FrmShowTextes* t = FrmShowTextes::Fenetre(4, false)) t->close();
+        // The forecast of 31 days, the love domain.
+        Fichiers[56] = QStringLiteral("02100");
+        Veilleur veilleur;
+        QAction* action = essai::ActionMenu(fenetre, 437);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* t = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(t);
+        const QString texte = t->TxtLib->toPlainText();
+        // Its first day is today (universal time, to the day), whatever the partner's birth.
+        const double aujourdhui = double(QDateTime::currentSecsSinceEpoch()) / 86400.0 + 2440587.5 - 2451545.0;
+        EXPECT_NEAR(JourJulienSlot[1], aujourdhui, 1.0);
+        EXPECT_FALSE(texte.contains(QStringLiteral("1985"))) << qPrintable(texte.left(2000));
+        EXPECT_TRUE(texte.contains(QString::number(QDate::currentDate().year()))) << qPrintable(texte.left(2000));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
 }
