@@ -427,7 +427,7 @@ TEST_F(DialogueDatesProgramme, TheLengthAndAspectsChosenReachTheSearchThatOkRuns
         EXPECT_EQ(OptStr[34], QStringLiteral("01 "));
     });
     ASSERT_FALSE(lignes.isEmpty());
-    EXPECT_TRUE(lignes.contains(QStringLiteral("12.Jan.2024 06h 38 (033a07m)||Mars|000°+|Neptune")))
+    EXPECT_TRUE(lignes.contains(QStringLiteral("12.Jan.2024 06h 38 (033a07m)|Mars|000°+|Neptune")))
         << qPrintable(lignes.join(u'\n'));
     for (const QString& l : lignes) {
         EXPECT_TRUE(l.contains(QStringLiteral("|000°"))) << qPrintable(l);
