@@ -21,6 +21,12 @@ struct TypeNiveauxSaisie {
     std::array<EnregNiveauSaisie, 3> Niveaux{};
     int16_t HeureNiveau2Copiee = 0;
     int16_t LieuNiveau2Force = 0;
+    // Per chart slot: the command whose parameters gave the slot its place choice (0 when no
+    // parameters dialog gave it). A level of another command does not take that choice over.
+    std::array<int16_t, 4> CommandeChoixLieu{};
+    // Per chart slot: it holds a person's chart (stored by an entry level with names, or read
+    // from a chart line), not the moment of a forecast.
+    std::array<bool, 4> PersonneSlot{};
 };
 
 // ---- The entry and its current level --------------------------------------------------------

@@ -115,6 +115,15 @@ bool Parmi(int16_t c, std::initializer_list<int16_t> l)
 
 int16_t ChoixLieu(int16_t slot) { return servicesEntree.ChoixLieu ? servicesEntree.ChoixLieu(slot) : 0; }
 
+// The place choice of a slot for a level of `commande`: the choice that the parameters of another
+// command left (a transit search at the usual place, then a couple study that asks the partner's
+// chart without a parameters dialog) is not this level's, whose chart keeps its own place.
+int16_t ChoixLieuCommande(int16_t slot, int16_t commande)
+{
+    const int16_t donnePar = slot >= 0 && slot < 4 ? NiveauxSaisie.CommandeChoixLieu[size_t(slot)] : int16_t(0);
+    return donnePar != 0 && donnePar != commande ? int16_t(0) : ChoixLieu(slot);
+}
+
 
 // Whole part, minutes and seconds of a value rounded to the second.
 void DecouperSecondes(double valeur, int& d, int& m, int& s)
@@ -263,7 +272,7 @@ std::array<QString, 3> GetLegendesNiveaux(bool legendesCommande)
     if (type == -2 || type == -1 || type == 5) {
         if (legendesCommande) {
             if (type == -2 || type == 5) ChoisirChampsNiveau(2, CommandeNiveau3, ChoixLieu(3));
-            ChoisirChampsNiveau(1, CommandeCarte, ChoixLieu(1));
+            ChoisirChampsNiveau(1, CommandeCarte, ChoixLieuCommande(1, CommandeCarte));
             NiveauxSaisie.Niveaux[0].Commande = 78;
             l[0] = Texte(premierSecond ? 1345 : 1087);
             l[1] = premierSecond ? Texte(1347) : TitreNiveau2;
@@ -317,6 +326,28 @@ bool RemplirSiDemande(int16_t niveau, bool remplir, int16_t mode)
     NiveauxSaisie.NiveauSaisieCourant = niveau;
     if (remplir || N(niveau).LegendeBoutonDUT.isEmpty()) RemplirSaisieDepuisCarte(mode, -1);
     return !FlagAbandon;
+}
+
+// A forecast level (a moment without names: a return, progressions, transits) whose slot still
+// holds a person's chart (the partner of a couple study) does not take that birth for the
+// forecast: the slot gets the present moment, at the natal place when the level enters a place.
+// Returns what the level's message box tells the user, empty when the slot is left as it is.
+QString ProposerMomentPrevision()
+{
+    const size_t s = size_t(Saisie::SlotDuNiveau(1));
+    const EnregNiveauSaisie& e = Enreg(1);
+    if (e.Nom || !NiveauxSaisie.PersonneSlot[s] || !servicesEntree.CopierMomentActuel) return {};
+    servicesEntree.CopierMomentActuel(int16_t(s));
+    NiveauxSaisie.PersonneSlot[s] = false;
+    if (!e.Coordonnees) return Texte(8995);
+    PaysSlot[s] = PaysSlot[0];
+    ZoneSlot[s] = ZoneSlot[0];
+    VilleSlot[s] = VilleSlot[0];
+    LatitudeLieuSlot[s] = LatitudeLieuSlot[0];
+    LongitudeLieuSlot[s] = LongitudeLieuSlot[0];
+    LongitudeEnHeuresSlot[s] = LongitudeEnHeuresSlot[0];
+    LieuAtlasSlot[s] = LieuAtlasSlot[0];
+    return Ressources::TexteParametres(8994, {QStringLiteral("|1"), VilleSlot[0].trimmed()});
 }
 
 }  // namespace
@@ -392,7 +423,12 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     if (!RemplirSiDemande(0, remplir, effacer ? 1 : 2)) return;
     NiveauxSaisie.NiveauSaisieCourant = 1;
     AfficherChampsNiveau(type == -2 || type == -1 || type == 3 || type == 5);
-    if (N(1).Affiche && !RemplirSiDemande(1, remplir, 2)) return;
+    const QString proposition = N(1).Affiche ? ProposerMomentPrevision() : QString();
+    if (N(1).Affiche && !RemplirSiDemande(1, proposition.isEmpty() ? remplir : true, 2)) return;
+    if (!proposition.isEmpty()) {
+        NiveauxSaisie.NiveauSaisieCourant = 1;
+        AfficherMessageSaisie(proposition, kCouleurNoire);
+    }
     NiveauxSaisie.NiveauSaisieCourant = 2;
     AfficherChampsNiveau(type == -2 || type == 4 || type == 5);
     if (N(2).Affiche && !RemplirSiDemande(2, remplir, 2)) return;
@@ -1515,6 +1551,7 @@ void CopierNiveauVersSlot()
         NomSlot[s] = c.Nom.trimmed().left(LargeursSlot::Nom);
         PrenomSlot[s] = c.Prenom.trimmed().left(LargeursSlot::Prenom);
     }
+    NiveauxSaisie.PersonneSlot[s] = e.Nom != 0;
     if (e.Pays) {
         PaysSlot[s] = GetTextePays().left(LargeursSlot::Pays);
         ZoneSlot[s] = GetTexteZone().left(LargeursSlot::Zone);

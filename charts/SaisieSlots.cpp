@@ -50,7 +50,8 @@ QString LigneCarteDepuisSlot(int16_t slot)
         n.Mois = Deux(static_cast<int>(MoisDat));
         n.Jour = Deux(static_cast<int>(JourDat));
         if (SansHeureSlot[s] != 1) {
-            const int total = static_cast<int>(HeureDat * 3600.0 + 0.5);
+            // GetDat0 with precision 1 has rounded the moment to the second already: cut.
+            const int total = static_cast<int>(HeureDat * 3600.0);
             n.Heure = Deux(total / 3600);
             n.Minute = Deux(total / 60 % 60);
             n.Seconde = Deux(total % 60);

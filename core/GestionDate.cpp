@@ -96,9 +96,10 @@ void GetDat0(int16_t precision, int16_t calendrier, double jour)
 
     const double l = h - 0.5;
     JourSemDat = Vb::EntierPlancher<int16_t>(l - 7.0 * Int(l / 7.0));
-    // The fraction of the day passes through single precision (14:24 gives 14.40000057220459).
-    const float fraction = static_cast<float>(l - Int(l));
-    HeureDat = static_cast<double>(fraction) * 24.0;
+    // The fraction of the day stays in double precision: a single-precision fraction is off by up
+    // to 4 ms, enough to show a chart typed at 21h10m00s as 21h09m59s once the seconds are cut.
+    const double fraction = l - Int(l);
+    HeureDat = fraction * 24.0;
     if (HeureDat < 0) HeureDat += 24.0;
     // An hour outside the day (a day number that is not a number) is a fault of the caller: it
     // is logged for the developer, never put before the user, and the globals keep their values.

@@ -171,7 +171,10 @@ QString FormatHeure(bool douzeHeures, int16_t style, double heures)
     const QString& ls = LettresUnites.Seconde;
     QString texte;
     if (style == 0 || style == 1) {
-        if (style == 0) h -= 0.5 / 3600.0;
+        // Style 0 cuts to the second; a moment within 5 ms below a whole second is that second:
+        // the noise of the day-number arithmetic and the millionth of an hour (3.6 ms) that the
+        // reading of a UT offset adds must not turn 20h10m00s UT into 20h09m59s.
+        if (style == 0) h -= 0.495 / 3600.0;
         double total = Int(h * 3600.0 + 0.5);
         if (total >= 86400.0) total -= 86400.0;
         if (total < 0) total = 0;

@@ -8,6 +8,7 @@
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnForme.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "options/BoucleOptions.h"
@@ -18,6 +19,7 @@
 #include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "options/Orbes.h"
 #include "predictive/CyclesDeuxPlanetes.h"
 #include "predictive/DatesPreparees.h"
 #include "predictive/Recherche.h"
@@ -289,6 +291,20 @@ void Modele::ChoisirSens(int16_t s)
     } else {
         presentationVisible = reglage.presentation;
     }
+}
+
+QString Modele::RegleOrbe(int16_t t) const
+{
+    if (t < 1 || t > 5) return {};
+    const Panneau& p = panneaux[size_t(t)];
+    if (!p.orbesOfferts || p.genreOrbe != 0) return {};
+    bool lu = false;
+    const double pourcent = p.coefficient.trimmed().toDouble(&lu);
+    if (!lu) return {};
+    const float trigone = GestionOptions::GetOrbeAspect(5);
+    const auto angle = [](double degres) { return MiseEnForme::FormatAngleSimple(float(std::fabs(degres)), 41); };
+    return Ressources::TexteParametres(8996, {QStringLiteral("|1"), QString::number(pourcent), QStringLiteral("|2"),
+                                              angle(trigone), QStringLiteral("|3"), angle(trigone * pourcent / 100.0)});
 }
 
 void Modele::ChoisirGenreOrbe(int16_t t, int16_t genre)

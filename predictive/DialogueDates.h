@@ -120,6 +120,10 @@ public:
     void CliquerPoint(int16_t panneau, int16_t index, bool coche);
     void CliquerNatal(int16_t index, bool coche, bool maj);   // with Shift: a range
     void ChoisirGenreOrbe(int16_t panneau, int16_t genre);
+    // The orb rule that the panel's proportional orbs apply, in words with a trine as example
+    // ("Orbe retenue : 100 % de l'orbe natal (un trigone de 07°00 devient 07°00).");
+    // empty unless the panel offers orbs and its kind is the proportional orbs.
+    QString RegleOrbe(int16_t panneau) const;
     void ChoisirSens(int16_t sens);                           // Conv(0..2)
     // The comment of panel 1 or 2: the options are saved around the pass and put back.
     void EstimerCalculs(int16_t n);

@@ -15,20 +15,26 @@ void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats, b
     std::stable_sort(r.begin(), r.end(),
                      [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
     const int16_t calendrier = CalendrierSlot[0];
-    GestionGrille::InitColonnesTableau(technique ? 6 : 5, 0, 0);
+    // The end of a period: a list of single dates (the one-date presentation, or a search whose
+    // events are all instants) has no column of ends left empty.
+    const auto periode = [](const EnregistrementDate& e) { return e.date2 != e.date1 && e.date2 != 0; };
+    const bool fins = std::any_of(r.begin(), r.end(), periode);
+    GestionGrille::InitColonnesTableau(int16_t((technique ? 6 : 5) - (fins ? 0 : 1)), 0, 0);
     GestionGrille::OuvrirTableau(Ressources::Texte(1818));
     // The first row of a table is its heading: the date, the end of a period, the moving point,
     // the value and the point reached.
     if (technique) GestionGrille::AjouterCelluleTexte(enteteTechnique);
-    for (const int texte : {1536, 8406, 8407, 1862})
+    GestionGrille::AjouterCelluleTexte(Ressources::Texte(1536));
+    if (fins) GestionGrille::AjouterCelluleTexte(Ressources::Texte(8406));
+    for (const int texte : {8407, 1862})
         GestionGrille::AjouterCelluleTexte(Ressources::Texte(texte));
     GestionGrille::AjouterCelluleTexte(Ressources::Texte(8408), true);
     for (const EnregistrementDate& e : r) {
         if (technique) GestionGrille::AjouterCelluleTexte(technique(e));
         GestionGrille::AjouterCelluleTexte(TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1));
-        const bool periode = e.date2 != e.date1 && e.date2 != 0;
-        GestionGrille::AjouterCelluleTexte(periode ? TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date2)
-                                                   : QString());
+        if (fins)
+            GestionGrille::AjouterCelluleTexte(periode(e) ? TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date2)
+                                                          : QString());
         GestionGrille::AjouterCelluleTexte(TexteNomEvenement(false, e.mobile).Texte);
         GestionGrille::AjouterCelluleTexte(TexteValeurEvenement(e, modeResultats));
         GestionGrille::AjouterCelluleTexte(TexteNomEvenement(false, e.cible).Texte, true);

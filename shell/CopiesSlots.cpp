@@ -63,6 +63,8 @@ void CopierSaisie(int16_t mode, int16_t& cible, int16_t& source)
     if (mode < 0 || mode > 3 || !Valide(cible) || !Valide(source)) return;
     if (mode == 1) {
         ChoixLieuSlot[cible] = ChoixLieuSlot[source];
+        NiveauxSaisie.CommandeChoixLieu[size_t(cible)] = NiveauxSaisie.CommandeChoixLieu[size_t(source)];
+        NiveauxSaisie.PersonneSlot[size_t(cible)] = NiveauxSaisie.PersonneSlot[size_t(source)];
         CopierLieuSaisie(cible, source);
         NomSlot[cible] = NomSlot[source];
         PrenomSlot[cible] = PrenomSlot[source];
@@ -95,10 +97,13 @@ void CopierSaisie(int16_t mode, int16_t& cible, int16_t& source)
         std::swap(LongitudeEnHeuresSlot[a], LongitudeEnHeuresSlot[b]);
         std::swap(LieuAtlasSlot[a], LieuAtlasSlot[b]);
         std::swap(ChoixLieuSlot[a], ChoixLieuSlot[b]);
+        std::swap(NiveauxSaisie.CommandeChoixLieu[size_t(a)], NiveauxSaisie.CommandeChoixLieu[size_t(b)]);
+        std::swap(NiveauxSaisie.PersonneSlot[size_t(a)], NiveauxSaisie.PersonneSlot[size_t(b)]);
         std::swap(ComplementsSlot[a], ComplementsSlot[b]);
     } else {
         NomSlot[cible].clear();
         PrenomSlot[cible].clear();
+        NiveauxSaisie.PersonneSlot[size_t(cible)] = false;
         PaysSlot[cible] = OptStr[1];
         ZoneSlot[cible] = OptStr[6];
         VilleSlot[cible] = OptStr[2];

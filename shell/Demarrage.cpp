@@ -170,7 +170,10 @@ void InstallerServicesSaisie()
     };
     servicesEntree.ChoixLieu = [](int16_t slot) { return slot >= 0 && slot < 4 ? ChoixLieuSlot[size_t(slot)] : int16_t(0); };
     servicesEntree.DefinirChoixLieu = [](int16_t slot, int16_t choix) {
-        if (slot >= 0 && slot < 4) ChoixLieuSlot[size_t(slot)] = choix;
+        if (slot >= 0 && slot < 4) {
+            ChoixLieuSlot[size_t(slot)] = choix;
+            NiveauxSaisie.CommandeChoixLieu[size_t(slot)] = CommandeCarte;
+        }
     };
     servicesEntree.SauverOptions = [] { OPNEW::LireEcrireOptions(false, true); };
     servicesEntree.CopierMomentActuel = [](int16_t slot) {

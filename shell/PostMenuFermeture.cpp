@@ -439,6 +439,8 @@ void ModelePostMenu::DefinirChoixLieu(int i, int16_t choix)
     // of a slot's place and the chart entry read.
     ChoixLieuxNiveaux[size_t(i)] = choix;
     ChoixLieuSlot[size_t(i)] = choix;
+    // The choice is this command's: the entry of another command's level does not take it over.
+    NiveauxSaisie.CommandeChoixLieu[size_t(i)] = CommandeCarte;
 }
 
 void ModelePostMenu::GestionLieu2(bool miseEnPlace)

@@ -8,6 +8,7 @@
 #include "astro/TableauxAspects.h"
 #include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
+#include "core/GestionDate.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -172,6 +173,15 @@ int16_t ChercherPhases()
     DernierePhaseSlot[kSlotPhases] = -1;
     SlotCourant = kSlotPhases;
     const bool arriere = EstAnnuel(c) && AS::EtatOptionRecherche();
+    // The new or full moons "of the year" are those of the calendar year of the date asked: the
+    // search starts on its 1 January (0h UT), whatever day and month the date carries (a month
+    // left in the entry by a return would start the list in that month).
+    if (EstAnnuel(c) && !arriere && JourJulienSlot[kSlotPhases] != kSansDate) {
+        GestionDate::GetDat0(0, calendrier, JourJulienSlot[kSlotPhases]);
+        int16_t cal = calendrier;
+        JourJulienSlot[kSlotPhases] = GestionDate::JourJ2000(cal, 1.0f, 1.0f, AnneeDat);
+    }
+    const double debutAnnee = JourJulienSlot[kSlotPhases];
     const double depart = JourJulienSlot[kSlotPhases];
     double d = arriere ? 2 * JourJulienSlot[0] - depart : depart;
     int16_t trouvees = 0;
@@ -193,7 +203,8 @@ int16_t ChercherPhases()
         if (EstAnnuel(c)) {
             // A phase more than a quarter of a month before the start date: the phase of the next
             // lunation (a mean start a few days after the date would find the same lunation again).
-            if (d < JourJulienSlot[1] - 7.3826475) d = ASTHEME::ChercherDatePhaseLune(0, 1, d + kMoisSynodiqueTableau, angle);
+            if (d < (arriere ? JourJulienSlot[1] : debutAnnee) - 7.3826475)
+                d = ASTHEME::ChercherDatePhaseLune(0, 1, d + kMoisSynodiqueTableau, angle);
         } else if (OptInt[159] == 1 && i == 0 && d > JourJulienSlot[0]) {
             d = ASTHEME::ChercherDatePhaseLune(0, 1, d - kMoisSynodiqueTableau, angle);
         }

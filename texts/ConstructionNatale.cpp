@@ -72,6 +72,14 @@ int16_t PointDuGroupe(int16_t g)
     }
 }
 
+// The last entry of the section is the line that sends the reader back to an aspect above.
+bool DerniereEntreeRenvoi(int16_t section)
+{
+    if (section < 0 || size_t(section) >= DocumentTexte.NbClefs.size()) return false;
+    const int16_t n = DocumentTexte.NbClefs[size_t(section)];
+    return n > 0 && DocumentTexte.Clefs[size_t(section)][n] == QLatin1String("ASPECT BIS");
+}
+
 void AjouterAspects(int16_t section, int16_t p)
 {
     const int16_t n = std::clamp<int16_t>(NbAspects, 0, kMaxAspects);
@@ -96,7 +104,8 @@ void AjouterAspects(int16_t section, int16_t p)
             }
             Titre(section, Libelle(clef, detail));
         }
-        if (GestionRTF::AjouterParagraphe(true, section, clef, FichierTexteCourant, QString()))
+        // An aspect already written: one line sends the reader back to it, never two in a row.
+        if (GestionRTF::AjouterParagraphe(true, section, clef, FichierTexteCourant, QString()) && !DerniereEntreeRenvoi(section))
             Ajouter(section, QStringLiteral("ASPECT BIS"), clef);
     }
 }

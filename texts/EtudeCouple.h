@@ -46,6 +46,12 @@ public:
     QString DernierSens;
     int16_t DernierPoint = 0;
     bool EnteteEcrit = false;
+    // The planets (study points 0 Sun .. 9 Pluto) of chart 1 and chart 2 as the program's chart
+    // computes them, tropical longitudes and daily speeds in radians, taken in place of the
+    // study's own when `PlanetesImposees` of the chart is set. The study driver gives them, so
+    // that the study reads the chart's positions, not the few arc minutes off of its own theory.
+    std::array<bool, 2> PlanetesImposees{};
+    std::array<std::array<double, 10>, 2> LongitudesImposees{}, VitessesImposees{};
 
     // The cards of a study joined, each followed by "|".
     QString ZvGenererAstroCouple(int16_t etude, double jour1, double latitude1, double longitude1,

@@ -200,6 +200,18 @@ void ZvCouple::ZvGenererCouple(int16_t etude, ZvFiche& fiche, double jour1, doub
     Etape([&] {
         ZvCalcul1Theme(Positions1, jour1, latitude1, longitude1);
         ZvCalcul1Theme(Positions2, jour2, latitude2, longitude2);
+        for (size_t theme : {size_t(0), size_t(1)}) {
+            if (!PlanetesImposees[theme]) continue;
+            ZvPos& pos = theme == 0 ? Positions1 : Positions2;
+            for (int16_t p = 0; p <= 9; ++p) {
+                double l = LongitudesImposees[theme][size_t(p)];
+                pos.setLongi(p, l);
+                pos.setVit(p, VitessesImposees[theme][size_t(p)]);
+            }
+            // The Part of Fortune follows the Sun and the Moon: Ascendant + Moon - Sun.
+            double fortune = pos.getMais(0) + pos.getLongi(PointEtude::Lune) - pos.getLongi(PointEtude::Soleil);
+            pos.setLongi(PointEtude::PartFortune, fortune);
+        }
     });
     Etape([&] {
         Natal1.ZVDominantePos(Positions1, sexe);

@@ -1,6 +1,9 @@
 #include "texts/EtudePilote.h"
 
+#include "astro/CalculTheme.h"
 #include "charts/DonneesCarte.h"
+#include "charts/Saisie.h"
+#include "core/Restaurer.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Vb.h"
@@ -117,6 +120,12 @@ void EtudeDatee(ZvFiche& fiche, const QString& ligne, int16_t type, const QStrin
     const int mode = ValeurNumerique(Caractere(ligne, 2));
     // A mode outside 0..3 writes no study and leaves the period of slots 1 and 2 as it was.
     if (mode < 0 || mode > 3) return;
+    // The forecast starts from its own date: slot 1 holding a person's chart (the partner of a
+    // couple study) is no start date, and the forecast starts today.
+    if (NiveauxSaisie.PersonneSlot[1] && servicesEntree.CopierMomentActuel) {
+        servicesEntree.CopierMomentActuel(1);
+        NiveauxSaisie.PersonneSlot[1] = false;
+    }
     // The running day lives in slot 2 while the days are written; should the study stop half-way,
     // slots 1 and 2 get back what they held.
     double jour1 = JourJulienSlot[1], jour2 = JourJulienSlot[2];
@@ -183,6 +192,22 @@ void GenererEtude(int16_t codeSortie)
     } else if (CommandePrecedente == 466) {
         ZvCouple couple;
         couple.InitCouple(DossierProgramme);
+        // The planets of both charts as the program's chart computes them (the study's tables
+        // then show the chart's positions): slot 0 and slot 1, each computed at its moment.
+        for (size_t slot : {size_t(0), size_t(1)}) {
+            if (JourJulienSlot[slot] == kSansDate) continue;
+            const Restaurer<int16_t> slotCourant(SlotCourant), carte(CommandeCarte);
+            SlotCourant = int16_t(slot);
+            CommandeCarte = slot == 0 ? 78 : 85;
+            ASTHEME::CalculerTheme(JourJulienSlot[slot], 0);
+            bool complet = true;
+            for (size_t p = 0; p < 10; ++p) {
+                complet = complet && EtatPointSlot[slot][p] != kEtatEfface;
+                couple.LongitudesImposees[slot][p] = LongitudeTropicalePoint[slot][p];
+                couple.VitessesImposees[slot][p] = VitessePoint[slot][p];
+            }
+            couple.PlanetesImposees[slot] = complet;
+        }
         couple.ZvGenererCouple(type, fiche, JourJulienSlot[0], latitude, longitude, sexe, JourJulienSlot[1],
                                LatitudeLieuSlot[1], LongitudeLieuSlot[1]);
     }

@@ -73,6 +73,25 @@ QString AvecNomsCartes(QString clef)
     QString n1 = NomComplet(0), n2 = NomComplet(1);
     if (n1.isEmpty()) n1 = u'(' + Ressources::Texte(1345) + u')';
     if (n2.isEmpty()) n2 = u'(' + Ressources::Texte(1347) + u')';
+    // The study's phrases say "de /XY": before a name that begins with a vowel French elides it
+    // ("d'Essai Rome", "d'Yves").
+    const auto elider = [&clef](const QString& marque, const QString& nom) {
+        const QString initiale = nom.left(1).normalized(QString::NormalizationForm_D).left(1).toLower();
+        if (initiale.isEmpty() || !QStringLiteral("aeiouy").contains(initiale)) return;
+        for (const QString& de : {QStringLiteral("de "), QStringLiteral("De ")}) {
+            qsizetype i = 0;
+            while ((i = clef.indexOf(de + marque, i)) >= 0) {
+                if (i > 0 && clef[i - 1].isLetter()) {
+                    i += de.size();
+                    continue;
+                }
+                clef.replace(i, de.size(), de.left(1) + u'\'');
+                i += 2;
+            }
+        }
+    };
+    elider(QStringLiteral("/XY"), n1);
+    elider(QStringLiteral("/YX"), n2);
     return clef.replace(QStringLiteral("/XY"), n1).replace(QStringLiteral("/YX"), n2);
 }
 

@@ -41,6 +41,7 @@ public:
         QCheckBox* CasTri = nullptr;
         std::array<QRadioButton*, 3> ChxTypOrb{};
         QLineEdit* TxtOrb = nullptr;
+        QLabel* EtiRegleOrbe = nullptr;   // the orb rule in words (proportional orbs)
         QLineEdit* TxtOrbAmas = nullptr;
         QLineEdit* TxtOrbAmasDecli = nullptr;
         QLabel* EtiComment = nullptr;

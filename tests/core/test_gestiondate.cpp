@@ -134,11 +134,11 @@ TEST(GestionDate, RoundingByPrecisionCode)
     EXPECT_EQ(std::floor(HeureDat), 23);
 }
 
-TEST(GestionDate, HourPassesThroughSinglePrecision)
+TEST(GestionDate, HourKeepsDoublePrecision)
 {
-    // 14:24 UT is 0.6 day after midnight; 0.6 as a single is 0.60000002384...
+    // 14:24 UT is 0.6 day after midnight; as a single 0.6 would be 0.60000002384..., 14.4000005 h.
     GestionDate::GetDat0(0, 0, GestionDate::JourJ2000(0, 15.0f, 3.0f, 2024.0f) + 0.6);
-    EXPECT_DOUBLE_EQ(HeureDat, 14.40000057220459);
+    EXPECT_NEAR(HeureDat, 14.4, 1e-9);
     EXPECT_NEAR(GestionDate::HeureDuJour(0.1), 14.4, 1e-9);   // no single precision here
     EXPECT_NEAR(GestionDate::HeureDuJour(-0.75), 18.0, 1e-9);   // the evening before
 }

@@ -122,6 +122,31 @@ TEST(MiseEnFormeDates, TimesOfDay)
     EXPECT_EQ(FormatHeureMinute(7.5), QStringLiteral("07:30"));
 }
 
+// A chart typed at a whole second reads that second again: the compact date of its chart line,
+// taken to universal time by its offset as the slots keep it, brought back to legal time and cut
+// to the second as the chart's data show it. The moments are the charts of a working day (Lyon,
+// Rome, New York, Los Angeles); with the fraction of the day in single precision, 21h10m00s came
+// back as 21h09m59s.
+TEST(MiseEnFormeDates, AChartTimeReadsTheSecondItWasTypedAt)
+{
+    TextesDeTest textes;
+    struct Cas { const char* date; float decalage; const char* heure; };
+    for (const Cas c : {Cas{"1978061208.45", 2.0f, "08h 45m 00s"}, Cas{"1978061206.45", 0.0f, "06h 45m 00s"},
+                        Cas{"1985110321.10", 1.0f, "21h 10m 00s"}, Cas{"1990070421.15", -4.0f, "21h 15m 00s"},
+                        Cas{"1988022206.40", -8.0f, "06h 40m 00s"}, Cas{"2024031514.3059", 1.0f, "14h 30m 59s"}}) {
+        int16_t calendrier = 0;
+        const double local = GestionDate::LireDateCompacte(QString::fromLatin1(c.date), calendrier);
+        // The offset as the chart line's reader keeps it: a millionth of an hour more.
+        const double ut = local - (static_cast<double>(c.decalage) + (c.decalage >= 0 ? 1e-6 : -1e-6)) / 24.0;
+        GestionDate::GetDat0(0, calendrier, ut);
+        EXPECT_EQ(FormatHeure(false, 0, HeureDat).right(3), QString::fromLatin1(c.heure).right(3)) << c.date << " in UT";
+        for (const int16_t precision : {int16_t(0), int16_t(-2)}) {
+            GestionDate::GetDat0(precision, calendrier, ut + static_cast<double>(c.decalage) / 24.0);
+            EXPECT_EQ(FormatHeure(false, 0, HeureDat), QString::fromLatin1(c.heure)) << c.date << " precision " << precision;
+        }
+    }
+}
+
 TEST(MiseEnFormeDates, MaskAndExampleOfADateField)
 {
     TextesDeTest textes;

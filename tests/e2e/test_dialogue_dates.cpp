@@ -73,6 +73,37 @@ TEST_F(DialogueDatesProgramme, TheTransitsCommandOpensOnTheTransitsTabAndOkStore
     EXPECT_EQ(dureeVue, QStringLiteral("12"));
 }
 
+// The transit search's orbs are a percentage of the natal orbs (the factory options keep 100 %):
+// under the coefficient the dialog says what that means with the natal trine's orb, and follows
+// what the user types; with fixed orbs or exact dates there is no such rule. Natal trine orb: the
+// factory options' 7°00' (OptInt2(22), in tenths of a degree).
+TEST_F(DialogueDatesProgramme, TheTransitsTabStatesItsOrbRule)
+{
+    struct Vu { QString usine, moitie, fixes; };
+    Vu vu;
+    Executer([&](FrmPelwick&) {
+        ASSERT_EQ(OptInt2[22], 70) << "the factory orb of the trine";
+        ASSERT_EQ(OptInt2[72], 100) << "the factory coefficient of the transit search";
+        ASSERT_EQ(OptInt2[182], 0) << "proportional orbs";
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         frmOpt5::ControlesPanneau& c = f->panneaux[3];
+                         ASSERT_NE(c.EtiRegleOrbe, nullptr);
+                         vu.usine = c.EtiRegleOrbe->text();
+                         Taper(c.TxtOrb, QStringLiteral("50"));
+                         vu.moitie = c.EtiRegleOrbe->text();
+                         c.ChxTypOrb[2]->click();
+                         vu.fixes = c.EtiRegleOrbe->text();
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(106, QStringLiteral("Transits"));
+        EXPECT_TRUE(r.fini());
+    });
+    EXPECT_EQ(vu.usine.toStdString(), "Orbe retenue : 100 % de l'orbe natal (un trigone de 07\u00b000 devient 07\u00b000).");
+    EXPECT_EQ(vu.moitie.toStdString(), "Orbe retenue : 50 % de l'orbe natal (un trigone de 07\u00b000 devient 03\u00b030).");
+    EXPECT_TRUE(vu.fixes.isEmpty()) << qPrintable(vu.fixes);
+}
+
 TEST_F(DialogueDatesProgramme, CancelAfterChangesPresetsAndAnEstimateLeavesTheOptionsByteForByte)
 {
     QTemporaryDir temp;
@@ -396,7 +427,7 @@ TEST_F(DialogueDatesProgramme, TheLengthAndAspectsChosenReachTheSearchThatOkRuns
         EXPECT_EQ(OptStr[34], QStringLiteral("01 "));
     });
     ASSERT_FALSE(lignes.isEmpty());
-    EXPECT_TRUE(lignes.contains(QStringLiteral("12.Jan.2024 06h 38 (033a07m)||Mars|000°+|Neptune")))
+    EXPECT_TRUE(lignes.contains(QStringLiteral("12.Jan.2024 06h 38 (033a07m)|Mars|000°+|Neptune")))
         << qPrintable(lignes.join(u'\n'));
     for (const QString& l : lignes) {
         EXPECT_TRUE(l.contains(QStringLiteral("|000°"))) << qPrintable(l);

@@ -125,8 +125,9 @@ TEST_F(DonneesKarmiques, TheThreeSectionsOfTheKarmicDataOfANatalChart)
             SCOPED_TRACE(r.planete.toStdString());
             bool trouvee = false;
             for (int l = titre3 + 1; l < int(g->lignes.size()) && !trouvee; ++l)
+                // Date, moving point, aspect, point reached: the meetings are instants, no end column.
                 trouvee = g->texte(size_t(l), 0).startsWith(JourAffiche(r.jour)) &&
-                          g->texte(size_t(l), 2) == QStringLiteral("Lune") && g->texte(size_t(l), 4) == r.planete;
+                          g->texte(size_t(l), 1) == QStringLiteral("Lune") && g->texte(size_t(l), 3) == r.planete;
             EXPECT_TRUE(trouvee) << qPrintable(JourAffiche(r.jour)) << "\n" << qPrintable(vue);
         }
 

@@ -133,6 +133,33 @@ TEST_F(PhasesLunaires, TheYearsNewAndFullMoonsAreListedWithTheirEclipses)
     }
 }
 
+// The new moons "of the year" cover the calendar year of the date asked even when that date is
+// not a 1 January (a return's date left in the second level, here 12 June 2027): the thirteen new
+// moons of 2027, from 7 January to 27 December. Reference: astronomy-engine 2.1.19
+// SearchMoonPhase(0, ...) from 20 December 2026 (day numbers from 2000 January 1, 12h UT).
+TEST_F(PhasesLunaires, TheYearsNewMoonsCoverTheCalendarYearOfTheDateAsked)
+{
+    constexpr double kNouvelles2027[13] = {9868.35076, 9898.16444, 9927.89592, 9957.49428, 9986.95776,
+                                           10016.32004, 10045.62677, 10074.92063, 10104.23728, 10133.60873,
+                                           10163.06741, 10192.64235, 10222.34232};
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        // 12 June 2027 0h UT (JD 2461568.5, Astronomical Almanac tables).
+        JourJulienSlot[1] = 2461568.5 - 2451545.0;
+        Veilleur veilleur(OkParametres());
+        QAction* action = ActionCommande(fenetre.menuBar(), 149);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur));
+        const QStringList lignes = LignesTableau();
+        ASSERT_EQ(lignes.size(), 13) << qPrintable(lignes.join(u'\n'));
+        for (int i = 0; i < 13; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(DatesPhasesLunaison[size_t(i)], kNouvelles2027[i], 1.0 / 1440);
+            EXPECT_TRUE(lignes[i].split(u'|').value(3).contains(QStringLiteral(".2027"))) << qPrintable(lignes[i]);
+        }
+    });
+}
+
 // "Progressed New Moon" in sixteen phases: sixteen rows named by their angles, the progressed
 // phases at their real dates one after the other; in two phases, the new and the full moon.
 TEST_F(PhasesLunaires, TheProgressedLunationListsItsPhasesByTheNumberChosen)

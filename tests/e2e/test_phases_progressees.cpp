@@ -99,8 +99,9 @@ TEST_F(PhasesProgressees, TheProgressedPhasesAreListedAtTheirRealDates)
             const QString jour = JourAffiche(r.jour);
             const bool trouvee = std::any_of(lignes.begin(), lignes.end(), [&](const QString& ligne) {
                 const QStringList c = ligne.split(u'|');
-                return c.size() >= 5 && c[0].startsWith(jour) && c[2] == QStringLiteral("Soleil") &&
-                       c[4] == QStringLiteral("Lune");
+                // Date, moving point, aspect, point reached: the phases are instants, no end column.
+                return c.size() == 4 && c[0].startsWith(jour) && c[1] == QStringLiteral("Soleil") &&
+                       c[3] == QStringLiteral("Lune");
             });
             EXPECT_TRUE(trouvee) << qPrintable(jour) << "\n" << qPrintable(vue);
         }

@@ -80,14 +80,15 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
         ASSERT_NE(w, nullptr);
         const ModeleGrille& m = w->Modele();
-        ASSERT_EQ(m.columnCount(), 5);
+        // Every result is an instant: no column of ends (date, moving point, aspect, point reached).
+        ASSERT_EQ(m.columnCount(), 4);
         const auto ligne = [&m](int r) {
             QStringList cellules;
             for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(r, c)).toString();
             return cellules.join(u'|');
         };
         // The heading, then one row a record of the results file, which is in date order.
-        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString() + u'|' + m.headerData(4, Qt::Horizontal).toString(),
+        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString() + u'|' + m.headerData(3, Qt::Horizontal).toString(),
                   QStringLiteral("Date|Point atteint"));
         const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
         ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
@@ -102,8 +103,8 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         // differ by up to 10", a minute or two of Mars' motion. The native's age follows (33.56
         // years: 33 years and 7 months, to the nearest month).
         const QStringList attendues = {
-            QStringLiteral("07.Jan.2024 12h 11 (033a07m)||Mars|180°~|Soleil"),
-            QStringLiteral("12.Jan.2024 06h 38 (033a07m)||Mars|000°+|Neptune"),
+            QStringLiteral("07.Jan.2024 12h 11 (033a07m)|Mars|180°~|Soleil"),
+            QStringLiteral("12.Jan.2024 06h 38 (033a07m)|Mars|000°+|Neptune"),
         };
         QStringList lignes;
         for (int r = 0; r < m.rowCount(); ++r) lignes << ligne(r);
@@ -328,10 +329,10 @@ TEST_F(RechercheDates, TheMultipleSearchListsTheDatesOfEverySearchTickedInOneTab
         // Each row begins with the search that found it.
         EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Méthode"));
         EXPECT_TRUE(ligneDe(QStringLiteral("Recherches dates Transits/Natal|22.Jan.2024 21h 3"),
-                            QStringLiteral("(033a07m)||Mars|000°|Neptune")))
+                            QStringLiteral("(033a07m)|Mars|000°|Neptune")))
             << qPrintable(lignes.filter(QStringLiteral("Jan.2024")).join(u'\n'));
         EXPECT_TRUE(ligneDe(QStringLiteral("Aspectarian Transits/Transits|21.Avr.2024 02h 2"),
-                            QStringLiteral("||Uranus|000°|Jupiter")))
+                            QStringLiteral("|Uranus|000°|Jupiter")))
             << qPrintable(lignes.filter(QStringLiteral("Avr.2024")).join(u'\n'));
     });
 }
@@ -634,21 +635,21 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             double minutes;     // tolerance
         } cas[] = {
             // The sky: Pluto 8° ahead of the Sun (no age: the sky has no natal date).
-            {113, "12.Jan.2024 11h 04||Pluton|000°+|Soleil", 8776.960574, 2},
+            {113, "12.Jan.2024 11h 04|Pluton|000°+|Soleil", 8776.960574, 2},
             // The transits to the natal chart: Mars leaves the opposition to the natal Sun (84.149°).
-            {186, "07.Jan.2024 12h 11 (033a07m)||Mars|180°~|Soleil", 8772.007234, 2},
+            {186, "07.Jan.2024 12h 11 (033a07m)|Mars|180°~|Soleil", 8772.007234, 2},
             // Secondary directions among themselves: the directed Moon 8° before the directed Venus.
-            {187, "12.Jun.2024 15h||Vénus|000°+|Lune", 8929.096868, 60},
+            {187, "12.Jun.2024 15h|Vénus|000°+|Lune", 8929.096868, 60},
             // Tertiary directions (a day for a sidereal month): the directed Moon 8° before the Sun.
-            {385, "25.Jan.2024 06h 25||Lune|000°+|Soleil", 8789.766577, 3},
+            {385, "25.Jan.2024 06h 25|Lune|000°+|Soleil", 8789.766577, 3},
             // Secondary directions to the natal chart: the directed Moon 8° before the natal Sun.
-            {395, "06.Fév.2024 23h (033a08m)||Lune|000°+|Soleil", 8802.429152, 60},
+            {395, "06.Fév.2024 23h (033a08m)|Lune|000°+|Soleil", 8802.429152, 60},
             // Heliocentric: Mercury 8° behind Venus; Venus 8° past the natal Ascendant (182.463°).
-            {601, "14.Jan.2024 03h 32||Vénus|000°+|Mercure", 8778.644842, 6},
-            {602, "03.Jan.2024 11h 53 (033a07m)||Vénus|000°~|Ascendant", 8767.991947, 6},
+            {601, "14.Jan.2024 03h 32|Vénus|000°+|Mercure", 8778.644842, 6},
+            {602, "03.Jan.2024 11h 53 (033a07m)|Vénus|000°~|Ascendant", 8767.991947, 6},
             // Solar arc to the natal chart (the arc moves 10" a day): directed Mercury 8° before natal
             // Jupiter.
-            {408, "04.Mar.2024 20h (033a09m)||Mercure|000°+|Jupiter", 8829.242553, 720},
+            {408, "04.Mar.2024 20h (033a09m)|Mercure|000°+|Jupiter", 8829.242553, 720},
         };
         for (const auto& c : cas) {
             QAction* action = ActionCommande(fenetre.menuBar(), c.commande);
@@ -731,7 +732,7 @@ TEST_F(RechercheDates, TheTransitsWithOrbsOpenWithTheAspectsAlreadyInOrbAtTheSta
             ASSERT_NE(mars, nullptr) << qPrintable(debut.join(u'\n'));
             EXPECT_NEAR(mars->position1 * 180 / M_PI, 84.14929, 0.005);
             EXPECT_NEAR(mars->position2 * 180 / M_PI, 267.309, 0.005);
-            EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)||Mars|180°|Soleil")))
+            EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)|Mars|180°|Soleil")))
                 << qPrintable(debut.join(u'\n'));
         }
     });
@@ -785,9 +786,9 @@ TEST_F(RechercheDates, TheChasedTransitsOpenWithTheAspectsAlreadyInOrbAtTheStart
             EXPECT_NEAR(mars->position2 * 180 / M_PI, 267.3086, 0.005);
             EXPECT_NEAR(saturne->position1 * 180 / M_PI, 65.7265, 0.005);
             EXPECT_NEAR(saturne->position2 * 180 / M_PI, 333.2425, 0.005);
-            EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)||Mars|180°|Soleil")))
+            EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)|Mars|180°|Soleil")))
                 << qPrintable(debut.join(u'\n'));
-            EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)||Saturne|270°|Mercure")))
+            EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)|Saturne|270°|Mercure")))
                 << qPrintable(debut.join(u'\n'));
             // The opposition then leaves its orb, a row of its own further down.
             QStringList lignes;
@@ -796,7 +797,7 @@ TEST_F(RechercheDates, TheChasedTransitsOpenWithTheAspectsAlreadyInOrbAtTheStart
                 for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
                 lignes << cellules.join(u'|');
             }
-            EXPECT_TRUE(lignes.contains(QStringLiteral("07.Jan.2024 12h 11 (033a07m)||Mars|180°~|Soleil")));
+            EXPECT_TRUE(lignes.contains(QStringLiteral("07.Jan.2024 12h 11 (033a07m)|Mars|180°~|Soleil")));
         }
     });
 }
@@ -840,15 +841,15 @@ TEST_F(RechercheDates, APointDroppedOnAnotherInTheChartListsTheSearchThatJoinsTh
             // The Sun on natal Mars: 2022-03-31 19:23:57, 2023-04-01 01:13:10, 2024-03-31 07:04:14,
             // 2025-03-31 12:51:14 UT.
             {4, 106,
-             {"31.Mar.2022 19h 24 (031a10m)||Soleil|000°|Mars", "01.Avr.2023 01h 14 (032a10m)||Soleil|000°|Mars",
-              "31.Mar.2024 07h 04 (033a10m)||Soleil|000°|Mars", "31.Mar.2025 12h 52 (034a10m)||Soleil|000°|Mars"}},
+             {"31.Mar.2022 19h 24 (031a10m)|Soleil|000°|Mars", "01.Avr.2023 01h 14 (032a10m)|Soleil|000°|Mars",
+              "31.Mar.2024 07h 04 (033a10m)|Soleil|000°|Mars", "31.Mar.2025 12h 52 (034a10m)|Soleil|000°|Mars"}},
             // The Sun on the natal Ascendant: 2022-09-25 13:25:39, 2023-09-25 19:13:18,
             // 2024-09-25 01:07:05, 2025-09-25 06:41:04 UT.
             {20, 186,
-             {"25.Sep.2022 13h 25 (032a03m)||Soleil|000°|Ascendant",
-              "25.Sep.2023 19h 13 (033a03m)||Soleil|000°|Ascendant",
-              "25.Sep.2024 01h 07 (034a03m)||Soleil|000°|Ascendant",
-              "25.Sep.2025 06h 41 (035a03m)||Soleil|000°|Ascendant"}},
+             {"25.Sep.2022 13h 25 (032a03m)|Soleil|000°|Ascendant",
+              "25.Sep.2023 19h 13 (033a03m)|Soleil|000°|Ascendant",
+              "25.Sep.2024 01h 07 (034a03m)|Soleil|000°|Ascendant",
+              "25.Sep.2025 06h 41 (035a03m)|Soleil|000°|Ascendant"}},
         };
         for (const auto& c : cas) {
             JourJulienSlot[1] = 8765.5;
@@ -1229,10 +1230,10 @@ TEST_F(RechercheDates, ThePrimaryDirectionsOfTheMenuAreListedInATableWindow)
             double jour;         // astronomy-engine, days from J2000.0 UT
             const char* ligne;   // the row, without the hour of the day
         } attendues[] = {
-            {2, 9191.955, "02.Mar.2025|(034a09m)||Mercure|060°|Milieu-Ciel"},
-            {4, 11170.166, "01.Aou.2030|(040a02m)||Mars|120°|Milieu-Ciel"},
-            {9, 12759.990, "08.Déc.2034|(044a06m)||Pluton|270°|Milieu-Ciel"},
-            {3, 13989.531, "21.Avr.2038|(047a10m)||Vénus|090°|Milieu-Ciel"},
+            {2, 9191.955, "02.Mar.2025|(034a09m)|Mercure|060°|Milieu-Ciel"},
+            {4, 11170.166, "01.Aou.2030|(040a02m)|Mars|120°|Milieu-Ciel"},
+            {9, 12759.990, "08.Déc.2034|(044a06m)|Pluton|270°|Milieu-Ciel"},
+            {3, 13989.531, "21.Avr.2038|(047a10m)|Vénus|090°|Milieu-Ciel"},
         };
         QStringList lignes;
         for (int r = 0; r < m.rowCount(); ++r) {

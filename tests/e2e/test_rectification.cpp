@@ -69,14 +69,15 @@ TEST_F(Rectification, ThreeEventsListTheirCandidatesAndLeaveTheNatalChart)
         bool reference = false;
         for (const QString& l : lignes) {
             const QStringList c = l.split(u'|');
-            ASSERT_EQ(c.size(), 5) << qPrintable(l);
+            // Date, moving point, aspect, point reached: the candidates are instants, no end column.
+            ASSERT_EQ(c.size(), 4) << qPrintable(l);
             EXPECT_TRUE(c[0].startsWith(QStringLiteral("01.Jan.2024 "))) << qPrintable(l);
-            EXPECT_TRUE(c[2] == QStringLiteral("Milieu-Ciel") || c[2] == QStringLiteral("Ascendant")) << qPrintable(l);
-            EXPECT_TRUE(QStringList({"000°", "090°", "270°"}).contains(c[3])) << qPrintable(l);
-            EXPECT_TRUE(QStringList({"Soleil", "Lune", "Vénus"}).contains(c[4])) << qPrintable(l);
+            EXPECT_TRUE(c[1] == QStringLiteral("Milieu-Ciel") || c[1] == QStringLiteral("Ascendant")) << qPrintable(l);
+            EXPECT_TRUE(QStringList({"000°", "090°", "270°"}).contains(c[2])) << qPrintable(l);
+            EXPECT_TRUE(QStringList({"Soleil", "Lune", "Vénus"}).contains(c[3])) << qPrintable(l);
             reference = reference || (c[0].startsWith(QStringLiteral("01.Jan.2024 03h 58m")) &&
-                                      c[2] == QStringLiteral("Milieu-Ciel") && c[3] == QStringLiteral("000°") &&
-                                      c[4] == QStringLiteral("Soleil"));
+                                      c[1] == QStringLiteral("Milieu-Ciel") && c[2] == QStringLiteral("000°") &&
+                                      c[3] == QStringLiteral("Soleil"));
         }
         EXPECT_TRUE(reference) << qPrintable(lignes.join(u'\n'));
         // The natal chart in memory and the options are as they were.

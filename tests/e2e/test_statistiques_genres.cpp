@@ -33,6 +33,8 @@
 #include "tables/forms/FenetresTableau.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>

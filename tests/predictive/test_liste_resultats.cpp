@@ -76,8 +76,47 @@ TEST_F(ListeResultats, AListCutShortEndsWithARowOfDots)
         DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90)}, 0, coupee);
         const auto& m = GestionGrille::Memoire();
         ASSERT_EQ(m.lignes.size(), coupee ? 3u : 2u) << coupee;
-        EXPECT_EQ(m.Texte(1, 2), QStringLiteral("Saturne"));
+        // A list of single dates has no end column: the moving point follows the date.
+        EXPECT_EQ(m.Texte(1, 1), QStringLiteral("Saturne"));
         if (coupee) EXPECT_EQ(m.Texte(2, 0), QStringLiteral("..."));
+    }
+}
+
+// The one-date list of a transit search: every event is an instant, so the heading and the rows
+// hold no "Fin" column left empty; one event with a period brings the column back, filled for it.
+TEST_F(ListeResultats, TheEndColumnIsShownOnlyWhenAResultHasAnEnd)
+{
+    EnregistrementDate periode = Evenement(8790.25, 0, -33, -33, "...D", 3);
+    periode.date2 = 8830.5;
+    struct Cas {
+        std::vector<EnregistrementDate> resultats;
+        std::vector<const char*> entete;
+        const char* saturne;   // the moving point of the Saturn square, in its row
+    };
+    const Cas cas[] = {
+        {{Evenement(8800.5, 6, 3, 90, " Car", 1, 90), Evenement(8834.5, 5, 3, 1, " Cnj", 1, 0)},
+         {"Date", "Point mobile", "Aspect", "Point atteint"},
+         "05.02.2024 00h 00|Saturne|090°~|Vénus"},
+        {{Evenement(8800.5, 6, 3, 90, " Car", 1, 90), periode},
+         {"Date", "Fin", "Point mobile", "Aspect", "Point atteint"},
+         "05.02.2024 00h 00||Saturne|090°~|Vénus"},
+    };
+    for (const Cas& c : cas) {
+        DAT1::ListerResultats(c.resultats);
+        const auto& m = GestionGrille::Memoire();
+        ASSERT_TRUE(m.termine);
+        QStringList entete, attendu, ligne;
+        for (size_t k = 0; k < c.entete.size(); ++k) {
+            entete << m.Texte(0, k);
+            attendu << QString::fromUtf8(c.entete[k]);
+        }
+        EXPECT_EQ(entete, attendu);
+        for (size_t l = 1; l < m.lignes.size(); ++l) {
+            if (m.Texte(l, c.entete.size() - 3) != QStringLiteral("Saturne")) continue;
+            for (size_t k = 0; k < c.entete.size(); ++k) ligne << m.Texte(l, k);
+        }
+        EXPECT_EQ(ligne.join(u'|'), QString::fromUtf8(c.saturne));
+        EXPECT_TRUE(m.Texte(0, c.entete.size()).isEmpty()) << "no column past the point reached";
     }
 }
 

@@ -114,6 +114,33 @@ TEST_F(ConstructionNatale, AnAspectMetAgainIsLeftOutWhenAskedAndSpecialGroupsHav
 }
 
 
+// Mercury at 15 Sagittarius trines the Sun and the Moon: both trines are written in the Sun's and
+// the Moon's groups, so Mercury's group meets them again one after the other; one line sends the
+// reader back to them, not one line for each.
+TEST_F(ConstructionNatale, AnAspectMetAgainIsReferredBackOnceForARun)
+{
+    FC::PointSelectionne(false, 0, -3, 2);
+    LongitudePoint[0][2] = 255.0 * kDegre;
+    NbAspects = 3;
+    for (const auto& [i, autre] : {std::pair{1, 0}, std::pair{2, 1}}) {
+        ListeAspects[size_t(i)] = AspectTrouve{};
+        ListeAspects[size_t(i)].Point1 = int16_t(autre);
+        ListeAspects[size_t(i)].Point2 = 2;
+        ListeAspects[size_t(i)].Code = 5;
+        ListeAspects[size_t(i)].Valeur = 120.0f;
+    }
+    for (const int16_t groupe : {3, 5, 6}) GestionShowTextes::AjouterGroupeNatal(groupe, 0);
+    const QStringList c = Clefs();
+    for (const char* clef : {"SOL LUN +++", "SOL MER +++", "LUN MER +++"})
+        EXPECT_EQ(c.count(QString::fromLatin1(clef)), 1) << clef << ": " << qPrintable(c.join(QStringLiteral(" / ")));
+    for (int i = 1; i < c.size(); ++i)
+        EXPECT_FALSE(c[i] == QStringLiteral("ASPECT BIS") && c[i - 1] == c[i]) << i << ": " << qPrintable(c.join(QStringLiteral(" / ")));
+    // Mercury's group ends with the one line that refers to both of its trines above.
+    ASSERT_FALSE(c.isEmpty());
+    EXPECT_EQ(c.back(), QStringLiteral("ASPECT BIS")) << qPrintable(c.join(QStringLiteral(" / ")));
+    EXPECT_EQ(c.count(QStringLiteral("ASPECT BIS")), 2) << "the Moon's trine with the Sun, then Mercury's two trines";
+}
+
 // The same chart with the English texts: the keys take the English codes of the points and signs
 // (SUN, MOO; ARI, LEO) and the English house letter H, in the same order.
 TEST_F(ConstructionNatale, TheKeysInEnglishSpelling)

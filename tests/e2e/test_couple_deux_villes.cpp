@@ -1,0 +1,313 @@
+// The couple study of two people born in two towns, as an astrologer makes it: the client's chart
+// (Lyon) is the natal chart, the menu item of the couple study opens the two-chart entry form, and
+// the partner (Rome) is chosen by name from the chart file into the second level. The partner's
+// chart must be cast at Rome, not at the usual place (Paris) that the second level held before.
+//
+// Charts (chart file written by the test, offsets as the charts carry them):
+//   Claire Lyonnais, Lyon 004E51 45N45, 12 June 1978 08:45 (UT+2, 06:45 UT);
+//   Ettore Romain, Rome 012E29 41N54, 3 November 1985 21:10 (UT+1, 20:10 UT).
+// Reference values from npm astronomy-engine 2.1.19 (tests/e2e/references_couple.mjs: apparent
+// sidereal time and true obliquity of date, the Ascendant and the MC from the RAMC; apparent
+// geocentric longitudes of date of the planets):
+//   Rome chart: Ascendant 108.02 (18 Cancer), MC 357.83 (27 Pisces);
+//   the same moment at Paris 002E21 48N52: Ascendant 105.05 (15 Cancer), MC 346.82 (16 Pisces);
+//   Lyon chart: Jupiter 101.542, Pluto 193.939; Rome chart: Jupiter 308.715, Pluto 214.951,
+//   Mars 184.515.
+#include "MenusEssai.h"
+#include "ProgrammeEssai.h"
+#include "astro/CalculTheme.h"
+#include "charts/LigneCarte.h"
+#include "charts/forms/FrmFichiers.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "core/CartesSlots.h"
+#include "core/Cp1252.h"
+#include "core/Dossiers.h"
+#include "shell/CopiesSlots.h"
+#include "shell/FichiersReglages.h"
+#include "shell/PostMenu.h"
+#include "windows/FrmPostMenu.h"
+#include "texts/forms/FrmShowTextes.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+namespace essai_couple_deux_villes {
+
+namespace {
+
+using CoupleDeuxVilles = ProgrammeEssai;
+
+constexpr double kDegre = 0.017453292519943295;
+
+const char* const kLyon = "Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,";
+const char* const kRome = "Romain*Ettore,1985110321.10,012E2900,41N5400,Italie,Rome,01E00,M.,,,,";
+
+QString EcrireFichierCartes()
+{
+    const QString dossier = DossierDocuments + QStringLiteral("Velmor_Gam/");
+    QDir().mkpath(dossier);
+    const QString chemin = dossier + QStringLiteral("couples.gam");
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(QByteArray(kLyon) + "\r\n" + QByteArray(kRome) + "\r\n");
+    return chemin;
+}
+
+// Degrees of the zodiac of a longitude in radians.
+double Degres(double radians)
+{
+    double d = radians / kDegre;
+    while (d < 0) d += 360;
+    while (d >= 360) d -= 360;
+    return d;
+}
+
+// The longitude (degrees of the zodiac) of the line "libelle DD°MM Sign" after `depuis` in the
+// study's text; -1 when there is none.
+double LongitudeLue(const QString& texte, qsizetype depuis, const QString& libelle)
+{
+    static const QStringList signes{QStringLiteral("B\u00e9lier"), QStringLiteral("Taureau"), QStringLiteral("G\u00e9meaux"),
+                                    QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
+                                    QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+                                    QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    const qsizetype i = texte.indexOf(libelle, depuis);
+    if (i < 0) return -1;
+    const QString ligne = texte.mid(i + libelle.size()).section(u'\n', 0, 0).trimmed();
+    static const QRegularExpression forme(QStringLiteral("^(\\d+)\u00b0(\\d+) (\\S+)$"));
+    const auto m = forme.match(ligne);
+    if (!m.hasMatch() || !signes.contains(m.captured(3))) return -1;
+    return 30.0 * signes.indexOf(m.captured(3)) + m.captured(1).toDouble() + m.captured(2).toDouble() / 60;
+}
+
+}  // namespace
+
+// The couple study as the user makes it: the client's chart shown, a transit search run before at
+// the usual place, the menu item of the couple study, the partner chosen by name from the chart file
+// into the second level, OK. The legends of the second level's coordinates are given back.
+void FaireEtudeCouple(FrmPelwick& fenetre, const std::function<void()>& montrerNatal, QString& legendeLongitude,
+                      QString& legendeLatitude, QStringList& vus)
+{
+    const QString fichier = EcrireFichierCartes();
+    ASSERT_FALSE(fichier.isEmpty());
+    // The client's chart is the natal chart shown.
+    bool mauvaise = false;
+    SA::ChargerLigneCarte(true, 0, QString::fromLatin1(kLyon), mauvaise);
+    ASSERT_FALSE(mauvaise);
+    FichierCarteSlot[0] = fichier;
+    montrerNatal();
+    // The second level holds the present moment at the usual place, from the same chart file.
+    {
+        int16_t cible = 1, source = 1;
+        A2::CopierSaisie(0, cible, source);
+    }
+    NomSlot[1] = QStringLiteral("Maintenant");
+    FichierCarteSlot[1] = fichier;
+    ASSERT_NEAR(LatitudeLieuSlot[1], 48.87, 0.1) << "the usual place is Paris";
+    // A transit search run before, at the usual place: its parameters gave slot 1 the place
+    // choice "usual place", as its dialog does when it closes.
+    {
+        const int16_t commande = CommandeCarte;
+        CommandeCarte = 106;
+        ModelePostMenu::DefinirChoixLieu(1, 2);
+        CommandeCarte = commande;
+    }
+
+    Veilleur veilleur({{QStringLiteral("QDialog"), [](QWidget* w) {
+                            auto* d = dynamic_cast<FrmFichiers*>(w);
+                            ASSERT_NE(d, nullptr);
+                            QString choisie;
+                            for (QListWidget* l : d->LisFic) {
+                                if (!l || !l->isVisible()) continue;
+                                for (int i = 0; i < l->count(); ++i)
+                                    if (l->item(i)->text().startsWith(QStringLiteral("Romain"))) {
+                                        l->setCurrentRow(i);
+                                        choisie = l->item(i)->text();
+                                    }
+                            }
+                            EXPECT_FALSE(choisie.isEmpty());
+                            d->CmdOK->click();
+                        }},
+                       // The entry forms are answered where they are shown (below).
+                       {QStringLiteral("FrmSaisie9"), [](QWidget*) {}},
+                       {QStringLiteral("FrmSaisieSimpl"), [](QWidget*) {}}});
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&f, &legendeLongitude, &legendeLatitude] {
+            if (QString::fromLatin1(f.metaObject()->className()) == u"FrmSaisieSimpl") {
+                f.CmdSimpl->click();
+                return;
+            }
+            // The partner chosen by name from the level's chart file.
+            f.CmdNom[1]->click();
+            QApplication::processEvents();
+            legendeLongitude = f.EtiLon[1]->text();
+            legendeLatitude = f.EtiLat[1]->text();
+            // OK without saving: both charts are in the file already.
+            f.CmdOk[0]->click();
+        });
+    };
+    Fichiers[57] = QStringLiteral("00");
+    QAction* action = essai::ActionMenu(fenetre, 466);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    QApplication::processEvents();
+    SaisieFenetres::AvantAffichage = nullptr;
+    vus = veilleur.vus;
+}
+
+TEST_F(CoupleDeuxVilles, ThePartnerChosenFromTheChartFileIsCastAtHisOwnTown)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QString legendeLongitude, legendeLatitude;
+        QStringList vus;
+        FaireEtudeCouple(fenetre, [] { MontrerThemeNatal(); }, legendeLongitude, legendeLatitude, vus);
+        EXPECT_TRUE(legendeLongitude.startsWith(QStringLiteral("12\u00b0 29'"))) << qPrintable(legendeLongitude);
+        EXPECT_TRUE(legendeLatitude.startsWith(QStringLiteral("41\u00b0 54'"))) << qPrintable(legendeLatitude);
+        EXPECT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
+        EXPECT_NEAR(LongitudeLieuSlot[1], 12 + 29 / 60.0, 1 / 60.0);
+        EXPECT_NEAR(LatitudeLieuSlot[1], 41 + 54 / 60.0, 1 / 60.0);
+        FrmShowTextes* t = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(t);
+        const QString texte = t->TxtLib->toPlainText();
+        // The partner's table of planets: his Ascendant and MC are Rome's, not Paris's.
+        const qsizetype partenaire = texte.indexOf(QStringLiteral("Vos plan\u00e8tes, Ettore Romain"));
+        ASSERT_GE(partenaire, 0) << qPrintable(texte);
+        struct Angle {
+            const char* libelle;
+            double reference;   // astronomy-engine, degrees of the zodiac
+            double paris;       // the same moment at Paris
+        };
+        for (const Angle& a : {Angle{"Ascendant : ", 108.018, 105.046}, Angle{"Milieu du Ciel : ", 357.829, 346.821}}) {
+            const double lu = LongitudeLue(texte, partenaire, QString::fromUtf8(a.libelle));
+            EXPECT_NEAR(lu, a.reference, 2.0 / 60) << a.libelle << qPrintable(texte.mid(partenaire, 200));
+            EXPECT_GT(std::fabs(lu - a.paris), 1.0) << a.libelle;
+        }
+        // The planets of the tables are the chart's (the study's own short theory was a few arc
+        // minutes off): apparent longitudes of date from astronomy-engine (references_couple.mjs).
+        const qsizetype cliente = texte.indexOf(QStringLiteral("Vos plan\u00e8tes, Claire Lyonnais"));
+        ASSERT_GE(cliente, 0);
+        struct Planete {
+            qsizetype depuis;
+            const char* libelle;
+            double reference;
+        };
+        for (const Planete& p : {Planete{cliente, "Jupiter : ", 101.542}, Planete{cliente, "Pluton : ", 193.939},
+                                 Planete{partenaire, "Jupiter : ", 308.715}, Planete{partenaire, "Pluton : ", 214.951},
+                                 Planete{partenaire, "Mars : ", 184.515}}) {
+            const double lu = LongitudeLue(texte, p.depuis, QString::fromUtf8(p.libelle));
+            EXPECT_NEAR(lu, p.reference, 1.5 / 60) << p.libelle << (p.depuis == partenaire ? "partner" : "client");
+        }
+        // The partner's name after "de" is elided before its vowel.
+        EXPECT_TRUE(texte.contains(QStringLiteral("de vue de Claire Lyonnais et d'Ettore Romain"))) << qPrintable(texte);
+        EXPECT_FALSE(texte.contains(QStringLiteral("de Ettore"))) << qPrintable(texte);
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        t->close();
+    });
+}
+
+// After the couple study the second level holds the partner's birth. The solar return asked next
+// proposes this year at the client's birthplace, and its level says so; it does not propose the
+// partner's birthday in Rome (a return "at age -7").
+TEST_F(CoupleDeuxVilles, TheSolarReturnAfterTheCoupleStudyProposesTodayAtTheBirthplace)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QString legendeLongitude, legendeLatitude;
+        QStringList vus;
+        FaireEtudeCouple(fenetre, [] { MontrerThemeNatal(); }, legendeLongitude, legendeLatitude, vus);
+        ASSERT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
+        if (FrmShowTextes* t = FrmShowTextes::Fenetre(4, false)) t->close();
+        QString annee, ville, note;
+        bool formeVue = false;
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                auto* d = static_cast<FrmPostMenu*>(w);
+                                // The data of the return: the entry form, then the dialog left.
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdSaisie))) b->click();
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1]))) b->click();
+                            }},
+                           {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
+                                auto* f = static_cast<FenetreSaisie*>(w);
+                                formeVue = true;
+                                annee = f->Txts[8]->text();
+                                ville = f->TxtVil[1]->text();
+                                note = f->Notes[1]->toPlainText();
+                                static_cast<QDialog*>(w)->reject();
+                            }}});
+        QAction* action = essai::ActionMenu(fenetre, 83);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        for (int i = 0; i < 200 && !formeVue; ++i) QTest::qWait(10);
+        QTest::qWait(100);
+        ASSERT_TRUE(formeVue) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(annee, QString::number(QDate::currentDate().year()));
+        EXPECT_EQ(ville, QStringLiteral("Lyon"));
+        EXPECT_TRUE(note.contains(QStringLiteral("Date propos\u00e9e : aujourd'hui ; lieu propos\u00e9 : le lieu de naissance (Lyon)."))) << qPrintable(note);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// After the couple study the second level holds the partner's birth (3 November 1985). The dated
+// forecast of the client asked next starts today, not on the partner's birthday.
+TEST_F(CoupleDeuxVilles, TheDatedForecastAfterTheCoupleStudyStartsToday)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QString legendeLongitude, legendeLatitude;
+        QStringList vus;
+        FaireEtudeCouple(fenetre, [] { MontrerThemeNatal(); }, legendeLongitude, legendeLatitude, vus);
+        ASSERT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
+        if (FrmShowTextes* t = FrmShowTextes::Fenetre(4, false)) t->close();
+        // The forecast of 31 days, the love domain.
+        Fichiers[56] = QStringLiteral("02100");
+        Veilleur veilleur;
+        QAction* action = essai::ActionMenu(fenetre, 437);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* t = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(t);
+        const QString texte = t->TxtLib->toPlainText();
+        // Its first day is today (universal time, to the day), whatever the partner's birth.
+        const double aujourdhui = double(QDateTime::currentSecsSinceEpoch()) / 86400.0 + 2440587.5 - 2451545.0;
+        EXPECT_NEAR(JourJulienSlot[1], aujourdhui, 1.0);
+        EXPECT_FALSE(texte.contains(QStringLiteral("1985"))) << qPrintable(texte.left(2000));
+        EXPECT_TRUE(texte.contains(QString::number(QDate::currentDate().year()))) << qPrintable(texte.left(2000));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// A chart saved at 21h10m00s reads 21h10m00s at the next start: the partner's chart is the chart of
+// the start (the current-charts file), and the natal chart's parameters dialog shows its moment
+// in legal time and in universal time to the second.
+TEST_F(CoupleDeuxVilles, AChartSavedAtAWholeSecondReadsThatSecondAtTheNextStart)
+{
+    QString donnees;
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                    auto* d = static_cast<FrmPostMenu*>(w);
+                                    donnees = d->Modele().LibDonnees[0].Caption;
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1]))) b->click();
+                                }}});
+            QAction* action = essai::ActionMenu(fenetre, 78);
+            ASSERT_NE(action, nullptr);
+            action->trigger();
+            for (int i = 0; i < 200 && donnees.isEmpty(); ++i) QTest::qWait(10);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        },
+        [] { ThemeDuDemarrage(QString::fromLatin1(kRome)); });
+    EXPECT_TRUE(donnees.contains(QStringLiteral("03.Nov.1985 21h 10m 00s (20h 10m 00s T.U.)"))) << qPrintable(donnees);
+}
+
+}  // namespace essai_couple_deux_villes
