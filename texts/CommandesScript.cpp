@@ -38,6 +38,7 @@
 #include "texts/RequetesScript.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
@@ -1044,9 +1045,14 @@ int16_t ExecuterCommandeListe()
         QString nom = LireItem();
         const int16_t k1 = Entier16(LireItem());
         const int16_t k2 = Entier16(LireItem());
-        if (nom.isEmpty()) nom = FichierListeDefaut;
         QString erreur;
-        const QString chemin = nom.isEmpty() ? QString() : CheminsScript::CheminListe(nom, erreur);
+        // Without a name, the result file the user chose for the run (a path the program set).
+        const bool defaut = nom.isEmpty();
+        if (defaut) nom = FichierListeDefaut;
+        const QString chemin = nom.isEmpty()                                       ? QString()
+                               : defaut && QDir::isAbsolutePath(nom)               ? nom
+                               : defaut ? CheminsScript::CheminEcriture(nom, QString(), erreur)
+                                        : CheminsScript::CheminListe(nom, erreur);
         if (chemin.isEmpty()) {
             if (!erreur.isEmpty()) Messages::Afficher(erreur, Messages::TitreProgramme);
             return 0;
