@@ -450,7 +450,9 @@ ResultatSerie EvaluerSerie(Calcul& c, int16_t p, Serie& r)
         const double x = -PositionTerre[0], y = -PositionTerre[1], z = -PositionTerre[2];
         const double vx = -VitesseTerre[0], vy = -VitesseTerre[1];
         r.pos = SpheriqueDe({x, y, z});
-        r.vitesse = r.vitesseHelio = (x * vy - y * vx) / (x * x + y * y);
+        // No Earth vector (the Sun could not be evaluated): no motion rather than 0 / 0.
+        const double r2 = x * x + y * y;
+        r.vitesse = r.vitesseHelio = r2 > 0 ? (x * vy - y * vx) / r2 : 0.0;
         return ResultatSerie::Position;
     }
     if (p == 29 && EstSoleilNoirClassique(29)) return ResultatSerie::Stocke;

@@ -43,9 +43,18 @@ double JourFichier(const QString& chemin)
 QString CheminEte(const QString& nom) { return Dossiers::CheminSansCasse(DossierEte, nom); }
 
 // ---- The transfer over HTTPS --------------------------------------------------------------------
-size_t EcrireDonnees(char* donnees, size_t taille, size_t nombre, void* fichier)
+struct Reception {
+    QFile* fichier;
+    qint64 limite;
+};
+
+size_t EcrireDonnees(char* donnees, size_t taille, size_t nombre, void* cible)
 {
-    return static_cast<size_t>(static_cast<QFile*>(fichier)->write(donnees, qint64(taille * nombre)));
+    auto* r = static_cast<Reception*>(cible);
+    const qint64 n = qint64(taille * nombre);
+    // Past the limit the transfer stops (an answer short of n fails it).
+    if (r->fichier->size() + n > r->limite) return 0;
+    return static_cast<size_t>(r->fichier->write(donnees, n));
 }
 
 int Progression(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -55,7 +64,7 @@ int Progression(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return FlagAbandon ? 1 : 0;   // a non-zero answer cancels the transfer
 }
 
-bool TelechargerCurl(const QString& adresse, const QString& chemin)
+bool TelechargerCurl(const QString& adresse, const QString& chemin, qint64 limite)
 {
     if (!adresse.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive)) return false;
     QFile fichier(chemin);
@@ -72,8 +81,10 @@ bool TelechargerCurl(const QString& adresse, const QString& chemin)
     if (!autorites.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, autorites.constData());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 300L);
+    Reception reception{&fichier, limite};
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limite));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, EcrireDonnees);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &fichier);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reception);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progression);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     const CURLcode r = curl_easy_perform(curl);
@@ -228,20 +239,33 @@ bool TelechargerFichiers(const QString& adresse, const QString& nom, const QStri
     const QString base = adresse.endsWith(u'/') ? adresse : adresse + u'/';
     // First the signed list of the set: the files are taken only as it names them.
     QMap<QString, QByteArray> empreintes;
+    QByteArray listeSignee;
     if (ok) {
         const QString texte = liste.filePath(kNomManifeste), signature = liste.filePath(kNomSignature);
-        ok = t(base + kNomManifeste, texte) && !FlagAbandon && t(base + kNomSignature, signature) && !FlagAbandon;
+        ok = t(base + kNomManifeste, texte, 65536) && !FlagAbandon && t(base + kNomSignature, signature, 64) && !FlagAbandon;
         QFile ft(texte), fs(signature);
         ok = ok && ft.open(QIODevice::ReadOnly) && ft.size() <= 65536 && fs.open(QIODevice::ReadOnly) && fs.size() == 64;
-        if (ok) empreintes = ManifesteSigne::VerifierManifeste(ft.readAll(), fs.readAll());
+        if (ok) {
+            listeSignee = ft.readAll();
+            empreintes = ManifesteSigne::VerifierManifeste(listeSignee, fs.readAll());
+        }
         ok = ok && !empreintes.isEmpty();
+        // Never older than the installed set's list: a list signed long ago and served again
+        // would bring old data back.
+        qint64 nouvelle = 0, installee = 0;
+        QDate jour;
+        QFile fi(Dossiers::TerminerParBarre(dossierCible) + kNomManifeste);
+        if (ok && ManifesteSigne::LireVersion(listeSignee, nouvelle, jour) && fi.open(QIODevice::ReadOnly) &&
+            ManifesteSigne::LireVersion(fi.read(65536), installee, jour))
+            ok = nouvelle >= installee;
     }
     if (ok) {
         for (const FichierTelecharge& f : FichiersTelecharges()) {
             const QString chemin = temp.path() + u'/' + f.nom;
             // The size is a first filter only: the file must be the one the list signs.
             const qint64 minimum = (f.taille > 0 ? f.taille : 1000) / 2 + 1;
-            if (FlagAbandon || !empreintes.contains(f.nom) || !t(base + f.nom, chemin) || QFileInfo(chemin).size() <= minimum ||
+            if (FlagAbandon || !empreintes.contains(f.nom) || !t(base + f.nom, chemin, TailleMaxFichierEte) ||
+                QFileInfo(chemin).size() <= minimum || QFileInfo(chemin).size() > TailleMaxFichierEte ||
                 ManifesteSigne::EmpreinteFichier(chemin) != empreintes.value(f.nom)) {
                 ok = false;
                 break;
@@ -251,6 +275,8 @@ bool TelechargerFichiers(const QString& adresse, const QString& nom, const QStri
     TelechargementEnCours = false;
     // The new set replaces the files only when it parses completely; the old ones stay otherwise.
     ok = ok && RemplacerJeu(temp.path(), dossierCible);
+    // The list of the installed set stays beside it, for the next update's age check.
+    if (ok) FichierUtilisateur::Ecrire(Dossiers::TerminerParBarre(dossierCible) + kNomManifeste, listeSignee);
     Messages::Afficher(Ressources::Texte(ok ? 4033 : 4034).replace(QStringLiteral("|1"), nom));
     return ok;
 }

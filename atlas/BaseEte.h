@@ -48,9 +48,13 @@ bool JeuComplet(const QString& dossier, QString* raison = nullptr);
 // only when the set in `source` is complete; the old files stay otherwise. True when replaced.
 bool RemplacerJeu(const QString& source, const QString& cible);
 
-// Fetches one file (HTTPS only) into a local path; false on any failure. The program installs
-// its transfer (libcurl); tests install theirs.
-using Telechargeur = std::function<bool(const QString& adresse, const QString& chemin)>;
+// Fetches one file (HTTPS only) into a local path, of at most `limite` bytes (a longer one is cut
+// off and fails); false on any failure. The program installs its transfer (libcurl); tests
+// install theirs.
+using Telechargeur = std::function<bool(const QString& adresse, const QString& chemin, qint64 limite)>;
+// The most bytes a data file of a set may have (the list is limited to 64 KB, its signature to 64
+// bytes).
+inline qint64 TailleMaxFichierEte = qint64(32) << 20;
 void InstallerTelechargeur(Telechargeur t);
 
 // Certificates trusted besides the system's for the transfer (tests serve their own); empty:
@@ -58,8 +62,10 @@ void InstallerTelechargeur(Telechargeur t);
 inline QString AutoritesSupplementaires;
 
 // The download of a new set: first its list signed by the release process ("Manifeste.txt",
-// each file's SHA-256, and "Manifeste.sig", its Ed25519 signature), then every file into a
-// temporary folder, each checked against the list, then the replacement of the whole set.
+// its version and each file's SHA-256, and "Manifeste.sig", its Ed25519 signature), then every
+// file into a temporary folder, each checked against the list, then the replacement of the whole
+// set. A list older than the one kept beside the installed set (Manifeste.txt of `cible`) is
+// refused; the accepted list is kept there with the new set.
 // Shows text 4033 on success, 4034 on failure (no network: the program goes on with its data).
 bool TelechargerFichiers(const QString& adresse, const QString& nom, const QString& cible);
 

@@ -47,11 +47,32 @@ bool SignatureValide(const QByteArray& donnees, const QByteArray& signature, con
                             reinterpret_cast<const unsigned char*>(donnees.constData()), size_t(donnees.size())) == 1;
 }
 
+bool LireVersion(const QByteArray& texte, qint64& version, QDate& date)
+{
+    QByteArray ligne = texte.left(texte.indexOf('\n'));
+    if (ligne.endsWith('\r')) ligne.chop(1);
+    const QList<QByteArray> mots = ligne.split(' ');
+    if (mots.size() != 4 || mots[0] != "#" || mots[1] != "version" || mots[2].isEmpty() || mots[2].size() > 18) return false;
+    for (char c : mots[2])
+        if (c < '0' || c > '9') return false;
+    const QDate d = QDate::fromString(QString::fromLatin1(mots[3]), Qt::ISODate);
+    if (!d.isValid() || mots[3].size() != 10) return false;
+    version = mots[2].toLongLong();
+    date = d;
+    return true;
+}
+
 QMap<QString, QByteArray> LireEmpreintes(const QByteArray& texte, QString* erreur)
 {
     QMap<QString, QByteArray> empreintes;
+    qint64 version = 0;
+    QDate date;
+    if (!LireVersion(texte, version, date)) {
+        if (erreur) *erreur = QStringLiteral("line 1: \"# version <number> <YYYY-MM-DD>\" expected");
+        return {};
+    }
     const QList<QByteArray> lignes = texte.split('\n');
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
         QByteArray ligne = lignes[i];
         if (ligne.endsWith('\r')) ligne.chop(1);
         if (ligne.isEmpty()) continue;

@@ -141,6 +141,8 @@ DemandeDialogue PreparerDialogue(bool enregistrer, int16_t genre, bool plusieurs
         d.dossier = DossierDocuments + QStringLiteral("Velmor_Gam/");
         d.titre = TitreDialogue;
         d.sujetAide = 7908;
+        // A statistics result replaces a file of that name only once the user agrees.
+        d.confirmerEcrasement = enregistrer;
         break;
     }
     case 7:

@@ -21,9 +21,14 @@
 #include "core/VbFormat.h"
 #include "options/MemoMenu.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
-#include <freexl.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -192,6 +197,165 @@ void AnalyserLigneImport(EnregLigneCarte& e, const QStringList& c, int colonnes)
     IndexPaysNiveau[niveau] = indexGarde;
 }
 
+const CelluleXls* ClasseurXls::cellule(uint32_t ligne, int colonne) const
+{
+    if (colonne < 0 || colonne >= colonnes) return nullptr;
+    const auto i = cellules.constFind((quint64(ligne) << 8) | quint64(colonne));
+    return i == cellules.constEnd() ? nullptr : &i.value();
+}
+
+namespace {
+
+// A row or column number of the reader's output: digits only, below `borne`.
+bool LireNumero(const QByteArray& t, uint32_t borne, uint32_t& n)
+{
+    if (t.isEmpty() || t.size() > 9) return false;
+    quint64 v = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + quint64(c - '0');
+    }
+    if (v >= borne) return false;
+    n = uint32_t(v);
+    return true;
+}
+
+bool Desechapper(const QByteArray& t, QString& texte)
+{
+    QByteArray o;
+    o.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] != '\\') {
+            o += t[i];
+            continue;
+        }
+        if (++i >= t.size()) return false;
+        switch (t[i]) {
+        case '\\': o += '\\'; break;
+        case 't': o += '\t'; break;
+        case 'n': o += '\n'; break;
+        case 'r': o += '\r'; break;
+        default: return false;
+        }
+    }
+    texte = QString::fromUtf8(o);
+    return true;
+}
+
+// The most rows a sheet of a workbook can have.
+constexpr uint32_t kLignesMax = 1u << 20;
+
+enum class LectureXls { Lue, PasUnClasseur, Illisible };
+
+QString CheminLecteurXls()
+{
+    if (!ProgrammeLecteurXls.isEmpty()) return ProgrammeLecteurXls;
+    // The folder of the running program (a test or a tool may run without an application object).
+    const QString dossier = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                          : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return dossier + QStringLiteral("/Qor11Xls");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSousAsan = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSousAsan = true;
+#else
+constexpr bool kSousAsan = false;
+#endif
+#else
+constexpr bool kSousAsan = false;
+#endif
+
+// Runs the reader program on the workbook and reads its output.
+LectureXls LireClasseur(const QString& chemin, ClasseurXls& c)
+{
+    QProcess p;
+    p.setProgram(CheminLecteurXls());
+    p.setArguments({chemin});
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    const rlim_t memoire = rlim_t(std::max<qint64>(MemoireLecteurXls, 1 << 20));
+    const rlim_t secondes = rlim_t(std::max(1, DelaiLecteurXlsMs / 1000 + 1));
+    p.setChildProcessModifier([memoire, secondes] {
+        // In the child, before the reader starts: only async-signal-safe calls here. A sanitized
+        // build's reader maps terabytes of shadow memory, so its address space is left alone.
+        struct rlimit r;
+        if (!kSousAsan) {
+            r.rlim_cur = r.rlim_max = memoire;
+            setrlimit(RLIMIT_AS, &r);
+        }
+        r.rlim_cur = r.rlim_max = secondes;
+        setrlimit(RLIMIT_CPU, &r);
+        r.rlim_cur = r.rlim_max = 0;
+        setrlimit(RLIMIT_CORE, &r);
+        setrlimit(RLIMIT_FSIZE, &r);
+    });
+    p.start(QIODevice::ReadOnly);
+    if (!p.waitForStarted(10000)) return LectureXls::Illisible;
+    QByteArray sortie;
+    QElapsedTimer temps;
+    temps.start();
+    while (p.state() != QProcess::NotRunning) {
+        const qint64 reste = DelaiLecteurXlsMs - temps.elapsed();
+        if (reste <= 0 || sortie.size() > SortieMaxLecteurXls) {
+            p.kill();
+            p.waitForFinished(5000);
+            return LectureXls::Illisible;
+        }
+        const int attente = int(std::min<qint64>(reste, 100));
+        if (!p.waitForReadyRead(attente) && p.state() != QProcess::NotRunning) p.waitForFinished(attente);
+        sortie += p.readAllStandardOutput();
+    }
+    sortie += p.readAllStandardOutput();
+    if (p.exitStatus() != QProcess::NormalExit) return LectureXls::Illisible;
+    if (p.exitCode() == 2) return LectureXls::PasUnClasseur;
+    if (p.exitCode() != 0 || sortie.size() > SortieMaxLecteurXls) return LectureXls::Illisible;
+    return LireSortieLecteurXls(sortie, c) ? LectureXls::Lue : LectureXls::Illisible;
+}
+
+}  // namespace
+
+bool LireSortieLecteurXls(const QByteArray& sortie, ClasseurXls& c)
+{
+    c = ClasseurXls{};
+    if (!sortie.endsWith("\nFIN\n")) return false;
+    const QList<QByteArray> lignes = sortie.left(sortie.size() - 4).split('\n');
+    // Split after the last cell's line feed, the list ends with an empty entry.
+    if (lignes.size() < 2 || !lignes.last().isEmpty()) return false;
+    const QList<QByteArray> entete = lignes.first().split(' ');
+    uint32_t nombreLignes = 0, nombreColonnes = 0;
+    if (entete.size() != 4 || entete[0] != "XLS" || entete[1] != "1" ||
+        !LireNumero(entete[2], kLignesMax + 1, nombreLignes) || !LireNumero(entete[3], 13, nombreColonnes))
+        return false;
+    ClasseurXls lu;
+    lu.lignes = nombreLignes;
+    lu.colonnes = int(nombreColonnes);
+    for (qsizetype k = 1; k + 1 < lignes.size(); ++k) {
+        const QList<QByteArray> champs = lignes[k].split('\t');
+        uint32_t l = 0, col = 0;
+        if (champs.size() != 4 || champs[2].size() != 1 || !LireNumero(champs[0], nombreLignes, l) ||
+            !LireNumero(champs[1], nombreColonnes, col))
+            return false;
+        CelluleXls x;
+        x.genre = champs[2][0];
+        bool ok = false;
+        switch (x.genre) {
+        case 'I': x.entier = champs[3].toInt(&ok); break;
+        case 'D': x.nombre = champs[3].toDouble(&ok); break;
+        case 'T': ok = Desechapper(champs[3], x.texte) && !x.texte.isEmpty(); break;
+        default: return false;
+        }
+        if (!ok) return false;
+        const quint64 cle = (quint64(l) << 8) | col;
+        if (lu.cellules.contains(cle)) return false;
+        lu.cellules.insert(cle, x);
+    }
+    c = std::move(lu);
+    return true;
+}
+
 ResultatImportXls ImporterExcel(const QString& dossier, const QString& nom)
 {
     ResultatImportXls r;
@@ -200,72 +364,53 @@ ResultatImportXls ImporterExcel(const QString& dossier, const QString& nom)
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Gam/Back"));
     r.chemin = S0A::CheminSauvegarde(NomFichierCourant);
 
-    const void* classeur = nullptr;
-    const QByteArray chemin = QFile::encodeName(dossier + nom);
-    if (freexl_open(chemin.constData(), &classeur) != FREEXL_OK) {
+    ClasseurXls classeur;
+    switch (LireClasseur(dossier + nom, classeur)) {
+    case LectureXls::Lue: break;
+    case LectureXls::PasUnClasseur:
         r.erreur = Ressources::TexteParametres(4908, {QStringLiteral("|1"), nom});
         Messages::Afficher(r.erreur, dossier + nom);
-        if (classeur) freexl_close(classeur);
         return r;
-    }
-    unsigned int lignes = 0;
-    unsigned short colonnesFeuille = 0;
-    if (freexl_select_active_worksheet(classeur, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(classeur, &lignes, &colonnesFeuille) != FREEXL_OK) {
-        r.erreur = Ressources::TexteParametres(4908, {QStringLiteral("|1"), nom});
+    case LectureXls::Illisible:
+        r.erreur = Ressources::TexteParametres(7870, {QStringLiteral("|1"), nom});
         Messages::Afficher(r.erreur, dossier + nom);
-        freexl_close(classeur);
         return r;
     }
-    auto texteCellule = [&](unsigned int ligne, unsigned short colonne, bool heure, bool& vide) -> QString {
-        FreeXL_CellValue v;
+    auto texteCellule = [&](uint32_t ligne, int colonne, bool heure, bool& vide) -> QString {
         vide = true;
-        if (colonne >= colonnesFeuille || freexl_get_cell_value(classeur, ligne, colonne, &v) != FREEXL_OK)
-            return QString();
-        switch (v.type) {
-        case FREEXL_CELL_INT: vide = false; return QString::number(v.value.int_value);
-        case FREEXL_CELL_DOUBLE:
-            vide = false;
-            // A spreadsheet time is a fraction of a day.
-            if (heure) return MiseEnForme::FormatHeure(false, 0, v.value.double_value * 24.0);
-            return Vb::Str(v.value.double_value).trimmed();
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME: {
-            const QString t = QString::fromUtf8(v.value.text_value);
-            vide = t.isEmpty();
-            return t;
-        }
-        default: return QString();
+        const CelluleXls* v = classeur.cellule(ligne, colonne);
+        if (!v) return QString();
+        vide = false;
+        switch (v->genre) {
+        case 'I': return QString::number(v->entier);
+        // A spreadsheet time is a fraction of a day.
+        case 'D': return heure ? MiseEnForme::FormatHeure(false, 0, v->nombre * 24.0) : Vb::Str(v->nombre).trimmed();
+        default: return v->texte;
         }
     };
     // Columns counted in row 1, up to 12.
     int colonnes = 0;
-    for (unsigned short k = 0; k < 12; ++k) {
+    for (int k = 0; k < 12; ++k) {
         bool vide = true;
         texteCellule(0, k, false, vide);
         if (vide) break;
         ++colonnes;
     }
     if (colonnes < 3) {
-        freexl_close(classeur);
         DialogueAnnule = true;
         r.erreur = QStringLiteral("The .xls File has invalid format\r\nOne birth data on each line\r\nOnly 3 columns");
         Messages::Afficher(r.erreur);
         return r;
     }
     QStringList sortie;
-    for (unsigned int ligne = 0; ligne < lignes; ++ligne) {
+    for (uint32_t ligne = 0; ligne < classeur.lignes; ++ligne) {
         EnregLigneCarte e;
         if (ColonnesImport[0] == 0) ColonnesImport = {1, 2, 3, 4, 5, 6};
         QStringList cellules{QString()};
         bool quelque = false;
         for (int k = 1; k <= colonnes; ++k) {
             bool vide = true;
-            cellules << (k <= 10 ? texteCellule(ligne, static_cast<unsigned short>(k - 1), k == ColonnesImport[3], vide)
-                                 : QString());
+            cellules << (k <= 10 ? texteCellule(ligne, k - 1, k == ColonnesImport[3], vide) : QString());
             quelque = quelque || !vide;
         }
         if (!quelque) continue;
@@ -273,7 +418,6 @@ ResultatImportXls ImporterExcel(const QString& dossier, const QString& nom)
         AnalyserLigneImport(e, cellules, colonnes);
         sortie << SA::RecomposerLigneCarte(e);
     }
-    freexl_close(classeur);
     if (!GestFichiers::EcrireFichierSur(r.chemin, GestFichiers::LignesEnOctets(sortie), &r.erreur)) {
         Messages::Afficher(r.erreur, r.chemin);
         return r;

@@ -114,6 +114,36 @@ bool EcrireOuSignaler(const QString& chemin, const QByteArray& octets, bool siCh
     return false;
 }
 
+bool Ajouter(const QString& chemin, const QByteArray& octets, QString* erreur)
+{
+    if (chemin.isEmpty()) {
+        Noter(erreur, QStringLiteral("no file name"));
+        return false;
+    }
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        Noter(erreur, f.errorString());
+        return false;
+    }
+    const qint64 avant = f.size();
+    qint64 ecrits = 0;
+    while (ecrits < octets.size()) {
+        const qint64 n = f.write(octets.constData() + ecrits, octets.size() - ecrits);
+        if (n <= 0) {
+            Noter(erreur, f.error() != QFileDevice::NoError ? f.errorString() : QStringLiteral("incomplete write"));
+            f.resize(avant);
+            return false;
+        }
+        ecrits += n;
+    }
+    if (f.size() != avant + octets.size()) {
+        Noter(erreur, QStringLiteral("incomplete write"));
+        f.resize(avant);
+        return false;
+    }
+    return true;
+}
+
 bool Copier(const QString& source, const QString& cible, QString* erreur)
 {
     QFile s(source);

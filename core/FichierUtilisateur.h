@@ -34,6 +34,12 @@ bool EcrireOuSignaler(const QString& chemin, const QByteArray& octets, bool siCh
 // folder must exist. Reports nothing; `erreur` receives the system's reason on failure.
 Resultat EcrireAvecCopie(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
 
+// Appends `octets` to the end of `chemin` (made when missing; its folder must exist). Every write
+// is checked, unbuffered; on a failure (a full disk) the file is cut back to its old length, so
+// that it never ends with half a record, and `erreur` receives the system's reason. Reports
+// nothing.
+bool Ajouter(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+
 // Copies a file over another through Ecrire; a source that cannot be read is a failure too.
 // The copy keeps the source's modification time, as a file copy of the system does, so that a
 // later comparison of the two files by date and length finds them equal. Reports nothing.

@@ -6,6 +6,7 @@
 #include "core/Vb.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "texts/Abreviations.h"
+#include "core/EntierSur.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -72,7 +73,7 @@ Facteur LireFacteur(QString t, int position, bool ancien, const Dictionnaire& d)
     if (ancien) {
         // The third and fifth factors are subtracted unless marked.
         if (position == 2 || position == 4) f.inverse = !f.inverse;
-        f.code = CodeNumerique(int(Vb::Val(t)), d);
+        f.code = CodeNumerique(Vb::EntierTronque<int>(Vb::Val(t)), d);
         if (f.code.isEmpty()) f = Facteur{};
         return f;
     }

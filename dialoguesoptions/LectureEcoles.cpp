@@ -46,8 +46,8 @@ bool Reel(const QString& t, double& v)
         v = t.trimmed().toDouble(&ok);
     } else {
         const double b = t.mid(barre + 1).toDouble(&ok2);
-        v = t.left(barre).toDouble(&ok) / b;
         ok2 = ok2 && b != 0;
+        v = ok2 ? t.left(barre).toDouble(&ok) / b : 0.0;
     }
     return ok && ok2 && std::isfinite(v);
 }

@@ -3,6 +3,7 @@
 #include "core/Vb.h"
 #include "panels/Couleurs.h"
 #include "panels/Listes.h"
+#include "core/EntierSur.h"
 
 #include <algorithm>
 #include <map>
@@ -203,7 +204,7 @@ int16_t ModeLancement(bool maj, bool ctrl, const QString& metr1Click)
     if (ctrl) return 1;
     bool ok = false;
     const double v = metr1Click.trimmed().toDouble(&ok);
-    const int m = ok ? static_cast<int>(Vb::ArrondiBanquier(v)) : 3;
+    const int m = ok ? Vb::EntierArrondi<int>(v, 3) : 3;
     return static_cast<int16_t>(m >= 1 && m <= 3 ? m : 3);
 }
 

@@ -10,6 +10,7 @@
 #include "core/SortieTableau.h"
 #include "core/Vb.h"
 #include "options/JeuxOptions.h"
+#include "core/EntierSur.h"
 
 #include <QFile>
 #include <cmath>
@@ -45,7 +46,7 @@ int64_t Valeur(const TableLue& t, size_t m, int32_t f)
     const QStringList& l = t.lignes[m];
     if (f >= l.size()) return 0;
     if (f == l.size() - 1 && l[f].isEmpty() && (m == 0 || f == 0)) return 9;
-    return static_cast<int64_t>(Vb::ArrondiBanquier(Vb::Val(l[f])));
+    return Vb::EntierArrondi<int64_t>(Vb::Val(l[f]));
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ QString TexteEcart(double o, double c, double d, double e)
     const double v = (e - c) * c / d;
     if (!(v > 0) && !(v < 0)) return QStringLiteral("?");
     if (v < 0) return QStringLiteral("?");
-    const int64_t dixiemes = static_cast<int64_t>(std::floor(10.0 * (o - c) / std::sqrt(v)));
+    const int64_t dixiemes = Vb::EntierPlancher<int64_t>(10.0 * (o - c) / std::sqrt(v));
     const int64_t a = dixiemes < 0 ? -dixiemes : dixiemes;
     QString t = dixiemes < 0 ? QStringLiteral("-") : QStringLiteral(" ");
     if (a % 10 == 0) t += QString::number(a / 10);

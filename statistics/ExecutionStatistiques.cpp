@@ -41,6 +41,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -421,9 +422,11 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         liste = NomFichierCourant;
         dossier = DossierCourant;
     }
-    // The result file (a name in the chart folder), not for the graph kinds; the strengths file
-    // is named after the dominant-planet method, in the documents folder.
+    // The result file, not for the graph kinds: its name, and its path in the folder the user
+    // chose in the dialog (which asked before replacing a file there); the strengths file is
+    // named after the dominant-planet method, in the documents folder.
     FichierResultatStat.clear();
+    QString cheminResultat;
     const bool forces = genre == 22;
     if (forces) {
         FichierResultatStat = CheminFichierForces();
@@ -432,6 +435,8 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         AS::DialogueFichier(true, 6, false, false);
         if (DialogueAnnule) return;
         FichierResultatStat = QFileInfo(NomFichierCourant).fileName();
+        if (!FichierResultatStat.trimmed().isEmpty())
+            cheminResultat = QDir(DossierCourant.isEmpty() ? DossierCartes : DossierCourant).filePath(FichierResultatStat);
     }
 
     // The detail of the dominant-planet methods is off for the run. A strengths file runs under the
@@ -473,7 +478,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         QString avant = SC::FichierListeDefaut;
         ~GardeListe() { SC::FichierListeDefaut = avant; }
     } gardeListe;
-    if (distances) SC::FichierListeDefaut = QStringLiteral("Velmor_Gam/") + FichierResultatStat;
+    if (distances) SC::FichierListeDefaut = cheminResultat;
     NombreCartesLues = 0;
     NombreCartesSansHeure = 0;
     ReinitialiserCriteres();
@@ -556,15 +561,12 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             EcrireTableForces(resume);
         } else if (questionnaire) {
             EcrireTableQuestionnaire(script.split(u'\n'), SC2::VariablesScript);
-            if (!FichierResultatStat.trimmed().isEmpty())
-                FichierUtilisateur::EcrireOuSignaler(DossierCartes + FichierResultatStat, TexteTableauMemoire());
+            if (!cheminResultat.isEmpty()) FichierUtilisateur::EcrireOuSignaler(cheminResultat, TexteTableauMemoire());
         } else if (EcrireTableStatistique(genre, NbColonnesTableau, SC2::VariablesScript)) {
             // The graph kinds: their counts as a wheel in the chart window, kept in the window's
             // state file for printing and drawing again.
             if (EstTypeStat5a9(genre)) EcrireEtDessinerRoue(genre, PlaneteStat1, PlaneteStat2);
-            if (!FichierResultatStat.trimmed().isEmpty()) {
-                FichierUtilisateur::EcrireOuSignaler(DossierCartes + FichierResultatStat, TexteTableauMemoire());
-            }
+            if (!cheminResultat.isEmpty()) FichierUtilisateur::EcrireOuSignaler(cheminResultat, TexteTableauMemoire());
         }
     }
     // After the table and the result file; a stopped run writes nothing.

@@ -69,4 +69,14 @@ QString CheminEcriture(const QString& nom, const QString& sousDossier, QString& 
     return chemin;
 }
 
+QString CheminListe(const QString& nom, QString& erreur)
+{
+    const QString n = nom.trimmed();
+    if (!n.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive) && !n.endsWith(QStringLiteral(".sta"), Qt::CaseInsensitive)) {
+        erreur = Ressources::TexteParametres(7871, {QStringLiteral("|1"), nom});
+        return {};
+    }
+    return CheminEcriture(n, QString(), erreur);
+}
+
 }  // namespace CheminsScript

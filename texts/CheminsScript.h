@@ -16,5 +16,9 @@ QString CheminDans(const QString& dossier, const QString& nom, QString& erreur);
 // The path of a file a script writes, in `sousDossier` of the documents folder (made when
 // missing), or "" with `erreur` set.
 QString CheminEcriture(const QString& nom, const QString& sousDossier, QString& erreur);
+// The path of a listing file a script writes (OPE, DIS): CheminEcriture in the documents folder,
+// for a name that ends with ".rtf" or ".sta" (any case) only, so that a script never writes over
+// a chart, options or module file; "" with `erreur` set (text 7871) otherwise.
+QString CheminListe(const QString& nom, QString& erreur);
 
 }  // namespace CheminsScript

@@ -38,6 +38,7 @@
 #include "texts/RequetesScript.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
@@ -642,9 +643,21 @@ void ForcesFichier()
         for (int k = 0; k < 4; ++k) enregistrement.append(char((bits >> (8 * k)) & 0xFF));
     }
     imprimer(ligne);
+    if (SC2::CompteurCartes < 1) return;
+    // Each write checked: on a full disk the user is told (as by the checked writer) and the run
+    // stops, rather than going on with a table that lacks charts.
     QFile f(chemin);
-    if (SC2::CompteurCartes >= 1 && f.open(QIODevice::ReadWrite) && f.seek(qint64(SC2::CompteurCartes - 1) * 40))
-        f.write(enregistrement);
+    bool ecrit = f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && f.seek(qint64(SC2::CompteurCartes - 1) * 40) &&
+                 f.write(enregistrement) == enregistrement.size();
+    const QString erreur = f.errorString();
+    if (f.isOpen()) {
+        f.close();
+        ecrit = ecrit && f.error() == QFileDevice::NoError;
+    }
+    if (!ecrit) {
+        FichierUtilisateur::SignalerEchec(chemin, f.error() != QFileDevice::NoError ? f.errorString() : erreur);
+        FlagAbandon = true;
+    }
 }
 
 }  // namespace
@@ -1032,9 +1045,14 @@ int16_t ExecuterCommandeListe()
         QString nom = LireItem();
         const int16_t k1 = Entier16(LireItem());
         const int16_t k2 = Entier16(LireItem());
-        if (nom.isEmpty()) nom = FichierListeDefaut;
         QString erreur;
-        const QString chemin = nom.isEmpty() ? QString() : CheminsScript::CheminEcriture(nom, QString(), erreur);
+        // Without a name, the result file the user chose for the run (a path the program set).
+        const bool defaut = nom.isEmpty();
+        if (defaut) nom = FichierListeDefaut;
+        const QString chemin = nom.isEmpty()                                       ? QString()
+                               : defaut && QDir::isAbsolutePath(nom)               ? nom
+                               : defaut ? CheminsScript::CheminEcriture(nom, QString(), erreur)
+                                        : CheminsScript::CheminListe(nom, erreur);
         if (chemin.isEmpty()) {
             if (!erreur.isEmpty()) Messages::Afficher(erreur, Messages::TitreProgramme);
             return 0;

@@ -23,7 +23,8 @@ inline int DernierIndexListe = -1;
 inline bool MarquesDegre = false;
 // The line of points found by the "AMA" term, written by DIS.
 inline QString TexteAmas;
-// The listing file of DIS when its script names none (kept by the strengths tables' titles).
+// The listing file of DIS when its script names none (kept by the strengths tables' titles): set
+// by the program, a path of the documents folder or the full path of the result file the user chose.
 inline QString FichierListeDefaut;
 
 // Runs a command that LecteurScript does not run itself: 0 done, -1 unknown token, 2 stop the

@@ -20,6 +20,7 @@
 #include "texts/EtudeFiches.h"
 #include "texts/EtudeNatal.h"
 #include "texts/ModulesTexte.h"
+#include "core/EntierSur.h"
 
 namespace ZV {
 
@@ -28,7 +29,7 @@ namespace {
 QString Caractere(const QString& ligne, int position) { return ligne.mid(position - 1, 1); }
 
 // The number a character reads as; empty or not a digit reads as 0.
-int ValeurNumerique(const QString& c) { return int(Vb::Val(c)); }
+int ValeurNumerique(const QString& c) { return Vb::EntierTronque<int>(Vb::Val(c)); }
 
 void AjouterCarte(const QString& clef)
 {

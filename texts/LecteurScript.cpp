@@ -545,7 +545,7 @@ int16_t ExecuterCommande()
         const int16_t nouveau = static_cast<int16_t>(LireEntier(LireItem()));
         if (!nom.contains(u'.')) nom += QStringLiteral(".RTF");
         QString erreur;
-        const QString chemin = CheminsScript::CheminEcriture(nom, QString(), erreur);
+        const QString chemin = CheminsScript::CheminListe(nom, erreur);
         if (chemin.isEmpty()) {
             Messages::Afficher(erreur, Messages::TitreProgramme);
             return 0;

@@ -158,8 +158,12 @@ QString CopierModuleUtilisateur(const QString& module)
     }
     QFile source(module);
     QSaveFile copie(cible);
-    if (!QDir().mkpath(DossierRtfUtilisateur()) || !source.open(QIODevice::ReadOnly) ||
-        !copie.open(QIODevice::WriteOnly) || copie.write(source.readAll()) < 0 || !copie.commit()) {
+    // The whole source or nothing: a read that fails half-way must not leave a short module behind.
+    QByteArray octets;
+    const bool lu = source.open(QIODevice::ReadOnly) && (octets = source.readAll(), source.error() == QFileDevice::NoError) &&
+                    octets.size() == source.size();
+    if (!lu || !QDir().mkpath(DossierRtfUtilisateur()) || !copie.open(QIODevice::WriteOnly) ||
+        copie.write(octets) != octets.size() || !copie.commit()) {
         Messages::Afficher(Ressources::Texte(8501) + QStringLiteral("\r\n") + cible);
         return QString();
     }

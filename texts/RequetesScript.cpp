@@ -1,8 +1,10 @@
 #include "texts/RequetesScript.h"
 #include "techniques/Forces.h"
+#include "charts/EcritureCartes.h"
 
 #include "core/CartesSlots.h"
 #include "core/Cp1252.h"
+#include "core/FichierUtilisateur.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
@@ -20,6 +22,7 @@
 #include <QHash>
 #include <memory>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -780,20 +783,37 @@ bool AjouterSelection()
         const qsizetype fin = LigneScript.indexOf(u'"', guillemet + 1);
         const QString nom = LigneScript.mid(guillemet + 1, fin < 0 ? -1 : fin - guillemet - 1);
         if (nom.isEmpty()) return true;
+        // The selection is a chart file of the chart folder: never a file of another kind there.
+        if (!nom.trimmed().endsWith(QStringLiteral(".gam"), Qt::CaseInsensitive)) {
+            Messages::Afficher(Ressources::TexteParametres(7872, {QStringLiteral("|1"), nom}), Messages::TitreProgramme);
+            return false;
+        }
         chemin = CheminSortieSelection(nom, QStringLiteral("Velmor_Gam"), erreur);
     }
     if (chemin.isEmpty()) {
         if (!erreur.isEmpty()) Messages::Afficher(erreur, Messages::TitreProgramme);
         return false;
     }
-    QFile f(chemin);
-    const bool ajout = NouveauFichierSortie != 1 && f.exists();
-    if (!f.open(ajout ? (QIODevice::WriteOnly | QIODevice::Append) : QIODevice::WriteOnly)) {
-        Messages::Afficher(f.errorString(), chemin);
+    const bool ajout = NouveauFichierSortie != 1 && QFile::exists(chemin);
+    const QByteArray ligne = Cp1252::Encoder(LigneCarteCourante) + "\r\n";
+    // A file the selection starts anew keeps its old content in the backup folder first: a script
+    // received from someone may name one of the user's chart files.
+    if (!ajout && QFileInfo(chemin).isFile() &&
+        !FichierUtilisateur::Copier(chemin, S0A::CheminSauvegarde(QFileInfo(chemin).fileName()), &erreur)) {
+        FichierUtilisateur::SignalerEchec(chemin, erreur);
+        FlagAbandon = true;
+        return false;
+    }
+    // Checked like every write of a user file: on a full disk the user is told, the file keeps
+    // its whole lines and the run stops.
+    const bool ecrit = ajout ? FichierUtilisateur::Ajouter(chemin, ligne, &erreur)
+                             : FichierUtilisateur::Ecrire(chemin, ligne, &erreur) != FichierUtilisateur::Resultat::Echec;
+    if (!ecrit) {
+        FichierUtilisateur::SignalerEchec(chemin, erreur);
+        FlagAbandon = true;
         return false;
     }
     if (!ajout) NouveauFichierSortie = 0;
-    f.write(Cp1252::Encoder(LigneCarteCourante) + "\r\n");
     return true;
 }
 

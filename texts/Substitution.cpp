@@ -17,6 +17,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "core/EntierSur.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -244,7 +245,7 @@ QString SubstituerVariables(int genre, QString& remplacement, const QString& tex
     for (qsizetype p = t.indexOf(marque, debut); p >= 0; p = t.indexOf(marque, debut)) {
         debut = p + marque.size();
         const QString partie = t.mid(debut, chiffres);
-        const int n = chiffres == 0 ? 0 : static_cast<int>(Vb::Val(genre == 4 ? partie.left(2) : partie));
+        const int n = chiffres == 0 ? 0 : Vb::EntierTronque<int>(Vb::Val(genre == 4 ? partie.left(2) : partie));
         QString valeur;
         switch (genre) {
         case 1:

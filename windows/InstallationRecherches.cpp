@@ -426,11 +426,13 @@ void Afficher()
         Messages::Afficher(l.erreur);
         return;
     }
-    // The start code 830 appends the sign ingresses to a text file a planet in the temporary
-    // folder in place of any list.
+    // The start code 830 appends the sign ingresses to a text file a planet in the program's
+    // private temporary folder in place of any list (never the system's shared one, where another
+    // user could plant a file of that name).
     if (CodeDemarrage == 830) {
+        if (DossierTemp.isEmpty()) return;
         const DAT1::ResultatExportEntrees r =
-            DAT1::ExporterEntreesSignes(l.enregistrements, CalendrierSlot[2], QDir::tempPath());
+            DAT1::ExporterEntreesSignes(l.enregistrements, CalendrierSlot[2], DossierTemp);
         for (const QString& chemin : r.ecrits) qCInfo(lcRecherches) << "sign ingresses appended to" << chemin;
         if (!r.cheminEchec.isEmpty()) FichierUtilisateur::SignalerEchec(r.cheminEchec, r.raison);
         return;

@@ -30,6 +30,7 @@
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
 #include "windows/TextesUraniens.h"
+#include "core/EntierSur.h"
 
 #include <QFile>
 #include <cmath>
@@ -104,7 +105,7 @@ void Rapporter(int16_t point, double degres)
         const int ligne = tableau->LigneCourante(), colonne = tableau->ColonneCourante() + 1;
         if (ligne < 0 || colonne < 1) return;
         tableau->ChoisirCellule(ligne, colonne);
-        numero = int(Vb::Val(tableau->Modele().grille().texte(size_t(ligne), size_t(colonne))));
+        numero = Vb::EntierTronque<int>(Vb::Val(tableau->Modele().grille().texte(size_t(ligne), size_t(colonne))));
         if (numero < 1) return;
     }
     titres << tableau->windowTitle();

@@ -11,6 +11,7 @@
 #include "core/Vb.h"
 #include "options/AideDialogues.h"
 #include "options/forms/AideDialoguesForms.h"
+#include "core/EntierSur.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -119,7 +120,7 @@ void NewEte::ChangerCase(int i, const QString& texte)
 {
     if (m_copie || texte.isEmpty() || texte == QLatin1String("-")) return;
     // The number rounded; out of its scroll bar's range it is refused with a beep.
-    const int a = static_cast<int>(std::lround(Vb::Val(texte)));
+    const int a = Vb::EntierArrondi<int>(Vb::Val(texte));
     if (a < 0 || a > Maximum(i)) {
         if (servicesEntree.Bip) servicesEntree.Bip();
         m_copie = true;
@@ -180,7 +181,7 @@ void NewEte::Rafraichir()
     for (int i = 0; i < 2; ++i) {
         const QString t = i == 0 ? etat.Heures : etat.Minutes;
         Txts[size_t(i)]->setText(t);
-        const int v = static_cast<int>(std::lround(Vb::Val(t)));
+        const int v = Vb::EntierArrondi<int>(Vb::Val(t));
         if (v >= 0 && v <= Maximum(i)) BV1S[size_t(i)]->setValue(-v);
     }
     ChxHEW[etat.Est ? 0 : 1]->setChecked(true);

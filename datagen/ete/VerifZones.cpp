@@ -33,6 +33,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "core/EntierSur.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -203,7 +204,7 @@ FichierZones LireZones(const QString& chemin)
             ++k;
             continue;
         }
-        const int n = int(Vb::Val(items[k]));
+        const int n = Vb::EntierTronque<int>(Vb::Val(items[k]));
         if (n == 0) break;
         int16_t cal = 0;
         EnteteZone e{n, 0, 0, QString(), ordre++};

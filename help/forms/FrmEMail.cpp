@@ -225,7 +225,8 @@ void FrmEMail::Valider()
     }
     if (m_modifie) {
         EMail::EcrireCompte({EMailAdr[0]->text().trimmed(), TxtSMTP->text().trimmed(), TxtPort->text().trimmed()});
-        if (EMail::Coffre.Ecrire) EMail::Coffre.Ecrire(EMailAdr[0]->text().trimmed(), TxtPass->text().trimmed());
+        QString raison;
+        if (EMail::Coffre.Ecrire) EMail::Coffre.Ecrire(EMailAdr[0]->text().trimmed(), TxtPass->text().trimmed(), raison);
         m_modifie = false;
     }
     DialogueAnnule = false;
@@ -250,9 +251,9 @@ QString LireSecret(const QString& compte)
     return job.error() == QKeychain::NoError ? job.textData() : QString();
 }
 
-bool EcrireSecret(const QString& compte, const QString& motDePasse)
+EcritureCoffre EcrireSecret(const QString& compte, const QString& motDePasse, QString& raison)
 {
-    if (compte.isEmpty()) return false;
+    if (compte.isEmpty()) return EcritureCoffre::Echec;
     QKeychain::WritePasswordJob job(kService);
     job.setAutoDelete(false);
     job.setKey(compte);
@@ -261,7 +262,12 @@ bool EcrireSecret(const QString& compte, const QString& motDePasse)
     QObject::connect(&job, &QKeychain::Job::finished, &boucle, &QEventLoop::quit);
     job.start();
     boucle.exec();
-    return job.error() == QKeychain::NoError;
+    switch (job.error()) {
+    case QKeychain::NoError: return EcritureCoffre::Ecrit;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented: return EcritureCoffre::SansCoffre;
+    default: raison = job.errorString(); return EcritureCoffre::Echec;
+    }
 }
 
 QString LireInstal(const QString& nom)
@@ -313,12 +319,23 @@ void EnvoyerParEmail(const QString& chemin, QString& message, bool direct)
     Compte compte = LireCompte();
     QString motDePasse = Coffre.Lire ? Coffre.Lire(compte.adresse) : QString();
     // An older version kept the password enciphered in the settings: it moves to the secret store
-    // once, and leaves the settings when the store has taken it.
+    // once, and leaves the settings when the store has taken it. A system without a store keeps it
+    // no longer either (the user types it in the dialog); a store that refuses it is reported, and
+    // the move is tried again at the next e-mail.
     const QString ancien = LireInstal(QStringLiteral("Pass1"));
     if (!ancien.isEmpty()) {
         if (motDePasse.isEmpty()) motDePasse = Blowfish::ChiffrerTexteHex(false, ancien).trimmed();
-        if (!motDePasse.isEmpty() && Coffre.Ecrire && Coffre.Ecrire(compte.adresse, motDePasse))
-            RegKeys::SupprimerValeur(RegKeys::kCleInstal, QStringLiteral("Pass1"));
+        if (!motDePasse.isEmpty() && !compte.adresse.isEmpty() && Coffre.Ecrire) {
+            QString raison;
+            switch (Coffre.Ecrire(compte.adresse, motDePasse, raison)) {
+            case EcritureCoffre::Ecrit: RegKeys::SupprimerValeur(RegKeys::kCleInstal, QStringLiteral("Pass1")); break;
+            case EcritureCoffre::SansCoffre:
+                RegKeys::SupprimerValeur(RegKeys::kCleInstal, QStringLiteral("Pass1"));
+                Messages::Afficher(T(7873));
+                break;
+            case EcritureCoffre::Echec: Messages::Afficher(Ressources::TexteParametres(7874, {QStringLiteral("|1"), raison})); break;
+            }
+        }
     }
 
     if (direct && (compte.adresse.isEmpty() || compte.serveur.isEmpty())) {

@@ -64,9 +64,12 @@ namespace EMail {
 
 // Where the sender's password is kept: the desktop's secret store (the program installs it);
 // never the settings file. Lire gives "" when nothing is kept or the store is not reachable.
+// Ecrire says whether the store took the password, whether the system has no store at all, or
+// why the store refused it (`raison`).
+enum class EcritureCoffre { Ecrit, SansCoffre, Echec };
 struct CoffreType {
     std::function<QString(const QString& compte)> Lire;
-    std::function<bool(const QString& compte, const QString& motDePasse)> Ecrire;
+    std::function<EcritureCoffre(const QString& compte, const QString& motDePasse, QString& raison)> Ecrire;
 };
 inline CoffreType Coffre;
 

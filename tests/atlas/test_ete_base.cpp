@@ -94,8 +94,9 @@ protected:
         ASSERT_TRUE(Cle().Signer(serveur.path()));
         ManifesteSigne::DefinirClePublique(Cle().publique);
         CodeDemarrage = 0;
-        BaseEte::InstallerTelechargeur([this](const QString& adresse, const QString& chemin) {
+        BaseEte::InstallerTelechargeur([this](const QString& adresse, const QString& chemin, qint64 limiteTaille) {
             ++appels;
+            limites[adresse.mid(adresse.lastIndexOf(u'/') + 1)] = limiteTaille;
             if (horsLigne) return false;
             const QString nom = adresse.mid(adresse.lastIndexOf(u'/') + 1);
             QFile::remove(chemin);
@@ -118,6 +119,7 @@ protected:
     QTemporaryDir reglages, docs, serveur;
     QString donnees, cible;
     int appels = 0;
+    QMap<QString, qint64> limites;   // the size limit asked for each file
     bool horsLigne = false;
     essai_echec::DossierPlein* plein = nullptr;   // the target folder's full device, if any
     qint64 librePlein = 0;
@@ -255,6 +257,63 @@ TEST_F(BaseEteTest, OnlyTheSignedSetReplacesTheInstalledOne)
     ASSERT_TRUE(Cle().Signer(serveur.path()));
     Messages::Enregistreur boites;
     EXPECT_TRUE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
+}
+
+// The list carries the release's version and day; one older than the installed set's list (kept
+// beside the set at each update) is refused, the same or a newer one is taken. Each file is asked
+// with a size limit, and a file beyond it is refused whatever the transfer brought.
+TEST_F(BaseEteTest, AnOlderListOrAnOversizedFileIsRefused)
+{
+    const QString s = serveur.path() + "/";
+    const QByteArray avantVersion = qgetenv("VERSION");
+    const auto signer = [&](const char* version) {
+        qputenv("VERSION", version);
+        CopierJeu(donnees, s);
+        ASSERT_TRUE(Cle().Signer(serveur.path()));
+    };
+    {
+        signer("20");
+        Messages::Enregistreur boites;
+        ASSERT_TRUE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
+        EXPECT_TRUE(Lire(cible + "Manifeste.txt").startsWith("# version 20 " + QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate).toLatin1() + "\n"));
+        EXPECT_EQ(limites.value("Manifeste.txt"), 65536);
+        EXPECT_EQ(limites.value("Manifeste.sig"), 64);
+        EXPECT_EQ(limites.value("Ete11.dat"), BaseEte::TailleMaxFichierEte);
+    }
+    QMap<QString, QByteArray> avant;
+    for (const QString& n : kJeu) avant[n] = Lire(cible + n);
+    const auto refuse = [&](const char* quoi) {
+        SCOPED_TRACE(quoi);
+        Messages::Enregistreur boites;
+        EXPECT_FALSE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
+        EXPECT_EQ(boites.textes, QStringList{Echec()});
+        for (const QString& n : kJeu) EXPECT_EQ(Lire(cible + n), avant[n]) << n.toStdString();
+        EXPECT_TRUE(Lire(cible + "Manifeste.txt").startsWith("# version 20 "));
+    };
+    signer("19");
+    refuse("an older list");
+    // A list of the old form, without its version line, even well signed.
+    CopierJeu(donnees, s);
+    {
+        QProcess p;
+        p.setWorkingDirectory(serveur.path());
+        p.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("sha256sum Ete11.idx Ete11.dat EteN11.idx EteN11*.dat > Manifeste.txt && openssl pkeyutl -sign -inkey ") + Cle().cle + QStringLiteral(" -rawin -in Manifeste.txt -out Manifeste.sig")});
+        ASSERT_TRUE(p.waitForFinished());
+        ASSERT_EQ(p.exitCode(), 0);
+    }
+    refuse("a list without its version");
+    const qint64 taille = BaseEte::TailleMaxFichierEte;
+    BaseEte::TailleMaxFichierEte = QFileInfo(donnees + "Ete11.dat").size() - 1;
+    signer("21");
+    refuse("a data file one byte over the limit");
+    BaseEte::TailleMaxFichierEte = taille;
+    signer("20");
+    {
+        Messages::Enregistreur boites;
+        EXPECT_TRUE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
+    }
+    if (avantVersion.isNull()) qunsetenv("VERSION");
+    else qputenv("VERSION", avantVersion);
 }
 
 // The whole road over HTTPS, from a local server with a certificate of the test's own

@@ -6,6 +6,8 @@
 #include "core/MiseEnFormeServices.h"
 #include "outils_cartes.h"
 
+#include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace essai_import {
@@ -115,6 +117,155 @@ TEST_F(ImportTest, DamagedWorkbookIsReportedNotImported)
     EXPECT_EQ(r.nombre, 0);
     EXPECT_EQ(r.erreur, QStringLiteral("Fichier 'abime.xls' non valide."));
     EXPECT_EQ(boites->textes, QStringList{r.erreur});
+}
+
+
+// The reader program's output: what is read from a whole, well-formed output, and every way of
+// breaking it that must be refused (the format is the one lecteurxls/LecteurXls.cpp writes).
+TEST(SortieLecteurXls, WellFormedOutputGivesItsCells)
+{
+    GAM::ClasseurXls c;
+    ASSERT_TRUE(GAM::LireSortieLecteurXls("XLS 1 3 2\n0\t0\tT\tA\\tB\\\\ \\r\\n\xC3\xA9\n2\t1\tD\t0.5\n1\t0\tI\t-7\nFIN\n", c));
+    EXPECT_EQ(c.lignes, 3u);
+    EXPECT_EQ(c.colonnes, 2);
+    ASSERT_NE(c.cellule(0, 0), nullptr);
+    EXPECT_EQ(c.cellule(0, 0)->genre, 'T');
+    EXPECT_EQ(c.cellule(0, 0)->texte, QStringLiteral("A\tB\\ \r\n\u00e9"));
+    ASSERT_NE(c.cellule(2, 1), nullptr);
+    EXPECT_EQ(c.cellule(2, 1)->nombre, 0.5);
+    ASSERT_NE(c.cellule(1, 0), nullptr);
+    EXPECT_EQ(c.cellule(1, 0)->entier, -7);
+    EXPECT_EQ(c.cellule(0, 1), nullptr);
+    EXPECT_EQ(c.cellule(0, 2), nullptr);
+    ASSERT_TRUE(GAM::LireSortieLecteurXls("XLS 1 0 0\nFIN\n", c));
+    EXPECT_EQ(c.lignes, 0u);
+}
+
+TEST(SortieLecteurXls, BrokenOutputIsRefused)
+{
+    const char* const cas[] = {
+        "",                                          // nothing (a reader killed at once)
+        "XLS 1 3 2\n0\t0\tT\tA\n",                   // cut before its end
+        "XLS 1 3 2\n0\t0\tT\tA\nFIN",                // end without its line feed
+        "XLS 2 3 2\n0\t0\tT\tA\nFIN\n",              // another version
+        "XLS 1 3 13\nFIN\n",                         // more columns than the reader writes
+        "XLS 1 99999999 2\nFIN\n",                   // more rows than a sheet has
+        "XLS 1 3 2\n3\t0\tT\tA\nFIN\n",              // a row beyond the sheet
+        "XLS 1 3 2\n0\t2\tT\tA\nFIN\n",              // a column beyond the sheet
+        "XLS 1 3 2\n+1\t0\tT\tA\nFIN\n",             // a signed row number
+        "XLS 1 3 2\n0\t0\tT\tA\\x\nFIN\n",           // an unknown escape
+        "XLS 1 3 2\n0\t0\tT\tA\\\nFIN\n",            // a backslash at the end
+        "XLS 1 3 2\n0\t0\tT\t\nFIN\n",               // an empty text
+        "XLS 1 3 2\n0\t0\tI\t12abc\nFIN\n",          // not a whole number
+        "XLS 1 3 2\n0\t0\tD\t\nFIN\n",               // no number
+        "XLS 1 3 2\n0\t0\tZ\t1\nFIN\n",              // an unknown kind
+        "XLS 1 3 2\n0\t0\tT\tA\tB\nFIN\n",           // a fifth field
+        "XLS 1 3 2\n0\t0\tT\tA\n0\t0\tI\t1\nFIN\n",  // one cell twice
+        "XLS 1 3 2\n\nFIN\n",                        // an empty line
+    };
+    for (const char* t : cas) {
+        GAM::ClasseurXls c;
+        c.lignes = 5;
+        EXPECT_FALSE(GAM::LireSortieLecteurXls(QByteArray(t), c)) << t;
+        EXPECT_EQ(c.lignes, 0u) << t;
+        EXPECT_TRUE(c.cellules.isEmpty()) << t;
+    }
+}
+
+// A reader that crashes, hangs, eats memory, writes without end or writes something else than its
+// format: the user reads that the workbook could not be read, and the chart file that the import
+// would replace keeps its content. The readers are small scripts standing in for the program.
+class LecteurEnPanneTest : public ImportTest {
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        garde = {GAM::ProgrammeLecteurXls, GAM::DelaiLecteurXlsMs, GAM::MemoireLecteurXls, GAM::SortieMaxLecteurXls};
+    }
+    void TearDown() override
+    {
+        GAM::ProgrammeLecteurXls = garde.programme;
+        GAM::DelaiLecteurXlsMs = garde.delai;
+        GAM::MemoireLecteurXls = garde.memoire;
+        GAM::SortieMaxLecteurXls = garde.sortie;
+        ImportTest::TearDown();
+    }
+    QString Script(const QByteArray& corps)
+    {
+        const QString chemin = dossier.path() + QStringLiteral("/lecteur.sh");
+        QFile f(chemin);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + corps + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return chemin;
+    }
+    struct Garde {
+        QString programme;
+        int delai;
+        qint64 memoire, sortie;
+    } garde;
+};
+
+TEST_F(LecteurEnPanneTest, FailingReaderLeavesTheChartFileAsItWas)
+{
+    struct Cas {
+        const char* quoi;
+        QByteArray script;
+        int delaiMs;
+    };
+    const Cas cas[] = {
+        {"crash", "kill -SEGV $$", 30000},
+        {"abort after half its output", "printf 'XLS 1 5 3\\n0\\t0\\tT\\tAubert\\n'; kill -ABRT $$", 30000},
+        {"hangs", "exec sleep 60", 400},
+        {"writes without end", "exec yes", 30000},
+        {"garbage", "head -c 3000 /dev/urandom; exit 0", 30000},
+        {"no end mark", "printf 'XLS 1 1 3\\n0\\t0\\tT\\tA\\n0\\t1\\tT\\tB\\n0\\t2\\tT\\tC\\n'", 30000},
+        {"a status of its own", "printf 'XLS 1 0 3\\nFIN\\n'; exit 1", 30000},
+        // 1 GB asked under a 256 MB address-space limit (without the limit the output would be
+        // read, and the import would refuse its three empty columns with another message).
+        {"memory", "exec /usr/bin/python3 -c 'b = bytearray(1 << 30); print(\"XLS 1 0 3\"); print(\"FIN\")'",
+         30000},
+    };
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMOR_TEST_XLS "naissances.xls"), DossierCartes + "naissances.xls"));
+    const QString gam = DossierDocuments + QStringLiteral("Velmor_Gam/Back/naissances.gam");
+    const QByteArray ancien = "Raroza*Jean,1965031514.30,FRANCE,PARIS,2E20,48N52,,1\r\n";
+    for (const Cas& c : cas) {
+#if defined(__SANITIZE_ADDRESS__)
+        if (QByteArray(c.quoi) == "memory") continue;  // a sanitized reader runs without the limit
+#endif
+        boites->textes.clear();
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Gam/Back"));
+        {
+            QFile f(gam);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(ancien);
+        }
+        GAM::ProgrammeLecteurXls = Script(c.script);
+        GAM::DelaiLecteurXlsMs = c.delaiMs;
+        GAM::MemoireLecteurXls = qint64(256) << 20;
+        GAM::SortieMaxLecteurXls = qint64(1) << 20;
+        QElapsedTimer t;
+        t.start();
+        const GAM::ResultatImportXls r = GAM::ImporterExcel(DossierCartes, QStringLiteral("naissances.xls"));
+        EXPECT_LT(t.elapsed(), 20000) << c.quoi;
+        EXPECT_EQ(r.nombre, 0) << c.quoi;
+        EXPECT_EQ(r.erreur, QStringLiteral("Le classeur naissances.xls n'a pas pu être lu : il est abîmé ou trop grand. "
+                                           "Aucune carte n'a été importée et le fichier de cartes n'a pas changé."))
+            << c.quoi;
+        EXPECT_EQ(boites->textes, QStringList{r.erreur}) << c.quoi;
+        EXPECT_EQ(Lire(gam), ancien) << c.quoi;
+    }
+}
+
+TEST_F(LecteurEnPanneTest, MissingReaderIsReportedAsAnUnreadableFile)
+{
+    GAM::ProgrammeLecteurXls = dossier.path() + QStringLiteral("/absent");
+    const GAM::ResultatImportXls r =
+        GAM::ImporterExcel(QStringLiteral(VELMOR_TEST_XLS), QStringLiteral("naissances.xls"));
+    EXPECT_EQ(r.nombre, 0);
+    EXPECT_TRUE(r.erreur.startsWith(QStringLiteral("Le classeur naissances.xls n'a pas pu être lu"))) << r.erreur.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(DossierDocuments + QStringLiteral("Velmor_Gam/Back/naissances.gam")));
 }
 
 }  // namespace

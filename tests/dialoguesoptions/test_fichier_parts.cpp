@@ -59,6 +59,8 @@ TEST(FichierParts, LinesAreReadAndWrittenBackInTheCodeForm)
         {"Esprit1,200", true, "Esprit,ESP"},
         {"7,12", true, "7,ASC"},                                    // a digit alone stays the name                        // the Part of Spirit
         {"Courage,101,$201,$4", true, "Courage,M01,$P16,-$P04"},    // the Part of Fortune, point 16
+        // Numbers beyond any point or house ("d" is an exponent, as in "12d90") name nothing.
+        {"Grand,12,12d90,-1d99", true, "Grand,ASC"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ligne);

@@ -1345,17 +1345,27 @@ TEST_F(RechercheDates, TheConverseProgressionsListTheirEventsInTheUsersTime)
 }
 
 // Under the start code 830 the transits of the menu write no list: the Sun's sign ingresses of
-// the year are appended to its file in the temporary folder ("Sol.txt", one line a day, the date
-// to the nearest day): into Aquarius on 2024-01-20 14:07 UT, Aries on 2024-03-20 03:06 UT
-// (references_recherche.tsv, astronomy-engine 2.1.19).
+// the year are appended to its file in the program's private temporary folder ("Sol.txt", one line
+// a day, the date to the nearest day): into Aquarius on 2024-01-20 14:07 UT, Aries on 2024-03-20
+// 03:06 UT (references_recherche.tsv, astronomy-engine 2.1.19). A file of that name planted in
+// the system's shared temporary folder is neither read nor written.
 TEST_F(RechercheDates, UnderTheStartCode830TheTransitsAppendTheirIngressesToAFileAPlanet)
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        QTemporaryDir dossier;
+        QTemporaryDir dossier, partage;
         ASSERT_TRUE(dossier.isValid());
+        ASSERT_TRUE(partage.isValid());
+        const QByteArray plante = "planted by another user\r\n";
+        {
+            QFile f(partage.filePath(QStringLiteral("Sol.txt")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(plante);
+        }
+        const Restaurer<QString> temp(DossierTemp);
+        DossierTemp = dossier.path() + u'/';
         const QByteArray ancien = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(dossier.path()));
+        qputenv("TMPDIR", QFile::encodeName(partage.path()));
         const Restaurer<int32_t> code(CodeDemarrage);
         CodeDemarrage = 830;
         OptStr[12] = QStringLiteral("2") + QString(46, u'0');
@@ -1379,6 +1389,9 @@ TEST_F(RechercheDates, UnderTheStartCode830TheTransitsAppendTheirIngressesToAFil
         ASSERT_EQ(lignes.size(), 12) << qPrintable(lignes.join(u'\n'));
         EXPECT_EQ(lignes[0], QStringLiteral("21.01.2024    Verseau"));
         EXPECT_EQ(lignes[2], QStringLiteral("20.03.2024    Bélier"));
+        QFile p(partage.filePath(QStringLiteral("Sol.txt")));
+        ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+        EXPECT_EQ(p.readAll(), plante);
     });
 }
 

@@ -379,8 +379,9 @@ TEST_F(StatistiquesRepartition, RunsBackToBackCountAsRunsThatReadEveryQueryAnew)
     });
 }
 
-// The result file always lands in the chart folder, whatever folder the save dialog was taken to.
-TEST_F(StatistiquesRepartition, TheResultFileStaysInTheChartFolder)
+// The result file lands in the folder the save dialog was taken to (the dialog asks before it
+// replaces a file there), not in the chart folder.
+TEST_F(StatistiquesRepartition, TheResultFileGoesIntoTheFolderTheUserChose)
 {
     Executer([&](FrmPelwick&) {
         Veilleur veilleur(Reponses());
@@ -392,13 +393,16 @@ TEST_F(StatistiquesRepartition, TheResultFileStaysInTheChartFolder)
         }
         QTemporaryDir ailleurs;
         ASSERT_TRUE(ailleurs.isValid());
+        bool confirme = false;
         AS::InstallerPresentateur([&](const AS::DemandeDialogue& d) {
+            if (d.enregistrer) confirme = d.confirmerEcrasement;
             return QStringList{d.enregistrer ? ailleurs.filePath(QStringLiteral("Loin.sta")) : cartes};
         });
         Commande(36);
         AS::InstallerPresentateur(nullptr);
-        EXPECT_TRUE(QFileInfo::exists(DossierCartes + QStringLiteral("Loin.sta")));
-        EXPECT_FALSE(QFileInfo::exists(ailleurs.filePath(QStringLiteral("Loin.sta"))));
+        EXPECT_TRUE(confirme);
+        EXPECT_FALSE(QFileInfo::exists(DossierCartes + QStringLiteral("Loin.sta")));
+        EXPECT_TRUE(QFileInfo::exists(ailleurs.filePath(QStringLiteral("Loin.sta"))));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
 }

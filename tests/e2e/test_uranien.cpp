@@ -1469,7 +1469,9 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
         EXPECT_EQ(tableau->ColonneCourante(), int(sm->colonne) + 1);
         // Every pair of the module reached within the degree after Sun/Mars is in the report.
         const std::vector<std::pair<int, int>> paires = {{0, 1}, {0, 4}, {1, 4}, {4, 6}, {0, 39}, {0, 46}};
-        for (const auto& [a, b] : paires) {
+        for (const auto& paire : paires) {
+            // Named copies: a lambda below captures them (clang 14 refuses structured bindings there).
+            const int a = paire.first, b = paire.second;
             const QString nom = GestionOptions::NomPoint(int16_t(a)) + QStringLiteral(" / ") + GestionOptions::NomPoint(int16_t(b));
             const auto e = std::find_if(entrees.begin(), entrees.end(), [&](const Entree& x) { return x.nom == nom; });
             if (e == entrees.end()) continue;

@@ -172,9 +172,13 @@ protected:
         AideFenetres::Installer();
         m_coffre.clear();
         EMail::Coffre.Lire = [this](const QString& compte) { return m_coffre.value(compte); };
-        EMail::Coffre.Ecrire = [this](const QString& compte, const QString& m) {
+        EMail::Coffre.Ecrire = [this](const QString& compte, const QString& m, QString& raison) {
+            if (m_reponseCoffre != EMail::EcritureCoffre::Ecrit) {
+                raison = QStringLiteral("the keyring is locked");
+                return m_reponseCoffre;
+            }
             m_coffre[compte] = m;
-            return true;
+            return EMail::EcritureCoffre::Ecrit;
         };
         // A certificate for "localhost" signed by nothing but itself: the test trusts it alone.
         const QString cle = Chemin(QStringLiteral("cle.pem")), cert = Chemin(QStringLiteral("cert.pem"));
@@ -251,6 +255,7 @@ protected:
     QTemporaryDir m_dossier;
     QProcess m_puits;
     QMap<QString, QString> m_coffre;
+    EMail::EcritureCoffre m_reponseCoffre = EMail::EcritureCoffre::Ecrit;
     QString m_avantProgramme, m_avantTemp;
 };
 
@@ -425,6 +430,50 @@ TEST_F(EnvoiCourriel, AnOldEncipheredPasswordMovesToTheSecretStore)
     EXPECT_EQ(motDePasse, QStringLiteral("s3cret"));
     EXPECT_EQ(m_coffre.value(QStringLiteral("anne@example.org")), QStringLiteral("s3cret"));
     EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1")), QString());
+}
+
+// Without a secret store on the system the old enciphered password leaves the settings all the
+// same, and the user is told to type it; a store that refuses it is reported, and the old value
+// stays for the next try. Either way the dialog shows the password for this e-mail.
+TEST_F(EnvoiCourriel, AnOldPasswordTheStoreDoesNotTakeIsReported)
+{
+    ASSERT_TRUE(Blowfish::InitCle(QStringLiteral("a test key")));
+    struct Cas {
+        EMail::EcritureCoffre reponse;
+        bool ancienGarde;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {EMail::EcritureCoffre::SansCoffre, false,
+         "This system has no password store: your e-mail password is no longer kept in the settings. Type it in the "
+         "sending dialog for each e-mail."},
+        {EMail::EcritureCoffre::Echec, true,
+         "The e-mail password could not be put in the system's password store (the keyring is locked). It stays in "
+         "the settings and the program will try again at the next e-mail."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.message);
+        m_reponseCoffre = c.reponse;
+        EMail::EcrireCompte({QStringLiteral("anne@example.org"), QStringLiteral("localhost"), QStringLiteral("587")});
+        const QString chiffre = Blowfish::ChiffrerTexteHex(true, QStringLiteral("s3cret"));
+        RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1"), chiffre);
+        QString motDePasse;
+        QTimer::singleShot(0, [&motDePasse] {
+            auto* d = qobject_cast<FrmEMail*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            motDePasse = d->TxtPass->text();
+            d->CmdOp[1]->click();
+        });
+        Messages::Enregistreur boites;
+        QString message;
+        EMail::EnvoyerParEmail(Piece(), message, false);
+        EXPECT_EQ(motDePasse, QStringLiteral("s3cret"));
+        EXPECT_EQ(boites.textes, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(m_coffre.isEmpty());
+        EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1")).trimmed(),
+                  c.ancienGarde ? chiffre.trimmed() : QString());
+    }
+    m_reponseCoffre = EMail::EcritureCoffre::Ecrit;
 }
 
 // An attachment of exactly 9,500,000 bytes goes without a warning; one byte more asks first, and

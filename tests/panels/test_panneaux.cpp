@@ -246,7 +246,10 @@ TEST(ModesLancement, ModifiersOverrideTheSettingOfAPlainClick)
     for (const Cas& c : {Cas{false, false, "", 3}, Cas{false, false, "1", 1}, Cas{false, false, "2", 2},
                          Cas{false, false, "2.4", 2}, Cas{false, false, "0", 3}, Cas{false, false, "4", 3},
                          Cas{false, false, "x", 3}, Cas{true, true, "1", 3}, Cas{true, false, "1", 2},
-                         Cas{false, true, "3", 1}}) {
+                         Cas{false, true, "3", 1},
+                         // Numbers no int holds, from an options file edited by hand.
+                         Cas{false, false, "1e300", 3}, Cas{false, false, "-1e300", 3}, Cas{false, false, "nan", 3},
+                         Cas{false, false, "inf", 3}}) {
         SCOPED_TRACE(c.reglage);
         EXPECT_EQ(ModeLancement(c.maj, c.ctrl, QString::fromLatin1(c.reglage)), c.mode);
     }

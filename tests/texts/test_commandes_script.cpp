@@ -7,6 +7,7 @@
 // cusp precedes it.
 
 #include "outils_textes.h"
+#include "common/DossiersEchec.h"
 #include "common/OptionsVides.h"
 
 #include "astro/AspectsVoisins.h"
@@ -826,6 +827,105 @@ TEST_F(CommandesScript, TheStatisticsStateFileKeepsTheCountsOfItsPoint)
     CommandesNiveaux = niveaux;
     CommandePrecedente = precedente;
     OptInt2[279] = genre;
+}
+
+
+// The selection file of a script: a chart file of the chart folder only, and one the selection
+// starts anew keeps its old content in the backup folder (a script received from someone may name
+// the user's own chart file).
+TEST_F(CommandesScript, TheSelectionWritesOnlyChartFilesAndKeepsWhatItReplaces)
+{
+    const QString gam = DossierDocuments + QStringLiteral("Velmor_Gam/");
+    QDir().mkpath(gam);
+    SC2::LigneCarteCourante = QStringLiteral("Martin,1990051514.30,Anne");
+    for (const char* nom : {"Options.opt", "Choix.rtf", "Choix.gam.txt", "Choix"}) {
+        SCOPED_TRACE(nom);
+        Messages::Enregistreur boites;
+        Lancer(QStringLiteral("# LIM\n1990010100,1990123123.59,%1\n").arg(QLatin1String(nom)).toUtf8().constData());
+        EXPECT_FALSE(QFile::exists(gam + QLatin1String(nom)));
+        EXPECT_EQ(boites.textes, QStringList{Ressources::TexteParametres(7872, {QStringLiteral("|1"), QLatin1String(nom)})});
+    }
+    const QByteArray famille = "Raroza,1965031514.30,Jean\r\nRaroza,1992070108.00,Lise\r\n";
+    {
+        QFile f(gam + QStringLiteral("Famille.gam"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(famille);
+    }
+    Messages::Enregistreur boites;
+    SC2::NouveauFichierSortie = 1;
+    Lancer("# LIM\n1990010100,1990123123.59,Famille.gam\n");
+    QFile nouveau(gam + QStringLiteral("Famille.gam")), ancien(gam + QStringLiteral("Back/Famille.gam"));
+    ASSERT_TRUE(nouveau.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nouveau.readAll(), QByteArray("Martin,1990051514.30,Anne\r\n"));
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), famille);
+    EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+}
+
+// A full disk under the appends of a run: the selection file and the strengths records. The user
+// reads the checked writer's message, the run stops, and the selection file keeps its whole lines.
+TEST_F(CommandesScript, AFullDiskStopsTheSelectionAndTheStrengthsRecords)
+{
+    essai_echec::DossierPlein d;
+    if (!d.ready()) GTEST_SKIP() << d.reason().toStdString();
+    const QString documents = DossierDocuments, local = DossierLocal;
+    DossierDocuments = d.path();
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Gam"));
+    const QString choix = DossierDocuments + QStringLiteral("Velmor_Gam/Choix.gam");
+    // A whole page of lines: on the full device the next line needs a page of its own.
+    QByteArray avant;
+    while (avant.size() + 27 <= 4096) avant += "Martin,1990051514.30,Anne\r\n";
+    avant += QByteArray(4096 - avant.size() - 2, 'x') + "\r\n";
+    {
+        QFile f(choix);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(avant), avant.size());
+    }
+    ASSERT_TRUE(d.fill(d.realDevice() ? 0 : avant.size()));
+    {
+        Messages::Enregistreur boites;
+        FlagAbandon = false;
+        SC2::NouveauFichierSortie = 0;
+        SC2::LigneCarteCourante = QStringLiteral("Martin,1990051514.30,Anne");
+        Lancer("# LIM\n1990010100,1990123123.59,Choix.gam\n");
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Disque plein ?\n") + choix)) << boites.textes[0].toStdString();
+        EXPECT_TRUE(FlagAbandon);
+    }
+    d.relacher();
+    QFile f(choix);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), avant);
+    DossierDocuments = documents;
+
+    // The strengths records of a run over two charts, in a local folder that is full.
+    essai_echec::DossierPlein d2;
+    if (!d2.ready()) GTEST_SKIP() << d2.reason().toStdString();
+    const auto services = FORCES::ServicesRequetesForces;
+    const auto forces = ForcesPlanetes;
+    FORCES::ServicesRequetesForces.ExecuterScriptForces = [](const QString&) {
+        ForcesPlanetes[size_t(SlotCourant)][0] = 10.0f * float(SC2::CompteurCartes);
+    };
+    const QString cartes = Ecrire(DossierDocuments + QStringLiteral("Deux.gam"),
+                                  QStringLiteral("Un,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\n"
+                                                 "Deux,2001010100.00,002E2100,48N5200,France,Paris,UT,F.,,,,\n"));
+    const QString script = Ecrire(DossierDocuments + QStringLiteral("Export.INT"), QStringLiteral("Export\n\u00A7ForcesFichier\n"));
+    DossierLocal = d2.path();
+    const ServicesSortieScriptType sortie = ServicesSortieScript;
+    ServicesSortieScript.ImprimerLigne = [](const QString&, int16_t) {};
+    Messages::Enregistreur boites;
+    ASSERT_TRUE(d2.fill(d2.realDevice() ? 0 : 20));
+    SC::ExecuterScript(1, cartes, script);
+    d2.relacher();
+    ServicesSortieScript = sortie;
+    FORCES::ServicesRequetesForces = services;
+    ForcesPlanetes = forces;
+    const QString dat = DossierLocal + QStringLiteral("ForcesFichier.dat");
+    DossierLocal = local;
+    ASSERT_FALSE(boites.textes.isEmpty());
+    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Disque plein ?\n") + dat)) << boites.textes[0].toStdString();
+    EXPECT_EQ(boites.textes.size(), 1) << boites.textes.join(u'|').toStdString();
+    EXPECT_TRUE(FlagAbandon);
 }
 
 }  // namespace

@@ -287,6 +287,33 @@ TEST_F(LecteurScript, FilesNamedByScriptsStayInTheDocumentsFolder)
     }
 }
 
+// A listing file of a script is an .rtf or .sta file: a script received from someone cannot
+// empty a chart, options or module file of the documents folder through OPE.
+TEST_F(LecteurScript, ScriptsWriteOnlyListingFiles)
+{
+    QString chemin;
+    ServicesSortieScript.OuvrirListe = [&chemin](const QString& c, int16_t) { chemin = c; };
+    for (const char* nom : {"Liste.sta", "Liste.STA", "sous/liste.Rtf"}) {
+        SCOPED_TRACE(nom);
+        chemin.clear();
+        Messages::Enregistreur boites;
+        Lancer(QStringLiteral("# OPE\n\"%1\",1\n").arg(QString::fromUtf8(nom)).toUtf8().constData());
+        EXPECT_EQ(chemin, QDir::cleanPath(DossierDocuments + QString::fromUtf8(nom)));
+        EXPECT_TRUE(boites.textes.isEmpty());
+    }
+    // A name without a dot becomes an .RTF listing.
+    Lancer("# OPE\nVelmor_Gam/Famille,1\n");
+    EXPECT_EQ(chemin, QDir::cleanPath(DossierDocuments + QStringLiteral("Velmor_Gam/Famille.RTF")));
+    for (const char* nom : {"Velmor_Gam/Famille.gam", "Options.opt", "Liste.rtf.gam", "Natal1FR.idy", "liste.rtf."}) {
+        SCOPED_TRACE(nom);
+        chemin.clear();
+        Messages::Enregistreur boites;
+        Lancer(QStringLiteral("# OPE\n\"%1\",1\n").arg(QString::fromUtf8(nom)).toUtf8().constData());
+        EXPECT_TRUE(chemin.isEmpty());
+        EXPECT_EQ(boites.textes, QStringList{Ressources::TexteParametres(7871, {QStringLiteral("|1"), QString::fromUtf8(nom)})});
+    }
+}
+
 TEST_F(LecteurScript, HostileScriptsEndWithAMessageNamingTheLine)
 {
     // A line longer than the bound.
