@@ -1,0 +1,184 @@
+// Every window as the user sees it, through the real main window after the real start-up of a
+// new user, on an offscreen screen of 1366 x 768 (the smallest desktop the program supports):
+// each enabled item of the menu bar is clicked, each dialog it shows is cancelled with Escape.
+// - A cancelled dialog leaves the windows of the document area as they were: it opens no chart
+//   window (the options dialogs, the date searches and aspectarians, the directions...).
+// - Every dialog and window the menus open fits the screen's available area, and every window of
+//   the document area fits the area, at its default size.
+// - No window of the document area stands under the side bars of the command panels.
+#include "ParcoursFenetres.h"
+
+#include "drawing/EtatDessin.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace essai_fenetres_ecran {
+
+namespace {
+
+using namespace parcours;
+
+class FenetresEcran : public ProgrammeEssai {
+protected:
+    // The visible area of the document area's windows, in the area's coordinates.
+    static QRect ZoneVisible(FrmPelwick& fenetre) { return fenetre.zoneMdi()->viewport()->geometry(); }
+};
+
+using DialoguesAnnules = FenetresEcran;
+using ContenanceEcran = FenetresEcran;
+using BandesLaterales = FenetresEcran;
+
+}  // namespace
+
+TEST_F(ContenanceEcran, TheTestScreenIsADesktopOf1366By768)
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    if (!qEnvironmentVariableIsEmpty("VELMOR_ECRAN")) GTEST_SKIP() << "another screen size was asked for";
+    EXPECT_EQ(ecran->availableGeometry(), QRect(0, 0, 1366, 768));
+    EXPECT_DOUBLE_EQ(ecran->logicalDotsPerInchX(), 96.0);
+}
+
+// Escape in a dialog opened from the menus, the document area empty: nothing opens there.
+TEST_F(DialoguesAnnules, ACancelledDialogOpensNoWindow)
+{
+    QStringList fautes;
+    int annules = 0;
+    Executer([&](FrmPelwick& fenetre) {
+        Parcourir(
+            fenetre, [&] { ViderZone(fenetre); },
+            [&](const Effet& e) {
+                if (!e.DialogueAnnule()) return;
+                ++annules;
+                if (!e.documentsApres.isEmpty())
+                    fautes << e.chemin + QStringLiteral(": ") + e.modales.front().classe + QStringLiteral(" cancelled, then ") +
+                                  e.documentsApres.join(QStringLiteral(", ")) + QStringLiteral(" opened");
+            });
+    });
+    // The options dialogs, the date searches, the directions ... are among them.
+    EXPECT_GT(annules, 40);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " items:\n" << qPrintable(fautes.join(u'\n'));
+}
+
+// Escape in a dialog while the natal chart is shown: the chart window may be drawn again, but no
+// other window opens beside it.
+TEST_F(DialoguesAnnules, ACancelledDialogOpensNoWindowBesideTheChartShown)
+{
+    QStringList fautes;
+    int annules = 0;
+    Executer([&](FrmPelwick& fenetre) {
+        MontrerThemeNatal();
+        ASSERT_FALSE(Documents(fenetre).isEmpty()) << "the natal chart is shown";
+        const QStringList natal = Titres(Documents(fenetre));
+        Parcourir(
+            fenetre,
+            [&] {
+                // The natal chart alone, as after its command.
+                if (Titres(Documents(fenetre)) != natal) {
+                    ViderZone(fenetre);
+                    MontrerThemeNatal();
+                }
+            },
+            [&](const Effet& e) {
+                if (!e.DialogueAnnule()) return;
+                ++annules;
+                if (e.documentsApres.size() > e.documentsAvant.size())
+                    fautes << e.chemin + QStringLiteral(": ") + e.modales.front().classe + QStringLiteral(" cancelled, then ") +
+                                  e.documentsApres.join(QStringLiteral(", ")) + QStringLiteral(" shown");
+            });
+    });
+    EXPECT_GT(annules, 40);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " items:\n" << qPrintable(fautes.join(u'\n'));
+}
+
+// Each dialog and window at its default size within the screen's available area (its frame
+// included: its title bar and its buttons are reachable); each window of the document area within
+// the area's visible part (its close button reachable).
+TEST_F(ContenanceEcran, EveryWindowTheMenusOpenFitsTheScreen)
+{
+    QStringList fautes;
+    int vues = 0;
+    Executer([&](FrmPelwick& fenetre) {
+        const QRect ecran = fenetre.screen()->availableGeometry();
+        EXPECT_TRUE(ecran.contains(fenetre.frameGeometry()))
+            << "main window " << fenetre.frameGeometry().width() << "x" << fenetre.frameGeometry().height();
+        for (QWidget* w : Hautes(fenetre))
+            if (!ecran.contains(w->frameGeometry()))
+                fautes << QStringLiteral("at start: %1 \"%2\" %3x%4 at %5,%6")
+                              .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle())
+                              .arg(w->frameGeometry().width())
+                              .arg(w->frameGeometry().height())
+                              .arg(w->frameGeometry().x())
+                              .arg(w->frameGeometry().y());
+        const auto noter = [&](const Effet& e, const Vue& v, const QRect& zone) {
+            ++vues;
+            if (zone.contains(v.cadre)) return;
+            fautes << QStringLiteral("%1: %2 \"%3\" %4x%5 at %6,%7")
+                          .arg(e.chemin, v.classe, v.titre)
+                          .arg(v.cadre.width())
+                          .arg(v.cadre.height())
+                          .arg(v.cadre.x())
+                          .arg(v.cadre.y());
+        };
+        Parcourir(fenetre, [&] { ViderZone(fenetre); },
+                  [&](const Effet& e) {
+                      for (const Vue& v : e.modales) noter(e, v, ecran);
+                      for (const Vue& v : e.hautes) noter(e, v, ecran);
+                      const QRect zone = ZoneVisible(fenetre);
+                      for (const Vue& v : e.documents) noter(e, v, QRect(QPoint(0, 0), zone.size()));
+                  });
+    });
+    EXPECT_GT(vues, 100);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " windows:\n" << qPrintable(fautes.join(u'\n'));
+}
+
+// With the side bars of the command panels shown (the function screen's at the left, the chart
+// bars' at the right), no window of the document area starts under them.
+TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)
+{
+    QStringList fautes;
+    int vues = 0;
+    Executer([&](FrmPelwick& fenetre) {
+        MontrerThemeNatal();
+        QWidget* gauche = fenetre.barreGauche();
+        QWidget* droite = fenetre.barreDroite();
+        ASSERT_TRUE(gauche->isVisible()) << "the start shows the function screen's bar";
+        const auto verifier = [&](const QString& quand) {
+            for (QMdiSubWindow* w : Documents(fenetre)) {
+                ++vues;
+                // What the user sees of the window: the part of it inside the area's viewport.
+                const QWidget* vue = fenetre.zoneMdi()->viewport();
+                const QRect r = QRect(w->mapTo(&fenetre, QPoint(0, 0)), w->size()) &
+                                QRect(vue->mapTo(&fenetre, QPoint(0, 0)), vue->size());
+                if (r.isEmpty()) continue;
+                for (QWidget* b : {gauche, droite}) {
+                    if (!b->isVisible()) continue;
+                    const QRect bande(b->mapTo(&fenetre, QPoint(0, 0)), b->size());
+                    if (bande.intersects(r))
+                        fautes << QStringLiteral("%1: \"%2\" at %3..%4 under the bar at %5..%6")
+                                      .arg(quand, w->windowTitle())
+                                      .arg(r.left())
+                                      .arg(r.right())
+                                      .arg(bande.left())
+                                      .arg(bande.right());
+                }
+            }
+        };
+        verifier(QStringLiteral("natal chart"));
+        // The windows arranged, maximised, and the window of a table.
+        for (QMdiSubWindow* w : Documents(fenetre)) w->move(0, 0);
+        verifier(QStringLiteral("moved to the area's corner"));
+        if (!Documents(fenetre).isEmpty()) {
+            Documents(fenetre).front()->showMaximized();
+            QApplication::processEvents();
+            verifier(QStringLiteral("maximised"));
+            Documents(fenetre).front()->showNormal();
+        }
+        Parcourir(fenetre, {}, [&](const Effet& e) { verifier(e.chemin); });
+    });
+    EXPECT_GT(vues, 20);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " windows:\n" << qPrintable(fautes.join(u'\n'));
+}
+
+}  // namespace essai_fenetres_ecran
