@@ -1,4 +1,5 @@
 #include "windows/FrmPelwick.h"
+#include "windows/AjustementEcran.h"
 #include "charts/forms/InstallationChoix.h"
 
 #include "core/Commandes.h"
@@ -158,6 +159,8 @@ FrmPelwick::FrmPelwick(QWidget* parent) : QMainWindow(parent), m_mdi(new ZoneDoc
     }
     static_cast<ZoneDocuments*>(m_mdi)->Deplacee = [this] { PlacerBarres(); };
     resize(1024, 720);
+    // Every window shown from now on fits its screen.
+    AjustementEcran::Installer();
     InstallerServices();
     // The cursor timer of the chart windows' button bars.
     m_timerCurseur = new QTimer(this);
