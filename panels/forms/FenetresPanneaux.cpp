@@ -41,6 +41,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -344,7 +345,15 @@ void FrmMetro1::ConstruirePanneau(bool montrer)
         const GestionOptions::Rectangle r = GestionOptions::PositionFenetreDroite(
             static_cast<int>(EnTwips(principale->y())), static_cast<int>(EnTwips(taille.width())),
             static_cast<int>(EnTwips(taille.height())), 200);
-        setGeometry(EnPixels(r.left), EnPixels(r.top), EnPixels(r.width), EnPixels(r.height));
+        QRect g(EnPixels(r.left), EnPixels(r.top), EnPixels(r.width), EnPixels(r.height));
+        // Its title bar below the main window's menus, whatever the height of the desktop's
+        // title bars (not known before the desktop has framed the window: 30 pixels then).
+        if (auto* m = qobject_cast<QMainWindow*>(principale); m && m->menuBar()) {
+            const int basMenus = m->menuBar()->mapToGlobal(QPoint(0, m->menuBar()->height())).y();
+            const int titre = isVisible() && frameGeometry().top() < geometry().top() ? geometry().top() - frameGeometry().top() : 30;
+            if (g.top() - titre < basMenus) g.setTop(basMenus + titre);
+        }
+        setGeometry(g);
     }
     Pic1->move(0, 0);
     TracerEcran(QStringLiteral("@2 : Métro 3"));

@@ -9,6 +9,9 @@
 #include "ParcoursFenetres.h"
 
 #include "drawing/EtatDessin.h"
+#include "panels/forms/FenetresPanneaux.h"
+
+#include <QTest>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -131,6 +134,28 @@ TEST_F(ContenanceEcran, EveryWindowTheMenusOpenFitsTheScreen)
     });
     EXPECT_GT(vues, 100);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " windows:\n" << qPrintable(fautes.join(u'\n'));
+}
+
+// The function screen, opened from the left side bar, stands below the main window's menus (they
+// stay reachable) and within the screen.
+TEST_F(ContenanceEcran, TheFunctionScreenLeavesTheMenusReachable)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        Metro::DechargerEcranFonctions();
+        QTest::mouseClick(fenetre.barreGauche(), Qt::LeftButton);
+        QApplication::processEvents();
+        Metro::FrmMetro1* ecran = Metro::EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        ASSERT_TRUE(ecran->isVisible());
+        const QRect cadre = ecran->frameGeometry();
+        const int basMenus = fenetre.menuBar()->mapToGlobal(QPoint(0, fenetre.menuBar()->height())).y();
+        EXPECT_GE(cadre.top(), basMenus) << "the menus end at " << basMenus;
+        // Under a desktop whose title bars are 30 pixels high (this screen draws thinner frames),
+        // the screen's title bar stays below the menus too.
+        EXPECT_GE(ecran->geometry().top() - 30, basMenus) << "the menus end at " << basMenus;
+        EXPECT_TRUE(fenetre.screen()->availableGeometry().contains(cadre))
+            << cadre.width() << "x" << cadre.height() << " at " << cadre.x() << "," << cadre.y();
+    });
 }
 
 // With the side bars of the command panels shown (the function screen's at the left, the chart
