@@ -40,6 +40,8 @@ void Defiler(QWidget* w)
     if (w->property(kDefilement).toBool()) return;
     w->setProperty(kDefilement, true);
     const QSize taille = w->size();
+    // The control that has the focus keeps it (a change of parent takes it away).
+    const QPointer<QWidget> focus = w->focusWidget();
     auto* interieur = new QWidget;
     interieur->setObjectName(QStringLiteral("ContenuDefilant"));
     if (QLayout* l = w->layout()) {
@@ -60,6 +62,7 @@ void Defiler(QWidget* w)
     auto* defilement = new QScrollArea;
     defilement->setObjectName(QStringLiteral("DefilementFenetre"));
     defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setFocusPolicy(Qt::NoFocus);
     defilement->setWidgetResizable(true);
     defilement->setWidget(interieur);
     auto* principal = new QVBoxLayout(w);
@@ -69,6 +72,10 @@ void Defiler(QWidget* w)
     if (w->isVisible()) {
         interieur->show();
         defilement->show();
+    }
+    if (focus && w->isAncestorOf(focus)) {
+        focus->setFocus();
+        defilement->ensureWidgetVisible(focus);
     }
     // The old layout may have fixed the window's size to its content.
     w->setMinimumSize(0, 0);
