@@ -26,6 +26,11 @@
 
 namespace parcours {
 
+// The fixed chart of the walks and pictures: a person of our own, born in Paris (the chart line
+// of the entry form).
+inline const QString kNaissance =
+    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+
 // A window seen: what it is and where it stood on the screen (frame included) or in the area.
 struct Vue {
     QString classe, titre;
@@ -91,6 +96,9 @@ public:
     std::vector<Vue> vues;
     QString chemin;
     int rang = 0;
+    // The classes of the dialogs accepted as they stand (the chart parameters, so that the
+    // charts are drawn) instead of cancelled.
+    QStringList acceptees;
 
 private:
     void Regarder()
@@ -100,7 +108,9 @@ private:
         m_dernier = w;
         vues.push_back(Voir(w));
         Photographier(w, rang, chemin, QStringLiteral("modal_%1").arg(vues.size()));
-        if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::reject);
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d && acceptees.contains(vues.back().classe)) QTimer::singleShot(0, d, &QDialog::accept);
+        else if (d) QTimer::singleShot(0, d, &QDialog::reject);
         else QTimer::singleShot(0, w, &QWidget::close);
     }
     QPointer<QWidget> m_dernier;
@@ -159,8 +169,10 @@ inline QSet<QWidget*> Hautes(FrmPelwick& fenetre)
 
 // Walks every enabled item that runs a built command (quitting aside). `avant` runs before each
 // item (to put the windows in the state the walk wants); `apres` receives what the item did while
-// its windows are still there.
-inline void Parcourir(FrmPelwick& fenetre, const std::function<void()>& avant, const std::function<void(const Effet&)>& apres)
+// its windows are still there. The dialogs of the classes `acceptees` are accepted, the others
+// cancelled.
+inline void Parcourir(FrmPelwick& fenetre, const std::function<void()>& avant, const std::function<void(const Effet&)>& apres,
+                      const QStringList& acceptees = {})
 {
     // The welcome drawing that the chart windows renew every second would pass for a change.
     if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
@@ -187,6 +199,7 @@ inline void Parcourir(FrmPelwick& fenetre, const std::function<void()>& avant, c
             Annuleur annuleur;
             annuleur.chemin = art.chemin;
             annuleur.rang = rang;
+            annuleur.acceptees = acceptees;
             art.action->trigger();
             QApplication::processEvents();
             e.modales = annuleur.vues;
@@ -197,7 +210,9 @@ inline void Parcourir(FrmPelwick& fenetre, const std::function<void()>& avant, c
             Vue v = Voir(w);
             v.cadre = w->geometry();
             e.documents.push_back(v);
-            if (!docsAvant.contains(w)) Photographier(w, rang, art.chemin, QStringLiteral("document"));
+            // A new window, or the active one (which a chart command draws again).
+            if (!docsAvant.contains(w) || w == fenetre.zoneMdi()->activeSubWindow())
+                Photographier(w, rang, art.chemin, QStringLiteral("document"));
         }
         const QSet<QWidget*> hautesApres = Hautes(fenetre);
         for (QWidget* w : hautesApres)

@@ -29,10 +29,6 @@ namespace essai_dessins_visibles {
 
 namespace {
 
-// A person of our own, born in Paris (the chart line of the entry form).
-const QString kNaissance =
-    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
-
 struct Texte {
     QRectF boite;
     QString texte;
@@ -135,7 +131,7 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                 type = Visual::TypeDessinSuivant(type);
             } while (type != 0);
         },
-        [] { ThemeDuDemarrage(kNaissance); });
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
     EXPECT_EQ(types, 20);
     // The faults found and not mended yet are listed, one key a line; the list may only shrink:
     // a new fault fails, and so does a listed one that is gone (its line is then taken out).

@@ -164,7 +164,8 @@ TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)
 {
     QStringList fautes;
     int vues = 0;
-    Executer([&](FrmPelwick& fenetre) {
+    Executer(
+        [&](FrmPelwick& fenetre) {
         MontrerThemeNatal();
         QWidget* gauche = fenetre.barreGauche();
         QWidget* droite = fenetre.barreDroite();
@@ -200,8 +201,11 @@ TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)
             verifier(QStringLiteral("maximised"));
             Documents(fenetre).front()->showNormal();
         }
-        Parcourir(fenetre, {}, [&](const Effet& e) { verifier(e.chemin); });
-    });
+        // The chart parameters accepted: each chart command draws its chart.
+        Parcourir(fenetre, {}, [&](const Effet& e) { verifier(e.chemin); },
+                  {QStringLiteral("FrmPostMenu"), QStringLiteral("FrmAstroGeo")});
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
     EXPECT_GT(vues, 20);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " windows:\n" << qPrintable(fautes.join(u'\n'));
 }
