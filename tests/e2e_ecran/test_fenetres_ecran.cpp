@@ -9,7 +9,12 @@
 #include "ParcoursFenetres.h"
 
 #include "drawing/EtatDessin.h"
+#include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/InstallationPalette.h"
 #include "panels/forms/FenetresPanneaux.h"
+
+#include <QTabBar>
+#include <QToolButton>
 
 #include <QTest>
 
@@ -155,6 +160,31 @@ TEST_F(ContenanceEcran, TheFunctionScreenLeavesTheMenusReachable)
         EXPECT_GE(ecran->geometry().top() - 30, basMenus) << "the menus end at " << basMenus;
         EXPECT_TRUE(fenetre.screen()->availableGeometry().contains(cadre))
             << cadre.width() << "x" << cadre.height() << " at " << cadre.x() << "," << cadre.y();
+    });
+}
+
+// The tools palette names its three pages whole (their tabs, in the palette's width).
+TEST_F(ContenanceEcran, TheToolsPaletteShowsTheNamesOfItsPagesWhole)
+{
+    Executer([&](FrmPelwick&) {
+        FrmRevaruNew* palette = PaletteOutils::Fenetre();
+        ASSERT_NE(palette, nullptr);
+        ASSERT_TRUE(palette->isVisible());
+        QStringList coupes;
+        int montres = 0;
+        for (const QTabBar* t : palette->findChildren<QTabBar*>())
+            if (t->isVisible())
+                for (int i = 0; i < t->count(); ++i) {
+                    ++montres;
+                    if (t->tabRect(i).width() < t->fontMetrics().horizontalAdvance(t->tabText(i)) + 8) coupes << t->tabText(i);
+                }
+        for (const QToolButton* b : palette->findChildren<QToolButton*>())
+            if (b->isVisible() && b->objectName().startsWith(QStringLiteral("RangOnglet"))) {
+                ++montres;
+                if (b->width() < b->fontMetrics().horizontalAdvance(b->text()) + 8) coupes << b->text();
+            }
+        EXPECT_EQ(montres, 3);
+        EXPECT_TRUE(coupes.isEmpty()) << qPrintable(coupes.join(u'\n'));
     });
 }
 
