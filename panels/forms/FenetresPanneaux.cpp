@@ -347,10 +347,13 @@ void FrmMetro1::ConstruirePanneau(bool montrer)
             static_cast<int>(EnTwips(taille.height())), 200);
         QRect g(EnPixels(r.left), EnPixels(r.top), EnPixels(r.width), EnPixels(r.height));
         // Its title bar below the main window's menus, whatever the height of the desktop's
-        // title bars (not known before the desktop has framed the window: 30 pixels then).
+        // title bars (not known before the desktop has framed the window): at least 30 pixels
+        // are left for it.
         if (auto* m = qobject_cast<QMainWindow*>(principale); m && m->menuBar()) {
-            const int basMenus = m->menuBar()->mapToGlobal(QPoint(0, m->menuBar()->height())).y();
-            const int titre = isVisible() && frameGeometry().top() < geometry().top() ? geometry().top() - frameGeometry().top() : 30;
+            // The bar may not be laid out yet: its wanted height counts then.
+            const QMenuBar* barre = m->menuBar();
+            const int basMenus = m->mapToGlobal(QPoint(0, barre->y() + std::max(barre->height(), barre->sizeHint().height()))).y();
+            const int titre = std::max(30, isVisible() ? geometry().top() - frameGeometry().top() : 0);
             if (g.top() - titre < basMenus) g.setTop(basMenus + titre);
         }
         setGeometry(g);
