@@ -82,10 +82,17 @@ void Defiler(QWidget* w)
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+// The smallest desktop the program is made for.
+constexpr QSize kEcranMinimum(1366, 768);
+
 void AjusterSousFenetre(QMdiSubWindow* s)
 {
     const QMdiArea* zone = s->mdiArea();
     if (!zone || s->isMaximized() || s->isMinimized()) return;
+    // On a screen smaller than that, the windows of the area keep the sizes they are drawn for.
+    const QScreen* ecran = s->screen() ? s->screen() : QGuiApplication::primaryScreen();
+    if (!ecran || ecran->size().width() < kEcranMinimum.width() || ecran->size().height() < kEcranMinimum.height())
+        return;
     const QSize libre = zone->viewport()->size();
     if (libre.width() < 100 || libre.height() < 100) return;
     const QSize taille = s->size().boundedTo(libre);

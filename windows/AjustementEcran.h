@@ -5,7 +5,8 @@
 // scrolls (its layout, or its placed controls, go into a scroll area), so that its buttons stay
 // reachable; a window that fits keeps its size and is only moved in. A window is placed so the
 // first time it is shown: shown again, it keeps the size and place the user gave it. A window of
-// the document area likewise fits the area's visible part.
+// the document area likewise fits the area's visible part, on a screen of 1366 x 768 or more (on
+// a smaller one they keep the sizes their pictures are drawn for).
 //
 // Installed once for the application by the main window; Ajuster is the rule itself.
 

@@ -186,9 +186,10 @@ void FrmPelwick::TickCurseur()
 
 void FrmPelwick::PlacerBarres()
 {
-    // The windows of the area stand beside the bars shown, never under them.
-    static_cast<ZoneDocuments*>(m_mdi)->Marges(m_barreGauche->isVisibleTo(this) ? m_barreGauche->width() : 0,
-                                              m_barreDroite->isVisibleTo(this) ? m_barreDroite->width() : 0);
+    // The windows of the area start beside the left bar shown, never under it (their titles, the
+    // chart names and the first columns of their tables begin there). The right bar, a handle of
+    // the chart windows' button bars, stays over the area's right edge.
+    static_cast<ZoneDocuments*>(m_mdi)->Marges(m_barreGauche->isVisibleTo(this) ? m_barreGauche->width() : 0, 0);
     const QRect zone = m_mdi->geometry();
     m_barreGauche->setGeometry(zone.left(), zone.top(), m_barreGauche->width(), zone.height());
     m_barreDroite->setGeometry(zone.right() + 1 - m_barreDroite->width(), zone.top(), m_barreDroite->width(), zone.height());

@@ -9,6 +9,7 @@
 #include "ParcoursFenetres.h"
 
 #include "drawing/EtatDessin.h"
+#include "windows/AjustementEcran.h"
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/InstallationPalette.h"
 #include "panels/forms/FenetresPanneaux.h"
@@ -46,6 +47,29 @@ TEST_F(ContenanceEcran, TheTestScreenIsADesktopOf1366By768)
     if (!qEnvironmentVariableIsEmpty("VELMOR_ECRAN")) GTEST_SKIP() << "another screen size was asked for";
     EXPECT_EQ(ecran->availableGeometry(), QRect(0, 0, 1366, 768));
     EXPECT_DOUBLE_EQ(ecran->logicalDotsPerInchX(), 96.0);
+}
+
+// A window of the document area larger than the area, on this desktop's screen, is brought to the
+// area's size and place; one that fits keeps its size and place.
+TEST(AjustementEcranZone, AWindowOfTheDocumentAreaFitsTheArea)
+{
+    AjustementEcran::Installer();
+    QMdiArea zone;
+    zone.resize(600, 400);
+    zone.show();
+    QMdiSubWindow* s = zone.addSubWindow(new QWidget);
+    s->resize(900, 700);
+    s->move(50, 30);
+    s->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(QRect(QPoint(0, 0), zone.viewport()->size()).contains(s->geometry()))
+        << s->width() << "x" << s->height() << " at " << s->x() << "," << s->y();
+    auto* petit = zone.addSubWindow(new QWidget);
+    petit->resize(200, 150);
+    petit->move(10, 20);
+    petit->show();
+    QApplication::processEvents();
+    EXPECT_EQ(petit->geometry(), QRect(10, 20, 200, 150));
 }
 
 // Escape in a dialog opened from the menus, the document area empty: nothing opens there.
@@ -188,8 +212,8 @@ TEST_F(ContenanceEcran, TheToolsPaletteShowsTheNamesOfItsPagesWhole)
     });
 }
 
-// With the side bars of the command panels shown (the function screen's at the left, the chart
-// bars' at the right), no window of the document area starts under them.
+// With the side bar of the function screen shown at the left of the document area, no window of
+// the area starts under it (the bar of the chart windows' button bars stays over the right edge).
 TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)
 {
     QStringList fautes;
@@ -198,7 +222,6 @@ TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)
         [&](FrmPelwick& fenetre) {
         MontrerThemeNatal();
         QWidget* gauche = fenetre.barreGauche();
-        QWidget* droite = fenetre.barreDroite();
         ASSERT_TRUE(gauche->isVisible()) << "the start shows the function screen's bar";
         const auto verifier = [&](const QString& quand) {
             for (QMdiSubWindow* w : Documents(fenetre)) {
@@ -208,7 +231,7 @@ TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)
                 const QRect r = QRect(w->mapTo(&fenetre, QPoint(0, 0)), w->size()) &
                                 QRect(vue->mapTo(&fenetre, QPoint(0, 0)), vue->size());
                 if (r.isEmpty()) continue;
-                for (QWidget* b : {gauche, droite}) {
+                for (QWidget* b : {gauche}) {
                     if (!b->isVisible()) continue;
                     const QRect bande(b->mapTo(&fenetre, QPoint(0, 0)), b->size());
                     if (bande.intersects(r))

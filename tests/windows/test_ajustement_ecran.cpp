@@ -1,15 +1,13 @@
 // Every window fits the screen it is shown on (windows/AjustementEcran.h): on the offscreen
 // screen of these tests a dialog taller or wider than the available area gets the area's size and
 // its content scrolls, with its buttons still reachable and working; a window that fits keeps the
-// size it was given; a window placed partly off the screen comes back in; a window of the document
-// area fits the area.
+// size it was given; a window placed partly off the screen comes back in. (A window of the
+// document area, which fits the area on a desktop's screen, is checked in tests/e2e_ecran.)
 #include "windows/AjustementEcran.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -101,29 +99,6 @@ TEST(AjustementEcran, AWindowPlacedOffTheScreenComesBackWhole)
     QApplication::processEvents();
     EXPECT_TRUE(ecran.contains(w.frameGeometry()));
     EXPECT_EQ(w.size(), QSize(ecran.width() / 3, ecran.height() / 3)) << "its size is kept";
-}
-
-TEST(AjustementEcran, AWindowOfTheDocumentAreaFitsTheArea)
-{
-    AjustementEcran::Installer();
-    QMdiArea zone;
-    zone.resize(600, 400);
-    zone.show();
-    auto* contenu = new QWidget;
-    QMdiSubWindow* s = zone.addSubWindow(contenu);
-    s->resize(900, 700);
-    s->move(50, 30);
-    s->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(QRect(QPoint(0, 0), zone.viewport()->size()).contains(s->geometry()))
-        << s->width() << "x" << s->height() << " at " << s->x() << "," << s->y();
-    // One that fits keeps its size and place.
-    auto* petit = zone.addSubWindow(new QWidget);
-    petit->resize(200, 150);
-    petit->move(10, 20);
-    petit->show();
-    QApplication::processEvents();
-    EXPECT_EQ(petit->geometry(), QRect(10, 20, 200, 150));
 }
 
 }  // namespace essai_ajustement_ecran
