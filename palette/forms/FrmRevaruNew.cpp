@@ -423,6 +423,9 @@ void FrmRevaruNew::ConstruirePalette()
             CadDC->setGeometry(Px(90), Px(t), Px(W - 180), Px(1830));
         }
     }
+    // A button that no page took stays hidden: it would stand over the tabs, whatever the page.
+    for (QPushButton* bouton : ButO)
+        if (bouton && bouton->parentWidget() == this) bouton->hide();
     InitCadreCartesDivisionnelles();
     // The window as tall as its fullest page needs (the palette scrolls in a short main window).
     int bas = 0;

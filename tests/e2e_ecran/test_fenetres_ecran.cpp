@@ -209,6 +209,13 @@ TEST_F(ContenanceEcran, TheToolsPaletteShowsTheNamesOfItsPagesWhole)
             }
         EXPECT_EQ(montres, 3);
         EXPECT_TRUE(coupes.isEmpty()) << qPrintable(coupes.join(u'\n'));
+        // Nothing else stands over the tabs.
+        QRect onglets;
+        for (const QToolButton* b : palette->findChildren<QToolButton*>())
+            if (b->isVisible() && b->objectName().startsWith(QStringLiteral("RangOnglet"))) onglets |= b->geometry();
+        for (const QWidget* w : palette->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !w->objectName().startsWith(QStringLiteral("RangOnglet")))
+                EXPECT_FALSE(w->geometry().intersects(onglets)) << qPrintable(w->objectName()) << " over the tabs";
     });
 }
 
