@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -139,8 +140,9 @@ void Ajuster(QWidget* w)
     if (maximum.width() < 100 || maximum.height() < 100) return;
     QSize taille = w->size();
     if (taille.width() > maximum.width() || taille.height() > maximum.height()) {
-        // The main window's own area scrolls its windows already.
-        if (!qobject_cast<QMainWindow*>(w)) Defiler(w);
+        // The main window's own area scrolls its windows already; a message box lays itself out
+        // again whenever its text changes.
+        if (!qobject_cast<QMainWindow*>(w) && !qobject_cast<QMessageBox*>(w)) Defiler(w);
         taille = taille.boundedTo(maximum);
         w->resize(taille);
     }
