@@ -390,7 +390,11 @@ void FrmPelwick::AppliquerBarre()
             connect(menu, &QMenu::aboutToShow, this, [this, menu] {
                 for (QAction* a : menu->actions())
                     if (a->property("fenetre").isValid()) delete a;
-                const auto fenetres = m_mdi->subWindowList();
+                // The windows the user sees: a closed chart window is only hidden, kept for the
+                // next chart.
+                QList<QMdiSubWindow*> fenetres;
+                for (QMdiSubWindow* w : m_mdi->subWindowList())
+                    if (!w->isHidden()) fenetres << w;
                 if (fenetres.isEmpty()) return;
                 QAction* sep = menu->addSeparator();
                 sep->setProperty("fenetre", true);

@@ -219,6 +219,34 @@ TEST_F(ContenanceEcran, TheToolsPaletteShowsTheNamesOfItsPagesWhole)
     });
 }
 
+// The Files menu ends with the windows of the document area the user sees: a chart window closed
+// by the user leaves it.
+TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            ViderZone(fenetre);
+            MontrerThemeNatal();
+            const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
+            ASSERT_EQ(ouvertes.size(), 1);
+            const QString titre = ouvertes.front()->windowTitle();
+            QMenu* fichiers = fenetre.menuBar()->findChild<QMenu*>(QStringLiteral("Men0"));
+            ASSERT_NE(fichiers, nullptr);
+            const auto fenetresDuMenu = [&] {
+                emit fichiers->aboutToShow();
+                QStringList t;
+                for (const QAction* a : fichiers->actions())
+                    if (a->property("fenetre").isValid() && !a->isSeparator()) t << a->text();
+                return t;
+            };
+            EXPECT_EQ(fenetresDuMenu(), QStringList{titre});
+            ouvertes.front()->close();
+            QApplication::processEvents();
+            EXPECT_TRUE(fenetresDuMenu().isEmpty()) << qPrintable(fenetresDuMenu().join(u','));
+        },
+        [] { ThemeDuDemarrage(kNaissance); });
+}
+
 // With the side bar of the function screen shown at the left of the document area, no window of
 // the area starts under it (the bar of the chart windows' button bars stays over the right edge).
 TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)
