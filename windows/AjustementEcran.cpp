@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -143,7 +144,15 @@ void Ajuster(QWidget* w)
         // The main window's own area scrolls its windows already; a message box lays itself out
         // again whenever its text changes.
         if (!qobject_cast<QMainWindow*>(w) && !qobject_cast<QMessageBox*>(w)) Defiler(w);
+        const QSize voulue = taille;
         taille = taille.boundedTo(maximum);
+        // Cut in height only, the window widens by the vertical scroll bar when the screen has
+        // the room: the content then needs no horizontal one.
+        if (const auto* d = w->findChild<QScrollArea*>(QStringLiteral("DefilementFenetre"), Qt::FindDirectChildrenOnly)) {
+            const int barre = d->verticalScrollBar()->sizeHint().width();
+            if (voulue.height() > maximum.height() && voulue.width() + barre <= maximum.width())
+                taille.setWidth(voulue.width() + barre);
+        }
         w->resize(taille);
     }
     // The place of a window is that of its frame.
