@@ -153,7 +153,9 @@ void AfficherOptions(int16_t n, const QString& legende) {
                 CommandeCarte = CommandePrecedente;
                 if (Voisin::EstCycleGraphique(CommandeCourante)) {
                     Montrer(CommandeCourante == 492 ? QStringLiteral("frmIndice") : QStringLiteral("frmOpt5Cyc"), c, legende);
-                    OptionsVoisins::Appeler(services.PreparerFenetreCarte);
+                    // The graph's window is made ready for an accepted dialog only: a cancelled
+                    // one opens no window.
+                    if (!DialogueAnnule) OptionsVoisins::Appeler(services.PreparerFenetreCarte);
                 } else if (!Dialogues().value(QStringLiteral("frmOpt5"))) {
                     // Without the options dialog of the date searches, a search runs on the
                     // settings as they are, as that dialog accepted unchanged would let it: the

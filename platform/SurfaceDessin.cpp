@@ -205,7 +205,7 @@ void SurfaceDessin::Tracer(QPointF a, QPointF b, int32_t couleur, GenreLigne gen
     p.debutPixels = VersPixels(a);
     p.finPixels = VersPixels(b);
     p.rectPixels = QRectF(p.debutPixels, p.finPixels).normalized();
-    Executer(p);
+    Emettre(p);
     m_x = float(b.x());
     m_y = float(b.y());
 }
@@ -258,7 +258,7 @@ bool SurfaceDessin::Circle(float x, float y, float rayon, std::optional<int32_t>
         p.rayonDebut = d < 0;
         p.rayonFin = f < 0;
     }
-    Executer(p);
+    Emettre(p);
     m_x = x;
     m_y = y;
     return true;
@@ -271,7 +271,7 @@ void SurfaceDessin::PSet(float x, float y, std::optional<int32_t> couleur)
     p.plume.Couleur = p.couleur;
     p.debut = p.fin = QPointF(x, y);
     p.debutPixels = p.finPixels = VersPixels(p.debut);
-    Executer(p);
+    Emettre(p);
     m_x = x;
     m_y = y;
 }
@@ -286,7 +286,7 @@ void SurfaceDessin::Polygone(const QPolygon& coins, bool ferme, const std::optio
     }
     p.pointsPixels = coins;
     for (const QPoint& c : coins) p.pointsUtilisateur << DepuisPixels(c);
-    Executer(p);
+    Emettre(p);
 }
 
 void SurfaceDessin::PolygoneDispositif(const QPolygon& coins, const std::optional<PlumeDessin>& plume)
@@ -328,7 +328,7 @@ void SurfaceDessin::Print(const QString& texte, bool aLaLigne)
             p.rectPixels = QRectF(p.debutPixels, QSizeF(largeurPixels, fm.height()));
             p.fin = DepuisPixels(p.rectPixels.bottomRight());
             p.finPixels = p.rectPixels.bottomRight();
-            Executer(p);
+            Emettre(p);
         }
         const bool derniere = i == lignes.size() - 1;
         if (derniere && !aLaLigne) {
@@ -342,11 +342,11 @@ void SurfaceDessin::Print(const QString& texte, bool aLaLigne)
 
 void SurfaceDessin::Cls()
 {
-    Executer(Nouvelle(PrimitiveDessin::Genre::Effacement));
+    Emettre(Nouvelle(PrimitiveDessin::Genre::Effacement));
     m_x = m_y = 0;
 }
 
-void SurfaceDessin::Refresh() { Executer(Nouvelle(PrimitiveDessin::Genre::Rafraichissement)); }
+void SurfaceDessin::Refresh() { Emettre(Nouvelle(PrimitiveDessin::Genre::Rafraichissement)); }
 
 void SurfaceDessin::PeindreImageOpaque(const QImage& image, float x, float y, float largeur, float hauteur)
 {
@@ -369,5 +369,5 @@ void SurfaceDessin::Peindre(const QImage& image, float x, float y, float largeur
     p.rectPixels = QRectF(p.debutPixels, p.finPixels).normalized();
     p.image = image;
     p.imageOpaque = opaque;
-    Executer(p);
+    Emettre(p);
 }

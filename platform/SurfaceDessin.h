@@ -26,6 +26,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QFont;
@@ -140,6 +141,10 @@ struct PrimitiveDessin {
 class SurfaceDessin {
 public:
     virtual ~SurfaceDessin();
+
+    // A witness of every operation any surface receives, before its back end draws it (the
+    // checks of what the pictures show and the picture gallery read it). None by default.
+    static inline std::function<void(const SurfaceDessin&, const PrimitiveDessin&)> Temoin;
 
     // ---- Size and units ----
     // The drawable area in device pixels and the device's resolution in dots per inch.
@@ -276,6 +281,12 @@ protected:
     virtual void Executer(const PrimitiveDessin& p) = 0;
 
 private:
+    // The operation shown to the witness, then drawn.
+    void Emettre(const PrimitiveDessin& p)
+    {
+        if (Temoin) Temoin(*this, p);
+        Executer(p);
+    }
     PrimitiveDessin Nouvelle(PrimitiveDessin::Genre genre) const;
     // A picture over the box, white pixels left out unless `opaque`.
     void Peindre(const QImage& image, float x, float y, float largeur, float hauteur, bool opaque);

@@ -65,6 +65,9 @@ void PreparerTraceCarte();
 
 // ---- Redisplay and stepping ----
 void Reafficher(int16_t mode, bool cacher);
+// A chart window is open: the redisplays after a dialog (its OK, its Cancel, a reloaded option
+// set) draw the current chart again in it; without one they open no window.
+bool FenetreCarteOuverte();
 int16_t PointSuivant(int16_t point, int16_t pas);
 int16_t AspectSuivant(int16_t position, int16_t pas, int16_t& aspect);
 bool AssurerCarteCalculee();

@@ -475,7 +475,10 @@ void AS::Interne::ApresDispatch()
         if (carte) AS::CalculerAfficherCourant();
     }
     const bool reaffichage = Parmi(CommandeCourante, {127, 519, 128, 129, 343, 193});
-    if ((AS::EstPasCarte(CommandeCourante) || reaffichage) && CommandeFenetre == 0) CommandeCourante = 0;
+    // Nothing to draw again without a chart window: a dialog cancelled (whose options loop asks
+    // for a redisplay) leaves the windows as they were.
+    if ((AS::EstPasCarte(CommandeCourante) || reaffichage) && (CommandeFenetre == 0 || !AS::FenetreCarteOuverte()))
+        CommandeCourante = 0;
     if (TypeDisposition == 4 && (CommandeCarte == 104 || CommandeCarte == 72) && GR::EstDessinZodiaqueExterieur(TypeDessinCarte))
         TypeDisposition = 1;
     // Pre-draw: a command from a panel, a button or a key on a window without a chart.
@@ -601,7 +604,7 @@ void ReafficherAvantSortie()
 {
     // The chart windows decide whether the picture must be drawn again first; a picture drawn
     // by this run is up to date.
-    if (CarteCalculee) return;
+    if (CarteCalculee || !FenetreCarteOuverte()) return;
     GardeReaffichage = true;
     Reafficher(1, true);
     GardeReaffichage = false;

@@ -13,6 +13,7 @@
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
 
 #include <algorithm>
@@ -132,6 +133,8 @@ void Reafficher(int16_t mode, bool cacher)
     ReaffichageEnCours = false;
 }
 
+bool FenetreCarteOuverte() { return EtatFenetresCarte.contains(u'1'); }
+
 int16_t PointSuivant(int16_t point, int16_t pas)
 {
     const int16_t slot = std::max<int16_t>(int16_t(NombreNiveauxFenetre - 1), 0);
@@ -186,6 +189,10 @@ void RechargerOptionsRafraichir(bool mode, bool cacher, int16_t commande)
     InitAxesNiveaux();
     CommandeCourante = 127;
     CouronneZodiaque = 0;
+    if (!FenetreCarteOuverte()) {
+        CommandeCourante = 0;
+        return;
+    }
     Reafficher(mode ? 1 : 0, cacher);
 }
 

@@ -1,4 +1,5 @@
 #include "windows/FrmPelwick.h"
+#include "windows/AjustementEcran.h"
 #include "charts/forms/InstallationChoix.h"
 
 #include "core/Commandes.h"
@@ -45,9 +46,36 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
-// A side bar: its mouse events go to the command panels' handlers.
+// The document area, whose windows are laid out in the part of it that the side bars leave free.
+// The side bars follow the area when the palette's dock beside it changes its width.
+class ZoneDocuments : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+    void Marges(int gauche, int droite)
+    {
+        if (viewportMargins() != QMargins(gauche, 0, droite, 0)) setViewportMargins(gauche, 0, droite, 0);
+    }
+    std::function<void()> Deplacee;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QMdiArea::resizeEvent(e);
+        if (Deplacee) Deplacee();
+    }
+    void moveEvent(QMoveEvent* e) override
+    {
+        QMdiArea::moveEvent(e);
+        if (Deplacee) Deplacee();
+    }
+};
+
+// A side bar: its mouse events go to the command panels' handlers. Shown or hidden, it has the
+// document area lay its windows out beside it again.
 class BarreLaterale : public QWidget {
 public:
     BarreLaterale(bool gauche, QWidget* parent) : QWidget(parent), m_gauche(gauche)
@@ -55,8 +83,20 @@ public:
         setMouseTracking(true);
         setAutoFillBackground(true);
     }
+    std::function<void()> Change;
 
 protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        if (Change) Change();
+    }
+    void hideEvent(QHideEvent* e) override
+    {
+        QWidget::hideEvent(e);
+        if (Change) Change();
+    }
+
     void mousePressEvent(QMouseEvent* e) override
     {
         const int16_t bouton = e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4;
@@ -100,7 +140,7 @@ float EnTwipsY(const QWidget* w, int px) { return static_cast<float>(px * 1440.0
 
 }  // namespace
 
-FrmPelwick::FrmPelwick(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
+FrmPelwick::FrmPelwick(QWidget* parent) : QMainWindow(parent), m_mdi(new ZoneDocuments(this))
 {
     setObjectName(QStringLiteral("FrmPelwick"));
     setCentralWidget(m_mdi);
@@ -112,11 +152,15 @@ FrmPelwick::FrmPelwick(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiAre
     // The two side bars of the command panels, 200 twips wide, hidden until a panel uses them.
     m_barreGauche = new BarreLaterale(true, this);
     m_barreDroite = new BarreLaterale(false, this);
-    for (QWidget* b : {m_barreGauche, m_barreDroite}) {
+    for (auto* b : {static_cast<BarreLaterale*>(m_barreGauche), static_cast<BarreLaterale*>(m_barreDroite)}) {
         b->setFixedWidth(EnPixelsX(this, 200));
         b->hide();
+        b->Change = [this] { PlacerBarres(); };
     }
+    static_cast<ZoneDocuments*>(m_mdi)->Deplacee = [this] { PlacerBarres(); };
     resize(1024, 720);
+    // Every window shown from now on fits its screen.
+    AjustementEcran::Installer();
     InstallerServices();
     // The cursor timer of the chart windows' button bars.
     m_timerCurseur = new QTimer(this);
@@ -142,6 +186,10 @@ void FrmPelwick::TickCurseur()
 
 void FrmPelwick::PlacerBarres()
 {
+    // The windows of the area start beside the left bar shown, never under it (their titles, the
+    // chart names and the first columns of their tables begin there). The right bar, a handle of
+    // the chart windows' button bars, stays over the area's right edge.
+    static_cast<ZoneDocuments*>(m_mdi)->Marges(m_barreGauche->isVisibleTo(this) ? m_barreGauche->width() : 0, 0);
     const QRect zone = m_mdi->geometry();
     m_barreGauche->setGeometry(zone.left(), zone.top(), m_barreGauche->width(), zone.height());
     m_barreDroite->setGeometry(zone.right() + 1 - m_barreDroite->width(), zone.top(), m_barreDroite->width(), zone.height());
@@ -173,6 +221,8 @@ bool FrmPelwick::CopierTexteActif(QString& erreur)
 FrmPelwick::~FrmPelwick()
 {
     if (ZoneMdiPrincipale == m_mdi) ZoneMdiPrincipale = nullptr;
+    for (QWidget* b : {m_barreGauche, m_barreDroite}) static_cast<BarreLaterale*>(b)->Change = nullptr;
+    static_cast<ZoneDocuments*>(m_mdi)->Deplacee = nullptr;
     BarreMenus::AppliquerBarre = nullptr;
     ServicesMenus.Afficher = nullptr;
     ServicesMenusPopup.CopierTexteActif = nullptr;
@@ -340,7 +390,11 @@ void FrmPelwick::AppliquerBarre()
             connect(menu, &QMenu::aboutToShow, this, [this, menu] {
                 for (QAction* a : menu->actions())
                     if (a->property("fenetre").isValid()) delete a;
-                const auto fenetres = m_mdi->subWindowList();
+                // The windows the user sees: a closed chart window is only hidden, kept for the
+                // next chart.
+                QList<QMdiSubWindow*> fenetres;
+                for (QMdiSubWindow* w : m_mdi->subWindowList())
+                    if (!w->isHidden()) fenetres << w;
                 if (fenetres.isEmpty()) return;
                 QAction* sep = menu->addSeparator();
                 sep->setProperty("fenetre", true);

@@ -1,3 +1,4 @@
+#include "options/GestionOptionsNomsVoisins.h"
 #include "windows/InstallationTableaux.h"
 #include "windows/ActionLigneTableau.h"
 #include "windows/FrmImprimante.h"

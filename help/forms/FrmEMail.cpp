@@ -5,6 +5,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/Messages.h"
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
@@ -347,7 +348,7 @@ void EnvoyerParEmail(const QString& chemin, QString& message, bool direct)
     if (direct) {
         DialogueAnnule = false;
     } else {
-        FrmEMail d(QApplication::activeWindow());
+        FrmEMail d(FenetreParenteDialogue());
         d.EMailAdr[0]->setText(compte.adresse);
         d.TxtPass->setText(motDePasse);
         d.TxtSMTP->setText(compte.serveur);

@@ -7,6 +7,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Messages.h"
@@ -174,7 +175,7 @@ void Installer()
     auto precedent = ServicesDispatch.AfficherFormulaire;
     ServicesDispatch.AfficherFormulaire = [precedent](const QString& nom) {
         if (nom != QLatin1String("FrmOptMAJ")) return precedent ? precedent(nom) : true;
-        FrmOptMAJ f(QApplication::activeWindow());
+        FrmOptMAJ f(FenetreParenteDialogue());
         f.exec();
         return !DialogueAnnule;
     };

@@ -42,7 +42,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QButtonGroup>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTimer>
 
 namespace {
@@ -78,7 +80,29 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         Tab1->addTab(QString::number(p) + QStringLiteral(") ") + Ressources::TextePartie(4358 + p, 1));
         Tab1->setTabToolTip(p - 1, Ressources::TextePartie(4358 + p, 3));
     }
-    Tab1->setGeometry(0, 0, Px(W), Px(3 * 250));
+    // The three tabs stand in three rows, one above the other, each as wide as the palette: in one
+    // row their names were cut. The tab strip keeps the page chosen; the rows show and choose it.
+    Tab1->setGeometry(0, 0, Px(W), 0);
+    Tab1->hide();
+    auto* groupe = new QButtonGroup(this);
+    groupe->setExclusive(true);
+    for (int p = 1; p <= 3; ++p) {
+        auto* rang = new QToolButton(this);
+        rang->setObjectName(QStringLiteral("RangOnglet%1").arg(p));
+        rang->setCheckable(true);
+        rang->setAutoRaise(false);
+        rang->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        rang->setText(Tab1->tabText(p - 1));
+        rang->setToolTip(Tab1->tabToolTip(p - 1));
+        rang->setGeometry(0, Px((p - 1) * 250), Px(W), Px(250));
+        groupe->addButton(rang, p - 1);
+        RangsOnglets[size_t(p - 1)] = rang;
+    }
+    RangsOnglets[0]->setChecked(true);
+    connect(groupe, &QButtonGroup::idClicked, this, [this](int i) { Tab1->setCurrentIndex(i); });
+    connect(Tab1, &QTabBar::currentChanged, this, [this](int i) {
+        if (i >= 0 && i < 3) RangsOnglets[size_t(i)]->setChecked(true);
+    });
     for (int p = 1; p <= 3; ++p) {
         CadTab[size_t(p)] = new QWidget(this);
         CadTab[size_t(p)]->setObjectName(QStringLiteral("CadTab%1").arg(p));
@@ -399,6 +423,9 @@ void FrmRevaruNew::ConstruirePalette()
             CadDC->setGeometry(Px(90), Px(t), Px(W - 180), Px(1830));
         }
     }
+    // A button that no page took stays hidden: it would stand over the tabs, whatever the page.
+    for (QPushButton* bouton : ButO)
+        if (bouton && bouton->parentWidget() == this) bouton->hide();
     InitCadreCartesDivisionnelles();
     // The window as tall as its fullest page needs (the palette scrolls in a short main window).
     int bas = 0;

@@ -49,6 +49,8 @@ public:
 
     // The controls, by their names.
     QTabBar* Tab1 = nullptr;
+    // The rows that show the three tabs, one above the other.
+    std::array<class QToolButton*, 3> RangsOnglets{};
     std::array<QWidget*, 4> CadTab{};
     QLabel* LibIndic = nullptr;
     QLabel* LibReaf = nullptr;

@@ -41,6 +41,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -344,7 +345,18 @@ void FrmMetro1::ConstruirePanneau(bool montrer)
         const GestionOptions::Rectangle r = GestionOptions::PositionFenetreDroite(
             static_cast<int>(EnTwips(principale->y())), static_cast<int>(EnTwips(taille.width())),
             static_cast<int>(EnTwips(taille.height())), 200);
-        setGeometry(EnPixels(r.left), EnPixels(r.top), EnPixels(r.width), EnPixels(r.height));
+        QRect g(EnPixels(r.left), EnPixels(r.top), EnPixels(r.width), EnPixels(r.height));
+        // Its title bar below the main window's menus, whatever the height of the desktop's
+        // title bars (not known before the desktop has framed the window): at least 30 pixels
+        // are left for it.
+        if (auto* m = qobject_cast<QMainWindow*>(principale); m && m->menuBar()) {
+            // The bar may not be laid out yet: its wanted height counts then.
+            const QMenuBar* barre = m->menuBar();
+            const int basMenus = m->mapToGlobal(QPoint(0, barre->y() + std::max(barre->height(), barre->sizeHint().height()))).y();
+            const int titre = std::max(30, isVisible() ? geometry().top() - frameGeometry().top() : 0);
+            if (g.top() - titre < basMenus) g.setTop(basMenus + titre);
+        }
+        setGeometry(g);
     }
     Pic1->move(0, 0);
     TracerEcran(QStringLiteral("@2 : Métro 3"));

@@ -1,0 +1,152 @@
+// What the chart pictures show, for one fixed chart drawn by the real program offscreen in each
+// drawing type of the wheel (the classic wheels, the square and Indian charts, the dials ...):
+// - every point the chart selects has its click zone (the drawing layer records one for each
+//   point it draws) inside the visible picture, and there are as many as the selection holds:
+//   a point that is not drawn, or drawn outside the picture, cannot be seen nor clicked;
+// - the texts the drawing writes (signs, labels, headings) do not pile up: no two text boxes
+//   overlap by more than a few pixels each way.
+// With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh).
+#include "ParcoursFenetres.h"
+
+#include "core/CartesSlots.h"
+#include "core/FC.h"
+#include "drawing/MenusOptionsCarte.h"
+#include "drawing/Predicats.h"
+#include "drawing/ZonesClic.h"
+#include "options/Options.h"
+#include "platform/SurfaceDessin.h"
+#include "shell/Dispatch.h"
+#include "windows/FrmCarte.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace essai_dessins_visibles {
+
+namespace {
+
+struct Texte {
+    QRectF boite;
+    QString texte;
+    bool glyphe = false;   // a glyph of the symbol fonts
+};
+
+// The texts drawn on one surface, from its last clearing on.
+class Lecteur {
+public:
+    explicit Lecteur(const SurfaceDessin* surface) : m_surface(surface)
+    {
+        SurfaceDessin::Temoin = [this](const SurfaceDessin& s, const PrimitiveDessin& p) {
+            if (&s != m_surface) return;
+            if (p.genre == PrimitiveDessin::Genre::Effacement) textes.clear();
+            if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty() && p.rectPixels.isValid())
+                textes.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor"))});
+        };
+    }
+    ~Lecteur() { SurfaceDessin::Temoin = nullptr; }
+    Lecteur(const Lecteur&) = delete;
+    Lecteur& operator=(const Lecteur&) = delete;
+    std::vector<Texte> textes;
+
+private:
+    const SurfaceDessin* m_surface;
+};
+
+// The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, a text of
+// letters or digits in each pair (the glyphs of the symbol fonts stand in boxes of a whole line's
+// height that neighbouring glyphs may cross).
+QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance)
+{
+    QStringList r;
+    for (size_t i = 0; i < textes.size(); ++i)
+        for (size_t j = i + 1; j < textes.size(); ++j) {
+            if (textes[i].glyphe && textes[j].glyphe) continue;
+            const QRectF c = textes[i].boite & textes[j].boite;
+            if (c.width() > tolerance && c.height() > tolerance)
+                r << QStringLiteral("\"%1\" over \"%2\" (%3x%4 px)")
+                         .arg(textes[i].glyphe ? QStringLiteral("glyph") : textes[i].texte,
+                              textes[j].glyphe ? QStringLiteral("glyph") : textes[j].texte)
+                         .arg(c.width(), 0, 'f', 0)
+                         .arg(c.height(), 0, 'f', 0);
+        }
+    return r;
+}
+
+using DessinsVisibles = ProgrammeEssai;
+
+}  // namespace
+
+TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTexts)
+{
+    std::map<QString, QString> fautes;   // "type N: what" -> the details
+    int types = 0;
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            parcours::ViderZone(fenetre);
+            MontrerThemeNatal();
+            FrmCarte* carte = GestionCarte::FenetreCourante();
+            ASSERT_NE(carte, nullptr);
+            SurfaceDessin& surface = carte->Pic[0]->Surface();
+            const QRectF image(QPointF(0, 0), QSizeF(surface.TaillePixels()));
+            int16_t type = 0;
+            do {
+                Lecteur lecteur(&surface);
+                OptInt[29] = type;
+                CommandeCourante = 127;
+                AS::Reafficher(0, true);
+                QApplication::processEvents();
+                ++types;
+                parcours::Photographier(carte->Pic[0], types, QStringLiteral("drawing type %1").arg(type), QStringLiteral("natal"));
+                const QString quoi = QStringLiteral("type %1: ").arg(type);
+                // The points: selected and with a position, against their zones.
+                int selection = 0, zones = 0;
+                QStringList dehors, sansZone;
+                for (int16_t p = 0; p <= 46; ++p) {
+                    const bool choisi = FC::PointSelectionne(false, 0, p, 1) && LongitudePoint[0][size_t(p)] != kSansValeur &&
+                                        LongitudePoint[0][size_t(p)] != kCuspeSansValeur;
+                    const int16_t x = Visual::ZonesClic.pointsX[size_t(p + 3)][0][0];
+                    const int16_t y = Visual::ZonesClic.pointsY[size_t(p + 3)][0][0];
+                    const bool zone = x != 0 || y != 0;
+                    selection += choisi;
+                    zones += zone && choisi;
+                    if (choisi && !zone) sansZone << QString::number(p);
+                    if (zone && choisi && !image.contains(surface.VersPixels(QPointF(x, y)))) dehors << QString::number(p);
+                }
+                if (zones != selection)
+                    fautes[QStringLiteral("type %1: zones").arg(type)] =
+                        QStringLiteral("%1 points selected, %2 drawn with a zone; none for %3")
+                            .arg(selection)
+                            .arg(zones)
+                            .arg(sansZone.join(u','));
+                if (!dehors.isEmpty())
+                    fautes[QStringLiteral("type %1: outside").arg(type)] = QStringLiteral("points ") + dehors.join(u',');
+                const QStringList piles = Chevauchements(lecteur.textes, 4);
+                if (!piles.isEmpty())
+                    fautes[QStringLiteral("type %1: texts").arg(type)] =
+                        QStringLiteral("%1 piled: ").arg(piles.size()) + piles.mid(0, 6).join(QStringLiteral("; "));
+                type = Visual::TypeDessinSuivant(type);
+            } while (type != 0);
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+    EXPECT_EQ(types, 20);
+    // The faults found and not mended yet are listed, one key a line; the list may only shrink:
+    // a new fault fails, and so does a listed one that is gone (its line is then taken out).
+    QFile f(QStringLiteral(VELMOR_TEST_DATA "dessins_en_attente.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QSet<QString> attendues;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!l.trimmed().isEmpty() && !l.startsWith(u'#')) attendues.insert(l.trimmed());
+    QStringList nouvelles, reparees;
+    for (const auto& [cle, detail] : fautes)
+        if (!attendues.contains(cle)) nouvelles << cle + QStringLiteral(": ") + detail;
+    for (const QString& cle : attendues)
+        if (!fautes.count(cle)) reparees << cle;
+    EXPECT_TRUE(nouvelles.isEmpty()) << "new faults:\n" << qPrintable(nouvelles.join(u'\n'));
+    EXPECT_TRUE(reparees.isEmpty()) << "mended, to take out of the list:\n" << qPrintable(reparees.join(u'\n'));
+}
+
+}  // namespace essai_dessins_visibles

@@ -1,0 +1,301 @@
+// Every window as the user sees it, through the real main window after the real start-up of a
+// new user, on an offscreen screen of 1366 x 768 (the smallest desktop the program supports):
+// each enabled item of the menu bar is clicked, each dialog it shows is cancelled with Escape.
+// - A cancelled dialog leaves the windows of the document area as they were: it opens no chart
+//   window (the options dialogs, the date searches and aspectarians, the directions...).
+// - Every dialog and window the menus open fits the screen's available area, and every window of
+//   the document area fits the area, at its default size.
+// - No window of the document area stands under the side bars of the command panels.
+#include "ParcoursFenetres.h"
+
+#include "drawing/EtatDessin.h"
+#include "windows/AjustementEcran.h"
+#include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/InstallationPalette.h"
+#include "panels/forms/FenetresPanneaux.h"
+
+#include <QTabBar>
+#include <QToolButton>
+
+#include <QTest>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace essai_fenetres_ecran {
+
+namespace {
+
+using namespace parcours;
+
+class FenetresEcran : public ProgrammeEssai {
+protected:
+    // The visible area of the document area's windows, in the area's coordinates.
+    static QRect ZoneVisible(FrmPelwick& fenetre) { return fenetre.zoneMdi()->viewport()->geometry(); }
+};
+
+using DialoguesAnnules = FenetresEcran;
+using ContenanceEcran = FenetresEcran;
+using BandesLaterales = FenetresEcran;
+
+}  // namespace
+
+TEST_F(ContenanceEcran, TheTestScreenIsADesktopOf1366By768)
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    if (!qEnvironmentVariableIsEmpty("VELMOR_ECRAN")) GTEST_SKIP() << "another screen size was asked for";
+    EXPECT_EQ(ecran->availableGeometry(), QRect(0, 0, 1366, 768));
+    EXPECT_DOUBLE_EQ(ecran->logicalDotsPerInchX(), 96.0);
+}
+
+// A window of the document area larger than the area, on this desktop's screen, is brought to the
+// area's size and place; one that fits keeps its size and place.
+TEST(AjustementEcranZone, AWindowOfTheDocumentAreaFitsTheArea)
+{
+    AjustementEcran::Installer();
+    QMdiArea zone;
+    zone.resize(600, 400);
+    zone.show();
+    QMdiSubWindow* s = zone.addSubWindow(new QWidget);
+    s->resize(900, 700);
+    s->move(50, 30);
+    s->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(QRect(QPoint(0, 0), zone.viewport()->size()).contains(s->geometry()))
+        << s->width() << "x" << s->height() << " at " << s->x() << "," << s->y();
+    auto* petit = zone.addSubWindow(new QWidget);
+    petit->resize(200, 150);
+    petit->move(10, 20);
+    petit->show();
+    QApplication::processEvents();
+    EXPECT_EQ(petit->geometry(), QRect(10, 20, 200, 150));
+}
+
+// Escape in a dialog opened from the menus, the document area empty: nothing opens there.
+TEST_F(DialoguesAnnules, ACancelledDialogOpensNoWindow)
+{
+    QStringList fautes;
+    int annules = 0;
+    Executer([&](FrmPelwick& fenetre) {
+        Parcourir(
+            fenetre, [&] { ViderZone(fenetre); },
+            [&](const Effet& e) {
+                if (!e.DialogueAnnule()) return;
+                ++annules;
+                if (!e.documentsApres.isEmpty())
+                    fautes << e.chemin + QStringLiteral(": ") + e.modales.front().classe + QStringLiteral(" cancelled, then ") +
+                                  e.documentsApres.join(QStringLiteral(", ")) + QStringLiteral(" opened");
+            });
+    });
+    // The options dialogs, the date searches, the directions ... are among them.
+    EXPECT_GT(annules, 40);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " items:\n" << qPrintable(fautes.join(u'\n'));
+}
+
+// Escape in a dialog while the natal chart is shown: the chart window may be drawn again, but no
+// other window opens beside it.
+TEST_F(DialoguesAnnules, ACancelledDialogOpensNoWindowBesideTheChartShown)
+{
+    QStringList fautes;
+    int annules = 0;
+    Executer([&](FrmPelwick& fenetre) {
+        MontrerThemeNatal();
+        ASSERT_FALSE(Documents(fenetre).isEmpty()) << "the natal chart is shown";
+        const QStringList natal = Titres(Documents(fenetre));
+        Parcourir(
+            fenetre,
+            [&] {
+                // The natal chart alone, as after its command.
+                if (Titres(Documents(fenetre)) != natal) {
+                    ViderZone(fenetre);
+                    MontrerThemeNatal();
+                }
+            },
+            [&](const Effet& e) {
+                if (!e.DialogueAnnule()) return;
+                ++annules;
+                if (e.documentsApres.size() > e.documentsAvant.size())
+                    fautes << e.chemin + QStringLiteral(": ") + e.modales.front().classe + QStringLiteral(" cancelled, then ") +
+                                  e.documentsApres.join(QStringLiteral(", ")) + QStringLiteral(" shown");
+            });
+    });
+    EXPECT_GT(annules, 40);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " items:\n" << qPrintable(fautes.join(u'\n'));
+}
+
+// Each dialog and window at its default size within the screen's available area (its frame
+// included: its title bar and its buttons are reachable); each window of the document area within
+// the area's visible part (its close button reachable).
+TEST_F(ContenanceEcran, EveryWindowTheMenusOpenFitsTheScreen)
+{
+    QStringList fautes;
+    int vues = 0;
+    Executer([&](FrmPelwick& fenetre) {
+        const QRect ecran = fenetre.screen()->availableGeometry();
+        EXPECT_TRUE(ecran.contains(fenetre.frameGeometry()))
+            << "main window " << fenetre.frameGeometry().width() << "x" << fenetre.frameGeometry().height();
+        for (QWidget* w : Hautes(fenetre))
+            if (!ecran.contains(w->frameGeometry()))
+                fautes << QStringLiteral("at start: %1 \"%2\" %3x%4 at %5,%6")
+                              .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle())
+                              .arg(w->frameGeometry().width())
+                              .arg(w->frameGeometry().height())
+                              .arg(w->frameGeometry().x())
+                              .arg(w->frameGeometry().y());
+        const auto noter = [&](const Effet& e, const Vue& v, const QRect& zone) {
+            ++vues;
+            if (zone.contains(v.cadre)) return;
+            fautes << QStringLiteral("%1: %2 \"%3\" %4x%5 at %6,%7")
+                          .arg(e.chemin, v.classe, v.titre)
+                          .arg(v.cadre.width())
+                          .arg(v.cadre.height())
+                          .arg(v.cadre.x())
+                          .arg(v.cadre.y());
+        };
+        Parcourir(fenetre, [&] { ViderZone(fenetre); },
+                  [&](const Effet& e) {
+                      for (const Vue& v : e.modales) noter(e, v, ecran);
+                      for (const Vue& v : e.hautes) noter(e, v, ecran);
+                      const QRect zone = ZoneVisible(fenetre);
+                      for (const Vue& v : e.documents) noter(e, v, QRect(QPoint(0, 0), zone.size()));
+                  });
+    });
+    EXPECT_GT(vues, 100);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " windows:\n" << qPrintable(fautes.join(u'\n'));
+}
+
+// The function screen, opened from the left side bar, stands below the main window's menus (they
+// stay reachable) and within the screen.
+TEST_F(ContenanceEcran, TheFunctionScreenLeavesTheMenusReachable)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        Metro::DechargerEcranFonctions();
+        QTest::mouseClick(fenetre.barreGauche(), Qt::LeftButton);
+        QApplication::processEvents();
+        Metro::FrmMetro1* ecran = Metro::EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        ASSERT_TRUE(ecran->isVisible());
+        const QRect cadre = ecran->frameGeometry();
+        const int basMenus = fenetre.menuBar()->mapToGlobal(QPoint(0, fenetre.menuBar()->height())).y();
+        EXPECT_GE(cadre.top(), basMenus) << "the menus end at " << basMenus;
+        // Under a desktop whose title bars are 30 pixels high (this screen draws thinner frames),
+        // the screen's title bar stays below the menus too.
+        EXPECT_GE(ecran->geometry().top() - 30, basMenus) << "the menus end at " << basMenus;
+        EXPECT_TRUE(fenetre.screen()->availableGeometry().contains(cadre))
+            << cadre.width() << "x" << cadre.height() << " at " << cadre.x() << "," << cadre.y();
+    });
+}
+
+// The tools palette names its three pages whole (their tabs, in the palette's width).
+TEST_F(ContenanceEcran, TheToolsPaletteShowsTheNamesOfItsPagesWhole)
+{
+    Executer([&](FrmPelwick&) {
+        FrmRevaruNew* palette = PaletteOutils::Fenetre();
+        ASSERT_NE(palette, nullptr);
+        ASSERT_TRUE(palette->isVisible());
+        QStringList coupes;
+        int montres = 0;
+        for (const QTabBar* t : palette->findChildren<QTabBar*>())
+            if (t->isVisible())
+                for (int i = 0; i < t->count(); ++i) {
+                    ++montres;
+                    if (t->tabRect(i).width() < t->fontMetrics().horizontalAdvance(t->tabText(i)) + 8) coupes << t->tabText(i);
+                }
+        for (const QToolButton* b : palette->findChildren<QToolButton*>())
+            if (b->isVisible() && b->objectName().startsWith(QStringLiteral("RangOnglet"))) {
+                ++montres;
+                if (b->width() < b->fontMetrics().horizontalAdvance(b->text()) + 8) coupes << b->text();
+            }
+        EXPECT_EQ(montres, 3);
+        EXPECT_TRUE(coupes.isEmpty()) << qPrintable(coupes.join(u'\n'));
+        // Nothing else stands over the tabs.
+        QRect onglets;
+        for (const QToolButton* b : palette->findChildren<QToolButton*>())
+            if (b->isVisible() && b->objectName().startsWith(QStringLiteral("RangOnglet"))) onglets |= b->geometry();
+        for (const QWidget* w : palette->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !w->objectName().startsWith(QStringLiteral("RangOnglet")))
+                EXPECT_FALSE(w->geometry().intersects(onglets)) << qPrintable(w->objectName()) << " over the tabs";
+    });
+}
+
+// The Files menu ends with the windows of the document area the user sees: a chart window closed
+// by the user leaves it.
+TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            ViderZone(fenetre);
+            MontrerThemeNatal();
+            const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
+            ASSERT_EQ(ouvertes.size(), 1);
+            const QString titre = ouvertes.front()->windowTitle();
+            QMenu* fichiers = fenetre.menuBar()->findChild<QMenu*>(QStringLiteral("Men0"));
+            ASSERT_NE(fichiers, nullptr);
+            const auto fenetresDuMenu = [&] {
+                emit fichiers->aboutToShow();
+                QStringList t;
+                for (const QAction* a : fichiers->actions())
+                    if (a->property("fenetre").isValid() && !a->isSeparator()) t << a->text();
+                return t;
+            };
+            EXPECT_EQ(fenetresDuMenu(), QStringList{titre});
+            ouvertes.front()->close();
+            QApplication::processEvents();
+            EXPECT_TRUE(fenetresDuMenu().isEmpty()) << qPrintable(fenetresDuMenu().join(u','));
+        },
+        [] { ThemeDuDemarrage(kNaissance); });
+}
+
+// With the side bar of the function screen shown at the left of the document area, no window of
+// the area starts under it (the bar of the chart windows' button bars stays over the right edge).
+TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)
+{
+    QStringList fautes;
+    int vues = 0;
+    Executer(
+        [&](FrmPelwick& fenetre) {
+        MontrerThemeNatal();
+        QWidget* gauche = fenetre.barreGauche();
+        ASSERT_TRUE(gauche->isVisible()) << "the start shows the function screen's bar";
+        const auto verifier = [&](const QString& quand) {
+            for (QMdiSubWindow* w : Documents(fenetre)) {
+                ++vues;
+                // What the user sees of the window: the part of it inside the area's viewport.
+                const QWidget* vue = fenetre.zoneMdi()->viewport();
+                const QRect r = QRect(w->mapTo(&fenetre, QPoint(0, 0)), w->size()) &
+                                QRect(vue->mapTo(&fenetre, QPoint(0, 0)), vue->size());
+                if (r.isEmpty()) continue;
+                for (QWidget* b : {gauche}) {
+                    if (!b->isVisible()) continue;
+                    const QRect bande(b->mapTo(&fenetre, QPoint(0, 0)), b->size());
+                    if (bande.intersects(r))
+                        fautes << QStringLiteral("%1: \"%2\" at %3..%4 under the bar at %5..%6")
+                                      .arg(quand, w->windowTitle())
+                                      .arg(r.left())
+                                      .arg(r.right())
+                                      .arg(bande.left())
+                                      .arg(bande.right());
+                }
+            }
+        };
+        verifier(QStringLiteral("natal chart"));
+        // The windows arranged, maximised, and the window of a table.
+        for (QMdiSubWindow* w : Documents(fenetre)) w->move(0, 0);
+        verifier(QStringLiteral("moved to the area's corner"));
+        if (!Documents(fenetre).isEmpty()) {
+            Documents(fenetre).front()->showMaximized();
+            QApplication::processEvents();
+            verifier(QStringLiteral("maximised"));
+            Documents(fenetre).front()->showNormal();
+        }
+        // The chart parameters accepted: each chart command draws its chart.
+        Parcourir(fenetre, {}, [&](const Effet& e) { verifier(e.chemin); },
+                  {QStringLiteral("FrmPostMenu"), QStringLiteral("FrmAstroGeo")});
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+    EXPECT_GT(vues, 20);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " windows:\n" << qPrintable(fautes.join(u'\n'));
+}
+
+}  // namespace essai_fenetres_ecran
