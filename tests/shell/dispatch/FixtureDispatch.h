@@ -13,6 +13,7 @@
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,8 @@ protected:
         DialogueAnnule = false;
         CarteCalculee = false;
         FenetreCarteActive = true;
+        m_etatFenetres = EtatFenetresCarte;
+        EtatFenetresCarte = QStringLiteral("1---------");
         SortieRecherche = 0;
         TypeDessinCarte = 0;
         AS::ReinitNiveaux();
@@ -82,6 +85,7 @@ protected:
     void TearDown() override
     {
         Surfaces = m_surfacesGardees;
+        EtatFenetresCarte = m_etatFenetres;
         PeintreRoue = m_peintre;
         ServicesDispatch = ServicesCommandes{};
         TypeDisposition = 0;
@@ -121,6 +125,7 @@ protected:
 
     std::array<std::unique_ptr<SurfaceEnregistreuse>, 3> m_images;
     SurfacesSortie m_surfacesGardees;
+    QString m_etatFenetres;
     std::function<void(SurfaceDessin&, const ParametresDessinCarte&)> m_peintre;
     std::vector<ParametresDessinCarte> m_dessins;
     Messages::Enregistreur m_messages;
