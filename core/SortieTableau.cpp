@@ -1,5 +1,6 @@
 #include "core/SortieTableau.h"
 
+#include "core/Commandes.h"
 #include "core/EtatCarte.h"
 
 #include <algorithm>
@@ -188,14 +189,20 @@ void OuvrirTableau(const QString& titre)
         Destination().Alignements(AlignementsColonnesTableau);
 }
 
-void InitColonnesTableau(int16_t nombre, int16_t premierCode, int16_t autreCode)
+void InitColonnesTableau(int16_t nombre, int16_t alignementPremiere, int16_t alignementAutres)
 {
     if (nombre < 0)
         nombre = 3;
-    std::vector<int16_t> codes(static_cast<size_t>(nombre), autreCode);
-    if (!codes.empty())
-        codes[0] = premierCode;
-    DefinirColonnes(codes);
+    // The tables of Hyleg, Anareta, Alchocoden and the dignities cannot be sorted.
+    TriTableau = CommandeCourante >= 365 && CommandeCourante <= 368 ? int16_t(-2) : int16_t(-1);
+    ColonneTriTableau = 0;
+    CodesColonnesTableau.assign(static_cast<size_t>(nombre), 0);
+    ColonneTableauCourante = 0;
+    AlignementsColonnesTableau.assign(static_cast<size_t>(nombre), static_cast<int8_t>(alignementAutres));
+    if (!AlignementsColonnesTableau.empty())
+        AlignementsColonnesTableau[0] = static_cast<int8_t>(alignementPremiere);
+    Destination().Colonnes(CodesColonnesTableau);
+    Destination().Alignements(AlignementsColonnesTableau);
 }
 
 void DefinirColonnes(const std::vector<int16_t>& codes)

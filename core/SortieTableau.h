@@ -148,9 +148,11 @@ bool TableauOuvert();
 
 // Opens a table: resets the row count and the current column.
 void OuvrirTableau(const QString& titre = QString());
-// Resets the columns of the next table: `nombre` columns (3 when negative), the first with code
-// `premierCode`, the others with `autreCode`.
-void InitColonnesTableau(int16_t nombre, int16_t premierCode, int16_t autreCode);
+// A uniform layout for the next table: `nombre` columns (3 when negative), all of code 0, the
+// first aligned by `alignementPremiere`, the others by `alignementAutres` (0 left, 1 right,
+// 2 centred); the table may be sorted by the user (TriTableau -1, ColonneTriTableau 0), except
+// under commands 365 to 368 (TriTableau -2).
+void InitColonnesTableau(int16_t nombre, int16_t alignementPremiere, int16_t alignementAutres);
 // Sets the column codes as given (alignments by code, see SetAlignementColonnes(-1)).
 void DefinirColonnes(const std::vector<int16_t>& codes);
 // The alignment a column code asks for: 0 left, 1 right, 2 centred, -1 unchanged.
