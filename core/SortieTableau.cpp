@@ -47,6 +47,12 @@ void TableauMemoire::FinLigne()
     ligneEnCours = {};
 }
 
+void TableauMemoire::LignesVides(int16_t n)
+{
+    for (int16_t i = 0; i < n; ++i)
+        lignes.emplace_back();
+}
+
 void TableauMemoire::Terminer()
 {
     if (!ligneEnCours.cellules.empty())
@@ -118,6 +124,7 @@ public:
     }
     void FinLigne() override { envoyer([](DestinationTableau& d) { d.FinLigne(); }); }
     void FinLigneCellule() override { envoyer([](DestinationTableau& d) { d.FinLigneCellule(); }); }
+    void LignesVides(int16_t n) override { envoyer([n](DestinationTableau& d) { d.LignesVides(n); }); }
     void Terminer() override { envoyer([](DestinationTableau& d) { d.Terminer(); }); }
     void EnTete(const EnTeteTableau& e) override { envoyer([&](DestinationTableau& d) { d.EnTete(e); }); }
 };
@@ -273,7 +280,7 @@ TypCelluleTableau FaireCelluleSoulignee(const QString& texte, int32_t couleurEmp
     return c;
 }
 
-void AjouterCellule(const TypCelluleTableau& cellule, bool finLigne)
+void AjouterCellule(const TypCelluleTableau& cellule, int16_t nbLignes)
 {
     const StyleCellule style{ItaliqueCellule, GrasCellule, ArialCellule};
     ItaliqueCellule = GrasCellule = ArialCellule = false;
@@ -282,10 +289,11 @@ void AjouterCellule(const TypCelluleTableau& cellule, bool finLigne)
     else
         Destination().CelluleStylee(ColonneTableauCourante, cellule, style);
     ++ColonneTableauCourante;
-    if (finLigne) {
+    if (nbLignes > 0) {
         Destination().FinLigneCellule();
+        if (nbLignes > 1) Destination().LignesVides(static_cast<int16_t>(nbLignes - 1));
         ColonneTableauCourante = 0;
-        ++NbLignesTableau;
+        NbLignesTableau += nbLignes;
     }
 }
 
