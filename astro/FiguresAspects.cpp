@@ -492,7 +492,11 @@ QString GetFichierComposes()
 void ChercherFiguresAspects()
 {
     ModeAffichage = 1;
-    GestionGrille::InitColonnesTableau(9, 59, 0);
+    // The figures' column, then eight blank ones; the list is not sorted.
+    std::vector<int16_t> colonnes(9, 0);
+    colonnes[0] = 59;
+    GestionGrille::DefinirColonnes(colonnes);
+    TriTableau = -2;
     const QString titre = Ressources::TextePartie(5499, 1);
     GestionGrille::OuvrirTableau(titre);
     GestionGrille::AjouterCelluleTexte(titre, true);

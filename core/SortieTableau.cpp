@@ -1,5 +1,6 @@
 #include "core/SortieTableau.h"
 
+#include "core/Commandes.h"
 #include "core/EtatCarte.h"
 
 #include <algorithm>
@@ -44,6 +45,12 @@ void TableauMemoire::FinLigne()
 {
     lignes.push_back(std::move(ligneEnCours));
     ligneEnCours = {};
+}
+
+void TableauMemoire::LignesVides(int16_t n)
+{
+    for (int16_t i = 0; i < n; ++i)
+        lignes.emplace_back();
 }
 
 void TableauMemoire::Terminer()
@@ -117,6 +124,7 @@ public:
     }
     void FinLigne() override { envoyer([](DestinationTableau& d) { d.FinLigne(); }); }
     void FinLigneCellule() override { envoyer([](DestinationTableau& d) { d.FinLigneCellule(); }); }
+    void LignesVides(int16_t n) override { envoyer([n](DestinationTableau& d) { d.LignesVides(n); }); }
     void Terminer() override { envoyer([](DestinationTableau& d) { d.Terminer(); }); }
     void EnTete(const EnTeteTableau& e) override { envoyer([&](DestinationTableau& d) { d.EnTete(e); }); }
 };
@@ -188,14 +196,20 @@ void OuvrirTableau(const QString& titre)
         Destination().Alignements(AlignementsColonnesTableau);
 }
 
-void InitColonnesTableau(int16_t nombre, int16_t premierCode, int16_t autreCode)
+void InitColonnesTableau(int16_t nombre, int16_t alignementPremiere, int16_t alignementAutres)
 {
     if (nombre < 0)
         nombre = 3;
-    std::vector<int16_t> codes(static_cast<size_t>(nombre), autreCode);
-    if (!codes.empty())
-        codes[0] = premierCode;
-    DefinirColonnes(codes);
+    // The tables of Hyleg, Anareta, Alchocoden and the dignities cannot be sorted.
+    TriTableau = CommandeCourante >= 365 && CommandeCourante <= 368 ? int16_t(-2) : int16_t(-1);
+    ColonneTriTableau = 0;
+    CodesColonnesTableau.assign(static_cast<size_t>(nombre), 0);
+    ColonneTableauCourante = 0;
+    AlignementsColonnesTableau.assign(static_cast<size_t>(nombre), static_cast<int8_t>(alignementAutres));
+    if (!AlignementsColonnesTableau.empty())
+        AlignementsColonnesTableau[0] = static_cast<int8_t>(alignementPremiere);
+    Destination().Colonnes(CodesColonnesTableau);
+    Destination().Alignements(AlignementsColonnesTableau);
 }
 
 void DefinirColonnes(const std::vector<int16_t>& codes)
@@ -266,7 +280,7 @@ TypCelluleTableau FaireCelluleSoulignee(const QString& texte, int32_t couleurEmp
     return c;
 }
 
-void AjouterCellule(const TypCelluleTableau& cellule, bool finLigne)
+void AjouterCellule(const TypCelluleTableau& cellule, int16_t nbLignes)
 {
     const StyleCellule style{ItaliqueCellule, GrasCellule, ArialCellule};
     ItaliqueCellule = GrasCellule = ArialCellule = false;
@@ -275,10 +289,11 @@ void AjouterCellule(const TypCelluleTableau& cellule, bool finLigne)
     else
         Destination().CelluleStylee(ColonneTableauCourante, cellule, style);
     ++ColonneTableauCourante;
-    if (finLigne) {
+    if (nbLignes > 0) {
         Destination().FinLigneCellule();
+        if (nbLignes > 1) Destination().LignesVides(static_cast<int16_t>(nbLignes - 1));
         ColonneTableauCourante = 0;
-        ++NbLignesTableau;
+        NbLignesTableau += nbLignes;
     }
 }
 

@@ -93,6 +93,9 @@ public:
     // The row ends with the cell just written (the producer asked for it with that cell). Default:
     // the same as FinLigne; the text buffer ends its line only here.
     virtual void FinLigneCellule() { FinLigne(); }
+    // `n` empty rows after the row just ended (a cell that moves down more than one row). Default:
+    // nothing (a listing or a text buffer ends its line once).
+    virtual void LignesVides(int16_t n) { (void)n; }
     // The table is complete: show, print or close it.
     virtual void Terminer() = 0;
     // The heading laid out for the table window. Default: ignored (a destination without a
@@ -126,6 +129,7 @@ public:
     void Cellule(int16_t colonne, const TypCelluleTableau& cellule) override;
     void CelluleStylee(int16_t colonne, const TypCelluleTableau& cellule, const StyleCellule& style) override;
     void FinLigne() override;
+    void LignesVides(int16_t n) override;
     void Terminer() override;
     // The memory table keeps the last heading.
     EnTeteTableau enTete;
@@ -153,9 +157,11 @@ bool TableauOuvert();
 
 // Opens a table: resets the row count and the current column.
 void OuvrirTableau(const QString& titre = QString());
-// Resets the columns of the next table: `nombre` columns (3 when negative), the first with code
-// `premierCode`, the others with `autreCode`.
-void InitColonnesTableau(int16_t nombre, int16_t premierCode, int16_t autreCode);
+// A uniform layout for the next table: `nombre` columns (3 when negative), all of code 0, the
+// first aligned by `alignementPremiere`, the others by `alignementAutres` (0 left, 1 right,
+// 2 centred); the table may be sorted by the user (TriTableau -1, ColonneTriTableau 0), except
+// under commands 365 to 368 (TriTableau -2).
+void InitColonnesTableau(int16_t nombre, int16_t alignementPremiere, int16_t alignementAutres);
 // Sets the column codes as given (alignments by code, see SetAlignementColonnes(-1)).
 void DefinirColonnes(const std::vector<int16_t>& codes);
 // The alignment a column code asks for: 0 left, 1 right, 2 centred, -1 unchanged.
@@ -173,9 +179,10 @@ TypCelluleTableau FaireCelluleSoulignee(const QString& texte, int32_t couleurEmp
 // A text cell whose next write is italic (the flag is not set for an empty text).
 TypCelluleTableau FaireCelluleItalique(const QString& texte);
 
-// Adds a cell at the current column and advances it; `finLigne` ends the row with it
-// (FinLigneCellule of the destination). The one-shot styles go with the cell and are cleared.
-void AjouterCellule(const TypCelluleTableau& cellule, bool finLigne = false);
+// Adds a cell at the current column and advances it; `nbLignes` above 0 ends the row with it
+// (FinLigneCellule of the destination) and moves down that many rows (the rows between stay
+// empty in a grid). The one-shot styles go with the cell and are cleared.
+void AjouterCellule(const TypCelluleTableau& cellule, int16_t nbLignes = 0);
 void AjouterCelluleTexte(const QString& texte, bool finLigne = false);
 // Ends the current row and counts it.
 void FinLigneTableau();

@@ -54,6 +54,16 @@ QString CleLecon(const QString& mot, int n, bool complete)
     return complete ? cle.leftJustified(11, u' ') : cle;
 }
 
+int32_t TexteTitreSerie(int16_t type)
+{
+    switch (type) {
+    case 392: return 1229;
+    case 469: return 1001;
+    case 454: return 4207;
+    default: return 0;
+    }
+}
+
 QString CleQuestion(int n)
 {
     return QStringLiteral("QUESTION %1").arg(n, 2, 10, QChar(u'0'));

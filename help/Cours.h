@@ -149,4 +149,8 @@ int NumeroFiche(const std::vector<Fiche>& fiches, const QString& nomMinuscule);
 // " / " and the next card's caption when a next card exists; the first "&" removed.
 QString InfoBulleFiche(const std::vector<QString>& legendes, int k);
 
+// The series' title the frames of the lessons window begin with: text 1229 for the course 392,
+// 1001 for 469, 4207 for the family resemblances 454; empty for the other kinds.
+int32_t TexteTitreSerie(int16_t type);
+
 }  // namespace Cours

@@ -23,7 +23,7 @@ void DeclarerOptions()
         CROCHET(t, FichierCatalogue, "the catalogue files of the program and options folders");
     }
     {
-        Declaration<ServicesVoisins, 33> t("ServicesVoisins", "Voisins", Voisins);
+        Declaration<ServicesVoisins, 34> t("ServicesVoisins", "Voisins", Voisins);
         CROCHET(t, GetSymboleSigne, "the sign's name in text 2946 + sign");
         CROCHET(t, GetSymbolePoint, "no glyph");
         CROCHET(t, GetCaractereSymbole, "MiseEnForme::CaractereSymbole");
@@ -42,6 +42,7 @@ void DeclarerOptions()
         CROCHET(t, AbrevPointTexte, "empty");
         CROCHET(t, ConvertirIndexPoint, "-1");
         CROCHET(t, CodeAspectScript, "empty");
+        CROCHET(t, IndexDeCodeMaison, "-1 (no house code: the operand of a part is 0 degrees)");
         CROCHET(t, TitreCommandeDe, "false");
         CROCHET(t, EstCommandeNatale, "false");
         CROCHET(t, EstCycleGraphique, "false");

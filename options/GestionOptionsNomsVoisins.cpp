@@ -178,6 +178,12 @@ int16_t ConvertirIndexPoint(int16_t n)
     return -1;
 }
 
+int16_t IndexDeCodeMaison(const QString& code)
+{
+    if (Voisins.IndexDeCodeMaison) return Voisins.IndexDeCodeMaison(code);
+    return -1;
+}
+
 QString CodeAspectScript(int16_t aspect)
 {
     if (Voisins.CodeAspectScript) return Voisins.CodeAspectScript(aspect);

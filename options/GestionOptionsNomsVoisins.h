@@ -116,6 +116,8 @@ struct ServicesVoisins {
     // Script engine: program code of a script point number (−1 none); script code of an aspect.
     std::function<int16_t(int16_t)> ConvertirIndexPoint;
     std::function<QString(int16_t)> CodeAspectScript;
+    // Script engine: the house (0..11) of a house code of the text language; -1 none.
+    std::function<int16_t(const QString&)> IndexDeCodeMaison;
     // Command dispatch: can a command run now (sets TitreCommande); natal-only commands;
     // level of an entry slot; chart-window state snapshot.
     std::function<bool(int16_t)> TitreCommandeDe;
@@ -172,6 +174,7 @@ bool GlissementCarte();
 QString AbrevPointTexte(int16_t point);
 int16_t ConvertirIndexPoint(int16_t n);
 QString CodeAspectScript(int16_t aspect);
+int16_t IndexDeCodeMaison(const QString& code);
 
 bool TitreCommandeDe(int16_t commande);
 bool EstCommandeNatale(int16_t commande);

@@ -339,6 +339,9 @@ void EcranFonctions::Generer()
     }
     auto disponible = [this](int32_t c) { return m_sources.Disponible && m_sources.Disponible(c); };
     if (mode == 7 || mode == 8) {
+        // The internal list starts a new file: the buttons still on the screen stay there until
+        // the next build, but are no longer stored.
+        m_fichier.Vider();
         for (int16_t c : LireListeCouleurs(GetEcranFonctionsDefaut())) {
             if (!disponible(c) || ABouton(c)) continue;
             QString legende;

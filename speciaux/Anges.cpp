@@ -69,6 +69,7 @@ Anges CalculerAnges()
     CalculerSlot(0);
     a.soleilNatal = LongitudeTropicalePoint[0][0] / FC::Degre;
     a.angeNatal = int16_t(std::floor(a.soleilNatal / 5) + 1);
+    a.angeDegre = int16_t(int(std::floor(a.soleilNatal)) % 72 + 1);
     SlotCourant = 0;
     float heureSolaire = 0;
     a.jourSemaine = AutresCalAstronomie::CalculerHeureSoleilLocale(heureSolaire);

@@ -29,6 +29,7 @@ struct Anges {
     int16_t angeNatal = 1;
     int16_t angeServant = 1;
     int16_t angeDuJour = 1;
+    int16_t angeDegre = 1;       // the angel of the natal Sun's whole degree, 72 degrees a round
     int16_t ecart = 0;           // e: whole degrees of the Sun beyond its natal place, modulo 72
     double soleilNatal = 0;      // degrees, tropical
 };

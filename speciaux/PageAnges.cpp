@@ -59,7 +59,16 @@ TextesPageAnges TextesPage(const Anges& a)
     t.angeNatal = LireAnge(a.angeNatal);
     t.angeServant = LireAnge(a.angeServant);
     t.angeDuJour = LireAnge(a.angeDuJour);
+    if (CodeDemarrage == 185) t.angeDegre = LireAnge(a.angeDegre);
     return t;
+}
+
+QString LigneAngesNatals(const TextesPageAnges& t)
+{
+    QString ligne = QStringLiteral(" = ") + t.angeNatal + QStringLiteral(" ; ") + Ressources::Texte(3063) +
+                    QStringLiteral(" = ") + t.angeServant;
+    if (CodeDemarrage == 185) ligne += QStringLiteral("; Ange du jour = ") + t.angeDegre;
+    return ligne;
 }
 
 void AfficherAngeDuJour()
@@ -94,9 +103,7 @@ void AfficherAngeDuJour()
     // Above it: the natal and the serving angels.
     if (!textes.angeNatal.isEmpty())
         EcrireLigne(s, -(2.2f * h + r3) * v,
-                    {Texte(Ressources::Texte(1641) + u' '), Planete(0, 0),
-                     Texte(QStringLiteral(" = ") + textes.angeNatal + QStringLiteral(" ; ") + Ressources::Texte(3063)
-                           + QStringLiteral(" = ") + textes.angeServant)});
+                    {Texte(Ressources::Texte(1641) + u' '), Planete(0, 0), Texte(LigneAngesNatals(textes))});
     // In the centre: the angel of the day.
     if (!textes.angeDuJour.isEmpty()) {
         TypTexteCouleur centre = Texte(textes.angeDuJour);

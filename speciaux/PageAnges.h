@@ -13,8 +13,12 @@ namespace MA {
 // The angel texts the page shows (empty without the angel file).
 struct TextesPageAnges {
     QString angeNatal, angeServant, angeDuJour;
+    QString angeDegre;   // under start code 185 only: the angel of the natal Sun's degree
 };
 TextesPageAnges TextesPage(const Anges& a);
+// The line above the wheel after the natal Sun: " = " the natal angel, " ; " the serving angel,
+// and under start code 185 the angel of the natal Sun's degree.
+QString LigneAngesNatals(const TextesPageAnges& t);
 
 // Draws the page on the surface of the current output mode.
 void AfficherAngeDuJour();

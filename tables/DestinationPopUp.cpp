@@ -90,6 +90,11 @@ void DestinationPopUp::FinLigne()
     m_cellules = 0;
 }
 
+void DestinationPopUp::LignesVides(int16_t n)
+{
+    for (int16_t i = 0; i < n; ++i) FinLigne();
+}
+
 void DestinationPopUp::Terminer()
 {
     if (montrer && m_document != &m_propre) montrer();

@@ -35,6 +35,7 @@ public:
     void Cellule(int16_t colonne, const TypCelluleTableau& cellule) override;
     void CelluleStylee(int16_t colonne, const TypCelluleTableau& cellule, const StyleCellule& style) override;
     void FinLigne() override;
+    void LignesVides(int16_t n) override;
     void Terminer() override;
 
     // The document being written (null before the first table).

@@ -144,7 +144,9 @@ void DestinationGrille::CelluleStylee(int16_t colonne, const TypCelluleTableau& 
     c.symbole = cellule.Symbole;
     c.symbole2 = cellule.Symbole2;
     c.fonteA = FonteSymbolesA;
-    c.souligne = cellule.Souligne;
+    // The header of a table that cannot be sorted underlines none of its cells (an underlined
+    // header cell marks a column the user may sort by).
+    c.souligne = cellule.Souligne && !(TriTableau == -2 && m_grille.lignes.empty());
     c.italique = style.italique;
     c.gras = style.gras;
     c.arial = style.arial;
@@ -154,6 +156,12 @@ void DestinationGrille::FinLigne()
 {
     m_grille.lignes.push_back(std::move(m_ligne));
     m_ligne = {};
+}
+
+void DestinationGrille::LignesVides(int16_t n)
+{
+    if (!m_ligne.empty()) FinLigne();
+    for (int16_t i = 0; i < n; ++i) m_grille.lignes.emplace_back();
 }
 
 void DestinationGrille::EnTete(const EnTeteTableau& enTete)

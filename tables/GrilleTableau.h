@@ -87,6 +87,7 @@ public:
     void Cellule(int16_t colonne, const TypCelluleTableau& cellule) override;
     void CelluleStylee(int16_t colonne, const TypCelluleTableau& cellule, const StyleCellule& style) override;
     void FinLigne() override;
+    void LignesVides(int16_t n) override;
     void Terminer() override;
     void EnTete(const EnTeteTableau& enTete) override;
     // The table being written here shows its glyphs in the second symbol font beside a text font

@@ -1,5 +1,6 @@
 #include "tables/ModeleGrille.h"
 
+#include "options/GestionOptionsNomsVoisins.h"
 #include "tables/TriGrille.h"
 
 #include <QColor>
@@ -162,19 +163,37 @@ bool ModeleGrille::estSurlignee(const CelluleGrille& c) const
     return !m_surligne.isEmpty() && GenreFonte(c) == m_fonteSurlignee && c.texte.trimmed() == m_surligne;
 }
 
+bool ModeleGrille::blocCouleur(size_t ligne, size_t colonne, const CelluleGrille& c, QColor& texte, QColor& fond) const
+{
+    // The house-to-house aspect grid: from row and column 3 on, every cell is a coloured block.
+    if (m_grille.commande != 599 || ligne < 3 || colonne < 3) return false;
+    const int32_t couleur = m_polices.enCouleurs ? c.couleur : 0;
+    if (couleur == 0) {
+        texte = QColor(Qt::white);
+        fond = c.texte.trimmed().isEmpty() ? Couleur(Voisin::CouleurGrisClair()) : Couleur(0x666666);
+    } else {
+        texte = QColor(Qt::black);
+        fond = Couleur(couleur);
+    }
+    return true;
+}
+
 QVariant ModeleGrille::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const CelluleGrille& c =
-        m_grille.cellule(static_cast<size_t>(index.row()) + 1, static_cast<size_t>(index.column()));
+    const size_t ligne = static_cast<size_t>(index.row()) + 1, colonne = static_cast<size_t>(index.column());
+    const CelluleGrille& c = m_grille.cellule(ligne, colonne);
+    QColor texteBloc, fondBloc;
     switch (role) {
     case Qt::DisplayRole: return TexteAffiche(c.texte);
     case Qt::FontRole: return policeCellule(c);
     case Qt::ForegroundRole:
         if (estSurlignee(c)) return QColor(Qt::white);
+        if (blocCouleur(ligne, colonne, c, texteBloc, fondBloc)) return texteBloc;
         return m_polices.enCouleurs ? Couleur(c.couleur) : QColor(Qt::black);
     case Qt::BackgroundRole:
         if (estSurlignee(c)) return m_polices.enCouleurs ? Couleur(c.couleur) : QColor(Qt::black);
+        if (blocCouleur(ligne, colonne, c, texteBloc, fondBloc)) return fondBloc;
         return {};
     case Qt::TextAlignmentRole: {
         const size_t col = static_cast<size_t>(index.column());

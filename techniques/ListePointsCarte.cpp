@@ -4,6 +4,7 @@
 #include "core/Dossiers.h"
 #include "core/Enregistrement.h"
 #include "core/FC.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
@@ -160,6 +161,7 @@ bool ListePoints::Ajouter(const Ajout& a)
 {
     if (!m_ouverte) {
         qCWarning(lcListes) << "append to a closed list" << m_chemin;
+        Messages::Afficher(QString::fromLatin1(kMessageListeFermee));
         return false;
     }
     const float v1 = float(a.valeur1);
@@ -207,10 +209,12 @@ PointListe ListePoints::Lire(int32_t n) const
 {
     if (!m_ouverte) {
         qCWarning(lcListes) << "read from a closed list" << m_chemin;
+        Messages::Afficher(QString::fromLatin1(kMessageListeFermee));
         return Vide();
     }
     if (n < 1 || n > m_nombre) {
         qCWarning(lcListes) << "record" << n << "beyond the list's" << m_nombre << "records" << m_chemin;
+        Messages::Afficher(QString::fromLatin1(kMessageLectureHorsListe));
         return Vide();
     }
     return m_records[size_t(n - 1)];

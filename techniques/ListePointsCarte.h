@@ -24,6 +24,11 @@
 
 namespace GestionListe {
 
+// The plain boxes of a list used wrongly (a fault of the program, not of the user's data): an
+// append or a read on a closed list, and a read beyond the count.
+inline constexpr const char* kMessageListeFermee = "FiFileListe(ICarte) = 0";
+inline constexpr const char* kMessageLectureHorsListe = "n LireDansListe";
+
 inline constexpr qsizetype kTailleRecordListe = 64;
 // The fillers append while the list holds at most this many entries (385 in all).
 inline constexpr int32_t kDernierAjoutListe = 384;
@@ -74,12 +79,13 @@ public:
         int16_t commandeNiveauA = 0, commandeNiveauB = 0;
     };
     // Appends an entry (values rounded to 32-bit floats, codes to bytes); false when the list is
-    // closed or the identical entry is there.
+    // closed (with its box) or the identical entry is there.
     bool Ajouter(const Ajout& a);
     int32_t Nombre() const { return m_nombre; }
     // Sets the count back (readers that changed it); kept within the records held.
     void DefinirNombre(int32_t n);
-    // Record n (from 1); an empty record when the list is closed or n is outside 1..count.
+    // Record n (from 1); an empty record when the list is closed or n is outside 1..count, each
+    // with its box.
     PointListe Lire(int32_t n) const;
     // The valid records in order.
     std::vector<PointListe> Records() const;

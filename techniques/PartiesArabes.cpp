@@ -1,10 +1,12 @@
 #include "techniques/PartiesArabes.h"
 
+#include "astro/AutresCalAstronomie.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
 #include "core/ExtractTabFromString.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "core/Cp1252.h"
 #include "options/CataloguesPoints.h"
@@ -89,6 +91,37 @@ double PartIntegree(int16_t slot, double k, bool diurne)
     return LongitudePoint[s][kAscendant] + k * (LongitudePoint[s][0] - LongitudePoint[s][1]);
 }
 
+// The place and sidereal time the mundane routines work with, put back on leaving.
+class GardeMondain {
+public:
+    GardeMondain() : m_latitude(LatitudeCourante), m_temps(TempsSideralCourant) {}
+    ~GardeMondain()
+    {
+        LatitudeCourante = m_latitude;
+        TempsSideralCourant = m_temps;
+    }
+    GardeMondain(const GardeMondain&) = delete;
+    GardeMondain& operator=(const GardeMondain&) = delete;
+
+private:
+    double m_latitude, m_temps;
+};
+
+// An operand of a part in mundo has a place among the houses of the slot: its ecliptic position
+// (with the slot's sidereal offset) in the equator, then its mundane position by the method of the
+// options, for the slot's sidereal time and geographic latitude; false for the no-house mark.
+bool PositionMondaineOperande(int16_t slot, double longitude, double latitude)
+{
+    GardeSlotCourant garde(slot);
+    GardeMondain gardeMondain;
+    double declinaison = 0, ascension = 0;
+    AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, latitude, longitude + double(AyanamsaSlot[size_t(slot)]),
+                                                       declinaison, ascension);
+    LatitudeCourante = double(LatitudeLieuSlot[size_t(slot)]) * FC::Degre;
+    TempsSideralCourant = TempsSideralSlot[size_t(slot)];
+    return SphereLocale::CalculerPositionMondaine(OptInt[4], ascension, declinaison) >= 0;
+}
+
 }  // namespace
 
 bool EstLigneDonnees(const QString& ligne)
@@ -127,12 +160,21 @@ GestionListe::PointListe EvaluerLignePart(const QString& ligne, int16_t slot, co
     double somme = 0;
     bool constanteLue = false;
     bool dollarDernier = false;
+    bool inMundo = false;
+    bool maitreLu = false;          // an operand carries "^"
+    bool premierPointAutre = false; // the first operand is a chart point other than the Ascendant
+    // The signs and points of the second and third operands (-1: not a chart point).
+    int signes[2] = {1, 1};
+    int16_t points[2] = {-1, -1};
     int rang = 0;   // operands read
     for (int i = 1; i <= std::min(dernier, attendus); ++i) {
         QString champ = champs.GetTabFromString(i).trimmed();
         if (champ.isEmpty()) continue;
         ++rang;
-        if (i == 1 && champ.startsWith(QStringLiteral("In Mundo "), Qt::CaseInsensitive)) return fin(kSansValeurPart);
+        if (i == 1 && champ.startsWith(QStringLiteral("In Mundo "), Qt::CaseInsensitive)) {
+            inMundo = true;
+            champ = champ.mid(9).trimmed();
+        }
         double signe = 1;
         if (e.fichierProgramme && (rang == 3 || rang == 5 || rang == 7 || rang == 9)) signe = -1;
         if (champ.startsWith(u'-')) {
@@ -151,6 +193,8 @@ GestionListe::PointListe EvaluerLignePart(const QString& ligne, int16_t slot, co
             maitre = true;
         }
         Operande o;
+        int16_t point = -1;        // the chart point the operand names
+        bool heure = false;        // the ruler of the planetary hour
         if (champ.startsWith(u'#') && !constanteLue) {
             const double degres = champ.mid(1).toDouble();
             if (degres != 0) constanteLue = true;
@@ -162,22 +206,31 @@ GestionListe::PointListe EvaluerLignePart(const QString& ligne, int16_t slot, co
                 o.longitude = 0;
             } else if (n >= 0 && n <= 46) {
                 // Script numbers 0..9 are the ten planets, as the program's.
-                o = LongitudeDePoint(slot, n <= 9 ? int16_t(n) : Voisin::ConvertirIndexPoint(int16_t(n)));
+                point = n <= 9 ? int16_t(n) : Voisin::ConvertirIndexPoint(int16_t(n));
+                o = LongitudeDePoint(slot, point);
             } else if (n >= 101 && n <= 112) {
                 o.longitude = SphereLocale::GetDebutMaison(false, int16_t(n - 101), slot);
             } else if (n == 200 || n == 201) {
                 o.longitude = PartIntegree(slot, n == 200 ? 1.0 : -1.0, e.diurne);
             } else if (n == -1) {
+                heure = true;
                 o = LongitudeDePoint(slot, PointHeurePlanetaire(slot));
             }
         } else {
             const QString code = champ.toUpper();
             const int16_t p = PointDeCode(code);
+            const int16_t maison = p >= 0 ? int16_t(-1) : Voisin::IndexDeCodeMaison(code);
             if (p >= 0) {
+                point = p;
                 o = LongitudeDePoint(slot, p);
             } else {
                 o.code = 47;
-                if (code == QStringLiteral("GHO")) {
+                if (maison >= 0 && maison <= 11) {
+                    // The beginning of the house, in the slot's mid-house mode.
+                    o.longitude = SphereLocale::GetDebutMaison(SphereLocale::EstAngleMilieuMaison(SystemeMaisonsSlot[s]),
+                                                               maison, slot);
+                } else if (code == QStringLiteral("GHO")) {
+                    heure = true;
                     const Operande h = LongitudeDePoint(slot, PointHeurePlanetaire(slot));
                     o.longitude = h.longitude;
                     o.sansValeur = h.sansValeur;
@@ -193,16 +246,35 @@ GestionListe::PointListe EvaluerLignePart(const QString& ligne, int16_t slot, co
         }
         if (rang <= 3) r.Codes[size_t(rang - 1)] = uint8_t(std::min(o.code, 255));
         if (o.sansValeur) return fin(kSansValeurPart);
+        // Under start code 338 the ruler of the planetary hour is taken as it is.
+        if (maitre && heure && CodeDemarrage == 338) maitre = false;
+        double latitude = point >= 0 && point <= 46 ? LatitudePoint[s][size_t(point)] : 0.0;
         if (maitre) {
+            maitreLu = true;
             const int16_t m = I8::MaitreDuSigne(I8::SigneDeLongitude(o.longitude));
             if (m < 0) return fin(kSansValeurPart);
             const Operande om = LongitudeDePoint(slot, m);
             if (om.sansValeur) return fin(kSansValeurPart);
             o.longitude = om.longitude;
+            point = m;
+            latitude = LatitudePoint[s][size_t(m)];
         }
+        if (rang == 1) premierPointAutre = point >= 0 && point != kAscendant;
+        if (rang == 2 || rang == 3) {
+            signes[rang - 2] = signe < 0 ? -1 : 1;
+            points[rang - 2] = point;
+        }
+        if (inMundo && !PositionMondaineOperande(slot, o.longitude, latitude)) return fin(kSansValeurPart);
         somme += signe * o.longitude;
     }
     if (!e.jourNuitConnu && dollarDernier) return fin(kSansValeurPart);
+    if (inMundo && e.parts && !premierPointAutre && !maitreLu && points[0] >= 0 && points[1] >= 0) {
+        GardeSlotCourant garde(slot);
+        GardeMondain gardeMondain;
+        const double l = SphereLocale::CalculerPositionMondaineEquatoriale(int16_t(signes[0]), points[0],
+                                                                           int16_t(signes[1]), points[1]);
+        return fin(l - AyanamsaCourant);
+    }
     return fin(somme);
 }
 
@@ -231,6 +303,14 @@ QStringList LireLignesParts(const QString& chemin, QString* erreur)
     return lignes;
 }
 
+bool PointOffertPart(int16_t slot, int16_t point)
+{
+    if (point < 25 || point > 46) return true;
+    if (TablePointsSupplementaires[size_t(point - 24)].Type == -12) return true;
+    if (slot < 0 || slot >= kNombreSlots) return CodeDemarrage == 303;
+    return LongitudeTropicalePoint[size_t(slot)][size_t(point)] != kSansValeur;
+}
+
 QString LigneFichierPoint(int16_t point)
 {
     if (point < 24 || point > 46) return {};
@@ -250,18 +330,26 @@ void CalculerPointFichierParts(int16_t point, int16_t n, int16_t genre)
     if (slot < 0 || slot >= kNombreSlots) return;
     const bool figures = genre == -21;
     int16_t programme = 0;
-    const QString chemin = GestionListe::GetFichierPartsFigures(figures ? -1 : 0, programme);
-    if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) return;
-    QString erreur;
-    const QStringList lignes = LireLignesParts(chemin, &erreur);
-    if (n > lignes.size()) return;
+    QString ligne;
+    // Under start code 512 a part may be written in the options themselves (string option
+    // point + 42), in the text form.
+    if (!figures && CodeDemarrage == 512 && size_t(point + 42) < OptStr.size() && !OptStr[size_t(point + 42)].isEmpty()) {
+        ligne = OptStr[size_t(point + 42)];
+    } else {
+        const QString chemin = GestionListe::GetFichierPartsFigures(figures ? -1 : 0, programme);
+        if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) return;
+        QString erreur;
+        const QStringList lignes = LireLignesParts(chemin, &erreur);
+        if (n > lignes.size()) return;
+        ligne = lignes[n - 1];
+    }
     Evaluation e;
     e.autoriserExclamation = true;
     e.fichierProgramme = programme == -1 && !figures;
     e.jourNuitConnu = true;
     e.diurne = I8::EstThemeDiurne(slot);
     e.parts = !figures;
-    const GestionListe::PointListe r = EvaluerLignePart(lignes[n - 1], slot, e);
+    const GestionListe::PointListe r = EvaluerLignePart(ligne, slot, e);
     const size_t s = size_t(slot), p = size_t(point);
     if (double(r.Valeur1) == kSansValeurPart || double(r.Valeur1) == kErreurOperandes) {
         LongitudePoint[s][p] = kSansValeur;

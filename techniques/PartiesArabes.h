@@ -17,7 +17,11 @@
 // Marks in an operand field: a leading "-" subtracts it; "$" reverses its sign in a night chart;
 // "^" takes the first ruler of the sign the operand stands in; "#n" a constant of n degrees.
 // A chart point hidden in the slot makes the line give no value (360000), except the vernal point
-// and the Part of Fortune. The mundane ("In Mundo ") form is not computed: such a line gives no value.
+// and the Part of Fortune. "In Mundo " before the first operand computes the part in mundo: every
+// operand must have a place among the slot's houses, and a part whose first operand is the
+// Ascendant (or no chart point) and whose second and third operands are chart points, none taken
+// by its ruler, stands at the mundane-equatorial position of those two (SphereLocale).
+// In the text form a house code of the text language gives the beginning of that house.
 //
 // Techniques::InstallerPartiesArabes installs CalculerPointFichierParts as
 // ASTHEME::ServicesPoints.CalculerPartieArabe (start-up, from Techniques::Installer).
@@ -47,6 +51,11 @@ struct Evaluation {
 // 360000 no value, 360360 operand-count error).
 GestionListe::PointListe EvaluerLignePart(const QString& ligne, int16_t slot, const Evaluation& e);
 
+// A point the parts editor offers as an operand in a slot (-1 none): every point but the
+// configurable points 25..46 not defined as kind -12, which are offered with no slot only under
+// start code 303, and in a slot only when they have a position there.
+bool PointOffertPart(int16_t slot, int16_t point);
+
 // A data line: not empty, not a comment ("'"), with a "," after its first character.
 bool EstLigneDonnees(const QString& ligne);
 
@@ -56,7 +65,8 @@ bool EstLigneDonnees(const QString& ligne);
 // are kept and `erreur` names the line.
 QStringList LireLignesParts(const QString& chemin, QString* erreur = nullptr);
 
-// Point `point` (24..46) of SlotCourant from data line `n` (from 1) of the parts file (genre -1) or
+// Point `point` (24..46) of SlotCourant from data line `n` (from 1) of the parts file (under start
+// code 512 a part's line may stand in string option point + 42 instead) (genre -1) or
 // the figures file (genre -21): its longitude, tropical longitude and full name; without a value
 // its longitude becomes 360000. Nothing happens without the file or the line.
 void CalculerPointFichierParts(int16_t point, int16_t n, int16_t genre);

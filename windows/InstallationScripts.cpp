@@ -173,6 +173,7 @@ void Installer()
     GestionFontes::services.ConvertirIndexPoint = ZV::ConvertirIndexPoint;
     Voisins.CodeAspectScript = SC3::CodeAspect;
     Voisins.ConvertirIndexPoint = SC1::ConvertirIndexPoint;
+    Voisins.IndexDeCodeMaison = SC3::IndexDeCodeMaison;
     ServicesDuDessin.CodeAspect = SC3::CodeAspect;
     ServicesDuDessin.CodeMaisonScript = SC3::CodeMaisonScript;
     ServicesDuDessin.CodeSigne = SC3::CodeSigne;

@@ -11,6 +11,8 @@
 #include "options/AideDialogues.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/BoucleOptions.h"
+#include "options/CycleOptions.h"
+#include "options/OptionsFichier.h"
 #include "options/Onglets.h"
 #include "options/Options.h"
 #include "options/forms/BarreOnglets.h"
@@ -47,7 +49,7 @@ FrmOpt4::FrmOpt4(QWidget* parent) : PageOptions(262, 4, parent)
     if (MenuBarre)
         if (auto* a = MenuBarre->findChild<QAction*>(QStringLiteral("MenOpt(%1)").arg(IndexMenuOptionsOrbes)))
             aspects = a->isVisible();
-    m_etat = m_reference = PageCouleurs::Ouvrir(aspects);
+    m_etat = m_reference = m_ouverture = PageCouleurs::Ouvrir(aspects);
     Construire();
     ConstruireMenus();
     ColorerTout();
@@ -314,7 +316,11 @@ void FrmOpt4::ConstruireMenus()
 void FrmOpt4::Preconfiguration(int n)
 {
     if (Messages::Afficher(Texte(1541), windowTitle(), Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) return;
-    m_etat = PageCouleurs::Preconfiguration(m_etat, m_reference, n);
+    m_etat = PageCouleurs::Preconfiguration(m_etat, m_ouverture, n);
+    // A preset is the options' at once: the colours are applied and the options file written.
+    PageCouleurs::Accepter(m_reference, m_etat);
+    m_reference = m_etat;
+    OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), true);
     Remplir();
 }
 

@@ -75,5 +75,7 @@ private:
     void AfficherCurseursRVB(int32_t c);
 
     PageCouleurs::Etat m_reference, m_etat;
+    // The colours when the dialog opened ("back to the previous choices").
+    PageCouleurs::Etat m_ouverture;
     std::array<int, 4> m_choix{};   // selected item of P, Z, D, A
 };

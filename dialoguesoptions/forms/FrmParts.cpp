@@ -5,6 +5,7 @@
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
+#include "techniques/PartiesArabes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +59,7 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
     QStringList codes;
     for (int16_t p = 0; p <= 46; ++p) {
         const QString code = m_dico.codePoint(p);
-        if (code.trimmed().isEmpty()) continue;
+        if (code.trimmed().isEmpty() || !I2::PointOffertPart(-1, p)) continue;
         libelles << GestionOptions::NomPoint(p);
         codes << code;
     }

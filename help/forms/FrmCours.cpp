@@ -49,6 +49,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -174,7 +175,9 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_suivante, &QAction::triggered, this, [this] { ChoisirLecon(1); });
     m_menuLecons->addSeparator();
 
-    m_onglets = new QTabWidget(this);
+    m_cadre = new QGroupBox(this);
+    m_cadre->setObjectName(QStringLiteral("CadCours"));
+    m_onglets = new QTabWidget(m_cadre);
     for (QChar lettre : m_definition.onglets) {
         const int i = kLettresCours.indexOf(lettre);
         if (i < 0) continue;
@@ -226,13 +229,20 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     m_menuFiches->menuAction()->setVisible(false);
     auto* disposition = new QVBoxLayout(this);
     disposition->setMenuBar(m_barre);
-    disposition->addWidget(m_onglets, 1);
+    auto* dispositionCadre = new QVBoxLayout(m_cadre);
+    dispositionCadre->addWidget(m_onglets);
+    m_legendesCadres.assign(size_t(m_onglets->count()), QString());
+    for (int t = 0; t < m_onglets->count(); ++t) DefinirLegendeCadre(t, QString());
+    disposition->addWidget(m_cadre, 1);
     disposition->addWidget(barreFiches);
     disposition->addWidget(m_compte);
     connect(m_onglets, &QTabWidget::currentChanged, this, [this, barreFiches] {
         const QChar l = LettreCourante();
         barreFiches->setVisible(l == u'F');
         m_menuFiches->setEnabled(l != u'A');
+    });
+    connect(m_onglets, &QTabWidget::currentChanged, this, [this](int t) {
+        if (t >= 0 && size_t(t) < m_legendesCadres.size()) m_cadre->setTitle(m_legendesCadres[size_t(t)]);
     });
     connect(m_onglets, &QTabWidget::currentChanged, this, [this] { Afficher(); });
 
@@ -387,6 +397,7 @@ void FrmCours::Afficher()
     if (lettre == u'A') {
         // The introduction is read once.
         if (!boite->document()->isEmpty()) return;
+        DefinirLegendeCadre(m_onglets->currentIndex(), m_definition.type == 454 ? QString() : Ressources::Texte(3503));
         QFile f(CheminModule(m_definition.intro));
         if (f.open(QIODevice::ReadOnly) && f.size() < 32 * 1024 * 1024)
             GestionRTF::RtfVersDocument(QString::fromLatin1(f.readAll()), *boite->document());
@@ -411,8 +422,19 @@ void FrmCours::Afficher()
     GestionRTF::RtfVersDocument(GestionRTF::LireEnteteRtf(index, module) + texte + GestionRTF::FinRtf(),
                                 *boite->document());
     const int32_t titre = lettre == u'C' ? 3492 : lettre == u'E' ? 3494 : 3495;
-    m_onglets->setTabToolTip(m_onglets->currentIndex(),
-                             Ressources::TexteParametres(titre, {QStringLiteral("|1"), QString::number(n)}));
+    const QString libelle = Ressources::TexteParametres(titre, {QStringLiteral("|1"), QString::number(n)});
+    m_onglets->setTabToolTip(m_onglets->currentIndex(), libelle);
+    DefinirLegendeCadre(m_onglets->currentIndex(), libelle);
+}
+
+void FrmCours::DefinirLegendeCadre(int onglet, const QString& libelle)
+{
+    if (onglet < 0 || size_t(onglet) >= m_legendesCadres.size()) return;
+    const int32_t serie = Cours::TexteTitreSerie(m_definition.type);
+    QString legende = serie ? Ressources::Texte(serie) : QString();
+    if (!libelle.isEmpty()) legende += QStringLiteral(",  ") + libelle;
+    m_legendesCadres[size_t(onglet)] = legende;
+    if (onglet == m_onglets->currentIndex()) m_cadre->setTitle(legende);
 }
 
 void FrmCours::Imprimer()
@@ -593,6 +615,8 @@ bool FrmCours::AfficherFiche(const QString& cle)
     const QString nomJoint = TI::JoindreNomPrenom(nom.section(u'*', 0, 0), nom.section(u'*', 1));
     if (onglet < int(m_lettres.size())) {
         m_onglets->setTabToolTip(onglet, nomJoint);
+        // The card's name in the frame's caption, with the menu of cards.
+        if (m_menuFiches->menuAction()->isVisible()) DefinirLegendeCadre(onglet, nomJoint + u' ');
     }
     if (m_menuFiches->menuAction()->isVisible()) {
         std::vector<QString> legendes;

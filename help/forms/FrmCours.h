@@ -23,6 +23,7 @@ class QPainter;
 class QPrinter;
 class QSpinBox;
 class QTabWidget;
+class QGroupBox;
 class QTextEdit;
 class QScrollBar;
 class SurfaceImage;
@@ -69,6 +70,9 @@ public:
     // The text box of the current tab.
     QTextEdit* TexteCourant() const;
     QLabel* Compte() const { return m_compte; }
+    // The frame around the tabs ("CadCours"): its caption is the series' title, then ",  " and
+    // what the current tab shows (the lesson, the card's name) when there is something.
+    QGroupBox* Cadre() const { return m_cadre; }
     QMenu* MenuLecons() const { return m_menuLecons; }
     QAction* ActionPrecedente() const { return m_precedente; }
     QAction* ActionSuivante() const { return m_suivante; }
@@ -158,6 +162,9 @@ private:
     std::array<QTextEdit*, 5> m_textes{};      // by tab letter: A, C, F, E, K
     std::array<int, 5> m_leconAffichee{};     // lesson each tab shows (0 none)
     QLabel* m_compte = nullptr;
+    QGroupBox* m_cadre = nullptr;
+    std::vector<QString> m_legendesCadres;   // by tab index
+    void DefinirLegendeCadre(int onglet, const QString& libelle);
     QMenuBar* m_barre = nullptr;
     QMenu* m_menuLecons = nullptr;
     QAction* m_precedente = nullptr;

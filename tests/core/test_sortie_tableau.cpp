@@ -1,3 +1,4 @@
+#include "core/Commandes.h"
 #include "core/SortieTableau.h"
 
 #include "core/EtatCarte.h"
@@ -19,10 +20,45 @@ public:
     void Terminer() override { journal << "terminer"; }
 };
 
+TEST(SortieTableau, AUniformLayoutTakesItsArgumentsAsAlignmentsAndMayBeSorted)
+{
+    // A uniform layout: blank columns (code 0), the first aligned by the first argument, the
+    // others by the second; the user may sort it, except the tables of Hyleg, Anareta,
+    // Alchocoden and the dignities (commands 365 to 368).
+    GestionGrille::InstallerDestination(nullptr);
+    const int16_t commande = CommandeCourante;
+    struct Cas {
+        int16_t commande, nombre, premiere, autres;
+        std::vector<int8_t> alignements;
+        int16_t tri;
+    };
+    const Cas cas[] = {
+        {254, -1, 0, 2, {0, 2, 2}, -1},            // three columns: left, centred, centred
+        {254, 4, 1, 0, {1, 0, 0, 0}, -1},
+        {365, 2, 2, 2, {2, 2}, -2},
+        {368, 2, 1, 1, {1, 1}, -2},
+        {369, 2, 1, 1, {1, 1}, -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        CommandeCourante = c.commande;
+        TriTableau = 1;
+        ColonneTriTableau = 3;
+        GestionGrille::InitColonnesTableau(c.nombre, c.premiere, c.autres);
+        EXPECT_EQ(CodesColonnesTableau, std::vector<int16_t>(c.alignements.size(), 0));
+        EXPECT_EQ(AlignementsColonnesTableau, c.alignements);
+        EXPECT_EQ(TriTableau, c.tri);
+        EXPECT_EQ(ColonneTriTableau, 0);
+    }
+    CommandeCourante = commande;
+    TriTableau = -1;
+    ColonneTriTableau = -1;
+}
+
 TEST(SortieTableau, RowsGoToTheMemoryTableWithTheirColumnsAndCount)
 {
     GestionGrille::InstallerDestination(nullptr);
-    GestionGrille::InitColonnesTableau(-1, 59, 0);
+    GestionGrille::DefinirColonnes({59, 0, 0});
     ASSERT_EQ(CodesColonnesTableau, (std::vector<int16_t>{59, 0, 0}));
     GestionGrille::OuvrirTableau("Titre");
     GestionGrille::AjouterCelluleTexte("a");

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QFileInfo>
@@ -500,6 +501,9 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         EXPECT_EQ(f->Onglets()->currentIndex(), 2);
         EXPECT_EQ(f->CompteFiches()->text(), QStringLiteral("1/3"));
         EXPECT_EQ(f->BarreFiches()->toolTip(), QStringLiteral(" / 02 Orland"));
+        // The frame's caption: the course's title and the card's name.
+        ASSERT_NE(f->Cadre(), nullptr);
+        EXPECT_EQ(f->Cadre()->title(), QStringLiteral("Cours d'astrologie de Telmane,  Vestal "));
         ASSERT_FALSE(f->ImageFiche()->pixmap().isNull());
         // The drawing asks the picture's size through the program's hook: the square of the card.
         ASSERT_TRUE(RequetesDessin::Services.TailleFiches);
@@ -532,6 +536,7 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         EXPECT_TRUE(cartes[1]->isChecked());
         EXPECT_FALSE(cartes[2]->isChecked());
         EXPECT_EQ(f->BarreFiches()->toolTip(), QStringLiteral("01 Vestal / 03 Raroza"));
+        EXPECT_EQ(f->Cadre()->title(), QStringLiteral("Cours d'astrologie de Telmane,  Orland "));
 
         // The diagram word opens its picture in a window of its own.
         f->Onglets()->setCurrentIndex(1);

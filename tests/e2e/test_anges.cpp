@@ -15,6 +15,7 @@
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/LigneCommande.h"
 #include "options/Options.h"
 #include "speciaux/Anges.h"
 #include "techniques/HeuresPlanetaires.h"
@@ -182,6 +183,27 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
             " = 17 Lauviah, régit 20°-25° Gémeaux, sert de 05h20 à 05h40 ; Ange servant = 38 Haamiah, régit 5°-10° "
             "Balance, sert de 12h20 à 12h40")))
             << qPrintable(textes.join(u'\n'));
+        // Under start code 185 the line goes on with the angel of the natal Sun's whole degree: 84
+        // (references_anges.mjs), 84 modulo 72 + 1 = 13, Iezalel in the traditional list.
+        {
+            const Restaurer<int32_t> code(CodeDemarrage);
+            CodeDemarrage = 185;
+            SurfaceEnregistreuse page185(QSize(2000, 2800), 300);
+            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
+            const Restaurer<int16_t> mode(ModeAffichage);
+            const Restaurer<float> rapport(RapportVertical[1]);
+            Surfaces.imprimante = &page185;
+            RapportVertical[1] = 1;
+            ModeAffichage = 7;
+            ServicesDispatch.DessinerFigure(305);
+            QStringList textes185;
+            for (const PrimitiveDessin& p : page185.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte) textes185 << p.texte;
+            bool trouve = false;
+            for (const QString& t : textes185)
+                trouve = trouve || (t.startsWith(QStringLiteral(" = 17 Lauviah")) && t.contains(QStringLiteral("; Ange du jour = 13 Iezalel")));
+            EXPECT_TRUE(trouve) << qPrintable(textes185.join(u'\n'));
+        }
         // The star: five lines on the inner radius between the middles of the periods.
         int segments = 0;
         for (const PrimitiveDessin& p : enregistreuse.Primitives()) segments += p.genre == PrimitiveDessin::Genre::Segment;

@@ -3,6 +3,7 @@
 // colour and the chart drawn again shows it as its background.
 #include "ProgrammeEssai.h"
 
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt4.h"
@@ -68,6 +69,41 @@ TEST_F(OptionsCouleurs, ADarkBlueWindowBackgroundIsTheBackgroundOfTheChartDrawnA
             OPNEW::LireEcrireOptions(false, false);
             EXPECT_EQ(OptCouleur[242], bleu);
             EXPECT_EQ(OptCouleur[241], bleu);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// A colour preset changes the colours at once and writes them to the options file: the dialog
+// closed without OK afterwards, the file read back holds the preset's colours and number.
+TEST_F(OptionsCouleurs, AColourPresetIsWrittenToTheOptionsFileAtOnce)
+{
+    bool vu = false;
+    QStringList boites;
+    std::array<int32_t, 280> attendues{};
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            OptInt[93] = 0;
+            OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), true);
+            Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt4*>(w);
+                                    vu = true;
+                                    Messages::Enregistreur reponses(Messages::Reponse::Ok);
+                                    // Scheme 4 of the shipped display data ("NOIRBLANC").
+                                    ASSERT_GT(f->MenPre.size(), 9u);
+                                    f->MenPre[9]->trigger();
+                                    boites = reponses.textes;
+                                    attendues = f->Etat().table;
+                                    f->reject();
+                                }}});
+            Commande(262);
+            ASSERT_TRUE(vu);
+            EXPECT_EQ(boites, QStringList{Ressources::Texte(1541)});
+            OptInt[93] = 0;
+            std::fill(OptCouleur.begin() + 1, OptCouleur.end(), 0);   // 0: the format marker
+            ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), false));
+            EXPECT_EQ(OptInt[93], 9);
+            for (size_t i = 1; i < attendues.size(); ++i) EXPECT_EQ(OptCouleur[i], attendues[i]) << i;
         },
         [] { ThemeDuDemarrage(kJour); });
 }

@@ -295,6 +295,9 @@ TEST_F(TableauxAspects, TheHouseToHouseAndTrianglesTablesHaveTheSignsInOrder)
             const int debut = int(signes.indexOf(m.texte(3, 1)));
             ASSERT_GE(debut, 0);
             for (size_t r = 3; r < 15; ++r) EXPECT_EQ(m.texte(r, 1), signes[(debut + int(r) - 3) % 12]) << r;
+            // The grid is centred, column by column.
+            ASSERT_GE(m.alignements.size(), 3u);
+            for (size_t c = 0; c < m.alignements.size(); ++c) EXPECT_EQ(m.alignements[c], 2) << c;
             // Mars rules Aries, Venus Libra.
             for (size_t r = 3; r < 15; ++r) {
                 if (m.texte(r, 1) == QStringLiteral("Bélier")) EXPECT_EQ(m.texte(r, 2), QStringLiteral("Mar"));

@@ -6,6 +6,8 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "help/forms/FrmCours.h"
+
+#include <QGroupBox>
 #include "help/forms/InstallationAide.h"
 #include "shell/EtatDispatch.h"
 
@@ -91,8 +93,11 @@ TEST_F(FrmCoursTest, TheTrainingLessonsOpenWithTheirMenuAndShowALessonByNumber)
     ASSERT_EQ(f->Onglets()->count(), 2);
     EXPECT_EQ(f->Onglets()->tabText(0), QStringLiteral("Display"));
     EXPECT_EQ(f->Onglets()->tabText(1), QStringLiteral("Lessons"));
-    // The presentation tab: the introduction.
+    // The presentation tab: the introduction. The frame's caption names what the tab shows (this
+    // set has no series title).
     EXPECT_TRUE(f->Texte(u'A')->toPlainText().contains(QStringLiteral("Welcome to the training lessons.")));
+    ASSERT_NE(f->Cadre(), nullptr);
+    EXPECT_EQ(f->Cadre()->title(), QStringLiteral(",  Presentation"));
     // Nine titles: nine lessons, one menu item each after previous, next and the separator.
     EXPECT_EQ(f->Navigation().Nombre(), 9);
     const QList<QAction*> actions = f->MenuLecons()->actions();
@@ -114,6 +119,7 @@ TEST_F(FrmCoursTest, TheTrainingLessonsOpenWithTheirMenuAndShowALessonByNumber)
     f->ActionSuivante()->trigger();
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 2.")));
     EXPECT_EQ(f->Compte()->text(), QStringLiteral("2/9"));
+    EXPECT_EQ(f->Cadre()->title(), QStringLiteral(",  Outline of Lesson 2"));
     actions[11]->trigger();
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 9.")));
     EXPECT_FALSE(f->ActionSuivante()->isEnabled());

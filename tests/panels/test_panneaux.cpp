@@ -110,22 +110,41 @@ TEST_F(PanneauEssai, GeneratedColumnsWrapAtThePictureHeight)
     EXPECT_EQ(e.PositionSuivante({2, 11}), (Place{3, 0}));
 }
 
-TEST_F(PanneauEssai, ANearlyEmptyFileKeepsItsButtonsStoredWhenGenerated)
+TEST_F(PanneauEssai, ANearlyEmptyFileKeepsItsButtonsStoredWhenGeneratedFromTheMenus)
 {
-    {
+    // Modes 5 and 6 generate after the two buttons and keep them stored; modes 7 and 8 start a new
+    // file from the internal list: the two stay on the screen until the next build, no longer
+    // stored, and their commands get generated buttons of their own.
+    struct Cas {
+        int16_t mode;
+        std::vector<int16_t> ecran;
+        int32_t place0, place2;   // the commands stored at places (0, 0) and (0, 2); 0 free
+    };
+    const Cas cas[] = {
+        {5, {74, 417, 575, 78, 106}, 74, 575},
+        {6, {74, 417, 575, 78, 106}, 74, 575},
+        {7, {74, 417, 575, 463, 78, 106, 74, 417}, 0, 575},
+        {8, {74, 417, 575, 463, 78, 106, 74, 417}, 0, 575},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.mode);
+        {
+            FichierBoutons f(Chemin(), Grille::Ecran());
+            f.Vider();
+            f.EcrirePlace({0, 0}, BoutonMetro::Bouton(74, kBlanc, 1, QStringLiteral("Mes transits")));
+            f.EcrirePlace({0, 1}, BoutonMetro::Bouton(417, kBlanc, 2, QStringLiteral("Mes astuces")));
+            ASSERT_TRUE(f.Enregistrer());
+        }
+        EcranFonctions e = Ecran(c.mode);
+        e.Construire();
+        EXPECT_EQ(Commandes(e), c.ecran);
         FichierBoutons f(Chemin(), Grille::Ecran());
-        f.EcrirePlace({0, 0}, BoutonMetro::Bouton(74, kBlanc, 1, QStringLiteral("Mes transits")));
-        f.EcrirePlace({0, 1}, BoutonMetro::Bouton(417, kBlanc, 2, QStringLiteral("Mes astuces")));
-        ASSERT_TRUE(f.Enregistrer());
+        ASSERT_TRUE(f.Charger());
+        EXPECT_EQ(f.LirePlace({0, 0}).commande, c.place0);
+        if (c.place0 == 74) EXPECT_EQ(f.LirePlace({0, 0}).legende.trimmed(), QStringLiteral("Mes transits"));
+        EXPECT_EQ(f.LirePlace({0, 2}).commande, c.place2);
+        EXPECT_EQ(f.ChercherCommande(417) >= 0, true);
     }
-    EcranFonctions e = Ecran(7);
-    e.Construire();
-    EXPECT_EQ(Commandes(e), (std::vector<int16_t>{74, 417, 575, 463, 78, 106}));
-    FichierBoutons f(Chemin(), Grille::Ecran());
-    ASSERT_TRUE(f.Charger());
-    EXPECT_EQ(f.LirePlace({0, 0}).legende.trimmed(), QStringLiteral("Mes transits"));
-    EXPECT_EQ(f.LirePlace({0, 1}).commande, 417);
-    EXPECT_EQ(f.LirePlace({0, 2}).commande, 575);
 }
 
 TEST_F(PanneauEssai, ALanguageChangeRecaptionsTheButtonsFromTheHelpButtonOn)

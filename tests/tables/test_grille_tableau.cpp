@@ -7,7 +7,9 @@
 #include "core/EtatCarte.h"
 #include "drawing/EtatTitres.h"
 #include "tables/DestinationsTexte.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "tables/GrilleTableau.h"
+#include "tables/ModeleGrille.h"
 #include "tables/TriGrille.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,86 @@ TEST(GrilleTableau, ATableShownSortedStartsAscendingAndKeepsCellStyles)
     EXPECT_FALSE(t.cellule(2, 0).gras);
     EXPECT_EQ(t.alignements, (std::vector<int8_t>{1, 1}));
     EXPECT_TRUE(SensTri); // turned once by the sort of the showing
+}
+
+// A cell may move the table down several rows (the rows between stay empty); the header of a
+// table that cannot be sorted (TriTableau -2) underlines none of its cells, others keep theirs.
+TEST(GrilleTableau, ACellMovesDownItsRowsAndAnUnsortableHeaderIsNotUnderlined)
+{
+    struct Cas {
+        int16_t tri;
+        bool souligne;
+    };
+    for (const Cas& c : {Cas{-1, true}, Cas{1, true}, Cas{-2, false}}) {
+        SCOPED_TRACE(c.tri);
+        GrilleInstallee g;
+        CommandeTableau = 61;
+        GestionGrille::DefinirColonnes({1, 2});
+        TriTableau = c.tri;
+        ColonneTriTableau = 0;
+        GestionGrille::OuvrirTableau();
+        EnTete({"Point", "Orbe"});
+        GestionGrille::AjouterCelluleTexte("Mars");
+        GestionGrille::AjouterCellule(GestionGrille::FaireCellule("5°10"), 3);
+        GestionGrille::AjouterCelluleTexte("Venus");
+        GestionGrille::AjouterCelluleTexte("0°45", true);
+        EXPECT_EQ(NbLignesTableau, 5);   // the header, 3 for Mars, Venus
+        TriTableau = -2;   // shown as written
+        GestionGrille::TerminerTableau();
+        const GrilleTableau& t = g.d.derniere;
+        // The header, Mars, two empty rows, Venus.
+        ASSERT_EQ(t.lignes.size(), 5u);
+        EXPECT_EQ(t.texte(1, 0), "Mars");
+        EXPECT_EQ(t.texte(2, 0), "");
+        EXPECT_EQ(t.texte(3, 1), "");
+        EXPECT_EQ(t.texte(4, 0), "Venus");
+        EXPECT_EQ(t.cellule(0, 0).souligne, c.souligne);
+        EXPECT_EQ(t.cellule(0, 1).souligne, c.souligne);
+    }
+}
+
+// The house-to-house aspect grid (599): from row and column 3 on every cell is a block, white on
+// light grey when blank, white on dark grey (#666666) with a text, black on the cell's colour
+// when it has one; the cells before row or column 3 keep their own colour and no back colour.
+TEST(GrilleTableau, TheHouseToHouseGridShowsItsCellsAsColouredBlocks)
+{
+    GrilleInstallee g;
+    CommandeTableau = 599;
+    GestionGrille::InitColonnesTableau(5, 2, 2);
+    GestionGrille::OuvrirTableau();
+    const int32_t rouge = 0x0000FF;   // red in the &HBBGGRR form of the options
+    for (int ligne = 0; ligne < 5; ++ligne) {
+        for (int col = 0; col < 5; ++col) {
+            TypCelluleTableau cellule = GestionGrille::FaireCellule(col == 4 ? QStringLiteral(" ") : QStringLiteral("x"));
+            if (col == 3 && ligne == 4) cellule.Couleur = rouge;
+            GestionGrille::AjouterCellule(cellule, col == 4 ? 1 : 0);
+        }
+    }
+    GestionGrille::TerminerTableau();
+    ModeleGrille modele;
+    PolicesGrille polices;
+    polices.enCouleurs = true;
+    modele.definir(g.d.derniere, polices);
+    const QColor grisClair(Voisin::CouleurGrisClair() & 0xFF, (Voisin::CouleurGrisClair() >> 8) & 0xFF,
+                           (Voisin::CouleurGrisClair() >> 16) & 0xFF);
+    struct Cas {
+        int ligne, colonne;   // grid rows (0 the header); the model's rows start after the header
+        QColor texte;
+        QVariant fond;
+    };
+    const Cas cas[] = {
+        {3, 3, QColor(Qt::white), QColor(0x66, 0x66, 0x66)},   // a text without colour
+        {3, 4, QColor(Qt::white), grisClair},                   // a blank cell
+        {4, 3, QColor(Qt::black), QColor(Qt::red)},             // a coloured cell
+        {2, 3, QColor(Qt::black), QVariant()},                  // row 2: written normally
+        {3, 2, QColor(Qt::black), QVariant()},                  // column 2: written normally
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.ligne << "," << c.colonne);
+        const QModelIndex i = modele.index(c.ligne - 1, c.colonne);
+        EXPECT_EQ(modele.data(i, Qt::ForegroundRole).value<QColor>(), c.texte);
+        EXPECT_EQ(modele.data(i, Qt::BackgroundRole), c.fond);
+    }
 }
 
 // The text buffer: cells a (row goes on), b (row ends) and c from an empty buffer, the first

@@ -7,6 +7,7 @@
 #include "core/FC.h"
 #include "core/Restaurer.h"
 #include "options/Options.h"
+#include "core/Messages.h"
 #include "techniques/ListePointsCarte.h"
 
 #include <QFile>
@@ -128,9 +129,13 @@ TEST_F(ListesPoints, TheSortExchangesGreaterKeysOnlyAndLeavesTheStartAlone)
 
 TEST_F(ListesPoints, AReadBeyondTheCountOrFromAClosedListGivesAnEmptyRecord)
 {
+    // Each misuse shows its plain box to the user, with the list's own words.
+    Messages::Enregistreur boites;
     ListePoints l(DossierTemp + QStringLiteral("b.tmp"));
     l.Ouvrir();
     l.Ajouter(Entree(QStringLiteral("Spica"), 204.0 * kDeg, 50));
+    EXPECT_EQ(l.Lire(1).Nom.trimmed(), QStringLiteral("Spica"));
+    EXPECT_TRUE(boites.textes.isEmpty());
     for (const int32_t n : {0, 2}) {
         SCOPED_TRACE(n);
         const GestionListe::PointListe r = l.Lire(n);
@@ -138,10 +143,14 @@ TEST_F(ListesPoints, AReadBeyondTheCountOrFromAClosedListGivesAnEmptyRecord)
         EXPECT_EQ(r.Valeur1, 0.0f);
         EXPECT_EQ(r.Codes[0], 0);
     }
+    EXPECT_EQ(boites.textes, QStringList({QStringLiteral("n LireDansListe"), QStringLiteral("n LireDansListe")}));
+    boites.textes.clear();
     ASSERT_TRUE(l.Fermer());
     EXPECT_EQ(l.Lire(1).Nom.trimmed(), QString());
     EXPECT_FALSE(l.Ajouter(Entree(QStringLiteral("Vega"), 1.0, 48)));
     EXPECT_EQ(l.Nombre(), 1);
+    EXPECT_EQ(boites.textes,
+              QStringList({QStringLiteral("FiFileListe(ICarte) = 0"), QStringLiteral("FiFileListe(ICarte) = 0")}));
 }
 
 TEST_F(ListesPoints, ClosingWritesTheValidRecordsOnceInTheSixtyFourByteLayout)
