@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/RegKeys.h"
+#include "core/Signalement.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/Options.h"
@@ -21,7 +22,7 @@ int16_t LireNombre(const QString& nom)
 
 }  // namespace
 
-Decision Decider(int16_t option, int16_t choisie, int16_t interface, int16_t precedente)
+Decision Decider(int16_t option, int16_t choisie, int16_t interface, int16_t precedente, bool nouveau)
 {
     Decision d;
     if (choisie >= 1 && choisie <= 5 && choisie != interface) {
@@ -30,7 +31,7 @@ Decision Decider(int16_t option, int16_t choisie, int16_t interface, int16_t pre
         return d;
     }
     d.langue = interface;
-    if (option != 0 && option != interface) d.note = Note::Suit;
+    if (!nouveau && option != 0 && option != interface) d.note = Note::Suit;
     return d;
 }
 
@@ -50,13 +51,13 @@ QString TexteNote(const Decision& d)
     return QString();
 }
 
-void Appliquer()
+void Appliquer(bool nouveau)
 {
-    const Decision d = Decider(OptInt[180], LireNombre(kChoisie), LangueCourante, LireNombre(kInterface));
+    const Decision d = Decider(OptInt[180], LireNombre(kChoisie), LangueCourante, LireNombre(kInterface), nouveau);
     OptInt[180] = d.langue;
     RegKeys::EcrireOption(kInterface, int(LangueCourante));
     const QString note = TexteNote(d);
-    if (!note.isEmpty()) Messages::Afficher(note);
+    if (!note.isEmpty()) Signalement::Signaler(note);
 }
 
 void Choisir(int16_t langue)

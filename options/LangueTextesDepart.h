@@ -23,8 +23,9 @@ struct Decision {
 
 // option: option 180 as loaded (0 when none); choisie: the language the user chose in a text
 // window (0 when none or when the user chose the interface language); interface: the language of
-// this start; precedente: the interface language of the previous start (0 when not known).
-Decision Decider(int16_t option, int16_t choisie, int16_t interface, int16_t precedente);
+// this start; precedente: the interface language of the previous start (0 when not known);
+// nouveau: the user's folder is new (its options are the factory's): nothing to tell.
+Decision Decider(int16_t option, int16_t choisie, int16_t interface, int16_t precedente, bool nouveau = false);
 
 // The note shown to the user for a decision, in the interface language (empty for no note).
 QString TexteNote(const Decision& d);
@@ -33,8 +34,8 @@ QString TexteNote(const Decision& d);
 QString NomLangue(int16_t langue);
 
 // At start, after the options are loaded: decides, sets option 180, keeps this start's interface
-// language and shows the note when there is one.
-void Appliquer();
+// language and shows the note when there is one (never in a new user folder).
+void Appliquer(bool nouveau = false);
 
 // The language the user chose in a text window's frame: kept in option 180 and remembered as the
 // user's own choice when it is not the interface language.

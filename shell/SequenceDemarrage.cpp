@@ -290,7 +290,7 @@ bool Demarrer(FenetreDemarrage& f)
     if (!reglagesPresents) A2::LireEcrireFichiers(true);
     // The texts' language across interface languages: kept where the user chose one, else the
     // interface's; the user is told when it changes.
-    LangueTextesDepart::Appliquer();
+    LangueTextesDepart::Appliquer(!reglagesPresents);
     GestionOptions::MemoCommandeCliquee(false);
     GR1::LireRapportEcran();
     TempsEte().InitEte();

@@ -10,6 +10,7 @@
 #include "core/Commandes.h"
 #include "core/LangueTextes.h"
 #include "core/Messages.h"
+#include "core/Signalement.h"
 #include "core/Ressources.h"
 #include "options/Options.h"
 #include "shell/Demarrage.h"
@@ -48,11 +49,14 @@ protected:
         PreparerProgramme(temp, {langue});
         boites.clear();
         {
-            Messages::Enregistreur enregistreur;
+            // The notices of the start-up (windows that do not wait), as the user reads them.
+            QStringList notices;
+            Signalement::Installer([&notices](const QString& t) { notices << t; });
             FrmPelwick fenetre;
             FenetreDemarrage services = fenetre.ServicesDemarrage();
             ASSERT_TRUE(Demarrage::Demarrer(services));
-            boites = enregistreur.textes;
+            Signalement::Installer({});
+            boites = notices;
             pendant(fenetre);
             fenetre.close();
         }

@@ -26,9 +26,11 @@ TEST(LangueTextesDepart, TheUsersChoiceStaysAndAnUnchosenLanguageFollowsTheInter
         int16_t option, choisie, interface, precedente;
         int16_t langue;
         Note note;
+        bool nouveau = false;
     };
     const Cas cas[] = {
         {"a fresh folder", 0, 0, 3, 0, 3, Note::Aucune},
+        {"a fresh folder whose factory options name French", 1, 0, 4, 0, 4, Note::Aucune, true},
         {"the same interface as before", 3, 0, 3, 3, 3, Note::Aucune},
         // A folder first used in French, started in Italian: the texts follow, the user is told.
         {"French kept by the first start, now Italian", 1, 0, 3, 1, 3, Note::Suit},
@@ -42,7 +44,7 @@ TEST(LangueTextesDepart, TheUsersChoiceStaysAndAnUnchosenLanguageFollowsTheInter
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        const auto d = Decider(c.option, c.choisie, c.interface, c.precedente);
+        const auto d = Decider(c.option, c.choisie, c.interface, c.precedente, c.nouveau);
         EXPECT_EQ(d.langue, c.langue);
         EXPECT_EQ(d.note, c.note);
     }
