@@ -1199,8 +1199,11 @@ void ExporterTexte(const FrmShowTextes& f)
     const QString programme = !CheminTraitementTexte.isEmpty() ? CheminTraitementTexte
                               : !CheminWriter.isEmpty()        ? CheminWriter
                                                                : CheminWordPad;
-    GestionTextes::SauverTexteRtf(GestionRTF::DocumentVersRtf(*f.TxtLib->document()), TI::GetNomFichierCarte(),
-                                  programme);
+    // Named from the chart's whole name; the user is told where it went.
+    const QString chemin = GestionTextes::SauverTexteRtf(GestionRTF::DocumentVersRtf(*f.TxtLib->document()),
+                                                         GestionTextes::NomFichierDocument(TI::GetNomCompletCarte(0)),
+                                                         programme);
+    if (!chemin.isEmpty()) Messages::Afficher(Ressources::TexteParametres(7346, {QStringLiteral("|1"), chemin}));
 }
 
 // The text of the window sent by e-mail: written as RTF in the local folder (text 1278 ".rtf"),

@@ -31,6 +31,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTest>
 #include <QTimer>
 
 namespace essai_fenetre_etudes {
@@ -233,8 +234,12 @@ TEST_F(FenetreEtudes, TheCompleteStudyShownSavedAndPrintedCarriesNoPictureMarker
         EXPECT_FALSE(montre.contains(QStringLiteral("<$"))) << montre.toStdString();
 
         // Saved for the word processor, read back from the file.
-        f->CmdWordPad->click();
-        QApplication::processEvents();
+        {
+            Veilleur veilleur;
+            f->CmdWordPad->click();
+            for (int i = 0; i < 100 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
+            EXPECT_EQ(veilleur.vus.size(), 1) << "the user is told where the text went";
+        }
         const QStringList rtf = QDir(DossierDocuments + QStringLiteral("Velmor_MyRTF/"))
                                     .entryList({QStringLiteral("*.rtf"), QStringLiteral("*.RTF")}, QDir::Files);
         ASSERT_EQ(rtf.size(), 1) << rtf.join(u',').toStdString();

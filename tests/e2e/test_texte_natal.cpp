@@ -582,13 +582,16 @@ TEST_F(TexteNatalProgramme, TheNatalTextThenTheNextSolarReturnPrintedAndExported
         });
         repondeur.start(20);
         t->CmdPrint->click();
-        repondeur.stop();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 
-        // Exported as RTF into the user's folder, read back.
+        // Exported as RTF into the user's folder under the chart's whole name, the user told where
+        // it went; read back.
         t->CmdWordPad->click();
         QApplication::processEvents();
-        const QString chemin =
-            DossierDocuments + QStringLiteral("Velmor_MyRTF/") + TI::GetNomFichierCarte() + QStringLiteral(".RTF");
+        repondeur.stop();
+        const QString chemin = DossierDocuments + QStringLiteral("Velmor_MyRTF/Anne Martin.RTF");
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Le texte est enregistr\u00e9 dans ") + chemin + u'.'});
+        messages.clear();
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
         QTextDocument relu;
