@@ -5,6 +5,7 @@
 // change of interface language tells the user what the texts do. The paragraphs expected are the
 // shipped modules' own sources (datagen/modules/sources), read by the tests' source reader.
 #include "CarteAnne.h"
+#include "MenusEssai.h"
 #include "MaisonEssai.h"
 #include "common/ParagraphesSources.h"
 #include "core/Commandes.h"
@@ -15,6 +16,9 @@
 #include "options/Options.h"
 #include "shell/Demarrage.h"
 #include "shell/Dispatch.h"
+#include "shell/TableCommandes.h"
+#include "shell/FichiersReglages.h"
+#include "core/LigneCommande.h"
 #include "shell/SequenceDemarrage.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "windows/FrmPelwick.h"
@@ -71,15 +75,15 @@ private:
     MaisonEssai m_environnement;
 };
 
-// The natal text of Anne Martin's chart through the dispatcher, as its menu item runs it.
-FrmShowTextes* TexteNatal()
+// The natal text of Anne Martin's chart from its menu item, as the user asks it.
+FrmShowTextes* TexteNatal(FrmPelwick& fenetre)
 {
     EssaiCartes::CarteAnne();
-    CommandeCourante = 421;
-    QString libelle = Ressources::Texte(1158);
-    AS::DispatcherCommande(libelle);
+    QAction* a = essai::ActionMenu(fenetre, 421);
+    if (!a || !a->isEnabled()) return nullptr;
+    a->trigger();
     QApplication::processEvents();
-    return FrmShowTextes::Derniere();
+    return FrmShowTextes::Fenetre(1, false);
 }
 
 QStringList LanguesDuCadre(const FrmShowTextes& f)
@@ -103,8 +107,8 @@ TEST_F(LanguesDesTextes, TheNatalTextIsInOneLanguageThatTheUserSeesChoosesAndIsT
     ASSERT_FALSE(Soleil("FR").isEmpty());
     ASSERT_FALSE(Soleil("IT").isEmpty());
     // First start in French: the French natal text.
-    Demarrer(QStringLiteral("/FR"), [](FrmPelwick&) {
-        FrmShowTextes* f = TexteNatal();
+    Demarrer(QStringLiteral("/FR"), [](FrmPelwick& fenetre) {
+        FrmShowTextes* f = TexteNatal(fenetre);
         ASSERT_TRUE(f);
         const QString texte = essai::TexteAffiche(f->TxtLib->toPlainText());
         EXPECT_TRUE(texte.contains(Soleil("FR"))) << texte.toStdString();
@@ -116,8 +120,8 @@ TEST_F(LanguesDesTextes, TheNatalTextIsInOneLanguageThatTheUserSeesChoosesAndIsT
     // The same folder in Italian: the texts follow the interface, the user is told, and the whole
     // natal text is Italian (its heading and its paragraphs); the window names its language among
     // the four the module ships in.
-    Demarrer(QStringLiteral("/IT"), [](FrmPelwick&) {
-        FrmShowTextes* f = TexteNatal();
+    Demarrer(QStringLiteral("/IT"), [](FrmPelwick& fenetre) {
+        FrmShowTextes* f = TexteNatal(fenetre);
         ASSERT_TRUE(f);
         const QString texte = essai::TexteAffiche(f->TxtLib->toPlainText());
         EXPECT_TRUE(texte.contains(QStringLiteral("Tema natale di Anne Martin"))) << texte.toStdString();
@@ -147,8 +151,8 @@ TEST_F(LanguesDesTextes, TheNatalTextIsInOneLanguageThatTheUserSeesChoosesAndIsT
     EXPECT_TRUE(boites[0].startsWith(QStringLiteral("I testi interpretativi sono ora in italiano,"))) << boites[0].toStdString();
 
     // A Spanish start keeps the French the user chose, and says so in Spanish.
-    Demarrer(QStringLiteral("/SP"), [](FrmPelwick&) {
-        FrmShowTextes* f = TexteNatal();
+    Demarrer(QStringLiteral("/SP"), [](FrmPelwick& fenetre) {
+        FrmShowTextes* f = TexteNatal(fenetre);
         ASSERT_TRUE(f);
         const QString texte = essai::TexteAffiche(f->TxtLib->toPlainText());
         EXPECT_TRUE(texte.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << texte.toStdString();
