@@ -62,7 +62,7 @@ struct GardeCreation {
     int16_t slot;
     QString champ;
     int16_t slotCourant = SlotCourant, commande = CommandeCourante, carte = CommandeCarte;
-    int16_t mode = ModeAffichage, titres = OptInt[14], maisons = OptInt[71];
+    int16_t mode = ModeAffichage, titres = OptInt[14], langue = LangueTextes, maisons = OptInt[71];
     QString module = NomModuleTexte, fichier = FichierTexteCourant;
     GardeCreation(int16_t s) : aspects{SlotsAspects[0], SlotsAspects[1]}, slot(s), champ(ComplementsSlot[size_t(s)].Codage1)
     {
@@ -82,10 +82,11 @@ struct GardeCreation {
         OptInt[71] = maisons;   // held at 1 while a portrait is composed
         NomModuleTexte = module;
         FichierTexteCourant = fichier;
-        // After each text the text language and the abbreviations follow the interface language
-        // again; the language kept for the texts (OptInt 180) is read anew by the next text.
-        LangueTextes = LangueCourante;
-        InitAbreviations(LangueTextes);
+        if (LangueCourante == 2) InitAbreviations(LangueCourante);
+        if (LangueTextes != langue) {
+            LangueTextes = langue;
+            InitAbreviations(LangueTextes);
+        }
         GenerationTexteEnCours = false;
         AstuceEnAttente.clear();
         SlotsAspects[0] = aspects[0];

@@ -215,6 +215,15 @@ std::vector<int16_t> LanguesOffertes(int16_t commande, int16_t famille)
     return langues;
 }
 
+// After each text shown in a text window, the text language and the abbreviations follow the
+// interface language again; the language kept for the texts (OptInt 180) is read anew by the next
+// text.
+void ApresTexte()
+{
+    LangueTextes = LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
+}
+
 // Makes the text of a command of the program's own modules (family 1) or the user's (family 2)
 // from the module's choice line; a line that holds no "1" yet is first the line of the text
 // window's boxes as they load (every box that can be ticked, but the keys-only one).
@@ -244,6 +253,7 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
     // Under start code 366 the keys of the text are listed in a table window, where the user edits
     // them before the text is written from them (the table's pop-up menu).
     GestionShowTextes::CreerTexte(CodeDemarrage == 366, false, 14, titre);
+    ApresTexte();
     if (CodeDemarrage != 366) MontrerChoix(commande, famille, titre);
 }
 
@@ -609,6 +619,7 @@ void TexteEtude(int16_t commande, int16_t code, bool panneau)
     const QString titre = TitreEtude(commande, EtudeChoisie(commande, ligne));
     GestionRTF::InitDocument();
     GestionShowTextes::CreerTexte(false, false, code, titre);
+    ApresTexte();
     if (panneau) MontrerChoixEtude(commande, titre);
 }
 
@@ -732,6 +743,7 @@ void TexteKarmique()
                           A2::CreditAuteurChiffre();
     GestionRTF::InitDocument();
     GestionShowTextes::CreerTexte(false, false, 14, titre);
+    ApresTexte();
     MontrerChoixKarmique(titre);
 }
 
@@ -997,6 +1009,7 @@ void TexteDepuisTableau(FrmDonne& f)
     // labels in place.
     if (!DocumentTexte.Dimensionne()) GestionRTF::InitDocument();
     GestionShowTextes::CreerTexte(false, true, 14, f.property("titreTexte").toString());
+    ApresTexte();
 }
 
 void TexteModule(int16_t commande, int16_t titre)
