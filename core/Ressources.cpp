@@ -1,4 +1,5 @@
 #include "core/Ressources.h"
+#include "core/LangueDocument.h"
 
 #include "core/BibliothequeElf.h"
 #include "core/Dossiers.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <algorithm>
+#include <map>
 #include <cstdint>
 
 #if defined(Q_OS_LINUX)
@@ -19,6 +21,15 @@ namespace {
 
 std::unique_ptr<QLibrary> g_bibliotheque;
 QStringList g_dossiersBibliotheques;
+
+// The libraries of the document languages opened so far (by language), and the one in use.
+struct LangueDocument {
+    std::unique_ptr<QLibrary> bibliotheque;
+    std::unique_ptr<QorRes1> textes;
+};
+std::map<int16_t, LangueDocument> g_languesDocument;
+const QorRes1* g_textesDocument = nullptr;
+int16_t g_langueDocument = 0;
 
 #if defined(Q_OS_LINUX)
 // True when [debut, debut + taille) lies inside one loaded segment of one loaded object: a damaged
@@ -104,23 +115,13 @@ QString NomBibliotheque(const QString& code)
 
 void DefinirDossiersBibliotheques(const QStringList& dossiers) { g_dossiersBibliotheques = dossiers; }
 
-bool ChargerLangue(bool ouvrir)
+namespace {
+
+// Opens the library of a language code and checks its string table; null when it is missing or
+// damaged (told to the user when `dire`).
+const Lexa11Table* OuvrirTable(const QString& code, std::unique_ptr<QLibrary>& garde, bool dire)
 {
-    if (!ouvrir) {
-        TextesLangue.reset();
-        if (g_bibliotheque) {
-            g_bibliotheque->unload();
-            g_bibliotheque.reset();
-        }
-        return false;
-    }
-
-    if (LangueCourante == 0) {
-        TextesLangue = std::make_unique<QorRes1>();
-        return true;
-    }
-
-    const QString nom = NomBibliotheque(CodeLangueTexte);
+    const QString nom = NomBibliotheque(code);
     QString chemin;
     QStringList dossiers{DossierProgramme};
     dossiers += g_dossiersBibliotheques;
@@ -140,8 +141,8 @@ bool ChargerLangue(bool ouvrir)
     const QString defaut;
 #endif
     if (!defaut.isEmpty()) {
-        Messages::Afficher(QStringLiteral("Ressource File is damaged ") + chemin + u'\n' + defaut);
-        return false;
+        if (dire) Messages::Afficher(QStringLiteral("Ressource File is damaged ") + chemin + u'\n' + defaut);
+        return nullptr;
     }
     if (!chemin.isEmpty()) {
         auto lib = std::make_unique<QLibrary>(chemin);
@@ -151,11 +152,11 @@ bool ChargerLangue(bool ouvrir)
                 table = nullptr;
             if (table && !TableSaine(*table)) {
                 lib->unload();
-                Messages::Afficher(QStringLiteral("Ressource File is damaged ") + chemin +
+                if (dire) Messages::Afficher(QStringLiteral("Ressource File is damaged ") + chemin +
                                    QStringLiteral("\ndamaged string table"));
-                return false;
+                return nullptr;
             }
-            if (table) g_bibliotheque = std::move(lib);
+            if (table) garde = std::move(lib);
             else erreur = QStringLiteral("no string table");
         } else {
             erreur = lib->errorString();
@@ -165,16 +166,83 @@ bool ChargerLangue(bool ouvrir)
     }
 
     if (!table) {
-        Messages::Afficher(QStringLiteral("Ressource File is missing ") + nom + u'\n' + erreur);
+        if (dire) Messages::Afficher(QStringLiteral("Ressource File is missing ") + nom + u'\n' + erreur);
+        return nullptr;
+    }
+    return table;
+}
+
+}  // namespace
+
+bool ChargerLangue(bool ouvrir)
+{
+    if (!ouvrir) {
+        OublierLangueDocument();
+        g_languesDocument.clear();
+        TextesLangue.reset();
+        if (g_bibliotheque) {
+            g_bibliotheque->unload();
+            g_bibliotheque.reset();
+        }
         return false;
     }
+
+    if (LangueCourante == 0) {
+        TextesLangue = std::make_unique<QorRes1>();
+        return true;
+    }
+
+    const Lexa11Table* table = OuvrirTable(CodeLangueTexte, g_bibliotheque, true);
+    if (!table) return false;
     TextesLangue = std::make_unique<QorRes1>(table);
     return true;
 }
 
 QString Texte(int32_t id)
 {
+    // A number the document language lacks is read in the interface language.
+    if (g_textesDocument && g_textesDocument->ATexte(id)) return g_textesDocument->Aff(id);
     return TextesLangue ? TextesLangue->Aff(id) : QString::number(id);
+}
+
+bool DefinirLangueDocument(int16_t langue)
+{
+    static const char* const kCodes[] = {"FR", "US", "IT", "SP"};
+    if (langue == LangueCourante || langue < 1 || langue > 4 || LangueCourante == 0 || !TextesLangue) {
+        OublierLangueDocument();
+        return false;
+    }
+    auto it = g_languesDocument.find(langue);
+    if (it == g_languesDocument.end()) {
+        LangueDocument d;
+        if (const Lexa11Table* table = OuvrirTable(QString::fromLatin1(kCodes[langue - 1]), d.bibliotheque, false)) {
+            d.textes = std::make_unique<QorRes1>(table);
+            d.textes->setLangue(langue);
+        }
+        it = g_languesDocument.emplace(langue, std::move(d)).first;
+    }
+    g_textesDocument = it->second.textes.get();
+    g_langueDocument = g_textesDocument ? langue : 0;
+    return g_textesDocument != nullptr;
+}
+
+void OublierLangueDocument()
+{
+    g_textesDocument = nullptr;
+    g_langueDocument = 0;
+}
+
+int16_t LangueDesTextes() { return g_langueDocument != 0 ? g_langueDocument : LangueCourante; }
+
+GardeLangueDocument::GardeLangueDocument(int16_t langue) : m_precedente(g_langueDocument)
+{
+    DefinirLangueDocument(langue);
+}
+
+GardeLangueDocument::~GardeLangueDocument()
+{
+    if (m_precedente != 0) DefinirLangueDocument(m_precedente);
+    else OublierLangueDocument();
 }
 
 QString TexteLong(int32_t id)
@@ -186,7 +254,8 @@ QString TexteLong(int32_t id)
 
 bool TexteLongVide(int32_t id)
 {
-    return !TextesLangue || !TextesLangue->ATexte(id) || TexteLong(id).isEmpty();
+    const QorRes1* textes = g_textesDocument ? g_textesDocument : TextesLangue.get();
+    return !textes || !textes->ATexte(id) || TexteLong(id).isEmpty();
 }
 
 QString TexteCourt(int32_t id)

@@ -30,8 +30,21 @@ bool Entier(const QString& t, int32_t& n)
     return ok;
 }
 
-// The caption of "|1" in the help-module titles: the program's own name for its guides.
-QString NomModuleAide() { return QStringLiteral("Velmor 11"); }
+// The caption of "|1" in the help and lesson titles: the name of the module each command serves
+// (the help and lessons of Halvek's Uranian texts 538 and 455, of the author portrait 536, of the
+// karmic study 539, of the study product 592, of the program's own studies 537 and 570), so that
+// the Help menu holds each item once.
+QString NomModuleAide(int32_t commande)
+{
+    switch (commande) {
+    case 455:
+    case 538: return QStringLiteral("Halvek");
+    case 536: return QStringLiteral("Telmane");
+    case 539: return QStringLiteral("Pellador");
+    case 592: return QStringLiteral("Orvane");
+    default: return QStringLiteral("Velmor 11");
+    }
+}
 
 }  // namespace
 
@@ -226,7 +239,7 @@ Barre Construire(const Disposition& disposition, const Sources& sources)
                 a.legende = Ressources::Texte(1202) + u' ' + LegendeFenetrePrincipale + QStringLiteral("...");
             if (ad.commande == 455 || (ad.commande >= 536 && ad.commande <= 539) || ad.commande == 570 ||
                 ad.commande == 592)
-                a.legende = Ressources::TexteParametres(titre, {QStringLiteral("|1"), NomModuleAide()});
+                a.legende = Ressources::TexteParametres(titre, {QStringLiteral("|1"), NomModuleAide(ad.commande)});
             if (numeros) a.legende = QString::number(ad.commande);
             a.actif = construite(ad.commande);
             if (ad.commande == 269 && sources.JeuxOptions) {

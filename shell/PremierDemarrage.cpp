@@ -83,9 +83,11 @@ void ReinitDossiers(bool copier, int16_t& nombreCartes)
         for (const QString& f : Lister(DossierProgramme, QStringLiteral("*.int")))
             if (f.compare(QStringLiteral("options.int"), Qt::CaseInsensitive) != 0) Copier(DossierProgramme + f, DossierScripts + f);
     }
-    const QString rtf = DossierDocuments + QStringLiteral("Velmor_Rtf/");
-    for (const QString& f : Lister(DossierProgramme, QStringLiteral("*.rtf")))
-        if (!EstTexteAide(f)) Copier(DossierProgramme + f, rtf + f);
+    // The shipped text modules (every language's, some 26 MB) are not copied into Velmor_Rtf: the
+    // program reads them where they are installed, so that a later shipped version is read as soon
+    // as it is installed. The user gets a copy of a module when editing it (the edit commands copy
+    // it first), and that copy is then the one read; copies made by an earlier version stay the
+    // user's and are read as before.
     const QString symboles = Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Symboles")) + u'/';
     for (const char* motif : {"*.bmp", "*.jpg"})
         for (const QString& f : Lister(symboles, QLatin1String(motif)))
@@ -220,10 +222,8 @@ int InstallerFichiersListe()
                 retenues[j].second.contains(QStringLiteral(".gam"), Qt::CaseInsensitive))
                 ++nombre;
         }
-        // The product's module, shipped in plain rich text: the user's copy is the one F7 of the
-        // product's window opens for editing.
-        GestFichiers::CopierSiAbsent(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("OrvaneFR.rtf")),
-                                     DossierDocuments + QStringLiteral("Velmor_Rtf/OrvaneFR.rtf"));
+        // The product's module is read where it is installed; F7 of the product's window copies it
+        // into Velmor_Rtf when the user first edits it.
         if (nombre > 0 && ServicesInstall.VerifierDossierCartes) ServicesInstall.VerifierDossierCartes();
         if (ServicesInstall.Fin) ServicesInstall.Fin();
     }

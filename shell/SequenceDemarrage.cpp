@@ -32,6 +32,7 @@
 #include "options/Onglets.h"
 #include "options/OptionsVoisins.h"
 #include "options/Options.h"
+#include "options/LangueTextesDepart.h"
 #include "core/RegKeys.h"
 #include "platform/SurfaceImage.h"
 #include "shell/BarreMenus.h"
@@ -287,6 +288,9 @@ bool Demarrer(FenetreDemarrage& f)
     const bool reglagesPresents = QFileInfo::exists(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat"));
     InitialiserFondations();
     if (!reglagesPresents) A2::LireEcrireFichiers(true);
+    // The texts' language across interface languages: kept where the user chose one, else the
+    // interface's; the user is told when it changes.
+    LangueTextesDepart::Appliquer(!reglagesPresents);
     GestionOptions::MemoCommandeCliquee(false);
     GR1::LireRapportEcran();
     TempsEte().InitEte();

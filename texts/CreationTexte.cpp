@@ -12,11 +12,13 @@
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "core/LangueDocument.h"
 #include "core/SortieTableau.h"
 #include "core/Cp1252.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNoms.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/Abreviations.h"
 #include "texts/EtudePilote.h"
@@ -33,6 +35,10 @@
 #include "texts/Substitution.h"
 
 #include <QFile>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <optional>
 #include <exception>
 #include <vector>
 #include <cmath>
@@ -88,6 +94,33 @@ struct GardeCreation {
         if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
         if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
     }
+};
+
+// The language of a text while it is built: the texts by number and the names of the signs and
+// points (the paragraph titles, the data lines) are read in the text's language, and the interface's
+// come back afterwards.
+class LangueDuTexte {
+public:
+    explicit LangueDuTexte(int16_t langue) : m_garde(langue), m_change(Ressources::LangueDesTextes() != LangueCourante)
+    {
+        if (!m_change) return;
+        m_noms = NomsPoints;
+        m_abreviations = AbrevsPoints;
+        GestionOptions::InitNomsZodiaque();
+    }
+    ~LangueDuTexte()
+    {
+        if (!m_change) return;
+        NomsPoints = m_noms;
+        AbrevsPoints = m_abreviations;
+    }
+    LangueDuTexte(const LangueDuTexte&) = delete;
+    LangueDuTexte& operator=(const LangueDuTexte&) = delete;
+
+private:
+    Ressources::GardeLangueDocument m_garde;
+    bool m_change;
+    std::array<QString, 69> m_noms, m_abreviations;
 };
 
 // The forecast charts of the Telmane portrait: slot 1 at its date, slot 2 point by point a week
@@ -234,16 +267,27 @@ bool LireClefsTableau(bool& entete, int16_t& genre, QString& titre)
     const auto& lire = ServicesCreation.LireTableauClefs;
     if (!lire || !lire(clefs, entete, genre, titre)) return false;
     if (!DocumentTexte.Dimensionne()) return false;
-    const QString module = FichierTexteCourant;
-    const QStringList anciennes = DocumentTexte.Clefs[0];
-    const QStringList sources = DocumentTexte.Sources[0];
-    DocumentTexte.NbClefs[0] = 0;
+    // Entry i takes the key of row i; the entries' labels stay where they were (a key moved or
+    // edited in the table keeps the label of the row it lands on).
+    const int16_t derniere = int16_t(DocumentTexte.Clefs[0].size() - 1);
+    int16_t n = 0;
     for (const QString& c : clefs) {
-        // The entry's caption stays where the key stayed in place.
-        const qsizetype i = anciennes.indexOf(c);
-        GestionRTF::AjouterParagraphe(false, 0, c, module, i >= 0 ? sources.value(i) : QString());
+        if (n >= derniere) break;
+        DocumentTexte.Clefs[0][++n] = c.trimmed();
     }
+    DocumentTexte.NbClefs[0] = n;
     return true;
+}
+
+void ReinitRetraitRtf(QTextDocument& document)
+{
+    // 100 twips, in the points the rich-text reader gives its paragraph margins in.
+    constexpr double kRetrait = 100.0 / 20.0;
+    QTextCursor c(&document);
+    c.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    f.setLeftMargin(kRetrait);
+    c.mergeBlockFormat(f);
 }
 
 int16_t CreerTexte(int16_t codeSortie, const QString& titre) { return CreerTexte(false, false, codeSortie, titre); }
@@ -286,6 +330,10 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
         InitAbreviations(LangueTextes);
     }
     SetFichierModule(LangueTextes);
+    // One text, one language: its headings and fixed phrases are read in the language of its
+    // paragraphs while it is built and written.
+    std::optional<LangueDuTexte> langueDocument;
+    langueDocument.emplace(LangueTextes);
 
     bool entete = OptInt[183] != 0;
     int16_t genre = -1;
@@ -369,6 +417,7 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
     bool ecrit = false;
     int16_t page = 0;
     etape([&] { page = GenererTexteRtf(entete, genre, titre, paragraphes, code, &ecrit); });
+    langueDocument.reset();
     etape([&] {
         QFile f(CheminTexteGenere());
         if (ecrit && (f.size() >= 100 || AfficherClefsTextes) && f.open(QIODevice::ReadOnly) &&

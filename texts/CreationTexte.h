@@ -29,6 +29,8 @@
 #include <cstdint>
 #include <functional>
 
+class QTextDocument;
+
 namespace GestionShowTextes {
 
 struct ServicesCreationType {
@@ -99,5 +101,9 @@ void ListerClefsTableau();
 // Section 0 of the document from the current table window of text keys; false (the document as it
 // was) when there is none.
 bool LireClefsTableau(bool& entete, int16_t& genre, QString& titre);
+
+// The left indent of every paragraph of a loaded text set to 100 twips (the caller then leaves no
+// selection in its box).
+void ReinitRetraitRtf(QTextDocument& document);
 
 }  // namespace GestionShowTextes

@@ -51,6 +51,16 @@ QString LigneNiveau(int16_t niveauSaisie, int16_t precision, int16_t styleJour, 
 
 }  // namespace
 
+QString NomFichierDocument(const QString& nomCarte)
+{
+    QString propre;
+    for (QChar c : nomCarte)
+        if (c.unicode() >= 32 && !QStringLiteral("/\\:*?\"<>|").contains(c)) propre += c;
+    propre = propre.simplified().left(120).trimmed();
+    while (propre.startsWith(u'.')) propre.remove(0, 1);
+    return propre.isEmpty() ? QStringLiteral("Texte") : propre;
+}
+
 QString SauverTexteRtf(const QString& rtf, const QString& nom, const QString& programme)
 {
     ModeAffichage = 14;

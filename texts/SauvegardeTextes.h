@@ -23,6 +23,10 @@ inline qint64 TacheTraitementTexte = 0;
 // made when missing.
 QString SauverTexteRtf(const QString& rtf, const QString& nom, const QString& programme);
 
+// The file name of a document made for a chart: the chart's whole name ("Client NY"), without the
+// characters a file name cannot hold; "Texte" when nothing is left.
+QString NomFichierDocument(const QString& nomCarte);
+
 // The header line of a text window: caption 1 " : " the data line of entry level 0, and when
 // entry level 1 is in use " / " caption 2 " : " its data line. Command 83, or `recalculer`, puts
 // the solar return of the natal Sun into slot 2 first; for 83 the second part is the age at it.

@@ -2,6 +2,7 @@
 
 #include "astro/Etoiles.h"
 #include "core/Messages.h"
+#include "core/Signalement.h"
 #include "core/forms/DialoguesCommuns.h"
 
 #include <QApplication>
@@ -26,6 +27,15 @@ void Installer()
         case QMessageBox::No: return Messages::Reponse::Non;
         default: return Messages::Reponse::Ok;
         }
+    });
+    // A notice: a box that does not wait for its answer (the user reads it and closes it).
+    Signalement::Installer([](const QString& texte) {
+        auto* m = new QMessageBox(QMessageBox::Information, Messages::TitreProgramme, texte, QMessageBox::Ok,
+                                  FenetreParenteDialogue());
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->setModal(false);
+        m->setWindowModality(Qt::NonModal);
+        m->show();
     });
     // A missing star catalogue beeps.
     Etoiles::Services().Bip = [] { QApplication::beep(); };

@@ -171,7 +171,11 @@ void Exporter(const FrmOrvane& f)
     const QString programme = !CheminTraitementTexte.isEmpty() ? CheminTraitementTexte
                               : !CheminWriter.isEmpty()        ? CheminWriter
                                                                : CheminWordPad;
-    GestionTextes::SauverTexteRtf(GestionRTF::DocumentVersRtf(*f.TxtLib->document()), TI::GetNomFichierCarte(), programme);
+    // Named from the chart's whole name; the user is told where it went.
+    const QString chemin = GestionTextes::SauverTexteRtf(GestionRTF::DocumentVersRtf(*f.TxtLib->document()),
+                                                         GestionTextes::NomFichierDocument(TI::GetNomCompletCarte(0)),
+                                                         programme);
+    if (!chemin.isEmpty()) Messages::Afficher(Ressources::TexteParametres(7346, {QStringLiteral("|1"), chemin}));
 }
 
 void EnvoyerEmail(const FrmOrvane& f)

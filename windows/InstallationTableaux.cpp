@@ -34,12 +34,32 @@
 #include "tables/forms/ImpressionTableauFenetre.h"
 
 #include <QClipboard>
+#include <QFileDialog>
+#include "core/forms/DialoguesCommuns.h"
+#include "drawing/Titres.h"
 #include <QProcess>
 #include <QGuiApplication>
 #include <QApplication>
 #include <QMainWindow>
 
 namespace Tableaux {
+
+// The file name proposed for a table's workbook: the table's title and the chart's name, without
+// the characters a file name cannot hold, ".xlsx" at the end.
+QString NomClasseur(const QString& titre, const QString& carte)
+{
+    QString nom = titre.simplified();
+    const QString c = carte.simplified();
+    if (!c.isEmpty() && !nom.contains(c)) nom += (nom.isEmpty() ? QString() : QStringLiteral(" - ")) + c;
+    QString propre;
+    for (QChar ch : nom)
+        if (ch.unicode() >= 32 && !QStringLiteral("/\\:*?\"<>|").contains(ch)) propre += ch;
+    propre = propre.simplified().left(120).trimmed();
+    while (propre.startsWith(u'.')) propre.remove(0, 1);
+    if (propre.isEmpty()) propre = Ressources::Texte(7345);
+    return propre + QStringLiteral(".xlsx");
+}
+
 
 namespace {
 
@@ -227,9 +247,22 @@ void Installer()
             Messages::Afficher(Ressources::Texte(8204));
             return;
         }
-        const QString chemin = DossierTemp + QStringLiteral("Tableau.xlsx");
+        const ExportTableau::Source source = ExportTableauFenetre::SourceDeFenetre(*f);
+        // The table's title: its grid's, else the technique named over it, else its header's first
+        // cell, else its window's caption.
+        QString titre;
+        if (const GrilleTableau* g = source.grille) {
+            for (const QString& t : {g->titre, g->enTete.nomTechnique, g->enTete.titre, g->texte(0, 0)})
+                if (titre.isEmpty()) titre = t.simplified();
+        }
+        if (titre.isEmpty()) titre = f->windowTitle().simplified();
+        // The user says where the workbook goes; the name proposed is the table's and the chart's.
+        const QString chemin = QFileDialog::getSaveFileName(
+            FenetreParenteDialogue(), Ressources::Texte(7344),
+            DossierDocuments + NomClasseur(titre, TI::GetNomCompletCarte(0)), QStringLiteral("*.xlsx"));
+        if (chemin.isEmpty()) return;
         QString message;
-        if (!ExportXlsx::Ecrire(ExportTableauFenetre::SourceDeFenetre(*f), chemin, message)) {
+        if (!ExportXlsx::Ecrire(source, chemin, message, titre)) {
             Messages::Afficher(message);
             return;
         }

@@ -19,8 +19,13 @@
 // ServicesActionsMenus.AfficherEvenementLigne and the double-click).
 // Called once by Programme::InstallerServicesFenetres.
 
+#include <QString>
+
 namespace Tableaux {
 
 void Installer();
+
+// The file name proposed for the workbook of a table: its title and the chart's name.
+QString NomClasseur(const QString& titre, const QString& carte);
 
 } // namespace Tableaux

@@ -22,6 +22,7 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "options/LangueTextesDepart.h"
 #include "options/OptionsFichier.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
@@ -185,13 +186,20 @@ std::vector<int16_t> LanguesOffertes(int16_t commande, int16_t famille)
 {
     std::vector<int16_t> langues;
     const bool utilisateur = AS::DansClasseCommande("texte-utilisateur", commande);
-    const bool offert = (!utilisateur || CodeDemarrage == 78) &&
-                        (CodeDemarrage == 78 || famille == 3 || famille == 5 ||
-                         ((famille == 1 || famille == 2) && LangueCourante == 2));
+    // The program's own texts (family 1) and the studies (family 4) ship in four languages: their
+    // window names the language of its texts and offers each language whose module exists, in
+    // every interface language, so that a client's text can be written in the client's language.
+    const bool quatreLangues = !utilisateur && (famille == 1 || famille == 4);
+    const bool offert = quatreLangues ||
+                        ((!utilisateur || CodeDemarrage == 78) &&
+                         (CodeDemarrage == 78 || famille == 3 || famille == 5 ||
+                          ((famille == 1 || famille == 2) && LangueCourante == 2)));
     if (offert) {
         const QString module = FichierTexteCourant;
         for (int16_t l = 1; l <= 5; ++l) {
-            if (CodeDemarrage != 252 && ((l == 2 && LangueCourante != 2) || (l == 1 && LangueCourante == 2))) continue;
+            if (!quatreLangues && CodeDemarrage != 252 &&
+                ((l == 2 && LangueCourante != 2) || (l == 1 && LangueCourante == 2)))
+                continue;
             // German reads the English module outside the Uranian family: no German text to offer.
             if (l == 5 && famille != 3) continue;
             GestionShowTextes::SetFichierModule(l);
@@ -205,6 +213,15 @@ std::vector<int16_t> LanguesOffertes(int16_t commande, int16_t famille)
     if (offert && (!choix || std::find(langues.begin(), langues.end(), OptInt[180]) == langues.end()))
         OptInt[180] = choix ? langues.front() : LangueCourante;
     return langues;
+}
+
+// After each text shown in a text window, the text language and the abbreviations follow the
+// interface language again; the language kept for the texts (OptInt 180) is read anew by the next
+// text.
+void ApresTexte()
+{
+    LangueTextes = LangueCourante;
+    GestionShowTextes::InitAbreviations(LangueTextes);
 }
 
 // Makes the text of a command of the program's own modules (family 1) or the user's (family 2)
@@ -236,6 +253,7 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
     // Under start code 366 the keys of the text are listed in a table window, where the user edits
     // them before the text is written from them (the table's pop-up menu).
     GestionShowTextes::CreerTexte(CodeDemarrage == 366, false, 14, titre);
+    ApresTexte();
     if (CodeDemarrage != 366) MontrerChoix(commande, famille, titre);
 }
 
@@ -251,7 +269,7 @@ void Regenerer(FrmShowTextes& f)
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
     ligne = ChoixTextes::LigneDesCases(f.Choix(), ligne);
     // The language chosen in the window's frame; the duration and orb of a dated text.
-    if (const int16_t langue = f.LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
+    if (const int16_t langue = f.LangueChoisie(); langue > 0) { LangueTextesDepart::Choisir(langue); LangueTextesChoisie = langue; }
     for (const char* nom : {"TxtDuree", "TxtDuree2"})
         if (const auto* boite = f.CadVelmor->findChild<QSpinBox*>(QString::fromLatin1(nom)))
             OptInt2[size_t(boite->property("option").toInt())] = int16_t(boite->value());
@@ -485,6 +503,10 @@ void EnregistrerChoixEtude(FrmShowTextes& f)
     } else {
         ligne[1] = QChar(u'0' + k);
     }
+    if (const int16_t langue = f.LangueChoisie(); langue > 0) {
+        LangueTextesDepart::Choisir(langue);
+        LangueTextesChoisie = langue;
+    }
     GarderOptionsFenetreCarte();
 }
 
@@ -517,6 +539,9 @@ void MontrerChoixEtude(int16_t commande, const QString& titre)
     f->setProperty("commandeTexte", int(commande));
     f->setProperty("familleTexte", 4);
     f->setProperty("titreTexte", titre);
+    // The language of the study's texts, named and offered among the modules found.
+    f->DefinirLangues(LanguesOffertes(commande, 4), OptInt[180], LangueCourante);
+    GestionShowTextes::ChoisirModuleParFamille(4);
     f->CmdMoins1R->hide();
     f->CmdPlus1R->hide();
     auto* colonne = qobject_cast<QVBoxLayout*>(f->CadVelmor->layout());
@@ -582,6 +607,9 @@ void TexteEtude(int16_t commande, int16_t code, bool panneau)
 {
     CommandePrecedente = commande;
     FamilleTextes = 4;
+    GestionShowTextes::ChoisirModuleParFamille(4);
+    // A kept language whose study module is missing gives way to one that exists.
+    LanguesOffertes(commande, 4);
     LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
     GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(4);
@@ -591,6 +619,7 @@ void TexteEtude(int16_t commande, int16_t code, bool panneau)
     const QString titre = TitreEtude(commande, EtudeChoisie(commande, ligne));
     GestionRTF::InitDocument();
     GestionShowTextes::CreerTexte(false, false, code, titre);
+    ApresTexte();
     if (panneau) MontrerChoixEtude(commande, titre);
 }
 
@@ -714,6 +743,7 @@ void TexteKarmique()
                           A2::CreditAuteurChiffre();
     GestionRTF::InitDocument();
     GestionShowTextes::CreerTexte(false, false, 14, titre);
+    ApresTexte();
     MontrerChoixKarmique(titre);
 }
 
@@ -739,7 +769,7 @@ void EnregistrerChoixUranien(FrmShowTextes& f)
     OptInt[14] = coche(1) ? 1 : 0;
     OptInt[182] = coche(2) ? 1 : 2;
     OptInt[184] = coche(3) ? 1 : 0;
-    if (const int16_t langue = f.LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
+    if (const int16_t langue = f.LangueChoisie(); langue > 0) { LangueTextesDepart::Choisir(langue); LangueTextesChoisie = langue; }
     GarderOptionsFenetreCarte();
 }
 
@@ -807,7 +837,7 @@ void PanneauEnfant(FrmShowTextes& f)
             FamilleTextes = 7;
             GestionShowTextes::ChoisirModuleParFamille(7);
             Fichiers[size_t(LigneChoixModule)] = ChoixTextes::LigneEnfChk(p->Choix());
-            if (const int16_t langue = p->LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
+            if (const int16_t langue = p->LangueChoisie(); langue > 0) { LangueTextesDepart::Choisir(langue); LangueTextesChoisie = langue; }
             const Restaurer<bool> garde(AfficherClefsTextes);
             AfficherClefsTextes = ClefsSeulement(*p, 14);
             GarderOptionsFenetreCarte();
@@ -975,8 +1005,11 @@ void TexteDepuisTableau(FrmDonne& f)
     LangueTextes = int16_t(f.property("langueTexte").toInt());
     GestionShowTextes::InitAbreviations(LangueTextes);
     GestionShowTextes::ChoisirModuleParFamille(FamilleTextes);
-    GestionRTF::InitDocument();
+    // The document still holds the listed keys and their labels; the keys read back take the
+    // labels in place.
+    if (!DocumentTexte.Dimensionne()) GestionRTF::InitDocument();
     GestionShowTextes::CreerTexte(false, true, 14, f.property("titreTexte").toString());
+    ApresTexte();
 }
 
 void TexteModule(int16_t commande, int16_t titre)
@@ -1179,8 +1212,11 @@ void ExporterTexte(const FrmShowTextes& f)
     const QString programme = !CheminTraitementTexte.isEmpty() ? CheminTraitementTexte
                               : !CheminWriter.isEmpty()        ? CheminWriter
                                                                : CheminWordPad;
-    GestionTextes::SauverTexteRtf(GestionRTF::DocumentVersRtf(*f.TxtLib->document()), TI::GetNomFichierCarte(),
-                                  programme);
+    // Named from the chart's whole name; the user is told where it went.
+    const QString chemin = GestionTextes::SauverTexteRtf(GestionRTF::DocumentVersRtf(*f.TxtLib->document()),
+                                                         GestionTextes::NomFichierDocument(TI::GetNomCompletCarte(0)),
+                                                         programme);
+    if (!chemin.isEmpty()) Messages::Afficher(Ressources::TexteParametres(7346, {QStringLiteral("|1"), chemin}));
 }
 
 // The text of the window sent by e-mail: written as RTF in the local folder (text 1278 ".rtf"),
@@ -1531,6 +1567,11 @@ void Installer()
         const QStringList erreurs = GestionShowTextes::GestionImage(
             *fenetre->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);
         for (const QString& e : erreurs) Messages::Afficher(e);
+        GestionShowTextes::ReinitRetraitRtf(*fenetre->TxtLib->document());
+        {
+            QTextCursor debut(fenetre->TxtLib->document());
+            fenetre->TxtLib->setTextCursor(debut);
+        }
         RelierFenetre(*fenetre);
         // The Uranian texts of the natal chart show their panel; the midpoint report (413) only
         // the language of its texts.

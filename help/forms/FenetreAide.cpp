@@ -1,5 +1,7 @@
 #include "help/forms/FenetreAide.h"
 
+#include <QApplication>
+
 #include "core/Ressources.h"
 
 #include <QFileInfo>
@@ -97,6 +99,15 @@ void FenetreAide::Montrer(const QString& chemin, const QString& index, const QSt
         else m_navigateur->setHtml(QStringLiteral("<p>") + manque.toHtmlEscaped() + QStringLiteral("</p>"));
     }
     m_montre = false;
+    // Help asked from a modal dialog opens above it and can be used: the viewer is then modal
+    // itself (above the dialog, which waits for it), and modeless again when asked from a
+    // modeless window.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality voulue = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != voulue) {
+        if (isVisible()) hide();
+        setWindowModality(voulue);
+    }
     show();
     raise();
     activateWindow();

@@ -1,6 +1,7 @@
 #include "common/ImpressionQt.h"
 #include "common/LangueChargee.h"
 #include "core/Dossiers.h"
+#include "core/LangueDocument.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 
@@ -92,6 +93,44 @@ TEST(Ressources, MissingLibraryGivesAMessageAndNoTextsObject)
     EXPECT_EQ(Ressources::Texte(1076), QStringLiteral("1076"));
     LangueCourante = 0;
     DossierProgramme = avant;
+}
+
+// One text, one language: while a document is written in another language than the interface's,
+// the texts by number come from that language's library (the shipped tables: text 4295 is the
+// caption of the text windows' language frame), and the interface's texts come back afterwards.
+TEST(Ressources, ADocumentLanguageReadsItsOwnLibraryWhileItLasts)
+{
+    LangueChargee francais(1, QStringLiteral("FR"));
+    ASSERT_TRUE(francais.charge());
+    struct Cas { int16_t langue; const char* attendu; int16_t lue; };
+    const Cas cas[] = {{3, "Lingua dei testi", 3}, {4, "Idioma de los textos", 4}, {2, "Language of the texts", 2},
+                       // The interface's own language and languages without a library read the interface's.
+                       {1, "Langue des textes", 1}, {5, "Langue des textes", 1}, {0, "Langue des textes", 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        {
+            const Ressources::GardeLangueDocument garde(c.langue);
+            EXPECT_EQ(Ressources::Texte(4295).toStdString(), c.attendu);
+            EXPECT_EQ(Ressources::LangueDesTextes(), c.lue);
+        }
+        EXPECT_EQ(Ressources::Texte(4295).toStdString(), "Langue des textes");
+        EXPECT_EQ(Ressources::LangueDesTextes(), 1);
+    }
+    // Nested documents give the outer one back.
+    {
+        const Ressources::GardeLangueDocument italien(3);
+        {
+            const Ressources::GardeLangueDocument espagnol(4);
+            EXPECT_EQ(Ressources::Texte(4295).toStdString(), "Idioma de los textos");
+        }
+        EXPECT_EQ(Ressources::Texte(4295).toStdString(), "Lingua dei testi");
+    }
+    // Unloading the interface's library forgets the document's too.
+    Ressources::DefinirLangueDocument(3);
+    Ressources::ChargerLangue(false);
+    EXPECT_EQ(Ressources::LangueDesTextes(), LangueCourante);
+    EXPECT_TRUE(Ressources::ChargerLangue(true));
+    EXPECT_EQ(Ressources::Texte(4295).toStdString(), "Langue des textes");
 }
 
 }  // namespace essai_ressources

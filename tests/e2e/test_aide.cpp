@@ -10,6 +10,7 @@
 #include "drawing/Predicats.h"
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
+#include "help/forms/InstallationAide.h"
 #include "help/forms/FrmAstuce.h"
 #include "help/forms/FrmCours.h"
 #include "shell/BarreMenus.h"
@@ -27,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QGroupBox>
@@ -702,6 +704,69 @@ TEST_F(AideUtilisateur, TheMouseOnTheLessonPictureWorksOnTheCardAndTheChartWindo
             EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
         },
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+}
+
+}  // namespace essai_aide
+
+namespace essai_aide {
+
+// F1 in a modal dialog opens the help above the dialog, usable while the dialog waits: the viewer
+// is then the window that takes the user's input.
+TEST_F(AideUtilisateur, F1InAModalDialogOpensTheHelpAboveTheDialog)
+{
+    bool dialogueVu = false, auDessus = false, modale = false;
+    Executer([&](FrmPelwick& fenetre) {
+        {
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                dialogueVu = true;
+                                QTest::keyClick(w, Qt::Key_F1);
+                                QApplication::processEvents();
+                                if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible()) {
+                                    auDessus = QApplication::activeModalWidget() == a;
+                                    modale = a->windowModality() == Qt::ApplicationModal;
+                                    a->close();
+                                }
+                                static_cast<QDialog*>(w)->reject();
+                            }}});
+        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(natal, nullptr);
+        natal->trigger();
+        for (int i = 0; i < 200 && !dialogueVu; ++i) QTest::qWait(10);
+        }
+        ASSERT_TRUE(dialogueVu);
+        EXPECT_TRUE(auDessus) << "the help waits behind the dialog";
+        EXPECT_TRUE(modale);
+    });
+}
+
+// The Help menu holds each item once: the help and lessons of each module carry their module's
+// name.
+TEST_F(AideUtilisateur, TheHelpMenuHoldsEachItemOnce)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        QAction* aide = ActionCommande(fenetre.menuBar(), 538);
+        ASSERT_NE(aide, nullptr);
+        QMenu* menu = nullptr;
+        for (QAction* haut : fenetre.menuBar()->actions())
+            if (haut->menu() && haut->menu()->actions().contains(aide)) menu = haut->menu();
+        ASSERT_NE(menu, nullptr);
+        QStringList vus;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible() || a->text().isEmpty()) continue;
+            EXPECT_FALSE(vus.contains(a->text())) << "twice: " << a->text().toStdString();
+            vus << a->text();
+        }
+        EXPECT_GT(vus.size(), 5);
+        const struct { int16_t commande; const char* legende; } cas[] = {
+            {537, "Aide Velmor 11"}, {538, "Aide Halvek"}, {455, "Le\u00e7ons d'apprentissage Halvek"},
+            {570, "Le\u00e7ons d'apprentissage Velmor 11"}};
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.commande);
+            QAction* a = ActionCommande(fenetre.menuBar(), c.commande);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->text().remove(u'&').toStdString(), c.legende);
+        }
+    });
 }
 
 }  // namespace essai_aide

@@ -16,6 +16,8 @@
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,7 +28,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTest>
 #include <QTimer>
 
 namespace essai_fenetre_etudes {
@@ -188,6 +193,82 @@ TEST_F(FenetreEtudes, TheCoupleStudyAsksThePartnersChartThenShowsTheStudyOfBoth)
         EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Astro-Couple Professionnel");
         f->close();
     });
+}
+
+}  // namespace essai_fenetre_etudes
+
+namespace essai_fenetre_etudes {
+
+// A client's document carries no markup: the natal studies name pictures of their planets and signs
+// ("$Dessin", "$Picto" cards); the study shown and saved for the word processor, and the complete
+// study printed, hold each as its picture or nothing, never the raw "<$" marker.
+TEST_F(FenetreEtudes, TheCompleteStudyShownSavedAndPrintedCarriesNoPictureMarkers)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("complete.pdf"));
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        Fichiers[55] = QString();
+        QAction* action = ActionMenu(fenetre, 438);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(Bouton(f, 1));
+        const QString montre = f->TxtLib->toPlainText();
+        // The study as written holds picture markers (the generator's file), the window their
+        // pictures.
+        {
+            QFile g(DossierLocal + QStringLiteral("Temp.rtf"));
+            ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+            EXPECT_GT(g.readAll().count("<$"), 0) << "the study names pictures";
+        }
+        int images = 0;
+        for (QTextBlock b = f->TxtLib->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) ++images;
+        EXPECT_GT(images, 0) << "the named pictures are in the text";
+        EXPECT_GT(montre.size(), 1000);
+        EXPECT_FALSE(montre.contains(QStringLiteral("<$"))) << montre.toStdString();
+
+        // Saved for the word processor, read back from the file.
+        {
+            Veilleur veilleur;
+            f->CmdWordPad->click();
+            for (int i = 0; i < 100 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
+            EXPECT_EQ(veilleur.vus.size(), 1) << "the user is told where the text went";
+        }
+        const QStringList rtf = QDir(DossierDocuments + QStringLiteral("Velmor_MyRTF/"))
+                                    .entryList({QStringLiteral("*.rtf"), QStringLiteral("*.RTF")}, QDir::Files);
+        ASSERT_EQ(rtf.size(), 1) << rtf.join(u',').toStdString();
+        QFile lu(DossierDocuments + QStringLiteral("Velmor_MyRTF/") + rtf[0]);
+        ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+        const QByteArray octets = lu.readAll();
+        EXPECT_FALSE(octets.contains("<$")) << "a marker in the saved document";
+        EXPECT_EQ(octets.count("{\\pict"), images) << "the pictures saved with the text";
+        EXPECT_FALSE(octets.contains("Dessin ")) << "a marker in the saved document";
+
+        // The complete study, printed whole.
+        Bouton(f, 1)->click();
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (qobject_cast<QPrintDialog*>(d))
+                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            d->accept();
+        });
+        repondeur.start(20);
+        f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"))->click();
+        repondeur.stop();
+        f->close();
+    });
+    const QString imprime = essai::PagesPdf(pdf).join(u' ');
+    ASSERT_FALSE(imprime.isEmpty());
+    EXPECT_FALSE(imprime.contains(QStringLiteral("<$"))) << imprime.toStdString();
+    EXPECT_FALSE(imprime.contains(QStringLiteral("Picto "))) << imprime.toStdString();
 }
 
 }  // namespace essai_fenetre_etudes

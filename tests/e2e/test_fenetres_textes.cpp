@@ -178,10 +178,14 @@ TEST_F(FenetresTextesProgramme, TheTextGoesToTheWordProcessorAndTheModuleToItsUs
         FrmShowTextes* natal = TexteNatal(fenetre);
         ASSERT_TRUE(natal);
         const QString montre = natal->TxtLib->toPlainText();
+        // Saved under the chart's whole name; the user is told where.
+        Veilleur veilleur;
         natal->CmdWordPad->click();
-        QApplication::processEvents();
-        const QString chemin =
-            DossierDocuments + QStringLiteral("Velmor_MyRTF/") + TI::GetNomFichierCarte() + QStringLiteral(".RTF");
+        for (int i = 0; i < 100 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
+        const QString chemin = DossierDocuments + QStringLiteral("Velmor_MyRTF/Anne Martin.RTF");
+        ASSERT_EQ(veilleur.vus.size(), 1);
+        EXPECT_TRUE(veilleur.vus[0].endsWith(QStringLiteral(": Le texte est enregistr\u00e9 dans ") + chemin + u'.'))
+            << veilleur.vus[0].toStdString();
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
         QTextDocument relu;

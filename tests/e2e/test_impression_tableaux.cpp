@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMenuBar>
@@ -58,6 +59,8 @@ protected:
                     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                     if (!d || !d->isVisible()) return;
                     if (auto* m = qobject_cast<QMessageBox*>(d)) m_messages << m->text();
+                    // The spreadsheet's save dialog: the name it proposes is kept.
+                    if (auto* s = qobject_cast<QFileDialog*>(d)) m_classeur = s->selectedFiles().value(0);
                     if (auto* f = qobject_cast<FrmImprimante*>(d)) {
                         ++m_dialoguesOptions;
                         // The chart page options: the table printed below the chart.
@@ -87,6 +90,7 @@ protected:
     int m_dialoguesOptions = 0;
     int m_dialoguesImprimante = 0;
     QStringList m_messages;
+    QString m_classeur;
 };
 
 }  // namespace
@@ -109,10 +113,13 @@ TEST_F(ImpressionTableaux, ThePrintCommandOnATableWindowPrintsItsTable)
         EXPECT_TRUE(copie.contains(QStringLiteral("Thème Diurne"))) << copie.toStdString();
         EXPECT_TRUE(copie.contains(QStringLiteral("\nSaturne\t"))) << copie.toStdString();
         EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
-        // The spreadsheet command writes the workbook; no program can open it here (an empty
-        // PATH): the user is told and the workbook is kept.
+        // The spreadsheet command asks where the workbook goes (the name it proposes accepted) and
+        // writes it there; no program can open it here (an empty PATH): the user is told where it is
+        // and the workbook is kept.
         Commande(467);
-        const QString classeur = DossierTemp + QStringLiteral("Tableau.xlsx");
+        const QString classeur = m_classeur;
+        EXPECT_TRUE(classeur.startsWith(DossierDocuments)) << classeur.toStdString();
+        EXPECT_TRUE(classeur.endsWith(QStringLiteral(" - Jean Raroza.xlsx"))) << classeur.toStdString();
         EXPECT_TRUE(QFile::exists(classeur));
         EXPECT_EQ(m_messages, QStringList{QStringLiteral("Le classeur %1 est enregistré, mais aucun programme n'a pu "
                                                          "l'ouvrir.").arg(classeur)});
@@ -303,10 +310,10 @@ TEST_F(ImpressionTableaux, ATableExportedEveryWayReadsBackWithTheCellsOfItsWindo
             depuis = trouvee + 1;
         }
 
-        // The temporary folder goes with the program: the workbook is read back from a copy.
+        // The workbook, written where the save dialog proposed, is read back from a copy.
         Commande(467);
         QFile::remove(m_maison.filePath(QStringLiteral("classeur.xlsx")));
-        EXPECT_TRUE(QFile::copy(DossierTemp + QStringLiteral("Tableau.xlsx"), m_maison.filePath(QStringLiteral("classeur.xlsx"))));
+        EXPECT_TRUE(QFile::copy(m_classeur, m_maison.filePath(QStringLiteral("classeur.xlsx")))) << m_classeur.toStdString();
     });
     QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
     QProcess essai;

@@ -155,12 +155,14 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
     Executer([](FrmPelwick& fenetre) {
         CarteAnne();
         MontrerThemeNatal();
-        // The first start gave the user a copy of the Uranian texts in each language the program
-        // ships, with the paragraphs of Halvek's module.
-        const QString copie = DossierDocuments + QStringLiteral("Velmor_Rtf/UranianTxtFR.rtf");
-        for (const char* l : {"FR", "US", "IT", "SP"})
-            EXPECT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Rtf/UranianTxt%1.rtf").arg(QLatin1String(l))))
-                << l;
+        // The program ships the user's Uranian texts in each of its languages as a starting module
+        // with the paragraphs of Halvek's module; the first start copies none of them: the user
+        // gets a copy of a language when editing it (the edit commands' copy, made below).
+        for (const char* l : {"FR", "US", "IT", "SP"}) {
+            const QString nom = QStringLiteral("UranianTxt%1.rtf").arg(QLatin1String(l));
+            EXPECT_TRUE(QFile::exists(Dossiers::CheminSansCasse(DossierProgramme, nom))) << l;
+            EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Rtf/") + nom)) << l;
+        }
         Fichiers[53] = QString();
         OptInt[180] = 0;
         FrmShowTextes* f = Lancer(fenetre, 449, 5);
@@ -216,6 +218,9 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         QString clefEcrite;
         for (const QString& k : ClefsFormules())
             if (EnJetons(k) == formule) clefEcrite = k;
+        const QString copie = GestionShowTextes::CopierModuleUtilisateur(
+            Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("UranianTxtFR.rtf")));
+        ASSERT_EQ(copie, DossierDocuments + QStringLiteral("Velmor_Rtf/UranianTxtFR.rtf"));
         ASSERT_TRUE(RecrireParagraphe(copie, clefEcrite, QStringLiteral("Mon propre texte de cette figure.")));
         // Only the points of that formula kept (its pictures come back whichever point is its C),
         // the paragraph titles asked, every formula of a point and not the first one only.

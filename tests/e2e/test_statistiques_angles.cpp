@@ -19,6 +19,7 @@
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"

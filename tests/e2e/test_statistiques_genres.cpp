@@ -38,6 +38,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace essai_statistiques_genres {
 

@@ -582,13 +582,16 @@ TEST_F(TexteNatalProgramme, TheNatalTextThenTheNextSolarReturnPrintedAndExported
         });
         repondeur.start(20);
         t->CmdPrint->click();
-        repondeur.stop();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 
-        // Exported as RTF into the user's folder, read back.
+        // Exported as RTF into the user's folder under the chart's whole name, the user told where
+        // it went; read back.
         t->CmdWordPad->click();
         QApplication::processEvents();
-        const QString chemin =
-            DossierDocuments + QStringLiteral("Velmor_MyRTF/") + TI::GetNomFichierCarte() + QStringLiteral(".RTF");
+        repondeur.stop();
+        const QString chemin = DossierDocuments + QStringLiteral("Velmor_MyRTF/Anne Martin.RTF");
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Le texte est enregistr\u00e9 dans ") + chemin + u'.'});
+        messages.clear();
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
         QTextDocument relu;
@@ -618,10 +621,10 @@ TEST_F(TexteNatalProgramme, TheNatalTextThenTheNextSolarReturnPrintedAndExported
     EXPECT_GT(vus, 10) << "the return's paragraphs";
 }
 
-// The language of the texts: the French program offers no choice for its natal text; under start
-// code 78 the window's language frame
-// offers the languages whose module is shipped but English, and the Italian one chosen, OK writes
-// the Italian text and keeps the choice.
+// The language of the texts: the natal text's window names the language of its text and offers
+// every language whose module is shipped (a client's text in the client's language), in the French
+// program as under start code 78; the Italian one chosen, OK writes the Italian text and keeps the
+// choice.
 TEST_F(TexteNatalProgramme, TheLanguageFrameChoosesTheLanguageOfTheText)
 {
     Executer([](FrmPelwick&) {
@@ -634,7 +637,8 @@ TEST_F(TexteNatalProgramme, TheLanguageFrameChoosesTheLanguageOfTheText)
         const QString francais = TexteMontre();
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
-        EXPECT_TRUE(t->CadLangue->isHidden()) << "no choice in the French program";
+        EXPECT_FALSE(t->CadLangue->isHidden()) << "the language of the text is named";
+        EXPECT_EQ(t->LangueChoisie(), 1);
         EXPECT_TRUE(essai::TexteAffiche(francais).contains(taureauFR)) << francais.toStdString();
         t->close();
 
@@ -651,7 +655,7 @@ TEST_F(TexteNatalProgramme, TheLanguageFrameChoosesTheLanguageOfTheText)
             offertes << b->text();
             if (b->text() == QStringLiteral("Italiano")) italien = b;
         }
-        EXPECT_EQ(offertes, (QStringList{"Fran\u00e7ais", "Italiano", "Espa\u00f1ol"}));
+        EXPECT_EQ(offertes, (QStringList{"Fran\u00e7ais", "English", "Italiano", "Espa\u00f1ol"}));
         ASSERT_TRUE(italien);
         EXPECT_EQ(t->LangueChoisie(), 1);
         italien->click();
@@ -691,10 +695,9 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
         const QString avant = TexteMontre();
         ASSERT_TRUE(essai::TexteAffiche(avant).contains(SoleilTaureau())) << avant.toStdString();
         if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
-        // The first start gave the user copies of the shipped modules; this user has removed them.
+        // The first start copies no shipped module: the user has no copy of the natal module yet.
         const QString copie = DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf");
-        ASSERT_TRUE(QFile::exists(copie));
-        ASSERT_TRUE(QFile::remove(copie));
+        ASSERT_FALSE(QFile::exists(copie));
 
         CommandeCourante = 428;
         QString libelle = Ressources::Texte(4757);
@@ -905,8 +908,10 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         // a key the module lacks marked so. The user's copy of the module loses the Sun in Taurus
         // (its key line renamed), so that one key of the text is surely lacking.
         {
-            QFile copie(DossierDocuments + QStringLiteral("Velmor_Rtf/NatalVelmorFR.rtf"));
-            ASSERT_TRUE(copie.open(QIODevice::ReadOnly)) << "the first start copied the shipped module";
+            // The user's copy of the module, as the edit commands make it.
+            QFile copie(GestionShowTextes::CopierModuleUtilisateur(
+                Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("NatalVelmorFR.rtf"))));
+            ASSERT_TRUE(copie.open(QIODevice::ReadOnly)) << "the user's copy of the shipped module";
             QByteArray octets = copie.readAll();
             copie.close();
             ASSERT_TRUE(octets.contains("\r\n_SOL TAU "));

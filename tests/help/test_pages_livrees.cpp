@@ -72,6 +72,40 @@ TEST(PagesLivrees, EveryPageTheTableOrTheCommandsNameExistsInEveryLanguage)
     }
 }
 
+// The entry form's help: F1 in the form (contexts 7051 and 7080 by its kind) and its menus' items
+// (the help column of charts/donnees/MenusSaisie.tsv) open the page of the chart entry, in every
+// language.
+TEST(PagesLivrees, TheEntryFormsHelpContextsOpenTheEntryPageInEveryLanguage)
+{
+    AIDEWIN::TableSujets t;
+    ASSERT_TRUE(t.Charger(QStringLiteral(VELMOR_SOURCE_DIR "/help/donnees/SujetsAide.tsv")));
+    std::vector<int32_t> numeros{7051, 7080};
+    QFile menus(QStringLiteral(VELMOR_SOURCE_DIR "/charts/donnees/MenusSaisie.tsv"));
+    ASSERT_TRUE(menus.open(QIODevice::ReadOnly));
+    for (const QString& l : QString::fromUtf8(menus.readAll()).split(u'\n')) {
+        if (l.startsWith(u'#')) continue;
+        bool ok = false;
+        const int n = l.section(u'\t', 8, 8).toInt(&ok);
+        if (ok && n > 0) numeros.push_back(n);
+    }
+    ASSERT_GT(numeros.size(), 10u);
+    const struct {
+        const char* langue;
+        const char* mot;
+    } langues[] = {{"FR", "saisie"}, {"US", "entry"}, {"IT", "inserimento"}, {"SP", "introducci"}};
+    for (const auto& l : langues) {
+        const QString fichier = TexteLangue(QString::fromLatin1(l.langue), 1008);
+        for (int32_t n : numeros) {
+            SCOPED_TRACE(std::string(l.langue) + " " + std::to_string(n));
+            const QString chemin = AIDEWIN::CheminPage(QStringLiteral(VELMOR_DONNEES_AIDE), fichier, t.PageOuDefaut(n, false));
+            ASSERT_FALSE(chemin.isEmpty());
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QString::fromLatin1(l.mot), Qt::CaseInsensitive));
+        }
+    }
+}
+
 TEST(PagesLivrees, PagesNameTheirCommandMenuAndShortcutInTheirLanguage)
 {
     struct Cas {

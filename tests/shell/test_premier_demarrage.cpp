@@ -81,7 +81,8 @@ TEST_F(PremierDemarrageTest, FirstStartCreatesTheFoldersAndCopiesTheDefaultsOnce
                         Cas{"Velmor_Gam/Clients.GAM", true}, Cas{"Velmor_Gam/personal.gam", false},
                         Cas{"Velmor_Gam/personale.gam", false}, Cas{"Velmor_Gam/Amis.gam", false},
                         Cas{"Velmor_Options/ForcesU.dat", true},
-                        Cas{"Velmor_Rtf/Natal.rtf", true}, Cas{"Velmor_Rtf/Aidez.rtf", true},
+                        // The text modules are read where they are installed: none is copied.
+                        Cas{"Velmor_Rtf/Natal.rtf", false}, Cas{"Velmor_Rtf/Aidez.rtf", false},
                         Cas{"Velmor_Rtf/Help Natal.rtf", false}, Cas{"Velmor_Rtf/Aide Carte.rtf", false},
                         Cas{"Velmor_Rtf/HowTo.rtf", false}, Cas{"Velmor_Symbols/Sun.bmp", true},
                         Cas{"Velmor_Symbols/Moon.jpg", true}, Cas{"Velmor_Dat/OvnMotsClefs.txt", true}})
@@ -108,7 +109,7 @@ TEST_F(PremierDemarrageTest, NoChartFilesAreCopiedUnderNgam)
     VERSION::ReinitDossiers(true, cartes);
     EXPECT_EQ(cartes, 0);
     EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Gam/personnel.gam")));
-    EXPECT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Rtf/Natal.rtf")));
+    EXPECT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/ForcesU.dat")));
 }
 
 TEST_F(PremierDemarrageTest, EachLanguageGetsItsOwnSampleChartFiles)
@@ -176,8 +177,8 @@ TEST_F(PremierDemarrageTest, InstallationListCopiesIntoOurFoldersOnly)
     EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Apres.txt")));
     EXPECT_FALSE(QFile::exists(m_racine.path() + QStringLiteral("/evil.txt")));
     EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("../evil.txt")));
-    // The product's module, for the user to edit.
-    EXPECT_EQ(Lire(DossierDocuments + QStringLiteral("Velmor_Rtf/OrvaneFR.rtf")), QByteArray("{\\rtf1 the product's module}"));
+    // The product's module is read where it is installed: it is copied when the user edits it.
+    EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Rtf/OrvaneFR.rtf")));
     EXPECT_EQ(cartes, 3);   // two shipped chart files and one from the list
     EXPECT_EQ(verifications, 1);
     EXPECT_EQ(etapes.size(), 3u);

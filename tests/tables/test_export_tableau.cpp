@@ -4,6 +4,7 @@
 // changed; files written safely and names checked.
 #include "LangueTableaux.h"
 
+#include "core/GestionDate.h"
 #include "tables/ExportTableau.h"
 #include "tables/ExportXlsx.h"
 #include "tables/forms/ExportTableauFenetre.h"
@@ -298,6 +299,97 @@ TEST(ExportTableau, AWorkbookReadBackHoldsTheSameCells)
     EXPECT_EQ(lignes[3], QStringLiteral("A:15.71|B:20.71|C:10.71"));
     EXPECT_EQ(lignes[4], QStringLiteral("left|right|center"));
     EXPECT_EQ(lignes[5], ExportXlsx::kPoliceSymboles);
+}
+
+}  // namespace essai_export_tableau
+
+namespace essai_export_tableau {
+
+// The kinds of cells a spreadsheet reads, each from the text the table shows.
+TEST(ExportXlsxTypes, NumbersDatesAndAnglesAreReadFromTheirTexts)
+{
+    const QString ordre = OrdreDate;
+    OrdreDate = QStringLiteral("JMA");
+    EXPECT_EQ(ExportXlsx::Nombre(QStringLiteral(" 12 ")), 12.0);
+    EXPECT_EQ(ExportXlsx::Nombre(QStringLiteral("-2,75")), -2.75);
+    EXPECT_FALSE(ExportXlsx::Nombre(QStringLiteral("12°30'")));
+    EXPECT_FALSE(ExportXlsx::Nombre(QStringLiteral("V")));
+    struct Angle { const char* texte; double degres; };
+    for (const Angle& a : {Angle{"15°03'", 15.05}, Angle{"0°30'36\"", 0.51}, Angle{"-2°15'", -2.25},
+                           Angle{"15°03' \u264b", 105.05}, Angle{"\u2653 29°59'", 359.0 + 59.0 / 60.0}}) {
+        SCOPED_TRACE(a.texte);
+        const auto v = ExportXlsx::Degres(QString::fromUtf8(a.texte));
+        ASSERT_TRUE(v);
+        EXPECT_NEAR(*v, a.degres, 1e-9);
+    }
+    EXPECT_FALSE(ExportXlsx::Degres(QStringLiteral("Soleil")));
+    // Spreadsheet days: 1 January 2000 is day 36526 (1900 counted as a leap year by spreadsheets,
+    // the serial numbers of the OOXML standard); 4 July 1990 is 33058.
+    bool heure = true;
+    EXPECT_EQ(ExportXlsx::JourSerie(QStringLiteral("01.01.2000"), heure), 36526.0);
+    EXPECT_FALSE(heure);
+    EXPECT_EQ(ExportXlsx::JourSerie(QStringLiteral("04.07.1990"), heure), 33058.0);
+    EXPECT_FALSE(ExportXlsx::JourSerie(QStringLiteral("01.01.1850"), heure)) << "before the spreadsheets' days";
+    EXPECT_FALSE(ExportXlsx::JourSerie(QStringLiteral("Soleil"), heure));
+    EXPECT_EQ(ExportXlsx::NomFeuille(QStringLiteral("Positions [Anne/Martin]: *transits?*")),
+              QStringLiteral("Positions AnneMartin transits"));
+    EXPECT_EQ(ExportXlsx::NomFeuille(QStringLiteral("'Quoted'")), QStringLiteral("Quoted"));
+    EXPECT_EQ(ExportXlsx::NomFeuille(QString(40, u'x')).size(), 31);
+    OrdreDate = ordre;
+}
+
+// A workbook of typed cells read back by openpyxl (python3-openpyxl): the sheet named after the
+// table, dates as dates, numbers as numbers, an angle as its degrees with its text beside, the
+// header row as text.
+TEST(ExportXlsxTypes, AWorkbookReadBackHoldsDatesNumbersAndAngles)
+{
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    QProcess essai;
+    essai.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+    if (!essai.waitForFinished(60000) || essai.exitCode() != 0) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const QString ordre = OrdreDate;
+    OrdreDate = QStringLiteral("JMA");
+
+    GrilleTableau g;
+    g.titre = QStringLiteral("Transits: Anne Martin");
+    g.codes = {38, 4, 59, 73, 59};
+    g.alignements = {0, 1, 1, 0, 0};
+    CelluleGrille cancer = Cellule(QStringLiteral("D"));
+    cancer.symbole = true;
+    g.lignes.push_back({Cellule(QStringLiteral("Date")), Cellule(QStringLiteral("Orbe")),
+                        Cellule(QStringLiteral("Position")), Cellule(QStringLiteral("")), Cellule(QStringLiteral("Note"))});
+    g.lignes.push_back({Cellule(QStringLiteral("04.07.1990")), Cellule(QStringLiteral("2,5")),
+                        Cellule(QStringLiteral("15°03'")), cancer, Cellule(QStringLiteral("12"))});
+    g.lignes.push_back({Cellule(QStringLiteral("01.01.2000")), Cellule(QStringLiteral("-1")),
+                        Cellule(QStringLiteral("0°30'")), cancer, Cellule(QStringLiteral("mot"))});
+    ExportTableau::Source s = Source(g);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("t.xlsx"));
+    QString message;
+    ASSERT_TRUE(ExportXlsx::Ecrire(s, chemin, message, g.titre)) << message.toStdString();
+    OrdreDate = ordre;
+
+    const QString script = QStringLiteral(
+        "import sys, openpyxl\n"
+        "wb = openpyxl.load_workbook(sys.argv[1])\n"
+        "ws = wb.active\n"
+        "print(ws.title)\n"
+        "for row in ws.iter_rows(min_row=1, max_row=ws.max_row, max_col=ws.max_column):\n"
+        "    print('\\t'.join('' if c.value is None else '%s:%s' % (type(c.value).__name__, c.value) for c in row))\n"
+        "print(ws.cell(row=2, column=1).number_format)\n");
+    QProcess lecture;
+    lecture.start(python, {QStringLiteral("-c"), script, chemin});
+    ASSERT_TRUE(lecture.waitForFinished(60000));
+    ASSERT_EQ(lecture.exitCode(), 0) << lecture.readAllStandardError().toStdString();
+    const QStringList lignes = QString::fromUtf8(lecture.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lignes.size(), 5) << lignes.join(u'\n').toStdString();
+    EXPECT_EQ(lignes[0], QStringLiteral("Transits Anne Martin"));
+    EXPECT_EQ(lignes[1], QStringLiteral("str:Date\tstr:Orbe\tstr:Position\tstr:Position\t\tstr:Note"));
+    // Cancer (the fourth sign, 90 degrees) beside 15°03': the longitude 105.05.
+    EXPECT_EQ(lignes[2], QStringLiteral("datetime:1990-07-04 00:00:00\tfloat:2.5\tfloat:105.05\tstr:15°03'\tstr:\u264b\tstr:12"));
+    EXPECT_EQ(lignes[3], QStringLiteral("datetime:2000-01-01 00:00:00\tint:-1\tfloat:90.5\tstr:0°30'\tstr:\u264b\tstr:mot"));
+    EXPECT_EQ(lignes[4], QStringLiteral("dd/mm/yyyy"));
 }
 
 }  // namespace essai_export_tableau

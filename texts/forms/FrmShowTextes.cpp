@@ -10,6 +10,7 @@
 #include "texts/Abreviations.h"
 #include "texts/Rtf.h"
 #include "options/Options.h"
+#include "options/LangueTextesDepart.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -433,7 +434,7 @@ bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
 void FrmShowTextes::MemoriserLangueTextes()
 {
     if (m_famille != 3 || !ChoixVisible() || !CadLangue->isVisibleTo(this)) return;
-    if (const int16_t langue = LangueChoisie(); langue > 0) OptInt[180] = LangueTextesChoisie = langue;
+    if (const int16_t langue = LangueChoisie(); langue > 0) { LangueTextesDepart::Choisir(langue); LangueTextesChoisie = langue; }
 }
 
 QRect FrmShowTextes::GeometrieMiPoints(const QRect& ecran)
