@@ -9,6 +9,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "drawing/DessinAspects.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"

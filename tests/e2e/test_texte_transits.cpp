@@ -33,6 +33,7 @@
 #include "shell/ClassesCommandes.h"
 #include "core/CatalogueCommandes.h"
 #include "shell/FichiersReglages.h"
+#include <QLabel>
 #include <QRadioButton>
 #include <QDir>
 #include <QFile>
