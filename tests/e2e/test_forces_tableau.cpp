@@ -431,6 +431,46 @@ TEST_F(ForcesTableau, TheLossandLedger)
     });
 }
 
+// The "Figure" row of the ledger of method 13 scores the ends of the planetary pattern: 1 for the
+// first planet of the ring (just after the widest empty arc), 0.75 for the last. The patterns and
+// their ends come from references_figure.mjs (astronomy-engine 2.1.19; its output is
+// data/references_figure.txt): a bundle from Uranus (119.8) to Saturn (225.4), 254.4 degrees empty,
+// and a bowl from Uranus (63.5) to the Sun (218.4), 205.1 degrees empty. The angles, nodes and
+// other points the user shows stay out of the pattern.
+TEST_F(ForcesTableau, TheLedgersFigureRowScoresTheEndsOfThePattern)
+{
+    struct CasFigure {
+        const char* ligne;      // the chart, Paris, zone one hour east
+        double soleil;          // the reference Sun, to check the moment
+        const char* points[10]; // the "Figure" row, Sun to Pluto
+    };
+    const CasFigure cas[] = {
+        {"Vallier*Anne,1955082113.00,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,", 147.66,
+         {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.8", "1.0", "0.0", "0.0"}},
+        {"Vallier*Anne,1942110113.00,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,", 218.43,
+         {"0.8", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "1.0", "0.0", "0.0"}},
+    };
+    for (const CasFigure& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        Demarrer(QString::fromLatin1(c.ligne), [&c](FrmPelwick&) {
+            const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+            ASSERT_NEAR(FC::Normaliser360(LongitudeTropicalePoint[0][0] / FC::Degre), c.soleil, 0.02);
+            // The angles and the north node shown, as the user sees them in the wheel.
+            for (const int16_t p : {12, 19, 20, 21, 22}) ASSERT_TRUE(FC::PointSelectionne(false, 0, p, 1)) << p;
+            OptInt[38] = 13;
+            OptInt[51] = 1;
+            Commande(70);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            const int figure = Ligne(*g, QStringLiteral("Figure"));
+            ASSERT_GE(figure, 1) << Vider(*g, 13).toStdString();
+            for (size_t p = 0; p < 10; ++p)
+                EXPECT_EQ(g->texte(size_t(figure), p + 1), QString::fromLatin1(c.points[p]))
+                    << kNoms[p] << "\n" << Vider(*g, 13).toStdString();
+        });
+    }
+}
+
 // Method 16 weighs the chart in Placidus houses whatever the user's system (here equal houses), and
 // the chart is then given back in the user's houses.
 TEST_F(ForcesTableau, TheStudyMethodTakesPlacidusHousesAndGivesTheUsersBack)
