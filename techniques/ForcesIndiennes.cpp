@@ -536,6 +536,10 @@ public:
         : m_etat(Ancien::InstantaneTheme::Prendre()), m_facteur(FacteurDivisionnel)
     {
         FacteurDivisionnel = 0;
+        // The Indian choice of points on the second level, houses counted in the zodiac's direction.
+        GestionOptions::EffacerChainePoints(11);
+        PresetIndien(11);
+        OptInt[71] = 1;
         if (!GestionOptions::ZodiaqueSideralActif(slot)) OptInt[6] = ZodiaqueMethodeIndienne(methode);
     }
     ~ReglageForcesIndiennes() { m_etat.Remettre(); }
