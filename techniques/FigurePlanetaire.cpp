@@ -40,10 +40,17 @@ const QString kFinLigne = QStringLiteral("\r\n");
 std::vector<PointAnneau> OrdreAnneau(int16_t slot)
 {
     const size_t s = size_t(slot & 3);
+    // The pattern is the spread of the planets: only the shown points that take part (the planets
+    // and Ceres, with a position) enter the ring. The angles anchor the wheel's ring and the nodes
+    // always face each other: either would cut every empty arc below 180 degrees and leave no
+    // figure but the asymmetric one.
     std::vector<PointAnneau> points;
-    for (int16_t p = 0; p <= 46; ++p)
-        if (FC::PointSelectionne(false, slot, p, 1))
-            points.push_back({p, FC::Normaliser360(LongitudeTropicalePoint[s][size_t(p)] * kRadDeg)});
+    for (int16_t p = 0; p <= 46; ++p) {
+        if (!Participe(p) || !FC::PointSelectionne(false, slot, p, 1)) continue;
+        const double l = LongitudeTropicalePoint[s][size_t(p)];
+        if (l == kSansValeur || l == kCuspeSansValeur) continue;
+        points.push_back({p, FC::Normaliser360(l * kRadDeg)});
+    }
     std::stable_sort(points.begin(), points.end(),
                      [](const PointAnneau& a, const PointAnneau& b) { return a.longitude < b.longitude; });
     if (points.size() < 2) return points;

@@ -4,10 +4,10 @@
 // asymmetric), with the leading and trailing planets, the planet excepted from the group, the
 // occupied arc and, for the bowl, the midpoint of the group.
 //
-// The classification works on the ring order of the wheel: the shown points by increasing
-// longitude, starting just after the widest empty arc between them (the first and last entries
-// bound that arc). The planets 0-9 and Ceres (11) take part in the inner gaps; the first and last
-// entries are taken as they are. Thresholds are compared in single precision.
+// The classification works on the ring order of the planets: the shown planets 0-9 and Ceres (11)
+// by increasing longitude, starting just after the widest empty arc between them (the first and
+// last entries bound that arc). The angles, the nodes and the other points stay out of the ring.
+// Thresholds are compared in single precision.
 
 #include <QString>
 #include <array>
@@ -38,7 +38,7 @@ struct ResultatFigure {
     QString texte;
 };
 
-// The ring order of a slot's shown points.
+// The ring order of a slot's shown planets and Ceres.
 std::vector<PointAnneau> OrdreAnneau(int16_t slot);
 // Classes an order; `echanger` exchanges its two ends before they are named (the callers that show
 // the pattern set it). The text names every figure found.

@@ -1107,9 +1107,11 @@ namespace {
 // The Indian strengths (methods 6 and 8) of the slot, Sun to Saturn.
 void ForcesIndiennesSlot(int16_t methode)
 {
+    // The chart itself in the method's zodiac, whatever divisional chart is shown, as the strengths
+    // table computes it.
     const int16_t s = Slot();
-    const HI::DonneesForces d = HI::DonneesDuSlot(s, methode);
-    const HI::ResultatForces r = HI::CalculerForcesIndiennes(d);
+    HI::DonneesForces d;
+    const HI::ResultatForces r = HI::ForcesIndiennesDuTheme(s, methode, &d);
     for (int16_t i = 0; i <= 6; ++i)
         if (d.connue[size_t(i)])
             ForcesPlanetes[size_t(s)][size_t(HI::OrdrePlanetesIndiennes(i))] = float(r.total[size_t(i)]);

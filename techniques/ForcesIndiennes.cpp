@@ -374,8 +374,10 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
 #include "astro/MomentTheme.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
+#include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/Forces.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
@@ -512,24 +514,92 @@ void Placer(int16_t ligne, int16_t colonne)
 
 }  // namespace
 
+void EcrireTableauForcesIndiennes(int16_t methode, const DonneesForces& d, const ResultatForces& r);
+
+int16_t ZodiaqueMethodeIndienne(int16_t methode)
+{
+    switch (methode) {
+    case 6: case 10: return 10;
+    case 7: return 4;
+    case 8: return 3;
+    default: return 0;
+    }
+}
+
+namespace {
+
+// The set-up of the Indian strengths: the whole chart state is kept and given back; while it lives
+// the chart is computed without any divisional or harmonic factor and in the method's zodiac.
+class ReglageForcesIndiennes {
+public:
+    ReglageForcesIndiennes(int16_t slot, int16_t methode)
+        : m_etat(Ancien::InstantaneTheme::Prendre()), m_facteur(FacteurDivisionnel)
+    {
+        FacteurDivisionnel = 0;
+        // The Indian choice of points on the second level, houses counted in the zodiac's direction.
+        GestionOptions::EffacerChainePoints(11);
+        PresetIndien(11);
+        OptInt[71] = 1;
+        if (!GestionOptions::ZodiaqueSideralActif(slot)) OptInt[6] = ZodiaqueMethodeIndienne(methode);
+    }
+    ~ReglageForcesIndiennes() { m_etat.Remettre(); }
+    ReglageForcesIndiennes(const ReglageForcesIndiennes&) = delete;
+    ReglageForcesIndiennes& operator=(const ReglageForcesIndiennes&) = delete;
+
+private:
+    Ancien::InstantaneTheme m_etat;
+    Restaurer<float> m_facteur;
+    SansFacteurDivision m_sansFacteur;
+};
+
+void EcrireTotaux(int16_t slot, const DonneesForces& d, const ResultatForces& r)
+{
+    if (slot < 0 || slot >= int16_t(ForcesPlanetes.size())) return;
+    for (int16_t i = 0; i <= 6; ++i)
+        if (d.connue[size_t(i)])
+            ForcesPlanetes[size_t(slot)][size_t(OrdrePlanetesIndiennes(i))] = float(r.total[size_t(i)]);
+}
+
+}  // namespace
+
+ResultatForces ForcesIndiennesDuTheme(int16_t slot, int16_t methode, DonneesForces* donnees)
+{
+    DonneesForces d;
+    {
+        const ReglageForcesIndiennes reglage(slot, methode);
+        const Restaurer<int16_t> courant(SlotCourant);
+        SlotCourant = slot;
+        if (JourJulienSlot[size_t(slot)] != kSansDate) ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
+        SlotCourant = slot;
+        d = DonneesDuSlot(slot, methode);
+    }
+    if (donnees) *donnees = d;
+    return CalculerForcesIndiennes(d);
+}
+
 void TableauForcesIndiennes()
 {
     const int16_t methode = OptInt[38];
     if (methode != 6 && methode != 8) return;
-    // The zodiac of the method, unless the chart already has a sidereal one; no divisional factor.
-    Ancien::InstantaneTheme etat = Ancien::InstantaneTheme::Prendre();
-    struct Remise {
-        Ancien::InstantaneTheme& e;
-        ~Remise() { e.Remettre(); }
-    } remise{etat};
-    const Restaurer<float> facteur(FacteurDivisionnel);
-    FacteurDivisionnel = 0;
-    const SansFacteurDivision sansFacteur;
-    if (!GestionOptions::ZodiaqueSideralActif(0)) OptInt[6] = methode == 6 ? 10 : 3;
-    Ancien::CadreRapport cadre(true, 20, false, true);
-    if (!cadre.Ecrit()) return;
-    const DonneesForces d = DonneesDuSlot(cadre.Slot(), methode);
-    const ResultatForces r = CalculerForcesIndiennes(d);
+    DonneesForces d;
+    ResultatForces r;
+    int16_t slot = 0;
+    {
+        const ReglageForcesIndiennes reglage(0, methode);
+        Ancien::CadreRapport cadre(true, 20, false, true);
+        if (!cadre.Ecrit()) return;
+        slot = cadre.Slot();
+        d = DonneesDuSlot(slot, methode);
+        r = CalculerForcesIndiennes(d);
+        EcrireTableauForcesIndiennes(methode, d, r);
+    }
+    // The totals where the strengths are ranked and read, once the chart is given back.
+    for (int16_t p = 0; p <= 46; ++p) ForcesPlanetes[size_t(slot)][size_t(p)] = kSansForce;
+    EcrireTotaux(slot, d, r);
+}
+
+void EcrireTableauForcesIndiennes(int16_t methode, const DonneesForces& d, const ResultatForces& r)
+{
 
     // The components, a row a planet.
     Placer(0, 0);

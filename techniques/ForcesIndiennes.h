@@ -96,9 +96,23 @@ DonneesForces DonneesDuSlot(int16_t slot, int16_t methode);
 // A strength as the tables show it: "#00.0" (two whole digits at least, one decimal).
 QString FormatForce(double valeur);
 
+// The zodiac in which a strengths method computes the Indian strengths, when the chart has no
+// sidereal zodiac of its own: 6 (and 10) the sidereal zodiac 10, 7 Lahiri's (4), 8 the sidereal
+// vernal point (3); any other method the tropical zodiac (0).
+int16_t ZodiaqueMethodeIndienne(int16_t methode);
+// The Indian strengths (method 6 or 8) of the chart of `slot`, as the Indian tables compute them:
+// the chart itself is computed again for the running command without the divisional or harmonic
+// factor of the chart shown (the strengths of the vargas are read from its own positions), in the
+// zodiac of the method unless the chart already has a sidereal one. The chart state and the
+// options are given back whole afterwards, the factor with them. `donnees`, when given, receives
+// the chart data the strengths were computed from.
+ResultatForces ForcesIndiennesDuTheme(int16_t slot, int16_t methode, DonneesForces* donnees = nullptr);
+
 // The strengths table of the chart of slot 0 under the strengths method OptInt(38) (6 or 8): a
 // row a planet with its components, its total in virupas and in rupas, the planetary wars, and
-// under method 6 the house strengths. Chart state and options are given back afterwards.
+// under method 6 the house strengths. Chart state and options are given back afterwards; the
+// totals of the seven planets are left in ForcesPlanetes of the slot, where the strengths are
+// ranked and read.
 void TableauForcesIndiennes();
 
 }  // namespace HI

@@ -59,6 +59,14 @@ int16_t OrdrePlanetesIndiennes(int16_t indien)
     return 0;
 }
 
+void PresetIndien(int16_t index)
+{
+    if (index < 0 || size_t(index) >= OptStr.size()) return;
+    QString& chaine = OptStr[size_t(index)];
+    if (chaine.size() < 47) chaine += QString(47 - chaine.size(), u'0');
+    for (int p : {0, 1, 2, 3, 4, 5, 6, 12, 13, 19, 20}) chaine[p] = u'2';
+}
+
 int16_t MaitreDasa(int16_t k) { return k >= 0 && k <= 8 ? kOrdreMaitres[size_t(k)] : int16_t(0); }
 
 int16_t AnneesDasa(int16_t k)

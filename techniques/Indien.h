@@ -29,6 +29,10 @@ inline constexpr double kLargeurNakshatra = 360.0 / 27.0;
 // The chart point of an Indian index (Sun 0, Moon 1, Mars 4, Mercury 2, Jupiter 5, Venus 3, Saturn
 // 6, Rahu 12, Ketu 13, the Ascendant 20, the MC 19; 0 for any other index).
 int16_t OrdrePlanetesIndiennes(int16_t indien);
+// The Indian choice of points in the point-choice string OptStr(index): the Sun to Saturn, the two
+// nodes, the MC and the Ascendant shown with their aspects ("2"); the other points as they were.
+// A string shorter than the 47 points is first completed with "0".
+void PresetIndien(int16_t index);
 // The Indian index of the lord at position k of the lord order (0 outside 0..8).
 int16_t MaitreDasa(int16_t k);
 // The years of position k in the cycle in force (0 outside 0..8, and for Ketu in the 108-year

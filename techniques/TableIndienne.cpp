@@ -9,6 +9,7 @@
 #include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/Indien.h"
@@ -154,8 +155,11 @@ void TableauIndien()
     const SansFacteurDivision sansFacteur;
     Ancien::CadreRapport cadre(true, 24, false, true);
     if (!cadre.Ecrit()) return;
-    // Houses counted in the zodiac's direction while the table runs (the frame puts it back).
+    // Houses counted in the zodiac's direction and the Indian choice of points on the second level
+    // while the table runs (the frame puts them back).
     OptInt[71] = 1;
+    GestionOptions::EffacerChainePoints(11);
+    PresetIndien(11);
     const int16_t slot = cadre.Slot();
     const auto& L = LongitudePoint[size_t(slot)];
     const QString inverse = InversionSignesSlot[size_t(slot)] ? QStringLiteral("*") : QString();

@@ -14,6 +14,9 @@
 #include "options/Options.h"
 #include "shell/OuvertureBureau.h"
 #include "core/Dossiers.h"
+#include "drawing/GeometrieRoue.h"
+#include "techniques/Forces.h"
+#include "techniques/ForcesIndiennes.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "texts/EtatScript.h"
 
@@ -428,6 +431,113 @@ TEST_F(ForcesTableau, TheLossandLedger)
         OptInt[38] = options.Int[38];
         OptInt[51] = options.Int[51];
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// The "Figure" row of the ledger of method 13 scores the ends of the planetary pattern: 1 for the
+// first planet of the ring (just after the widest empty arc), 0.75 for the last. The patterns and
+// their ends come from references_figure.mjs (astronomy-engine 2.1.19; its output is
+// data/references_figure.txt): a bundle from Uranus (119.8) to Saturn (225.4), 254.4 degrees empty,
+// and a bowl from Uranus (63.5) to the Sun (218.4), 205.1 degrees empty. The angles, nodes and
+// other points the user shows stay out of the pattern.
+TEST_F(ForcesTableau, TheLedgersFigureRowScoresTheEndsOfThePattern)
+{
+    struct CasFigure {
+        const char* ligne;      // the chart, Paris, zone one hour east
+        double soleil;          // the reference Sun, to check the moment
+        const char* points[10]; // the "Figure" row, Sun to Pluto
+    };
+    const CasFigure cas[] = {
+        {"Vallier*Anne,1955082113.00,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,", 147.66,
+         {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.8", "1.0", "0.0", "0.0"}},
+        {"Vallier*Anne,1942110113.00,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,", 218.43,
+         {"0.8", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "1.0", "0.0", "0.0"}},
+    };
+    for (const CasFigure& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        Demarrer(QString::fromLatin1(c.ligne), [&c](FrmPelwick&) {
+            const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+            ASSERT_NEAR(FC::Normaliser360(LongitudeTropicalePoint[0][0] / FC::Degre), c.soleil, 0.02);
+            // The angles and the north node shown, as the user sees them in the wheel.
+            for (const int16_t p : {12, 19, 20, 21, 22}) ASSERT_TRUE(FC::PointSelectionne(false, 0, p, 1)) << p;
+            OptInt[38] = 13;
+            OptInt[51] = 1;
+            Commande(70);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            const int figure = Ligne(*g, QStringLiteral("Figure"));
+            ASSERT_GE(figure, 1) << Vider(*g, 13).toStdString();
+            for (size_t p = 0; p < 10; ++p)
+                EXPECT_EQ(g->texte(size_t(figure), p + 1), QString::fromLatin1(c.points[p]))
+                    << kNoms[p] << "\n" << Vider(*g, 13).toStdString();
+        });
+    }
+}
+
+// The column of the heading cell reading `texte` in row 0; -1 when none.
+int Colonne(const GrilleTableau& g, const QString& texte)
+{
+    for (size_t c = 0; c < 24; ++c)
+        if (g.texte(0, c) == texte) return int(c);
+    return -1;
+}
+
+// The Indian strengths (methods 6 and 8) of a divisional chart the user shows are those of the
+// chart itself, the vargas being read from its own positions: the strengths table of the navamsa
+// chart (factor 9) gives the totals of the chart, and the directional strength of the Sun is its
+// distance from the IC over 3, of the Moon its distance from the MC over 3: Sun 354.757, Moon
+// 149.139, MC 19.277 (references_forces.mjs, astronomy-engine 2.1.19): 155.480 / 3 = 51.8 and
+// 129.862 / 3 = 43.3 virupas, in any zodiac. The navamsa chart stays shown after the table; the
+// totals are left where the strengths are ranked and read, and every other reader of the
+// strengths (chart drawing, texts, curves) computes the same totals on the navamsa chart.
+TEST_F(ForcesTableau, TheIndianStrengthsOfADivisionalChartAreThoseOfTheChartItself)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        const Restaurer<float> facteur(HarmoniqueCarte);
+        OptInt[51] = 0;
+        const char* const kSept[7] = {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne"};
+        for (const int16_t m : {int16_t(6), int16_t(8)}) {
+            SCOPED_TRACE(m);
+            OptInt[38] = m;
+            std::map<QString, QString> natal;
+            for (const float f : {0.0f, 9.0f}) {
+                SCOPED_TRACE(f);
+                HarmoniqueCarte = f;
+                SlotCourant = 0;
+                ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+                const auto montre = LongitudePoint[0];
+                Commande(70);
+                const GrilleTableau* g = GrilleCourante();
+                ASSERT_NE(g, nullptr);
+                const int orientation = Colonne(*g, QStringLiteral("Orien.")), total = Colonne(*g, QStringLiteral("Total Calculs"));
+                ASSERT_GE(orientation, 0) << Vider(*g, 20).toStdString();
+                ASSERT_GE(total, 0) << Vider(*g, 20).toStdString();
+                std::map<QString, QString> totaux;
+                for (size_t l = 1; l < g->lignes.size(); ++l) totaux[g->texte(l, 0)] = g->texte(l, size_t(total));
+                const int soleil = Ligne(*g, QStringLiteral("Soleil")), lune = Ligne(*g, QStringLiteral("Lune"));
+                ASSERT_GE(soleil, 1) << Vider(*g, 20).toStdString();
+                ASSERT_GE(lune, 1);
+                EXPECT_EQ(g->texte(size_t(soleil), size_t(orientation)), QStringLiteral("51.8")) << Vider(*g, 20).toStdString();
+                EXPECT_EQ(g->texte(size_t(lune), size_t(orientation)), QStringLiteral("43.3"));
+                if (f == 0.0f) natal = totaux;
+                else
+                    for (const char* n : kSept)
+                        EXPECT_EQ(totaux[QString::fromUtf8(n)], natal[QString::fromUtf8(n)]) << n;
+                // The chart shown is still the user's.
+                EXPECT_EQ(LongitudePoint[0], montre);
+                EXPECT_EQ(HarmoniqueCarte, f);
+                for (size_t p = 0; p < 7; ++p)
+                    EXPECT_EQ(HI::FormatForce(ForcesPlanetes[0][p]), totaux[QString::fromUtf8(kSept[p])]) << kSept[p];
+                // The strengths of the other readers, on the same chart.
+                ForcesPlanetes[0].fill(kSansForce);
+                SlotCourant = 0;
+                FORCES::ForcesSelonMethode(m);
+                for (size_t p = 0; p < 7; ++p)
+                    EXPECT_EQ(HI::FormatForce(ForcesPlanetes[0][p]), totaux[QString::fromUtf8(kSept[p])]) << kSept[p];
+                EXPECT_EQ(LongitudePoint[0], montre);
+            }
+        }
     });
 }
 

@@ -133,6 +133,46 @@ TEST(FigurePlanetaire, TheSlotsEndsAreExchangedOnlyForTheCaption)
     options.Remettre();
 }
 
+// The angles, the nodes and the other shown points stay out of the pattern: with the ten planets in
+// a bowl from the Moon (10 degrees) to Saturn (170 degrees), the Ascendant at 250, the MC at 160,
+// the nodes at 200 and 20 and the Part of Fortune at 300, the ring holds the ten planets only and
+// the bowl keeps its ends; Ceres, shown, takes part like a planet.
+TEST(FigurePlanetaire, OnlyThePlanetsAndCeresMakeThePattern)
+{
+    const LangueChargee langue{1, QStringLiteral("FR")};
+    const auto options = InstantaneOptions::Prendre();
+    const auto tropicales = LongitudeTropicalePoint;
+    FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+    OptStr[10] = QString(47, u'2');
+    const double degres[10] = {40, 10, 60, 80, 100, 120, 170, 30, 140, 90};
+    for (int16_t p = 0; p < 47; ++p)
+        LongitudeTropicalePoint[0][size_t(p)] = p < 10 ? degres[p] * 3.141592653589793 / 180 : kSansValeur;
+    const auto placer = [](int16_t p, double l) { LongitudeTropicalePoint[0][size_t(p)] = l * 3.141592653589793 / 180; };
+    placer(20, 250);
+    placer(22, 70);
+    placer(19, 160);
+    placer(21, 340);
+    placer(12, 200);
+    placer(13, 20);
+    placer(16, 300);
+    const std::vector<PointAnneau> ordre = OrdreAnneau(0);
+    ASSERT_EQ(ordre.size(), 10u);
+    EXPECT_EQ(ordre.front().point, 1);
+    EXPECT_EQ(ordre.back().point, 6);
+    const ResultatFigure r = FigureDuSlot(0, false);
+    EXPECT_TRUE(r.figures[kBol]) << r.texte.toStdString();
+    EXPECT_EQ(r.tete, 1);
+    EXPECT_EQ(r.queue, 6);
+    // Ceres at 185 widens the group: the bowl then runs from the Moon to Ceres.
+    placer(11, 185);
+    const ResultatFigure avecCeres = FigureDuSlot(0, false);
+    EXPECT_TRUE(avecCeres.figures[kBol]) << avecCeres.texte.toStdString();
+    EXPECT_EQ(avecCeres.queue, 11);
+    FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
+    LongitudeTropicalePoint = tropicales;
+    options.Remettre();
+}
+
 }  // namespace
 
 }  // namespace essai_figure

@@ -259,6 +259,29 @@ TEST_F(Indien, TheFactorOfASlotMovesItsPositionsButNotThoseItHasNot)
     SlotCourant = slot;
 }
 
+// The Indian choice of points: the seven planets of the weekdays (Sun to Saturn), the nodes
+// (Rahu and Ketu, points 12 and 13), the MC and the Ascendant shown with their aspects; the other
+// points as they were, a short string completed with hidden points.
+TEST_F(Indien, TheIndianChoiceOfPointsShowsTheNinePlanetsAndTheAngles)
+{
+    const QString avant = OptStr[11];
+    struct Cas {
+        QString chaine;
+        QString attendu;
+    };
+    const Cas cas[] = {
+        {QString(47, u'0'), QStringLiteral("2222222000002200000220") + QString(25, u'0')},
+        {QString(47, u'1'), QStringLiteral("2222222111112211111221") + QString(25, u'1')},
+        {QStringLiteral("1"), QStringLiteral("2222222000002200000220") + QString(25, u'0')},
+    };
+    for (const Cas& c : cas) {
+        OptStr[11] = c.chaine;
+        HI::PresetIndien(11);
+        EXPECT_EQ(OptStr[11], c.attendu) << c.chaine.toStdString();
+    }
+    OptStr[11] = avant;
+}
+
 // The lord and sub-lord as the descriptions name them: 0 deg Ketu/Ketu, 0.8 deg past the first sub
 // of Ketu (7/9 of a degree) Ketu/Venus, 13 deg 20' the second nakshatra's first sub Venus/Venus,
 // 120 and 240 deg the cycle again, and just below 360 the last sub of Revati, Mercury/Saturn; with the 28 lunar mansions on the wheel (its extra ring 6), 0 deg
