@@ -62,6 +62,11 @@ void ReinitNiveaux()
         ZodiaquesNiveaux[1] = -2;
     }
     ZodiaquesNiveaux[0] = ZodiaquesNiveaux[2] = 0;
+    // A new chart starts from the options' house system and glyph sets: a house system or glyph
+    // set chosen for the previous chart (parameters dialog, graphic theme) does not carry over.
+    SystemeMaisonsChoisi = OptInt[1];
+    StyleSymbolesSignes = OptInt[79];
+    StyleSymbolesPoints = OptInt[80];
     EtatAnimation = 0;
     // A new chart has no emblem drawn yet.
     Blason::NumeroBlason = -1;
