@@ -496,8 +496,7 @@ void ModelePostMenu::GestionLieu2(bool miseEnPlace)
         b = ChxLieu2[0].Valeur ? 1 : 0;
     } else if (ModeLieu2 == 5) {
         b = ChkLieu2.Valeur ? 1 : 0;
-    } else if (ModeLieu2 == 7) {
-        if (ComLieu.ListIndex < 0 || ComLieu.ListIndex >= int(ComLieu.Donnees.size())) return;
+    } else if (ModeLieu2 == 7 && ComLieu.ListIndex >= 0 && ComLieu.ListIndex < int(ComLieu.Donnees.size())) {
         const int32_t n = ComLieu.Donnees[size_t(ComLieu.ListIndex)];
         if (n == 1) {
             // The place of slot 1 itself: nothing to copy.
@@ -508,9 +507,9 @@ void ModelePostMenu::GestionLieu2(bool miseEnPlace)
             LireLieuCode(n);
         }
         b = int16_t(100 + n);
-    } else {
-        return;
     }
+    // Any other row (a fixed place, the conception or horary box, a place list with no entry
+    // chosen) reads nothing: no substitution, and the derived chart takes slot 1's place.
     DefinirChoixLieu(1, b);
     DefinirChoixLieu(2, b);
     A2::CopierLieuSaisie(2, 1);
