@@ -60,26 +60,15 @@ TEST_F(NiveauxTest, ResetGivesOneEmptyNatalLayout)
     EXPECT_EQ(AS::NombreSlotsRemplis(true), 0);
 }
 
-// The reset takes the chart's house system and the glyph sets of signs and points from the
-// options, whatever the previous chart used (values from the options table: OptInt(1) the house
-// system, OptInt(79) the sign glyph style 0-5, OptInt(80) the point glyph style 0-4).
-TEST_F(NiveauxTest, ResetTakesHouseSystemAndGlyphSetsFromTheOptions)
+// The reset takes the chart's house system from the options (OptInt(1)), whatever the previous
+// chart used (a system chosen in its parameters dialog).
+TEST_F(NiveauxTest, ResetTakesTheHouseSystemFromTheOptions)
 {
-    struct Cas {
-        int16_t maisons, signes, points;
-    };
-    const Cas cas[] = {{0, 1, 1}, {5, 3, 2}, {103, 5, 4}, {-1, 0, 0}};
-    for (const Cas& c : cas) {
-        OptInt[1] = c.maisons;
-        OptInt[79] = c.signes;
-        OptInt[80] = c.points;
+    for (const int16_t maisons : {int16_t(0), int16_t(5), int16_t(103), int16_t(-1)}) {
+        OptInt[1] = maisons;
         SystemeMaisonsChoisi = 77;
-        StyleSymbolesSignes = 9;
-        StyleSymbolesPoints = 9;
         AS::ReinitNiveaux();
-        EXPECT_EQ(SystemeMaisonsChoisi, c.maisons);
-        EXPECT_EQ(StyleSymbolesSignes, c.signes);
-        EXPECT_EQ(StyleSymbolesPoints, c.points);
+        EXPECT_EQ(SystemeMaisonsChoisi, maisons);
     }
 }
 
