@@ -191,9 +191,13 @@ void InstallerServices()
 
 void InitialiserDossiers(const QString& dossierTemp)
 {
+    // The machine-wide data folder: the first system-wide entry of the data path (the user's own
+    // folder comes first in that list).
+    const QStringList donnees = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
     AS1632::InitDossiers(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), dossierTemp);
+                         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), dossierTemp,
+                         donnees.size() > 1 ? donnees.at(1) : QString());
 }
 
 }  // namespace Programme

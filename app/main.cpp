@@ -5,6 +5,7 @@
 #include "core/Ressources.h"
 #include "windows/SourisCarte.h"
 #include "shell/Demarrage.h"
+#include "shell/DossiersUtilisateur.h"
 #include "shell/InstanceUnique.h"
 #include "shell/PremierDemarrage.h"
 #include "shell/SequenceDemarrage.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
     // (mode 0700) is emptied and removed at quit.
     QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
     Programme::InitialiserDossiers(temp.path());
+    // The documents folder is the current folder of the session.
+    AS::AllerDossierDocuments();
 
     FrmPelwick fenetre;
     QObject::connect(&instance, &InstanceUnique::MessageRecu, &fenetre, &FrmPelwick::MessageInstance);

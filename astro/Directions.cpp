@@ -438,8 +438,11 @@ void CalculerThemeDirige(double A)
                     arc = CalculerArcDirection(JourJulienSlot[s], p, taux) * FC::Degre;
                     SlotCourant = s;
                 }
+                // The backwards move belongs to the chart shown at the slot's level (symbolic
+                // directions or the logarithmic scale), whatever command computes the slot.
+                const int16_t commandeNiveau = s >= 0 && s < 4 ? CommandesNiveaux[size_t(s)] : kAucuneCommande;
                 const bool arriere = VitessePoint[source][p] < 0 && (OptInt[208] == 1 || CodeDemarrage == 269)
-                                     && (c == 620 || c == 89);
+                                     && (commandeNiveau == 620 || commandeNiveau == 89);
                 const double l = LongitudeTropicalePoint[source][p];
                 LongitudeTropicalePoint[s][p] = FC::NormaliserDeuxPi((arriere ? -arc : arc) + l);
                 VitessePoint[s][p] = static_cast<float>(arriere ? -v : v);

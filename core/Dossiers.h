@@ -14,8 +14,16 @@ inline QString DossierAppData;
 inline QString DossierLocal;
 // A private temporary folder made at start-up (mode 0700) and removed at quit.
 inline QString DossierTemp;
-// Read-only system data (the system scope of the settings store).
+// Data shared by every user of the machine: the first system-wide data folder of the desktop's
+// data path ($XDG_DATA_DIRS, by default /usr/local/share/) + "VELMOR/Velmor11/", made when the
+// account may write there (an installation run by the administrator), left as it is otherwise.
+inline QString DossierCommun;
+// The system data folder: DossierAppData; DossierDocuments + "Velmor_Dat/" under the switch PERSO;
+// DossierCommun under the switch ALLUSER (PERSO wins when both are given).
 inline QString DossierSysteme;
+// The folder of the separate city-database product: the value "App Path" of its settings key
+// (RegKeys::kCleVilles) with "/" added; empty when that product is not installed.
+inline QString DossierAtlas;
 
 namespace Dossiers {
 

@@ -279,6 +279,7 @@ void DeclarerShell()
         CROCHET(t, ActiverFenetreCarte, "a chart window is made current (AS::ChoisirFenetreLibre with creation)");
     }
     DeclarerSeul("(global)", "TerminerProgramme", TerminerProgramme, "nothing");
+    DeclarerSeul("(global)", "FermerAide", FermerAide, "nothing (no help window is closed at quit)");
     DeclarerSeul("(global)", "PeintreRoue", PeintreRoue, "set at once to the chart drawing (Dessin::DessinerCarte)");
 }
 

@@ -6,6 +6,7 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/RegKeys.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/FichiersReglages.h"
@@ -85,11 +86,22 @@ bool DemarrerProgramme(const QString& programme, const QString& document)
     return QProcess::startDetached(chemin, arguments, DossierDocuments);
 }
 
+bool AllerDossierProgramme()
+{
+    return !::DossierProgramme.isEmpty() && QDir::setCurrent(::DossierProgramme);
+}
+
+bool AllerDossierDocuments()
+{
+    return QDir::isAbsolutePath(DossierDocuments) && QDir::setCurrent(DossierDocuments);
+}
+
 }  // namespace AS
 
 namespace AS1632 {
 
-void InitDossiers(const QString& documents, const QString& donnees, const QString& local, const QString& dossierTemp)
+void InitDossiers(const QString& documents, const QString& donnees, const QString& local, const QString& dossierTemp,
+                  const QString& commun)
 {
     DossierAppData = Dossiers::TerminerParBarre(donnees);
     DossierLocal = Dossiers::TerminerParBarre(local);
@@ -106,9 +118,18 @@ void InitDossiers(const QString& documents, const QString& donnees, const QStrin
     // The short form shown in the messages that name a user folder.
     DossierDocumentsCourt = DossierDocumentsRelatif;
     DossierTemp = Dossiers::TerminerParBarre(dossierTemp);
-    for (const QString& d : {DossierAppData, DossierLocal, DossierDocuments, DossierTemp})
+    DossierCommun = Dossiers::TerminerParBarre(commun);
+    for (const QString& d : {DossierCommun, DossierAppData, DossierLocal, DossierDocuments, DossierTemp})
         if (!d.isEmpty()) QDir().mkpath(d);
     const bool perso = LigneCommandeOutils::ContientCommutateur(QStringLiteral("PERSO"));
+    // The system data folder by the switches, PERSO first.
+    DossierSysteme = DossierAppData;
+    if (perso) {
+        DossierSysteme = DossierDocuments + QStringLiteral("Velmor_Dat/");
+    } else if (LigneCommandeOutils::ContientCommutateur(QStringLiteral("ALLUSER")) && !DossierCommun.isEmpty()) {
+        QDir().mkpath(DossierCommun);
+        DossierSysteme = DossierCommun;
+    }
     DossierTextes = DossierProgramme;
     DossierTextesPerso = DossierDonneesPerso = DossierFichiersPerso =
         perso ? DossierDocuments + QStringLiteral("Velmor_Dat/") : DossierAppData;
@@ -127,6 +148,9 @@ void InitDossiers(const QString& documents, const QString& donnees, const QStrin
     CheminPeinture = Trouver({QStringLiteral("pinta"), QStringLiteral("kolourpaint"), QStringLiteral("mtpaint"),
                               QStringLiteral("gimp")});
     NomTableur = CheminTableur.isEmpty() ? QString() : QFileInfo(CheminTableur).fileName();
+    // The separate city database names its folder in its own settings key.
+    DossierAtlas = AjouterBackslash(
+        RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleVilles, QStringLiteral("App Path")).trimmed());
 }
 
 QString AjouterBackslash(const QString& texte)

@@ -40,6 +40,12 @@ bool OuvrirDansWordPad(const QString& chemin);
 // "peinture" the picture editor, any other name Writer. False when the program is not installed
 // or could not be started.
 bool DemarrerProgramme(const QString& programme, const QString& document);
+// Makes the program's data folder the current folder, when it is known. False when it is not
+// known or cannot be entered.
+bool AllerDossierProgramme();
+// Makes the user's documents folder the current folder, when it is an absolute path. False when
+// it is not or cannot be entered.
+bool AllerDossierDocuments();
 
 }  // namespace AS
 
@@ -47,8 +53,11 @@ namespace AS1632 {
 
 // Sets every user folder from the XDG folders (documents, data, local data) with "Velmor11/"
 // appended to the documents folder, and creates them; `dossierTemp` is the private temporary
-// folder made by main. Finds the outside programs.
-void InitDossiers(const QString& documents, const QString& donnees, const QString& local, const QString& dossierTemp);
+// folder made by main; `commun` the machine-wide data folder (DossierCommun, made when it may be).
+// Sets the system data folder by the switches PERSO and ALLUSER and the separate atlas's folder,
+// and finds the outside programs.
+void InitDossiers(const QString& documents, const QString& donnees, const QString& local, const QString& dossierTemp,
+                  const QString& commun = QString());
 // AvantZero, TrimZeroTerm, AjouterVirgule and JoindreVirgule are core's (core/TextesCourts.h).
 QString AjouterBackslash(const QString& texte);
 // The path from where DossierDocumentsRelatif occurs in it (case ignored); "" when it does not.

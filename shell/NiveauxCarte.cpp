@@ -62,6 +62,12 @@ void ReinitNiveaux()
         ZodiaquesNiveaux[1] = -2;
     }
     ZodiaquesNiveaux[0] = ZodiaquesNiveaux[2] = 0;
+    // A new chart starts from the options' house system: one chosen for the previous chart in
+    // its parameters dialog does not carry over. (The glyph sets in use are not taken from
+    // OptInt(79) and (80) here: the factory options hold 0, line drawing, for both, while the
+    // charts are drawn with the astrological font of the standard theme; they follow the options
+    // when a theme or the options dialogs change them.)
+    SystemeMaisonsChoisi = OptInt[1];
     EtatAnimation = 0;
     // A new chart has no emblem drawn yet.
     Blason::NumeroBlason = -1;

@@ -493,13 +493,16 @@ void ModelePostMenu::GestionLieu2(bool miseEnPlace)
         }
         return;
     }
+    // The conception place box (the Trutine's) is read by the chart's own closing step, which has
+    // already put the conception chart at the birth place or at slot 1's: reading it back as "no
+    // substitution" would move that chart to slot 1's place against the box the user ticked.
+    if (ModeLieu2 == 3) return;
     int16_t b = 0;
     if (ModeLieu2 == 4) {
         b = ChxLieu2[0].Valeur ? 1 : 0;
     } else if (ModeLieu2 == 5) {
         b = ChkLieu2.Valeur ? 1 : 0;
-    } else if (ModeLieu2 == 7) {
-        if (ComLieu.ListIndex < 0 || ComLieu.ListIndex >= int(ComLieu.Donnees.size())) return;
+    } else if (ModeLieu2 == 7 && ComLieu.ListIndex >= 0 && ComLieu.ListIndex < int(ComLieu.Donnees.size())) {
         const int32_t n = ComLieu.Donnees[size_t(ComLieu.ListIndex)];
         if (n == 1) {
             // The place of slot 1 itself: nothing to copy.
@@ -510,9 +513,9 @@ void ModelePostMenu::GestionLieu2(bool miseEnPlace)
             LireLieuCode(n);
         }
         b = int16_t(100 + n);
-    } else {
-        return;
     }
+    // Any other row (a fixed place, the horary box, a place list with no entry chosen) reads
+    // nothing: no substitution, and the derived chart takes slot 1's place.
     DefinirChoixLieu(1, b);
     DefinirChoixLieu(2, b);
     A2::CopierLieuSaisie(2, 1);

@@ -360,7 +360,10 @@ bool NettoyerFichiersTemporaires()
 
 void Quitter()
 {
+    // The plain pointers come back first, then the temporary files go and the help closes.
+    Visual::ChargerCurseurs(0, 1);
     NettoyerFichiersTemporaires();
+    if (FermerAide) FermerAide();
     Ressources::ChargerLangue(false);
     if (TerminerProgramme) TerminerProgramme();
 }
@@ -413,6 +416,9 @@ void AfficherAccueil(bool premier)
                              static_cast<float>(2 + 5 * r[3]), static_cast<float>(20 + 120 * r[4]), couleur);
     }
     s->Refresh();
+    // The first drawing ends the start-up: the current options file is read again, so that the
+    // session starts from what it holds.
+    if (premier) OPNEW::LireEcrireOptions(false, false);
     ModeAffichage = mode;
 }
 

@@ -135,3 +135,5 @@ QString TexteEtatTransfert(int16_t etat);
 
 // How the program really ends (the application's event loop left). Default: nothing.
 inline std::function<void()> TerminerProgramme;
+// Closes the help windows (the help viewer) when the program ends. Default: nothing.
+inline std::function<void()> FermerAide;

@@ -530,7 +530,8 @@ void FrmPelwick::closeEvent(QCloseEvent* e)
 void FrmPelwick::MemoriserGeometrie()
 {
     if (EvenementsBloques || !LigneCommande.contains(QStringLiteral("/SCR"))) return;
-    if (isMinimized() || isMaximized()) return;
+    // Stored whatever the window's state: a minimised window keeps its normal rectangle here, a
+    // maximised one gives the screen's, which the next start under "/SCR" opens.
     const QRect g = geometry();
     A2::EcrireFenetreXY(-1, {EnTwipsX(this, g.x()), EnTwipsY(this, g.y()), EnTwipsX(this, g.width()),
                              EnTwipsY(this, g.height())});

@@ -31,6 +31,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/PostMenu.h"
 #include "shell/RequetesDessin.h"
+#include "shell/SequenceDemarrage.h"
 #include "shell/TableCommandes.h"
 
 #include <QApplication>
@@ -171,6 +172,10 @@ void AfficherDocumentAide(int16_t commande, const QString& titre)
 void Installer()
 {
     ServicesDispatch.AfficherAide = [](int32_t sujet) { AfficherAide(sujet, false); };
+    // Quitting closes the help viewer.
+    FermerAide = [] {
+        if (FenetreAide* f = FenetreAide::Ouverte()) f->close();
+    };
     // Web pages (https only) in the desktop's browser; a document of the program's folder with the
     // desktop's program for it.
     ServicesDispatch.OuvrirPageWeb = [](const QString& adresse) {

@@ -11,6 +11,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "test_positions_fixture.h"
 
+#include <array>
 #include <cmath>
 
 namespace essai_derives {
@@ -26,6 +27,7 @@ protected:
     void SetUp() override
     {
         PositionsTest::SetUp();
+        niveaux_ = CommandesNiveaux;
         ASTHEME::PreterTablePointsSupplementaires();
         for (auto& p : TablePointsSupplementaires) p = PointSupplementaire{};
         SphereLocale::InstallerServices({});
@@ -64,8 +66,10 @@ protected:
     {
         SphereLocale::InstallerServices({});
         ASTHEME::InstallerServicesDerives({});
+        CommandesNiveaux = niveaux_;
         PositionsTest::TearDown();
     }
+    std::array<int16_t, 4> niveaux_{};
 };
 
 // Points recomputed after the direction (the Part of Fortune, the configurable points) are left
@@ -127,6 +131,7 @@ TEST_F(Derives, PointWithoutValueStaysSo)
 TEST_F(Derives, RetrogradePointsBackwards)
 {
     CommandeCarte = 89;
+    CommandesNiveaux[2] = 89;
     OptSimple[9] = 1;
     OptInt[208] = 1;
     VitessePoint[0][5] = -0.002f;
@@ -139,6 +144,34 @@ TEST_F(Derives, RetrogradePointsBackwards)
     OptInt[208] = 0;
     Symboliques::CalculerThemeDirige(3 * kDeg);
     EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][5]), Degres(LongitudePoint[0][5]) + 3), 0, 1e-9);
+}
+
+// The backwards move follows the command of the slot's level, not the command that computes the
+// slot: a solar-arc computation into a level that shows symbolic directions turns the retrograde
+// point back, and symbolic directions computed into a solar-arc level move it forward. Expected
+// longitudes: natal 7.3 * 5 + 11 = 47.5 degrees, plus or minus the 3-degree arc.
+TEST_F(Derives, RetrogradeRuleFollowsTheLevelCommand)
+{
+    struct Cas {
+        int16_t commande, commandeNiveau;
+        double attendu;   // degrees
+    };
+    const Cas cas[] = {
+        {89, 89, 44.5},   {407, 89, 44.5},  {407, 620, 44.5}, {41, 620, 44.5},
+        {89, 407, 50.5},  {620, 407, 50.5}, {89, 345, 50.5},  {407, 407, 50.5},
+    };
+    OptSimple[9] = 1;
+    OptInt[208] = 1;
+    VitessePoint[0][5] = -0.002f;
+    for (const Cas& c : cas) {
+        CommandeCarte = c.commande;
+        CommandesNiveaux[2] = c.commandeNiveau;
+        SlotCourant = 2;
+        Symboliques::CalculerThemeDirige(3 * kDeg);
+        EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][5]), c.attendu), 0, 1e-9) << c.commande << " " << c.commandeNiveau;
+        // A point moving forward always takes the arc forward.
+        EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][4]), 7.3 * 4 + 11 + 3), 0, 1e-9) << c.commande << " " << c.commandeNiveau;
+    }
 }
 
 // Profections: 30 degrees a year; the directed cusps keep their spacing.

@@ -3,6 +3,7 @@
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/Messages.h"
 #include "options/AideDialogues.h"
 #include "options/BoucleOptions.h"
 #include "options/forms/DialoguesOrbesForms.h"
@@ -94,6 +95,32 @@ TEST_F(FenetresOrbes, MethodMenuDropsTheEditsAndReopensTheOrbDialog)
     EXPECT_EQ(OptInt[62], 1);
     EXPECT_EQ(CommandeOptions, 261);
     EXPECT_EQ(OptInt2[17 + 1], 100);
+}
+
+// An orb above 30 degrees typed last and accepted at once with OK is refused as on leaving its box:
+// the user reads the maximum, the box has the focus again, and nothing is stored until the orb is
+// reduced. The expected text is the French message of the dialog (text 2024 with 30).
+TEST_F(FenetresOrbes, AnOrbAboveThirtyAcceptedAtOnceIsRefusedWithTheMaximum)
+{
+    OptInt2[17 + 4] = 80;
+    OptInt2[71] = 40;
+    CommandeOptions = 261;
+    DialoguesOrbesFenetres::frmOpt3 f;
+    f.show();
+    ASSERT_NE(f.OA[3], nullptr);
+    Messages::Enregistreur enr;
+    f.OA[3]->setText(QStringLiteral("31"));
+    f.HScroll1->setValue(60);
+    f.CmdGo->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(enr.textes.value(0), QString::fromUtf8("Réduire l'orbe, orbe maximum = 30°"));
+    EXPECT_EQ(OptInt2[17 + 4], 80);
+    EXPECT_EQ(OptInt2[71], 40);
+    f.OA[3]->setText(QStringLiteral("30"));
+    f.CmdGo->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(OptInt2[17 + 4], 300);
+    EXPECT_EQ(OptInt2[71], 60);
 }
 
 TEST_F(FenetresOrbes, AspectLinesLinkStoresAndMovesOn)

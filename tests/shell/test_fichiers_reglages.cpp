@@ -17,6 +17,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsVoisins.h"
 #include "core/LigneCommande.h"
+#include "core/RegKeys.h"
 #include "drawing/PointsSupplementaires.h"
 #include "shell/CopiesSlots.h"
 #include "shell/DossiersUtilisateur.h"
@@ -289,6 +290,74 @@ TEST(DossiersUtilisateur, DocumentsFolderGetsTheProductFolder)
     DossierTemp = anciens[3];
     DossierCartes = anciens[4];
     DossierProgramme = anciens[5];
+    DossierDocumentsCourt = court;
+}
+
+// The system data folder follows the switches (PERSO before ALLUSER), the machine-wide folder is
+// made, the separate city database's folder comes from its settings key, and the two "go to"
+// commands make the program's and the documents folders the current folder.
+TEST(DossiersUtilisateur, SystemFolderByTheSwitchesCommonAndAtlasFoldersAndTheCurrentFolder)
+{
+    QTemporaryDir d;
+    const QStringList anciens{DossierDocuments, DossierAppData, DossierLocal, DossierTemp, DossierCartes,
+                              DossierProgramme, DossierSysteme, DossierCommun, DossierAtlas, LigneCommande};
+    const QString court = DossierDocumentsCourt;
+    const QString courant = QDir::currentPath();
+    DossierProgramme = d.path() + QStringLiteral("/prog/");
+    QDir().mkpath(DossierProgramme);
+    const QString documents = d.path() + QStringLiteral("/Documents/Velmor11/");
+    const QString donnees = d.path() + QStringLiteral("/data/");
+    const QString commun = d.path() + QStringLiteral("/share/VELMOR/Velmor11/");
+    struct Cas {
+        const char* ligne;
+        QString systeme;
+    };
+    const Cas cas[] = {
+        {"", donnees},
+        {"/FR /PERSO", documents + QStringLiteral("Velmor_Dat/")},
+        {"/alluser", commun},
+        {"/ALLUSER /PERSO", documents + QStringLiteral("Velmor_Dat/")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        LigneCommande = QString::fromLatin1(c.ligne);
+        AS1632::InitDossiers(d.path() + QStringLiteral("/Documents"), d.path() + QStringLiteral("/data"),
+                             d.path() + QStringLiteral("/local"), d.path() + QStringLiteral("/tmp"),
+                             d.path() + QStringLiteral("/share/VELMOR/Velmor11"));
+        EXPECT_EQ(DossierSysteme, c.systeme);
+        EXPECT_EQ(DossierCommun, commun);
+        EXPECT_TRUE(QFileInfo(DossierCommun).isDir());
+    }
+    // No separate city database: no folder; its settings value gives the folder with "/" added.
+    EXPECT_EQ(DossierAtlas, QString());
+    ASSERT_TRUE(RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleVilles,
+                                        QStringLiteral("App Path"), d.path() + QStringLiteral("/villes")));
+    AS1632::InitDossiers(d.path() + QStringLiteral("/Documents"), d.path() + QStringLiteral("/data"),
+                         d.path() + QStringLiteral("/local"), d.path() + QStringLiteral("/tmp"));
+    EXPECT_EQ(DossierAtlas, d.path() + QStringLiteral("/villes/"));
+    EXPECT_EQ(DossierCommun, QString());
+    EXPECT_TRUE(RegKeys::SupprimerValeur(RegKeys::kCleVilles, QStringLiteral("App Path")));
+    // The current folder.
+    EXPECT_TRUE(AS::AllerDossierDocuments());
+    EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(documents).canonicalFilePath());
+    EXPECT_TRUE(AS::AllerDossierProgramme());
+    EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(DossierProgramme).canonicalFilePath());
+    DossierDocuments = QStringLiteral("Documents/Velmor11/");   // not an absolute path: stays
+    EXPECT_FALSE(AS::AllerDossierDocuments());
+    DossierProgramme.clear();
+    EXPECT_FALSE(AS::AllerDossierProgramme());
+    EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(d.path() + QStringLiteral("/prog")).canonicalFilePath());
+    QDir::setCurrent(courant);
+    DossierDocuments = anciens[0];
+    DossierAppData = anciens[1];
+    DossierLocal = anciens[2];
+    DossierTemp = anciens[3];
+    DossierCartes = anciens[4];
+    DossierProgramme = anciens[5];
+    DossierSysteme = anciens[6];
+    DossierCommun = anciens[7];
+    DossierAtlas = anciens[8];
+    LigneCommande = anciens[9];
     DossierDocumentsCourt = court;
 }
 

@@ -516,6 +516,34 @@ TEST_F(DialogueParametres, SecondPlaceOfAReturnIsTheNatalOrTheSecondChartsPlace)
     ChoixLieuSlot = choix;
 }
 
+// A command whose second place is fixed (transits, comparison, horary chart) reads no choice
+// back: after OK the second and derived slots carry no substitution (choice 0) and the derived
+// chart stands at the place entered for the second chart, whatever was remembered before.
+TEST_F(DialogueParametres, AFixedSecondPlaceGivesTheDerivedChartTheSecondChartsPlace)
+{
+    const auto villes = VilleSlot;
+    const auto lieux = ChoixLieuxNiveaux;
+    const auto choix = ChoixLieuSlot;
+    for (const int16_t commande : {int16_t(74), int16_t(85), int16_t(339)}) {
+        SCOPED_TRACE(commande);
+        CommandePrecedente = CommandeCourante = CommandeCarte = commande;
+        VilleSlot = {QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("Rome"), QStringLiteral("Nice")};
+        ChoixLieuxNiveaux = {-1, 1, 1, -1};
+        ChoixLieuSlot = {0, 1, 1, 0};
+        ModelePostMenu m;
+        m.Ouvrir();
+        m.Fermer(true);
+        EXPECT_EQ(ChoixLieuxNiveaux[1], 0);
+        EXPECT_EQ(ChoixLieuxNiveaux[2], 0);
+        EXPECT_EQ(ChoixLieuSlot[1], 0);
+        EXPECT_EQ(ChoixLieuSlot[2], 0);
+        EXPECT_EQ(VilleSlot[2], VilleSlot[1]);
+    }
+    VilleSlot = villes;
+    ChoixLieuxNiveaux = lieux;
+    ChoixLieuSlot = choix;
+}
+
 TEST_F(DialogueParametres, ADialDrawingTypeHidesHousesAndAspectPairsAndOffersThreeTowns)
 {
     CommandePrecedente = CommandeCourante = CommandeCarte = 74;

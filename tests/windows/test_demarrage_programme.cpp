@@ -14,7 +14,9 @@
 #include "core/Messages.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "drawing/Curseurs.h"
 #include "drawing/EtatDessin.h"
+#include "help/forms/FenetreAide.h"
 #include "platform/SurfaceImage.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
@@ -225,6 +227,49 @@ TEST_F(DemarrageProgramme, QuitEmptiesAndRemovesThePrivateTemporaryFolder)
     EXPECT_FALSE(QFileInfo::exists(m_temp));
     EXPECT_FALSE(QFile::exists(DossierLocal + QStringLiteral("FileFich.tmp")));
     EXPECT_TRUE(QFile::exists(DossierLocal + QStringLiteral("ListFilFR.Lst")));
+}
+
+// Quitting puts the plain pointers back (the multicolour set made at build time was in use) and
+// closes the help viewer, whichever window is left open.
+TEST_F(DemarrageProgramme, QuitPutsThePlainPointersBackAndClosesTheHelp)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    const QString programme = DossierProgramme;
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    Visual::ChargerCurseurs(0, 3);
+    DossierProgramme = programme;
+    ASSERT_EQ(Visual::CurseurCourant(Visual::Curseur::Fleche).shape(), Qt::BitmapCursor);
+    FenetreAide::Instance()->show();
+    ASSERT_TRUE(FenetreAide::Ouverte()->isVisible());
+    int fins = 0;
+    TerminerProgramme = [&] { ++fins; };
+    A2::Quitter();
+    TerminerProgramme = nullptr;
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(Visual::CurseurCourant(Visual::Curseur::Fleche).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Visual::CurseurCourant(Visual::Curseur::Occupe).shape(), Qt::WaitCursor);
+    EXPECT_FALSE(FenetreAide::Ouverte()->isVisible());
+}
+
+// The first welcome drawing reads the current options file again: what the session changed in
+// memory before it is replaced by what the file holds.
+TEST_F(DemarrageProgramme, TheFirstWelcomeDrawingReloadsTheOptionsFile)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    PreparerRunPrecedent(QStringLiteral("no"));
+    FenetreDemarrage f;
+    ASSERT_TRUE(Demarrage::Demarrer(f));
+    ASSERT_EQ(CommandeCarte, 0);
+    const int16_t fichier = OptInt[49];
+    const int16_t rapport = OptInt2[71];
+    OptInt[49] = int16_t(fichier == 0 ? 1 : 0);
+    OptInt2[71] = int16_t(rapport == 37 ? 38 : 37);
+    // A timer tick draws without reading the file.
+    A2::AfficherAccueil(false);
+    EXPECT_NE(OptInt[49], fichier);
+    A2::AfficherAccueil(true);
+    EXPECT_EQ(OptInt[49], fichier);
+    EXPECT_EQ(OptInt2[71], rapport);
 }
 
 TEST_F(DemarrageProgramme, AFolderNotOfTheProgramIsLeftAtQuit)

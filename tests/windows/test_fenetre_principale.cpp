@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <gtest/gtest.h>
 
 namespace essai_fenetre_principale {
@@ -145,6 +146,42 @@ TEST(FenetrePrincipale, ResizingStoresTheGeometryOnlyUnderTheCapitalScreenSwitch
     const RectTwips r = A2::LireFenetreXY(-1);
     EXPECT_NEAR(r.largeur, 720 * 1440.0 / w.logicalDpiX(), 1.0);
     EXPECT_NEAR(r.hauteur, 520 * 1440.0 / w.logicalDpiY(), 1.0);
+    LigneCommande = ligne;
+    DossierDocuments = documents;
+}
+
+// Under "/SCR" a maximised window stores its rectangle as well (the screen's), before the test
+// that leaves a maximised window where it is.
+TEST(FenetrePrincipale, AMaximisedWindowStoresItsGeometryUnderTheScreenSwitch)
+{
+    QTemporaryDir dossier;
+    const QString documents = DossierDocuments;
+    const QString ligne = LigneCommande;
+    DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
+    QFile f(A2::CheminFenetreXY());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(16, '\0'));
+    f.close();
+    FrmPelwick w;
+    w.resize(600, 400);
+    w.show();
+    QCoreApplication::processEvents();
+    LigneCommande = QStringLiteral("/SCR");
+    w.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.isMaximized());
+    ASSERT_NE(w.width(), 600);
+    // The record emptied, a resize of the maximised window (as the system sends when the screen
+    // changes) writes it again.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(16, '\0'));
+    f.close();
+    QResizeEvent redimension(w.size(), QSize(600, 400));
+    QCoreApplication::sendEvent(&w, &redimension);
+    const RectTwips r = A2::LireFenetreXY(-1);
+    EXPECT_NEAR(r.largeur, w.width() * 1440.0 / w.logicalDpiX(), 1.0);
+    EXPECT_NEAR(r.hauteur, w.height() * 1440.0 / w.logicalDpiY(), 1.0);
     LigneCommande = ligne;
     DossierDocuments = documents;
 }

@@ -60,6 +60,18 @@ TEST_F(NiveauxTest, ResetGivesOneEmptyNatalLayout)
     EXPECT_EQ(AS::NombreSlotsRemplis(true), 0);
 }
 
+// The reset takes the chart's house system from the options (OptInt(1)), whatever the previous
+// chart used (a system chosen in its parameters dialog).
+TEST_F(NiveauxTest, ResetTakesTheHouseSystemFromTheOptions)
+{
+    for (const int16_t maisons : {int16_t(0), int16_t(5), int16_t(103), int16_t(-1)}) {
+        OptInt[1] = maisons;
+        SystemeMaisonsChoisi = 77;
+        AS::ReinitNiveaux();
+        EXPECT_EQ(SystemeMaisonsChoisi, maisons);
+    }
+}
+
 TEST_F(NiveauxTest, EachLayoutFillsItsLevels)
 {
     struct Cas {
