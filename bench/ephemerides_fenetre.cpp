@@ -5,7 +5,7 @@
 // January, each iteration on a year whose aspects were not searched yet. Budget: the first page
 // within 0.5 s of OK (every other window opens within 0.4 s); the other months are made while the
 // user reads, or when asked.
-#include "ApplicationBanc.h"
+#include "DemarrageBanc.h"
 #include "app/InstallationProgramme.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -29,17 +29,8 @@ namespace {
 
 void BM_PremierePageEphemerides(benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir maison;
-    qputenv("HOME", maison.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (maison.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());
-    banc_qt::Application<QApplication>();
-    QTemporaryDir temp;
-    Programme::NommerApplication();
-    Programme::LireLigneCommande({QStringLiteral("/FR")}, QCoreApplication::applicationDirPath());
-    Programme::InstallerServices();
-    Programme::InitialiserDossiers(temp.path());
+    QTemporaryDir maison, temp;
+    banc_qt::PreparerProgramme(maison, temp);
     {
         FrmPelwick fenetre;
         FenetreDemarrage services = fenetre.ServicesDemarrage();

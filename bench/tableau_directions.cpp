@@ -3,7 +3,7 @@
 // computed with its natal, solar-arc directed and event levels, two special midpoints followed
 // through both columns, the table built and its tab-separated text made. The program is started
 // as main() starts it, offscreen, in a home folder of its own.
-#include "ApplicationBanc.h"
+#include "DemarrageBanc.h"
 #include "app/InstallationProgramme.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
@@ -23,17 +23,8 @@ namespace {
 
 void BM_TableauDirectionsMilleCartes(benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir maison;
-    qputenv("HOME", maison.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (maison.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());
-    banc_qt::Application<QApplication>();
-    QTemporaryDir temp;
-    Programme::NommerApplication();
-    Programme::LireLigneCommande({QStringLiteral("/FR")}, QCoreApplication::applicationDirPath());
-    Programme::InstallerServices();
-    Programme::InitialiserDossiers(temp.path());
+    QTemporaryDir maison, temp;
+    banc_qt::PreparerProgramme(maison, temp);
     FrmPelwick fenetre;
     FenetreDemarrage services = fenetre.ServicesDemarrage();
     if (!Demarrage::Demarrer(services)) {

@@ -229,12 +229,15 @@ bool ListerSelection()
 
 namespace {
 
-ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement)
+// Reads the charts of the files in turn (Stat.gam from its backup, since the run rewrites it),
+// keeps the lines `garder` accepts and writes them into Stat.gam. `avancement` is told the counts
+// after each chart and stops the run by answering false; a raised abandon flag stops it too when
+// `abandon` is set.
+ResultatSelection SelectionnerLignes(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement,
+                                     bool abandon, const std::function<bool(const QString&)>& garder)
 {
     ResultatSelection r;
     r.lancee = true;
-    const double debut = LimiteDateSlot(0).toDouble();
-    const double fin = LimiteDateSlot(1).toDouble();
     QByteArray choisies;
     NombreCartesLues = 0;
     FlagAbandon = false;
@@ -247,11 +250,11 @@ ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::
             const QString ligne = LigneCarteCourante;
             if (!ligne.contains(u',')) continue;
             ++NombreCartesLues;
-            if (DateEntreLimites(ligne, debut, fin)) {
+            if (garder(ligne)) {
                 choisies += Cp1252::Encoder(ligne) + "\r\n";
                 ++r.selectionnes;
             }
-            r.arretee = avancement && !avancement(NombreCartesLues, r.selectionnes);
+            r.arretee = (avancement && !avancement(NombreCartesLues, r.selectionnes)) || (abandon && FlagAbandon);
         }
         if (r.arretee) break;
     }
@@ -261,47 +264,33 @@ ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::
     return r;
 }
 
+ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement)
+{
+    const double debut = LimiteDateSlot(0).toDouble();
+    const double fin = LimiteDateSlot(1).toDouble();
+    return SelectionnerLignes(chemins, avancement, false,
+                              [&](const QString& ligne) { return DateEntreLimites(ligne, debut, fin); });
+}
+
 }  // namespace
 
 ResultatSelection SelectionnerPlagesPositions(const QStringList& chemins,
                                               const std::function<bool(int32_t, int32_t)>& avancement)
 {
-    ResultatSelection r;
-    if (!SauverStatGam()) return r;
+    if (!SauverStatGam()) return {};
     const QString statGam = Dossiers::CheminSansCasse(DossierCartes, kStatGam);
-    if (QFileInfo(statGam).isFile() && !QFile::remove(statGam)) return r;
-    r.lancee = true;
+    if (QFileInfo(statGam).isFile() && !QFile::remove(statGam)) return {};
     // The points taking part are those the search's dialog marked for its command.
     const int16_t commande = CommandeCarte, slot = SlotCourant;
     CommandeCarte = 545;
-    QByteArray choisies;
-    NombreCartesLues = 0;
-    FlagAbandon = false;
-    for (const QString& chemin : chemins) {
-        QString source = chemin;
-        if (QFileInfo(chemin).fileName() == kStatGam) source = S0A::CheminSauvegarde(kStatGam);
-        GAM::LecteurCartes lecteur;
-        if (!lecteur.ouvrir(source)) continue;
-        while (!r.arretee && lecteur.lireSuivante()) {
-            const QString ligne = LigneCarteCourante;
-            if (!ligne.contains(u',')) continue;
-            ++NombreCartesLues;
-            bool erreur = false;
-            SA::ChargerLigneCarte(true, 0, ligne, erreur);
-            SlotCourant = 0;
-            if (!erreur && SC::TesterPlagesPositions()) {
-                choisies += Cp1252::Encoder(ligne) + "\r\n";
-                ++r.selectionnes;
-            }
-            r.arretee = (avancement && !avancement(NombreCartesLues, r.selectionnes)) || FlagAbandon;
-        }
-        if (r.arretee) break;
-    }
+    ResultatSelection r = SelectionnerLignes(chemins, avancement, true, [](const QString& ligne) {
+        bool erreur = false;
+        SA::ChargerLigneCarte(true, 0, ligne, erreur);
+        SlotCourant = 0;
+        return !erreur && SC::TesterPlagesPositions();
+    });
     CommandeCarte = commande;
     SlotCourant = slot;
-    r.examines = NombreCartesLues;
-    if (r.selectionnes > 0) FichierUtilisateur::EcrireOuSignaler(DossierCartes + kStatGam, choisies);
-    FlagAbandon = false;
     return r;
 }
 

@@ -299,6 +299,9 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         std::_Exit(4);
     });
+    // The texts of the run are in the language of --lang, as if the user had chosen it in the text
+    // window's language frame; --option 180=N still chooses another.
+    OptInt[180] = LangueCourante;
     // The options of the run, over the factory ones, before any chart is computed.
     for (const OptionOutil& o : a.options) {
         const size_t i = size_t(o.index);
