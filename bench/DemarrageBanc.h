@@ -1,13 +1,16 @@
 // The program prepared for a benchmark as main() prepares it: offscreen, in a home folder of its
 // own, with its temporary files in a folder of the benchmark's; what remains is to start the main
-// window (Demarrage::Demarrer).
+// window, which DemarrerFenetre does.
 #pragma once
 
 #include "ApplicationBanc.h"
 #include "app/InstallationProgramme.h"
+#include "shell/SequenceDemarrage.h"
+#include "windows/FrmPelwick.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 namespace banc_qt {
 
@@ -22,6 +25,16 @@ inline void PreparerProgramme(const QTemporaryDir& maison, const QTemporaryDir& 
     Programme::LireLigneCommande({QStringLiteral("/FR")}, QCoreApplication::applicationDirPath());
     Programme::InstallerServices();
     Programme::InitialiserDossiers(temp.path());
+}
+
+// Starts the program in `fenetre` as main() does; when it does not start, the benchmark is
+// skipped with the reason and false is returned.
+inline bool DemarrerFenetre(FrmPelwick& fenetre, benchmark::State& state)
+{
+    FenetreDemarrage services = fenetre.ServicesDemarrage();
+    if (Demarrage::Demarrer(services)) return true;
+    state.SkipWithError("the program did not start");
+    return false;
 }
 
 }  // namespace banc_qt

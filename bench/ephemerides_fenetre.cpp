@@ -33,11 +33,7 @@ void BM_PremierePageEphemerides(benchmark::State& state)
     banc_qt::PreparerProgramme(maison, temp);
     {
         FrmPelwick fenetre;
-        FenetreDemarrage services = fenetre.ServicesDemarrage();
-        if (!Demarrage::Demarrer(services)) {
-            state.SkipWithError("the program did not start");
-            return;
-        }
+        if (!banc_qt::DemarrerFenetre(fenetre, state)) return;
         int annee = 2024;
         for (auto _ : state) {
             state.PauseTiming();

@@ -26,11 +26,7 @@ void BM_TableauDirectionsMilleCartes(benchmark::State& state)
     QTemporaryDir maison, temp;
     banc_qt::PreparerProgramme(maison, temp);
     FrmPelwick fenetre;
-    FenetreDemarrage services = fenetre.ServicesDemarrage();
-    if (!Demarrage::Demarrer(services)) {
-        state.SkipWithError("the program did not start");
-        return;
-    }
+    if (!banc_qt::DemarrerFenetre(fenetre, state)) return;
     bool mauvaise = false;
     SA::ChargerLigneCarte(true, 3, QStringLiteral("Evenement,2026061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,"),
                           mauvaise);

@@ -18,6 +18,7 @@
 #include "options/OptionsVoisins.h"
 #include "core/LigneCommande.h"
 #include "core/RegKeys.h"
+#include "core/Restaurer.h"
 #include "drawing/PointsSupplementaires.h"
 #include "shell/CopiesSlots.h"
 #include "shell/DossiersUtilisateur.h"
@@ -299,9 +300,10 @@ TEST(DossiersUtilisateur, DocumentsFolderGetsTheProductFolder)
 TEST(DossiersUtilisateur, SystemFolderByTheSwitchesCommonAndAtlasFoldersAndTheCurrentFolder)
 {
     QTemporaryDir d;
-    const QStringList anciens{DossierDocuments, DossierAppData, DossierLocal, DossierTemp, DossierCartes,
-                              DossierProgramme, DossierSysteme, DossierCommun, DossierAtlas, LigneCommande};
-    const QString court = DossierDocumentsCourt;
+    // The folders and the command line are put back however the test ends.
+    Restaurer<QString> g1(DossierDocuments), g2(DossierAppData), g3(DossierLocal), g4(DossierTemp), g5(DossierCartes),
+        g6(DossierProgramme), g7(DossierSysteme), g8(DossierCommun), g9(DossierAtlas), g10(LigneCommande),
+        g11(DossierDocumentsCourt);
     const QString courant = QDir::currentPath();
     DossierProgramme = d.path() + QStringLiteral("/prog/");
     QDir().mkpath(DossierProgramme);
@@ -348,17 +350,6 @@ TEST(DossiersUtilisateur, SystemFolderByTheSwitchesCommonAndAtlasFoldersAndTheCu
     EXPECT_FALSE(AS::AllerDossierProgramme());
     EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(d.path() + QStringLiteral("/prog")).canonicalFilePath());
     QDir::setCurrent(courant);
-    DossierDocuments = anciens[0];
-    DossierAppData = anciens[1];
-    DossierLocal = anciens[2];
-    DossierTemp = anciens[3];
-    DossierCartes = anciens[4];
-    DossierProgramme = anciens[5];
-    DossierSysteme = anciens[6];
-    DossierCommun = anciens[7];
-    DossierAtlas = anciens[8];
-    LigneCommande = anciens[9];
-    DossierDocumentsCourt = court;
 }
 
 TEST_F(FichiersReglagesTest, StartUpInstallsEveryHookAndCopiesTheEmptyChartFile)

@@ -17,6 +17,7 @@
 #include "shell/MenusPopup.h"
 #include "shell/SequenceDemarrage.h"
 #include "windows/FrmPelwick.h"
+#include "core/Restaurer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +35,16 @@
 namespace essai_fenetre_principale {
 
 namespace {
+
+// The documents folder in `dossier`, with a window-geometry record that holds no rectangle.
+void ViderFenetreXY(const QTemporaryDir& dossier)
+{
+    DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
+    QFile f(A2::CheminFenetreXY());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(16, '\0'));
+}
 
 // The captions of the visible actions of a menu (separators as "-").
 QStringList Actions(const QMenu* m)
@@ -126,14 +137,8 @@ TEST(FenetrePrincipale, ShippedMenusInTheChosenLanguage)
 TEST(FenetrePrincipale, ResizingStoresTheGeometryOnlyUnderTheCapitalScreenSwitch)
 {
     QTemporaryDir dossier;
-    const QString documents = DossierDocuments;
-    const QString ligne = LigneCommande;
-    DossierDocuments = dossier.path() + u'/';
-    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
-    QFile f(A2::CheminFenetreXY());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(16, '\0'));
-    f.close();
+    Restaurer<QString> documents(DossierDocuments), ligne(LigneCommande);
+    ViderFenetreXY(dossier);
     FrmPelwick w;
     w.show();
     LigneCommande = QStringLiteral("/scr");
@@ -146,8 +151,6 @@ TEST(FenetrePrincipale, ResizingStoresTheGeometryOnlyUnderTheCapitalScreenSwitch
     const RectTwips r = A2::LireFenetreXY(-1);
     EXPECT_NEAR(r.largeur, 720 * 1440.0 / w.logicalDpiX(), 1.0);
     EXPECT_NEAR(r.hauteur, 520 * 1440.0 / w.logicalDpiY(), 1.0);
-    LigneCommande = ligne;
-    DossierDocuments = documents;
 }
 
 // Under "/SCR" a maximised window stores its rectangle as well (the screen's), before the test
@@ -155,14 +158,8 @@ TEST(FenetrePrincipale, ResizingStoresTheGeometryOnlyUnderTheCapitalScreenSwitch
 TEST(FenetrePrincipale, AMaximisedWindowStoresItsGeometryUnderTheScreenSwitch)
 {
     QTemporaryDir dossier;
-    const QString documents = DossierDocuments;
-    const QString ligne = LigneCommande;
-    DossierDocuments = dossier.path() + u'/';
-    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
-    QFile f(A2::CheminFenetreXY());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(16, '\0'));
-    f.close();
+    Restaurer<QString> documents(DossierDocuments), ligne(LigneCommande);
+    ViderFenetreXY(dossier);
     FrmPelwick w;
     w.resize(600, 400);
     w.show();
@@ -174,16 +171,12 @@ TEST(FenetrePrincipale, AMaximisedWindowStoresItsGeometryUnderTheScreenSwitch)
     ASSERT_NE(w.width(), 600);
     // The record emptied, a resize of the maximised window (as the system sends when the screen
     // changes) writes it again.
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(16, '\0'));
-    f.close();
+    ViderFenetreXY(dossier);
     QResizeEvent redimension(w.size(), QSize(600, 400));
     QCoreApplication::sendEvent(&w, &redimension);
     const RectTwips r = A2::LireFenetreXY(-1);
     EXPECT_NEAR(r.largeur, w.width() * 1440.0 / w.logicalDpiX(), 1.0);
     EXPECT_NEAR(r.hauteur, w.height() * 1440.0 / w.logicalDpiY(), 1.0);
-    LigneCommande = ligne;
-    DossierDocuments = documents;
 }
 
 TEST(FenetrePrincipale, PopupMenuIsBuiltFromItsModel)
