@@ -61,14 +61,21 @@ void ImprimerParCaractere(SurfaceDessin& p, const QString& texte, const QString 
     }
 }
 
-void ImprimerCellule(Etat& e, const CelluleGrille& c, size_t colonne, float x, float y, float largeur)
+void ImprimerCellule(Etat& e, size_t rangee, size_t colonne, float x, float y, float largeur)
 {
     SurfaceDessin& p = e.papier;
-    if (e.options.fondColore) {
+    const CelluleGrille& c = e.table.grille->cellule(rangee, colonne);
+    const bool couleur = e.options.couleurs && !e.options.noir;
+    // The cell's own background: the coloured blocks of the house-to-house grid always, every
+    // other cell in the window's background colour when the coloured background is asked.
+    int32_t texteBloc = 0, fondBloc = 0;
+    const bool bloc = GestionGrille::BlocCouleur(*e.table.grille, rangee, colonne, couleur, texteBloc, fondBloc);
+    if (e.options.fondColore || bloc) {
+        const int32_t fond = bloc ? fondBloc : e.options.couleurFond;
         p.SetFillStyle(StyleRemplissage::Plein);
-        p.SetFillColor(e.options.couleurFond);
+        p.SetFillColor(fond);
         p.SetDrawStyle(StyleTrait::Plein);
-        p.Line(x, y, x + largeur, y + e.rh, e.options.couleurFond, GenreLigne::BoitePleine);
+        p.Line(x, y, x + largeur, y + e.rh, fond, GenreLigne::BoitePleine);
     }
     p.SetDrawWidth(1);
     p.SetDrawStyle(StyleTrait::Points);
@@ -82,8 +89,7 @@ void ImprimerCellule(Etat& e, const CelluleGrille& c, size_t colonne, float x, f
         return;
     }
     PoliceCellule(p, c, e.table.polices, e.mise.sh);
-    const bool couleur = e.options.couleurs && !e.options.noir;
-    int32_t tc = c.couleur;
+    int32_t tc = bloc ? texteBloc : c.couleur;
     // A text colour too close to the paper's is printed in its contrasting palette colour.
     const int32_t papier = e.options.couleurPapier;
     if (couleur && papier != -1 && GestionCouleurs::SontCouleursProches(tc, papier, 8))
@@ -114,7 +120,7 @@ float ImprimerRangee(Etat& e, size_t rangee, float x0, float y)
     for (size_t c = 0; c < n; ++c) {
         if (e.table.largeurs[c] <= 0) continue;
         const float largeur = e.table.largeurs[c] * e.mise.sh;
-        ImprimerCellule(e, g.cellule(rangee, c), c, x, y, largeur);
+        ImprimerCellule(e, rangee, c, x, y, largeur);
         x += largeur;
     }
     e.papier.Font().Underline = false;
