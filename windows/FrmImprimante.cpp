@@ -128,6 +128,14 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
             Montrer();
         });
     }
+    // A system without printers: the box says so instead of standing empty (the print dialog then
+    // offers a PDF file).
+    if (modele.imprimantes.isEmpty()) {
+        auto* aucune = new QLabel(Ressources::Texte(7838), CadIP);
+        aucune->setObjectName(QStringLiteral("EtiAucuneImprimante"));
+        aucune->setWordWrap(true);
+        lIp->addWidget(aucune);
+    }
     gauche->addWidget(CadIP);
 
     auto* cadNoir = new QGroupBox(Cadre(4415), this);
