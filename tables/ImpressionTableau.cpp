@@ -163,6 +163,22 @@ float ImprimerEnTete(Etat& e, float gauche, float droite, float haut)
     return y;
 }
 
+// The page's number at the foot of the page, right-aligned under the table's area.
+void NumeroterPage(Etat& e, int page)
+{
+    if (e.options.libellePage.isEmpty() || e.options.pageCarte) return;
+    SurfaceDessin& p = e.papier;
+    PoliceSurface& f = p.Font();
+    f.Name = e.table.polices.texte.family();
+    f.Size = 9;
+    f.Bold = f.Italic = f.Underline = false;
+    p.SetForeColor(0);
+    const QString t = e.options.libellePage + u' ' + QString::number(page);
+    p.SetCurrentX(e.mise.xr - static_cast<float>(p.TextWidth(t)));
+    p.SetCurrentY(e.mise.zone.bas - static_cast<float>(p.TextHeight(t)));
+    p.Print(t);
+}
+
 }  // namespace
 
 MiseEnPage CalculerMiseEnPage(const EntreeMiseEnPage& e)
@@ -310,9 +326,12 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
             if (colonnesRangees == -1) {
                 colonnesRangees = 1;
             } else {
+                NumeroterPage(e, r.pages);
                 if (options.nouvellePage) options.nouvellePage();
                 ++r.pages;
                 if (colonnesRangees == 1) colonnesRangees = -1;
+                // Every page names its table: the caption and the labels above the rows.
+                ImprimerEnTete(e, m.x0, m.xr, m.zone.haut);
             }
             xs = colonnesRangees == 1 ? m.x2 : m.x0;
             y = y0;
@@ -325,6 +344,7 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
         y += e.rh;
     }
     Cadre(e, xs, y0, xFin, y);
+    if (r.pages > 1) NumeroterPage(e, r.pages);
     r.basTableau = std::max(yMax, y);
     return r;
 }

@@ -1,6 +1,7 @@
 // Printing a table: the page layout's scales and edges, the fitting of a cell's text, and whole
 // tables printed to PDF (read back with pdftotext of poppler-utils): the page count, the heading
 // row on every page and every row printed once; a table wider than the page is scaled, not refused.
+#include "common/LangueChargee.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "platform/SurfaceImprimante.h"
 #include "core/GestionFontes.h"
@@ -380,12 +381,15 @@ TEST(ImpressionTableauPdf, TwoHundredRowsGiveTheirPagesEachWithTheHeadingRow)
     }
 }
 
-// A table window printed through its window: the caption on the first page, the heading row on
-// every page, and a grid wider than 32000 twips printed, scaled to the page.
+// A table window printed through its window: the caption and the heading row on every page, each
+// page numbered at its foot ("Page 1", "Page 2"...), and a grid wider than 32000 twips printed,
+// scaled to the page.
 TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const LangueChargee langue(1, QStringLiteral("FR"));
+    ASSERT_TRUE(langue.charge());
     GrilleTableau g = Grille(200);
     g.titre = QStringLiteral("Tableau des essais");
     // A window of its own, outside the ten slots (whose marks other tests read).
@@ -399,8 +403,12 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
     QStringList texte = PagesPdf(chemin);
     ASSERT_EQ(texte.size(), pages);
     ASSERT_GE(pages, 2);
-    EXPECT_TRUE(texte[0].contains(QStringLiteral("Tableau des essais")));
-    for (const QString& p : texte) EXPECT_TRUE(p.contains(QStringLiteral("Valeur")));
+    for (int i = 0; i < texte.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(texte[i].contains(QStringLiteral("Tableau des essais"))) << texte[i].toStdString();
+        EXPECT_TRUE(texte[i].contains(QStringLiteral("Valeur")));
+        EXPECT_TRUE(texte[i].contains(QStringLiteral("Page %1").arg(i + 1))) << texte[i].toStdString();
+    }
     EXPECT_TRUE(texte.last().contains(QStringLiteral("Ligne 200")));
 
     // 40 columns of 900 twips: 36000 twips, scaled to the page's width.
