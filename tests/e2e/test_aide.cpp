@@ -778,17 +778,24 @@ namespace essai_aide {
 
 // The menus and the output-destination choices name what they do on this desktop: no item speaks
 // of another system's help viewer, text editor or mouse pointer ("Télécharger Windows Help",
-// "Wordpad", "Par défaut (Windows)"). The online help item says it opens the web site.
+// "Wordpad", "Par défaut (Windows)"). The online help item says it opens the web site. No two items
+// of a menu read the same (the author studies each name their study).
 TEST_F(AideUtilisateur, MenusAndOutputChoicesNameWhatTheyDoOnThisDesktop)
 {
     Executer([&](FrmPelwick& fenetre) {
         const QRegularExpression autreSysteme(QStringLiteral("Windows|Wordpad|WordPad|SWriter"));
         int vus = 0;
         std::function<void(QMenu*)> parcourir = [&](QMenu* menu) {
+            QStringList legendes;
             for (QAction* a : menu->actions()) {
                 if (a->menu()) parcourir(a->menu());
                 if (a->isSeparator() || a->text().isEmpty()) continue;
                 ++vus;
+                // Two items of one menu never read the same.
+                if (a->isVisible()) {
+                    EXPECT_FALSE(legendes.contains(a->text())) << "twice: " << a->text().toStdString();
+                    legendes << a->text();
+                }
                 EXPECT_FALSE(autreSysteme.match(a->text()).hasMatch()) << a->text().toStdString();
             }
         };
