@@ -150,12 +150,12 @@ struct ServicesCommandes {
     // Default: nothing.
     std::function<void(int16_t commande)> ExecuterAutre;
     // Output actions of the windows: print the chart or the table, save the chart picture, the
-    // table picture as JPEG (false when it cannot be written), copy. Default: nothing done,
-    // and the table picture reports failure.
+    // table picture as JPEG (false when it cannot be written), copy (false when there was nothing
+    // to copy). Default: nothing done, and the table picture and the copy report failure.
     std::function<void(bool tableau)> Imprimer;
     std::function<void(const QString& chemin)> EnregistrerImageCarte;
     std::function<bool(const QString& chemin)> EnregistrerImageTableau;
-    std::function<void(bool tableau)> Copier;
+    std::function<bool(bool tableau)> Copier;
     // The save command on a table window: the table saved as a rich-text file (its save dialog
     // first). False when the active window is not a table window. Default: false.
     std::function<bool()> EnregistrerTableau;
