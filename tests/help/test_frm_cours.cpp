@@ -94,10 +94,10 @@ TEST_F(FrmCoursTest, TheTrainingLessonsOpenWithTheirMenuAndShowALessonByNumber)
     EXPECT_EQ(f->Onglets()->tabText(0), QStringLiteral("Display"));
     EXPECT_EQ(f->Onglets()->tabText(1), QStringLiteral("Lessons"));
     // The presentation tab: the introduction. The frame's caption names what the tab shows (this
-    // set has no series title).
+    // set has no series title: no separator before the name).
     EXPECT_TRUE(f->Texte(u'A')->toPlainText().contains(QStringLiteral("Welcome to the training lessons.")));
     ASSERT_NE(f->Cadre(), nullptr);
-    EXPECT_EQ(f->Cadre()->title(), QStringLiteral(",  Presentation"));
+    EXPECT_EQ(f->Cadre()->title(), QStringLiteral("Presentation"));
     // Nine titles: nine lessons, one menu item each after previous, next and the separator.
     EXPECT_EQ(f->Navigation().Nombre(), 9);
     const QList<QAction*> actions = f->MenuLecons()->actions();
@@ -119,7 +119,7 @@ TEST_F(FrmCoursTest, TheTrainingLessonsOpenWithTheirMenuAndShowALessonByNumber)
     f->ActionSuivante()->trigger();
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 2.")));
     EXPECT_EQ(f->Compte()->text(), QStringLiteral("2/9"));
-    EXPECT_EQ(f->Cadre()->title(), QStringLiteral(",  Outline of Lesson 2"));
+    EXPECT_EQ(f->Cadre()->title(), QStringLiteral("Outline of Lesson 2"));
     actions[11]->trigger();
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 9.")));
     EXPECT_FALSE(f->ActionSuivante()->isEnabled());
@@ -190,12 +190,47 @@ TEST_F(FrmCoursTest, ALessonPrintsToPdfWithItsTitle)
     ASSERT_TRUE(f->ImprimerSur(imprimante));
     const QStringList pages = essai::PagesPdf(pdf);
     ASSERT_EQ(pages.size(), 1);
-    // The text read back has its blanks run together.
-    EXPECT_TRUE(pages[0].simplified().startsWith(QStringLiteral("Training Lessons, Lessons 4/9 Lesson title 4")))
+    // The page's heading: the caption of the tab's frame and the page's number, then the lesson
+    // (the text read back has its blanks run together).
+    EXPECT_TRUE(pages[0].simplified().startsWith(QStringLiteral("Outline of Lesson 4 Page 1 Lesson title 4")))
         << qPrintable(pages[0]);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("The body of lesson 4."))) << qPrintable(pages[0]);
     // The window's own text is left as it was.
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().startsWith(QStringLiteral("Lesson title 4")));
+}
+
+// A lesson that names a diagram in bold prints the diagram after its text on a page of its own,
+// numbered on from the text's pages under the same heading rule, with the diagram's title; a
+// cross-reference ("=") prints no picture.
+TEST_F(FrmCoursTest, APrintedLessonPutsItsDiagramsOnNumberedPagesAfterTheText)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QByteArray m = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20\r\n_COMMENT    \r\n";
+    m += "_LESSON 01  \r\n\\b Houses\\b0  see \\b Diagram 2: angles\\b0  and \\b Diagram 4 = above\\b0 .\\par\r\n"
+         "_+++       \r\n}";
+    Ecrire(QStringLiteral("Lecons8US.rtf"), m);
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(QDir().mkpath(DossierProgramme + QStringLiteral("Files9/FilesTlm")));
+    ASSERT_TRUE(image.save(DossierProgramme + QStringLiteral("Files9/FilesTlm/Schema2.Bmp"), "BMP"));
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    f->Onglets()->setCurrentIndex(1);
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_local.filePath(QStringLiteral("schemas.pdf"));
+    imprimante.setOutputFileName(pdf);
+    Messages::Enregistreur boites;
+    ASSERT_TRUE(f->ImprimerSur(imprimante));
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 2) << qPrintable(pages.join(u'|'));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Houses")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 2"))) << qPrintable(pages[1]);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Diagram 2: angles"))) << qPrintable(pages[1]);
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Diagram 4"))) << qPrintable(pages[1]);
+    EXPECT_TRUE(boites.titres.isEmpty()) << qPrintable(boites.titres.join(u','));
 }
 
 TEST_F(FrmCoursTest, OneWindowAtATimeAndAReplacedModuleRemakesTheMenu)
