@@ -316,7 +316,8 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
     } const cas[] = {
         {"307", 2, "command 307 reads the statistics files chosen in its dialogs"},
         {"454", 2, "command 454 reads the statistics files chosen in its dialogs"},
-        {"423", 2, "command 423 asks its second chart or its return in the entry window"},
+        {"423", 2, "command 423 needs a moment of the return's year (--date)"},
+        {"466", 2, "command 466 needs the second chart (--chart2)"},
         {"458", 1, "command 458 wrote no table: its window draws what it computes"},
     };
     for (const Cas& c : cas) {
@@ -535,6 +536,142 @@ TEST(OutilTableauCommande, ComparisonTextOfTwoCharts)
     // Without a second chart the tool says what the text needs.
     const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("422")});
     EXPECT_EQ(sans.statut, 2);
+}
+
+// The data block of the comparison text (422) in each language: the names in the title, then the
+// towns of both charts on one line; no tag of the header is left as written.
+TEST(OutilTableauCommande, ComparisonTextHeaderInEachLanguage)
+{
+    const QString deuxieme = QStringLiteral("Essai*Anne,1990061512.30,002E2100,48N5200,France,Paris,UT,F.,,,,");
+    const struct {
+        const char *langue, *titre, *lieux;
+    } cas[] = {
+        {"FR", "Comparaison de Jean Raroza (1er Thème) et de Anne Essai (2me Thème)",
+         "Lieux des thèmes\u00a0: Paris\u00a0; Paris"},
+        {"US", "Comparison of Jean Raroza (1st Chart) and Anne Essai (2nd Chart)", "Places of the charts: Paris; Paris"},
+        {"IT", "Confronto tra Jean Raroza", "Luoghi dei temi: Paris; Paris"},
+        {"SP", "Comparación entre Jean Raroza", "Lugares de las cartas: Paris; Paris"},
+    };
+    for (const auto& c : cas) {
+        const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("422"), QStringLiteral("--chart2"), deuxieme,
+                                 QStringLiteral("--lang"), QString::fromLatin1(c.langue)});
+        ASSERT_EQ(s.statut, 0) << c.langue << qPrintable(s.erreurs);
+        const QStringList lignes = s.texte.split(u'\n');
+        ASSERT_GE(lignes.size(), 3) << c.langue;
+        EXPECT_TRUE(lignes[0].startsWith(QString::fromUtf8(c.titre))) << qPrintable(lignes[0]);
+        EXPECT_TRUE(lignes[0].contains(QStringLiteral("Anne Essai"))) << qPrintable(lignes[0]);
+        EXPECT_EQ(lignes[1], QString::fromUtf8(c.lieux)) << c.langue;
+        EXPECT_FALSE(s.texte.contains(u'|')) << c.langue;
+    }
+}
+
+namespace {
+
+// "DD°MM Sign" (the sign's French name) -> degrees, -1 when it is not one.
+double Longitude(const QString& texte)
+{
+    static const QStringList signes = {
+        QStringLiteral("Bélier"),     QStringLiteral("Taureau"),  QStringLiteral("Gémeaux"),
+        QStringLiteral("Cancer"),     QStringLiteral("Lion"),     QStringLiteral("Vierge"),
+        QStringLiteral("Balance"),    QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+        QStringLiteral("Capricorne"), QStringLiteral("Verseau"),  QStringLiteral("Poissons")};
+    static const QRegularExpression forme(QStringLiteral("^(\\d\\d)°(\\d\\d) (\\S+)$"));
+    const QRegularExpressionMatch m = forme.match(texte.trimmed());
+    if (!m.hasMatch() || !signes.contains(m.captured(3))) return -1;
+    return signes.indexOf(m.captured(3)) * 30.0 + m.captured(1).toDouble() + m.captured(2).toDouble() / 60.0;
+}
+
+// The pictures and their markers are no text: neither a marker as written nor the character that
+// stands for a picture may reach the output.
+void SansImages(const Sortie& s, const char* commande)
+{
+    for (const char* marque : {"<$", "$Dessin", "$Picto", "$%"})
+        EXPECT_FALSE(s.texte.contains(QString::fromLatin1(marque))) << commande << ' ' << marque;
+    EXPECT_FALSE(s.texte.contains(QChar::ObjectReplacementCharacter)) << commande;
+}
+
+}  // namespace
+
+// The solar return text (423) of the year of --date (2024), against data/references_textes_outil.tsv
+// (references_textes_outil.mjs, astronomy-engine 2.1.19): the return of 14 March 2024, 20:39 UT, at
+// Paris has its Ascendant in Libra (first house) and its Midheaven in Leo (tenth), and each planet
+// the text places in a sign stands in the sign of the reference, every one of them at least 1.5
+// degree from a boundary.
+TEST(OutilTableauCommande, SolarReturnTextOfTheYearOfADate)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("423"), QStringLiteral("--date"),
+                             QStringLiteral("2024-06-01")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    SansImages(s, "423");
+    const QStringList lignes = s.texte.split(u'\n');
+    ASSERT_GE(lignes.size(), 10);
+    EXPECT_EQ(lignes[0], QStringLiteral("Révolution solaire de Jean Raroza"));
+    std::map<QString, QString> signes;
+    for (const QStringList& r : Reference("references_textes_outil.tsv"))
+        if (r.size() == 4 && r[0] != QLatin1String("moment") && r[0] != QLatin1String("partner")) signes[r[0]] = r[2];
+    ASSERT_EQ(signes.size(), 12u);
+    EXPECT_TRUE(lignes.contains(QStringLiteral("Maison 01 - ") + signes[QStringLiteral("Ascendant")]));
+    EXPECT_TRUE(lignes.contains(QStringLiteral("Maison 10 - ") + signes[QStringLiteral("Milieu du Ciel")]));
+    const QStringList tousSignes = {QStringLiteral("Bélier"), QStringLiteral("Taureau"), QStringLiteral("Gémeaux"),
+                                    QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
+                                    QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+                                    QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    int places = 0;
+    for (const QString& l : lignes) {
+        const QStringList p = l.split(QStringLiteral(" - "));
+        if (p.size() != 2 || !tousSignes.contains(p[1]) || !signes.count(p[0]) || p[0].startsWith(QLatin1String("Maison")))
+            continue;
+        EXPECT_EQ(p[1], signes[p[0]]) << qPrintable(l);
+        ++places;
+    }
+    EXPECT_GE(places, 7);
+    // Without the year the tool says what the text needs.
+    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("423")});
+    EXPECT_EQ(sans.statut, 2);
+    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("--date"))) << qPrintable(sans.erreurs);
+}
+
+// The couple study (466) with the partner of --chart2 (15 June 1990, 12:30 UT): the partner's planets
+// in degrees and minutes of their sign, against data/references_textes_outil.tsv (astronomy-engine 2.1.19), to the minute shown; the text holds no
+// picture nor its marker.
+TEST(OutilTableauCommande, CoupleStudyWithTheSecondChart)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("466"), QStringLiteral("--chart2"),
+                             QStringLiteral("Essai*Anne,1990061512.30,002E2100,48N5200,France,Paris,UT,F.,,,,")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    SansImages(s, "466");
+    const QStringList lignes = s.texte.split(u'\n');
+    const qsizetype debut = lignes.indexOf(QStringLiteral("Vos planètes, Anne Essai"));
+    ASSERT_GE(debut, 0);
+    int comparees = 0;
+    for (const QStringList& r : Reference("references_textes_outil.tsv")) {
+        if (r.size() != 4 || r[0] != QLatin1String("partner")) continue;
+        for (qsizetype i = debut + 1; i < lignes.size() && !lignes[i].isEmpty(); ++i) {
+            QString ligne = lignes[i];
+            ligne.replace(QChar(0xA0), u' ');
+            const QString tete = r[1] + QStringLiteral(" : ");
+            if (!ligne.startsWith(tete)) continue;
+            const double l = Longitude(ligne.mid(tete.size()));
+            // The minutes shown are those of the place, cut.
+            const double ecart = r[2].toDouble() - l;
+            EXPECT_TRUE(ecart > -0.5 / 60 && ecart < 1.5 / 60) << qPrintable(lignes[i]) << ' ' << qPrintable(r[2]);
+            ++comparees;
+        }
+    }
+    EXPECT_EQ(comparees, 10);
+}
+
+// The studies (437, 438) and the portrait (323) as plain text: the pictures their windows show
+// leave no character of their own, and no marker is left as written.
+TEST(OutilTableauCommande, StudiesWithoutPictures)
+{
+    for (const char* c : {"437", "438", "323"}) {
+        const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(c), QStringLiteral("--date"),
+                                 QStringLiteral("2024-01-01")});
+        ASSERT_EQ(s.statut, 0) << c << qPrintable(s.erreurs);
+        EXPECT_GT(s.texte.size(), 500) << c;
+        SansImages(s, c);
+    }
 }
 
 }  // namespace essai_outil_tableau

@@ -83,6 +83,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -413,17 +414,31 @@ int main(int argc, char** argv)
                 SaisiesNiveaux[1] = 1;
                 return FinSaisie::ChartEntree;
             };
-        } else if (typeTexte == 85 && !a.carte2.isEmpty()) {
-            // The texts of two charts: the second chart entered is the line of --chart2.
+        } else if (typeTexte == 83) {
+            // The texts of a solar return: the return of the year of --date, entered as the entry
+            // window takes it (the moment in slot 1; the text window moves it to the birthday of
+            // that year).
+            if (!moment.isValid())
+                return Erreur(QStringLiteral("command %1 needs a moment of the return's year (--date)").arg(a.commande),
+                              2);
+            ServicesDispatch.SaisirDonnees = [](int16_t) {
+                SaisiesNiveaux[1] = 1;
+                return FinSaisie::ChartEntree;
+            };
+        } else if (typeTexte == 85 || a.commande == 466) {
+            // The texts of two charts and the couple study: the second chart entered is the line
+            // of --chart2.
+            if (a.carte2.isEmpty())
+                return Erreur(QStringLiteral("command %1 needs the second chart (--chart2)").arg(a.commande), 2);
             ServicesDispatch.SaisirDonnees = [ligne = a.carte2](int16_t) {
                 bool faux = false;
                 SA::ChargerLigneCarte(true, 1, ligne, faux);
                 SaisiesNiveaux[1] = 1;
                 return faux ? FinSaisie::Annulee : FinSaisie::ChartEntree;
             };
-        } else if (typeTexte != 78 || a.commande == 466)
-            return Erreur(QStringLiteral("command %1 asks its second chart or its return in the entry window, which "
-                                         "this tool does not fill").arg(a.commande), 2);
+        } else if (typeTexte != 78)
+            return Erreur(QStringLiteral("command %1 asks for a chart of its own in the entry window, which this tool "
+                                         "does not fill").arg(a.commande), 2);
         FichierSortie = DossierDocuments + QStringLiteral("Velmor_MyRTF/TexteCourant.rtf");
         QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_MyRTF"));
         ModeAffichage = 14;
@@ -433,7 +448,12 @@ int main(int argc, char** argv)
         if (ServicesDispatch.AfficherTexte) ServicesDispatch.AfficherTexte(a.commande);
         QApplication::processEvents();
         const FrmShowTextes* fenetre = FrmShowTextes::Derniere();
-        const QString texte = fenetre && fenetre->TxtLib ? fenetre->TxtLib->toPlainText() : QString();
+        // The characters the window holds, its no-break spaces among them; its paragraph and line
+        // breaks become line ends, and the pictures it shows (its markers made pictures) are no
+        // text: they leave their paragraph empty.
+        QString texte = fenetre && fenetre->TxtLib ? fenetre->TxtLib->document()->toRawText() : QString();
+        texte.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        texte.remove(QChar::ObjectReplacementCharacter);
         for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
         if (texte.trimmed().isEmpty()) return Erreur(QStringLiteral("command %1 wrote no text").arg(a.commande), 1);
         std::fputs(texte.toUtf8().constData(), stdout);
