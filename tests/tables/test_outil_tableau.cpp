@@ -674,4 +674,57 @@ TEST(OutilTableauCommande, StudiesWithoutPictures)
     }
 }
 
+// The Indian table (90) in the Lahiri zodiac chosen with --option 6=4: the sidereal longitude of
+// the Ascendant and of the Sun to Saturn, and their sixteen classical vargas (hora to shashtiamsa),
+// against data/references_vargas_lahiri.tsv (references_vargas_lahiri.mjs: astronomy-engine 2.1.19,
+// the published Lahiri ayanamsa and the rules of Brihat Parasara Hora Sastra); then the divisional
+// charts' grid (589), which draws them, places the same points at the same sidereal longitudes.
+TEST(OutilTableauCommande, VargasOfTheIndianTableInTheLahiriZodiac)
+{
+    const std::vector<QStringList> reference = Reference("references_vargas_lahiri.tsv");
+    ASSERT_EQ(reference.size(), 8u);
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("90"), QStringLiteral("--option"),
+                             QStringLiteral("6=4")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    const auto entete = std::find_if(lignes.begin(), lignes.end(), [](const QStringList& l) {
+        return l.size() > 20 && l[0] == QStringLiteral("Planètes") && l[2] == QStringLiteral("/1");
+    });
+    ASSERT_NE(entete, lignes.end());
+    int cases = 0;
+    for (const QStringList& r : reference) {
+        const auto ligne = std::find_if(entete, lignes.end(), [&](const QStringList& l) { return l[0] == r[0]; });
+        ASSERT_NE(ligne, lignes.end()) << qPrintable(r[0]);
+        // "104° 20' " (an "R" after it for a retrograde point): degrees and minutes, rounded.
+        static const QRegularExpression forme(QStringLiteral("^(\\d+)° (\\d\\d)'"));
+        const QRegularExpressionMatch m = forme.match((*ligne)[1]);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable((*ligne)[1]);
+        EXPECT_NEAR(m.captured(1).toDouble() + m.captured(2).toDouble() / 60, r[1].toDouble(), 1.0 / 60)
+            << qPrintable(r[0]);
+        for (qsizetype k = 2; k < r.size(); ++k) {
+            const QStringList c = r[k].split(u'=');
+            if (c[1] == QLatin1String("-")) continue;
+            const qsizetype colonne = entete->indexOf(u'/' + c[0]);
+            ASSERT_GT(colonne, 1) << qPrintable(c[0]);
+            ASSERT_LT(colonne, ligne->size());
+            EXPECT_EQ((*ligne)[colonne].trimmed(), c[1]) << qPrintable(r[0]) << " /" << qPrintable(c[0]);
+            ++cases;
+        }
+    }
+    EXPECT_GE(cases, 120);
+    const Sortie grille = Lancer({QStringLiteral("--command"), QStringLiteral("589"), QStringLiteral("--option"),
+                                  QStringLiteral("6=4")});
+    ASSERT_EQ(grille.statut, 0) << qPrintable(grille.erreurs);
+    int points = 0;
+    for (const QStringList& l : grille.Lignes()) {
+        if (l.size() < 5 || l[0] != QLatin1String("0")) continue;
+        for (const QStringList& r : reference)
+            if (l[3] == r[0]) {
+                EXPECT_NEAR(l[4].toDouble(), r[1].toDouble(), 0.01) << qPrintable(r[0]);
+                ++points;
+            }
+    }
+    EXPECT_EQ(points, 8);
+}
+
 }  // namespace essai_outil_tableau
