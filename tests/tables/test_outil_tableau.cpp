@@ -727,4 +727,46 @@ TEST(OutilTableauCommande, VargasOfTheIndianTableInTheLahiriZodiac)
     EXPECT_EQ(points, 8);
 }
 
+// The eclipse layer of the astro-geographic map (299 with --option 114=1) on a chart of 8 April 2024,
+// 18:00 UT: after the lines and the parans, the central line of the total eclipse every 5 minutes,
+// against data/references_ligne_eclipse.tsv (references_ligne_eclipse.mjs: the shadow axis of
+// astronomy-engine 2.1.19 on the Earth's ellipsoid, which meets its own greatest eclipse), to 0.05
+// degree away from the two grazing ends of the line.
+TEST(OutilTableauCommande, CentralLineOfTheEclipseLayer)
+{
+    std::map<QString, std::pair<double, double>> reference;
+    for (const QStringList& r : Reference("references_ligne_eclipse.tsv"))
+        if (r.size() == 3) reference[r[0]] = {r[1].toDouble(), r[2].toDouble()};
+    ASSERT_GE(reference.size(), 30u);
+    const QString ligne = QStringLiteral("Eclipse,2024040818.00,002E2100,48N5200,France,Paris,UT,M.,,,,");
+    const Sortie s =
+        Lancer({QStringLiteral("--command"), QStringLiteral("299"), QStringLiteral("--option"), QStringLiteral("114=1")},
+               ligne);
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const qsizetype debut = s.texte.indexOf(QStringLiteral("\ntime (UT)\tlongitude\tlatitude\tkind\n"));
+    ASSERT_GE(debut, 0);
+    int compares = 0;
+    QStringList moments;
+    for (const QString& l : s.texte.mid(debut).split(u'\n', Qt::SkipEmptyParts).mid(1)) {
+        const QStringList c = l.split(u'\t');
+        ASSERT_EQ(c.size(), 4) << qPrintable(l);
+        EXPECT_EQ(c[3], QStringLiteral("total")) << qPrintable(l);
+        moments << c[0];
+        const QTime heure = QTime::fromString(c[0].mid(11), QStringLiteral("HH:mm"));
+        if (!reference.count(c[0]) || heure < QTime(16, 50) || heure > QTime(19, 45)) continue;
+        EXPECT_NEAR(c[1].toDouble(), reference[c[0]].first, 0.05) << qPrintable(l);
+        EXPECT_NEAR(c[2].toDouble(), reference[c[0]].second, 0.05) << qPrintable(l);
+        ++compares;
+    }
+    EXPECT_GE(compares, 30);
+    ASSERT_FALSE(moments.isEmpty());
+    EXPECT_LT(moments.front(), QStringLiteral("2024-04-08 17:00"));
+    EXPECT_GT(moments.back(), QStringLiteral("2024-04-08 19:30"));
+    // A chart far from any central eclipse: the tool says the layer has nothing to show.
+    const Sortie sans =
+        Lancer({QStringLiteral("--command"), QStringLiteral("299"), QStringLiteral("--option"), QStringLiteral("114=1")});
+    EXPECT_EQ(sans.statut, 1);
+    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("no central solar eclipse"))) << qPrintable(sans.erreurs);
+}
+
 }  // namespace essai_outil_tableau

@@ -17,7 +17,9 @@
 //
 // Command 299 writes the lines of the astro-geographic map's points (point code, line kind MC, IC,
 // ASC or DSC, latitude and longitude in degrees) every 5 degrees of latitude, an empty line, then
-// the paran table of command 546.
+// the paran table of command 546; with the eclipse layer (--option 114=1), an empty line and the
+// points of the central line of the central solar eclipse within two days of the chart (time UT,
+// longitude east and latitude in degrees, total or annular).
 //
 // Command 549 writes the day positions of the user ephemeris for the days from --from to the day
 // before --to (date, sidereal time at 0h, the seventeen longitudes, the declinations of the Sun to
@@ -351,8 +353,22 @@ int main(int argc, char** argv)
         CommandeCourante = CommandeCarte = 546;
         ProducteursTableaux::Produire(546);
         GestionGrille::InstallerDestination(nullptr);
+        if (tsv.lignesEcrites() == 0) return Erreur(QStringLiteral("command 299 wrote no paran table"), 1);
+        // With the eclipse layer (integer option 114), the points of the central line of the
+        // central solar eclipse within two days of the chart, as the layer draws them.
+        if (OptInt[114] == 1) {
+            const std::vector<Eclipse::PointLigneEclipse> ligne = ASTROGEO::LigneEclipseTheme();
+            if (ligne.empty())
+                return Erreur(QStringLiteral("no central solar eclipse within two days of the chart for the eclipse "
+                                             "layer"), 1);
+            sortie << "\ntime (UT)\tlongitude\tlatitude\tkind\n";
+            for (const Eclipse::PointLigneEclipse& p : ligne)
+                sortie << TexteMoment(p.jour) << '\t' << QString::number(p.longitude, 'f', 3) << '\t'
+                       << QString::number(p.latitude, 'f', 3) << '\t' << (p.code == 193 ? "annular" : "total")
+                       << '\n';
+        }
         sortie.flush();
-        return tsv.lignesEcrites() > 0 ? 0 : Erreur(QStringLiteral("command 299 wrote no paran table"), 1);
+        return 0;
     }
     // The distribution statistics over the chart file.
     if (statistique && AS::DansClasseCommande("statistiques-repartition", a.commande)) {
