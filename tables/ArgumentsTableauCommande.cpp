@@ -136,6 +136,10 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
             if (!m.isValid())
                 return QStringLiteral("--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"%1\"").arg(valeur);
             lus.moment = m;
+        } else if (nom == QLatin1String("--helio-map")) {
+            if (valeur != QLatin1String("0") && valeur != QLatin1String("1") && valeur != QLatin1String("2"))
+                return QStringLiteral("--helio-map takes the scale 0, 1 or 2, not \"%1\"").arg(valeur);
+            lus.echelleHelio = static_cast<int16_t>(valeur.toInt());
         } else {
             return QStringLiteral("unknown option %1").arg(nom);
         }

@@ -5,6 +5,7 @@
 //   TableauCommande --chart "<chart line>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
 //                   [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]
+//                   [--helio-map 0|1|2]
 // Read here, apart from the tool, so that the reading is tested and fuzzed.
 
 #include <QDate>
@@ -34,6 +35,7 @@ struct ArgumentsTableauCommande {
     int16_t methodeForces = -1;   // the strengths method of the table (integer option 38), -1 the factory one
     std::vector<OptionOutil> options;   // in the order given; a later one wins
     QDateTime moment;                   // --date (UT): the moment of the commands that take one
+    int16_t echelleHelio = -1;          // --helio-map: the scale of the heliocentric distance map, -1 none
 };
 
 // Reads one --option value ("N=V", "OptInt2(N)=V", ...); an empty text when it is sound, else the

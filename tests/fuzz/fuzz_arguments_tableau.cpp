@@ -35,5 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!ok) std::abort();
     }
     if (erreur.isEmpty() && a.moment.isValid() && a.moment.timeSpec() != Qt::UTC) std::abort();
+    // The scale of the heliocentric distance map: none, or one of the map's three.
+    if (erreur.isEmpty() && (a.echelleHelio < -1 || a.echelleHelio > 2)) std::abort();
+    if (erreur.isEmpty() && a.echelleHelio >= 0 && !texte.contains(QLatin1String("--helio-map"))) std::abort();
     return 0;
 }

@@ -63,6 +63,19 @@ TEST(ArgumentsTableauCommande, OptionsAndMomentAreRead)
     EXPECT_TRUE(a.options.empty());
 }
 
+// The scale of the heliocentric distance map; none unless asked.
+TEST(ArgumentsTableauCommande, ScaleOfTheHeliocentricMapIsRead)
+{
+    ArgumentsTableauCommande a;
+    ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "107"}, a), QString());
+    EXPECT_EQ(a.echelleHelio, -1);
+    for (int e = 0; e <= 2; ++e) {
+        ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "107", "--helio-map", QString::number(e)}, a),
+                  QString());
+        EXPECT_EQ(a.echelleHelio, e);
+    }
+}
+
 TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
 {
     struct Cas {
@@ -102,6 +115,8 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
          "--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"2024-06-21T25:00\""},
         {{"--chart", kLigne, "--command", "305", "--date", "21.06.2024"},
          "--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"21.06.2024\""},
+        {{"--chart", kLigne, "--command", "107", "--helio-map", "3"}, "--helio-map takes the scale 0, 1 or 2, not \"3\""},
+        {{"--chart", kLigne, "--command", "107", "--helio-map", " 1"}, "--helio-map takes the scale 0, 1 or 2, not \" 1\""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

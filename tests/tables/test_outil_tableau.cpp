@@ -769,4 +769,47 @@ TEST(OutilTableauCommande, CentralLineOfTheEclipseLayer)
     EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("no central solar eclipse"))) << qPrintable(sans.erreurs);
 }
 
+// The heliocentric chart drawn as a map of the solar system (107 with --helio-map), on its three
+// scales: the bodies each scale shows (all but the Moon; the Earth to Mars; Jupiter to Pluto), their
+// heliocentric longitudes and distances against data/references_carte_distances.tsv
+// (references_carte_distances.mjs, astronomy-engine 2.1.19), to 0.01 degree and to the legend's
+// thousandth of an AU, and their radii on the map: 90 (log10 d + 1), 150 d and 6 d.
+TEST(OutilTableauCommande, HeliocentricDistanceMapOnItsThreeScales)
+{
+    std::map<int, std::pair<double, double>> reference;
+    for (const QStringList& r : Reference("references_carte_distances.tsv"))
+        if (r.size() == 3) reference[r[0].toInt()] = {r[1].toDouble(), r[2].toDouble()};
+    ASSERT_EQ(reference.size(), 9u);
+    const struct {
+        const char* echelle;
+        std::vector<int> points;
+    } cas[] = {{"0", {0, 2, 3, 4, 5, 6, 7, 8, 9}}, {"1", {0, 2, 3, 4}}, {"2", {5, 6, 7, 8, 9}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.echelle);
+        const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("107"), QStringLiteral("--helio-map"),
+                                 QString::fromLatin1(c.echelle)});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const std::vector<QStringList> lignes = s.Lignes();
+        ASSERT_EQ(lignes.size(), c.points.size() + 1);
+        EXPECT_EQ(lignes[0].join(u'|'), QStringLiteral("point|name|longitude|distance (AU)|radius"));
+        for (size_t i = 0; i < c.points.size(); ++i) {
+            const QStringList& l = lignes[i + 1];
+            ASSERT_EQ(l.size(), 5);
+            EXPECT_EQ(l[0].toInt(), c.points[i]);
+            const auto [longitude, distance] = reference[c.points[i]];
+            EXPECT_NEAR(l[2].toDouble(), longitude, 0.01) << qPrintable(l[1]);
+            EXPECT_NEAR(l[3].toDouble(), distance, 0.0015) << qPrintable(l[1]);
+            const double rayon = c.echelle[0] == '0'   ? 90 * (std::log10(distance) + 1)
+                                 : c.echelle[0] == '1' ? 150 * distance
+                                                       : 6 * distance;
+            EXPECT_NEAR(l[4].toDouble(), rayon, 0.25) << qPrintable(l[1]);
+        }
+    }
+    // The map belongs to the heliocentric chart only.
+    const Sortie autre = Lancer({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--helio-map"),
+                                 QStringLiteral("0")});
+    EXPECT_EQ(autre.statut, 2);
+    EXPECT_TRUE(autre.erreurs.contains(QStringLiteral("--helio-map goes with the heliocentric chart"))) << qPrintable(autre.erreurs);
+}
+
 }  // namespace essai_outil_tableau

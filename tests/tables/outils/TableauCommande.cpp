@@ -40,6 +40,7 @@
 // be computed, 2 on bad arguments or a command the tool cannot run (with a message on the standard
 // error), 4 when the command still waits after 4 minutes for what the tool cannot give.
 #include "app/InstallationProgramme.h"
+#include "astrogeo/CarteDistances.h"
 #include "astrogeo/CarteMonde.h"
 #include "astrogeo/EspaceLocal.h"
 #include "astro/CalculTheme.h"
@@ -66,6 +67,7 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/TableCommandes.h"
 #include "shell/EtatDispatch.h"
+#include "shell/PostMenu.h"
 #include "texts/RecherchesModules.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "speciaux/Anges.h"
@@ -224,6 +226,27 @@ int EcrirePointsNiveaux(QTextStream& sortie)
     return n;
 }
 
+// The heliocentric chart drawn as a map of the solar system (107 with its "map in distance" box
+// ticked, on scale 0 logarithmic, 1 the Sun to Mars, 2 Jupiter to Pluto): each body the map shows,
+// its heliocentric longitude, its distance from the Sun as the legend writes it (AU) and its
+// radius on the map.
+int EcrireCarteDistances(QTextStream& sortie, int16_t echelle)
+{
+    const int16_t slot = SlotCourant;
+    SlotCourant = 0;
+    std::vector<AZI::LigneLegende> legende = AZI::LegendeDistances(echelle);
+    std::reverse(legende.begin(), legende.end());
+    sortie << "point\tname\tlongitude\tdistance (AU)\tradius\n";
+    for (const AZI::LigneLegende& l : legende)
+        sortie << l.point << '\t' << GestionOptions::NomPointCouleur(0, l.point, 0).Texte << '\t'
+               << QString::number(std::fmod(LongitudeTropicalePoint[0][size_t(l.point)] / FC::Degre + 720.0, 360.0), 'f',
+                                  4)
+               << '\t' << l.distance << '\t' << QString::number(AZI::CalculerRayonDistance(l.point, echelle), 'f', 2)
+               << '\n';
+    SlotCourant = slot;
+    return int(legende.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -249,6 +272,8 @@ int main(int argc, char** argv)
     const bool statistique = a.commande == 36;
     if (!a.fichier.isEmpty() && !statistique)
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
+    if (a.echelleHelio >= 0 && a.commande != 107)
+        return Erreur(QStringLiteral("--helio-map goes with the heliocentric chart (command 107)"), 2);
     if (statistique && a.fichier.isEmpty())
         return Erreur(QStringLiteral("command 36 needs a chart file (--file)"), 2);
 
@@ -406,6 +431,16 @@ int main(int argc, char** argv)
         const int n = a.commande == 305 ? EcrireAnges(sortie) : EcrireHorizon(sortie);
         sortie.flush();
         return n > 0 ? 0 : Erreur(QStringLiteral("command %1 wrote no row").arg(a.commande), 1);
+    }
+    // The heliocentric distance map: the chart drawn as its window draws it, then its bodies.
+    if (a.echelleHelio >= 0) {
+        TableHelio = true;
+        TypeTableHelio = a.echelleHelio;
+        Dispatcher(107);
+        QTextStream sortie(stdout);
+        const int n = CommandeFenetre == 107 ? EcrireCarteDistances(sortie, a.echelleHelio) : 0;
+        sortie.flush();
+        return n > 0 ? 0 : Erreur(QStringLiteral("the heliocentric distance map shows no body"), 1);
     }
     // The strengths method of the tables that rank the planets (70).
     if (a.methodeForces >= 0) OptInt[38] = a.methodeForces;
