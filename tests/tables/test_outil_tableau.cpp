@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include <algorithm>
@@ -315,7 +316,7 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
         const char* message;
     } const cas[] = {
         {"307", 2, "command 307 reads the statistics files chosen in its dialogs"},
-        {"454", 2, "command 454 reads the statistics files chosen in its dialogs"},
+        {"454", 2, "command 454 needs a chart file (--file)"},
         {"423", 2, "command 423 needs a moment of the return's year (--date)"},
         {"466", 2, "command 466 needs the second chart (--chart2)"},
         {"458", 1, "command 458 wrote no table: its window draws what it computes"},
@@ -810,6 +811,56 @@ TEST(OutilTableauCommande, HeliocentricDistanceMapOnItsThreeScales)
                                  QStringLiteral("0")});
     EXPECT_EQ(autre.statut, 2);
     EXPECT_TRUE(autre.erreurs.contains(QStringLiteral("--helio-map goes with the heliocentric chart"))) << qPrintable(autre.erreurs);
+}
+
+// The concordances (454) of a family file of six charts given with --file: one row a finding, the
+// largest counts first, the names of the charts that share it; the signs of the Sun and of the Moon
+// against data/references_concordances.tsv (references_concordances.mjs, astronomy-engine 2.1.19):
+// every sign holding either, with its count and the charts, and no other.
+TEST(OutilTableauCommande, ConcordancesOfAChartFile)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString fichier = dossier.path() + QStringLiteral("/Famille.gam");
+    std::map<std::pair<int, int>, std::pair<int, QString>> attendus;
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QStringList& r : Reference("references_concordances.tsv")) {
+            if (r[0] == QLatin1String("chart")) f.write(r[1].toLatin1() + "\r\n");
+            else if (r[0] == QLatin1String("sign")) attendus[{r[1].toInt(), r[2].toInt()}] = {r[3].toInt(), r[4]};
+        }
+    }
+    ASSERT_EQ(attendus.size(), 8u);
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("454"), QStringLiteral("--file"), fichier});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_GE(lignes.size(), 10u);
+    EXPECT_EQ(lignes[0].join(u'|'), QStringLiteral("kind|point|name|value|count|total|charts"));
+    const QStringList signes = {QStringLiteral("Bélier"), QStringLiteral("Taureau"), QStringLiteral("Gémeaux"),
+                                QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
+                                QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+                                QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    int avant = 6, vus = 0;
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        const QStringList& l = lignes[i];
+        ASSERT_EQ(l.size(), 7) << qPrintable(l.join(u'|'));
+        EXPECT_LE(l[4].toInt(), avant) << qPrintable(l.join(u'|'));
+        avant = l[4].toInt();
+        EXPECT_EQ(l[5], QStringLiteral("6"));
+        EXPECT_EQ(l[6].split(QStringLiteral(", ")).size(), l[4].toInt()) << qPrintable(l.join(u'|'));
+        if (l[0] != QLatin1String("sign") || l[1].toInt() > 1) continue;
+        const auto a = attendus.find({l[1].toInt(), int(signes.indexOf(l[3]))});
+        ASSERT_NE(a, attendus.end()) << qPrintable(l.join(u'|'));
+        EXPECT_EQ(l[4].toInt(), a->second.first) << qPrintable(l.join(u'|'));
+        EXPECT_EQ(l[6], a->second.second);
+        ++vus;
+    }
+    EXPECT_EQ(vus, 8);
+    // Without a file the tool says what the command needs.
+    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("454")});
+    EXPECT_EQ(sans.statut, 2);
+    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("command 454 needs a chart file (--file)"))) << qPrintable(sans.erreurs);
 }
 
 }  // namespace essai_outil_tableau

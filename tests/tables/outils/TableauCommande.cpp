@@ -60,7 +60,9 @@
 #include "options/Options.h"
 #include "core/CatalogueCommandes.h"
 #include "shell/Dispatch.h"
+#include "statistics/Concordances.h"
 #include "statistics/ExecutionStatistiques.h"
+#include "charts/DialoguesFichiers.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
@@ -269,13 +271,13 @@ int main(int argc, char** argv)
     // The dated texts of the transits read a period too; the command classes say which they are
     // once the program has started.
     const bool periodeAVerifier = a.de.isValid() && !aspectarien && !ephemerides;
-    const bool statistique = a.commande == 36;
+    const bool statistique = a.commande == 36 || a.commande == 454;
     if (!a.fichier.isEmpty() && !statistique)
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
     if (a.echelleHelio >= 0 && a.commande != 107)
         return Erreur(QStringLiteral("--helio-map goes with the heliocentric chart (command 107)"), 2);
     if (statistique && a.fichier.isEmpty())
-        return Erreur(QStringLiteral("command 36 needs a chart file (--file)"), 2);
+        return Erreur(QStringLiteral("command %1 needs a chart file (--file)").arg(a.commande), 2);
 
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -406,6 +408,30 @@ int main(int argc, char** argv)
         sortie.flush();
         for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
         return n > 0 && tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("no chart of the file was counted"), 1);
+    }
+    // The concordances of the charts of the file (454): the file chosen in the command's file
+    // dialog, then each finding of the documents it writes, largest count first.
+    if (a.commande == 454) {
+        const QString chemin = QFileInfo(a.fichier).absoluteFilePath();
+        if (!QFileInfo(chemin).isFile()) return Erreur(QStringLiteral("the chart file %1 cannot be read").arg(chemin), 2);
+        AS::InstallerPresentateur([chemin](const AS::DemandeDialogue&) { return QStringList{chemin}; });
+        CommandeCourante = a.commande;
+        const bool ecrit = GENSTT::CalculerConcordances();
+        AS::InstallerPresentateur(nullptr);
+        for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
+        const GENSTT::Concordances& c = GENSTT::DernieresConcordances();
+        if (!ecrit || c.themes.empty()) return Erreur(QStringLiteral("no chart of the file was compared"), 1);
+        QTextStream sortie(stdout);
+        sortie << "kind\tpoint\tname\tvalue\tcount\ttotal\tcharts\n";
+        static const char* const kGenres[] = {"", "sign", "house", "aspect"};
+        for (const GENSTT::Similitude& s : c.Similitudes()) {
+            if (!c.montres[size_t(s.point)] || s.genre < 1 || s.genre > 3) continue;
+            sortie << kGenres[s.genre] << '\t' << s.point << '\t' << GestionOptions::NomPoint(s.point) << '\t'
+                   << GENSTT::Concordances::TexteValeur(s) << '\t' << s.compte << '\t' << c.themes.size() << '\t'
+                   << c.Noms(s).join(QStringLiteral(", ")) << '\n';
+        }
+        sortie.flush();
+        return 0;
     }
     // The moment of the commands that take one: the transit charts (slots 1 and 2) at the natal
     // place, in universal time. The period of a dated text starts at --from (0h UT) and lasts the
