@@ -105,6 +105,9 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
             (nom == QLatin1String("--from") ? lus.de : lus.a) = d;
         } else if (nom == QLatin1String("--file")) {
             lus.fichier = valeur;
+        } else if (nom == QLatin1String("--control")) {
+            if (valeur.isEmpty()) return QStringLiteral("--control needs a chart file");
+            lus.fichierTemoin = valeur;
         } else if (nom == QLatin1String("--lang")) {
             const QString l = valeur.toUpper();
             if (l != QLatin1String("FR") && l != QLatin1String("US") && l != QLatin1String("IT") &&

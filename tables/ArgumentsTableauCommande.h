@@ -5,7 +5,7 @@
 //   TableauCommande --chart "<chart line>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
 //                   [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]
-//                   [--helio-map 0|1|2]
+//                   [--helio-map 0|1|2] [--control control.gam]
 // Read here, apart from the tool, so that the reading is tested and fuzzed.
 
 #include <QDate>
@@ -31,6 +31,7 @@ struct ArgumentsTableauCommande {
     QDate de;
     QDate a;
     QString fichier;
+    QString fichierTemoin;              // --control: the control chart file of the comparison (307)
     QString langue = QStringLiteral("FR");
     int16_t methodeForces = -1;   // the strengths method of the table (integer option 38), -1 the factory one
     std::vector<OptionOutil> options;   // in the order given; a later one wins

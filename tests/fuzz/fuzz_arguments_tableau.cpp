@@ -38,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The scale of the heliocentric distance map: none, or one of the map's three.
     if (erreur.isEmpty() && (a.echelleHelio < -1 || a.echelleHelio > 2)) std::abort();
     if (erreur.isEmpty() && a.echelleHelio >= 0 && !texte.contains(QLatin1String("--helio-map"))) std::abort();
+    // A control file only when one is named.
+    if (erreur.isEmpty() && !a.fichierTemoin.isEmpty() && !texte.contains(QLatin1String("--control"))) std::abort();
     return 0;
 }

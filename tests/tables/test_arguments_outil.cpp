@@ -63,7 +63,7 @@ TEST(ArgumentsTableauCommande, OptionsAndMomentAreRead)
     EXPECT_TRUE(a.options.empty());
 }
 
-// The scale of the heliocentric distance map; none unless asked.
+// The scale of the heliocentric distance map, none unless asked; the control file of the comparison.
 TEST(ArgumentsTableauCommande, ScaleOfTheHeliocentricMapIsRead)
 {
     ArgumentsTableauCommande a;
@@ -74,6 +74,11 @@ TEST(ArgumentsTableauCommande, ScaleOfTheHeliocentricMapIsRead)
                   QString());
         EXPECT_EQ(a.echelleHelio, e);
     }
+    // The control file of the comparison.
+    ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "307", "--file", "o.gam", "--control", "t.gam"}, a),
+              QString());
+    EXPECT_EQ(a.fichier, "o.gam");
+    EXPECT_EQ(a.fichierTemoin, "t.gam");
 }
 
 TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
@@ -117,6 +122,7 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
          "--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"21.06.2024\""},
         {{"--chart", kLigne, "--command", "107", "--helio-map", "3"}, "--helio-map takes the scale 0, 1 or 2, not \"3\""},
         {{"--chart", kLigne, "--command", "107", "--helio-map", " 1"}, "--helio-map takes the scale 0, 1 or 2, not \" 1\""},
+        {{"--chart", kLigne, "--command", "307", "--control", ""}, "--control needs a chart file"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -315,7 +315,7 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
         int statut;
         const char* message;
     } const cas[] = {
-        {"307", 2, "command 307 reads the statistics files chosen in its dialogs"},
+        {"307", 2, "command 307 needs the observed chart file (--file) and the control one (--control)"},
         {"454", 2, "command 454 needs a chart file (--file)"},
         {"423", 2, "command 423 needs a moment of the return's year (--date)"},
         {"466", 2, "command 466 needs the second chart (--chart2)"},
@@ -861,6 +861,59 @@ TEST(OutilTableauCommande, ConcordancesOfAChartFile)
     const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("454")});
     EXPECT_EQ(sans.statut, 2);
     EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("command 454 needs a chart file (--file)"))) << qPrintable(sans.erreurs);
+}
+
+// The comparison of an observed and a control chart file (307 with --file and --control): each file
+// distributed (the planets in the signs) into its result file, then the observed counts O measured
+// against the control counts C in standard deviations of a binomial count of D charts,
+// z = (O - C) / sqrt((D - C) C / D), cut to one decimal toward minus infinity (" 2.9", "-.8", " 0").
+// The Sun's counts of both files come from data/references_comparaison_statistique.tsv
+// (references_comparaison_statistique.mjs, astronomy-engine 2.1.19).
+TEST(OutilTableauCommande, ObservedAgainstControlChartFile)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString observe = dossier.path() + QStringLiteral("/Observe.gam"),
+                  temoin = dossier.path() + QStringLiteral("/Temoin.gam");
+    std::map<int, std::pair<int, int>> soleil;
+    {
+        QFile o(observe), t(temoin);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly) && t.open(QIODevice::WriteOnly));
+        for (const QStringList& r : Reference("references_comparaison_statistique.tsv")) {
+            if (r[0] == QLatin1String("observed")) o.write(r[1].toLatin1() + "\r\n");
+            else if (r[0] == QLatin1String("control")) t.write(r[1].toLatin1() + "\r\n");
+            else if (r[0] == QLatin1String("sun")) soleil[r[1].toInt()] = {r[2].toInt(), r[3].toInt()};
+        }
+    }
+    ASSERT_EQ(soleil.size(), 12u);
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("307"), QStringLiteral("--file"), observe,
+                             QStringLiteral("--control"), temoin});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_GE(lignes.size(), 3u);
+    const QStringList signes = {QStringLiteral("Bélier"), QStringLiteral("Taureau"), QStringLiteral("Gémeaux"),
+                                QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
+                                QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+                                QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    ASSERT_EQ(lignes[0].mid(1), signes);
+    const auto ligne = std::find_if(lignes.begin(), lignes.end(),
+                                    [](const QStringList& l) { return l[0] == QStringLiteral("Soleil"); });
+    ASSERT_NE(ligne, lignes.end());
+    ASSERT_EQ(ligne->size(), 13);
+    const double d = 24;
+    for (int signe = 0; signe < 12; ++signe) {
+        const auto [o, c] = soleil[signe];
+        const double z = std::floor(10 * (o - c) / std::sqrt((d - c) * c / d)) / 10;
+        QString texte = QString::number(z, 'g', 6);
+        if (texte.startsWith(QLatin1String("0."))) texte.remove(0, 1);
+        else if (texte.startsWith(QLatin1String("-0."))) texte.remove(1, 1);
+        if (z >= 0) texte.prepend(u' ');
+        EXPECT_EQ((*ligne)[signe + 1], texte) << qPrintable(signes[signe]) << ' ' << o << ' ' << c;
+    }
+    // Each file is needed.
+    const Sortie seul = Lancer({QStringLiteral("--command"), QStringLiteral("307"), QStringLiteral("--file"), observe});
+    EXPECT_EQ(seul.statut, 2);
+    EXPECT_TRUE(seul.erreurs.contains(QStringLiteral("--control"))) << qPrintable(seul.erreurs);
 }
 
 }  // namespace essai_outil_tableau

@@ -60,7 +60,9 @@
 #include "options/Options.h"
 #include "core/CatalogueCommandes.h"
 #include "shell/Dispatch.h"
+#include "statistics/ComparaisonStatistiques.h"
 #include "statistics/Concordances.h"
+#include "core/FichierUtilisateur.h"
 #include "statistics/ExecutionStatistiques.h"
 #include "charts/DialoguesFichiers.h"
 #include "shell/DossiersUtilisateur.h"
@@ -271,7 +273,12 @@ int main(int argc, char** argv)
     // The dated texts of the transits read a period too; the command classes say which they are
     // once the program has started.
     const bool periodeAVerifier = a.de.isValid() && !aspectarien && !ephemerides;
-    const bool statistique = a.commande == 36 || a.commande == 454;
+    const bool statistique = a.commande == 36 || a.commande == 454 || a.commande == 307;
+    if (!a.fichierTemoin.isEmpty() && a.commande != 307)
+        return Erreur(QStringLiteral("--control goes with the comparison of an observed and a control file (307)"), 2);
+    if (a.commande == 307 && (a.fichier.isEmpty() || a.fichierTemoin.isEmpty()))
+        return Erreur(QStringLiteral("command 307 needs the observed chart file (--file) and the control one (--control)"),
+                      2);
     if (!a.fichier.isEmpty() && !statistique)
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
     if (a.echelleHelio >= 0 && a.commande != 107)
@@ -408,6 +415,36 @@ int main(int argc, char** argv)
         sortie.flush();
         for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
         return n > 0 && tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("no chart of the file was counted"), 1);
+    }
+    // The comparison of an observed and a control file (307): the distribution of each chart file
+    // (the kind of the options, planets in signs by default) saved as its result file, as command 36
+    // saves it; then both result files chosen in the comparison's dialogs, in that order.
+    if (a.commande == 307) {
+        QStringList resultats;
+        for (const QString& f : {a.fichier, a.fichierTemoin}) {
+            const QString chemin = QFileInfo(f).absoluteFilePath();
+            if (!QFileInfo(chemin).isFile()) return Erreur(QStringLiteral("the chart file %1 cannot be read").arg(chemin), 2);
+            CommandeCourante = 36;
+            if (GENSTT::RepartirFichiers({chemin}, OptInt2[279]) <= 0)
+                return Erreur(QStringLiteral("no chart of %1 was counted").arg(chemin), 1);
+            resultats << racine.path() + QStringLiteral("/") + QFileInfo(chemin).completeBaseName() +
+                             (resultats.isEmpty() ? QStringLiteral("-observed.sta") : QStringLiteral("-control.sta"));
+            if (!FichierUtilisateur::EcrireOuSignaler(resultats.back(), GENSTT::TexteTableauMemoire()))
+                return Erreur(QStringLiteral("cannot write %1").arg(resultats.back()), 1);
+        }
+        AS::InstallerPresentateur([resultats](const AS::DemandeDialogue&) mutable {
+            return resultats.isEmpty() ? QStringList{} : QStringList{resultats.takeFirst()};
+        });
+        QTextStream sortie(stdout);
+        DestinationTsv tsv(sortie);
+        GestionGrille::InstallerDestination(&tsv);
+        CommandeCourante = CommandeCarte = a.commande;
+        GENSTT::ComparerObserveTemoin();
+        GestionGrille::InstallerDestination(nullptr);
+        AS::InstallerPresentateur(nullptr);
+        sortie.flush();
+        for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
+        return tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("the two files could not be compared"), 1);
     }
     // The concordances of the charts of the file (454): the file chosen in the command's file
     // dialog, then each finding of the documents it writes, largest count first.
