@@ -17,9 +17,9 @@
 
 // One option of the options store set for the run: "N=V" sets the integer option N, and
 // "OptInt2(N)=V", "OptStr(N)=text", "OptReel(N)=x", "OptSimple(N)=x" (or "OptInt(N)=V") the option N
-// of that array.
+// of that array; "OptPointsDef(N)=line" the definition line of chart point N (0 to 46).
 struct OptionOutil {
-    QString tableau;   // "OptInt", "OptInt2", "OptStr", "OptReel" or "OptSimple"
+    QString tableau;   // "OptInt", "OptInt2", "OptStr", "OptReel", "OptSimple" or "OptPointsDef"
     int index = 0;
     QString valeur;    // checked for the array: a 16-bit integer, a finite number or any text
 };

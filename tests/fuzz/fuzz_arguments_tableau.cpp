@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Each option of the run names an array and an index within it, with a value the array takes.
     for (const OptionOutil& o : a.options) {
         if (!erreur.isEmpty()) break;
-        const int maximum = o.tableau == QLatin1String("OptStr")      ? 100
+        const int maximum = o.tableau == QLatin1String("OptPointsDef") ? 46
+                            : o.tableau == QLatin1String("OptStr")      ? 100
                             : o.tableau == QLatin1String("OptReel")   ? 150
                             : o.tableau == QLatin1String("OptSimple") ? 10
                             : (o.tableau == QLatin1String("OptInt") || o.tableau == QLatin1String("OptInt2")) ? 500
@@ -29,9 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (o.tableau.startsWith(QLatin1String("OptInt"))) {
             const int v = o.valeur.trimmed().toInt(&ok);
             if (!ok || v < -32768 || v > 32767) std::abort();
-        } else if (o.tableau != QLatin1String("OptStr") && !std::isfinite(o.valeur.trimmed().toDouble(&ok))) {
+        } else if (o.tableau != QLatin1String("OptStr") && o.tableau != QLatin1String("OptPointsDef") &&
+                   !std::isfinite(o.valeur.trimmed().toDouble(&ok))) {
             std::abort();
         }
+        // Text options hold one line.
+        if ((o.tableau == QLatin1String("OptStr") || o.tableau == QLatin1String("OptPointsDef")) &&
+            (o.valeur.contains(u'\n') || o.valeur.contains(u'\r')))
+            std::abort();
         if (!ok) std::abort();
     }
     if (erreur.isEmpty() && a.moment.isValid() && a.moment.timeSpec() != Qt::UTC) std::abort();

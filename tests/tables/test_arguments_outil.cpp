@@ -123,6 +123,10 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
         {{"--chart", kLigne, "--command", "107", "--helio-map", "3"}, "--helio-map takes the scale 0, 1 or 2, not \"3\""},
         {{"--chart", kLigne, "--command", "107", "--helio-map", " 1"}, "--helio-map takes the scale 0, 1 or 2, not \" 1\""},
         {{"--chart", kLigne, "--command", "307", "--control", ""}, "--control needs a chart file"},
+        {{"--chart", kLigne, "--command", "78", "--option", "OptPointsDef(47)=AUT,47,92"},
+         "--option needs an option number 0 to 46, not \"47\""},
+        {{"--chart", kLigne, "--command", "78", "--option", "OptPointsDef(30)=AUT,30,92\nx"},
+         "--option OptPointsDef(30) takes one line"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -338,7 +338,8 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
     // The usage, on a mistake, lists what the tool runs and what it cannot.
     const Sortie u = Lancer({QStringLiteral("--command"), QStringLiteral("abc")});
     EXPECT_EQ(u.statut, 2);
-    for (const char* t : {"Commands:", "Cannot run:", "465 and 55", "307, 454", "--option N=V", "--date"})
+    for (const char* t : {"Commands:", "Cannot run:", "465 and 55", "307 the observed file", "454 the concordances",
+                          "535", "--helio-map S", "--control F", "OptPointsDef(N)", "--option N=V", "--date"})
         EXPECT_TRUE(u.erreurs.contains(QString::fromLatin1(t))) << t;
 }
 
@@ -914,6 +915,39 @@ TEST(OutilTableauCommande, ObservedAgainstControlChartFile)
     const Sortie seul = Lancer({QStringLiteral("--command"), QStringLiteral("307"), QStringLiteral("--file"), observe});
     EXPECT_EQ(seul.statut, 2);
     EXPECT_TRUE(seul.erreurs.contains(QStringLiteral("--control"))) << qPrintable(seul.erreurs);
+}
+
+// The hypothetical bodies 92, 93, 102 and 103 (Vulcain, Proserpine, Transpluto, Koré) placed on the
+// configurable points 30 to 33 with --option OptPointsDef(N)=AUT,N,kind: the natal chart (78) shows
+// them, by name, at the longitudes of data/references_points_hypothetiques.tsv
+// (references_points_hypothetiques.mjs: their published elements through Kepler's equation, seen
+// from the Earth of astronomy-engine 2.1.19), to 0.01 degree.
+TEST(OutilTableauCommande, HypotheticalBodiesOnConfigurablePoints)
+{
+    const std::vector<QStringList> reference = Reference("references_points_hypothetiques.tsv");
+    ASSERT_EQ(reference.size(), 4u);
+    QStringList arguments{QStringLiteral("--command"), QStringLiteral("78")};
+    for (size_t k = 0; k < reference.size(); ++k)
+        arguments << QStringLiteral("--option")
+                  << QStringLiteral("OptPointsDef(%1)=AUT,%1,%2").arg(30 + int(k)).arg(reference[k][0]);
+    const Sortie s = Lancer(arguments);
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    int vus = 0;
+    for (const QStringList& l : s.Lignes()) {
+        if (l.size() < 5 || l[1] != QLatin1String("78")) continue;
+        const int point = l[2].toInt();
+        if (point < 30 || point > 33) continue;
+        const QStringList& r = reference[size_t(point - 30)];
+        EXPECT_EQ(l[3], r[1]);
+        EXPECT_LT(std::fabs(std::remainder(l[4].toDouble() - r[2].toDouble(), 360.0)), 0.01) << qPrintable(r[1]);
+        ++vus;
+    }
+    EXPECT_EQ(vus, 4);
+    // A line that defines another point than the one named is refused.
+    const Sortie faux = Lancer({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--option"),
+                                QStringLiteral("OptPointsDef(30)=AUT,31,92")});
+    EXPECT_EQ(faux.statut, 2);
+    EXPECT_TRUE(faux.erreurs.contains(QStringLiteral("needs a point line for point 30"))) << qPrintable(faux.erreurs);
 }
 
 }  // namespace essai_outil_tableau

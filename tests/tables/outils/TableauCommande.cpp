@@ -6,6 +6,7 @@
 //   TableauCommande --chart "<chart line as in a .gam file>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
 //                   [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]
+//                   [--helio-map 0|1|2] [--control control.gam]
 //
 // --option sets an option of the options store for the run (integer option N, or OptInt2(N),
 // OptStr(N), OptReel(N), OptSimple(N)) before the chart is computed: --option 6=4 computes in the
@@ -36,6 +37,12 @@
 // makes them and written as plain UTF-8 in the language of --lang. The usage lists what the tool
 // runs and what it cannot.
 //
+// The comparison of an observed and a control chart file (307, --file and --control) distributes
+// each file as command 36 does, saves both result files and compares them; the concordances (454)
+// read --file; the heliocentric chart with --helio-map writes the bodies of its distance map; an
+// OptPointsDef option defines a configurable point (a hypothetical body...) and shows it. The
+// solar return texts take the year of --date, the couple study its partner from --chart2.
+//
 // Exit status 0 with the table written, 1 when the command wrote no table or the chart could not
 // be computed, 2 on bad arguments or a command the tool cannot run (with a message on the standard
 // error), 4 when the command still waits after 4 minutes for what the tool cannot give.
@@ -65,6 +72,7 @@
 #include "core/FichierUtilisateur.h"
 #include "statistics/ExecutionStatistiques.h"
 #include "charts/DialoguesFichiers.h"
+#include "drawing/PointsSupplementaires.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
@@ -347,6 +355,19 @@ int main(int argc, char** argv)
         else if (o.tableau == QLatin1String("OptStr")) OptStr[i] = o.valeur;
         else if (o.tableau == QLatin1String("OptReel")) OptReel[i] = o.valeur.trimmed().toDouble();
         else if (o.tableau == QLatin1String("OptSimple")) OptSimple[i] = o.valeur.trimmed().toFloat();
+        else if (o.tableau == QLatin1String("OptPointsDef")) {
+            // A configurable point's line (a hypothetical body, a midpoint, an asteroid...), read as
+            // the points page reads it: it must name the point it defines.
+            if (GestionListeCarte::IndexDePoint(o.valeur.section(u',', 1, 1).trimmed()) != o.index)
+                return Erreur(QStringLiteral("--option OptPointsDef(%1) needs a point line for point %1, not \"%2\"")
+                                  .arg(o.index).arg(o.valeur), 2);
+            GestionListeCarte::TraiterLignePoint(o.valeur, true);
+            // The point is shown in the natal chart's choice of points (an OptStr(10) given later
+            // still decides).
+            QString& choix = OptStr[10];
+            if (choix.size() <= o.index) choix = choix.leftJustified(o.index + 1, u'0');
+            if (choix[o.index] == u'0') choix[o.index] = u'1';
+        }
     }
     Dispatcher(78); // the natal chart of the chart line
     if (CommandeFenetre != 78) return Erreur(QStringLiteral("the chart of the chart line could not be computed"), 1);
