@@ -1,6 +1,9 @@
 #include "tables/ArgumentsTableauCommande.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <utility>
 
 QString UsageTableauCommande()
 {
@@ -8,7 +11,7 @@ QString UsageTableauCommande()
         "usage: TableauCommande --chart \"<chart line>\" [--chart2 \"<chart line>\"] --command N\n"
         "                       [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]\n"
         "                       [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]\n"
-        "                       [--helio-map 0|1|2] [--control control.gam]\n"
+        "                       [--helio-map 0|1|2] [--control control.gam] [--values x,y,...]\n"
         "  --option N=V        sets integer option N for the run (repeatable); OptInt2(N)=V, OptStr(N)=text,\n"
         "                      OptReel(N)=x and OptSimple(N)=x set the other arrays (e.g. 6=4: the Lahiri zodiac);\n"
         "                      OptPointsDef(N)=line defines configurable point N (24..46) and shows it in the\n"
@@ -18,6 +21,7 @@ QString UsageTableauCommande()
         "  --helio-map S       the heliocentric chart 107 drawn as its distance map, scale 0 logarithmic,\n"
         "                      1 the Sun to Mars, 2 Jupiter to Pluto\n"
         "  --control F         the control chart file of the comparison 307 (--file: the observed one)\n"
+        "  --values X,Y        the numbers the calculator 268 converts (digits and one point), as typed\n"
         "Commands:\n"
         "  every command whose window is a table, as the program writes it (aspects, positions, midpoints,\n"
         "  the Indian table 90 with its vargas, dignities, dasas, eclipses, the lunations and lunar phases\n"
@@ -26,7 +30,8 @@ QString UsageTableauCommande()
         "  map lines and parans, and with --option 114=1 the central line of a central solar eclipse within\n"
         "  two days of the chart; 549 the day positions (--from, --to); 36 the distribution statistics and\n"
         "  454 the concordances of a chart file (--file); 307 the observed file against the control file\n"
-        "  (--file, --control), each distributed first;\n"
+        "  (--file, --control), each distributed first; 268 the calculator's four conversions of each\n"
+        "  number of --values (hours to degrees, degrees to hours, packed to decimal, decimal to packed);\n"
         "  written by this tool from what the window draws: 465 and 55 the azimuth and altitude of each\n"
         "  point, 305 the angels, rulers and periods of the moment of --date, 554 the biorhythms of each\n"
         "  day from --from to the day before --to, 107 with --helio-map the bodies of the distance map;\n"
@@ -40,7 +45,7 @@ QString UsageTableauCommande()
         "  factory duration), the solar return texts (423, 443) of the year of --date, and the texts of\n"
         "  two charts (422, 442 and the couple study 466: the second chart from --chart2).\n"
         "Cannot run: the rectification (535: its events are typed in its dialog, which this tool does not\n"
-        "  fill); the calculator (its values are typed in its window); the texts of the lunar and other\n"
+        "  fill); the calculator's four operations (typed on its keys); the texts of the lunar and other\n"
         "  returns, which their entry window asks; the drawings that are not charts of points (dials, graphs\n"
         "  and maps other than those above): they end with status 1 or 2 and say so.\n");
 }
@@ -152,6 +157,14 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
             if (!m.isValid())
                 return QStringLiteral("--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"%1\"").arg(valeur);
             lus.moment = m;
+        } else if (nom == QLatin1String("--values")) {
+            // Typed on the calculator's keys: digits and one decimal point, no sign.
+            static const QRegularExpression kNombre(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,8})?$"));
+            lus.valeurs = valeur.split(u',');
+            for (const QString& v : std::as_const(lus.valeurs))
+                if (!kNombre.match(v).hasMatch())
+                    return QStringLiteral("--values needs numbers such as 12.3045 (digits, one point, no sign), not \"%1\"")
+                        .arg(v);
         } else if (nom == QLatin1String("--helio-map")) {
             if (valeur != QLatin1String("0") && valeur != QLatin1String("1") && valeur != QLatin1String("2"))
                 return QStringLiteral("--helio-map takes the scale 0, 1 or 2, not \"%1\"").arg(valeur);

@@ -5,7 +5,7 @@
 //   TableauCommande --chart "<chart line>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
 //                   [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]
-//                   [--helio-map 0|1|2] [--control control.gam]
+//                   [--helio-map 0|1|2] [--control control.gam] [--values x,y,...]
 // Read here, apart from the tool, so that the reading is tested and fuzzed.
 
 #include <QDate>
@@ -37,6 +37,7 @@ struct ArgumentsTableauCommande {
     std::vector<OptionOutil> options;   // in the order given; a later one wins
     QDateTime moment;                   // --date (UT): the moment of the commands that take one
     int16_t echelleHelio = -1;          // --helio-map: the scale of the heliocentric distance map, -1 none
+    QStringList valeurs;                // --values: the numbers the calculator (268) converts, as typed
 };
 
 // Reads one --option value ("N=V", "OptInt2(N)=V", ...); an empty text when it is sound, else the

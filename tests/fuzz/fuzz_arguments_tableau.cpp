@@ -44,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The scale of the heliocentric distance map: none, or one of the map's three.
     if (erreur.isEmpty() && (a.echelleHelio < -1 || a.echelleHelio > 2)) std::abort();
     if (erreur.isEmpty() && a.echelleHelio >= 0 && !texte.contains(QLatin1String("--helio-map"))) std::abort();
+    // The calculator's numbers: digits and at most one point each.
+    for (const QString& v : a.valeurs) {
+        if (!erreur.isEmpty()) break;
+        if (v.isEmpty() || v.count(u'.') > 1 || v.startsWith(u'.') || v.endsWith(u'.')) std::abort();
+        for (const QChar c : v)
+            if (c != u'.' && (c < u'0' || c > u'9')) std::abort();
+    }
     // A control file only when one is named.
     if (erreur.isEmpty() && !a.fichierTemoin.isEmpty() && !texte.contains(QLatin1String("--control"))) std::abort();
     return 0;

@@ -63,7 +63,8 @@ TEST(ArgumentsTableauCommande, OptionsAndMomentAreRead)
     EXPECT_TRUE(a.options.empty());
 }
 
-// The scale of the heliocentric distance map, none unless asked; the control file of the comparison.
+// The scale of the heliocentric distance map, none unless asked; the control file of the comparison;
+// the numbers of the calculator.
 TEST(ArgumentsTableauCommande, ScaleOfTheHeliocentricMapIsRead)
 {
     ArgumentsTableauCommande a;
@@ -79,6 +80,10 @@ TEST(ArgumentsTableauCommande, ScaleOfTheHeliocentricMapIsRead)
               QString());
     EXPECT_EQ(a.fichier, "o.gam");
     EXPECT_EQ(a.fichierTemoin, "t.gam");
+    // The numbers of the calculator, as typed.
+    ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "268", "--values", "12.3045,0.5,360"}, a),
+              QString());
+    EXPECT_EQ(a.valeurs, (QStringList{"12.3045", "0.5", "360"}));
 }
 
 TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
@@ -123,6 +128,10 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
         {{"--chart", kLigne, "--command", "107", "--helio-map", "3"}, "--helio-map takes the scale 0, 1 or 2, not \"3\""},
         {{"--chart", kLigne, "--command", "107", "--helio-map", " 1"}, "--helio-map takes the scale 0, 1 or 2, not \" 1\""},
         {{"--chart", kLigne, "--command", "307", "--control", ""}, "--control needs a chart file"},
+        {{"--chart", kLigne, "--command", "268", "--values", "12.3045,1e3"},
+         "--values needs numbers such as 12.3045 (digits, one point, no sign), not \"1e3\""},
+        {{"--chart", kLigne, "--command", "268", "--values", ""},
+         "--values needs numbers such as 12.3045 (digits, one point, no sign), not \"\""},
         {{"--chart", kLigne, "--command", "78", "--option", "OptPointsDef(47)=AUT,47,92"},
          "--option needs an option number 0 to 46, not \"47\""},
         {{"--chart", kLigne, "--command", "78", "--option", "OptPointsDef(30)=AUT,30,92\nx"},

@@ -950,4 +950,53 @@ TEST(OutilTableauCommande, HypotheticalBodiesOnConfigurablePoints)
     EXPECT_TRUE(faux.erreurs.contains(QStringLiteral("needs a point line for point 30"))) << qPrintable(faux.erreurs);
 }
 
+namespace {
+
+// Packed sexagesimal "DDD.MMSSss" (degrees or hours, two digits of minutes, then seconds) -> decimal.
+double DepuisSexagesimal(const QString& texte)
+{
+    const qsizetype point = texte.indexOf(u'.');
+    const QString entier = point < 0 ? texte : texte.left(point);
+    const QString fraction = (point < 0 ? QString() : texte.mid(point + 1)).leftJustified(4, u'0');
+    const double secondes = (fraction.mid(2, 2) + u'.' + fraction.mid(4)).toDouble();
+    return entier.toDouble() + fraction.left(2).toDouble() / 60 + secondes / 3600;
+}
+
+}  // namespace
+
+// The calculator's conversions (268 with --values), each number typed on its keys, against
+// sexagesimal arithmetic done here: 12h 30m 45s of time are 187 degrees 41' 15" of arc; the Lahiri
+// offset at J2000, 23 degrees 51' 25.53" (Indian Astronomical Ephemeris), is 23.857092 degrees. The
+// packed results to the second shown (half a second), the decimal ones to 2e-6 degree.
+TEST(OutilTableauCommande, CalculatorConversions)
+{
+    const QStringList valeurs = {QStringLiteral("12.3045"), QStringLiteral("187.4115"), QStringLiteral("23.512553"),
+                                 QStringLiteral("23.8570917"), QStringLiteral("0.5")};
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("268"), QStringLiteral("--values"),
+                             valeurs.join(u',')});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_EQ(lignes.size(), size_t(valeurs.size()) + 1);
+    EXPECT_EQ(lignes[0].join(u'|'),
+              QStringLiteral("value|hours to degrees|degrees to hours|packed to decimal|decimal to packed"));
+    const double seconde = 0.5 / 3600 + 1e-9;
+    for (qsizetype k = 0; k < valeurs.size(); ++k) {
+        const QStringList& l = lignes[size_t(k) + 1];
+        SCOPED_TRACE(qPrintable(valeurs[k]));
+        ASSERT_EQ(l.size(), 5);
+        EXPECT_EQ(l[0], valeurs[k]);
+        const double sexagesimal = DepuisSexagesimal(valeurs[k]), decimal = valeurs[k].toDouble();
+        EXPECT_NEAR(DepuisSexagesimal(l[1]), std::fmod(15 * sexagesimal, 360.0), seconde) << qPrintable(l[1]);
+        EXPECT_NEAR(DepuisSexagesimal(l[2]), std::fmod(sexagesimal, 360.0) / 15, seconde) << qPrintable(l[2]);
+        EXPECT_NEAR(l[3].toDouble(), sexagesimal, 2e-6) << qPrintable(l[3]);
+        EXPECT_NEAR(DepuisSexagesimal(l[4]), decimal, seconde) << qPrintable(l[4]);
+    }
+    EXPECT_EQ(lignes[1][1], QStringLiteral("187.4115"));
+    EXPECT_EQ(lignes[4][4], QStringLiteral("023.5126"));
+    // The numbers are typed on the keys: no sign, no letters.
+    const Sortie faux = Lancer({QStringLiteral("--command"), QStringLiteral("268"), QStringLiteral("--values"),
+                                QStringLiteral("-12.5")});
+    EXPECT_EQ(faux.statut, 2);
+}
+
 }  // namespace essai_outil_tableau

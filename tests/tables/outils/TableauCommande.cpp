@@ -83,6 +83,7 @@
 #include "texts/RecherchesModules.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "speciaux/Anges.h"
+#include "speciaux/Calculatrice.h"
 #include "speciaux/Biorythmes.h"
 #include "tables/ArgumentsTableauCommande.h"
 #include "techniques/Indien.h"
@@ -289,6 +290,30 @@ int main(int argc, char** argv)
                       2);
     if (!a.fichier.isEmpty() && !statistique)
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
+    if (!a.valeurs.isEmpty() && a.commande != 268)
+        return Erreur(QStringLiteral("--values goes with the calculator (command 268)"), 2);
+    // The calculator (268): each number typed on its keys, then each of its four conversions, as
+    // its display shows the result. No chart is needed for it.
+    if (a.commande == 268) {
+        if (a.valeurs.isEmpty()) return Erreur(QStringLiteral("command 268 needs the numbers to convert (--values)"), 2);
+        QTextStream sortie(stdout);
+        sortie << "value\thours to degrees\tdegrees to hours\tpacked to decimal\tdecimal to packed\n";
+        for (const QString& v : std::as_const(a.valeurs)) {
+            sortie << v;
+            for (int16_t conversion = 0; conversion < 4; ++conversion) {
+                Calculatrice::Modele calculatrice;
+                for (const QChar c : v) {
+                    if (c == u'.') calculatrice.Virgule();
+                    else calculatrice.Chiffre(int16_t(c.digitValue()));
+                }
+                calculatrice.Convertir(conversion);
+                sortie << '\t' << calculatrice.Affichage();
+            }
+            sortie << '\n';
+        }
+        sortie.flush();
+        return 0;
+    }
     if (a.echelleHelio >= 0 && a.commande != 107)
         return Erreur(QStringLiteral("--helio-map goes with the heliocentric chart (command 107)"), 2);
     if (statistique && a.fichier.isEmpty())
