@@ -12,6 +12,7 @@ QString UsageTableauCommande()
         "                       [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]\n"
         "                       [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]\n"
         "                       [--helio-map 0|1|2] [--control control.gam] [--values x,y,...]\n"
+        "                       [--events YYYY-MM-DD,...]\n"
         "  --option N=V        sets integer option N for the run (repeatable); OptInt2(N)=V, OptStr(N)=text,\n"
         "                      OptReel(N)=x and OptSimple(N)=x set the other arrays (e.g. 6=4: the Lahiri zodiac);\n"
         "                      OptPointsDef(N)=line defines configurable point N (24..46) and shows it in the\n"
@@ -22,6 +23,7 @@ QString UsageTableauCommande()
         "                      1 the Sun to Mars, 2 Jupiter to Pluto\n"
         "  --control F         the control chart file of the comparison 307 (--file: the observed one)\n"
         "  --values X,Y        the numbers the calculator 268 converts (digits and one point), as typed\n"
+        "  --events D1,D2      the event dates (1 to 10) of the rectification 535, typed in its dialog\n"
         "Commands:\n"
         "  every command whose window is a table, as the program writes it (aspects, positions, midpoints,\n"
         "  the Indian table 90 with its vargas, dignities, dasas, eclipses, the lunations and lunar phases\n"
@@ -32,6 +34,9 @@ QString UsageTableauCommande()
         "  454 the concordances of a chart file (--file); 307 the observed file against the control file\n"
         "  (--file, --control), each distributed first; 268 the calculator's four conversions of each\n"
         "  number of --values (hours to degrees, degrees to hours, packed to decimal, decimal to packed);\n"
+        "  535 the rectification's candidate moments (on the day of --date) for the events of --events,\n"
+        "  the planet of --option 248=point+1 (the Sun otherwise) and the aspects its dialog ticks (the\n"
+        "  conjunction when none);\n"
         "  written by this tool from what the window draws: 465 and 55 the azimuth and altitude of each\n"
         "  point, 305 the angels, rulers and periods of the moment of --date, 554 the biorhythms of each\n"
         "  day from --from to the day before --to, 107 with --helio-map the bodies of the distance map;\n"
@@ -44,8 +49,7 @@ QString UsageTableauCommande()
         "  438 studies...), the dated texts of the transits (424, 444: --from, --to, or --date for the\n"
         "  factory duration), the solar return texts (423, 443) of the year of --date, and the texts of\n"
         "  two charts (422, 442 and the couple study 466: the second chart from --chart2).\n"
-        "Cannot run: the rectification (535: its events are typed in its dialog, which this tool does not\n"
-        "  fill); the calculator's four operations (typed on its keys); the texts of the lunar and other\n"
+        "Cannot run: the calculator's four operations (typed on its keys); the texts of the lunar and other\n"
         "  returns, which their entry window asks; the drawings that are not charts of points (dials, graphs\n"
         "  and maps other than those above): they end with status 1 or 2 and say so.\n");
 }
@@ -165,6 +169,16 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
                 if (!kNombre.match(v).hasMatch())
                     return QStringLiteral("--values needs numbers such as 12.3045 (digits, one point, no sign), not \"%1\"")
                         .arg(v);
+        } else if (nom == QLatin1String("--events")) {
+            const QStringList dates = valeur.split(u',');
+            if (dates.size() > 10) return QStringLiteral("--events takes 1 to 10 dates, not %1").arg(dates.size());
+            lus.evenements.clear();
+            for (const QString& d : dates) {
+                const QDate jour = QDate::fromString(d, Qt::ISODate);
+                if (!jour.isValid() || d.size() != 10)
+                    return QStringLiteral("--events needs dates YYYY-MM-DD, not \"%1\"").arg(d);
+                lus.evenements.push_back(jour);
+            }
         } else if (nom == QLatin1String("--helio-map")) {
             if (valeur != QLatin1String("0") && valeur != QLatin1String("1") && valeur != QLatin1String("2"))
                 return QStringLiteral("--helio-map takes the scale 0, 1 or 2, not \"%1\"").arg(valeur);

@@ -6,6 +6,7 @@
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
 //                   [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]
 //                   [--helio-map 0|1|2] [--control control.gam] [--values x,y,...]
+//                   [--events YYYY-MM-DD,...]
 // Read here, apart from the tool, so that the reading is tested and fuzzed.
 
 #include <QDate>
@@ -38,6 +39,7 @@ struct ArgumentsTableauCommande {
     QDateTime moment;                   // --date (UT): the moment of the commands that take one
     int16_t echelleHelio = -1;          // --helio-map: the scale of the heliocentric distance map, -1 none
     QStringList valeurs;                // --values: the numbers the calculator (268) converts, as typed
+    std::vector<QDate> evenements;      // --events: the event dates of the rectification (535), 1 to 10
 };
 
 // Reads one --option value ("N=V", "OptInt2(N)=V", ...); an empty text when it is sound, else the

@@ -51,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const QChar c : v)
             if (c != u'.' && (c < u'0' || c > u'9')) std::abort();
     }
+    // The rectification's events: 1 to 10 valid dates, when any.
+    if (erreur.isEmpty() && a.evenements.size() > 10) std::abort();
+    for (const QDate& d : a.evenements)
+        if (erreur.isEmpty() && !d.isValid()) std::abort();
     // A control file only when one is named.
     if (erreur.isEmpty() && !a.fichierTemoin.isEmpty() && !texte.contains(QLatin1String("--control"))) std::abort();
     return 0;

@@ -64,7 +64,7 @@ TEST(ArgumentsTableauCommande, OptionsAndMomentAreRead)
 }
 
 // The scale of the heliocentric distance map, none unless asked; the control file of the comparison;
-// the numbers of the calculator.
+// the numbers of the calculator; the event dates of the rectification.
 TEST(ArgumentsTableauCommande, ScaleOfTheHeliocentricMapIsRead)
 {
     ArgumentsTableauCommande a;
@@ -84,6 +84,10 @@ TEST(ArgumentsTableauCommande, ScaleOfTheHeliocentricMapIsRead)
     ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "268", "--values", "12.3045,0.5,360"}, a),
               QString());
     EXPECT_EQ(a.valeurs, (QStringList{"12.3045", "0.5", "360"}));
+    // The event dates of the rectification.
+    ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "535", "--events", "2008-09-03,2012-05-21"}, a),
+              QString());
+    EXPECT_EQ(a.evenements, (std::vector<QDate>{QDate(2008, 9, 3), QDate(2012, 5, 21)}));
 }
 
 TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
@@ -128,6 +132,11 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
         {{"--chart", kLigne, "--command", "107", "--helio-map", "3"}, "--helio-map takes the scale 0, 1 or 2, not \"3\""},
         {{"--chart", kLigne, "--command", "107", "--helio-map", " 1"}, "--helio-map takes the scale 0, 1 or 2, not \" 1\""},
         {{"--chart", kLigne, "--command", "307", "--control", ""}, "--control needs a chart file"},
+        {{"--chart", kLigne, "--command", "535", "--events", "2008-09-03,3.9.2008"},
+         "--events needs dates YYYY-MM-DD, not \"3.9.2008\""},
+        {{"--chart", kLigne, "--command", "535", "--events", "2001-01-01,2001-01-02,2001-01-03,2001-01-04,2001-01-05,"
+                                                            "2001-01-06,2001-01-07,2001-01-08,2001-01-09,2001-01-10,2001-01-11"},
+         "--events takes 1 to 10 dates, not 11"},
         {{"--chart", kLigne, "--command", "268", "--values", "12.3045,1e3"},
          "--values needs numbers such as 12.3045 (digits, one point, no sign), not \"1e3\""},
         {{"--chart", kLigne, "--command", "268", "--values", ""},

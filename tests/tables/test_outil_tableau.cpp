@@ -339,7 +339,7 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
     const Sortie u = Lancer({QStringLiteral("--command"), QStringLiteral("abc")});
     EXPECT_EQ(u.statut, 2);
     for (const char* t : {"Commands:", "Cannot run:", "465 and 55", "307 the observed file", "454 the concordances",
-                          "535", "--helio-map S", "--control F", "OptPointsDef(N)", "--option N=V", "--date"})
+                          "535 the rectification", "--events D1,D2", "--helio-map S", "--control F", "OptPointsDef(N)", "--option N=V", "--date"})
         EXPECT_TRUE(u.erreurs.contains(QString::fromLatin1(t))) << t;
 }
 
@@ -997,6 +997,49 @@ TEST(OutilTableauCommande, CalculatorConversions)
     const Sortie faux = Lancer({QStringLiteral("--command"), QStringLiteral("268"), QStringLiteral("--values"),
                                 QStringLiteral("-12.5")});
     EXPECT_EQ(faux.statut, 2);
+}
+
+// The rectification (535) of the chart of 15 June 1990, 12:30 UT at Paris, on the day of --date
+// (1 January 2024), for the events of --events (3 September 2008 and 21 May 2012), the Sun with the
+// conjunction: the moments the Midheaven and the Ascendant reach the Sun of each event (event k as
+// the pseudo-planet k - 1, named as the Sun and the Moon), against
+// data/references_rectification_outil.tsv (references_rectification_outil.mjs, astronomy-engine
+// 2.1.19), to 2 seconds.
+TEST(OutilTableauCommande, RectificationCandidatesOfTwoEvents)
+{
+    std::map<std::pair<QString, QString>, int> attendus;   // (point reached, moving point) -> seconds
+    for (const QStringList& r : Reference("references_rectification_outil.tsv")) {
+        ASSERT_EQ(r.size(), 3);
+        const QTime t = QTime::fromString(r[2], QStringLiteral("HH:mm:ss"));
+        attendus[{r[0] == QLatin1String("1") ? QStringLiteral("Soleil") : QStringLiteral("Lune"), r[1]}] =
+            t.msecsSinceStartOfDay() / 1000;
+    }
+    ASSERT_EQ(attendus.size(), 4u);
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("535"), QStringLiteral("--date"),
+                             QStringLiteral("2024-01-01"), QStringLiteral("--events"),
+                             QStringLiteral("2008-09-03,2012-05-21")},
+                            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"));
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_EQ(lignes.size(), 5u) << qPrintable(s.texte);
+    static const QRegularExpression forme(QStringLiteral("^01\\.Jan\\.2024 (\\d\\d)h (\\d\\d)m (\\d\\d)s$"));
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        const QStringList& l = lignes[i];
+        ASSERT_EQ(l.size(), 4) << qPrintable(l.join(u'|'));
+        const QRegularExpressionMatch m = forme.match(l[0]);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(l[0]);
+        EXPECT_EQ(l[2], QStringLiteral("000°"));
+        const auto a = attendus.find({l[3], l[1]});
+        ASSERT_NE(a, attendus.end()) << qPrintable(l.join(u'|'));
+        const int secondes = m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
+        EXPECT_NEAR(secondes, a->second, 2) << qPrintable(l.join(u'|'));
+        attendus.erase(a);
+    }
+    EXPECT_TRUE(attendus.empty());
+    // Without events the tool says what the command needs.
+    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("535")});
+    EXPECT_EQ(sans.statut, 2);
+    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("--events"))) << qPrintable(sans.erreurs);
 }
 
 }  // namespace essai_outil_tableau

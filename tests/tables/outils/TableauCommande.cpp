@@ -90,6 +90,12 @@
 #include "tables/DestinationsTexte.h"
 #include "tables/ProducteursTableaux.h"
 #include "windows/FrmPelwick.h"
+#include "predictive/forms/FrmRectif.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <QApplication>
 #include <QDialog>
@@ -290,6 +296,10 @@ int main(int argc, char** argv)
                       2);
     if (!a.fichier.isEmpty() && !statistique)
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
+    if (!a.evenements.empty() && a.commande != 535)
+        return Erreur(QStringLiteral("--events goes with the rectification (command 535)"), 2);
+    if (a.commande == 535 && a.evenements.empty())
+        return Erreur(QStringLiteral("command 535 needs the event dates (--events)"), 2);
     if (!a.valeurs.isEmpty() && a.commande != 268)
         return Erreur(QStringLiteral("--values goes with the calculator (command 268)"), 2);
     // The calculator (268): each number typed on its keys, then each of its four conversions, as
@@ -358,7 +368,29 @@ int main(int argc, char** argv)
     if (periodeAVerifier && !texteDate)
         return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
     QTimer repondeur;
-    QObject::connect(&repondeur, &QTimer::timeout, [] {
+    QObject::connect(&repondeur, &QTimer::timeout, [evenements = a.evenements] {
+        // The rectification's dialog is filled as the user fills it: the planet (integer option
+        // 248, the point + 1, the first planet otherwise), the aspects it ticks (the conjunction when
+        // none), the event dates in the date order of the day.month.year boxes; then OK.
+        if (auto* f = qobject_cast<FrmRectif*>(QApplication::activeModalWidget()); f && f->isVisible()) {
+            if (f->property("rempli").toBool()) {
+                f->CmdOP[1]->click();   // refused: the tool does not hold
+                return;
+            }
+            f->setProperty("rempli", true);
+            QRadioButton* planete = f->ChxPla.empty() ? nullptr : f->ChxPla.front();
+            for (size_t r = 0; r < f->ChxPla.size() && r < f->modele.planetes.size(); ++r)
+                if (OptInt[248] > 0 && f->modele.planetes[r].point == OptInt[248] - 1) planete = f->ChxPla[r];
+            if (planete) planete->click();
+            if (std::none_of(f->ChkAsp.begin(), f->ChkAsp.end(), [](QCheckBox* c) { return c->isChecked(); }) &&
+                !f->ChkAsp.empty())
+                f->ChkAsp.front()->click();
+            for (size_t k = 0; k < f->TxtDat.size(); ++k)
+                f->TxtDat[k]->setText(k < evenements.size() ? evenements[k].toString(QStringLiteral("d.M.yyyy"))
+                                                            : QString());
+            f->CmdOP[0]->click();
+            return;
+        }
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
     });
     repondeur.start(20);
