@@ -306,6 +306,13 @@ QString ChercherPaysRegion(QString& pays, QString& noms)
         }
         if (estNombre) break;
     }
+    // A French place that names no department (the region of a chart line written before France
+    // was divided, "France Ile-de-France") stands for France as a whole.
+    if (!estNombre && Geo::RegionFrancaiseInconnue(cle)) {
+        QString france = NomFrance;
+        const QString trouve = ChercherPaysRegion(france, noms);
+        if (CodePaysAtlas[n] > 0) return trouve;
+    }
     // A divided country's own name finds no place: the OK's region check then asks for the
     // region, as a name that is no place at all.
     return pays;

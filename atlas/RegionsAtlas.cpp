@@ -5,6 +5,7 @@
 #include "atlas/PaysEte.h"
 #include "core/Enregistrement.h"
 #include "core/EntierSur.h"
+#include "core/MiseEnForme.h"
 
 #include <algorithm>
 #include <utility>
@@ -63,6 +64,14 @@ QList<PlageVilles> PlagesVillesNiveau()
     if (propre.premier > 0 && propre.fin > propre.premier) return {propre};
     if (propre.numero <= 0) return {};
     return PlagesRegionsPays(propre.numero);
+}
+
+bool RegionFrancaiseInconnue(const QString& cle)
+{
+    const QString france = MiseEnForme::SansAccents(0, NomFrance.trimmed()).toUpper();
+    if (france.isEmpty() || !cle.startsWith(france + u' ')) return false;
+    const QString region = cle.mid(france.size()).trimmed();
+    return !region.isEmpty() && !region.startsWith(u'(');
 }
 
 int32_t ListerVillesNiveau(const QString& lettres)

@@ -29,6 +29,12 @@ QList<PlageVilles> PlagesRegionsPays(int32_t numero);
 // else none.
 QList<PlageVilles> PlagesVillesNiveau();
 
+// True for the key of a place text (upper case, without accents) that is France's name followed by
+// a region that the atlas does not hold: a region name of a chart line written before France was
+// divided into departments ("FRANCE ILE-DE-FRANCE"). Not for France alone, nor for a bracketed
+// tail ("FRANCE (METROPOLE)"), which only the standard atlas reads as France.
+bool RegionFrancaiseInconnue(const QString& cle);
+
 // Adds to ListeVillesChoix the towns of the current level's place (PlagesVillesNiveau) whose name
 // begins with the letter `lettres` ("AZ": all of them): the name and the coordinates in lower
 // case. A region's town is followed by " § " and the region's name in capitals, so that choosing

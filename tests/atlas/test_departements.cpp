@@ -174,6 +174,24 @@ TEST_F(DepartementsTest, TownsOfEveryCountryNameTheirDepartment)
         << ListeVillesChoix.join(u'\n').toStdString();
 }
 
+TEST_F(DepartementsTest, AnOlderRegionOfFranceStandsForFranceAsAWhole)
+{
+    // Chart lines written before France was divided name a region ("France #Ile-de-France", the
+    // zone "France Ile-de-France"): their towns are searched in all of France.
+    EXPECT_EQ(Lieu(QStringLiteral("France Ile-de-France")), 9076);
+    const QStringList villes = Villes(QStringLiteral("France Ile-de-France"));
+    EXPECT_EQ(villes, Villes(QStringLiteral("FRANCE")));
+    EXPECT_TRUE(villes.contains(QStringLiteral("Paris - 48n5112,002e2056 \u00A7 FRANCE 75")));
+    // France's name with a bracketed tail, a department and France alone keep their own rules.
+    EXPECT_EQ(Lieu(QStringLiteral("FRANCE (METROPOLE)")), -1);
+    EXPECT_EQ(Lieu(QStringLiteral("FRANCE 2B")), 9396);
+    EXPECT_EQ(Lieu(QStringLiteral("FRANCE")), 9076);
+    EXPECT_FALSE(Geo::RegionFrancaiseInconnue(QStringLiteral("FRANCE")));
+    EXPECT_FALSE(Geo::RegionFrancaiseInconnue(QStringLiteral("FRANCE ")));
+    EXPECT_FALSE(Geo::RegionFrancaiseInconnue(QStringLiteral("FRANCIA ILE")));
+    EXPECT_TRUE(Geo::RegionFrancaiseInconnue(QStringLiteral("FRANCE ILE-DE-FRANCE")));
+}
+
 TEST_F(DepartementsTest, TheExtentOfFranceIsThatOfAllItsDepartments)
 {
     form.textePays = QStringLiteral("France");
@@ -208,9 +226,11 @@ TEST_F(DepartementsTest, TheStandardAtlasKeepsFranceWhole)
     EXPECT_EQ(Lieu(QStringLiteral("FRANCE")), 9076);
     EXPECT_GT(FinEnregAtlas[0], PremierEnregAtlas[0] + 500);
     EXPECT_TRUE(Geo::PlagesRegionsPays(9076).isEmpty());
-    EXPECT_EQ(Lieu(QStringLiteral("FRANCE 69")), -1);
     const QStringList villes = Villes(QStringLiteral("FRANCE"));
     EXPECT_TRUE(villes.contains(QStringLiteral("Lyon - 45n4454,004e5048")));
+    // A department (of a chart line made with the full atlas) reads there as France as a whole.
+    EXPECT_EQ(Lieu(QStringLiteral("FRANCE 69")), 9076);
+    EXPECT_EQ(Villes(QStringLiteral("FRANCE 69")), villes);
     AtlasComplet = true;
 }
 
