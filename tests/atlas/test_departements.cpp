@@ -5,7 +5,6 @@
 
 #include "atlas/Etendue.h"
 #include "atlas/RegionsAtlas.h"
-#include "core/MiseEnForme.h"
 #include "test_atlas_outils.h"
 
 #include <map>
@@ -20,8 +19,8 @@ namespace {
 // 2A004, Bastia 2B033, Paris 75056, Strasbourg 67482, Lille 59350, Toulouse 31555, Bordeaux
 // 33063, Nice 06088, Nantes 44109, Rennes 35238, Dijon 21231, Limoges 87085, Grenoble 38185,
 // Besançon 25056, Quimper 29232, Montpellier 34172, Clermont-Ferrand 63113). Dunkerque (59183)
-// and Bourgoin-Jallieu (38053) are towns whose GeoNames points moved between the two source
-// packages: their department comes from their nearest neighbour.
+// and Bourgoin-Jallieu (38053) are towns that the two source packages name or place differently:
+// their department comes from their nearest neighbour.
 const struct {
     const char* ville;
     const char* departement;
@@ -91,8 +90,9 @@ TEST_F(DepartementsTest, EachTownIsFiledUnderItsInseeDepartment)
         bool appliquer = true;
         int16_t confirmer = 0;
         QString region, ville = QString::fromUtf8(c.ville);
-        EXPECT_TRUE(Geo::ChercherVilleAtlas(true, false, false, false, false, appliquer, confirmer, region,
-                                            QStringLiteral("France ") + QString::fromLatin1(c.departement), true, ville));
+        const QString pays = QStringLiteral("France ") + QString::fromLatin1(c.departement);
+        EXPECT_TRUE(Geo::ChercherVilleAtlas(true, false, false, false, false, appliquer, confirmer, region, pays,
+                                            true, ville));
         EXPECT_NE(Coordonnee(1), 999.0);
     }
 }

@@ -49,8 +49,10 @@ TEST_F(SaisieDepartementsTest, TheRegionChoiceOfFranceListsItsDepartments)
     EXPECT_EQ(Niv(0).LegendeZone, QString::fromUtf8("Départ...."));
     EXPECT_EQ(demandes[1].legende, QString::fromUtf8("Départ."));
     QStringList attendus{QStringLiteral("FRANCE")};
-    for (int d = 1; d <= 95; ++d)
-        attendus << QStringLiteral("FRANCE ") + (d == 20 ? QStringLiteral("2A") : QStringLiteral("%1").arg(d, 2, 10, QChar(u'0')));
+    for (int d = 1; d <= 95; ++d) {
+        const QString code = d == 20 ? QStringLiteral("2A") : QStringLiteral("%1").arg(d, 2, 10, QChar(u'0'));
+        attendus << QStringLiteral("FRANCE ") + code;
+    }
     attendus << QStringLiteral("FRANCE 2B");
     EXPECT_EQ(demandes[1].elements, attendus);
     EXPECT_EQ(Niv(0).Pays, QStringLiteral("FRANCE"));
@@ -157,7 +159,8 @@ TEST_F(SaisieDepartementsTest, TheTownButtonOfAnOlderRegionOfFranceOffersTheTown
 {
     Debuter(1);
     NiveauxSaisie.NiveauSaisieCourant = 0;
-    LigneCarteCourante = QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+    LigneCarteCourante =
+        QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
     Messages::Enregistreur boites(Messages::Reponse::Non);
     ASSERT_TRUE(S0A::AfficherLigneCarteForm(false, -1));
     ASSERT_EQ(Niv(0).Zone, QStringLiteral("France Ile-de-France"));
