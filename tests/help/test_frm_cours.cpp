@@ -77,6 +77,25 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(octets);
     }
+    // A module of one lesson of the given RTF body, the diagram picture "Schema2" (blue, of the
+    // given size) in the course's folder, and the lessons window opened on its Lessons tab.
+    FrmCours* OuvrirLeconSchema(const char* corps, QSize taille)
+    {
+        QByteArray m = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20\r\n"
+                       "_COMMENT    \r\n_LESSON 01  \r\n";
+        m += corps;
+        m += "\\par\r\n_+++       \r\n}";
+        Ecrire(QStringLiteral("Lecons8US.rtf"), m);
+        QImage image(taille, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        if (!QDir().mkpath(DossierProgramme + QStringLiteral("Files9/FilesTlm")) ||
+            !image.save(DossierProgramme + QStringLiteral("Files9/FilesTlm/Schema2.Bmp"), "BMP"))
+            return nullptr;
+        ServicesDispatch.AfficherTexte(398);
+        FrmCours* f = FrmCours::Ouvert();
+        if (f) f->Onglets()->setCurrentIndex(1);
+        return f;
+    }
     QTemporaryDir m_programme, m_local;
     std::array<QString, 2> m_anciens;
 };
@@ -205,18 +224,9 @@ TEST_F(FrmCoursTest, ALessonPrintsToPdfWithItsTitle)
 TEST_F(FrmCoursTest, APrintedLessonPutsItsDiagramsOnNumberedPagesAfterTheText)
 {
     if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    QByteArray m = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20\r\n_COMMENT    \r\n";
-    m += "_LESSON 01  \r\n\\b Houses\\b0  see \\b Diagram 2: angles\\b0  and \\b Diagram 4 = above\\b0 .\\par\r\n"
-         "_+++       \r\n}";
-    Ecrire(QStringLiteral("Lecons8US.rtf"), m);
-    QImage image(400, 200, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    ASSERT_TRUE(QDir().mkpath(DossierProgramme + QStringLiteral("Files9/FilesTlm")));
-    ASSERT_TRUE(image.save(DossierProgramme + QStringLiteral("Files9/FilesTlm/Schema2.Bmp"), "BMP"));
-    ServicesDispatch.AfficherTexte(398);
-    FrmCours* f = FrmCours::Ouvert();
+    FrmCours* f = OuvrirLeconSchema("\\b Houses\\b0  see \\b Diagram 2: angles\\b0  and \\b Diagram 4 = above\\b0 .",
+                                    QSize(400, 200));
     ASSERT_NE(f, nullptr);
-    f->Onglets()->setCurrentIndex(1);
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = m_local.filePath(QStringLiteral("schemas.pdf"));
@@ -270,18 +280,10 @@ TEST_F(FrmCoursTest, OneWindowAtATimeAndAReplacedModuleRemakesTheMenu)
 // happens and the selection stays; a diagram whose picture is missing is reported by name.
 TEST_F(FrmCoursTest, ABoldWordIsFollowedOnlyFromInsideItsRun)
 {
-    QByteArray m = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20\r\n_COMMENT    \r\n";
-    m += "_LESSON 01  \r\n\\b Title\\b0  see \\b Diagram 2: angles\\b0  and \\b x\\b0  then \\b Diagram 9\\b0  or "
-         "\\b Diagram 4 = above\\b0 .\\par\r\n_+++       \r\n}";
-    Ecrire(QStringLiteral("Lecons8US.rtf"), m);
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    ASSERT_TRUE(QDir().mkpath(DossierProgramme + QStringLiteral("Files9/FilesTlm")));
-    ASSERT_TRUE(image.save(DossierProgramme + QStringLiteral("Files9/FilesTlm/Schema2.Bmp"), "BMP"));
-    ServicesDispatch.AfficherTexte(398);
-    FrmCours* f = FrmCours::Ouvert();
+    FrmCours* f = OuvrirLeconSchema("\\b Title\\b0  see \\b Diagram 2: angles\\b0  and \\b x\\b0  then \\b Diagram 9\\b0  or "
+                                    "\\b Diagram 4 = above\\b0 .",
+                                    QSize(40, 20));
     ASSERT_NE(f, nullptr);
-    f->Onglets()->setCurrentIndex(1);
     QTextEdit* boite = f->Texte(u'C');
     const QString texte = boite->toPlainText();
     const auto clic = [&](int position) {
