@@ -13,6 +13,8 @@
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/Predicats.h"
 #include "drawing/ZonesClic.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 #include "shell/Dispatch.h"
@@ -95,11 +97,14 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
             int16_t type = 0;
             do {
                 Lecteur lecteur(&surface);
+                // As the options dialog does: the type written, the chart's type chosen, a redraw.
                 OptInt[29] = type;
+                GestionOptions::ChoisirTypeAffichage(CommandeFenetre, OptInt[29]);
                 CommandeCourante = 127;
                 AS::Reafficher(0, true);
                 QApplication::processEvents();
                 ++types;
+                EXPECT_EQ(TypeDessinCarte, type) << "the natal chart drawn in another type than the one chosen";
                 parcours::Photographier(carte->Pic[0], types, QStringLiteral("drawing type %1").arg(type), QStringLiteral("natal"));
                 const QString quoi = QStringLiteral("type %1: ").arg(type);
                 // The points: selected and with a position, against their zones.
