@@ -18,6 +18,7 @@
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 #include "shell/Dispatch.h"
+#include "techniques/Uranien.h"
 #include "windows/FrmCarte.h"
 
 #include <QFile>
@@ -25,6 +26,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace essai_dessins_visibles {
@@ -107,7 +109,10 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                 EXPECT_EQ(TypeDessinCarte, type) << "the natal chart drawn in another type than the one chosen";
                 parcours::Photographier(carte->Pic[0], types, QStringLiteral("drawing type %1").arg(type), QStringLiteral("natal"));
                 const QString quoi = QStringLiteral("type %1: ").arg(type);
-                // The points: selected and with a position, against their zones.
+                // The points: selected and with a position, against their zones. A dial shows the
+                // dial's own selection (the Uranian points, taken while the dial is drawn).
+                std::optional<Uranian::ModeDial> dial;
+                if (GR::EstDessinCadran(type)) dial.emplace();
                 int selection = 0, zones = 0;
                 QStringList dehors, sansZone;
                 for (int16_t p = 0; p <= 46; ++p) {
@@ -121,6 +126,7 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                     if (choisi && !zone) sansZone << QString::number(p);
                     if (zone && choisi && !image.contains(surface.VersPixels(QPointF(x, y)))) dehors << QString::number(p);
                 }
+                dial.reset();
                 if (zones != selection)
                     fautes[QStringLiteral("type %1: zones").arg(type)] =
                         QStringLiteral("%1 points selected, %2 drawn with a zone; none for %3")
