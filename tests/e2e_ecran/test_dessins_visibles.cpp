@@ -6,10 +6,12 @@
 // - the texts the drawing writes (signs, labels, headings) do not pile up: no two text boxes
 //   overlap by more than a few pixels each way.
 // With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh).
+// And a chart window of two levels printed shows on paper what the window shows.
 #include "ParcoursFenetres.h"
 
 #include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/Predicats.h"
 #include "drawing/ZonesClic.h"
@@ -18,11 +20,17 @@
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 #include "shell/Dispatch.h"
+#include "shell/NiveauxCarte.h"
+#include "tables/EvenementLigne.h"
 #include "techniques/Uranien.h"
+#include "windows/ActionLigneTableau.h"
 #include "windows/FrmCarte.h"
+#include "windows/ImpressionCarteForms.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <map>
@@ -158,6 +166,108 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
         if (!fautes.count(cle)) reparees << cle;
     EXPECT_TRUE(nouvelles.isEmpty()) << "new faults:\n" << qPrintable(nouvelles.join(u'\n'));
     EXPECT_TRUE(reparees.isEmpty()) << "mended, to take out of the list:\n" << qPrintable(reparees.join(u'\n'));
+}
+
+}  // namespace essai_dessins_visibles
+
+namespace essai_dessins_visibles {
+
+namespace {
+
+// What a surface shows of a chart: its degree labels ("08", "27R") and its glyphs of the symbol
+// fonts (by character code), each list sorted, from the surface's last clearing on.
+struct Contenu {
+    QStringList degres, glyphes;
+};
+
+// The contents of every surface drawn on while it lives.
+class Releve {
+public:
+    Releve()
+    {
+        SurfaceDessin::Temoin = [this](const SurfaceDessin& s, const PrimitiveDessin& p) {
+            Contenu& c = contenus[&s];
+            if (p.genre == PrimitiveDessin::Genre::Effacement) c = Contenu{};
+            if (p.genre != PrimitiveDessin::Genre::Texte || p.texte.trimmed().isEmpty()) return;
+            if (p.police.Name.startsWith(QStringLiteral("Velmor"))) {
+                QString codes;
+                for (QChar ch : p.texte) codes += QString::number(ch.unicode(), 16);
+                c.glyphes << codes;
+            } else if (kDegre.match(p.texte.trimmed()).hasMatch()) {
+                c.degres << p.texte.trimmed();
+            }
+        };
+    }
+    ~Releve() { SurfaceDessin::Temoin = nullptr; }
+    Releve(const Releve&) = delete;
+    Releve& operator=(const Releve&) = delete;
+    Contenu Trie(const SurfaceDessin* s)
+    {
+        Contenu c = contenus[s];
+        c.degres.sort();
+        c.glyphes.sort();
+        return c;
+    }
+    std::map<const SurfaceDessin*, Contenu> contenus;
+
+private:
+    inline static const QRegularExpression kDegre{QStringLiteral("^\\d{1,2}R?$")};
+};
+
+}  // namespace
+
+// A chart window of two levels (the natal chart and the transits of 1 March 2000, as a row of a
+// transit table opens them), as the row leaves it and with its levels drawn as the two rings of one
+// wheel (the superposed presentation), printed to PDF: the page shows what the window shows, the
+// same degree labels and the same glyphs (the window's chart marker, a control of the window,
+// aside), the heading of each level named.
+TEST_F(DessinsVisibles, APrintedTwoLevelChartShowsWhatItsWindowShows)
+{
+    for (const bool anneaux : {false, true}) {
+        SCOPED_TRACE(anneaux ? "two rings" : "as the row opens it");
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const QString pdf = dossier.filePath(QStringLiteral("deux.pdf"));
+        Executer(
+            [&](FrmPelwick& fenetre) {
+                parcours::ViderZone(fenetre);
+                MontrerThemeNatal();
+                EvenementLigne::Plan plan;
+                plan.ouvrir = true;
+                plan.genre = 106;
+                plan.niveaux = 2;
+                plan.commande = 74;
+                plan.slot = 2;
+                plan.date = 36584.5;   // 1 March 2000
+                plan.transits = true;
+                ActionLigneTableau::Executer(plan);
+                QApplication::processEvents();
+                ASSERT_EQ(NombreNiveauxFenetre, 2);
+                if (anneaux) {
+                    TypeDisposition = 1;
+                    AS::DisposerNiveaux();
+                }
+                FrmCarte* carte = GestionCarte::FenetreCourante();
+                ASSERT_NE(carte, nullptr);
+                Releve releve;
+                CommandeCourante = 127;
+                AS::Reafficher(0, true);
+                QApplication::processEvents();
+                if (anneaux) EXPECT_EQ(NombreAnneaux, 2);
+                Contenu ecran = releve.Trie(&carte->Pic[0]->Surface());
+                ecran.glyphes.removeAll(QStringLiteral("f08c"));
+                ASSERT_FALSE(ecran.degres.isEmpty());
+                releve.contenus.clear();
+                ASSERT_TRUE(ImpressionCarteFenetres::ImprimerCarteVersPdf(pdf));
+                std::vector<Contenu> papiers;
+                for (const auto& [s, c] : releve.contenus)
+                    if (s != &carte->Pic[0]->Surface()) papiers.push_back(releve.Trie(s));
+                ASSERT_EQ(papiers.size(), 1u);
+                EXPECT_EQ(papiers[0].degres.join(u' '), ecran.degres.join(u' '));
+                EXPECT_EQ(papiers[0].glyphes.join(u' '), ecran.glyphes.join(u' '));
+            },
+            [] { ThemeDuDemarrage(parcours::kNaissance); });
+    }
 }
 
 }  // namespace essai_dessins_visibles
