@@ -4,7 +4,8 @@
 //   point it draws) inside the visible picture, and there are as many as the selection holds:
 //   a point that is not drawn, or drawn outside the picture, cannot be seen nor clicked;
 // - the texts the drawing writes (signs, labels, headings) do not pile up: no two text boxes
-//   overlap by more than a few pixels each way.
+//   overlap by more than a few pixels each way, and the legend line of the options (the house
+//   system ...) stands clear of every other text.
 // With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh).
 // And a chart window of two levels printed shows on paper what the window shows.
 #include "ParcoursFenetres.h"
@@ -14,6 +15,7 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/Predicats.h"
+#include "drawing/Titres.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -143,6 +145,22 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                             .arg(sansZone.join(u','));
                 if (!dehors.isEmpty())
                     fautes[QStringLiteral("type %1: outside").arg(type)] = QStringLiteral("points ") + dehors.join(u',');
+                // The legend line of the options (the house system ...) stands clear of everything.
+                const QString legende = GestionCarte::GetLegendeOptions(CommandeCarteFenetre).trimmed();
+                if (!legende.isEmpty()) {
+                    std::vector<Texte> autres;
+                    std::vector<Texte> lignes;
+                    for (const Texte& t : lecteur.textes) (t.texte.trimmed() == legende ? lignes : autres).push_back(t);
+                    QStringList sur;
+                    for (const Texte& l : lignes)
+                        for (const Texte& t : autres) {
+                            const QRectF c = l.boite & t.boite;
+                            if (c.width() > 2 && c.height() > 2) sur << (t.glyphe ? QStringLiteral("glyph") : t.texte);
+                        }
+                    if (!sur.isEmpty())
+                        fautes[QStringLiteral("type %1: legend").arg(type)] =
+                            QStringLiteral("\"%1\" under ").arg(legende) + sur.join(QStringLiteral(", "));
+                }
                 const QStringList piles = Chevauchements(lecteur.textes, 4);
                 if (!piles.isEmpty())
                     fautes[QStringLiteral("type %1: texts").arg(type)] =
