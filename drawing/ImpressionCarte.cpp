@@ -243,6 +243,16 @@ void PreparerPageImprimante(bool avecTitres) {
             ZoneCartePage.bas = ZoneDessinPage.bas - ht;
         }
         ZoneCartePage = LimiterZone(ZoneCartePage, ZoneDessinPage);
+        if (tb) {
+            // The wheel is drawn about the origin: the origin moves to the middle of the chart's
+            // zone, above the table, so that its lowest labels do not run into the table's rows.
+            const float milieu = (ZoneCartePage.haut + ZoneCartePage.bas) / 2;
+            papier->SetScaleTop(echelle.haut - milieu);
+            for (RectangleSimple* z : {&ZoneDessinPage, &ZoneCartePage}) {
+                z->haut -= milieu;
+                z->bas -= milieu;
+            }
+        }
         BordDroitCartePage = t > 1.05f ? ZoneCartePage.droite / t * 10000.0f : ZoneCartePage.droite;
     }
     CadreCartePage = ZoneCartePage;

@@ -12,7 +12,9 @@
 
 #include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/ImpressionCarte.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/Predicats.h"
 #include "drawing/Titres.h"
@@ -186,9 +188,6 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
     EXPECT_TRUE(reparees.isEmpty()) << "mended, to take out of the list:\n" << qPrintable(reparees.join(u'\n'));
 }
 
-}  // namespace essai_dessins_visibles
-
-namespace essai_dessins_visibles {
 
 namespace {
 
@@ -286,6 +285,49 @@ TEST_F(DessinsVisibles, APrintedTwoLevelChartShowsWhatItsWindowShows)
             },
             [] { ThemeDuDemarrage(parcours::kNaissance); });
     }
+}
+
+
+// The natal chart printed with the table that accompanies charts below it (the planets' positions
+// table, command 47, in the options' accompanying-table setting): no text of the wheel or of its
+// heading stands in the table's area (the box of the table's texts).
+TEST_F(DessinsVisibles, AChartPrintedAboveItsTableKeepsItsLabelsOutOfTheTable)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            parcours::ViderZone(fenetre);
+            MontrerThemeNatal();
+            const Restaurer<int16_t> tableau(OptInt[66]);
+            OptInt[66] = 47;
+            std::vector<Texte> carte;
+            QRectF table;
+            int lignes = 0;
+            const SurfaceDessin* ecran = &GestionCarte::FenetreCourante()->Pic[0]->Surface();
+            SurfaceDessin::Temoin = [&](const SurfaceDessin& s, const PrimitiveDessin& p) {
+                if (&s == ecran || p.genre != PrimitiveDessin::Genre::Texte || p.texte.trimmed().isEmpty()) return;
+                if (!p.rectPixels.isValid()) return;
+                if (DessinCarteEnCours) {
+                    table |= p.rectPixels;
+                    ++lignes;
+                } else {
+                    carte.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor"))});
+                }
+            };
+            const bool imprime = ImpressionCarteFenetres::ImprimerCarteVersPdf(dossier.filePath(QStringLiteral("table.pdf")));
+            SurfaceDessin::Temoin = nullptr;
+            ASSERT_TRUE(imprime);
+            ASSERT_GT(lignes, 20) << "no table printed below the chart";
+            ASSERT_GT(carte.size(), 30u);
+            QStringList dedans;
+            for (const Texte& t : carte) {
+                const QRectF c = t.boite & table;
+                if (c.width() > 1 && c.height() > 1) dedans << (t.glyphe ? QStringLiteral("glyph") : t.texte);
+            }
+            EXPECT_TRUE(dedans.isEmpty()) << "in the table's rows: " << qPrintable(dedans.join(QStringLiteral(", ")));
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
 }
 
 }  // namespace essai_dessins_visibles
