@@ -256,7 +256,6 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     Uranian::FixerHarmoniqueDial();
     const float H = HarmoniqueCourant > 0 ? HarmoniqueCourant : 4;
     const float decalage = Uranian::DecalageDial();
-    GR1::CalculerRapportSurface();
     // The face and its rings fit the picture both ways: the outer edge of the last ring, seen
     // through the surface's vertical ratio, stays inside the half width and the half height.
     int nombre = 0;
@@ -331,13 +330,17 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     s.SetDrawWidth(1);
     s.Circle(0, 0, m.Rb - 25 * m.s, c.trait);
     s.Circle(0, 0, 12 * m.s, c.trait);
-    // The hypothetical planets, which dial mode puts back in points 39 to 46: the chart computed
-    // those points as whatever they were before (or not at all when they were not shown).
+    // The hypothetical planets, which dial mode puts back in points 39 to 46, where the chart did
+    // not compute them: no position, or the 0 of points never computed in the slot (a chart drawn
+    // as a dial from the drawing types was computed before dial mode defined them). A directed
+    // slot keeps its own (the natal ones moved by the arc).
     for (size_t i = 0; i < 3; ++i) {
         const int16_t slot = p.slotsNiveaux[i];
         if (slot < 0 || slot > 3 || JourJulienSlot[size_t(slot)] == kSansDate) continue;
         GardeSlotCourant garde(slot);
         for (int16_t point = 39; point <= 46; ++point) {
+            const double l = LongitudePoint[size_t(slot)][size_t(point)];
+            if (l != kSansValeur && l != 0) continue;
             double jour = JourJulienCalculSlot[size_t(slot)];
             int16_t q = point, mode = 0;
             CANEW::CalculerPositions(jour, q, mode);
