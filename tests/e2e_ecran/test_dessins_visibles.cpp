@@ -5,7 +5,8 @@
 //   a point that is not drawn, or drawn outside the picture, cannot be seen nor clicked;
 // - the texts the drawing writes (signs, labels, headings) do not pile up: no two text boxes
 //   overlap by more than a few pixels each way, and the legend line of the options (the house
-//   system ...) stands clear of every other text.
+//   system ...) stands clear of every other text;
+// - no picture writes the name of an asteroid the chart does not select (a glyph's fallback name).
 // With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh).
 // And a chart window of two levels printed shows on paper what the window shows.
 #include "ParcoursFenetres.h"
@@ -100,6 +101,9 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
 {
     std::map<QString, QString> fautes;   // "type N: what" -> the details
     int types = 0;
+    // The names of the list asteroids, none of which the chart selects: a picture that writes one
+    // shows a glyph's fallback name in its place (a glyph number taken for a list code).
+    QSet<QString> asteroides;
     Executer(
         [&](FrmPelwick& fenetre) {
             parcours::ViderZone(fenetre);
@@ -108,6 +112,12 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
             ASSERT_NE(carte, nullptr);
             SurfaceDessin& surface = carte->Pic[0]->Surface();
             const QRectF image(QPointF(0, 0), QSizeF(surface.TaillePixels()));
+            ASSERT_TRUE(bool(ServicesDuDessin.NomAsteroideListe));
+            for (int16_t n = 0; n <= 120; ++n) {
+                const QString nom = ServicesDuDessin.NomAsteroideListe(n).trimmed();
+                if (nom.size() > 2) asteroides.insert(nom);
+            }
+            ASSERT_GT(asteroides.size(), 50);
             int16_t type = 0;
             do {
                 Lecteur lecteur(&surface);
@@ -162,6 +172,13 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                     if (!sur.isEmpty())
                         fautes[QStringLiteral("type %1: legend").arg(type)] =
                             QStringLiteral("\"%1\" under ").arg(legende) + sur.join(QStringLiteral(", "));
+                }
+                QStringList noms;
+                for (const Texte& t : lecteur.textes)
+                    if (!t.glyphe && asteroides.contains(t.texte.trimmed())) noms << t.texte.trimmed();
+                if (!noms.isEmpty()) {
+                    noms.removeDuplicates();
+                    fautes[QStringLiteral("type %1: names").arg(type)] = QStringLiteral("asteroids named: ") + noms.join(u',');
                 }
                 const QStringList piles = Chevauchements(lecteur.textes, 4);
                 if (!piles.isEmpty())
