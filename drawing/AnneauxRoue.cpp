@@ -122,7 +122,10 @@ void PointDialDefaut(int16_t slot, double rotation, int16_t point, float positio
     const float ag = float(-angleAffiche - rotation);
     const float xs = Px(rs, ag), ys = Py(rs, ag);
     if (rs > 0) {
-        GR1::DessinerSymbolePoint(couleur, taille, TailleSymboles, point, point, xs, ys);
+        // The dial point drawer's glyph: the glyph-size option times the ring's size (the rings
+        // of points' own enlargement by layout does not apply: the crown's rings are narrower).
+        GR1::DessinerSymbole(point, xs, ys, Opt(8) * taille / 100, taille * TailleSymboles, couleur);
+        if (CompteurAnneaux == 0) RoueServices::ZoneClic(2, point, xs, ys, 0.9f * taille * TailleSymboles);
         GRP::DessinerMarqueStation(taille, point, SlotCourant, couleur, xs, ys);
     }
     const float u = (NombreAnneaux == 1 ? 8 : 4) * EchelleCarte;

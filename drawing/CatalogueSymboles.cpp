@@ -505,6 +505,17 @@ int16_t GetSymbolePhaseLune()
     }
 }
 
+TypTexteCouleur GetGlyphe(int16_t glyphe)
+{
+    TypTexteCouleur r;
+    const int32_t c = GestionFontes::CaractereSymbole(false, glyphe);
+    if (c < 32 || c > 255) return r;
+    r.Texte = QString(QChar(char16_t(c)));
+    r.Symbole = true;
+    r.Taille = 1;
+    return r;
+}
+
 QString GetCaractereSymbole(int16_t glyphe)
 {
     if (AvecFonteSymboles) {

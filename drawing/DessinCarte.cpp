@@ -119,7 +119,12 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     }
     LargeurEchelleCarte = p.largeurEchelle;
     HauteurEchelleCarte = p.hauteurEchelle;
-    surface.Scale(-p.largeurEchelle / 2.0f, -p.hauteurEchelle / 2.0f, p.largeurEchelle / 2.0f, p.hauteurEchelle / 2.0f);
+    // On paper the page preparation has put the level's place on the sheet in the printer's scale
+    // (the chart's zone above a table, the half or third of a sheet of several pictures): the wheel
+    // is drawn about that scale's origin.
+    const bool papier = &surface == Surfaces.imprimante;
+    if (!papier)
+        surface.Scale(-p.largeurEchelle / 2.0f, -p.hauteurEchelle / 2.0f, p.largeurEchelle / 2.0f, p.hauteurEchelle / 2.0f);
     surface.SetBackColor(Couleur(241));
     surface.Cls();
 
