@@ -11,6 +11,7 @@
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LangueTextes.h"
 #include "core/Ressources.h"
@@ -259,7 +260,8 @@ TEST_F(ScriptsProgramme, TheShippedFramesScriptWritesEachPointBetweenItsTwoNeigh
 // The symbolic degrees (command 312) with the shipped script "VELMOR - Degrés symboliques", in each
 // interface language: every point of Anne's chart is written with the paragraph of the degree it
 // occupies (the degree begun, 001 for the first degree of Aries to 360 for the last of Pisces),
-// read from the user's module of the language, Monomer1 when the program runs in Spanish. Reference
+// read from the user's module of the language, Monomer1 when the program runs in Spanish (the
+// Italian interface lists no maker's script: there a copy the user titled runs). Reference
 // degrees: astronomy-engine 2.1.19, tests/e2e/references_degres.mjs (apparent longitudes of date:
 // Sun 54.50, Moon 298.45, Venus 12.94, Mars 348.41, Jupiter 99.56, Saturn 295.25, Uranus 279.18,
 // Neptune 284.35, Pluto 226.17, Ascendant 184.08; Mercury at 37.9999 and the Midheaven at 94.96 lie
@@ -282,18 +284,33 @@ TEST_F(ScriptsProgramme, TheSymbolicDegreesScriptWritesEachPointsDegreeInTheInte
     const QString titre = QStringLiteral("VELMOR - Degr\u00e9s symboliques");
     Executer([&](FrmPelwick&) {
         EXPECT_TRUE(QFileInfo::exists(DossierScripts + QStringLiteral("Mono.int"))) << DossierScripts.toStdString();
-        const int16_t interfaceAvant = LangueCourante, textesAvant = LangueTextes;
+        const int16_t interfaceAvant = LangueCourante, textesAvant = LangueTextes, optionAvant = OptInt[180];
         const QString codeAvant = CodeLangueTexte;
         for (const Langue& l : langues) {
             SCOPED_TRACE(l.code);
             const QString code = QString::fromLatin1(l.code), module = QString::fromLatin1(l.module);
             LangueCourante = l.langue;
             LangueTextes = l.langue;
+            OptInt[180] = l.langue;   // the texts' language, which the English interface reads
             CodeLangueTexte = code;
             ASSERT_TRUE(Ressources::ChargerLangue(true));
+            // The Italian interface offers none of the maker's scripts: there the user runs a copy
+            // of the shipped one under a title of their own, which the list marks as theirs.
+            QString choisi = titre;
+            if (l.langue == 3) {
+                QFile source(DossierScripts + QStringLiteral("Mono.int"));
+                ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+                QByteArray octets = source.readAll();
+                octets.replace(Cp1252::Encoder(titre), QByteArrayLiteral("Gradi simbolici"));
+                QFile copie(DossierScripts + QStringLiteral("MonoGradi.int"));
+                ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
+                copie.write(octets);
+                copie.close();
+                choisi = QStringLiteral("Gradi simbolici (") + Ressources::Texte(4143) + u')';
+            }
             EssaiCartes::CarteAnne();
-            const QStringList listes = Lancer(312, titre, false);
-            ASSERT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
+            const QStringList listes = Lancer(312, choisi, false);
+            ASSERT_TRUE(listes.contains(choisi)) << listes.join(u'|').toStdString();
             FrmShowTextes* t = FrmShowTextes::Derniere();
             ASSERT_TRUE(t);
             const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
@@ -312,6 +329,7 @@ TEST_F(ScriptsProgramme, TheSymbolicDegreesScriptWritesEachPointsDegreeInTheInte
         }
         LangueCourante = interfaceAvant;
         LangueTextes = textesAvant;
+        OptInt[180] = optionAvant;
         CodeLangueTexte = codeAvant;
         ASSERT_TRUE(Ressources::ChargerLangue(true));
     });
