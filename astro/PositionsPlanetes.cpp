@@ -743,7 +743,7 @@ void PreparerCalcul(Calcul& c, double jour, int16_t& modeSource)
         }
     }
     // 5. Heliocentric chart.
-    c.helio = RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3;
+    c.helio = CentreSlot[s] == 1 || CentreSlot[s] == 3;
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ protected:
         Angles(s, asc);
         SystemeMaisonsSlot[size_t(s)] = 5;
         SansHeureSlot[size_t(s)] = 0;
-        RegleCentreSlot[size_t(s)] = 0;
+        CentreSlot[size_t(s)] = 0;
     }
     static void Angles(int16_t s, double asc)
     {
