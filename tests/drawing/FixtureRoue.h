@@ -63,7 +63,7 @@ protected:
         StyleCercleZodiacal = 0;
         StyleCarre = AnneauMondain = AnneauPointsSansHeure = false;
         AnneauValeursSpeciales = AnneauCommande33 = false;
-        HarmoniqueCarte = 0;
+        FacteurDivisionnel = 0;
         ServicesRoue = ServicesRoueDessin{};
         for (int s = 0; s < 3; ++s) Remplir(int16_t(s), 100 + 40 * s);
         TypeReglette = 0;
