@@ -487,6 +487,15 @@ void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
     if (!std::isfinite(t)) return;
     premierCorps = std::max(premierCorps, 0);
     dernierCorps = std::min(dernierCorps, kNombreCorpsEphemerides - 1);
+    // The inverse of each table's step and its last window, worked out once for the header they
+    // come from (a division costs many multiplications, and a chart asks thirty windows). A record
+    // asked a step off at a window's edge only asks memory in vain.
+    struct Pas {
+        double debut = 0, fin = 0;
+        float pas = 0;
+        double inverse = 0, dernier = 0;
+    };
+    static std::array<std::array<Pas, kNombreCorpsEphemerides>, 3> pas;
     for (int corps = premierCorps; corps <= dernierCorps; ++corps) {
         for (int coordonnee = 0; coordonnee < 3; ++coordonnee) {
             const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
@@ -497,9 +506,12 @@ void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
             if (2 * std::fabs(t - milieu) < h && milieu != 0 && milieu != kPasSansFenetre) continue;
             // The records that ChargerFenetreEphemeride will read: asked for now, so that the memory
             // fetches of every window of the chart overlap instead of waiting one after another.
-            const double dernier = Vb::Int((e.Fin - e.Debut) / h + 0.5);
-            if (dernier < 4) continue;
-            const double n = std::clamp(Vb::Int((t - e.Debut) / h + 0.5), 2.0, dernier - 2);
+            Pas& p = pas[size_t(coordonnee)][size_t(corps)];
+            if (p.pas != e.Pas || p.debut != e.Debut || p.fin != e.Fin) {
+                p = Pas{e.Debut, e.Fin, e.Pas, 1 / h, Vb::Int((e.Fin - e.Debut) / h + 0.5)};
+            }
+            if (p.dernier < 4) continue;
+            const double n = std::clamp(Vb::Int((t - e.Debut) * p.inverse + 0.5), 2.0, p.dernier - 2);
             const FichierOuvert& f = g_fichiers[type];
             const char* o = Enregistrements(f.octets, f.taille, static_cast<int64_t>(double(e.Premier) + n - 2), 5);
             if (o == nullptr) continue;
