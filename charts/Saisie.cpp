@@ -260,7 +260,7 @@ std::array<QString, 3> GetLegendesNiveaux(bool legendesCommande)
 {
     std::array<QString, 3> l;
     NiveauxSaisie.Niveaux[0] = InitNiveauSaisie(true);
-    if (RegleAxeSlot[0] == 1 || RegleAxeSlot[0] == 2) {
+    if (CentreSlot[0] == 1 || CentreSlot[0] == 2) {
         if (servicesEntree.DefinirChoixLieu) servicesEntree.DefinirChoixLieu(0, 2);
         ChoisirChampsNiveau(0, 107, 2);
     }
@@ -1668,7 +1668,7 @@ FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer)
 
 FinSaisie SaisirCommande(int16_t commande, const std::function<bool(bool simplifiee)>& montrer)
 {
-    if (commande == 249 || commande == 258) RegleAxeSlot.fill(0);
+    if (commande == 249 || commande == 258) CentreSlot.fill(0);
     if (commande == 249) NiveauxSaisie.TypeSaisie = -1;
     if (commande == 258) {
         NiveauxSaisie.TypeSaisie = 0;

@@ -405,7 +405,7 @@ void DessinerPointAnneau(int16_t rang)
     } else {
         if (AnneauMondain && NombreAnneaux == 2) k *= 0.7f;
         else if (CommandeCarte == 589) k *= 0.3f;
-        else if (HarmoniqueCarte >= 1 && type == 11) k *= 0.9f;
+        else if (FacteurDivisionnel >= 1 && type == 11) k *= 0.9f;
         else k *= 0.6f;
         if (Opt(34) == 1) {
             const int nb = NbPointsCase[size_t(std::clamp<int>(CasePointAnneau[size_t(point)], 0, 11))];
@@ -645,7 +645,7 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
             GR::EcrireDegreCouronne(Opt(63) == 0, ag, rl, position, vitesse < 0, couleur);
         }
     }
-    if (CodeDemarrage == 176 && HarmoniqueCarte <= 1) {
+    if (CodeDemarrage == 176 && FacteurDivisionnel <= 1) {
         const float decalage = ServicesRoue.DecalageDial ? ServicesRoue.DecalageDial() : 0.0f;
         GRM::DessinerMaisonsCouronne(slotAnneau, decalage, ri, re);
     }

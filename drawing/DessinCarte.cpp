@@ -91,12 +91,12 @@ void DessinerCartesDivisionnelles(int16_t type, int16_t premier)
         const GardeSlotCalcul garde(calcul);
         for (int16_t c = 4; c <= 23; ++c) {
             const int16_t n = int16_t(c - 3);
-            HarmoniqueCarte = ServicesRoue.TypeCarteIndienne ? ServicesRoue.TypeCarteIndienne(n) : n;
+            FacteurDivisionnel = ServicesRoue.TypeCarteIndienne ? ServicesRoue.TypeCarteIndienne(n) : n;
             calculer();
             DessinerCarteCarree(type, premier, c);
         }
         CompteurAnneaux = 0;
-        HarmoniqueCarte = 0;
+        FacteurDivisionnel = 0;
         calculer();
     }
     SlotCourant = premier;

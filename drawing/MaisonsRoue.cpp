@@ -398,7 +398,7 @@ void DessinerMaisonsCouronne(int16_t slot, double rotation, float r1, float r2)
     const int16_t systeme = SystemeMaisonsSlot[size_t(S(slot))];
     if (systeme == 9 || systeme == -6) return;
     if (EstMaisonsPartagees() && slot == SlotMaisonsPartagees) return;
-    if (RegleCentreSlot[size_t(S(slot))] != 0) return;
+    if (CentreSlot[size_t(S(slot))] != 0) return;
     // The wider crowns draw the band's circles in the luminance grey of the wheel-line colour.
     const int32_t couleurCercles = CouronneBC ? GestionCouleurs::CouleurGrise(Couleur(180))
                                               : GestionCouleurs::CouleurQBContraste(Couleur(180));

@@ -11,12 +11,13 @@
 //   DialogueAnnule, CommandesNiveaux, SaisiesNiveaux, NiveauCourant, TypeDisposition,
 //   NombreNiveauxFenetre (the number of levels), ThemeCalculeSlot (a slot is computed),
 //   SlotsDejaPrepares (the slots hold their moments), RechercheDatesActive (core/Commandes.h);
-//   ModeAffichage, SlotsAspects (core/EtatCarte.h); SlotCourant, CentreSlot (core/CartesSlots.h);
+//   ModeAffichage, SlotsAspects, FacteurDivisionnel (core/EtatCarte.h); SlotCourant, CentreSlot
+//   (core/CartesSlots.h);
 //   CommandeFenetre, TypeDispositionMemorise, SystemeMaisonsDefaut
 //   (options/GestionOptionsNomsVoisins.h); NombreAnneaux (the rings of one wheel),
 //   NombreImagesFenetre (the pictures), GenreImage (the picture's format), CompteurAnneaux,
 //   Surfaces (drawing/EtatDessin.h); AnneauCourant (the ring drawn), OrientationRoue,
-//   EtatAnimation, RotationMemorisee, HarmoniqueCarte (drawing/GeometrieRoue.h).
+//   EtatAnimation, RotationMemorisee (drawing/GeometrieRoue.h).
 //
 // Services: ServicesCommandes holds one hook for each window, dialog or engine of a subsystem
 // not built here; its owner installs it at start-up. A hook left empty does the least its

@@ -91,7 +91,7 @@ void SaisieDonnees()
     CommandesNiveauxMemo = CommandesNiveaux;
     CommandeMemorisee = 78;
     CommandesPictures[0] = 78;
-    HarmoniqueCarte = 0;
+    FacteurDivisionnel = 0;
     Montrer();
 }
 

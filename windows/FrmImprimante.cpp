@@ -513,7 +513,7 @@ OptionsImprimante::Contexte FrmImprimante::ContexteCourant()
     c.dialogueOptionsSuivant = CommandeOptions;
     c.retourParametresCarte = RetourParametresCarte;
     c.typeDisposition = TypeDisposition;
-    c.harmonique = int16_t(HarmoniqueCarte);
+    c.harmonique = int16_t(FacteurDivisionnel);
     c.commandeRoue = AS::EstCommandeRoue(CommandeFenetre);
     c.carteLocale = AS::EstCarteLocale(CommandeFenetre);
     c.commande458Affichee = AS::EstCommandeAffichee(458);
