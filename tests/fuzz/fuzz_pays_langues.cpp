@@ -22,8 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (langue != chargee) {
         static const char* const kCodes[] = {"FR", "US", "IT", "SP"};
         Ressources::ChargerLangue(false);
-        DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
-        DossierEte = QStringLiteral(VELMOR_DATA_DIR);
+        // The shipped data of a build tree: this one's, or another's named by VELMOR_DONNEES (a
+        // sanitizer build that does not make the data itself).
+        const QString donnees = qEnvironmentVariableIsEmpty("VELMOR_DONNEES") ? QStringLiteral(VELMOR_DATA_DIR)
+                                                                              : qEnvironmentVariable("VELMOR_DONNEES");
+        DossierProgramme = donnees;
+        DossierEte = donnees;
         LangueCourante = langue;
         CodeLangueTexte = QString::fromLatin1(kCodes[langue - 1]);
         if (!Ressources::ChargerLangue(true)) return 0;
