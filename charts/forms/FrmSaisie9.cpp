@@ -30,6 +30,7 @@
 #include "options/AideDialogues.h"
 #include "options/OptionsVoisins.h"
 
+#include <QFontMetrics>
 #include <QApplication>
 #include <QTextCursor>
 #include <QCheckBox>
@@ -948,9 +949,22 @@ void FenetreSaisie::Rafraichir()
         CmdDUT[size_t(l)]->setToolTip(c.InfoBulleBoutonDUT);
         CmdDUT[size_t(l)]->setEnabled(!m_simplifiee || c.BoutonDUTActif);
         // The simplified form's column shares one row between the moment in UT and the offset:
-        // the offset keeps its short form (the hours) in every level, so that the moment shows
-        // whole beside it.
-        EtiDUT[size_t(l)]->setText(m_simplifiee ? DispositionSaisie::LegendeDecalageCourte(c.LegendeDUT) : c.LegendeDUT);
+        // the offset of levels 2 and 3 keeps its short form (the hours), and so does the natal
+        // level's when its whole text would run into the moment's line.
+        QString decalage = c.LegendeDUT;
+        if (m_simplifiee) {
+            const QString court = DispositionSaisie::LegendeDecalageCourte(c.LegendeDUT);
+            if (l > 0) {
+                decalage = court;
+            } else if (!c.LegendeUT.isEmpty() && Colonne(l)) {
+                const QFontMetrics m(Colonne(l)->font());
+                const auto b = DispositionSaisie::Position(QStringLiteral("CmdDUT"), 0, true);
+                const int droite = b ? DispositionSaisie::Pixels(b->right(), m_dpi) : Colonne(l)->width();
+                if (EtiUT[size_t(l)]->x() + m.horizontalAdvance(c.LegendeUT) + 8 > droite - m.horizontalAdvance(decalage))
+                    decalage = court;
+            }
+        }
+        EtiDUT[size_t(l)]->setText(decalage);
         EtiDUT[size_t(l)]->setStyleSheet(c.EtiquetteDUTOpaque ? QStringLiteral("background: white; color: black;") : QString());
         EtiDUT[size_t(l)]->adjustSize();
         if (const auto b = DispositionSaisie::Position(QStringLiteral("CmdDUT"), 0, m_simplifiee)) {
