@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include <cmath>
+#include <cstring>
+
 #include <sqlite3.h>
 
 namespace LieuSysteme {

@@ -3,7 +3,6 @@
 #include "atlas/LieuSysteme.h"
 #include "charts/LieuHabituelAttendu.h"
 #include "charts/LigneCarte.h"
-#include "core/CartesSlots.h"
 #include "core/Ressources.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"

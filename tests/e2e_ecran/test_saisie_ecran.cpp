@@ -121,7 +121,8 @@ void VerifierLigneUT(FenetreSaisie& f, int& lignes)
         const QRect r(ut->mapTo(&f, QPoint(0, 0)), ut->size());
         const QFontMetrics m(ut->font());
         EXPECT_LE(m.horizontalAdvance(ut->text()), ut->contentsRect().width()) << "the line is cut";
-        const QRect t = QStyle::alignedRect(Qt::LeftToRight, ut->alignment(), QSize(m.horizontalAdvance(ut->text()), m.height()), r);
+        const QRect t =
+            QStyle::alignedRect(Qt::LeftToRight, ut->alignment(), QSize(m.horizontalAdvance(ut->text()), m.height()), r);
         // Inside its level's column.
         QWidget* colonne = ut->parentWidget();
         EXPECT_TRUE(QRect(colonne->mapTo(&f, QPoint(0, 0)), colonne->size()).contains(t)) << "the line runs out of its column";
