@@ -114,7 +114,7 @@ void ActionCadran(int16_t rang)
         } else {
             m.texte = GestionOptions::DateTexteCarte(1, true, QStringLiteral("."), QString());
             QString masque, exemple;
-            MiseEnForme::GetMasqueDate(masque, exemple, 0);
+            MiseEnForme::GetMasqueDateChamp(masque, exemple, 0);
             m.label1 = Ressources::Texte(1536) + QStringLiteral(" : ") + masque;
         }
         m.label2 = Ressources::Texte(4245);

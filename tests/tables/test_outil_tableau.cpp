@@ -43,6 +43,8 @@ Sortie Lancer(const QStringList& options, const QString& ligne = kLigne)
     QProcess outil;
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A computer without date conventions of its own: the dates follow the language of --lang.
+    environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     outil.setProcessEnvironment(environnement);
     outil.start(QStringLiteral(VELMOR_TABLEAU_COMMANDE), QStringList{QStringLiteral("--chart"), ligne} + options);
     EXPECT_TRUE(outil.waitForFinished(300000)) << qPrintable(options.join(u' '));
@@ -358,8 +360,9 @@ TEST(OutilTableauCommande, NatalTextInTheLanguageAsked)
           QStringLiteral("Sous le Soleil des Poissons"), QStringLiteral("Le Soleil en maison 9"),
           QStringLiteral("Avec la Lune en Lion"), QStringLiteral("Avec l’Ascendant Lion")},
          {QStringLiteral("Sous le Soleil du Bélier"), QStringLiteral("Avec la Lune en Vierge")}},
+        // In English, the month before the day and a 12-hour clock.
         {"US",
-         {QStringLiteral("Natal chart of Jean Raroza"), QStringLiteral("born on 15 March 1965 at 14h 30, Paris"),
+         {QStringLiteral("Natal chart of Jean Raroza"), QStringLiteral("born on March 15 1965 at 02h 30 pm, Paris"),
           QStringLiteral("With Leo rising")},
          {QStringLiteral("Thème natal")}},
     };
