@@ -6,6 +6,9 @@
 #   The suites are read from the executable (--gtest_list_tests) when ctest starts and kept beside
 #   it until the executable changes. Every process writes its GoogleTest report into
 #   Testing/gtest/ of the build folder; scripts/tests_sautes.sh lists the skipped tests from there.
+#   Every test process runs in universal time and the plain C locale, whatever the machine's: a new
+#   user's usual place and the date conventions follow the system's, and the tests that try other
+#   zones or locales set them themselves.
 function(velmor_suites_gtest target)
   set(_script "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(_liste "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.txt")
@@ -41,7 +44,7 @@ foreach(_s IN LISTS _suites)
   string(REPLACE \"/\" \"_\" _f \"\${_s}\")
   add_test(\"${target}:\${_s}\" \"\${_exe}\" \"--gtest_filter=\${_s}.*\")
   set_tests_properties(\"${target}:\${_s}\" PROPERTIES
-    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;GTEST_OUTPUT=xml:${_rapports}${target}-\${_f}.xml\")
+    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8;LC_ALL=;LC_TIME=;LC_MESSAGES=;GTEST_OUTPUT=xml:${_rapports}${target}-\${_f}.xml\")
 endforeach()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_script}")

@@ -157,6 +157,8 @@ struct ServicesCommandes {
     std::function<void(const QString& chemin)> EnregistrerImageCarte;
     std::function<bool(const QString& chemin)> EnregistrerImageTableau;
     std::function<bool(bool tableau)> Copier;
+    // A window of the document area is open (what the output commands act on). Default: true.
+    std::function<bool()> DocumentOuvert;
     // The save command on a table window: the table saved as a rich-text file (its save dialog
     // first). False when the active window is not a table window. Default: false.
     std::function<bool()> EnregistrerTableau;

@@ -125,7 +125,8 @@ void Copier()
                        || AS::EstCommandeListe(CommandeTableau);
     // Nothing to copy is said, not passed over in silence.
     const auto rien = [] { Messages::Afficher(Ressources::Texte(7835)); };
-    if (!(CarteCalculee || texte || AS::EstSortieGraphique(CommandeFenetreActive))) {
+    const bool ouvert = !ServicesDispatch.DocumentOuvert || ServicesDispatch.DocumentOuvert();
+    if (!ouvert || !(CarteCalculee || texte || AS::EstSortieGraphique(CommandeFenetreActive))) {
         rien();
         return;
     }

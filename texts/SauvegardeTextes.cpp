@@ -110,7 +110,8 @@ QString LigneDonneesTheme(int16_t commande, bool recalculer)
                                 n0.Ville != 0);
     // A second level not in use, or one the text's command has no caption for (a level left in
     // use by an earlier entry under a one-chart text), adds nothing.
-    if (NiveauxSaisie.Niveaux[1].Commande == 254 || legendes[1].trimmed().isEmpty()) return ligne;
+    if (NiveauxSaisie.Niveaux[1].Commande == 254) return ligne;
+    if (legendes[1].trimmed().isEmpty() && commande != 83 && !recalculer) return ligne;
     ligne += QStringLiteral(" / ") + legendes[1] + QStringLiteral(" : ");
     if (commande == 83 || recalculer) {
         // The natal Sun in slot 2, then its return from slot 1's moment on.

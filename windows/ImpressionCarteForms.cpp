@@ -150,8 +150,8 @@ bool Copier(bool tableau) {
         ExportTableauFenetre::Copier(*table);
         return true;
     }
-    // Without a window in the document area there is nothing the user sees to copy.
-    if (ZoneMdiPrincipale == nullptr || ZoneMdiPrincipale->currentSubWindow() == nullptr) return false;
+    // With the document area empty there is nothing the user sees to copy.
+    if (ZoneMdiPrincipale != nullptr && ZoneMdiPrincipale->currentSubWindow() == nullptr) return false;
     const QImage image = tableau ? ImageFenetreActive() : GestionCarte::ImageNiveauCourant();
     if (image.isNull()) return false;
     QClipboard* pressePapiers = QGuiApplication::clipboard();
@@ -165,6 +165,9 @@ void InstallerImpressionCarte() {
     ServicesDispatch.EnregistrerImageCarte = [](const QString& chemin) { GestionCarte::EnregistrerImageCarteVers(chemin); };
     ServicesDispatch.EnregistrerImageTableau = &EnregistrerImageTableau;
     ServicesDispatch.Copier = &Copier;
+    ServicesDispatch.DocumentOuvert = [] {
+        return ZoneMdiPrincipale == nullptr || ZoneMdiPrincipale->currentSubWindow() != nullptr;
+    };
     ServicesDispatch.EnregistrerTableau = &EnregistrerTableau;
 
     // The stop button of a print cancels the printer's job.

@@ -563,7 +563,8 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         const QStringList pages = essai::PagesPdf(pdf);
         ASSERT_EQ(pages.size(), 2);
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Ouvrez le thème de Vestal"))) << qPrintable(pages[0]);
-        EXPECT_TRUE(pages[1].simplified().startsWith(QStringLiteral("Schéma 3 : un mi-point"))) << qPrintable(pages[1]);
+        // The diagram's page carries its number, counted on from the lesson's page.
+        EXPECT_TRUE(pages[1].simplified().startsWith(QStringLiteral("Page 2 Schéma 3 : un mi-point"))) << qPrintable(pages[1]);
         // The Charts tab prints the card drawn last.
         f->Onglets()->setCurrentIndex(2);
         QPrinter carte(QPrinter::HighResolution);

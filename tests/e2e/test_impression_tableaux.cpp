@@ -35,6 +35,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTextCursor>
+#include <QTest>
 #include <QRadioButton>
 #include <QStandardPaths>
 
@@ -366,7 +367,11 @@ TEST_F(ImpressionTableaux, CopyOnATallTableCopiesEveryRowNotOnlyTheVisibleOnes)
 
 // Copy with a chart window puts its picture on the clipboard; with every window of the document
 // area closed there is nothing to copy, and the user is told so instead of nothing happening.
-TEST_F(ImpressionTableaux, CopyWithNoWindowOpenSaysThereIsNothingToCopy)
+// In a process of its own (a suite of its own): the globals a copy with nothing open leaves behind
+// would otherwise reach the next program started in this process, which a user never meets.
+using CopieSansFenetre = ImpressionTableaux;
+
+TEST_F(CopieSansFenetre, CopyWithNoWindowOpenSaysThereIsNothingToCopy)
 {
     Demarrer([this](FrmPelwick&) {
         ASSERT_NE(ZoneMdiPrincipale, nullptr);
@@ -375,13 +380,21 @@ TEST_F(ImpressionTableaux, CopyWithNoWindowOpenSaysThereIsNothingToCopy)
         Commande(294);
         EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
         EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'|').toStdString();
-        ZoneMdiPrincipale->closeAllSubWindows();
-        QApplication::processEvents();
+        // Each window closed as its close box does, and gone before the command.
+        for (QMdiSubWindow* w : ZoneMdiPrincipale->subWindowList()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // What the closing left to run (the chart window's own deferred steps) runs now.
+        QTest::qWait(100);
+        ASSERT_EQ(ZoneMdiPrincipale->currentSubWindow(), nullptr);
         QGuiApplication::clipboard()->clear();
         Commande(294);
         EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
         EXPECT_EQ(m_messages, QStringList{QStringLiteral("Il n'y a rien \u00e0 copier : ouvrez un th\u00e8me ou un "
                                                          "tableau, puis choisissez Copier.")});
+        // The chart shown again, as the user goes on: the program is left with a window open.
+        Commande(78);
+        QTest::qWait(100);
+        EXPECT_EQ(CommandeFenetre, 78);
     });
 }
 

@@ -443,8 +443,8 @@ TEST_F(DemarrageServices, AnsweringYesForASymbolFontUsableAfterARestartQuitsTheP
     DossierTemp = temp;
     ASSERT_EQ(textes.size(), 1);
     EXPECT_EQ(textes[0], QStringLiteral("L'installation de la fonte de caractères astrologique est terminée.\n\n"
-                                        "La fonte de caractères astrologique ne sera disponible qu'après le "
-                                        "redémarrage de Windows."));
+                                        "La fonte de caractères astrologique ne sera disponible qu'après un "
+                                        "nouveau démarrage du programme."));
     EXPECT_EQ(fins, 1);
     EXPECT_FALSE(tempReste);
 }
