@@ -29,6 +29,9 @@
 #include "shell/FichiersReglages.h"
 #include "shell/PostMenu.h"
 #include "windows/FrmPostMenu.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "drawing/ZonesClic.h"
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QAbstractButton>
@@ -410,6 +413,64 @@ TEST_F(CoupleDeuxVilles, ProgressionsAndTransitsAfterASolarReturnProposeToday)
         // "17.Déc.2026": the day and the year of today.
         EXPECT_TRUE(debut.startsWith(aujourdhui.toString(QStringLiteral("dd.")))) << qPrintable(debut);
         EXPECT_TRUE(debut.contains(QString::number(aujourdhui.year()))) << qPrintable(debut);
+    });
+}
+
+}  // namespace essai_couple_deux_villes
+
+namespace essai_couple_deux_villes {
+
+// The two-level wheels ("superimposed on 2 levels"): Claire's chart and Ettore's (read from their
+// chart lines into the first two levels), a two-level command asked from its menu item with that
+// presentation: both rings are drawn (each point of both charts leaves its click zone) and the
+// window's title names the chart of each ring.
+TEST_F(CoupleDeuxVilles, TheTwoLevelWheelsDrawBothRingsUnderBothNames)
+{
+    Executer([](FrmPelwick& fenetre) {
+        Fichiers[63] = QStringLiteral("c");
+        for (const int commande : {85, 74, 83, 71}) {
+            SCOPED_TRACE(commande);
+            bool mauvaise = false;
+            SA::ChargerLigneCarte(true, 0, QString::fromLatin1(kLyon), mauvaise);
+            ASSERT_FALSE(mauvaise);
+            MontrerThemeNatal();
+            SA::ChargerLigneCarte(true, 1, QString::fromLatin1(kRome), mauvaise);
+            ASSERT_FALSE(mauvaise);
+            Visual::ZonesClic = {};
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                    auto* d = static_cast<FrmPostMenu*>(w);
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().ChxAff[1])))
+                                        b->click();
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))) b->click();
+                                }},
+                               {QStringLiteral("FrmSaisie9"), [](QWidget* w) {
+                                    QTimer::singleShot(0, w, [w] { static_cast<FenetreSaisie*>(w)->CmdOk[0]->click(); });
+                                }}});
+            QAction* action = essai::ActionMenu(fenetre, commande);
+            ASSERT_NE(action, nullptr);
+            ASSERT_TRUE(action->isEnabled());
+            action->trigger();
+            QTest::qWait(300);
+            QApplication::processEvents();
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            FrmCarte* f = GestionCarte::FenetreCourante();
+            ASSERT_NE(f, nullptr);
+            const QString titre = f->windowTitle();
+            EXPECT_TRUE(titre.contains(QStringLiteral("Claire Lyonnais"))) << qPrintable(titre);
+            if (commande == 85) EXPECT_TRUE(titre.contains(QStringLiteral("Ettore Romain"))) << qPrintable(titre);
+            EXPECT_FALSE(titre.contains(QStringLiteral("Claire Lyonnais & Claire Lyonnais"))) << qPrintable(titre);
+            // Every planet of both rings can be pointed at: the natal ring's (level 1) and the
+            // other ring's, whatever level the command computes it in.
+            const auto zones = [](int s) {
+                int n = 0;
+                for (int p = 0; p <= 9; ++p)
+                    if (Visual::ZonesClic.pointsX[size_t(p - Visual::kPremierPointZone)][size_t(s)][0] != 0) ++n;
+                return n;
+            };
+            EXPECT_EQ(zones(0), 10) << "the natal ring";
+            EXPECT_EQ(std::max({zones(1), zones(2), zones(3)}), 10) << "the second ring " << zones(1) << " " << zones(2) << " "
+                                                                    << zones(3);
+        }
     });
 }
 
