@@ -14,6 +14,9 @@
 //   Lyon chart: Jupiter 101.542, Pluto 193.939; Rome chart: Jupiter 308.715, Pluto 214.951,
 //   Mars 184.515.
 #include "MenusEssai.h"
+#include "common/ParagraphesSources.h"
+#include "core/Restaurer.h"
+#include "options/Options.h"
 #include "SaisiesDialogues.h"
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
@@ -471,6 +474,35 @@ TEST_F(CoupleDeuxVilles, TheTwoLevelWheelsDrawBothRingsUnderBothNames)
             EXPECT_EQ(std::max({zones(1), zones(2), zones(3)}), 10) << "the second ring " << zones(1) << " " << zones(2) << " "
                                                                     << zones(3);
         }
+    });
+}
+
+}  // namespace essai_couple_deux_villes
+
+namespace essai_couple_deux_villes {
+
+// The couple study in English, the language chosen for the texts in the French program: its
+// paragraphs are those of the English couple module, none of the French one.
+TEST_F(CoupleDeuxVilles, TheCoupleStudyReadsTheModuleOfTheTextLanguage)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> langue(OptInt[180]);
+        OptInt[180] = 2;
+        QString legendeLongitude, legendeLatitude;
+        QStringList vus;
+        FaireEtudeCouple(fenetre, [] { MontrerThemeNatal(); }, legendeLongitude, legendeLatitude, vus);
+        FrmShowTextes* t = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(t);
+        const QString texte = t->TxtLib->toPlainText();
+        const QString anglais = essai::PremiereLigneSource(QStringLiteral("VzoCmp"), QStringLiteral("US"),
+                                                           QStringLiteral("INTRO CAL"));
+        const QString francais = essai::PremiereLigneSource(QStringLiteral("VzoCmp"), QStringLiteral("FR"),
+                                                            QStringLiteral("INTRO CAL"));
+        ASSERT_FALSE(anglais.isEmpty());
+        ASSERT_FALSE(francais.isEmpty());
+        EXPECT_TRUE(texte.contains(anglais.left(60))) << qPrintable(texte.left(1500));
+        EXPECT_FALSE(texte.contains(francais.left(60))) << qPrintable(texte.left(1500));
+        t->close();
     });
 }
 
