@@ -176,12 +176,22 @@ bool MomentLaisse(int16_t slot, int16_t commande)
     return NiveauxSaisie.RetourSlot[s] && !(servicesEntree.EstRevolution && servicesEntree.EstRevolution(commande));
 }
 
-void PrendreMomentPresent(int16_t slot)
+QString PrendreMomentPresent(int16_t slot, bool lieuNatal)
 {
-    if (slot < 0 || slot >= 4 || !servicesEntree.CopierMomentActuel) return;
+    if (slot < 0 || slot >= 4 || !servicesEntree.CopierMomentActuel) return {};
+    const size_t s = size_t(slot);
     servicesEntree.CopierMomentActuel(slot);
-    NiveauxSaisie.PersonneSlot[size_t(slot)] = false;
-    NiveauxSaisie.RetourSlot[size_t(slot)] = false;
+    NiveauxSaisie.PersonneSlot[s] = false;
+    NiveauxSaisie.RetourSlot[s] = false;
+    if (!lieuNatal) return Texte(8995);
+    PaysSlot[s] = PaysSlot[0];
+    ZoneSlot[s] = ZoneSlot[0];
+    VilleSlot[s] = VilleSlot[0];
+    LatitudeLieuSlot[s] = LatitudeLieuSlot[0];
+    LongitudeLieuSlot[s] = LongitudeLieuSlot[0];
+    LongitudeEnHeuresSlot[s] = LongitudeEnHeuresSlot[0];
+    LieuAtlasSlot[s] = LieuAtlasSlot[0];
+    return Ressources::TexteParametres(8994, {QStringLiteral("|1"), VilleSlot[0].trimmed()});
 }
 
 }  // namespace Saisie
@@ -359,18 +369,10 @@ QString ProposerMomentPrevision()
     // The slot is put back should the entry be cancelled, and so is what it holds; the level
     // stored on OK says what the slot holds from then on.
     const bool personne = NiveauxSaisie.PersonneSlot[s], retour = NiveauxSaisie.RetourSlot[s];
-    servicesEntree.CopierMomentActuel(int16_t(s));
+    const QString note = Saisie::PrendreMomentPresent(int16_t(s), e.Coordonnees != 0);
     NiveauxSaisie.PersonneSlot[s] = personne;
     NiveauxSaisie.RetourSlot[s] = retour;
-    if (!e.Coordonnees) return Texte(8995);
-    PaysSlot[s] = PaysSlot[0];
-    ZoneSlot[s] = ZoneSlot[0];
-    VilleSlot[s] = VilleSlot[0];
-    LatitudeLieuSlot[s] = LatitudeLieuSlot[0];
-    LongitudeLieuSlot[s] = LongitudeLieuSlot[0];
-    LongitudeEnHeuresSlot[s] = LongitudeEnHeuresSlot[0];
-    LieuAtlasSlot[s] = LieuAtlasSlot[0];
-    return Ressources::TexteParametres(8994, {QStringLiteral("|1"), VilleSlot[0].trimmed()});
+    return note;
 }
 
 }  // namespace

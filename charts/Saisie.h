@@ -376,9 +376,10 @@ int16_t SlotDuNiveau(int16_t niveau);
 // `commande`: the slot holds a person's birth (the partner of a couple study), or the moment of a
 // return while the command is no return.
 bool MomentLaisse(int16_t slot, int16_t commande);
-// The slot gets the present moment at the usual place (servicesEntree.CopierMomentActuel) and
-// holds neither a person's birth nor a return's moment any more.
-void PrendreMomentPresent(int16_t slot);
+// The slot gets the present moment (servicesEntree.CopierMomentActuel), at the natal place when
+// asked, else at the usual place, and holds neither a person's birth nor a return's moment any
+// more. Returns the note that tells the user what was proposed ("Date proposée : aujourd'hui").
+QString PrendreMomentPresent(int16_t slot, bool lieuNatal = false);
 // Reactions of the controls, for the windows and the tests.
 void CliquerDecalageAuto(int16_t niveau, bool coche);
 void CliquerBoutonDecalage(int16_t niveau);

@@ -461,6 +461,8 @@ TEST_F(CoupleDeuxVilles, TheTwoLevelWheelsDrawBothRingsUnderBothNames)
             const QString titre = f->windowTitle();
             EXPECT_TRUE(titre.contains(QStringLiteral("Claire Lyonnais"))) << qPrintable(titre);
             if (commande == 85) EXPECT_TRUE(titre.contains(QStringLiteral("Ettore Romain"))) << qPrintable(titre);
+            // A forecast does not take the partner's birth left in the second level for its moment.
+            else EXPECT_FALSE(titre.contains(QStringLiteral("1985"))) << qPrintable(titre);
             EXPECT_FALSE(titre.contains(QStringLiteral("Claire Lyonnais & Claire Lyonnais"))) << qPrintable(titre);
             // Every planet of both rings can be pointed at: the natal ring's (level 1) and the
             // other ring's, whatever level the command computes it in.
