@@ -17,6 +17,7 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/LangueTextes.h"
+#include "atlas/EtatSaisie.h"
 #include "charts/LigneCarte.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
@@ -615,6 +616,8 @@ TEST_F(EtudesProduitProgramme, TheCoupleDataLineNamesThePartnerAndHisBirth)
                               QStringLiteral("Romain*Ettore,1985110321.10,012E2900,41N5400,Italie,Rome,01E00,M.,,,,"),
                               mauvaise);
         ASSERT_FALSE(mauvaise);
+        // The entry left by the natal chart shown before: its first level alone.
+        NiveauxSaisie.TypeSaisie = 1;
         FrmOrvane::Decharger();
         Fichiers[83] = QStringLiteral("000000000100000000");
         A2::CliquerProduitTextes();
