@@ -1579,7 +1579,8 @@ void CopierNiveauVersSlot()
     NiveauxSaisie.PersonneSlot[s] = e.Nom != 0;
     if (GetPrecisionDateNiveau(l) != -1) {
         const int16_t commande = e.Commande != 0 ? e.Commande : CommandeCarte;
-        NiveauxSaisie.RetourSlot[s] = e.Nom == 0 && servicesEntree.EstRevolution && servicesEntree.EstRevolution(commande);
+        NiveauxSaisie.RetourSlot[s] =
+            e.Nom == 0 && servicesEntree.EstRevolution && servicesEntree.EstRevolution(commande);
     }
     if (e.Pays) {
         PaysSlot[s] = GetTextePays().left(LargeursSlot::Pays);

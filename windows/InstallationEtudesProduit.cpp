@@ -75,7 +75,8 @@ void RafraichirDonnees(FrmOrvane& f)
     // The line names the levels of the chosen studies' entry, not those an earlier entry left.
     const int16_t genre = NiveauxSaisie.TypeSaisie;
     NiveauxSaisie.TypeSaisie = r.typeSaisie;
-    const QString ligne = !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution);
+    const QString ligne =
+        !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution);
     NiveauxSaisie.TypeSaisie = genre;
     f.DefinirLigneDonnees(ligne);
 }

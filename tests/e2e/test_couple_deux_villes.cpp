@@ -241,8 +241,10 @@ TEST_F(CoupleDeuxVilles, TheSolarReturnAfterTheCoupleStudyProposesTodayAtTheBirt
         Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
                                 auto* d = static_cast<FrmPostMenu*>(w);
                                 // The data of the return: the entry form, then the dialog left.
-                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdSaisie))) b->click();
-                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1]))) b->click();
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdSaisie)))
+                                    b->click();
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1])))
+                                    b->click();
                             }},
                            {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
                                 auto* f = static_cast<FenetreSaisie*>(w);
@@ -307,7 +309,8 @@ TEST_F(CoupleDeuxVilles, AChartSavedAtAWholeSecondReadsThatSecondAtTheNextStart)
             Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
                                     auto* d = static_cast<FrmPostMenu*>(w);
                                     donnees = d->Modele().LibDonnees[0].Caption;
-                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1]))) b->click();
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1])))
+                                        b->click();
                                 }}});
             QAction* action = essai::ActionMenu(fenetre, 78);
             ASSERT_NE(action, nullptr);
@@ -371,8 +374,10 @@ TEST_F(CoupleDeuxVilles, ProgressionsAndTransitsAfterASolarReturnProposeToday)
             bool formeVue = false;
             Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
                                     auto* d = static_cast<FrmPostMenu*>(w);
-                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdSaisie))) b->click();
-                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))) b->click();
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdSaisie)))
+                                        b->click();
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
+                                        b->click();
                                 }},
                                {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
                                     auto* f = static_cast<FenetreSaisie*>(w);
@@ -444,10 +449,12 @@ TEST_F(CoupleDeuxVilles, TheTwoLevelWheelsDrawBothRingsUnderBothNames)
                                     auto* d = static_cast<FrmPostMenu*>(w);
                                     if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().ChxAff[1])))
                                         b->click();
-                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))) b->click();
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
+                                        b->click();
                                 }},
                                {QStringLiteral("FrmSaisie9"), [](QWidget* w) {
-                                    QTimer::singleShot(0, w, [w] { static_cast<FenetreSaisie*>(w)->CmdOk[0]->click(); });
+                                    QTimer::singleShot(0, w,
+                                                       [w] { static_cast<FenetreSaisie*>(w)->CmdOk[0]->click(); });
                                 }}});
             QAction* action = essai::ActionMenu(fenetre, commande);
             ASSERT_NE(action, nullptr);
@@ -473,8 +480,8 @@ TEST_F(CoupleDeuxVilles, TheTwoLevelWheelsDrawBothRingsUnderBothNames)
                 return n;
             };
             EXPECT_EQ(zones(0), 10) << "the natal ring";
-            EXPECT_EQ(std::max({zones(1), zones(2), zones(3)}), 10) << "the second ring " << zones(1) << " " << zones(2) << " "
-                                                                    << zones(3);
+            EXPECT_EQ(std::max({zones(1), zones(2), zones(3)}), 10)
+                << "the second ring " << zones(1) << " " << zones(2) << " " << zones(3);
         }
     });
 }

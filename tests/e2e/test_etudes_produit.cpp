@@ -609,7 +609,8 @@ TEST_F(EtudesProduitProgramme, TheCoupleDataLineNamesThePartnerAndHisBirth)
     Executer([](FrmPelwick&) {
         bool mauvaise = false;
         SA::ChargerLigneCarte(true, 0,
-                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,"),
+                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,"
+                                             "02E00,F.,,,,"),
                               mauvaise);
         ASSERT_FALSE(mauvaise);
         SA::ChargerLigneCarte(true, 1,

@@ -284,7 +284,8 @@ TEST_F(FenetreEtudes, TheNatalStudyPrintsEachHousesIntroductionOnce)
     Executer([](FrmPelwick& fenetre) {
         bool mauvaise = false;
         SA::ChargerLigneCarte(true, 0,
-                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,"),
+                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,"
+                                             "02E00,F.,,,,"),
                               mauvaise);
         ASSERT_FALSE(mauvaise);
         MontrerThemeNatal();

@@ -182,12 +182,14 @@ TEST_F(PortraitAuteur, ThePortraitsDominantIsTheStrengthsTablesFirst)
         std::array<QString, 10> debuts;
         for (qsizetype i = 0; i + 1 < lignes.size(); ++i)
             for (int p = 0; p < 10; ++p)
-                if (lignes[i].trimmed() == QStringLiteral("= {P%1} DOM").arg(p)) debuts[size_t(p)] = lignes[i + 1].left(40);
+                if (lignes[i].trimmed() == QStringLiteral("= {P%1} DOM").arg(p))
+                    debuts[size_t(p)] = lignes[i + 1].left(40);
         for (const QString& d : debuts) ASSERT_FALSE(d.isEmpty());
 
         bool mauvaise = false;
         SA::ChargerLigneCarte(true, 0,
-                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,"),
+                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,"
+                                             "02E00,F.,,,,"),
                               mauvaise);
         ASSERT_FALSE(mauvaise);
         MontrerThemeNatal();

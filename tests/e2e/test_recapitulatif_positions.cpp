@@ -131,8 +131,8 @@ TEST_F(RecapitulatifProgramme, TheSummaryInTheTextLanguageHasNoWordOfTheInterfac
         ASSERT_TRUE(t);
         const QString texte = t->TxtLib->toPlainText();
         const std::string vu = texte.toStdString();
-        for (const char* anglais : {"Summary drawn up on", "Positions of the planets", "House 1:", "Balance of the elements: fire",
-                                    "15 May 1990"})
+        for (const char* anglais : {"Summary drawn up on", "Positions of the planets", "House 1:",
+                                    "Balance of the elements: fire", "15 May 1990"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(anglais))) << anglais << "\n" << vu;
         for (const char* francais : {"R\u00e9capitulatif", "Soleil", "Maison", "R\u00e9partition", "Mai 1990",
                                      "Th\u00e8me", "Natal\n"})

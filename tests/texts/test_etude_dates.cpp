@@ -261,8 +261,9 @@ TEST_F(PrevisionDatee, ASemiSextileIsAGoodAspectOnlyWhereTheAspectOptionsMakeItO
         SCOPED_TRACE(c.option);
         OptInt2[149] = c.option;
         const QStringList l = Cles(Ecrire(33, 2, 20, 1, 2000, 1));
-        const QStringList bonnes = LignesDeCarte(l, QStringLiteral("_PRO SOL SOL +++")).filter(QStringLiteral("Janvier 2000"));
-        const QStringList mauvaises = LignesDeCarte(l, QStringLiteral("_PRO SOL SOL ---")).filter(QStringLiteral("Janvier 2000"));
+        const QString janvier = QStringLiteral("Janvier 2000");
+        const QStringList bonnes = LignesDeCarte(l, QStringLiteral("_PRO SOL SOL +++")).filter(janvier);
+        const QStringList mauvaises = LignesDeCarte(l, QStringLiteral("_PRO SOL SOL ---")).filter(janvier);
         EXPECT_EQ(bonnes.size(), *c.bonne ? 1 : 0) << qPrintable(l.join(u'\n'));
         EXPECT_EQ(mauvaises.size(), *c.mauvaise ? 1 : 0) << qPrintable(l.join(u'\n'));
     }
