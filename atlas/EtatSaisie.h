@@ -27,6 +27,9 @@ struct TypeNiveauxSaisie {
     // Per chart slot: it holds a person's chart (stored by an entry level with names, or read
     // from a chart line), not the moment of a forecast.
     std::array<bool, 4> PersonneSlot{};
+    // Per chart slot: its moment is the one a return's level stored (a solar or lunar return),
+    // which no other forecast takes for its own.
+    std::array<bool, 4> RetourSlot{};
 };
 
 // ---- The entry and its current level --------------------------------------------------------

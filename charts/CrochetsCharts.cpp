@@ -42,7 +42,7 @@ void DeclarerCharts()
                 "the line goes through the level's chart slot (loaded, shown, then the slot is put back as it was)");
     }
     {
-        Declaration<ServicesEntree, 15> t("ServicesEntree", "servicesEntree", servicesEntree);
+        Declaration<ServicesEntree, 16> t("ServicesEntree", "servicesEntree", servicesEntree);
         CROCHET(t, TempDo0, "reading finds no file (false), writing does nothing (false)");
         CROCHET(t, SaisirDecalage, "the offset is left as it is");
         CROCHET(t, ChoisirDansListe, "nothing chosen");
@@ -55,6 +55,7 @@ void DeclarerCharts()
         CROCHET(t, DefinirChoixLieu, "nothing");
         CROCHET(t, ChoisirListe, "cancelled");
         CROCHET(t, CopierMomentActuel, "nothing");
+        CROCHET(t, EstRevolution, "false: a return's moment is taken by the other forecasts");
         CROCHET(t, SaisirVilleManuelle, "cancelled (the level's town stays as it was)");
         COUTURE(t, InstantPresent, "the system clock, read in universal time");
         CROCHET(t, ChoisirLieuSurCarte, "no map: nothing picked (false), the form's map button disabled");

@@ -236,6 +236,7 @@ void ChargerLigneCarte(bool silencieux, int16_t slot, const QString& ligne, bool
     PrenomSlot[slot] = e.Prenom;
     // A chart line with a name is a person's chart (a forecast moment kept as a line has none).
     NiveauxSaisie.PersonneSlot[size_t(slot)] = !e.Nom.trimmed().isEmpty() || !e.Prenom.trimmed().isEmpty();
+    NiveauxSaisie.RetourSlot[size_t(slot)] = false;
     const bool sansHeure = e.MarqueSansHeure == QLatin1String("NH");
     // A chart without hour is cast at 12:00.
     if (!e.DateHeure.contains(u'.') && sansHeure) {

@@ -169,6 +169,32 @@ ChampsNiveau& Niveau() { return N(Courant()); }
 
 int16_t SlotDuNiveau(int16_t niveau) { return niveau == 2 ? 3 : niveau; }
 
+bool MomentLaisse(int16_t slot, int16_t commande)
+{
+    if (slot < 0 || slot >= 4) return false;
+    const size_t s = size_t(slot);
+    if (NiveauxSaisie.PersonneSlot[s]) return true;
+    return NiveauxSaisie.RetourSlot[s] && !(servicesEntree.EstRevolution && servicesEntree.EstRevolution(commande));
+}
+
+QString PrendreMomentPresent(int16_t slot, bool lieuNatal)
+{
+    if (slot < 0 || slot >= 4 || !servicesEntree.CopierMomentActuel) return {};
+    const size_t s = size_t(slot);
+    servicesEntree.CopierMomentActuel(slot);
+    NiveauxSaisie.PersonneSlot[s] = false;
+    NiveauxSaisie.RetourSlot[s] = false;
+    if (!lieuNatal) return Texte(8995);
+    PaysSlot[s] = PaysSlot[0];
+    ZoneSlot[s] = ZoneSlot[0];
+    VilleSlot[s] = VilleSlot[0];
+    LatitudeLieuSlot[s] = LatitudeLieuSlot[0];
+    LongitudeLieuSlot[s] = LongitudeLieuSlot[0];
+    LongitudeEnHeuresSlot[s] = LongitudeEnHeuresSlot[0];
+    LieuAtlasSlot[s] = LieuAtlasSlot[0];
+    return Ressources::TexteParametres(8994, {QStringLiteral("|1"), VilleSlot[0].trimmed()});
+}
+
 }  // namespace Saisie
 
 namespace S0A {
@@ -330,25 +356,24 @@ bool RemplirSiDemande(int16_t niveau, bool remplir, int16_t mode)
 }
 
 // A forecast level (a moment without names: a return, progressions, transits) whose slot still
-// holds a person's chart (the partner of a couple study) does not take that birth for the
-// forecast: the slot gets the present moment, at the natal place when the level enters a place.
+// holds a person's chart (the partner of a couple study), or the moment of a return while the
+// level's command is no return, does not take that moment for the forecast: the slot gets the
+// present moment, at the natal place when the level enters a place.
 // Returns what the level's message box tells the user, empty when the slot is left as it is.
 QString ProposerMomentPrevision()
 {
     const size_t s = size_t(Saisie::SlotDuNiveau(1));
     const EnregNiveauSaisie& e = Enreg(1);
-    if (e.Nom || !NiveauxSaisie.PersonneSlot[s] || !servicesEntree.CopierMomentActuel) return {};
-    servicesEntree.CopierMomentActuel(int16_t(s));
-    NiveauxSaisie.PersonneSlot[s] = false;
-    if (!e.Coordonnees) return Texte(8995);
-    PaysSlot[s] = PaysSlot[0];
-    ZoneSlot[s] = ZoneSlot[0];
-    VilleSlot[s] = VilleSlot[0];
-    LatitudeLieuSlot[s] = LatitudeLieuSlot[0];
-    LongitudeLieuSlot[s] = LongitudeLieuSlot[0];
-    LongitudeEnHeuresSlot[s] = LongitudeEnHeuresSlot[0];
-    LieuAtlasSlot[s] = LieuAtlasSlot[0];
-    return Ressources::TexteParametres(8994, {QStringLiteral("|1"), VilleSlot[0].trimmed()});
+    if (e.Nom || !Saisie::MomentLaisse(int16_t(s), e.Commande != 0 ? e.Commande : CommandeCarte) ||
+        !servicesEntree.CopierMomentActuel)
+        return {};
+    // The slot is put back should the entry be cancelled, and so is what it holds; the level
+    // stored on OK says what the slot holds from then on.
+    const bool personne = NiveauxSaisie.PersonneSlot[s], retour = NiveauxSaisie.RetourSlot[s];
+    const QString note = Saisie::PrendreMomentPresent(int16_t(s), e.Coordonnees != 0);
+    NiveauxSaisie.PersonneSlot[s] = personne;
+    NiveauxSaisie.RetourSlot[s] = retour;
+    return note;
 }
 
 }  // namespace
@@ -1576,6 +1601,11 @@ void CopierNiveauVersSlot()
         PrenomSlot[s] = c.Prenom.trimmed().left(LargeursSlot::Prenom);
     }
     NiveauxSaisie.PersonneSlot[s] = e.Nom != 0;
+    if (GetPrecisionDateNiveau(l) != -1) {
+        const int16_t commande = e.Commande != 0 ? e.Commande : CommandeCarte;
+        NiveauxSaisie.RetourSlot[s] =
+            e.Nom == 0 && servicesEntree.EstRevolution && servicesEntree.EstRevolution(commande);
+    }
     if (e.Pays) {
         PaysSlot[s] = GetTextePays().left(LargeursSlot::Pays);
         ZoneSlot[s] = GetTexteZone().left(LargeursSlot::Zone);

@@ -153,6 +153,8 @@ struct ServicesEntree {
     // Puts the present moment at the usual place into a chart slot (the local sphere's second
     // level). Default: nothing.
     std::function<void(int16_t slot)> CopierMomentActuel;
+    // The command is a return (solar, lunar...), from the command classes. Default: false.
+    std::function<bool(int16_t commande)> EstRevolution;
     // The manual town dialog of the current level, shown modally: true when confirmed, after it
     // has put its town into the level's town box and its coordinates into the level; `sansEnregistrer`
     // is set when it was closed with its plain OK (the town is not kept in the user's place file).
@@ -369,6 +371,14 @@ double JourPresentUT();
 SaisieNiveau ChampsPourLigne(int16_t niveau);
 // The level of the current entry level's chart slot: 0, 1, 3.
 int16_t SlotDuNiveau(int16_t niveau);
+// The moment of a chart slot was left there by another command and is no start for a forecast of
+// `commande`: the slot holds a person's birth (the partner of a couple study), or the moment of a
+// return while the command is no return.
+bool MomentLaisse(int16_t slot, int16_t commande);
+// The slot gets the present moment (servicesEntree.CopierMomentActuel), at the natal place when
+// asked, else at the usual place, and holds neither a person's birth nor a return's moment any
+// more. Returns the note that tells the user what was proposed ("Date proposée : aujourd'hui").
+QString PrendreMomentPresent(int16_t slot, bool lieuNatal = false);
 // Reactions of the controls, for the windows and the tests.
 void CliquerDecalageAuto(int16_t niveau, bool coche);
 void CliquerBoutonDecalage(int16_t niveau);

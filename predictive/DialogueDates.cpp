@@ -1,5 +1,7 @@
 #include "predictive/DialogueDates.h"
 #include "astro/PointsConfigurables.h"
+#include "atlas/EtatSaisie.h"
+#include "charts/Saisie.h"
 
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
@@ -200,7 +202,16 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
     dureeMultiOfferte = precedente == 296 || carte == 457;
     texteDureeMulti = carte == 457 ? 4216 : 2552;
     dureeMulti = QString::number(DAT1::DureeAffichee(OptInt2[54]));
-    dateDebut = GestionOptions::DateTexteCarte(1, true, QStringLiteral("."), QString());
+    // A search starts from the second level's moment unless another command left it there (a
+    // partner's birth, a return's moment): the search then proposes today.
+    if (Saisie::MomentLaisse(1, carte)) {
+        const double jour = JourJulienSlot[1];
+        JourJulienSlot[1] = Saisie::JourPresentUT();
+        dateDebut = GestionOptions::DateTexteCarte(1, true, QStringLiteral("."), QString());
+        JourJulienSlot[1] = jour;
+    } else {
+        dateDebut = GestionOptions::DateTexteCarte(1, true, QStringLiteral("."), QString());
+    }
 
     // Presentation.
     presentations = {true, carte != 408, reglage.colonnes, carte != 106,
@@ -326,8 +337,12 @@ void Modele::GererPanneaux(bool charger)
     }
     if (!charger) {
         // The start date: a valid one becomes slot 1's date (checked by Verifier).
-        if (!GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), dateDebut).isEmpty())
+        if (!GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), dateDebut).isEmpty()) {
             GestionOptions::DateTexteCarte(1, false, QStringLiteral("."), dateDebut);
+            // The date is now the search's own.
+            NiveauxSaisie.PersonneSlot[1] = false;
+            NiveauxSaisie.RetourSlot[1] = false;
+        }
     }
 }
 

@@ -65,6 +65,7 @@ void CopierSaisie(int16_t mode, int16_t& cible, int16_t& source)
         ChoixLieuSlot[cible] = ChoixLieuSlot[source];
         NiveauxSaisie.CommandeChoixLieu[size_t(cible)] = NiveauxSaisie.CommandeChoixLieu[size_t(source)];
         NiveauxSaisie.PersonneSlot[size_t(cible)] = NiveauxSaisie.PersonneSlot[size_t(source)];
+        NiveauxSaisie.RetourSlot[size_t(cible)] = NiveauxSaisie.RetourSlot[size_t(source)];
         CopierLieuSaisie(cible, source);
         NomSlot[cible] = NomSlot[source];
         PrenomSlot[cible] = PrenomSlot[source];
@@ -99,11 +100,13 @@ void CopierSaisie(int16_t mode, int16_t& cible, int16_t& source)
         std::swap(ChoixLieuSlot[a], ChoixLieuSlot[b]);
         std::swap(NiveauxSaisie.CommandeChoixLieu[size_t(a)], NiveauxSaisie.CommandeChoixLieu[size_t(b)]);
         std::swap(NiveauxSaisie.PersonneSlot[size_t(a)], NiveauxSaisie.PersonneSlot[size_t(b)]);
+        std::swap(NiveauxSaisie.RetourSlot[size_t(a)], NiveauxSaisie.RetourSlot[size_t(b)]);
         std::swap(ComplementsSlot[a], ComplementsSlot[b]);
     } else {
         NomSlot[cible].clear();
         PrenomSlot[cible].clear();
         NiveauxSaisie.PersonneSlot[size_t(cible)] = false;
+        NiveauxSaisie.RetourSlot[size_t(cible)] = false;
         PaysSlot[cible] = OptStr[1];
         ZoneSlot[cible] = OptStr[6];
         VilleSlot[cible] = OptStr[2];

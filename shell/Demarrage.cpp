@@ -35,6 +35,7 @@
 #include "charts/Saisie.h"
 #include "shell/Attente.h"
 #include "shell/InstallationMenusSaisie.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/CopiesSlots.h"
 #include "shell/EtatFenetres.h"
 #include "drawing/InstallationDessin.h"
@@ -201,6 +202,7 @@ void InstallerServicesSaisie()
         int16_t cible = slot, source = slot;
         A2::CopierSaisie(0, cible, source);
     };
+    servicesEntree.EstRevolution = [](int16_t commande) { return AS::EstRevolution(commande); };
     // "Recalculer" is offered while the current chart window holds a chart whose command is not
     // the entry's own (78) nor the horary chart (339).
     servicesEntree.RecalculPossible = [] {

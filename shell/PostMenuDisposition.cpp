@@ -122,6 +122,20 @@ std::array<QString, 3> ModelePostMenu::LignesDonnees(bool retours, std::array<bo
     } else {
         NiveauxParDefaut(legendes, niveaux);
     }
+    // A forecast level (no names) whose slot holds a moment another command left there (a
+    // partner's birth, a return's moment) starts from the present moment, at the natal place, as
+    // its entry form proposes it.
+    if (niveaux[1] && !retours && NiveauxSaisie.Niveaux[1].Nom == 0) {
+        const int16_t slot = Saisie::SlotDuNiveau(1);
+        if (Saisie::MomentLaisse(slot, CommandeCarte)) {
+            // The dialog cancelled puts the slot back: what it holds is kept with it.
+            const size_t s = size_t(slot);
+            const bool personne = NiveauxSaisie.PersonneSlot[s], retour = NiveauxSaisie.RetourSlot[s];
+            Saisie::PrendreMomentPresent(slot, NiveauxSaisie.Niveaux[1].Coordonnees != 0);
+            NiveauxSaisie.PersonneSlot[s] = personne;
+            NiveauxSaisie.RetourSlot[s] = retour;
+        }
+    }
     std::array<QString, 3> lignes;
     for (int b = 0; b < 3; ++b) {
         const size_t sb = size_t(b);

@@ -301,9 +301,9 @@ void ModelePostMenu::AppliquerOK()
     }
     CommandeTroisiemeNiveau = CommandeNiveau3Memo;
     AS::AffecterCommandesNiveaux(CommandeCarte, c3);
-    // The conception chart counts the levels it was just given (one full page, two superimposed),
-    // so that the wheel draws both rings of a superimposed layout.
-    if (CommandeCarte == 376) AS::NombreNiveauxCommande(CommandeCarte);
+    // The command counts the levels it was just given (one full page, two superimposed), so that
+    // the wheel draws both rings of a superimposed layout.
+    AS::NombreNiveauxCommande(CommandeCarte);
     GestionLieu3(false);
     OptInt[268] = VisChkHemSud && ChkHemSud.Valeur ? 1 : 0;
     int16_t f = -1, s = -1;

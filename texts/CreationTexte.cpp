@@ -12,6 +12,7 @@
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "core/GestionDate.h"
 #include "core/LangueDocument.h"
 #include "core/SortieTableau.h"
 #include "core/Cp1252.h"
@@ -106,13 +107,19 @@ public:
         if (!m_change) return;
         m_noms = NomsPoints;
         m_abreviations = AbrevsPoints;
+        m_moisLongs = NomsMoisLongs;
+        m_moisCourts = NomsMoisCourts;
         GestionOptions::InitNomsZodiaque();
+        // The dates of the text (a birth, a period) name their months in the text's language.
+        GestionDate::InitNomsMois();
     }
     ~LangueDuTexte()
     {
         if (!m_change) return;
         NomsPoints = m_noms;
         AbrevsPoints = m_abreviations;
+        NomsMoisLongs = m_moisLongs;
+        NomsMoisCourts = m_moisCourts;
     }
     LangueDuTexte(const LangueDuTexte&) = delete;
     LangueDuTexte& operator=(const LangueDuTexte&) = delete;
@@ -121,6 +128,7 @@ private:
     Ressources::GardeLangueDocument m_garde;
     bool m_change;
     std::array<QString, 69> m_noms, m_abreviations;
+    std::array<QString, 12> m_moisLongs, m_moisCourts;
 };
 
 // The forecast charts of the Telmane portrait: slot 1 at its date, slot 2 point by point a week

@@ -4,6 +4,7 @@
 #include "core/GestionDate.h"
 #include "core/Messages.h"
 #include "core/Vb.h"
+#include "options/Options.h"
 #include "texts/EtudeFiches.h"
 #include "texts/EtudeNatal.h"
 #include "texts/EtudePlanetes.h"
@@ -107,6 +108,18 @@ void ZVDates::AjusterMois(int16_t j1, int16_t& m1, int16_t& a1, int16_t j2, int1
         ++a2;
     }
 }
+
+namespace {
+
+// The class the user's aspect options give an aspect: 1 harmonious, 0 tense, -1 neither.
+int16_t HarmonieOption(int16_t code)
+{
+    const size_t i = size_t(147 + code);
+    if (i >= OptInt2.size()) return -1;
+    return OptInt2[i] == 0 ? int16_t(1) : OptInt2[i] == 1 ? int16_t(0) : int16_t(-1);
+}
+
+}  // namespace
 
 int16_t ZVDates::AspectTransit(int16_t planete, float longitude, int16_t point) const
 {
@@ -306,6 +319,8 @@ void ZVDates::ZVDatesTransits(ZvFiche& fiche, int16_t domaine, double jourNatal,
                             const size_t o = size_t(Vb::Int(d - DateDepart + 1e-9));
                             const int16_t c = AspectTransit(p, jours.at(o)[size_t(p)], pt);
                             if (c == 0) return;
+                            // A semi-sextile is told only where the user's aspect options class it.
+                            if (c == 2 && HarmonieOption(c) < 0) return;
                             double e = d;
                             while (e < DateFinale - 1e-9 &&
                                    AspectTransit(p, jours.at(size_t(Vb::Int(e + 1 - DateDepart + 1e-9)))[size_t(p)], pt) == c)
@@ -337,7 +352,7 @@ void ZVDates::ZVDatesTransits(ZvFiche& fiche, int16_t domaine, double jourNatal,
                                 else if (p == 1) harmonieux = pt != 0;
                                 else if (p == 8) harmonieux = Vb::Parmi(pt, {1, 3, 13});
                             } else {
-                                harmonieux = Vb::Parmi(c, {2, 3, 5});
+                                harmonieux = Vb::Parmi(c, {3, 5}) || (c == 2 && HarmonieOption(c) == 1);
                             }
                             const QString clef = QLatin1String(codes[dom]) + u' ' + CodesPointsEtude[size_t(pt)] + u' ' +
                                                  CodesPointsEtude[size_t(p)] + u' ' +

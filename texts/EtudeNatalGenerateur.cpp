@@ -14,6 +14,7 @@
 #include "texts/EtudeFiches.h"
 #include "texts/ModulesTexte.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -190,6 +191,14 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
     const auto signeCode = [this](int16_t p) { return CodesSignesEtude[size_t(SignePoint[size_t(p)])]; };
     const auto maison = [this](int16_t p) { return Deux(MaisonPoint[size_t(p)] + 1); };
     const auto memo = [&fiche](const QString& c) { fiche.Memo(c); };
+    // Each house's introduction is written once in a study, where the house is first met.
+    std::array<bool, 12> maisonPresentee{};
+    const auto presenterMaison = [&](int16_t h) {
+        if (h < 0 || h >= 12 || maisonPresentee[size_t(h)]) return false;
+        maisonPresentee[size_t(h)] = true;
+        memo(QStringLiteral("_INTRO M") + Deux(h + 1));
+        return true;
+    };
 
     // Section 1: dominant and co-dominants.
     if (Coche(ligne, 3))
@@ -224,8 +233,7 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
             memo(kParagraphe);
             memo(u'_' + PrefixeSexe + code(l) + u' ' + signeCode(l));
             memo(kParagraphe);
-            memo(QStringLiteral("_INTRO M") + maison(l));
-            memo(kParagraphe);
+            if (presenterMaison(MaisonPoint[size_t(l)])) memo(kParagraphe);
             memo(u'@' + nom(l) + EnMaison(l) + QStringLiteral(" :"));
             memo(kParagraphe);
             memo(u'_' + PrefixeSexe + code(l) + QStringLiteral(" M") + maison(l));
@@ -283,7 +291,7 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
             Etape([&] {
                 if (h != derniereMaison) {
                     memo(kParagraphe);
-                    memo(QStringLiteral("_INTRO M") + Deux(h + 1));
+                    presenterMaison(h);
                 }
                 derniereMaison = h;
                 memo(QStringLiteral("||") + Deux(k));

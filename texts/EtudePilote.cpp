@@ -122,11 +122,8 @@ void EtudeDatee(ZvFiche& fiche, const QString& ligne, int16_t type, const QStrin
     // A mode outside 0..3 writes no study and leaves the period of slots 1 and 2 as it was.
     if (mode < 0 || mode > 3) return;
     // The forecast starts from its own date: slot 1 holding a person's chart (the partner of a
-    // couple study) is no start date, and the forecast starts today.
-    if (NiveauxSaisie.PersonneSlot[1] && servicesEntree.CopierMomentActuel) {
-        servicesEntree.CopierMomentActuel(1);
-        NiveauxSaisie.PersonneSlot[1] = false;
-    }
+    // couple study) or a return's moment is no start date, and the forecast starts today.
+    if (Saisie::MomentLaisse(1, CommandePrecedente)) Saisie::PrendreMomentPresent(1);
     // The running day lives in slot 2 while the days are written; should the study stop half-way,
     // slots 1 and 2 get back what they held.
     double jour1 = JourJulienSlot[1], jour2 = JourJulienSlot[2];

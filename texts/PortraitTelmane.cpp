@@ -12,6 +12,7 @@
 #include "texts/DocumentTexte.h"
 #include "texts/ModulesTexte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -216,7 +217,12 @@ void InitTableScores()
 {
     TableScoresPortrait = {};
     g_choisis = {};
-    const ForcesPlanetes f = ForcesDeMethode(4);
+    // The dominants are ranked by the strengths method the user chose, the one of the strengths
+    // table and graph, so that the portrait names the planet they show first; the Telmane method
+    // when that method scores none of the ten planets.
+    ForcesPlanetes f = ForcesDeMethode(OptInt[38]);
+    if (std::none_of(f.begin(), f.begin() + 10, [](float x) { return x != kSansForce && x != 0.0f; }))
+        f = ForcesDeMethode(4);
     // A planet of no value scores 0 and is never chosen; items 10 and 11 are no planets.
     for (size_t p = 0; p < 12; ++p) {
         const bool note = p < 10 && f[p] != kSansForce;

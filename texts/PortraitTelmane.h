@@ -68,7 +68,8 @@ void ChercherAspectsPortrait(int16_t slotA, int16_t a1, int16_t a2, int16_t slot
 int16_t AspectAdmis(QChar c, int16_t champ);
 // The aspect keys of a natal planet by its pattern (0 Sun, 1 Moon, 2 Mercury, 3 Venus, 5 Mars).
 void AjouterAspectsPlanete(int16_t motif, int16_t section);
-// Loads the strengths of the Telmane method into the planets' scores (the table emptied first).
+// Loads the strengths of the user's strengths method (the Telmane method when it scores no planet) into the
+// planets' scores (the table emptied first).
 void InitTableScores();
 // Adds the sign and house scores from the planets' scores.
 void ScoresSignesMaisons();

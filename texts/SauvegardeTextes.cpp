@@ -49,6 +49,17 @@ QString LigneNiveau(int16_t niveauSaisie, int16_t precision, int16_t styleJour, 
     return s.LigneDateHeureLieu(QString(), false, niveau, precision, true, styleJour, false, coordonnees, lieu);
 }
 
+// The full name (first name, then name) of the chart of an entry level.
+QString NomNiveau(int16_t niveauSaisie)
+{
+    const auto& s = GestionShowTextes::ServicesEntete;
+    const int16_t slot = s.NiveauFenetreDeSaisie ? s.NiveauFenetreDeSaisie(niveauSaisie) : niveauSaisie;
+    if (slot < 0 || slot >= kNombreSlots) return {};
+    if (s.NomCompletCarte) return s.NomCompletCarte(slot).trimmed();
+    const QString nom = NomSlot[size_t(slot)].trimmed(), prenom = PrenomSlot[size_t(slot)].trimmed();
+    return prenom.isEmpty() ? nom : prenom + u' ' + nom;
+}
+
 }  // namespace
 
 QString NomFichierDocument(const QString& nomCarte)
@@ -108,9 +119,19 @@ QString LigneDonneesTheme(int16_t commande, bool recalculer)
     QString ligne = legendes[0] + QStringLiteral(" : ") +
                     LigneNiveau(0, S0A::GetPrecisionDateNiveau(0), produit ? 0 : 1, !produit && n0.Coordonnees != 0,
                                 n0.Ville != 0);
-    // A second level not in use, or one the text's command has no caption for (a level left in
-    // use by an earlier entry under a one-chart text), adds nothing.
     if (NiveauxSaisie.Niveaux[1].Commande == 254) return ligne;
+    const EnregNiveauSaisie& n1 = NiveauxSaisie.Niveaux[1];
+    // A second level that asks for names holds a person (the partner of a couple study): it reads
+    // as the first one, under the person's name where the command gives the level no caption.
+    if (n1.Nom != 0 && commande != 83 && !recalculer) {
+        QString legende = legendes[1].trimmed();
+        if (legende.isEmpty()) legende = NomNiveau(1);
+        return ligne + QStringLiteral(" / ") + legende + QStringLiteral(" : ") +
+               LigneNiveau(1, S0A::GetPrecisionDateNiveau(1), produit ? 0 : 1, !produit && n1.Coordonnees != 0,
+                           n1.Ville != 0);
+    }
+    // Any other second level the text's command has no caption for (a moment left in use by an
+    // earlier entry under a one-chart text) adds nothing.
     if (legendes[1].trimmed().isEmpty() && commande != 83 && !recalculer) return ligne;
     ligne += QStringLiteral(" / ") + legendes[1] + QStringLiteral(" : ");
     if (commande == 83 || recalculer) {
@@ -127,7 +148,6 @@ QString LigneDonneesTheme(int16_t commande, bool recalculer)
         if (commande == 83 && !produit) return ligne + MiseEnForme::TexteAge(JourJulienSlot[2], -44);
         JourJulienSlot[1] = JourJulienSlot[2];
     }
-    const EnregNiveauSaisie& n1 = NiveauxSaisie.Niveaux[1];
     if (produit) return ligne + LigneNiveau(1, 2, 0, false, n1.Ville != 0);
     return ligne + LigneNiveau(1, S0A::GetPrecisionDateNiveau(1), 1, n1.Coordonnees != 0, n1.Ville != 0);
 }

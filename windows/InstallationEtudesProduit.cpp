@@ -72,8 +72,13 @@ void RafraichirDonnees(FrmOrvane& f)
     Orvane::TypeSaisie = r.commande;
     Orvane::InitOptionsEtude();
     const QString alerte = Orvane::AvertissementChoix(c);
-    f.DefinirLigneDonnees(!alerte.isEmpty() ? alerte
-                                            : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution));
+    // The line names the levels of the chosen studies' entry, not those an earlier entry left.
+    const int16_t genre = NiveauxSaisie.TypeSaisie;
+    NiveauxSaisie.TypeSaisie = r.typeSaisie;
+    const QString ligne =
+        !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution);
+    NiveauxSaisie.TypeSaisie = genre;
+    f.DefinirLigneDonnees(ligne);
 }
 
 // The chart entry of the ticked studies (natal chart, partner, forecast date).

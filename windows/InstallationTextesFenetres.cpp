@@ -9,6 +9,7 @@
 #include "astro/ThemesDerives.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
+#include "core/LangueDocument.h"
 #include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -247,13 +248,20 @@ void TexteModule(int16_t commande, const QString& titre, int16_t famille = 1)
         const int16_t clefs = GestionShowTextes::IndexOptionsTexte();
         ligne = ChoixTextes::LigneDesCases(ChoixTextes::ChargerQorChk(commande, QString(), clefs), QString());
     }
-    if (commande == 448 || commande == 557) NiveauxDonnees(ligne);
+    const bool resume = commande == 448 || commande == 557;
+    if (resume) {
+        // The summary's chart captions are titles of the text: read in the text's language.
+        const Ressources::GardeLangueDocument langue(LangueTextes);
+        NiveauxDonnees(ligne);
+    }
     OptionsDesCases(commande, ligne);
     GestionRTF::InitDocument();
     // Under start code 366 the keys of the text are listed in a table window, where the user edits
     // them before the text is written from them (the table's pop-up menu).
     GestionShowTextes::CreerTexte(CodeDemarrage == 366, false, 14, titre);
     ApresTexte();
+    // The choice panel names the charts in the interface's language.
+    if (resume) NiveauxDonnees(ligne);
     if (CodeDemarrage != 366) MontrerChoix(commande, famille, titre);
 }
 

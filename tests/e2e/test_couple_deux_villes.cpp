@@ -14,18 +14,27 @@
 //   Lyon chart: Jupiter 101.542, Pluto 193.939; Rome chart: Jupiter 308.715, Pluto 214.951,
 //   Mars 184.515.
 #include "MenusEssai.h"
+#include "common/ParagraphesSources.h"
+#include "core/Restaurer.h"
+#include "options/Options.h"
+#include "SaisiesDialogues.h"
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "predictive/forms/FrmOpt5.h"
 #include "core/CartesSlots.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/GestionDate.h"
 #include "shell/CopiesSlots.h"
 #include "shell/FichiersReglages.h"
 #include "shell/PostMenu.h"
 #include "windows/FrmPostMenu.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "drawing/ZonesClic.h"
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QAbstractButton>
@@ -232,8 +241,10 @@ TEST_F(CoupleDeuxVilles, TheSolarReturnAfterTheCoupleStudyProposesTodayAtTheBirt
         Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
                                 auto* d = static_cast<FrmPostMenu*>(w);
                                 // The data of the return: the entry form, then the dialog left.
-                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdSaisie))) b->click();
-                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1]))) b->click();
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdSaisie)))
+                                    b->click();
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1])))
+                                    b->click();
                             }},
                            {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
                                 auto* f = static_cast<FenetreSaisie*>(w);
@@ -298,7 +309,8 @@ TEST_F(CoupleDeuxVilles, AChartSavedAtAWholeSecondReadsThatSecondAtTheNextStart)
             Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
                                     auto* d = static_cast<FrmPostMenu*>(w);
                                     donnees = d->Modele().LibDonnees[0].Caption;
-                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1]))) b->click();
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1])))
+                                        b->click();
                                 }}});
             QAction* action = essai::ActionMenu(fenetre, 78);
             ASSERT_NE(action, nullptr);
@@ -308,6 +320,199 @@ TEST_F(CoupleDeuxVilles, AChartSavedAtAWholeSecondReadsThatSecondAtTheNextStart)
         },
         [] { ThemeDuDemarrage(QString::fromLatin1(kRome)); });
     EXPECT_TRUE(donnees.contains(QStringLiteral("03.Nov.1985 21h 10m 00s (20h 10m 00s T.U.)"))) << qPrintable(donnees);
+}
+
+}  // namespace essai_couple_deux_villes
+
+namespace essai_couple_deux_villes {
+
+namespace {
+
+// The day, month and year the entry form of a forecast command proposes for its second level: the
+// parameters dialog's entry button, the form read and cancelled. Empty when no form was shown.
+QStringList DateProposee(FrmPelwick& fenetre, int commande, QStringList& vus)
+{
+    QStringList date;
+    bool formeVue = false;
+    Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                            auto* d = static_cast<FrmPostMenu*>(w);
+                            if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdSaisie))) b->click();
+                            if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[1]))) b->click();
+                        }},
+                       {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
+                            auto* f = static_cast<FenetreSaisie*>(w);
+                            formeVue = true;
+                            date = {f->Txts[6]->text(), f->Txts[7]->text(), f->Txts[8]->text()};
+                            static_cast<QDialog*>(w)->reject();
+                        }}});
+    QAction* action = essai::ActionMenu(fenetre, commande);
+    if (!action || !action->isEnabled()) return {};
+    action->trigger();
+    for (int i = 0; i < 200 && !formeVue; ++i) QTest::qWait(10);
+    QTest::qWait(100);
+    vus << veilleur.vus;
+    return date;
+}
+
+}  // namespace
+
+// A solar return made, then the progressions and the transit search asked: they propose today, not
+// the moment of the return that the return left in the second level (Claire's birthday of this
+// year, in June).
+TEST_F(CoupleDeuxVilles, ProgressionsAndTransitsAfterASolarReturnProposeToday)
+{
+    Executer([](FrmPelwick& fenetre) {
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0, QString::fromLatin1(kLyon), mauvaise);
+        ASSERT_FALSE(mauvaise);
+        MontrerThemeNatal();
+        // The solar return of last year, as the user types it in the return's entry form.
+        const int anneeRetour = QDate::currentDate().year() - 1;
+        // The user works in the complete entry form.
+        Fichiers[63] = QStringLiteral("c");
+        {
+            bool formeVue = false;
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                    auto* d = static_cast<FrmPostMenu*>(w);
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdSaisie)))
+                                        b->click();
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
+                                        b->click();
+                                }},
+                               {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
+                                    auto* f = static_cast<FenetreSaisie*>(w);
+                                    formeVue = true;
+                                    Taper(f->Txts[8], QString::number(anneeRetour));
+                                    f->CmdOk[0]->click();
+                                }}});
+            QAction* retour = essai::ActionMenu(fenetre, 83);
+            ASSERT_NE(retour, nullptr);
+            retour->trigger();
+            for (int i = 0; i < 200 && !formeVue; ++i) QTest::qWait(10);
+            QTest::qWait(200);
+            ASSERT_TRUE(formeVue) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        // The second level holds the return of that year.
+        GestionDate::GetDat0(0, CalendrierSlot[1], JourJulienSlot[1]);
+        ASSERT_EQ(int(AnneeDat), anneeRetour);
+        const QDate aujourdhui = QDate::currentDate();
+        // The progressions' entry form proposes today for its second level.
+        QStringList vus;
+        const QStringList date = DateProposee(fenetre, 71, vus);
+        ASSERT_EQ(date.size(), 3) << qPrintable(vus.join(u'\n'));
+        EXPECT_EQ(date[2].toInt(), aujourdhui.year()) << qPrintable(date.join(u'.'));
+        EXPECT_EQ(date[1].toInt(), aujourdhui.month()) << qPrintable(date.join(u'.'));
+        EXPECT_EQ(date[0].toInt(), aujourdhui.day()) << qPrintable(date.join(u'.'));
+        // The transit search's dialog proposes today as its start.
+        QString debut;
+        {
+            Veilleur recherche({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                                     auto* d = static_cast<frmOpt5*>(w);
+                                     debut = d->TxtDat->text();
+                                     d->CmdOP[1]->click();
+                                 }}});
+            QAction* transits = essai::ActionMenu(fenetre, 106);
+            ASSERT_NE(transits, nullptr);
+            ASSERT_TRUE(transits->isEnabled());
+            transits->trigger();
+            for (int i = 0; i < 200 && debut.isEmpty(); ++i) QTest::qWait(10);
+            EXPECT_TRUE(recherche.vus.isEmpty()) << qPrintable(recherche.vus.join(u'\n'));
+        }
+        // "17.Déc.2026": the day and the year of today.
+        EXPECT_TRUE(debut.startsWith(aujourdhui.toString(QStringLiteral("dd.")))) << qPrintable(debut);
+        EXPECT_TRUE(debut.contains(QString::number(aujourdhui.year()))) << qPrintable(debut);
+    });
+}
+
+}  // namespace essai_couple_deux_villes
+
+namespace essai_couple_deux_villes {
+
+// The two-level wheels ("superimposed on 2 levels"): Claire's chart and Ettore's (read from their
+// chart lines into the first two levels), a two-level command asked from its menu item with that
+// presentation: both rings are drawn (each point of both charts leaves its click zone) and the
+// window's title names the chart of each ring.
+TEST_F(CoupleDeuxVilles, TheTwoLevelWheelsDrawBothRingsUnderBothNames)
+{
+    Executer([](FrmPelwick& fenetre) {
+        Fichiers[63] = QStringLiteral("c");
+        for (const int commande : {85, 74, 83, 71}) {
+            SCOPED_TRACE(commande);
+            bool mauvaise = false;
+            SA::ChargerLigneCarte(true, 0, QString::fromLatin1(kLyon), mauvaise);
+            ASSERT_FALSE(mauvaise);
+            MontrerThemeNatal();
+            SA::ChargerLigneCarte(true, 1, QString::fromLatin1(kRome), mauvaise);
+            ASSERT_FALSE(mauvaise);
+            Visual::ZonesClic = {};
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                    auto* d = static_cast<FrmPostMenu*>(w);
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().ChxAff[1])))
+                                        b->click();
+                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
+                                        b->click();
+                                }},
+                               {QStringLiteral("FrmSaisie9"), [](QWidget* w) {
+                                    QTimer::singleShot(0, w,
+                                                       [w] { static_cast<FenetreSaisie*>(w)->CmdOk[0]->click(); });
+                                }}});
+            QAction* action = essai::ActionMenu(fenetre, commande);
+            ASSERT_NE(action, nullptr);
+            ASSERT_TRUE(action->isEnabled());
+            action->trigger();
+            QTest::qWait(300);
+            QApplication::processEvents();
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            FrmCarte* f = GestionCarte::FenetreCourante();
+            ASSERT_NE(f, nullptr);
+            const QString titre = f->windowTitle();
+            EXPECT_TRUE(titre.contains(QStringLiteral("Claire Lyonnais"))) << qPrintable(titre);
+            if (commande == 85) EXPECT_TRUE(titre.contains(QStringLiteral("Ettore Romain"))) << qPrintable(titre);
+            // A forecast does not take the partner's birth left in the second level for its moment.
+            else EXPECT_FALSE(titre.contains(QStringLiteral("1985"))) << qPrintable(titre);
+            EXPECT_FALSE(titre.contains(QStringLiteral("Claire Lyonnais & Claire Lyonnais"))) << qPrintable(titre);
+            // Every planet of both rings can be pointed at: the natal ring's (level 1) and the
+            // other ring's, whatever level the command computes it in.
+            const auto zones = [](int s) {
+                int n = 0;
+                for (int p = 0; p <= 9; ++p)
+                    if (Visual::ZonesClic.pointsX[size_t(p - Visual::kPremierPointZone)][size_t(s)][0] != 0) ++n;
+                return n;
+            };
+            EXPECT_EQ(zones(0), 10) << "the natal ring";
+            EXPECT_EQ(std::max({zones(1), zones(2), zones(3)}), 10)
+                << "the second ring " << zones(1) << " " << zones(2) << " " << zones(3);
+        }
+    });
+}
+
+}  // namespace essai_couple_deux_villes
+
+namespace essai_couple_deux_villes {
+
+// The couple study in English, the language chosen for the texts in the French program: its
+// paragraphs are those of the English couple module, none of the French one.
+TEST_F(CoupleDeuxVilles, TheCoupleStudyReadsTheModuleOfTheTextLanguage)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> langue(OptInt[180]);
+        OptInt[180] = 2;
+        QString legendeLongitude, legendeLatitude;
+        QStringList vus;
+        FaireEtudeCouple(fenetre, [] { MontrerThemeNatal(); }, legendeLongitude, legendeLatitude, vus);
+        FrmShowTextes* t = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(t);
+        const QString texte = t->TxtLib->toPlainText();
+        const QString anglais = essai::PremiereLigneSource(QStringLiteral("VzoCmp"), QStringLiteral("US"),
+                                                           QStringLiteral("INTRO CAL"));
+        const QString francais = essai::PremiereLigneSource(QStringLiteral("VzoCmp"), QStringLiteral("FR"),
+                                                            QStringLiteral("INTRO CAL"));
+        ASSERT_FALSE(anglais.isEmpty());
+        ASSERT_FALSE(francais.isEmpty());
+        EXPECT_TRUE(texte.contains(anglais.left(60))) << qPrintable(texte.left(1500));
+        EXPECT_FALSE(texte.contains(francais.left(60))) << qPrintable(texte.left(1500));
+        t->close();
+    });
 }
 
 }  // namespace essai_couple_deux_villes

@@ -17,6 +17,8 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/LangueTextes.h"
+#include "atlas/EtatSaisie.h"
+#include "charts/LigneCarte.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "texts/Abreviations.h"
@@ -593,6 +595,47 @@ TEST_F(EtudesProduitProgramme, ThePrintedStudiesGoToAPdfAndTheShownTextStays)
         EXPECT_EQ(f->TxtLib->toPlainText(), montre);
         EXPECT_EQ(OptInt[10], 150);
         EXPECT_FALSE(Orvane::EtudeProduitEnCours);
+        FrmOrvane::Decharger();
+    });
+}
+
+}  // namespace essai_etudes_produit
+
+namespace essai_etudes_produit {
+
+// The couple study of the product window: its data line names both people, the client's birth line,
+// then the partner's name and birth line, the partner at the partner's town.
+TEST_F(EtudesProduitProgramme, TheCoupleDataLineNamesThePartnerAndHisBirth)
+{
+    Executer([](FrmPelwick&) {
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0,
+                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,"
+                                             "02E00,F.,,,,"),
+                              mauvaise);
+        ASSERT_FALSE(mauvaise);
+        SA::ChargerLigneCarte(true, 1,
+                              QStringLiteral("Romain*Ettore,1985110321.10,012E2900,41N5400,Italie,Rome,01E00,M.,,,,"),
+                              mauvaise);
+        ASSERT_FALSE(mauvaise);
+        // The entry left by the natal chart shown before: its first level alone.
+        NiveauxSaisie.TypeSaisie = 1;
+        FrmOrvane::Decharger();
+        Fichiers[83] = QStringLiteral("000000000100000000");
+        A2::CliquerProduitTextes();
+        QApplication::processEvents();
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->QorChk[Orvane::kCouple]->isChecked());
+        const QString ligne = f->LibDonnees1->text();
+        const qsizetype barre = ligne.indexOf(QStringLiteral(" / "));
+        ASSERT_GT(barre, 0) << qPrintable(ligne);
+        EXPECT_TRUE(ligne.left(barre).contains(QStringLiteral("12.Jun.1978 08h 45"))) << qPrintable(ligne);
+        EXPECT_TRUE(ligne.left(barre).contains(QStringLiteral("Lyon"))) << qPrintable(ligne);
+        const QString partenaire = ligne.mid(barre + 3);
+        EXPECT_TRUE(partenaire.startsWith(QStringLiteral("Ettore Romain : "))) << qPrintable(ligne);
+        EXPECT_TRUE(partenaire.contains(QStringLiteral("03.Nov.1985 21h 10"))) << qPrintable(ligne);
+        EXPECT_TRUE(partenaire.contains(QStringLiteral("Rome"))) << qPrintable(ligne);
         FrmOrvane::Decharger();
     });
 }

@@ -9,6 +9,7 @@
 #include "ProgrammeEssai.h"
 #include "SaisiesDialogues.h"
 #include "common/ParagraphesSources.h"
+#include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "options/Options.h"
@@ -269,6 +270,44 @@ TEST_F(FenetreEtudes, TheCompleteStudyShownSavedAndPrintedCarriesNoPictureMarker
     ASSERT_FALSE(imprime.isEmpty());
     EXPECT_FALSE(imprime.contains(QStringLiteral("<$"))) << imprime.toStdString();
     EXPECT_FALSE(imprime.contains(QStringLiteral("Picto "))) << imprime.toStdString();
+}
+
+}  // namespace essai_fenetre_etudes
+
+namespace essai_fenetre_etudes {
+
+// A house's introduction is read once in the natal study: Claire's Sun stands in house 11 and her
+// Moon in house 2, whose introductions open the Sun's and the Moon's sections; the houses' section
+// that follows does not print them a second time. No paragraph is printed twice.
+TEST_F(FenetreEtudes, TheNatalStudyPrintsEachHousesIntroductionOnce)
+{
+    Executer([](FrmPelwick& fenetre) {
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0,
+                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,"
+                                             "02E00,F.,,,,"),
+                              mauvaise);
+        ASSERT_FALSE(mauvaise);
+        MontrerThemeNatal();
+        Fichiers[55] = QString();
+        QAction* action = ActionMenu(fenetre, 438);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(f);
+        const QString texte = f->TxtLib->toPlainText();
+        for (const char* clef : {"INTRO M02", "INTRO M11"}) {
+            const QString intro = Paragraphe(clef);
+            ASSERT_FALSE(intro.isEmpty()) << clef;
+            EXPECT_EQ(texte.count(intro), 1) << clef;
+        }
+        QMap<QString, int> vus;
+        for (const QString& ligne : texte.split(u'\n'))
+            if (ligne.size() > 80) ++vus[ligne];
+        for (auto it = vus.cbegin(); it != vus.cend(); ++it) EXPECT_EQ(it.value(), 1) << qPrintable(it.key());
+        f->close();
+    });
 }
 
 }  // namespace essai_fenetre_etudes

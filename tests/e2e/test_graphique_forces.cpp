@@ -5,12 +5,15 @@
 #include "RechercheEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Ressources.h"
 #include "core/Forces.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/ZonesClic.h"
+#include "windows/FenetresCarte.h"
 #include "windows/SourisCarte.h"
+#include "windows/FrmCarte.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
 #include "speciaux/GraphiqueForces.h"
@@ -87,6 +90,39 @@ TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
             const float attendu = q.point == faible->point ? float(avant.scoreFort) : scores[0][size_t(q.point)];
             EXPECT_EQ(ForcesPlanetes[0][size_t(q.point)], attendu) << q.point;
         }
+    });
+}
+
+}  // namespace essai_graphique_forces_menu
+
+namespace essai_graphique_forces_menu {
+
+// The strengths graph shown after the 90-degree dial: its window and its caption name the
+// strengths, not the dial.
+TEST_F(GraphiqueForcesMenu, TheGraphsTitleIsTheStrengthsAfterADial)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        Veilleur veilleur(OkParametresCarte());
+        QAction* cadran = ActionCommande(fenetre.menuBar(), 415);
+        ASSERT_NE(cadran, nullptr);
+        ASSERT_TRUE(cadran->isEnabled());
+        cadran->trigger();
+        QApplication::processEvents();
+        FrmCarte* f = GestionCarte::FenetreCourante();
+        ASSERT_NE(f, nullptr);
+        const QString titreCadran = f->windowTitle();
+        QAction* action = ActionCommande(fenetre.menuBar(), 327);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        f = GestionCarte::FenetreCourante();
+        ASSERT_NE(f, nullptr);
+        const QString attendu = Ressources::NettoyerLibelle(Ressources::Texte(1103)) + u' ' + Ressources::Texte(2203);
+        EXPECT_TRUE(f->windowTitle().startsWith(attendu)) << qPrintable(f->windowTitle()) << " / dial: "
+                                                          << qPrintable(titreCadran);
+        EXPECT_NE(f->windowTitle(), titreCadran);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
 }
 

@@ -5,7 +5,11 @@
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "MenusEssai.h"
+#include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
+#include "core/Forces.h"
+#include "core/Restaurer.h"
+#include "techniques/Forces.h"
 #include "core/Commandes.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
@@ -16,6 +20,7 @@
 #include "windows/FrmShowPopUp.h"
 
 #include <QAction>
+#include <QFile>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -156,6 +161,74 @@ TEST_F(PortraitAuteur, TheDescriptionOfTheItemUnderTheMouseShowsInThePopUpWindow
         EXPECT_FALSE(p->isModal());
         EXPECT_EQ(p->windowTitle().toStdString(), "Velmor");
         p->close();
+    });
+}
+
+}  // namespace essai_portrait_auteur
+
+namespace essai_portrait_auteur {
+
+// The portrait names first the dominant planet that the strengths table ranks first: both read the
+// strengths of the method chosen in the options. Claire's chart (Lyon, 12 June 1978 08:45) ranks
+// Venus first by the factory method and Mercury first by the Telmane method, so that a portrait
+// ranking by another method than the table's names another planet.
+TEST_F(PortraitAuteur, ThePortraitsDominantIsTheStrengthsTablesFirst)
+{
+    Executer([](FrmPelwick& fenetre) {
+        // The dominant paragraphs of the shipped module: the first words of each planet's.
+        QFile source(QStringLiteral(VELMOR_SOURCE_DIR "/datagen/modules/sources/TlmTxt.FR.txt"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lignes = QString::fromUtf8(source.readAll()).split(u'\n');
+        std::array<QString, 10> debuts;
+        for (qsizetype i = 0; i + 1 < lignes.size(); ++i)
+            for (int p = 0; p < 10; ++p)
+                if (lignes[i].trimmed() == QStringLiteral("= {P%1} DOM").arg(p))
+                    debuts[size_t(p)] = lignes[i + 1].left(40);
+        for (const QString& d : debuts) ASSERT_FALSE(d.isEmpty());
+
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0,
+                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,"
+                                             "02E00,F.,,,,"),
+                              mauvaise);
+        ASSERT_FALSE(mauvaise);
+        MontrerThemeNatal();
+        const Restaurer<int16_t> methode(OptInt[38]);
+        for (const int16_t m : {OptInt[38], int16_t(4)}) {
+            SCOPED_TRACE(m);
+            OptInt[38] = m;
+            // The strengths as the table shows them: its first planet.
+            SlotCourant = 0;
+            FORCES::CalculerForces();
+            int16_t premier = -1;
+            for (int16_t p = 0; p < 10; ++p) {
+                const float x = ForcesPlanetes[0][size_t(p)];
+                if (x == kSansForce) continue;
+                if (premier < 0 || x > ForcesPlanetes[0][size_t(premier)]) premier = p;
+            }
+            ASSERT_GE(premier, 0);
+            Fichiers[44] = QString();
+            QAction* action = ActionMenu(fenetre, 323);
+            ASSERT_NE(action, nullptr);
+            action->trigger();
+            QApplication::processEvents();
+            FrmShowTextes* f = FrmShowTextes::Fenetre(0, false);
+            ASSERT_TRUE(f);
+            const QString texte = f->TxtLib->toPlainText();
+            // The first dominant paragraph of the portrait is the table's first planet's.
+            qsizetype avant = -1;
+            int16_t nomme = -1;
+            for (int16_t p = 0; p < 10; ++p) {
+                const qsizetype i = texte.indexOf(debuts[size_t(p)]);
+                if (i >= 0 && (avant < 0 || i < avant)) {
+                    avant = i;
+                    nomme = p;
+                }
+            }
+            EXPECT_EQ(nomme, premier) << qPrintable(texte.left(1500));
+            f->close();
+            QApplication::processEvents();
+        }
     });
 }
 

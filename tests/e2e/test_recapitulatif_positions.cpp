@@ -6,6 +6,8 @@
 #include "MenusEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Restaurer.h"
+#include "options/Options.h"
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QAction>
@@ -104,6 +106,37 @@ TEST_F(RecapitulatifProgramme, TheSummaryOfTheNatalChartShowsItsPositionsWithEve
         EXPECT_FALSE(texte.contains(QStringLiteral("$$"))) << vu;
         EXPECT_FALSE(texte.contains(QStringLiteral("-----"))) << "no code out of range";
         EXPECT_FALSE(texte.contains(QStringLiteral("PLANETES"))) << "no key shown";
+        t->close();
+    });
+}
+
+}  // namespace essai_recapitulatif_positions
+
+namespace essai_recapitulatif_positions {
+
+// The summary in English, the language chosen for the texts, from the French program: every word
+// of it is English, the birth's month and the chart's title too.
+TEST_F(RecapitulatifProgramme, TheSummaryInTheTextLanguageHasNoWordOfTheInterfaces)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        const Restaurer<int16_t> langue(OptInt[180]);
+        OptInt[180] = 2;
+        QAction* action = ActionMenu(fenetre, 448);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        const QString texte = t->TxtLib->toPlainText();
+        const std::string vu = texte.toStdString();
+        for (const char* anglais : {"Summary drawn up on", "Positions of the planets", "House 1:",
+                                    "Balance of the elements: fire", "15 May 1990"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(anglais))) << anglais << "\n" << vu;
+        for (const char* francais : {"R\u00e9capitulatif", "Soleil", "Maison", "R\u00e9partition", "Mai 1990",
+                                     "Th\u00e8me", "Natal\n"})
+            EXPECT_FALSE(texte.contains(QString::fromUtf8(francais))) << francais << "\n" << vu;
         t->close();
     });
 }

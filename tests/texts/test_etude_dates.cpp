@@ -9,6 +9,7 @@
 
 #include "core/GestionDate.h"
 #include "core/Vb.h"
+#include "options/Options.h"
 #include "texts/EtudeDates.h"
 #include "texts/EtudeFiches.h"
 #include "texts/EtudeNatal.h"
@@ -226,6 +227,47 @@ TEST_F(PrevisionDatee, DayByDayCardsShareOneListAndVariantsFollowTheDay)
     // Each text card carries a variant number.
     for (const QString& c : l)
         if (c.startsWith(u'_')) EXPECT_TRUE(c.at(c.size() - 3) == u' ' && c.back().isDigit()) << qPrintable(c);
+}
+
+}  // namespace essai_test_etude_dates
+
+namespace essai_test_etude_dates {
+
+namespace {
+
+// The date lines of the cards of one key in a study's entries.
+QStringList LignesDeCarte(const QStringList& l, const QString& clef)
+{
+    QStringList r;
+    for (qsizetype i = 1; i < l.size(); ++i)
+        if (l[i] == clef) r << l[i - 1];
+    return r;
+}
+
+}  // namespace
+
+// Natal Sun 280.37; the transiting Sun stands 30 degrees further, a semi-sextile, about 29 to 31
+// January 2000. The factory options class the semi-sextile neither harmonious nor tense: no card is
+// written for it; the user's aspect options that make it harmonious or tense write it so.
+TEST_F(PrevisionDatee, ASemiSextileIsAGoodAspectOnlyWhereTheAspectOptionsMakeItOne)
+{
+    const int16_t harmonie = OptInt2[149];
+    struct Cas {
+        int16_t option;
+        const char* bonne;      // cards "+++" of late January
+        const char* mauvaise;   // cards "---" of late January
+    } cas[] = {{2, "", ""}, {0, "Janvier 2000", ""}, {1, "", "Janvier 2000"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.option);
+        OptInt2[149] = c.option;
+        const QStringList l = Cles(Ecrire(33, 2, 20, 1, 2000, 1));
+        const QString janvier = QStringLiteral("Janvier 2000");
+        const QStringList bonnes = LignesDeCarte(l, QStringLiteral("_PRO SOL SOL +++")).filter(janvier);
+        const QStringList mauvaises = LignesDeCarte(l, QStringLiteral("_PRO SOL SOL ---")).filter(janvier);
+        EXPECT_EQ(bonnes.size(), *c.bonne ? 1 : 0) << qPrintable(l.join(u'\n'));
+        EXPECT_EQ(mauvaises.size(), *c.mauvaise ? 1 : 0) << qPrintable(l.join(u'\n'));
+    }
+    OptInt2[149] = harmonie;
 }
 
 }  // namespace essai_test_etude_dates
