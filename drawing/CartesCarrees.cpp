@@ -255,8 +255,14 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
                     } else {
                         signe = RoueServices::SigneDeLongitude(CuspesSlot[size_t(s)][size_t(i - 1)]);
                     }
+                    // The sign is written by its number (1 Aries to 12 Pisces) in the sign's
+                    // colour, as North Indian charts show it: a name would not fit the corner of
+                    // the cell where the four inner cells meet.
                     int16_t glyphe = 0;
-                    TypTexteCouleur t = GestionOptions::NomSigneCouleur(glyphe, signe, 79);
+                    TypTexteCouleur t = GestionOptions::NomSigneCouleur(glyphe, int16_t(signe + 1), 79);
+                    t.Texte = QString::number(signe + 1);
+                    t.Symbole = false;
+                    t.Taille = 0.8f;
                     if (CarteInverseeSlot[size_t(s)] != 0) t.Texte += u'*';
                     float ex = 0, ey = 0;
                     switch (i) {
@@ -272,7 +278,6 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
                     case 10: ex = -1.7f; break;
                     default: ey = 0.7f; break;
                     }
-                    if (t.Taille == 0) t.Taille = 1;
                     GR::AfficherTexte(false, 11, 0, c.x + ex * c.w, c.y + ey * c.h, t);
                 } else if (type == 19) {
                     const int16_t N = RoueServices::SigneDeLongitude(LongitudePoint[size_t(s)][20]);

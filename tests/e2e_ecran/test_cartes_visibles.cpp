@@ -1,0 +1,270 @@
+// What the drawings outside the wheel show, for one fixed chart drawn by the real program offscreen
+// through the commands a user gives (the Indian charts, the dials and the mandala, the world map
+// and the sky maps, the local space chart and the azimuth map, the ephemeris graphics, the
+// strengths and statistics graphs), each command's dialog accepted as it stands:
+// - every point the chart selects has its click zone (the drawing layer records one for each point
+//   it draws) inside the visible picture, and there are as many as the selection holds, for the
+//   drawings that place the chart's points;
+// - the texts a drawing writes (labels, headings, sign names) do not pile up: no two text boxes
+//   overlap by more than a few pixels each way;
+// - no control of the window stands over its picture.
+// With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh);
+// with VELMOR_TEXTES set, every text box drawn is listed on the error output.
+#include "ParcoursFenetres.h"
+
+#include "core/CartesSlots.h"
+#include "core/FC.h"
+#include "drawing/Roue.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/ZonesClic.h"
+#include "options/Options.h"
+#include "platform/SurfaceDessin.h"
+#include "shell/Dispatch.h"
+#include "windows/FrmCarte.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSet>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace essai_cartes_visibles {
+
+namespace {
+
+struct Texte {
+    QRectF boite;
+    QString texte;
+    bool glyphe = false;   // a glyph of the symbol fonts
+};
+
+// The texts drawn on every surface, each from its last clearing on.
+class Lecteur {
+public:
+    Lecteur()
+    {
+        SurfaceDessin::Temoin = [this](const SurfaceDessin& s, const PrimitiveDessin& p) {
+            auto& t = textes[&s];
+            if (p.genre == PrimitiveDessin::Genre::Effacement) t.clear();
+            if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty() && p.rectPixels.isValid())
+                t.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor"))});
+        };
+    }
+    ~Lecteur() { SurfaceDessin::Temoin = nullptr; }
+    Lecteur(const Lecteur&) = delete;
+    Lecteur& operator=(const Lecteur&) = delete;
+    std::map<const SurfaceDessin*, std::vector<Texte>> textes;
+};
+
+// The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, a text of
+// letters or digits in each pair (the glyphs of the symbol fonts stand in boxes of a whole line's
+// height that neighbouring glyphs may cross).
+QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance)
+{
+    QStringList r;
+    for (size_t i = 0; i < textes.size(); ++i)
+        for (size_t j = i + 1; j < textes.size(); ++j) {
+            if (textes[i].glyphe && textes[j].glyphe) continue;
+            const QRectF c = textes[i].boite & textes[j].boite;
+            if (c.width() > tolerance && c.height() > tolerance)
+                r << QStringLiteral("\"%1\" over \"%2\" (%3x%4 px)")
+                         .arg(textes[i].glyphe ? QStringLiteral("glyph") : textes[i].texte,
+                              textes[j].glyphe ? QStringLiteral("glyph") : textes[j].texte)
+                         .arg(c.width(), 0, 'f', 0)
+                         .arg(c.height(), 0, 'f', 0);
+        }
+    return r;
+}
+
+// The outline of a cell of a square chart (the shapes the frame draws), in the surface's units.
+QPolygonF ContourCase(const GRZ::CaseCarree& c, float ox, float oy)
+{
+    const float x = c.x + ox, y = c.y + oy, w = c.w, h = c.h;
+    switch (c.forme) {
+    case 0: return QPolygonF({{x - w, y - h}, {x + w, y - h}, {x + w, y + h}, {x - w, y + h}});
+    case 10: return QPolygonF({{x - 2 * w, y}, {x, y - 2 * h}, {x + 2 * w, y}, {x, y + 2 * h}});
+    case 2: return QPolygonF({{x - w, y}, {x + w, y + 2 * h}, {x + w, y - 2 * h}});
+    case 3: return QPolygonF({{x + w, y}, {x - w, y - 2 * h}, {x - w, y + 2 * h}});
+    case 4: return QPolygonF({{x, y - h}, {x - 2 * w, y + h}, {x + 2 * w, y + h}});
+    case 5: return QPolygonF({{x, y + h}, {x - 2 * w, y - h}, {x + 2 * w, y - h}});
+    default: return {};
+    }
+}
+
+// A drawing as a user asks for it: a command, with the drawing type of the chart parameters for
+// the wheel commands; `points`: the drawing places the chart's points (each with its zone).
+struct Cas {
+    const char* nom;
+    int16_t commande;
+    int16_t type;   // drawing type of the chart, -1: as it stands
+    bool points;
+    bool maisons = false;   // the points stand in the cells of their houses (North Indian)
+};
+
+const Cas kCas[] = {
+    {"north indian", 78, 18, true, true},
+    {"south indian", 78, 11, true},
+    {"bengal", 78, 19, true},
+    {"shodashvargas", 589, -1, false},
+    {"nodal chart", 335, -1, true},
+    {"uranian mandala", 409, -1, true},
+    {"uranian 90 dial", 415, -1, true},
+    {"local space chart", 465, -1, true},
+    {"azimuth map", 55, -1, true},
+    {"world map", 299, -1, false},
+    {"celestial map", 300, -1, true},
+    {"star map", 301, -1, false},
+    {"local space map", 393, -1, true},
+    {"planets motion", 403, -1, false},
+    {"temporal cylinder", 404, -1, false},
+    {"celestial sphere", 490, -1, true},
+    {"planetary strengths", 327, -1, false},
+    {"strengths over one day", 146, -1, false},
+};
+
+// Accepts every dialog as it stands while a command runs (the chart parameters, the map and graph
+// settings), so that the drawing is made.
+class Accepteur : public QObject {
+public:
+    Accepteur()
+    {
+        m_minuterie.setInterval(10);
+        connect(&m_minuterie, &QTimer::timeout, this, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible()) return;
+            if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::accept);
+            else QTimer::singleShot(0, w, &QWidget::close);
+        });
+        m_minuterie.start();
+    }
+
+private:
+    QTimer m_minuterie;
+};
+
+using CartesVisibles = ProgrammeEssai;
+
+}  // namespace
+
+TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
+{
+    std::map<QString, QString> fautes;   // "name: what" -> the details
+    int rang = 0;
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            for (const Cas& cas : kCas) {
+                const QString nom = QString::fromLatin1(cas.nom);
+                parcours::ViderZone(fenetre);
+                const int16_t typeAvant = OptInt[29];
+                if (cas.type >= 0) OptInt[29] = cas.type;
+                Lecteur lecteur;
+                {
+                    Accepteur accepteur;
+                    Commande(cas.commande);
+                    QApplication::processEvents();
+                }
+                ++rang;
+                QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+                if (!sous) {
+                    fautes[nom + QStringLiteral(": window")] = QStringLiteral("no window opened");
+                    OptInt[29] = typeAvant;
+                    continue;
+                }
+                parcours::Photographier(sous, rang, nom, QStringLiteral("drawing"));
+                auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
+                // The texts of every picture the command drew in.
+                QStringList piles;
+                for (const auto& [surface, textes] : lecteur.textes) piles << Chevauchements(textes, 4);
+                if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
+                    for (const auto& [surface, textes] : lecteur.textes)
+                        for (const Texte& t : textes)
+                            std::fprintf(stderr, "%s: %s [%d,%d %dx%d]\n", cas.nom, qPrintable(t.glyphe ? QStringLiteral("glyph:") + t.texte : t.texte),
+                                         int(t.boite.x()), int(t.boite.y()), int(t.boite.width()), int(t.boite.height()));
+                if (!piles.isEmpty())
+                    fautes[nom + QStringLiteral(": texts")] =
+                        QStringLiteral("%1 piled: ").arg(piles.size()) + piles.mid(0, 6).join(QStringLiteral("; "));
+                if (carte && carte->Pic[0]) {
+                    ImageNiveau* pic = carte->Pic[0];
+                    // The window's controls beside the picture, never over it.
+                    QStringList dessus;
+                    const QRect image(pic->mapTo(carte, QPoint(0, 0)), pic->size());
+                    for (QAbstractButton* b : carte->findChildren<QAbstractButton*>())
+                        if (b->isVisible() && image.intersects(QRect(b->mapTo(carte, QPoint(0, 0)), b->size())))
+                            dessus << b->text();
+                    if (!dessus.isEmpty())
+                        fautes[nom + QStringLiteral(": controls")] = dessus.join(QStringLiteral(", ")) + QStringLiteral(" over the picture");
+                }
+                if (cas.points) {
+                    if (!carte || !carte->Pic[0]) {
+                        fautes[nom + QStringLiteral(": window")] = QStringLiteral("no chart picture");
+                    } else {
+                        SurfaceDessin& surface = carte->Pic[0]->Surface();
+                        const QRectF image(QPointF(0, 0), QSizeF(surface.TaillePixels()));
+                        int selection = 0, zones = 0;
+                        QStringList dehors, sansZone, ailleurs;
+                        for (int16_t p = 0; p <= 46; ++p) {
+                            const bool choisi = FC::PointSelectionne(false, 0, p, 1) &&
+                                                LongitudePoint[0][size_t(p)] != kSansValeur &&
+                                                LongitudePoint[0][size_t(p)] != kCuspeSansValeur;
+                            if (!choisi) continue;
+                            ++selection;
+                            bool zone = false;
+                            for (int s = 0; s < 4 && !zone; ++s) {
+                                const int16_t x = Visual::ZonesClic.pointsX[size_t(p + 3)][size_t(s)][0];
+                                const int16_t y = Visual::ZonesClic.pointsY[size_t(p + 3)][size_t(s)][0];
+                                if (x == 0 && y == 0) continue;
+                                zone = true;
+                                if (!image.contains(surface.VersPixels(QPointF(x, y)))) dehors << QString::number(p);
+                            }
+                            zones += zone;
+                            if (!zone) sansZone << QString::number(p);
+                            if (zone && cas.maisons) {
+                                // The glyph stands in the cell of the point's house.
+                                const int16_t maison = RoueServices::MaisonDeLongitude(0, LongitudePoint[0][size_t(p)]);
+                                const PaireSimple d = GR1::GetDecalageSurface();
+                                const QPolygonF cellule =
+                                    ContourCase(GRZ::GetCaseCarteCarree(3, int16_t(maison - 1)), float(d.x), float(d.y));
+                                const QPointF centre(Visual::ZonesClic.pointsX[size_t(p + 3)][0][0],
+                                                     Visual::ZonesClic.pointsY[size_t(p + 3)][0][0]);
+                                if (!cellule.containsPoint(centre, Qt::OddEvenFill))
+                                    ailleurs << QStringLiteral("%1 (house %2)").arg(p).arg(maison);
+                            }
+                        }
+                        if (zones != selection)
+                            fautes[nom + QStringLiteral(": zones")] = QStringLiteral("%1 points selected, %2 drawn with a zone; none for %3")
+                                                                          .arg(selection)
+                                                                          .arg(zones)
+                                                                          .arg(sansZone.join(u','));
+                        if (!ailleurs.isEmpty())
+                            fautes[nom + QStringLiteral(": cells")] = QStringLiteral("points out of their house's cell: ") + ailleurs.join(QStringLiteral(", "));
+                        if (!dehors.isEmpty())
+                            fautes[nom + QStringLiteral(": outside")] = QStringLiteral("points ") + dehors.join(u',');
+                    }
+                }
+                OptInt[29] = typeAvant;
+            }
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+    // The faults found and not mended yet are listed, one key a line; the list may only shrink:
+    // a new fault fails, and so does a listed one that is gone (its line is then taken out).
+    QFile f(QStringLiteral(VELMOR_TEST_DATA "cartes_en_attente.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QSet<QString> attendues;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!l.trimmed().isEmpty() && !l.startsWith(u'#')) attendues.insert(l.trimmed());
+    QStringList nouvelles, reparees;
+    for (const auto& [cle, detail] : fautes)
+        if (!attendues.contains(cle)) nouvelles << cle + QStringLiteral(": ") + detail;
+    for (const QString& cle : attendues)
+        if (!fautes.count(cle)) reparees << cle;
+    EXPECT_TRUE(nouvelles.isEmpty()) << "new faults:\n" << qPrintable(nouvelles.join(u'\n'));
+    EXPECT_TRUE(reparees.isEmpty()) << "mended, to take out of the list:\n" << qPrintable(reparees.join(u'\n'));
+}
+
+}  // namespace essai_cartes_visibles
