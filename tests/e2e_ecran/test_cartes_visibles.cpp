@@ -23,6 +23,7 @@
 #include "windows/FrmCarte.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -167,7 +168,10 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                 {
                     Accepteur accepteur;
                     Commande(cas.commande);
-                    QApplication::processEvents();
+                    // The maps are drawn once their window has its size.
+                    QElapsedTimer t;
+                    t.start();
+                    while (t.elapsed() < 300) QApplication::processEvents();
                 }
                 ++rang;
                 QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
@@ -177,6 +181,9 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                     continue;
                 }
                 parcours::Photographier(sous, rang, nom, QStringLiteral("drawing"));
+                if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
+                    for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+                        std::fprintf(stderr, "%s: window \"%s\" visible %d active %d\n", cas.nom, qPrintable(w->windowTitle()), int(w->isVisible()), int(w == sous));
                 auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
                 // The texts of every picture the command drew in.
                 QStringList piles;
