@@ -275,3 +275,70 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
 }
 
 }  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+namespace {
+
+QStringList Visibles(FrmPelwick& fenetre)
+{
+    QStringList v;
+    for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+        if (w->isVisible()) v << w->windowTitle();
+    return v;
+}
+
+// Whether a window's picture holds more than its background: some drawing in it.
+bool Dessinee(QMdiSubWindow* w)
+{
+    const QImage i = w->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> couleurs;
+    for (int y = i.height() / 8; y < i.height() * 7 / 8 && couleurs.size() < 4; y += 3)
+        for (int x = i.width() / 8; x < i.width() * 7 / 8 && couleurs.size() < 4; x += 3) couleurs.insert(i.pixel(x, y));
+    return couleurs.size() >= 4;
+}
+
+}  // namespace
+
+// A new user's first start shows the celestial sphere of the present moment, drawn; rearranging
+// the windows ("Reposition windows") brings up no hidden window: the windows seen stay those seen.
+TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300) QApplication::processEvents();
+        int rang = 900;
+        for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+            if (w->isVisible()) {
+                parcours::Photographier(w, ++rang, QStringLiteral("start"), w->windowTitle());
+                EXPECT_TRUE(Dessinee(w)) << "blank at start: " << qPrintable(w->windowTitle());
+            }
+        EXPECT_EQ(Visibles(fenetre).size(), 1) << qPrintable(Visibles(fenetre).join(u','));
+        MontrerThemeNatal();
+        const QStringList avant = Visibles(fenetre);
+        Commande(293);
+        EXPECT_EQ(Visibles(fenetre), avant);
+        for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+            if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
+    });
+}
+
+// Started on a chart of the user's (the welcome picture drawn first, then hidden when the chart
+// takes its place), rearranging the windows shows the chart alone.
+TEST_F(CartesVisibles, RearrangingTheWindowsOfAChartStartShowsTheChartAlone)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            MontrerThemeNatal();
+            const QStringList avant = Visibles(fenetre);
+            ASSERT_EQ(avant.size(), 1);
+            Commande(293);
+            EXPECT_EQ(Visibles(fenetre), avant);
+            for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+                if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
