@@ -1,6 +1,7 @@
 // The planetary lines of the chart on the world map, their edge labels, the parans (table,
 // point list and marks) and the eclipse path.
 #include "astrogeo/CarteMonde.h"
+#include "drawing/EmpriseTexte.h"
 #include "astrogeo/CotesLieux.h"
 #include "astrogeo/ProjectionCarte.h"
 
@@ -77,8 +78,20 @@ void DessinerEtiquettes(const std::array<std::vector<Etiquette>, 4>& groupes, fl
         if (e.empty()) continue;
         std::vector<float> x;
         for (const Etiquette& t : e) x.push_back(t.x);
-        const std::vector<float> places = EtalerEtiquettes(x, ecart);
         const float ancre = g < 2 ? yHaut : yBas;
+        // The labels stand at least their own width apart: the widest label of the group (its
+        // two glyphs as they will be written) is measured in the surface's units.
+        float largeur = 0;
+        const double unite = std::fabs(s->VersPixels(QPointF(1, 0)).x() - s->VersPixels(QPointF(0, 0)).x());
+        if (unite > 0)
+            for (const Etiquette& t : e) {
+                GR::OuvrirEmprise(true);
+                GR1::DessinerSymbole(t.point, 0, ancre * kHauteurs[g][1], f * 0.8f, taille * 0.8f, 0);
+                GR1::DessinerSymbole(t.genre, 0, ancre * kHauteurs[g][2], f * 0.7f, 0.6f * taille * 0.9f, 0);
+                const QRectF boite = GR::FermerEmprise();
+                if (boite.isValid()) largeur = std::max(largeur, float(boite.width() / unite));
+            }
+        const std::vector<float> places = EtalerEtiquettes(x, std::max(ecart, largeur * 1.1f));
         for (size_t i = 0; i < e.size(); ++i) {
             const int32_t couleur = GR::CouleurPourImprimante(
                 false, e[i].couleur >= 0           ? e[i].couleur

@@ -30,6 +30,8 @@
 #include <QMdiSubWindow>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -41,7 +43,7 @@ namespace {
 struct Texte {
     QRectF boite;
     QString texte;
-    bool glyphe = false;   // a glyph of the symbol fonts
+    bool glyphe = false;   // a single glyph of the symbol fonts (a label in them is a text)
 };
 
 // The texts drawn on every surface, each from its last clearing on.
@@ -53,7 +55,8 @@ public:
             auto& t = textes[&s];
             if (p.genre == PrimitiveDessin::Genre::Effacement) t.clear();
             if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty() && p.rectPixels.isValid())
-                t.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor"))});
+                t.push_back({p.rectPixels, p.texte,
+                             p.police.Name.startsWith(QStringLiteral("Velmor")) && p.texte.trimmed().size() == 1});
         };
     }
     ~Lecteur() { SurfaceDessin::Temoin = nullptr; }
@@ -62,22 +65,31 @@ public:
     std::map<const SurfaceDessin*, std::vector<Texte>> textes;
 };
 
-// The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, a text of
-// letters or digits in each pair (the glyphs of the symbol fonts stand in boxes of a whole line's
-// height that neighbouring glyphs may cross).
+// The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, and the pairs
+// of glyphs of the symbol fonts on one line of which one covers more than a quarter of the other (a
+// glyph stands in a box of a whole line's height that the glyphs above and below may cross).
 QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance)
 {
     QStringList r;
     for (size_t i = 0; i < textes.size(); ++i)
         for (size_t j = i + 1; j < textes.size(); ++j) {
-            if (textes[i].glyphe && textes[j].glyphe) continue;
             const QRectF c = textes[i].boite & textes[j].boite;
-            if (c.width() > tolerance && c.height() > tolerance)
-                r << QStringLiteral("\"%1\" over \"%2\" (%3x%4 px)")
-                         .arg(textes[i].glyphe ? QStringLiteral("glyph") : textes[i].texte,
-                              textes[j].glyphe ? QStringLiteral("glyph") : textes[j].texte)
-                         .arg(c.width(), 0, 'f', 0)
-                         .arg(c.height(), 0, 'f', 0);
+            // Two glyphs on one line pile when one covers more than a quarter of the other's width (glyphs
+            // stacked one above the other share the height of their boxes, not their ink).
+            if (textes[i].glyphe && textes[j].glyphe) {
+                const QRectF& a = textes[i].boite;
+                const QRectF& b = textes[j].boite;
+                if (c.width() <= std::min(a.width(), b.width()) / 4 ||
+                    std::fabs(a.center().y() - b.center().y()) >= std::min(a.height(), b.height()) / 4)
+                    continue;
+            } else if (c.width() <= tolerance || c.height() <= tolerance) {
+                continue;
+            }
+            r << QStringLiteral("\"%1\" over \"%2\" (%3x%4 px)")
+                     .arg(textes[i].glyphe ? QStringLiteral("glyph") : textes[i].texte,
+                          textes[j].glyphe ? QStringLiteral("glyph") : textes[j].texte)
+                     .arg(c.width(), 0, 'f', 0)
+                     .arg(c.height(), 0, 'f', 0);
         }
     return r;
 }
