@@ -51,6 +51,13 @@ CaseCarree GetCaseCarteCarree(int16_t position, int16_t cellule)
     float h = w * RapportVertical[0];
     if (ModeAffichage == 0) h *= 0.93f;
     else if (ModeAffichage == 7) h *= 1.03f;
+    // The grid of the twenty divisional charts keeps clear of the heading above it and of the
+    // line of the house system below it: its charts and its rows are drawn a little closer.
+    const bool grille = CommandeCarte == 589 && position >= 4 && position <= 23;
+    if (grille) {
+        w *= 0.88f;
+        h *= 0.88f;
+    }
     float ox = 0, oy = 0;
     if (position == 0 || position == 1) {
         if (type == 11) {
@@ -126,10 +133,10 @@ CaseCarree GetCaseCarteCarree(int16_t position, int16_t cellule)
     r.y = float(u) * h + oy;
     if (HarmoniqueCarte == 0 && type == 11 && CommandeCarte != 589)
         r.y += HauteurEchelleCarte * (NombreAnneaux == 1 ? 0.03f : 0.1f);
-    if (CommandeCarte == 589 && position >= 4 && position <= 23) {
+    if (grille) {
         const int j = (position - 4) % 5 - 2, rg = (position - 4) / 5 - 2;
         r.x += float(j) * LargeurEchelleCarte / 5.0f;
-        r.y += float(rg) * HauteurEchelleCarte / 4.0f + HauteurEchelleCarte / 8.0f;
+        r.y += (float(rg) * HauteurEchelleCarte / 4.0f + HauteurEchelleCarte / 8.0f) * 0.9f + HauteurEchelleCarte * 0.02f;
     }
     r.w = w;
     r.h = h;
