@@ -67,12 +67,14 @@ public:
 
 // The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, and the pairs
 // of glyphs of the symbol fonts on one line of which one covers more than a quarter of the other (a
-// glyph stands in a box of a whole line's height that the glyphs above and below may cross).
-QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance)
+// glyph stands in a box of a whole line's height that the glyphs above and below may cross); with
+// `glyphes`, only the pairs of glyphs, else only the pairs that hold a text of letters or digits.
+QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance, bool glyphes)
 {
     QStringList r;
     for (size_t i = 0; i < textes.size(); ++i)
         for (size_t j = i + 1; j < textes.size(); ++j) {
+            if ((textes[i].glyphe && textes[j].glyphe) != glyphes) continue;
             const QRectF c = textes[i].boite & textes[j].boite;
             // Two glyphs on one line pile when one covers more than a quarter of the other's width (glyphs
             // stacked one above the other share the height of their boxes, not their ink).
@@ -198,8 +200,11 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                         std::fprintf(stderr, "%s: window \"%s\" visible %d active %d\n", cas.nom, qPrintable(w->windowTitle()), int(w->isVisible()), int(w == sous));
                 auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
                 // The texts of every picture the command drew in.
-                QStringList piles;
-                for (const auto& [surface, textes] : lecteur.textes) piles << Chevauchements(textes, 4);
+                QStringList piles, glyphes;
+                for (const auto& [surface, textes] : lecteur.textes) {
+                    piles << Chevauchements(textes, 4, false);
+                    glyphes << Chevauchements(textes, 4, true);
+                }
                 if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
                     for (const auto& [surface, textes] : lecteur.textes)
                         for (const Texte& t : textes)
@@ -208,6 +213,8 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                 if (!piles.isEmpty())
                     fautes[nom + QStringLiteral(": texts")] =
                         QStringLiteral("%1 piled: ").arg(piles.size()) + piles.mid(0, 6).join(QStringLiteral("; "));
+                if (!glyphes.isEmpty())
+                    fautes[nom + QStringLiteral(": glyphs")] = QStringLiteral("%1 pairs of glyphs piled").arg(glyphes.size());
                 if (carte && carte->Pic[0]) {
                     ImageNiveau* pic = carte->Pic[0];
                     // The window's controls beside the picture, never over it.
