@@ -20,6 +20,7 @@
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 #include "shell/Dispatch.h"
+#include "tables/forms/FrmDonne.h"
 #include "windows/FrmCarte.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTableView>
 #include <QSet>
 
 #include <algorithm>
@@ -356,6 +359,44 @@ TEST_F(CartesVisibles, RearrangingTheWindowsOfAChartStartShowsTheChartAlone)
             EXPECT_EQ(Visibles(fenetre), avant);
             for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
                 if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+// "7 Periods of the Solar Return": its table window shows its head's lines whole (wrapped within the
+// window's width) and every row of its table without scrolling.
+TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            parcours::ViderZone(fenetre);
+            {
+                Accepteur accepteur;
+                Commande(304);
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 200) QApplication::processEvents();
+            }
+            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(sous, nullptr);
+            parcours::Photographier(sous, 950, QStringLiteral("periods of the solar return"), QStringLiteral("table"));
+            auto* table = dynamic_cast<FrmDonne*>(sous->widget());
+            ASSERT_NE(table, nullptr) << qPrintable(sous->windowTitle());
+            int lignes = 0;
+            for (QLabel* l : table->LibData) {
+                if (!l || !l->isVisible() || l->text().isEmpty()) continue;
+                ++lignes;
+                const QRect r = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
+                EXPECT_LE(r.height(), l->height()) << qPrintable(l->text());
+            }
+            EXPECT_GE(lignes, 2);
+            const int rangees = table->Grid1->model()->rowCount();
+            EXPECT_GE(rangees, 7);
+            EXPECT_FALSE(table->Grid1->verticalScrollBar()->isVisible()) << rangees << " rows";
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
 }
