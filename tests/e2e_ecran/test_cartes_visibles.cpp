@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QSet>
@@ -141,6 +142,9 @@ const Cas kCas[] = {
     {"planets motion", 403, -1, false},
     {"temporal cylinder", 404, -1, false},
     {"celestial sphere", 490, -1, true},
+    {"graphic cycles", 81, -1, false},
+    {"progressed graphic cycles", 383, -1, false},
+    {"heliocentric graphic cycles", 603, -1, false},
     {"planetary strengths", 327, -1, false},
     {"strengths over one day", 146, -1, false},
 };
@@ -155,7 +159,14 @@ public:
         connect(&m_minuterie, &QTimer::timeout, this, [] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w || !w->isVisible()) return;
-            if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::accept);
+            if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
+                std::fprintf(stderr, "accepted: %s \"%s\"\n", w->metaObject()->className(), qPrintable(w->windowTitle()));
+            // OK as a user gives it: the default button, or the dialog's accept.
+            QPushButton* ok = nullptr;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isDefault() && b->isVisible() && b->isEnabled()) ok = b;
+            if (ok) QTimer::singleShot(0, ok, &QPushButton::click);
+            else if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::accept);
             else QTimer::singleShot(0, w, &QWidget::close);
         });
         m_minuterie.start();
