@@ -9,6 +9,7 @@
 
 #include "core/CartesSlots.h"
 #include <QStringList>
+#include <numeric>
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -91,7 +92,25 @@ void DessinerEtiquettes(const std::array<std::vector<Etiquette>, 4>& groupes, fl
                 const QRectF boite = GR::FermerEmprise();
                 if (boite.isValid()) largeur = std::max(largeur, float(boite.width() / unite));
             }
-        const std::vector<float> places = EtalerEtiquettes(x, std::max(ecart, largeur * 1.1f));
+        const float pas = std::max(ecart, largeur * 1.1f);
+        std::vector<float> places = EtalerEtiquettes(x, pas);
+        // Within the picture: labels pushed past an edge come back inside, their neighbours making
+        // room for them.
+        if (unite > 0 && largeur > 0) {
+            const PaireSimple d = GR1::GetDecalageSurface();
+            const double a = s->DepuisPixels(QPointF(0, 0)).x(), b = s->DepuisPixels(QPointF(s->TaillePixels().width(), 0)).x();
+            const float gauche = float(std::min(a, b)) - d.x + largeur / 2, droite = float(std::max(a, b)) - d.x - largeur / 2;
+            if (droite - gauche >= pas * float(places.size() - 1)) {
+                std::vector<size_t> ordre(places.size());
+                std::iota(ordre.begin(), ordre.end(), size_t(0));
+                std::stable_sort(ordre.begin(), ordre.end(), [&](size_t i, size_t j) { return places[i] < places[j]; });
+                for (float& p : places) p = std::clamp(p, gauche, droite);
+                for (size_t i = 1; i < ordre.size(); ++i)
+                    places[ordre[i]] = std::max(places[ordre[i]], places[ordre[i - 1]] + pas);
+                for (size_t i = ordre.size() - 1; i-- > 0;)
+                    places[ordre[i]] = std::min(places[ordre[i]], places[ordre[i + 1]] - pas);
+            }
+        }
         for (size_t i = 0; i < e.size(); ++i) {
             const int32_t couleur = GR::CouleurPourImprimante(
                 false, e[i].couleur >= 0           ? e[i].couleur
