@@ -240,6 +240,9 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                     if (!dessus.isEmpty())
                         fautes[nom + QStringLiteral(": controls")] = dessus.join(QStringLiteral(", ")) + QStringLiteral(" over the picture");
                 }
+                // A drawing of the chart's points names the chart in its caption (born in 1965).
+                if (cas.points && carte && carte->LabelData[0] && !carte->LabelData[0]->text().contains(QStringLiteral("1965")))
+                    fautes[nom + QStringLiteral(": caption")] = carte->LabelData[0]->text();
                 if (cas.points) {
                     if (!carte || !carte->Pic[0]) {
                         fautes[nom + QStringLiteral(": window")] = QStringLiteral("no chart picture");
