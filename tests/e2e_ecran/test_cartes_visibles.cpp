@@ -340,7 +340,8 @@ bool Dessinee(QMdiSubWindow* w)
 // the windows ("Reposition windows") brings up no hidden window: the windows seen stay those seen.
 TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
 {
-    Executer([&](FrmPelwick& fenetre) {
+    Executer(
+        [&](FrmPelwick& fenetre) {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 300) QApplication::processEvents();
@@ -350,14 +351,21 @@ TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
                 parcours::Photographier(w, ++rang, QStringLiteral("start"), w->windowTitle());
                 EXPECT_TRUE(Dessinee(w)) << "blank at start: " << qPrintable(w->windowTitle());
             }
-        EXPECT_EQ(Visibles(fenetre).size(), 1) << qPrintable(Visibles(fenetre).join(u','));
+        ASSERT_EQ(Visibles(fenetre).size(), 1) << qPrintable(Visibles(fenetre).join(u','));
+        EXPECT_EQ(Visibles(fenetre).front(), Ressources::Texte(2358));
         MontrerThemeNatal();
         const QStringList avant = Visibles(fenetre);
         Commande(293);
         EXPECT_EQ(Visibles(fenetre), avant);
         for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
             if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
-    });
+        },
+        [] {
+            // The start of a first run: the celestial sphere.
+            A2::LireEcrireFichiers(false);
+            Fichiers[43] = QStringLiteral("sphere");
+            A2::LireEcrireFichiers(true);
+        });
 }
 
 // Started on a chart of the user's (the welcome picture drawn first, then hidden when the chart
