@@ -359,7 +359,10 @@ void CalculerLigneCentrale(double d, float& longitude, float& latitude, float& d
                            int16_t& code)
 {
     const int16_t slot = SlotCourant;
-    const double t = d + DeltaTSlot[slot];
+    // The moment is in universal time: the positions of the Sun and the Moon bring it to dynamical
+    // time themselves (adding Delta T here too would move the shadow on by Delta T, 0.6 degree of
+    // longitude in 2024).
+    const double t = d;
     double x = 0, y = 0, z = 0, ux = 0, uy = 0, uz = 0;
     CalculerCirconstancesEclipse(t, x, y, z, ux, uy, uz, L2, L1, code);
     longitude = latitude = duree = 0;

@@ -45,6 +45,30 @@ QSet<QString> g_fichiersSignales;
 
 CANEW::TrouveurFichierDonnees g_trouveur;
 
+// The interpolation coefficients of each window (those CalculerDifferences gives), worked out once
+// for the window loaded (forgotten at each load): a window serves several values (the place, and
+// the neighbours of the daily motion) between two loads.
+struct Coefficients {
+    double milieu = kPasSansFenetre;
+    std::array<double, 4> c{};   // those of CalculerDifferences over 12, 12, 24, 24
+    double inversePas = 0;
+};
+std::array<std::array<Coefficients, kNombreCorpsEphemerides>, 3> g_coefficients;
+
+// The window each (coordinate, body) held before its current one: a date search or a chart that
+// asks the day before and after (the Sun's neighbours of a heliocentric conversion) goes back to
+// it without reading and checking the file again. A window depends only on its place in the table.
+struct FenetrePrecedente {
+    double milieu = kPasSansFenetre;
+    std::array<double, 5> valeurs{};
+};
+std::array<std::array<FenetrePrecedente, kNombreCorpsEphemerides>, 3> g_precedentes;
+
+void OublierFenetresPrecedentes()
+{
+    for (auto& parCoordonnee : g_precedentes) parCoordonnee.fill(FenetrePrecedente{});
+}
+
 // Values of each table checked when the files are opened (besides the header of every body);
 // the values of each window are checked again when it is read.
 constexpr int kEchantillonsOuverture = 0;
@@ -319,6 +343,7 @@ bool OuvrirFichiersEphemerides()
     }
     EtatJeuEphemerides = 1;
     for (auto& milieux : FenetreEphemerides.Milieu) milieux.fill(kPasSansFenetre);
+    OublierFenetresPrecedentes();
     for (int type = 0; type < kNombreTypesEphemerides; ++type) {
         if (FichiersEphemerides[type] != 0) continue;
         const bool hauteTension = CodeDemarrage == 986;
@@ -378,6 +403,7 @@ void FermerFichiersEphemerides(int premier, int dernier)
         if (FichiersEphemerides[type] == 0) continue;
         g_fichiers[type] = FichierOuvert{};   // unmaps and closes
         FichiersEphemerides[type] = 0;
+        OublierFenetresPrecedentes();
     }
 }
 
@@ -411,9 +437,20 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     if (dernier < 4) return false;
     n = std::clamp(n, 2.0, dernier - 2);
     std::array<double, 5>& y = FenetreEphemerides.Valeurs[coordonnee][corps];
+    // The window held before: the two are exchanged.
+    FenetrePrecedente& precedente = g_precedentes[coordonnee][corps];
+    const double nouveauMilieu = e.Debut + n * h;
+    if (precedente.milieu == nouveauMilieu && milieu != kPasSansFenetre) {
+        std::swap(precedente.valeurs, y);
+        std::swap(precedente.milieu, milieu);
+        g_coefficients[coordonnee][corps].milieu = kPasSansFenetre;
+        return true;
+    }
     // The five records follow each other in the mapped file.
     const FichierOuvert& f = g_fichiers[type];
-    const char* o = Enregistrements(f.octets, f.taille, Vb::EntierArrondi<int64_t>(double(e.Premier) + n - 2), 5);
+    // A whole number (the first record is checked whole when the file is opened, n is whole).
+    const auto premier = static_cast<int64_t>(double(e.Premier) + n - 2);
+    const char* o = Enregistrements(f.octets, f.taille, premier, 5);
     if (o == nullptr) {
         milieu = kPasSansFenetre;
         return false;
@@ -426,12 +463,14 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
             milieu = kPasSansFenetre;
             SignalerFichierEndommage(f.fichier->fileName(),
                                      QStringLiteral("record %1 is not a plausible value")
-                                         .arg(Vb::EntierArrondi<int64_t>(double(e.Premier) + n - 2) + k));
+                                         .arg(premier + k));
             return false;
         }
     }
+    if (milieu != kPasSansFenetre) precedente = FenetrePrecedente{milieu, y};
     y = lues;
-    milieu = e.Debut + n * h;
+    milieu = nouveauMilieu;
+    g_coefficients[coordonnee][corps].milieu = kPasSansFenetre;
     if (coordonnee == 0) {
         bool saut = false;
         for (int k = 0; k < 4; ++k)
@@ -448,6 +487,15 @@ void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
     if (!std::isfinite(t)) return;
     premierCorps = std::max(premierCorps, 0);
     dernierCorps = std::min(dernierCorps, kNombreCorpsEphemerides - 1);
+    // The inverse of each table's step and its last window, worked out once for the header they
+    // come from (a division costs many multiplications, and a chart asks thirty windows). A record
+    // asked a step off at a window's edge only asks memory in vain.
+    struct Pas {
+        double debut = 0, fin = 0;
+        float pas = 0;
+        double inverse = 0, dernier = 0;
+    };
+    static std::array<std::array<Pas, kNombreCorpsEphemerides>, 3> pas;
     for (int corps = premierCorps; corps <= dernierCorps; ++corps) {
         for (int coordonnee = 0; coordonnee < 3; ++coordonnee) {
             const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
@@ -458,11 +506,14 @@ void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
             if (2 * std::fabs(t - milieu) < h && milieu != 0 && milieu != kPasSansFenetre) continue;
             // The records that ChargerFenetreEphemeride will read: asked for now, so that the memory
             // fetches of every window of the chart overlap instead of waiting one after another.
-            const double dernier = Vb::Int((e.Fin - e.Debut) / h + 0.5);
-            if (dernier < 4) continue;
-            const double n = std::clamp(Vb::Int((t - e.Debut) / h + 0.5), 2.0, dernier - 2);
+            Pas& p = pas[size_t(coordonnee)][size_t(corps)];
+            if (p.pas != e.Pas || p.debut != e.Debut || p.fin != e.Fin) {
+                p = Pas{e.Debut, e.Fin, e.Pas, 1 / h, Vb::Int((e.Fin - e.Debut) / h + 0.5)};
+            }
+            if (p.dernier < 4) continue;
+            const double n = std::clamp(Vb::Int((t - e.Debut) * p.inverse + 0.5), 2.0, p.dernier - 2);
             const FichierOuvert& f = g_fichiers[type];
-            const char* o = Enregistrements(f.octets, f.taille, Vb::EntierArrondi<int64_t>(double(e.Premier) + n - 2), 5);
+            const char* o = Enregistrements(f.octets, f.taille, static_cast<int64_t>(double(e.Premier) + n - 2), 5);
             if (o == nullptr) continue;
             __builtin_prefetch(o);
             __builtin_prefetch(o + 19);
@@ -470,32 +521,69 @@ void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
     }
 }
 
-void CalculerDifferences(int corps, bool& irregulier)
+}  // namespace CANEW
+
+namespace {
+
+std::array<double, 4> Differences(const std::array<double, 5>& y, bool& irregulier)
 {
-    const auto& y = FenetreEphemerides.Valeurs[CoordonneeEphemeride][corps];
     const double a1 = y[1] - y[0], a2 = y[2] - y[1], a3 = y[3] - y[2], a4 = y[4] - y[3];
     const double b1 = a2 - a1, b2 = a3 - a2, b3 = a4 - a3;
     const double c1 = b2 - b1, c2 = b3 - b2;
     const double d = c2 - c1;
-    DifferencesEphemerides = {c1 + c2, 6 * (a2 + a3) - (c1 + c2), d, d - 12 * b2};
     irregulier = std::fabs(b2) >= std::fabs(a2 + a3);
+    return {c1 + c2, 6 * (a2 + a3) - (c1 + c2), d, d - 12 * b2};
+}
+
+double Interpoler(const std::array<double, 4>& c, double y2, double milieu, float pas, double date)
+{
+    const double p = (date - milieu) / pas;
+    return (c[0] * p * p + c[1]) * p / 12 + y2 + (c[2] * p * p - c[3]) * p * p / 24;
+}
+
+// The same with the divisions by 12 and 24 folded into the coefficients and the step's inverse
+// (a window's value is read several times; a division costs many multiplications).
+double InterpolerPrepare(const std::array<double, 4>& c, double y2, double milieu, double inversePas, double date)
+{
+    const double p = (date - milieu) * inversePas;
+    return (c[0] * p * p + c[1]) * p + y2 + (c[2] * p * p - c[3]) * p * p;
+}
+
+// The value at t from the window of (coordonnee, corps) as it stands, with its coefficients.
+double ValeurDeLaFenetre(int coordonnee, int corps, double t)
+{
+    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    const auto& y = FenetreEphemerides.Valeurs[coordonnee][corps];
+    Coefficients& c = g_coefficients[coordonnee][corps];
+    if (c.milieu != milieu) {
+        bool irregulier = false;
+        const std::array<double, 4> d = Differences(y, irregulier);
+        c.c = {d[0] / 12, d[1] / 12, d[2] / 24, d[3] / 24};
+        c.inversePas = 1.0 / double(EnteteEphemerides.Corps[coordonnee][corps].Pas);
+        c.milieu = milieu;
+    }
+    return InterpolerPrepare(c.c, y[2], milieu, c.inversePas, t);
+}
+
+}  // namespace
+
+namespace CANEW {
+
+void CalculerDifferences(int corps, bool& irregulier)
+{
+    DifferencesEphemerides = Differences(FenetreEphemerides.Valeurs[CoordonneeEphemeride][corps], irregulier);
 }
 
 void InterpolerEphemeride(int corps, float pas, double date, double& valeur)
 {
-    const double y2 = FenetreEphemerides.Valeurs[CoordonneeEphemeride][corps][2];
-    const double p = (date - FenetreEphemerides.Milieu[CoordonneeEphemeride][corps]) / pas;
-    const auto& c = DifferencesEphemerides;
-    valeur = (c[0] * p * p + c[1]) * p / 12 + y2 + (c[2] * p * p - c[3]) * p * p / 24;
+    valeur = Interpoler(DifferencesEphemerides, FenetreEphemerides.Valeurs[CoordonneeEphemeride][corps][2],
+                        FenetreEphemerides.Milieu[CoordonneeEphemeride][corps], pas, date);
 }
 
 bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur)
 {
     if (!ChargerFenetreEphemeride(coordonnee, corps, t)) return false;
-    CoordonneeEphemeride = static_cast<int16_t>(coordonnee);
-    bool irregulier = false;
-    CalculerDifferences(corps, irregulier);
-    InterpolerEphemeride(corps, EnteteEphemerides.Corps[coordonnee][corps].Pas, t, valeur);
+    valeur = ValeurDeLaFenetre(coordonnee, corps, t);
     return true;
 }
 
@@ -506,10 +594,7 @@ bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur)
     const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
     if (e.Pas == 0 || milieu == kPasSansFenetre || milieu == 0 || std::fabs(t - milieu) > e.Pas)
         return ValeurEphemeride(coordonnee, corps, t, valeur);
-    CoordonneeEphemeride = static_cast<int16_t>(coordonnee);
-    bool irregulier = false;
-    CalculerDifferences(corps, irregulier);
-    InterpolerEphemeride(corps, e.Pas, t, valeur);
+    valeur = ValeurDeLaFenetre(coordonnee, corps, t);
     return true;
 }
 

@@ -52,9 +52,7 @@ constexpr std::array<Terme, 60> kTermes{{
 
 struct PositionLune { double longitude, latitude, distanceKm, vitesse; };
 
-// The daily motion is left at 0 when `avecVitesse` is false (the osculating elements need only the
-// place).
-PositionLune SerieLune(double jour, bool avecVitesse = true)
+PositionLune SerieLune(double jour)
 {
     const double t = jour / 36525, t2 = t * t, t3 = t2 * t;
     const double lp = Reduire((218.31646 + 481267.88134236 * t - 0.0013268 * t2 + t3 / 538841) * kDegre);
@@ -85,12 +83,10 @@ PositionLune SerieLune(double jour, bool avecVitesse = true)
     // The latitude's and the daily motion's few terms from the same multiples.
     const auto sinus = [&](int kd, int km, int kmp, int kf) { return rotation(kd, km, kmp, kf).s; };
     const auto cosinus = [&](int kd, int km, int kmp, int kf) { return rotation(kd, km, kmp, kf).c; };
-    p.vitesse = 0;
     p.latitude = (18461 * sinus(0, 0, 0, 1) + 1010 * sinus(0, 0, 1, 1) + 1000 * sinus(0, 0, 1, -1)
                   - 624 * sinus(-2, 0, 0, 1) - 199 * sinus(-2, 0, 1, -1) - 167 * sinus(-2, 0, 1, 1)
                   + 117 * sinus(2, 0, 0, 1) + 62 * sinus(0, 0, 2, 1) + 33 * sinus(2, 0, 1, -1)
                   + 32 * sinus(0, 0, 2, -1) - 30 * sinus(-2, 1, 0, 1)) * kSeconde;
-    if (!avecVitesse) return p;
     const double v = 13.176 + 1.434 * cosinus(0, 0, 1, 0) + 0.28 * cosinus(2, 0, 0, 0)
                    + 0.252 * cosinus(2, 0, -1, 0) + 0.097 * cosinus(0, 0, 2, 0) - 0.053 * cosinus(0, 0, 0, 2)
                    + 0.035 * cosinus(2, 0, 1, 0) + 0.019 * cosinus(2, -1, 0, 0) + 0.01 * cosinus(2, -1, -1, 0)
@@ -101,11 +97,127 @@ PositionLune SerieLune(double jour, bool avecVitesse = true)
     return p;
 }
 
-std::array<double, 3> VecteurLune(double jour)
+using Vecteur = std::array<double, 3>;
+
+// cos x and sin x by their series, for |x| below a hundredth of a radian (the terms left out are
+// below 1e-20).
+inline MultiplesAngles::Rotation RotationPetitAngle(double x)
 {
-    const PositionLune p = SerieLune(jour, false);
-    return {p.distanceKm * std::cos(p.latitude) * std::cos(p.longitude),
-            p.distanceKm * std::cos(p.latitude) * std::sin(p.longitude), p.distanceKm * std::sin(p.latitude)};
+    // Multiplied by the inverses rather than divided: a division costs many multiplications.
+    constexpr double k2 = 1.0 / 2, k12 = 1.0 / 12, k30 = 1.0 / 30, k6 = 1.0 / 6, k20 = 1.0 / 20, k42 = 1.0 / 42;
+    const double x2 = x * x;
+    return {1 - x2 * k2 * (1 - x2 * k12 * (1 - x2 * k30)), x * (1 - x2 * k6 * (1 - x2 * k20 * (1 - x2 * k42)))};
+}
+
+// The Moon's geocentric vector (km) at jour - h, jour and jour + h, for a centred difference: the
+// series' terms at jour are evaluated once, and each term at jour +- h is the same term turned by
+// its argument's rate times h (angle addition). The arguments' curvature over h (below 1e-17 radian
+// for h = 0.005 day) is left out; the vector at jour is SerieLune's.
+std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
+{
+    const double t = jour / 36525, t2 = t * t, t3 = t2 * t;
+    const double hs = h / 36525;
+    const double lp = Reduire((218.31646 + 481267.88134236 * t - 0.0013268 * t2 + t3 / 538841) * kDegre);
+    const double d = Reduire((297.8502 + 445267.1115168 * t - 0.00163 * t2 + t3 / 545868) * kDegre);
+    const double m = Reduire((357.5291 + 35999.0502909 * t - 0.0001536 * t2) * kDegre);
+    const double mp = Reduire((134.9634 + 477198.8676313 * t + 0.008997 * t2 + t3 / 69699) * kDegre);
+    const double f = Reduire((93.2721 + 483202.0175273 * t - 0.0034029 * t2 - t3 / 3526000) * kDegre);
+    const double a1 = Reduire((119.75 + 131.849 * t) * kDegre);
+    const double a2 = Reduire((53.09 + 479264.29 * t) * kDegre);
+    // The arguments' turns over h (radians): their rates at t times h.
+    const double vlp = (481267.88134236 - 2 * 0.0013268 * t + 3 * t2 / 538841) * kDegre * hs;
+    const double vd = (445267.1115168 - 2 * 0.00163 * t + 3 * t2 / 545868) * kDegre * hs;
+    const double vm = (35999.0502909 - 2 * 0.0001536 * t) * kDegre * hs;
+    const double vmp = (477198.8676313 + 2 * 0.008997 * t + 3 * t2 / 69699) * kDegre * hs;
+    const double vf = (483202.0175273 - 2 * 0.0034029 * t - 3 * t2 / 3526000) * kDegre * hs;
+    const double va1 = 131.849 * kDegre * hs, va2 = 479264.29 * kDegre * hs;
+    // The eccentricity factor of the terms in M, at jour - h, jour and jour + h.
+    const auto excentricite = [](double u) { return 1 - 0.002516 * u - 0.0000074 * u * u; };
+    const double e[3] = {excentricite(t - hs), 1 - 0.002516 * t - 0.0000074 * t2, excentricite(t + hs)};
+
+    using MultiplesAngles::Rotation;
+    const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
+    const auto rotation = [&](int kd, int km, int kmp, int kf) { return md[kd] * mm[km] * mmp[kmp] * mf[kf]; };
+    const auto tour = [&](int kd, int km, int kmp, int kf) {
+        return RotationPetitAngle(double(kd) * vd + double(km) * vm + double(kmp) * vmp + double(kf) * vf);
+    };
+    // The products D M of the terms (the same few pairs recur), then each term's rotation is one
+    // product more.
+    Rotation dm[5][5];
+    for (int kd = 0; kd <= 4; ++kd)
+        for (int km = -2; km <= 2; ++km) dm[kd][km + 2] = md[kd] * mm[km];
+    // The factors of the terms in 0, 1 and 2 M, at jour - h, jour and jour + h.
+    const double facteurs[3][3] = {{1, 1, 1}, {e[0], e[1], e[2]}, {e[0] * e[0], e[1] * e[1], e[2] * e[2]}};
+    // Sums at jour - h, jour, jour + h.
+    double sl[3] = {0, 0, 0}, sr[3] = {0, 0, 0};
+    for (const Terme& k : kTermes) {
+        const Rotation z = dm[k.d][k.m + 2] * mmp[k.mp] * mf[k.f];
+        const Rotation r = tour(k.d, k.m, k.mp, k.f);
+        // sin and cos of the argument at jour + h (z r) and at jour - h (z / r).
+        const double sc = z.s * r.c, cs = z.c * r.s, cc = z.c * r.c, ss = z.s * r.s;
+        const double* facteur = facteurs[k.m < 0 ? -k.m : k.m];
+        const double l = k.l, rr = k.r;
+        sl[1] += l * facteur[1] * z.s;
+        sr[1] += rr * facteur[1] * z.c;
+        sl[0] += l * facteur[0] * (sc - cs);
+        sr[0] += rr * facteur[0] * (cc + ss);
+        sl[2] += l * facteur[2] * (sc + cs);
+        sr[2] += rr * facteur[2] * (cc - ss);
+    }
+    // The three further terms of the longitude, each c sin(A) turned by its rate.
+    const double lmf = lp - f, vlmf = vlp - vf;
+    const double ca1 = std::cos(a1), sa1 = std::sin(a1), clf = std::cos(lmf), slf = std::sin(lmf);
+    const double ca2 = std::cos(a2), sa2 = std::sin(a2);
+    const auto plus = [](double c, double sA, double cA, double x, int signe) {
+        const Rotation r = RotationPetitAngle(x);
+        return c * (sA * r.c + signe * cA * r.s);
+    };
+    // The latitude's terms, as SerieLune takes them.
+    struct TermeLatitude { int c; int8_t d, m, mp, f; };
+    static constexpr TermeLatitude kLatitude[] = {
+        {18461, 0, 0, 0, 1}, {1010, 0, 0, 1, 1}, {1000, 0, 0, 1, -1}, {-624, -2, 0, 0, 1},
+        {-199, -2, 0, 1, -1}, {-167, -2, 0, 1, 1}, {117, 2, 0, 0, 1}, {62, 0, 0, 2, 1},
+        {33, 2, 0, 1, -1}, {32, 0, 0, 2, -1}, {-30, -2, 1, 0, 1}};
+    double sb[3] = {0, 0, 0};
+    for (const TermeLatitude& k : kLatitude) {
+        const Rotation z = rotation(k.d, k.m, k.mp, k.f);
+        const Rotation r = tour(k.d, k.m, k.mp, k.f);
+        sb[0] += k.c * (z.s * r.c - z.c * r.s);
+        sb[1] += k.c * z.s;
+        sb[2] += k.c * (z.s * r.c + z.c * r.s);
+    }
+    double longitude[3], latitude[3];
+    for (int i = 0; i < 3; ++i) {
+        const int signe = i - 1;
+        const double u = t + signe * hs;
+        if (i == 1) {
+            longitude[i] = Reduire(lp + (sl[1] + 3958 * sa1 + 1962 * slf + 318 * sa2) * 1e-6 * kDegre);
+        } else {
+            const double l = Reduire((218.31646 + 481267.88134236 * u - 0.0013268 * u * u + u * u * u / 538841) * kDegre);
+            longitude[i] = Reduire(l + (sl[i] + plus(3958, sa1, ca1, va1, signe) + plus(1962, slf, clf, vlmf, signe)
+                                        + plus(318, sa2, ca2, va2, signe)) * 1e-6 * kDegre);
+        }
+        // Written as SerieLune writes the latitude (the sum of the terms in the table's order).
+        latitude[i] = sb[i] * kSeconde;
+    }
+    // The sines and cosines at jour +- h turned from those at jour by the small differences.
+    const Rotation l0{std::cos(longitude[1]), std::sin(longitude[1])};
+    const Rotation b0{std::cos(latitude[1]), std::sin(latitude[1])};
+    std::array<Vecteur, 3> v;
+    for (int i = 0; i < 3; ++i) {
+        const double distance = 385000.56 + sr[i] / 1000;
+        if (i == 1) {
+            v[1] = {distance * b0.c * l0.c, distance * b0.c * l0.s, distance * b0.s};
+            continue;
+        }
+        double dl = longitude[i] - longitude[1];
+        if (dl > Vb::Pi) dl -= 2 * Vb::Pi;
+        else if (dl < -Vb::Pi) dl += 2 * Vb::Pi;
+        const Rotation l = l0 * RotationPetitAngle(dl);
+        const Rotation b = b0 * RotationPetitAngle(latitude[i] - latitude[1]);
+        v[size_t(i)] = {distance * b.c * l.c, distance * b.c * l.s, distance * b.s};
+    }
+    return v;
 }
 
 }  // namespace
@@ -126,8 +238,10 @@ void CalculerLune(double jour)
 ElementsOrbiteLune CalculerElementsOrbiteLune(double jour)
 {
     constexpr double h = 0.005;
-    const auto r = VecteurLune(jour);
-    const auto avant = VecteurLune(jour - h), apres = VecteurLune(jour + h);
+    const auto vecteurs = TroisVecteursLune(jour, h);
+    const auto& avant = vecteurs[0];
+    const auto& r = vecteurs[1];
+    const auto& apres = vecteurs[2];
     std::array<double, 3> v;
     for (int k = 0; k < 3; ++k) v[k] = (apres[k] - avant[k]) / (2 * h);
     const double rn = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
@@ -235,9 +349,8 @@ void CalculerVitessesNoeuds(double t, int16_t slot, int16_t genreNoeud, int16_t 
         if (genreNoeud == 1) {
             VitessePoint[slot][pointNoeud] = -0.00092422f;
         } else {
-            CalculerNoeudsEtApogee(t + 0.25, -1, genreNoeud, -1, -1, -1, -1, n2, a2);
-            CalculerNoeudsEtApogee(t - 0.25, -1, genreNoeud, -1, -1, -1, -1, n1, a1);
-            VitessePoint[slot][pointNoeud] = static_cast<float>(2 * FC::NormaliserPi(n2 - n1));
+            // The true node half a day apart, from one evaluation of its terms.
+            VitessePoint[slot][pointNoeud] = static_cast<float>(2 * FC::NormaliserPi(LuneBas::EcartNoeudVrai(t, 0.25)));
         }
     }
     if (genreApogee != -1 && pointApogee >= 0 && pointApogee <= 46) {

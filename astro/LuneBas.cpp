@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace LuneBas {
 namespace {
@@ -24,6 +25,29 @@ struct Arguments {
           lp(6.24006 + 628.301955 * x.t - 0.02681 * x.b + 0.00072 * x.c),
           f(1.627905 + 8433.4661585 * x.t - 0.59392 * x.b - 0.00495 * x.c + 0.002025 * x.e) {}
 };
+
+// The rates of the four arguments at a date, radians a day (the derivatives of the polynomials
+// above: b' = 2e-4 t, c' = 3e-6 t^2, e' = 4e-8 t^3 per century).
+struct Vitesses {
+    double d, l, lp, f;
+    explicit Vitesses(const Temps& x)
+    {
+        const double b = 2e-4 * x.t, c = 3e-6 * x.t * x.t, e = 4e-8 * x.t * x.t * x.t;
+        d = (7771.3771465 - 0.284495 * b + 0.031975 * c - 0.015435 * e) / 36525;
+        l = (8328.691426 + 1.57027 * b + 0.25042 * c - 0.11863 * e) / 36525;
+        lp = (628.301955 - 0.02681 * b + 0.00072 * c) / 36525;
+        f = (8433.4661585 - 0.59392 * b - 0.00495 * c + 0.002025 * e) / 36525;
+    }
+};
+
+// sin x by its series, for |x| below a quarter of a radian (the terms left out are below 1e-19 x).
+double SinusPetitAngle(double x)
+{
+    // Multiplied by the inverses rather than divided: a division costs many multiplications.
+    constexpr double k6 = 1.0 / 6, k20 = 1.0 / 20, k42 = 1.0 / 42, k72 = 1.0 / 72, k110 = 1.0 / 110;
+    const double x2 = x * x;
+    return x * (1 - x2 * k6 * (1 - x2 * k20 * (1 - x2 * k42 * (1 - x2 * k72 * (1 - x2 * k110)))));
+}
 
 struct Terme { double amplitude; int d, l, lp, f; };
 
@@ -54,15 +78,55 @@ constexpr Terme kApogee[58] = {
     {-0.00059, 2, -3, -1, 0}, {0.00054, 0, -2, 1, 0},
 };
 
-// The sine of each term's argument k.d D + k.l l + k.lp l' + k.f F from the rotations of the
-// four arguments' multiples (angle addition), instead of a sine per term; `Max` bounds the
-// multiples of the table.
-template <int Max, size_t N> double SommeTermes(const Terme (&table)[N], const Arguments& a)
+// The rotations by the multiples of the four arguments at a date (up to the apogee's tenth),
+// kept for the last date asked: a chart asks the true node, its motion and the true apogee at the
+// same working date. One per thread.
+struct MultiplesDuJour {
+    double jour = std::numeric_limits<double>::quiet_NaN();
+    MultiplesAngles::Multiples<10> d{0.0}, l{0.0}, lp{0.0}, f{0.0};
+};
+
+const MultiplesDuJour& Multiples(double jour, const Arguments& a)
 {
-    const MultiplesAngles::Multiples<Max> md(a.d), ml(a.l), mlp(a.lp), mf(a.f);
+    thread_local MultiplesDuJour m;
+    if (!(m.jour == jour)) {
+        m.d.Calculer(a.d);
+        m.l.Calculer(a.l);
+        m.lp.Calculer(a.lp);
+        m.f.Calculer(a.f);
+        m.jour = jour;
+    }
+    return m;
+}
+
+// The sine of each term's argument k.d D + k.l l + k.lp l' + k.f F from the rotations of the
+// four arguments' multiples (angle addition), instead of a sine per term.
+template <size_t N> double SommeTermes(const Terme (&table)[N], const MultiplesDuJour& m)
+{
     double s = 0;
-    for (const Terme& k : table) s += k.amplitude * (md[k.d] * ml[k.l] * mlp[k.lp] * mf[k.f]).s;
+    for (const Terme& k : table) s += k.amplitude * (m.d[k.d] * m.l[k.l] * m.lp[k.lp] * m.f[k.f]).s;
     return s;
+}
+
+// sin(A(t + h)) - sin(A(t - h)) summed over the terms, A being each term's argument: 2 cos A(t)
+// sin(A' h) with the argument's rate A' at t, exact while the arguments' curvature over h is
+// negligible (below 1e-14 radian for h up to a day).
+template <size_t N>
+double EcartTermes(const Terme (&table)[N], const MultiplesDuJour& m, const Vitesses& v, double h)
+{
+    double s = 0;
+    for (const Terme& k : table) {
+        const double x = (k.d * v.d + k.l * v.l + k.lp * v.lp + k.f * v.f) * h;
+        s += k.amplitude * 2 * (m.d[k.d] * m.l[k.l] * m.lp[k.lp] * m.f[k.f]).c * SinusPetitAngle(x);
+    }
+    return s;
+}
+
+// c sin(p + q t) at t + h less at t - h (t and h in centuries), by angle addition.
+double EcartSinus(double c, double p, double q, double t, double h)
+{
+    const double x = p + q * t, dx = q * h;
+    return c * 2 * std::cos(x) * SinusPetitAngle(dx);
 }
 
 }  // namespace
@@ -85,16 +149,30 @@ double CalculerNoeudVrai(double jour, double noeudMoyen)
 {
     const Temps x(jour);
     const Arguments a(x);
-    return noeudMoyen + SommeTermes<4>(kNoeud, a)
+    return noeudMoyen + SommeTermes(kNoeud, Multiples(jour, a))
          + 0.000452 * std::sin(2.182 - 33.756 * x.t) - 0.000075 * std::sin(3.843 - 33.781 * x.t)
          + 0.0000066 * x.t * std::sin(6.24 + 628.303 * x.t);
+}
+
+double EcartNoeudVrai(double jour, double h)
+{
+    const Temps x(jour);
+    const Arguments a(x);
+    const Vitesses v(x);
+    const double hs = h / 36525;   // in centuries
+    // The 0.0000066 t term: (t + hs) sin(A+) - (t - hs) sin(A-).
+    const double p = 6.24 + 628.303 * x.t, dp = 628.303 * hs;
+    const double sp = std::sin(p), cp = std::cos(p), sd = SinusPetitAngle(dp), cd = std::sqrt(1 - sd * sd);
+    const double dernier = 0.0000066 * (x.t * 2 * cp * sd + hs * 2 * sp * cd);
+    return CalculerNoeudMoyen(jour + h) - CalculerNoeudMoyen(jour - h) + EcartTermes(kNoeud, Multiples(jour, a), v, h)
+         + EcartSinus(0.000452, 2.182, -33.756, x.t, hs) - EcartSinus(0.000075, 3.843, -33.781, x.t, hs) + dernier;
 }
 
 double CalculerApogeeVrai(double jour, double apogeeMoyen)
 {
     const Temps x(jour);
     const Arguments a(x);
-    return apogeeMoyen + SommeTermes<10>(kApogee, a) + 0.000042 * x.t * std::sin(1.801 + 6585.761 * x.t);
+    return apogeeMoyen + SommeTermes(kApogee, Multiples(jour, a)) + 0.000042 * x.t * std::sin(1.801 + 6585.761 * x.t);
 }
 
 }  // namespace LuneBas

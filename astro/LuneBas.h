@@ -10,5 +10,8 @@ double CalculerApogeeMoyen(double jour);    // in [0, 2 pi)
 // periodic part alone); neither is reduced to a turn.
 double CalculerNoeudVrai(double jour, double noeudMoyen);
 double CalculerApogeeVrai(double jour, double apogeeMoyen);
+// The true node at jour + h less the true node at jour - h (h up to a day), from one evaluation of
+// the periodic terms instead of two.
+double EcartNoeudVrai(double jour, double h);
 
 }  // namespace LuneBas

@@ -24,7 +24,9 @@ inline Rotation operator*(const Rotation& a, const Rotation& b)
 template <int Max>
 class Multiples {
 public:
-    explicit Multiples(double x)
+    explicit Multiples(double x) { Calculer(x); }
+    // The rotations of another angle, in place.
+    void Calculer(double x)
     {
         r_[Max] = {1, 0};
         r_[Max + 1] = {std::cos(x), std::sin(x)};

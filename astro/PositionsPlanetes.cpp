@@ -512,6 +512,14 @@ Spherique Convertir(const Spherique& pos, const VecteurCorps& terre, bool versHe
     return SpheriqueDe({v[0] + k * terre[0], v[1] + k * terre[1], v[2] + k * terre[2]});
 }
 
+// The longitude alone of Convertir (the motion of a converted place needs no latitude or distance).
+double LongitudeConvertie(const Spherique& pos, const VecteurCorps& terre, bool versHelio)
+{
+    const VecteurCorps v = Rectangulaire(pos);
+    const double k = versHelio ? 1 : -1;
+    return Reduire(std::atan2(v[1] + k * terre[1], v[0] + k * terre[0]));
+}
+
 // One point: the choice of sources, the series, the file values, the blend, the conversion,
 // the Moon's parallax, and the tropical and chart longitudes. Returns false when the point was
 // cleared.
@@ -642,7 +650,7 @@ void CalculerPoint(Calcul& c, int16_t p)
                 for (int coord = 0; coord < 3 && ok; ++coord) ok = ValeurPresDeLaFenetre(coord, corps, u, v[coord]);
                 if (!ok) break;
                 v[0] = LongitudeFichierMoyenne(c, corps, Reduire(v[0]));
-                l[k] = Convertir({v[0], v[1], v[2]}, voisines[k], c.helio).lon;
+                l[k] = LongitudeConvertie({v[0], v[1], v[2]}, voisines[k], c.helio);
             }
             // Leave the windows at the working date.
             for (int coord = 0; coord < 3; ++coord) {
@@ -743,7 +751,7 @@ void PreparerCalcul(Calcul& c, double jour, int16_t& modeSource)
         }
     }
     // 5. Heliocentric chart.
-    c.helio = RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3;
+    c.helio = CentreSlot[s] == 1 || CentreSlot[s] == 3;
 }
 
 }  // namespace

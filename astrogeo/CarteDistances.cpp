@@ -112,11 +112,11 @@ void DessinerCarteDistances(int16_t echelle)
     const float taille = float(OptInt[8]) * 16 / 100 * GestionCarte::GetCorrectionHorizontale();
     const bool imprimante = ModeAffichage == 7;
     // The Sun at the centre: point 0 is the Earth of the heliocentric chart, drawn as the Sun here.
-    const int16_t regle = RegleCentreSlot[0];
-    RegleCentreSlot[0] = 0;
+    const int16_t regle = CentreSlot[0];
+    CentreSlot[0] = 0;
     GR1::DessinerSymbole(0, 0, 0, 1, taille, GR::CouleurPourImprimante(false, OptCouleur[193]));
     if (!imprimante) Visual::MemoriserZoneClic(Visual::ZonePoint, 0, 0, 0, taille);
-    RegleCentreSlot[0] = regle;
+    CentreSlot[0] = regle;
 
     const float rv = RapportVertical[0] == 0 ? 1 : RapportVertical[0];
     for (int16_t p = 0; p <= 46; ++p) {

@@ -166,16 +166,41 @@ bool EstCommandeCarteMonde(int16_t commande)
 
 // The path of a central solar eclipse within two days of the chart of slot 0; on the sky maps
 // in geographic coordinates (sidereal time not taken off, longitudes not shifted).
-void DessinerEclipseCarte(bool carteCiel)
+namespace {
+
+// A central solar eclipse within two days of the chart of slot 0.
+bool EclipseCentraleProche()
 {
-    if (!Eclipse::ServicesInstalles().DessinerLigneEclipse) return;
     bool centrale = false;
     double maximum = 0;
     float magnitude = 0;
     int16_t code = 0;
     Eclipse::CalculerEclipse(JourJulienSlot[0], centrale, maximum, magnitude, code);
-    if (!(maximum != -2451545.0 && std::fabs(maximum - JourJulienSlot[0]) <= 2 && (code == 191 || code == 193 || code == 194)))
-        return;
+    return maximum != -2451545.0 && std::fabs(maximum - JourJulienSlot[0]) <= 2 &&
+           (code == 191 || code == 193 || code == 194);
+}
+
+}  // namespace
+
+std::vector<Eclipse::PointLigneEclipse> LigneEclipseTheme()
+{
+    if (!EclipseCentraleProche()) return {};
+    GardeSlotCalcul garde1(1), garde2(2);
+    const int16_t calendrier1 = CalendrierSlot[1], calendrier2 = CalendrierSlot[2];
+    const int16_t slot = SlotCourant;
+    JourJulienSlot[1] = JourJulienSlot[0];
+    CalendrierSlot[1] = CalendrierSlot[0];
+    std::vector<Eclipse::PointLigneEclipse> ligne = Eclipse::CalculerLigneEclipse();
+    CalendrierSlot[1] = calendrier1;
+    CalendrierSlot[2] = calendrier2;
+    SlotCourant = slot;
+    return ligne;
+}
+
+void DessinerEclipseCarte(bool carteCiel)
+{
+    if (!Eclipse::ServicesInstalles().DessinerLigneEclipse) return;
+    if (!EclipseCentraleProche()) return;
     GardeSlotCalcul garde1(1), garde2(2);
     const int16_t calendrier1 = CalendrierSlot[1], calendrier2 = CalendrierSlot[2];
     const int16_t slot = SlotCourant;

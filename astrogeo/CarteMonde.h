@@ -67,6 +67,10 @@ void DessinerCarteCeleste(int16_t commande);
 // The path of a central solar eclipse within two days of the chart (option 114), on the world
 // map or, in geographic coordinates, on the sky maps.
 void DessinerEclipseCarte(bool carteCiel);
+// The points of that path, as the eclipse layer draws them (every 5 minutes, the central moments
+// only); empty when no central eclipse is within two days of the chart of slot 0. The chart slots
+// are as they were afterwards.
+std::vector<Eclipse::PointLigneEclipse> LigneEclipseTheme();
 // The star map (301): horizon, grid, constellation boundaries and abbreviations, zodiac and
 // points, constellation figures and the stars of the classes shown.
 void DessinerCarteEtoiles();

@@ -120,12 +120,12 @@ void CalculerSlotMobile(double jour, bool helio)
     SlotCourant = 2;
     JourJulienSlot[2] = JourJulienCalculSlot[2] = jour;
     ObliquiteSlot[2] = ObliquiteSlot[0];
-    const int16_t regle = RegleCentreSlot[2];
-    if (helio) RegleCentreSlot[2] = 1;
+    const int16_t regle = CentreSlot[2];
+    if (helio) CentreSlot[2] = 1;
     double j = jour;
     int16_t point = -1, mode = 0;
     CANEW::CalculerPositions(j, point, mode);
-    RegleCentreSlot[2] = regle;
+    CentreSlot[2] = regle;
 }
 
 // Draws what a cylinder track gathered, solid in front and dashed behind.
@@ -328,14 +328,14 @@ void DessinerCylindreTemporel()
     // Start code 313: the natal chart and the moving chart seen from the Sun. The centre rules
     // and the natal positions are put back afterwards.
     std::optional<GardeSlotCalcul> garde0;
-    const std::array<int16_t, 4> regles{RegleCentreSlot[0], RegleCentreSlot[1], RegleCentreSlot[2], RegleCentreSlot[3]};
+    const std::array<int16_t, 4> regles{CentreSlot[0], CentreSlot[1], CentreSlot[2], CentreSlot[3]};
     struct RemettreRegles {
         const std::array<int16_t, 4>& r;
-        ~RemettreRegles() { std::copy(r.begin(), r.end(), RegleCentreSlot); }
+        ~RemettreRegles() { std::copy(r.begin(), r.end(), CentreSlot.begin()); }
     } remettre{regles};
     if (CodeDemarrage == 313) {
         garde0.emplace(0);
-        RegleCentreSlot[0] = RegleCentreSlot[2] = 1;
+        CentreSlot[0] = CentreSlot[2] = 1;
     }
     NouvelEtat();
     RayonGlobeSortie[ModeAffichage == -1 ? 0 : 1] = 340;

@@ -5,6 +5,7 @@
 #include "atlas/EtatSaisie.h"
 #include "atlas/Ete.h"
 #include "atlas/PaysEte.h"
+#include "atlas/RegionsAtlas.h"
 #include "atlas/ServicesSaisie.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
@@ -304,6 +305,13 @@ QString ChercherPaysRegion(QString& pays, QString& noms)
             return affiche.trimmed();
         }
         if (estNombre) break;
+    }
+    // A French place that names no department (the region of a chart line written before France
+    // was divided, "France Ile-de-France") stands for France as a whole.
+    if (!estNombre && Geo::RegionFrancaiseInconnue(cle)) {
+        QString france = NomFrance;
+        const QString trouve = ChercherPaysRegion(france, noms);
+        if (CodePaysAtlas[n] > 0) return trouve;
     }
     // A divided country's own name finds no place: the OK's region check then asks for the
     // region, as a name that is no place at all.
@@ -696,20 +704,9 @@ int32_t ChercherVilleFichiers(bool tousPays, bool premiereLettre, const QString&
     const int n = Niveau();
     ListeVillesChoix.clear();
     int32_t compte = 0;
-    DonneesAtlas d;
-    if (PremierEnregAtlas[n] > 0 && d.ouvrir()) {
+    if (PremierEnregAtlas[n] > 0) {
         Occupe(true);
-        Atlas::EnregVilleAtlas v;
-        const qint64 fin = Vb::EntierTronque<qint64>(FinEnregAtlas[n]);
-        for (qint64 r = Vb::EntierTronque<qint64>(PremierEnregAtlas[n]); r < fin && d.lire(r, v); ++r) {
-            QString nom = v.NomLieu;
-            while (nom.startsWith(u' ')) nom.remove(0, 1);
-            if (lettres != QLatin1String("AZ") && Atlas::Cle(nom.left(1)) != lettres) continue;
-            if (CodePaysAtlas[n] == 9004) nom.remove(QStringLiteral(" Islas Baleares"));
-            nom.replace(QStringLiteral("   "), QStringLiteral("  "));
-            ListeVillesChoix << nom.trimmed() + CoordonneesDe(v, CleAtlas[n]).toLower();
-            ++compte;
-        }
+        compte = ListerVillesNiveau(lettres);
         Occupe(false);
     }
     const QString pays = servicesSaisie.GetTextePays ? servicesSaisie.GetTextePays() : QString();

@@ -4,6 +4,7 @@
 #include "atlas/AtlasSaisie.h"
 #include "atlas/EtatSaisie.h"
 #include "atlas/PaysEte.h"
+#include "atlas/RegionsAtlas.h"
 #include "atlas/ServicesSaisie.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
@@ -14,27 +15,40 @@ namespace {
 
 using AtlasAide::Niveau;
 
-// Measures the extent of the level's country; gives the number of its towns.
-int64_t MesurerPays(int n)
+// Measures the extent of the level's country (with its regions' towns when it is a divided
+// country without towns of its own, asked by `regions`); gives the number of its towns.
+int64_t MesurerPays(int n, bool regions)
 {
     FichierEnregistrements f(CheminDonneesAtlas, Atlas::kTailleVille);
     if (CheminDonneesAtlas.isEmpty() || !f.ouvrirLecture()) return 0;
     Enregistrement e(Atlas::kTailleVille);
     int64_t compte = 0;
-    for (qint64 r = static_cast<qint64>(PremierEnregAtlas[n]); r < static_cast<qint64>(FinEnregAtlas[n]) && f.lire(r, e); ++r) {
-        const Atlas::EnregVilleAtlas v = Atlas::LireVille(e);
-        const float lat = Atlas::DecoderLatitude(v.LatitudeCodee, CleAtlas[n]);
-        const float lon = Atlas::DecoderLongitude(v.LongitudeCodee, CleAtlas[n]);
-        if (compte == 0) {
-            LatMaxPays = LatMinPays = lat;
-            LonMaxPays = LonMinPays = lon;
-        } else {
-            LatMaxPays = std::max(LatMaxPays, lat);
-            LatMinPays = std::min(LatMinPays, lat);
-            LonMaxPays = std::max(LonMaxPays, lon);
-            LonMinPays = std::min(LonMinPays, lon);
+    QList<Geo::PlageVilles> plages;
+    if (regions) {
+        plages = Geo::PlagesVillesNiveau();
+    } else {
+        Geo::PlageVilles propre;
+        propre.premier = static_cast<qint64>(PremierEnregAtlas[n]);
+        propre.fin = static_cast<qint64>(FinEnregAtlas[n]);
+        propre.cle = CleAtlas[n];
+        plages << propre;
+    }
+    for (const Geo::PlageVilles& p : plages) {
+        for (qint64 r = p.premier; r < p.fin && f.lire(r, e); ++r) {
+            const Atlas::EnregVilleAtlas v = Atlas::LireVille(e);
+            const float lat = Atlas::DecoderLatitude(v.LatitudeCodee, p.cle);
+            const float lon = Atlas::DecoderLongitude(v.LongitudeCodee, p.cle);
+            if (compte == 0) {
+                LatMaxPays = LatMinPays = lat;
+                LonMaxPays = LonMinPays = lon;
+            } else {
+                LatMaxPays = std::max(LatMaxPays, lat);
+                LatMinPays = std::min(LatMinPays, lat);
+                LonMaxPays = std::max(LonMaxPays, lon);
+                LonMinPays = std::min(LonMinPays, lon);
+            }
+            ++compte;
         }
-        ++compte;
     }
     switch (CodePaysAtlas[n]) {
     case 9039: LonMinPays = -133.5f; break;
@@ -65,7 +79,7 @@ bool ControlerCoordonneesPays()
         if (!pays.isEmpty()) S0A::ChercherPaysRegion(pays, noms);
         if (PremierEnregAtlas[n] == 0) return true;
     }
-    const int64_t compte = MesurerPays(n);
+    const int64_t compte = MesurerPays(n, true);
     if (compte == 0) return true;
     if (servicesSaisie.LireCoordonneesForm) servicesSaisie.LireCoordonneesForm();
     const double marge = compte <= 9 ? 2.0 : compte < 50 ? 1.0 : 0.5;
@@ -99,7 +113,8 @@ VillesProches ChercherVillesProches(double longitude, double latitude)
             CodePaysAtlas[n] = static_cast<int16_t>(i.numero());
             QString groupes, brut, affiche;
             S0A::GetNomPaysRegion(i.numero(), groupes, brut, affiche);
-            if (MesurerPays(n) == 0) continue;
+            // Each record for itself: a divided country's regions have their own records.
+            if (MesurerPays(n, false) == 0) continue;
             double ecart = LonMinPays - longitude;
             ecart = Vb::ModuloPositif(ecart + 180.0, 360.0) - 180.0;
             if (Dedans(longitude, latitude, 0.5) && std::fabs(ecart) <= 150.0)

@@ -8,6 +8,7 @@
 #include "core/Dossiers.h"
 #include "core/EntierSur.h"
 #include "core/Enregistrement.h"
+#include "core/LangueDocument.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
@@ -20,6 +21,31 @@
 namespace {
 
 QString Majuscules(const QString& t) { return MiseEnForme::SansAccents(0, t).toUpper(); }
+
+// The display name (country and region joined by a blank, in capitals) of a country or region
+// number in language `langue`, empty when that language names none.
+QString NomAffichageLangue(int16_t langue, int32_t numero)
+{
+    QString brut;
+    if (numero >= 9301 && numero <= 9399) {
+        const QString france = Ressources::TexteDeLangue(langue, 9076);
+        if (france.isEmpty()) return {};
+        brut = france + QStringLiteral(" #") + QStringLiteral("%1").arg(numero - 9300, 2, 10, QChar(u'0'));
+        if (numero == 9320) brut = france + QStringLiteral(" #2A");
+        if (numero == 9396) brut = france + QStringLiteral(" #2B");
+    } else {
+        brut = Ressources::TexteDeLangue(langue, numero);
+    }
+    if (brut.isEmpty() || brut == QLatin1String("!")) return {};
+    brut.replace(QStringLiteral("__"), QStringLiteral("  "));
+    const qsizetype diese = brut.indexOf(u'#');
+    const QString affiche = diese < 0 ? brut : brut.left(diese).trimmed() + u' ' + brut.mid(diese + 1).trimmed();
+    return Majuscules(affiche.trimmed());
+}
+
+// The names of entry i of the country list in the other shipped languages, made once per list.
+std::array<QStringList, kMaxPaysEte> g_autresNoms;
+std::array<bool, kMaxPaysEte> g_autresNomsFaits{};
 
 // The remembered key and position of the last name search (for the whole run).
 QString g_cleMemorisee;
@@ -106,8 +132,53 @@ QString NormaliserNomPays(const QString& texte)
     return t;
 }
 
+QStringList NomsAutresLangues(int i)
+{
+    if (i < 0 || i >= kMaxPaysEte || NomsPaysEte[size_t(i)].isEmpty()) return {};
+    if (!g_autresNomsFaits[size_t(i)]) {
+        QStringList noms;
+        // An alias stands for its name only; the places of the index are named in each language.
+        if (i < NombrePaysIndex)
+            for (int16_t langue = 1; langue <= 4; ++langue) {
+                if (langue == LangueCourante) continue;
+                const QString n = NomAffichageLangue(langue, NumerosPaysEte[size_t(i)]);
+                if (!n.isEmpty() && n != NomsPaysEte[size_t(i)] && !noms.contains(n)) noms << n;
+            }
+        g_autresNoms[size_t(i)] = noms;
+        g_autresNomsFaits[size_t(i)] = true;
+    }
+    return g_autresNoms[size_t(i)];
+}
+
+QStringList NomsAutresLanguesLigne(const QString& ligne)
+{
+    const QString marque = QStringLiteral(" >>");
+    if (ligne.endsWith(marque)) {
+        // The head of a divided country: its name in the other languages, from its first region.
+        const QString tete = ligne.chopped(marque.size());
+        for (int g = 0; g < NombreGroupesEte; ++g) {
+            if (Majuscules(GroupesPaysEte[size_t(g)]) != Majuscules(tete)) continue;
+            QStringList noms;
+            for (int16_t langue = 1; langue <= 4; ++langue) {
+                if (langue == LangueCourante) continue;
+                QString brut = Ressources::TexteDeLangue(langue, PremierPaysGroupe[size_t(g)]);
+                const qsizetype diese = brut.indexOf(u'#');
+                if (diese < 0) continue;
+                const QString n = Majuscules(brut.left(diese).trimmed());
+                if (!n.isEmpty() && n != Majuscules(tete) && !noms.contains(n)) noms << n;
+            }
+            return noms;
+        }
+        return {};
+    }
+    for (int i = 0; i < NombrePaysEte; ++i)
+        if (NomsPaysEte[size_t(i)] == ligne) return NomsAutresLangues(i);
+    return {};
+}
+
 void ConstruireListePaysEte()
 {
+    g_autresNomsFaits.fill(false);
     NomsPaysEte.fill(QString());
     ListePaysEte.fill(QString());
     GroupesPaysEte.fill(QString());
@@ -226,6 +297,18 @@ void ChercherPaysEte(const QString& pays)
         } else {
             int i = 0;
             while (i < kMaxPaysEte && !NomsPaysEte[i].isEmpty() && NormaliserNomPays(NomsPaysEte[i]) != cle) ++i;
+            if (i >= kMaxPaysEte || NomsPaysEte[i].isEmpty()) {
+                // A place written in another language (a chart line or an option written by the
+                // program in another language: "France" in the Spanish version).
+                for (int j = 0; j < NombrePaysIndex; ++j) {
+                    bool egal = false;
+                    for (const QString& n : NomsAutresLangues(j)) egal = egal || NormaliserNomPays(n) == cle;
+                    if (egal) {
+                        i = j;
+                        break;
+                    }
+                }
+            }
             position = static_cast<int16_t>(i + 1);
             const bool trouve = i < kMaxPaysEte && !NomsPaysEte[i].isEmpty();
             IndexPaysNiveau[niveau] = position;

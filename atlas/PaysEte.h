@@ -5,6 +5,7 @@
 // entry level and the notes of the summer-time data.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -42,6 +43,13 @@ void GetNomPaysRegion(int32_t numero, QString& groupes, QString& brut, QString& 
 
 // The search key of a country or place name.
 QString NormaliserNomPays(const QString& texte);
+
+// The names of entry i (from 0) of the country list in the other languages the program ships
+// (French, English, Italian, Spanish), as the list writes names (capitals, no accents), those
+// equal to the entry's own left out; none for an alias.
+QStringList NomsAutresLangues(int i);
+// The same for a line of the country list: a country, or the head of a divided country ("USA >>").
+QStringList NomsAutresLanguesLigne(const QString& ligne);
 
 // Finds a country text in the list and sets IndexPaysNiveau of the current entry level (left
 // alone when it is not -1).

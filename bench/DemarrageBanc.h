@@ -1,5 +1,5 @@
-// The program prepared for a benchmark as main() prepares it: offscreen, in a home folder of its
-// own, with its temporary files in a folder of the benchmark's; what remains is to start the main
+// The program prepared for a benchmark as main() prepares it: offscreen (or on the platform that
+// QT_QPA_PLATFORM names, as xcb under a virtual X server), in a home folder of its own, with its temporary files in a folder of the benchmark's; what remains is to start the main
 // window, which DemarrerFenetre does.
 #pragma once
 
@@ -16,7 +16,7 @@ namespace banc_qt {
 
 inline void PreparerProgramme(const QTemporaryDir& maison, const QTemporaryDir& temp)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("HOME", maison.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (maison.path() + QStringLiteral("/.config")).toUtf8());
     qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());

@@ -37,14 +37,14 @@ void BM_PointSelectionneSynastrieHeliocentrique(benchmark::State& etat)
 {
     Preparer();
     CommandeCarte = 406;
-    RegleCentreSlot[1] = 1;
+    CentreSlot[1] = 1;
     for (auto _ : etat) {
         int n = 0;
         for (int16_t p = 0; p < 47; ++p) n += FC::PointSelectionne(true, 1, p, 2);
         benchmark::DoNotOptimize(n);
     }
     etat.SetItemsProcessed(etat.iterations() * 47);
-    RegleCentreSlot[1] = 0;
+    CentreSlot[1] = 0;
 }
 BENCHMARK(BM_PointSelectionneSynastrieHeliocentrique);
 

@@ -3,6 +3,7 @@
 #include "atlas/Atlas.h"
 #include "atlas/EtatSaisie.h"
 #include "atlas/PaysEte.h"
+#include "atlas/RegionsAtlas.h"
 #include "atlas/ZvTemps.h"
 #include "charts/EcritureCartes.h"
 #include "charts/EtatCartes.h"
@@ -46,28 +47,30 @@ bool ChercherVilleAtlas(const QString& pays, const QString& ville, float& lon, d
     if (CheminDonneesAtlas.isEmpty()) return false;
     QString p = pays, noms;
     S0A::ChercherPaysRegion(p, noms);
-    const int n = std::clamp<int>(NiveauxSaisie.NiveauSaisieCourant, 0, 2);
-    const qint64 premier = static_cast<qint64>(PremierEnregAtlas[n]);
-    const qint64 fin = static_cast<qint64>(FinEnregAtlas[n]);
-    if (premier <= 0 || fin <= premier) return false;
+    // A divided country without towns of its own (France in the full atlas) is read through its
+    // regions.
+    const QList<Geo::PlageVilles> plages = Geo::PlagesVillesNiveau();
+    if (plages.isEmpty()) return false;
     FichierEnregistrements f(CheminDonneesAtlas, Atlas::kTailleVille);
     if (!f.ouvrirLecture()) {
         Messages::Afficher(CheminDonneesAtlas);
         return false;
     }
-    for (qint64 r = premier; r < fin; ++r) {
-        Enregistrement e(Atlas::kTailleVille);
-        if (!f.lire(r, e)) break;
-        const Atlas::EnregVilleAtlas v = Atlas::LireVille(e);
-        QString nom = v.NomLieu.left(Atlas::kLongueurNom);
-        const qsizetype nul = nom.indexOf(QChar(0));
-        if (nul >= 0) nom = nom.left(nul);
-        const qsizetype deux = nom.indexOf(QStringLiteral("  "));
-        if (deux >= 0) nom = nom.left(deux);
-        if (MiseEnForme::SansAccents(0, nom.trimmed().toUpper()).toUpper() == ville) {
-            lat = Atlas::DecoderLatitude(v.LatitudeCodee, CleAtlas[n]);
-            lon = Atlas::DecoderLongitude(v.LongitudeCodee, CleAtlas[n]);
-            return true;
+    for (const Geo::PlageVilles& p : plages) {
+        for (qint64 r = p.premier; r < p.fin; ++r) {
+            Enregistrement e(Atlas::kTailleVille);
+            if (!f.lire(r, e)) break;
+            const Atlas::EnregVilleAtlas v = Atlas::LireVille(e);
+            QString nom = v.NomLieu.left(Atlas::kLongueurNom);
+            const qsizetype nul = nom.indexOf(QChar(0));
+            if (nul >= 0) nom = nom.left(nul);
+            const qsizetype deux = nom.indexOf(QStringLiteral("  "));
+            if (deux >= 0) nom = nom.left(deux);
+            if (MiseEnForme::SansAccents(0, nom.trimmed().toUpper()).toUpper() == ville) {
+                lat = Atlas::DecoderLatitude(v.LatitudeCodee, p.cle);
+                lon = Atlas::DecoderLongitude(v.LongitudeCodee, p.cle);
+                return true;
+            }
         }
     }
     return false;

@@ -1,5 +1,6 @@
 #include "charts/FlecheSaisie.h"
 #include "charts/Saisie.h"
+#include "charts/LieuHabituelAttendu.h"
 #include "charts/SaisieNiveaux.h"
 #include "charts/MenusSaisie.h"
 #include "charts/StylesSaisie.h"
@@ -260,7 +261,7 @@ std::array<QString, 3> GetLegendesNiveaux(bool legendesCommande)
 {
     std::array<QString, 3> l;
     NiveauxSaisie.Niveaux[0] = InitNiveauSaisie(true);
-    if (RegleAxeSlot[0] == 1 || RegleAxeSlot[0] == 2) {
+    if (CentreSlot[0] == 1 || CentreSlot[0] == 2) {
         if (servicesEntree.DefinirChoixLieu) servicesEntree.DefinirChoixLieu(0, 2);
         ChoisirChampsNiveau(0, 107, 2);
     }
@@ -1355,23 +1356,31 @@ SaisieNiveau PourLigne(int16_t l)
     return n;
 }
 
-// The default place of the calculations (entry kind 0).
-void ValiderLieuHabituel()
+// The current level's place becomes the usual place of the calculations (not saved); with
+// `avecCode` its kind of UT offset becomes the default kind of new charts too.
+void RetenirLieuHabituel(bool avecCode)
 {
     const int16_t l = Courant();
     ChampsNiveau& c = N(l);
-    if (SaisieSimplifiee) Saisie::CliquerBoutonDecalage(0);
     LireCoordonneesForm();
     OptStr[1] = GetTextePays();
     OptStr[6] = GetTexteZone();
     OptStr[2] = c.Ville;
-    OptStr[5] = c.TagDecalageAuto;
+    if (avecCode) OptStr[5] = c.TagDecalageAuto;
     const QString code = c.TagDecalageAuto;
     if (code == QLatin1String("LMT") || code == QLatin1String("ALT")) OptSimple[3] = LongitudeSaisie / 15.0f;
     else if (code == QLatin1String("%")) OptSimple[3] = HeuresDecalageSlot[size_t(l)];
     else OptSimple[3] = DecalageSaisie;
     OptSimple[1] = LongitudeSaisie;
     OptSimple[2] = static_cast<float>(LatitudeSaisie);
+    LieuHabituelAttendu::Oublier();
+}
+
+// The default place of the calculations (entry kind 0).
+void ValiderLieuHabituel()
+{
+    if (SaisieSimplifiee) Saisie::CliquerBoutonDecalage(0);
+    RetenirLieuHabituel(true);
     if (servicesEntree.SauverOptions) servicesEntree.SauverOptions();
     SauverFichiers();
     ValidationEnCours = false;
@@ -1518,6 +1527,21 @@ bool ValiderSaisie(int16_t index)
     for (int16_t l = premier; l <= dernier; ++l) {
         NiveauxSaisie.NiveauSaisieCourant = l;
         CopierNiveauVersSlot();
+    }
+    // A new user whose computer named no usual place: the first chart entered with a town of the
+    // atlas gives it.
+    if (LieuHabituelAttendu::Attendu()) {
+        for (int16_t l = premier; l <= dernier; ++l) {
+            NiveauxSaisie.NiveauSaisieCourant = l;
+            const ChampsNiveau& c = N(l);
+            if (!Enreg(l).Ville || c.Ville.trimmed().isEmpty() || c.TagLon.isEmpty() || c.TagLat.isEmpty() ||
+                (GetTextePays().isEmpty() && GetTexteZone().isEmpty()))
+                continue;
+            RetenirLieuHabituel(false);
+            if (OptStr[1].isEmpty()) OptStr[1] = OptStr[6];
+            if (servicesEntree.SauverOptions) servicesEntree.SauverOptions();
+            break;
+        }
     }
     // F.
     SauverFichiers();
@@ -1668,7 +1692,7 @@ FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer)
 
 FinSaisie SaisirCommande(int16_t commande, const std::function<bool(bool simplifiee)>& montrer)
 {
-    if (commande == 249 || commande == 258) RegleAxeSlot.fill(0);
+    if (commande == 249 || commande == 258) CentreSlot.fill(0);
     if (commande == 249) NiveauxSaisie.TypeSaisie = -1;
     if (commande == 258) {
         NiveauxSaisie.TypeSaisie = 0;

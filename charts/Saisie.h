@@ -101,7 +101,6 @@ inline int16_t SansHeureSaisie = 0;
 inline int16_t NiveauEnregistre = 0;
 inline int16_t AlertesCoordonnees = 0;
 inline int16_t PremiereCaseDate = 0;
-inline std::array<int16_t, 4> RegleAxeSlot{};
 inline QString TitreNiveau2, TitreNiveau3;
 inline std::array<bool, 3> NiveauNouveau{};
 inline std::array<bool, 3> RecalculDecalageDiffere{};

@@ -17,6 +17,8 @@
 #include "core/Ressources.h"
 #include "options/Options.h"
 
+#include <array>
+
 namespace {
 
 using Ressources::Texte;
@@ -175,18 +177,29 @@ QStringList ListePays(int16_t mode, const QString& prefixe)
 
 int SelectionnerDansListe(const QStringList& liste, const QString& marque, const QString& texte)
 {
-    for (int i = 0; i < liste.size(); ++i) {
-        QString t = liste[i];
+    // Compared through their keys: the list holds upper-case names, the text (a zone box, the
+    // usual country) may be typed in any case and with accents.
+    QStringList cles;
+    for (const QString& e : liste) {
+        QString t = e;
         if (marque == QLatin1String(" >>")) {
             t.remove(QStringLiteral(" >>"));
         } else {
             const qsizetype p = t.indexOf(marque);
             if (!marque.isEmpty() && p >= 0) t = t.left(p);
         }
-        // Compared through their keys: the list holds upper-case names, the text (a zone box, the
-        // usual country) may be typed in any case and with accents.
-        if (Cle(t) >= Cle(texte)) return i;
+        cles << Cle(t);
     }
+    const QString k = Cle(texte);
+    // The entry of the text itself, then the first that begins with it: the list follows the order
+    // of the country numbers, which is not the alphabetical order of every language.
+    if (!k.isEmpty()) {
+        if (const qsizetype i = cles.indexOf(k); i >= 0) return int(i);
+        for (int i = 0; i < cles.size(); ++i)
+            if (cles[i].startsWith(k)) return i;
+    }
+    for (int i = 0; i < cles.size(); ++i)
+        if (cles[i] >= k) return i;
     return -1;
 }
 
@@ -206,29 +219,63 @@ QString ChoisirPaysListe(int16_t mode, const QString& prefixe, const QString& ti
 
 QStringList TrouverPays(int16_t mode, const QString& texte)
 {
-    QStringList r;
     const QString cle = Cle(texte);
-    if (cle.isEmpty()) return r;
+    if (cle.isEmpty()) return {};
+    // A name is found by its own words, else by the names the other languages give the place
+    // ("NEW YORK" finds "USA NUEVA YORK" in Spanish). The places where the text begins a word come
+    // first: when there are any, the places that only hold the text inside a word ("RUSA" for
+    // "USA") are left out. Four ranks: a word of the name, a word of another language's name,
+    // inside the name, inside another language's name; the best rank found is offered.
+    std::array<QStringList, 4> rangs;
+    const auto rang = [&cle](const QString& nom) {
+        const QString k = Cle(nom);
+        int r = 2;
+        for (qsizetype p = k.indexOf(cle); p >= 0; p = k.indexOf(cle, p + 1)) {
+            if (p == 0 || !k.at(p - 1).isLetterOrNumber()) return 0;
+            r = 1;
+        }
+        return r;
+    };
+    const auto trier = [&](const QString& ligne, const QString& nom, const QStringList& autres) {
+        const int propre = rang(nom);
+        int autre = 2;
+        if (propre != 0)
+            for (const QString& a : autres) autre = std::min(autre, rang(a));
+        if (propre == 0) rangs[0] << ligne;
+        else if (autre == 0) rangs[1] << ligne;
+        else if (propre == 1) rangs[2] << ligne;
+        else if (autre == 1) rangs[3] << ligne;
+    };
     const QString p = Saisie::Niveau().Pays.trimmed();
     if (mode == 3 || (mode == 2 && p.isEmpty())) {
         const QString prefixe = Cle(p);
-        for (const QString& nom : NomsPaysEte) {
+        for (int i = 0; i < kMaxPaysEte; ++i) {
+            const QString& nom = NomsPaysEte[size_t(i)];
             if (nom.isEmpty()) break;
-            const QString n = Cle(nom);
             if (SaisieSimplifiee && !prefixe.isEmpty()) {
                 // Only the regions of the chosen country, matched in their region part.
-                if (n.left(prefixe.size()) == prefixe && n.mid(prefixe.size()).contains(cle)) r << nom;
-            } else if (n.contains(cle)) {
-                r << nom;
+                const QString n = Cle(nom);
+                if (n.left(prefixe.size()) != prefixe) continue;
+                QStringList autres;
+                for (const QString& a : S0A::NomsAutresLangues(i)) {
+                    // The region part of the other names: what follows their country's own words.
+                    const qsizetype blanc = a.indexOf(u' ');
+                    if (blanc > 0) autres << a.mid(blanc + 1);
+                }
+                trier(nom, n.mid(prefixe.size()), autres);
+            } else {
+                trier(nom, nom, S0A::NomsAutresLangues(i));
             }
         }
     } else {
         for (const QString& e : ListePaysEte) {
             if (e.isEmpty()) break;
-            if (Cle(e).contains(cle)) r << e;
+            trier(e, QString(e).remove(QStringLiteral(" >>")), S0A::NomsAutresLanguesLigne(e));
         }
     }
-    return r;
+    for (const QStringList& r : rangs)
+        if (!r.isEmpty()) return r;
+    return {};
 }
 
 void ChercherPaysSaisie(int16_t mode, bool remplirSeulement, const QString& texte, int16_t niveau)

@@ -5,6 +5,7 @@
 // (positions, dates, the current slot) belong to chart calculation and reach the foundations
 // through FC::DonneesSlots.
 
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
 
 #include <QString>
@@ -17,8 +18,6 @@ inline int16_t CommandeTrace = 0;
 inline int16_t SlotsAspects[2] = {0, 0};
 // Where output goes: 1 table, 7 printer, other values the screen and files.
 inline int16_t ModeAffichage = 0;
-// Centre rule of each chart slot 0 to 3: 0 normal, 1 and 3 heliocentric, 2 geocentric.
-inline int16_t RegleCentreSlot[4] = {};
 // Divisional or harmonic factor of the chart being drawn (0 or 1 for none).
 inline float FacteurDivisionnel = 0.0f;
 // Number of the sub-chart drawn when a command draws a grid of charts, 0 otherwise.

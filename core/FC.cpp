@@ -470,7 +470,7 @@ bool PointSelectionne(bool avecNiveau2, int16_t s, int16_t p, int16_t niveau)
     }
 
     // Eligibility by the slot's centre rule.
-    const int16_t regle = SlotValide(s) ? RegleCentreSlot[s] : 0;
+    const int16_t regle = SlotValide(s) ? CentreSlot[s] : 0;
     bool eligible = true;
     if (regle == 0) {
         if (AfficheMaisonsNiveau(s)) eligible = !PointDependDeHeure(true, q);

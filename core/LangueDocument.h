@@ -2,6 +2,8 @@
 // The language of the document being written, when it differs from the interface's: the texts by
 // number (Ressources::Texte) are then read from that language's library.
 
+#include <QString>
+
 #include <cstdint>
 
 namespace Ressources {
@@ -16,6 +18,11 @@ bool DefinirLangueDocument(int16_t langue);
 void OublierLangueDocument();
 // The language the texts come from: the document's while one is set, else LangueCourante.
 int16_t LangueDesTextes();
+
+// Text `id` in another language (1 French, 2 English, 3 Italian, 4 Spanish) without changing the
+// language of the texts: the names of places as another language writes them. The interface's
+// text for its own language; an empty text when that language's library is missing or holds none.
+QString TexteDeLangue(int16_t langue, int32_t id);
 
 // Sets the document language for its lifetime and puts the previous one back.
 class GardeLangueDocument {

@@ -92,6 +92,11 @@ QString FormatDateHeureSlot(int16_t slot, bool local, const QString& separateur)
 // above 0 the example is that text with "|1" the mask in lower case and "|2" the example; with
 // -1 the example names December.
 void GetMasqueDate(QString& masque, QString& exemple, int16_t numeroTexte);
+// The mask and example of a date box that shows its date as the date texts write it (date style
+// 2, "Dec.17.2026"): the same as GetMasqueDate, but while months are written by their names
+// (integer option 224 not 1) the month is three letters in the mask and December's short name in
+// the example ("mmm.dd.yyyy", "Dec.31.2003").
+void GetMasqueDateChamp(QString& masque, QString& exemple, int16_t numeroTexte);
 // A typed date with "." between its parts.
 QString NormaliserSaisieDate(const QString& texte);
 // Time text: style 1 "14h 30m 45s" (rounded to the second), 0 the same with the seconds cut,

@@ -106,7 +106,9 @@ QString FormatDateHeureSlot(int16_t slot, bool local, const QString& separateur)
     return date + sep + FormatHeure(true, 2, HeureDat);
 }
 
-void GetMasqueDate(QString& masque, QString& exemple, int16_t numeroTexte)
+namespace {
+
+void MasqueDate(QString& masque, QString& exemple, int16_t numeroTexte, bool nomsCourts)
 {
     masque.clear();
     exemple.clear();
@@ -116,8 +118,8 @@ void GetMasqueDate(QString& masque, QString& exemple, int16_t numeroTexte)
             masque += Ressources::Texte(2199).left(1).repeated(2);
             exemple += QStringLiteral("31");
         } else if (lettre == u'M') {
-            masque += Ressources::Texte(1820).left(1).repeated(2);
-            exemple += numeroTexte == -1 ? NomsMoisLongs[11] : QStringLiteral("12");
+            masque += Ressources::Texte(1820).left(1).repeated(nomsCourts ? 3 : 2);
+            exemple += numeroTexte == -1 ? NomsMoisLongs[11] : nomsCourts ? NomsMoisCourts[11] : QStringLiteral("12");
         } else if (lettre == u'A') {
             masque += Ressources::Texte(2202).left(1).repeated(4);
             exemple += QStringLiteral("2003");
@@ -131,6 +133,18 @@ void GetMasqueDate(QString& masque, QString& exemple, int16_t numeroTexte)
     }
     if (numeroTexte > 0)
         exemple = Ressources::TexteParametres(numeroTexte, {QStringLiteral("|1"), masque.toLower(), QStringLiteral("|2"), exemple});
+}
+
+}  // namespace
+
+void GetMasqueDate(QString& masque, QString& exemple, int16_t numeroTexte)
+{
+    MasqueDate(masque, exemple, numeroTexte, false);
+}
+
+void GetMasqueDateChamp(QString& masque, QString& exemple, int16_t numeroTexte)
+{
+    MasqueDate(masque, exemple, numeroTexte, FC::LireOptInt(224) != 1 && !NomsMoisCourts[11].isEmpty());
 }
 
 QString NormaliserSaisieDate(const QString& texte)

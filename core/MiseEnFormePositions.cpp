@@ -23,7 +23,7 @@ bool MarqueursSymboles() { return AvecFonteSymboles && FonteSymbolesA; }
 int16_t RegleCentreCourante()
 {
     const int16_t s = SlotCourantLu();
-    return SlotValide(s) ? RegleCentreSlot[s] : 0;
+    return SlotValide(s) ? CentreSlot[s] : 0;
 }
 
 bool FichierOuvert(int16_t genre)

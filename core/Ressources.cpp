@@ -205,13 +205,13 @@ QString Texte(int32_t id)
     return TextesLangue ? TextesLangue->Aff(id) : QString::number(id);
 }
 
-bool DefinirLangueDocument(int16_t langue)
+namespace {
+
+// The texts object of another language, opened on first use and kept (null when its library is
+// missing or damaged).
+const QorRes1* TextesAutreLangue(int16_t langue)
 {
     static const char* const kCodes[] = {"FR", "US", "IT", "SP"};
-    if (langue == LangueCourante || langue < 1 || langue > 4 || LangueCourante == 0 || !TextesLangue) {
-        OublierLangueDocument();
-        return false;
-    }
     auto it = g_languesDocument.find(langue);
     if (it == g_languesDocument.end()) {
         LangueDocument d;
@@ -221,7 +221,27 @@ bool DefinirLangueDocument(int16_t langue)
         }
         it = g_languesDocument.emplace(langue, std::move(d)).first;
     }
-    g_textesDocument = it->second.textes.get();
+    return it->second.textes.get();
+}
+
+}  // namespace
+
+QString TexteDeLangue(int16_t langue, int32_t id)
+{
+    if (!TextesLangue || langue < 1 || langue > 4) return {};
+    if (langue == LangueCourante) return TextesLangue->ATexte(id) ? TextesLangue->Aff(id) : QString();
+    if (LangueCourante == 0) return {};
+    const QorRes1* t = TextesAutreLangue(langue);
+    return t && t->ATexte(id) ? t->Aff(id) : QString();
+}
+
+bool DefinirLangueDocument(int16_t langue)
+{
+    if (langue == LangueCourante || langue < 1 || langue > 4 || LangueCourante == 0 || !TextesLangue) {
+        OublierLangueDocument();
+        return false;
+    }
+    g_textesDocument = TextesAutreLangue(langue);
     g_langueDocument = g_textesDocument ? langue : 0;
     return g_textesDocument != nullptr;
 }

@@ -122,7 +122,10 @@ void PointDialDefaut(int16_t slot, double rotation, int16_t point, float positio
     const float ag = float(-angleAffiche - rotation);
     const float xs = Px(rs, ag), ys = Py(rs, ag);
     if (rs > 0) {
-        GR1::DessinerSymbolePoint(couleur, taille, TailleSymboles, point, point, xs, ys);
+        // The dial point drawer's glyph: the glyph-size option times the ring's size (the rings
+        // of points' own enlargement by layout does not apply: the crown's rings are narrower).
+        GR1::DessinerSymbole(point, xs, ys, Opt(8) * taille / 100, taille * TailleSymboles, couleur);
+        if (CompteurAnneaux == 0) RoueServices::ZoneClic(2, point, xs, ys, 0.9f * taille * TailleSymboles);
         GRP::DessinerMarqueStation(taille, point, SlotCourant, couleur, xs, ys);
     }
     const float u = (NombreAnneaux == 1 ? 8 : 4) * EchelleCarte;
@@ -402,7 +405,7 @@ void DessinerPointAnneau(int16_t rang)
     } else {
         if (AnneauMondain && NombreAnneaux == 2) k *= 0.7f;
         else if (CommandeCarte == 589) k *= 0.3f;
-        else if (HarmoniqueCarte >= 1 && type == 11) k *= 0.9f;
+        else if (FacteurDivisionnel >= 1 && type == 11) k *= 0.9f;
         else k *= 0.6f;
         if (Opt(34) == 1) {
             const int nb = NbPointsCase[size_t(std::clamp<int>(CasePointAnneau[size_t(point)], 0, 11))];
@@ -642,7 +645,7 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
             GR::EcrireDegreCouronne(Opt(63) == 0, ag, rl, position, vitesse < 0, couleur);
         }
     }
-    if (CodeDemarrage == 176 && HarmoniqueCarte <= 1) {
+    if (CodeDemarrage == 176 && FacteurDivisionnel <= 1) {
         const float decalage = ServicesRoue.DecalageDial ? ServicesRoue.DecalageDial() : 0.0f;
         GRM::DessinerMaisonsCouronne(slotAnneau, decalage, ri, re);
     }

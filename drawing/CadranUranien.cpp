@@ -256,7 +256,22 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     Uranian::FixerHarmoniqueDial();
     const float H = HarmoniqueCourant > 0 ? HarmoniqueCourant : 4;
     const float decalage = Uranian::DecalageDial();
-    const MetriqueCadran m = CalculerMetriqueCadran(float(std::min(LargeurEchelleCarte, HauteurEchelleCarte)) / 1000.0f);
+    // The face and its rings fit the picture both ways: the outer edge of the last ring, seen
+    // through the surface's vertical ratio, stays inside the half width and the half height.
+    int nombre = 0;
+    for (size_t i = 0; i < 3; ++i)
+        if (p.slotsNiveaux[i] >= 0 && p.slotsNiveaux[i] <= 3) ++nombre;
+    const bool directions90 = CommandeFenetre == kDirections90 || CommandeCarte == kDirections90;
+    float taille = float(std::min(LargeurEchelleCarte, HauteurEchelleCarte)) / 1000.0f;
+    {
+        const MetriqueCadran unite = CalculerMetriqueCadran(1);
+        const std::vector<AnneauCadran> a = AnneauxCadran(unite, nombre, directions90);
+        const double bord = a.empty() ? unite.R : a.back().exterieur;
+        const double rv = RapportVertical[0] > 0 ? RapportVertical[0] : 1;
+        const double place = std::min(LargeurEchelleCarte / 2.0, HauteurEchelleCarte / (2 * rv));
+        if (bord > 0 && place > 0) taille = std::min(taille, float(0.98 * place / bord));
+    }
+    const MetriqueCadran m = CalculerMetriqueCadran(taille);
     const bool imprimante = ModeAffichage == 7;
     Couleurs c{GestionCouleurs::CouleurElement(180), 0, GestionCouleurs::CouleurElement(181), OptCouleur[245]};
     c.contraste = GestionCouleurs::CouleurQBContraste(c.trait);
@@ -315,13 +330,17 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     s.SetDrawWidth(1);
     s.Circle(0, 0, m.Rb - 25 * m.s, c.trait);
     s.Circle(0, 0, 12 * m.s, c.trait);
-    // The hypothetical planets that the chart did not compute (they were not shown).
+    // The hypothetical planets, which dial mode puts back in points 39 to 46, where the chart did
+    // not compute them: no position, or the 0 of points never computed in the slot (a chart drawn
+    // as a dial from the drawing types was computed before dial mode defined them). A directed
+    // slot keeps its own (the natal ones moved by the arc).
     for (size_t i = 0; i < 3; ++i) {
         const int16_t slot = p.slotsNiveaux[i];
         if (slot < 0 || slot > 3 || JourJulienSlot[size_t(slot)] == kSansDate) continue;
         GardeSlotCourant garde(slot);
         for (int16_t point = 39; point <= 46; ++point) {
-            if (LongitudePoint[size_t(slot)][size_t(point)] != kSansValeur) continue;
+            const double l = LongitudePoint[size_t(slot)][size_t(point)];
+            if (l != kSansValeur && l != 0) continue;
             double jour = JourJulienCalculSlot[size_t(slot)];
             int16_t q = point, mode = 0;
             CANEW::CalculerPositions(jour, q, mode);
@@ -380,10 +399,6 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     Libelle(s, MiseEnForme::FormatAngleSimple(float(v), 14), QPointF(0, 0), c.axes, m.T);
 
     // One ring of folded positions a level, outside the face.
-    int nombre = 0;
-    for (size_t i = 0; i < 3; ++i)
-        if (p.slotsNiveaux[i] >= 0 && p.slotsNiveaux[i] <= 3) ++nombre;
-    const bool directions90 = CommandeFenetre == kDirections90 || CommandeCarte == kDirections90;
     const std::vector<AnneauCadran> anneaux = AnneauxCadran(m, nombre, directions90);
     size_t rang = 0;
     for (size_t i = 0; i < 3; ++i) {

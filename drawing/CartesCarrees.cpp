@@ -131,7 +131,7 @@ CaseCarree GetCaseCarteCarree(int16_t position, int16_t cellule)
     }
     r.x = float(t) * w + ox;
     r.y = float(u) * h + oy;
-    if (HarmoniqueCarte == 0 && type == 11 && CommandeCarte != 589)
+    if (FacteurDivisionnel == 0 && type == 11 && CommandeCarte != 589)
         r.y += HauteurEchelleCarte * (NombreAnneaux == 1 ? 0.03f : 0.1f);
     if (grille) {
         const int j = (position - 4) % 5 - 2, rg = (position - 4) / 5 - 2;
@@ -149,7 +149,7 @@ CaseCarree GetCaseCarteCarree(int16_t position, int16_t cellule)
 int16_t CodePositionIndienne(int16_t n)
 {
     if (CommandeCarte == 589) return n;
-    if (HarmoniqueCarte != 0 || TypeDessinCarte != 11) return 3;
+    if (FacteurDivisionnel != 0 || TypeDessinCarte != 11) return 3;
     return n <= 2 ? n : int16_t(3);
 }
 
@@ -186,7 +186,7 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
     const int16_t type = TypeDessinCarte;
     // The frames of the twenty divisional charts name each chart's division; the factor of the
     // chart drawn stays as it was.
-    const float harmonique = HarmoniqueCarte;
+    const float harmonique = FacteurDivisionnel;
     CompteurAnneaux = 0;
     float gx = 2, gy = 2 * RapportVertical[0];
     const int s = S(SlotCourant);
@@ -210,7 +210,7 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
             if (CommandeCarte == 589) {
                 const int16_t division =
                     ServicesRoue.TypeCarteIndienne ? ServicesRoue.TypeCarteIndienne(int16_t(n + 1)) : int16_t(n + 1);
-                HarmoniqueCarte = division;
+                FacteurDivisionnel = division;
                 titre = QStringLiteral("/") + QString::number(division);
             }
             const double asc = LongitudePoint[size_t(s)][20] * (n == 1 ? 9 : 1);
@@ -228,7 +228,7 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
             break;
         default: break;
         }
-        if (HarmoniqueCarte == 0 && type != 6) {
+        if (FacteurDivisionnel == 0 && type != 6) {
             if (n == 1) titre = Ressources::Texte(1779);
             else if (n == 2) titre = Ressources::Texte(1780);
             else if (n == 0 && nombre > 1) titre = Ressources::Texte(1778);
@@ -243,7 +243,7 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
                 L = Mod(L - 1, 12) + 1;
                 const float p1x = c.x - 0.7f * c.w, p1y = c.y - 0.7f * c.h;
                 const float p2x = c.x + 0.7f * c.w, p2y = c.y + 0.7f * c.h;
-                const float tailleNumero = HarmoniqueCarte >= 1 ? c.w / 65 : 0.7f;
+                const float tailleNumero = FacteurDivisionnel >= 1 ? c.w / 65 : 0.7f;
                 if (type == 11) {
                     if (p == 2) {
                         TexteCentre(p1x, p1y, QString::number(L), tailleNumero, 0);
@@ -256,7 +256,7 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
                     }
                 } else if (type == 18) {
                     int16_t signe = 0;
-                    if (n == 1 && HarmoniqueCarte == 0) {
+                    if (n == 1 && FacteurDivisionnel == 0) {
                         const double nav = FC::NormaliserDeuxPi(9 * LongitudePoint[size_t(s)][20]);
                         signe = int16_t(Mod(std::floor(nav / (30 * kDegre)) + i - 1, 12));
                     } else {
@@ -307,7 +307,7 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
         ++CompteurAnneaux;
     }
     CompteurAnneaux = 0;
-    HarmoniqueCarte = harmonique;
+    FacteurDivisionnel = harmonique;
 }
 
 }  // namespace GRZ

@@ -203,7 +203,7 @@ TypTexteCouleur GetSymbole(bool resoudre, int16_t code)
     const int s = SlotCourant >= 0 && SlotCourant < 4 ? SlotCourant : 0;
     switch (code) {
     case 0:
-        glyphe = (RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3 || (OptInt[164] == 1 && CommandeCarte == 403))
+        glyphe = (CentreSlot[s] == 1 || CentreSlot[s] == 3 || (OptInt[164] == 1 && CommandeCarte == 403))
                      ? 308
                      : 277;
         break;
@@ -376,12 +376,12 @@ TypTexteCouleur GetSymbolePoint(int16_t point)
 {
     if (point < 24 || point > 47) return GetSymbole(true, point);
     const int s = SlotCourant >= 0 && SlotCourant < 4 ? SlotCourant : 0;
-    const int16_t regle = RegleCentreSlot[s];
-    RegleCentreSlot[s] = 0;   // a Sun inside a label keeps the Sun glyph
+    const int16_t regle = CentreSlot[s];
+    CentreSlot[s] = 0;   // a Sun inside a label keeps the Sun glyph
     struct Restaurer {
         int s;
         int16_t regle;
-        ~Restaurer() { RegleCentreSlot[s] = regle; }
+        ~Restaurer() { CentreSlot[s] = regle; }
     } restaurer{s, regle};
 
     static const PointSupplementaire kVide{};
@@ -503,6 +503,17 @@ int16_t GetSymbolePhaseLune()
     case -1: return 55;
     default: return 52;
     }
+}
+
+TypTexteCouleur GetGlyphe(int16_t glyphe)
+{
+    TypTexteCouleur r;
+    const int32_t c = GestionFontes::CaractereSymbole(false, glyphe);
+    if (c < 32 || c > 255) return r;
+    r.Texte = QString(QChar(char16_t(c)));
+    r.Symbole = true;
+    r.Taille = 1;
+    return r;
 }
 
 QString GetCaractereSymbole(int16_t glyphe)

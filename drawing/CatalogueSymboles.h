@@ -41,5 +41,8 @@ TypTexteCouleur GetSymboleSigne(int16_t signe);
 int16_t GetSymbolePhaseLune();
 bool EstSignesSecondeFonte();
 QString GetCaractereSymbole(int16_t glyphe);
+// A glyph of the symbol font by its glyph number (not a point's or a list's code), as a symbol
+// text of size 1 in colour 0; empty when the font has no character for it.
+TypTexteCouleur GetGlyphe(int16_t glyphe);
 
 }  // namespace GR1

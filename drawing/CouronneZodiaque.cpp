@@ -27,6 +27,7 @@ namespace {
 
 constexpr int16_t kGenreZoneListe = 5;
 constexpr float kRayonClicDefaut = 20.0f;
+// The star: glyph number 327 of the symbol font.
 constexpr int16_t kSymboleEtoile = 327;
 
 double Reduire(double a) {
@@ -240,7 +241,7 @@ void DessinerCouronneZodiaque(bool registerZones) {
                     lettres = 0;
                 }
             } else if (EstEtoile(p.type)) {
-                TypTexteCouleur etoile = GR1::GetSymbole(true, kSymboleEtoile);
+                TypTexteCouleur etoile = GR1::GetGlyphe(kSymboleEtoile);
                 Ecrire(px, py, etoile, 1.8f - 0.22f * static_cast<float>(p.type), cl);
                 depart = 5.0f * E;
             }

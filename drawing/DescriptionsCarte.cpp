@@ -176,7 +176,7 @@ QString PartiePosition(int16_t p, int16_t s, bool avecPosition, bool detail, con
     }
     if (OptInt[270] == 1 && (p == 2 || p == 3)) r += u' ' + TextePhasePlanete(p, s);
     if (GR::EstDessinCadran(TypeDessinCarte) || CommandeCarte == 409) {
-        const double h = HarmoniqueCarte > 1 ? HarmoniqueCarte : 1.0;
+        const double h = FacteurDivisionnel > 1 ? FacteurDivisionnel : 1.0;
         r += QStringLiteral(" = ") + MiseEnForme::FormatAngle(FC::ModuloReel(Degres(l), 360.0 / h), 34).trimmed();
     }
     if (!detail && (CommandeCarte == 300 || CommandeCarte == 490))

@@ -91,12 +91,12 @@ void DessinerCartesDivisionnelles(int16_t type, int16_t premier)
         const GardeSlotCalcul garde(calcul);
         for (int16_t c = 4; c <= 23; ++c) {
             const int16_t n = int16_t(c - 3);
-            HarmoniqueCarte = ServicesRoue.TypeCarteIndienne ? ServicesRoue.TypeCarteIndienne(n) : n;
+            FacteurDivisionnel = ServicesRoue.TypeCarteIndienne ? ServicesRoue.TypeCarteIndienne(n) : n;
             calculer();
             DessinerCarteCarree(type, premier, c);
         }
         CompteurAnneaux = 0;
-        HarmoniqueCarte = 0;
+        FacteurDivisionnel = 0;
         calculer();
     }
     SlotCourant = premier;
@@ -119,7 +119,12 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     }
     LargeurEchelleCarte = p.largeurEchelle;
     HauteurEchelleCarte = p.hauteurEchelle;
-    surface.Scale(-p.largeurEchelle / 2.0f, -p.hauteurEchelle / 2.0f, p.largeurEchelle / 2.0f, p.hauteurEchelle / 2.0f);
+    // On paper the page preparation has put the level's place on the sheet in the printer's scale
+    // (the chart's zone above a table, the half or third of a sheet of several pictures): the wheel
+    // is drawn about that scale's origin.
+    const bool papier = &surface == Surfaces.imprimante;
+    if (!papier)
+        surface.Scale(-p.largeurEchelle / 2.0f, -p.hauteurEchelle / 2.0f, p.largeurEchelle / 2.0f, p.hauteurEchelle / 2.0f);
     surface.SetBackColor(Couleur(241));
     surface.Cls();
 

@@ -219,7 +219,7 @@ QString DefinitionDe(int16_t code)
     }
     if (code == 0) {
         const int s = SlotCourant >= 0 && SlotCourant < 4 ? SlotCourant : 0;
-        if (RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3) return d.terre;
+        if (CentreSlot[s] == 1 || CentreSlot[s] == 3) return d.terre;
     }
     const auto it = d.points.find(code);
     return it == d.points.end() ? QString() : it->second;
@@ -300,7 +300,7 @@ void DessinerSymbole(int16_t code, float x, float y, float taille, float rayon, 
                 int16_t p = code;
                 if (OptInt[213] == 1 && (p == 2 || p == 3)) p = int16_t(5 - p);
                 if (p == 0 &&
-                    (RegleCentreSlot[s] == 1 || RegleCentreSlot[s] == 3 || (OptInt[164] == 1 && CommandeCarte == 403)))
+                    (CentreSlot[s] == 1 || CentreSlot[s] == 3 || (OptInt[164] == 1 && CommandeCarte == 403)))
                     p = 47;
                 item = ServicesDuDessin.RemapIndexPoint ? ServicesDuDessin.RemapIndexPoint(p) : p;
             }

@@ -653,7 +653,7 @@ void IniDisCouronne()
         if (NombreAnneaux >= 2) {
             if (AnneauCourant == 2) base = rcadre + 190 * E;
             else if (AnneauCourant == 3) base = rcadre + 390 * E;
-        } else if (HarmoniqueCarte > 0) {
+        } else if (FacteurDivisionnel > 0) {
             base *= 0.6f;
         }
         rep = base;

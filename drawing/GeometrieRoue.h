@@ -94,8 +94,6 @@ inline std::array<AncragesSlot, 4> AncragesAspects{};
 // ---- Colours and chart-window state read by the wheel ----
 // Colour of the wheel's circles and ticks (OptCouleur item 180 as the chart window prepares it).
 inline int32_t CouleurTraitRoue = 0;
-// Harmonic or divisional number of the chart being drawn (0 or 1 for an ordinary chart).
-inline float HarmoniqueCarte = 0.0f;
 // Slot whose houses are shared with the first ring (2 on screen, 0 when printing).
 inline int16_t SlotMaisonsPartagees = 0;
 // Drawing type kept for each slot (11 changes the side offsets of the South Indian layout).

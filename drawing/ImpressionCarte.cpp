@@ -185,7 +185,8 @@ void PreparerPageImprimante(bool avecTitres) {
     if (TailleBasePolice[5] > 4) papier->Font().Size = TailleBasePolice[5];
 
     EntreeEchellePage e;
-    e.niveaux = NombreNiveauxFenetre;
+    // The level pictures of the window share the page; levels drawn as rings of one wheel do not.
+    e.niveaux = NombreImagesFenetre;
     e.niveau = NiveauCourant;
     e.paysage = paysage;
     e.pageGraphique = EstPageGraphique();
@@ -242,6 +243,16 @@ void PreparerPageImprimante(bool avecTitres) {
             ZoneCartePage.bas = ZoneDessinPage.bas - ht;
         }
         ZoneCartePage = LimiterZone(ZoneCartePage, ZoneDessinPage);
+        if (tb) {
+            // The wheel is drawn about the origin: the origin moves to the middle of the chart's
+            // zone, above the table, so that its lowest labels do not run into the table's rows.
+            const float milieu = (ZoneCartePage.haut + ZoneCartePage.bas) / 2;
+            papier->SetScaleTop(echelle.haut - milieu);
+            for (RectangleSimple* z : {&ZoneDessinPage, &ZoneCartePage}) {
+                z->haut -= milieu;
+                z->bas -= milieu;
+            }
+        }
         BordDroitCartePage = t > 1.05f ? ZoneCartePage.droite / t * 10000.0f : ZoneCartePage.droite;
     }
     CadreCartePage = ZoneCartePage;
@@ -263,7 +274,9 @@ void PreparerPageImprimante(bool avecTitres) {
 void ImprimerNiveaux() {
     Visual::SetPointeurSouris(11);
     const int16_t commandeReference = CommandeCarte;
-    if (NombreNiveauxFenetre <= 1) {
+    // One picture (one level, or the levels as rings of one wheel) is printed as the window draws
+    // it; two or three level pictures are printed one by one, each in its place on the sheet.
+    if (NombreImagesFenetre <= 1) {
         CommandeCarte = CommandeFenetre;
         Appeler(ServicesImpression.CalculerAfficherCourant);
     } else {
@@ -274,7 +287,7 @@ void ImprimerNiveaux() {
         CommandeCourante = CommandeCarte;
         Appeler(ServicesImpression.CalculerAfficherCourant);
         if (ModeAffichage != kModeImprimanteTexte) ModeAffichage = kModeImprimante;
-        if (FC::TestInterruption() && NombreNiveauxFenetre >= 3) {
+        if (FC::TestInterruption() && NombreImagesFenetre >= 3) {
             TypeNiveauDessine = 3;
             ChoisirNiveau(2, 1);
             TracerNiveau();

@@ -77,11 +77,12 @@ float TailleTexteImpression(float t, bool cadranZero, float f, float papier, int
 RectangleSimple LimiterZone(const RectangleSimple& zone, const RectangleSimple& limite);
 
 // PreparerPageImprimante: sets the printer for the current level (NiveauCourant of
-// NombreNiveauxFenetre levels), computes the page zones, starts the job and draws the title and
+// NombreImagesFenetre level pictures), computes the page zones, starts the job and draws the title and
 // footer. DialogueAnnule is set when there is no printer or the job cannot start.
 void PreparerPageImprimante(bool avecTitres);
 
-// ImprimerNiveaux: prints every level of the current chart window and its accompanying table;
+// ImprimerNiveaux: prints every level of the current chart window and its accompanying table (a
+// window of one picture, whatever its number of levels drawn as rings, is printed as it is drawn);
 // ends the printer document unless ImpressionGroupeeEnCours is set.
 void ImprimerNiveaux();
 

@@ -43,7 +43,7 @@ void InstallerReglesTraditionnelles()
     ServicesRoue.TypeCarteIndienne = &HI::DivisionVarga;
     // The chart of a divisional or harmonic drawing (the chart dialog's choice, each chart of the
     // grid of twenty divisional charts) is computed with the vargas of its factor.
-    ASTHEME::ServicesCalculInstalles().AppliquerHarmonique = [] { HI::AppliquerHarmonique(HarmoniqueCarte); };
+    ASTHEME::ServicesCalculInstalles().AppliquerHarmonique = [] { HI::AppliquerHarmonique(FacteurDivisionnel); };
 
     ASP::ServicesAspectsRoue.MaitreDuSigne = &I8::MaitreDuSigne;
 

@@ -38,6 +38,26 @@ float AngleCuspe(int16_t n, float rotation, bool inverse)
     return float(rotation - c);
 }
 
+// The angle whose axis cusp n starts (Ascendant, IC, Descendant, MC), -1 for the other cusps.
+int16_t AngleDeCuspe(int16_t n, int16_t nMaisons)
+{
+    const int16_t quart = int16_t(nMaisons / 4);
+    if (n % quart != 0) return -1;
+    static constexpr int16_t angles[4] = {20, 21, 22, 19};
+    return angles[(n / quart) % 4];
+}
+
+// In the styles with equal sectors the angles are the axes of the picture, read on their cusps'
+// labels; unless the house system puts them in mid-house (their glyphs are then drawn with the
+// ring) the label's place is the angle's click zone, as the glyph's is for the other points.
+void ZoneAngleCuspe(int16_t n, int16_t nMaisons, int16_t systeme, float x, float y)
+{
+    const int16_t point = AngleDeCuspe(n, nMaisons);
+    if (point < 0 || SphereLocale::EstAngleMilieuMaison(systeme)) return;
+    if (!FC::PointSelectionne(false, SlotCourant, point, 1)) return;
+    RoueServices::ZoneClic(2, point, x, y, TailleSymboles);
+}
+
 // Puts back OptInt(5) and OptInt(71) when the house drawing returns.
 struct GardeOptionsMaisons {
     int16_t o5 = Opt(5), o71 = Opt(71);
@@ -190,6 +210,14 @@ void DessinerCuspe(int16_t n, float rotation)
         }
     }
     if (!EstCuspeDessinee(systeme, n)) return;
+    if (StylesEgaux()) {
+        // Where the label of the cusp goes (see GR::EcrireEtiquetteDegre).
+        float r = RayonEtiquettesMaisons;
+        if (type == 9) r = RayonEtiquettes;
+        else if (type == 15) r = AnneauCourant == 1 ? RayonZodiaqueInterieur - 15 * EchelleCarte : RayonMaisons + 20 * EchelleCarte;
+        if (StyleCarre) ZoneAngleCuspe(n, nMaisons, systeme, ex, ey);
+        else ZoneAngleCuspe(n, nMaisons, systeme, r * ex, r * ey);
+    }
     if (!StylesEgaux()) {
         TypTexteCouleur vide;
         vide.Couleur = Couleur(218);
@@ -370,7 +398,7 @@ void DessinerMaisonsCouronne(int16_t slot, double rotation, float r1, float r2)
     const int16_t systeme = SystemeMaisonsSlot[size_t(S(slot))];
     if (systeme == 9 || systeme == -6) return;
     if (EstMaisonsPartagees() && slot == SlotMaisonsPartagees) return;
-    if (RegleCentreSlot[size_t(S(slot))] != 0) return;
+    if (CentreSlot[size_t(S(slot))] != 0) return;
     // The wider crowns draw the band's circles in the luminance grey of the wheel-line colour.
     const int32_t couleurCercles = CouronneBC ? GestionCouleurs::CouleurGrise(Couleur(180))
                                               : GestionCouleurs::CouleurQBContraste(Couleur(180));

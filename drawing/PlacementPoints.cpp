@@ -420,7 +420,7 @@ void PlacerPointsAnneau(int16_t planetesSeules, int16_t slot, bool avecLocal)
             position = LongitudePoint[size_t(sc)][size_t(p)];
             if (indien && CompteurAnneaux == 1) position *= 9;
         }
-        if (type == 18 && HarmoniqueCarte == 0 && CompteurAnneaux == 1)
+        if (type == 18 && FacteurDivisionnel == 0 && CompteurAnneaux == 1)
             position += FC::NormaliserDeuxPi(9 * LongitudePoint[size_t(sc)][20]);
         PositionsTri[size_t(p)] = FC::NormaliserDeuxPi(position);
         ++n;

@@ -49,7 +49,7 @@ namespace GRM {
 bool EstAvecMaisons()
 {
     const int s = SlotCourant >= 0 && SlotCourant < 4 ? SlotCourant : 0;
-    if (RegleCentreSlot[s] == 1 || GR::EstDessinCadran(TypeDessinCarte)) return false;
+    if (CentreSlot[s] == 1 || GR::EstDessinCadran(TypeDessinCarte)) return false;
     if (AS::DansClasseCommande("dessin-sans-maisons", CommandeCarte)) return false;
     if (CommandeCarte == 74 && !CommandeParClavier && OptInt[275] == 1 && SlotCourant == 2) return false;
     return true;

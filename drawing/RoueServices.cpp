@@ -82,7 +82,7 @@ int16_t NiveauDeSaisie(int16_t slot)
 int16_t TypeAnneauUranien(int16_t type)
 {
     if (CommandeCarte == 589) return 20;
-    if (HarmoniqueCarte != 0 || type != 11) return 1;
+    if (FacteurDivisionnel != 0 || type != 11) return 1;
     return SystemeMaisonsSlot[0] == 11 ? 2 : 3;
 }
 

@@ -944,6 +944,36 @@ void DessinerTitresImage(SurfaceDessin& surface)
         } else if (x - large / 2 < debut || x + large / 2 > fin) {
             x = (debut + fin) / 2;
         }
+        // The wheel fills the picture's height about its centre: a line on the bottom edge under it
+        // would cross its lowest labels. It then goes to a bottom corner beside the wheel, above
+        // the corner's block, when one is clear of the wheel's disc.
+        const auto encre = [&](float px, float py) {
+            GR::OuvrirEmprise(true);
+            GR::EcrireTexteSymboles(&surface, true, 8, 0, px, py, legende);
+            return GR::FermerEmprise();
+        };
+        const QSizeF image = QSizeF(surface.TaillePixels());
+        const QPointF centre(image.width() / 2, image.height() / 2);
+        const double rayon = std::min(image.width(), image.height()) / 2;
+        const auto surLaRoue = [&](const QRectF& r) {
+            if (!r.isValid()) return false;
+            const double dx = std::max({r.left() - centre.x(), 0.0, centre.x() - r.right()});
+            const double dy = std::max({r.top() - centre.y(), 0.0, centre.y() - r.bottom()});
+            return dx * dx + dy * dy < rayon * rayon;
+        };
+        if (surLaRoue(encre(x, y))) {
+            const float yGauche = c.gauche ? c.haut - bas * 1.15f * hl : cadre.bas - bas * 1.25f * hl;
+            const float yDroite = c.droite ? c.haut - bas * 1.15f * hl : cadre.bas - bas * 1.25f * hl;
+            const float xGauche = cadre.gauche + 0.7f * w + large / 2, xDroite = cadre.droite - 0.7f * w - large / 2;
+            const QRectF image0(QPointF(0, 0), image);
+            if (const QRectF e = encre(xGauche, yGauche); !surLaRoue(e) && image0.contains(e)) {
+                x = xGauche;
+                y = yGauche;
+            } else if (const QRectF d = encre(xDroite, yDroite); !surLaRoue(d) && image0.contains(d)) {
+                x = xDroite;
+                y = yDroite;
+            }
+        }
         GR::EcrireTexteSymboles(&surface, true, 8, 0, x, y, legende);
     }
 }

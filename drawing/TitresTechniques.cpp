@@ -248,8 +248,8 @@ QString GetDescriptionTechnique(int16_t slot, int16_t commande, int16_t variante
         description += QStringLiteral("  ") + T(1398) + u' ' + MiseEnForme::FormatDate(4, 2, calendrier, jour);
     }
     if (!EstCommandeHelio(commande) && commande != 345 && !EstAspectarianHelio(commande) && slot >= 0 && slot <= 3) {
-        if (RegleCentreSlot[slot] == 1 && CommandeCarte != 107) description = T(1090);
-        else if (RegleCentreSlot[slot] == 3 && CommandeCarte != 313) description = T(1368);
+        if (CentreSlot[slot] == 1 && CommandeCarte != 107) description = T(1090);
+        else if (CentreSlot[slot] == 3 && CommandeCarte != 313) description = T(1368);
     }
     if (slot == 2 && EtatOptionRecherche(CommandeCarte)) description += u' ' + T(3548);
     return Ressources::NettoyerLibelle(description);

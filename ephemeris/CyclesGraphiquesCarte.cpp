@@ -154,16 +154,16 @@ Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const Traceur
     // The heliocentric cycles compute the moving chart, and the natal chart unless the start code
     // keeps it geocentric, from the Sun, for the time of the run.
     struct Centres {
-        int16_t natal = RegleCentreSlot[0], mobile = RegleCentreSlot[2];
+        int16_t natal = CentreSlot[0], mobile = CentreSlot[2];
         ~Centres()
         {
-            RegleCentreSlot[0] = natal;
-            RegleCentreSlot[2] = mobile;
+            CentreSlot[0] = natal;
+            CentreSlot[2] = mobile;
         }
     } centres;
     if (commande == 603) {
-        RegleCentreSlot[2] = 1;
-        if (CodeDemarrage != 266) RegleCentreSlot[0] = 1;
+        CentreSlot[2] = 1;
+        if (CodeDemarrage != 266) CentreSlot[0] = 1;
     }
     // Slot 2 takes the place of slot 1, the natal chart is computed in slot 0.
     LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
@@ -210,8 +210,8 @@ Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const Traceur
     if (derives.AfficherPasAvanceTemps)
         derives.AfficherPasAvanceTemps((p.fin - p.debut) * (commande == 383 ? kAnneeTropiqueCycles : 1.0));
     if (commande == 603) {
-        // The natal chart computed from the Earth again.
-        RegleCentreSlot[0] = centres.natal;
+        // The natal chart computed again under the centre rule it had before the run.
+        CentreSlot[0] = centres.natal;
         GardeSlotCourant garde(0);
         ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
     }

@@ -19,7 +19,7 @@ using Ressources::TextePartie;
 QString Nom(int i) { return i >= 0 && i <= 68 ? NomsPoints[i] : QString(); }
 QString Abrev(int i) { return i >= 0 && i <= 68 ? AbrevsPoints[i] : QString(); }
 int16_t Slot() { return Voisin::SlotCourantCarte(); }
-bool Heliocentrique() { return RegleCentreSlot[Slot()] == 1 || RegleCentreSlot[Slot()] == 3; }
+bool Heliocentrique() { return CentreSlot[Slot()] == 1 || CentreSlot[Slot()] == 3; }
 bool EstCadran() { return Voisin::EstDessinCadran(TypeDessinCarte); }
 
 QString RognerDroite(const QString& s)

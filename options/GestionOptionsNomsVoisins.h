@@ -17,9 +17,9 @@
 #include <functional>
 
 // ---- Chart state (command dispatch, chart slots, drawing) ----
-// The command globals, ModeAffichage, CommandeTrace, RegleCentreSlot, TypeDessinCarte and
-// FacteurDivisionnel are core's (core/Commandes.h, core/EtatCarte.h), and so are the chart slots
-// (SlotCourant, LongitudePoint, SystemeMaisonsSlot, OrdrePointsSlot: core/CartesSlots.h).
+// The command globals, ModeAffichage, CommandeTrace, TypeDessinCarte and FacteurDivisionnel are
+// core's (core/Commandes.h, core/EtatCarte.h), and so are the chart slots (SlotCourant, CentreSlot,
+// LongitudePoint, SystemeMaisonsSlot, OrdrePointsSlot: core/CartesSlots.h).
 
 // Command last run in the current window (254 none).
 inline int16_t CommandeFenetre = 254;

@@ -202,7 +202,7 @@ Disponibilite DisponibiliteCommande(bool depuisPanneau, int16_t C)
     if (controles & kOnglets) {
         if (TypeDisposition == 0 && (K == 149 || K == 150)) A = false;
         if (GR::EstDessinCercleZodiacal(T) || GR::EstDessinCarre(T) || GR::EstDessinDoubleZodiaque(T) ||
-            TypeDisposition == 3 || HarmoniqueCarte > 1)
+            TypeDisposition == 3 || FacteurDivisionnel > 1)
             R = false;
     }
     if (controles & kW) {

@@ -314,7 +314,6 @@ ActionDC CliquerBoutonDC(const QString& mode, int16_t k)
         else {
             // The chart's divisional factor, which the calculation applies to the computed slots.
             FacteurDivisionnel = v;
-            HarmoniqueCarte = v;
         }
         CommandeCourante = 127;
         return ActionDC::Reafficher;
@@ -335,8 +334,7 @@ ActionDC CliquerBoutonDC(const QString& mode, int16_t k)
             GestionOptions::AppliquerTypeAffichage(true, CommandePrecedente);
             AS::InitAxesNiveaux();
             ModeAffichageAspects = 1;
-            FacteurDivisionnel = 1;
-            HarmoniqueCarte = 0;
+            FacteurDivisionnel = 0;
         }
         GroupeMenu = 0;
         return ActionDC::Dispatcher;

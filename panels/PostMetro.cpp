@@ -1090,7 +1090,7 @@ void ModelePostMetro::AppliquerOK()
         if (const int i = OptionChoisie(Chx3); i >= 0) TypeDessinChoisi = int16_t(Chx3[size_t(i)].TagValeur());
     if (DCUtilise && ComDC.ListIndex >= 0 && ComDC.ListIndex < int(ComDC.Donnees.size())) {
         OptInt[207] = int16_t(ComDC.Donnees[size_t(ComDC.ListIndex)]);
-        HarmoniqueCarte = OptInt[207];
+        FacteurDivisionnel = OptInt[207];
     }
     TypeDessinCarte = TypeDessinInitial;
     if (Cad3.Visible || c == 339) TypeDessinCarte = TypeDessinChoisi;

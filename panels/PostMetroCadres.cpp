@@ -320,8 +320,8 @@ void ModelePostMetro::CadresAgeEtDivisions(int16_t c, int32_t codeDemarrage)
                            && (GR::EstDessinIndien(TypeDessinCarte) || TypeDessinCarte == 10 || codeDemarrage == 132)
                            && !GR::EstDessinCadran(TypeDessinCarte) && !AS::EstCycleGraphique(c) && c != 40;
     if (divisions) {
-        if (codeDemarrage != 132 && std::abs(HarmoniqueCarte) < 1) HarmoniqueCarte = 1;
-        RemplirCadreChoix(7, 1, 21, 0, int(std::trunc(HarmoniqueCarte)), 0);
+        if (codeDemarrage != 132 && std::abs(FacteurDivisionnel) < 1) FacteurDivisionnel = 1;
+        RemplirCadreChoix(7, 1, 21, 0, int(std::trunc(FacteurDivisionnel)), 0);
     }
 }
 

@@ -30,7 +30,7 @@ void Modele::Charger()
     *this = Modele{};
     titre = Ressources::Texte(4915);
     QString masque, exemple;
-    MiseEnForme::GetMasqueDate(masque, exemple, 0);
+    MiseEnForme::GetMasqueDateChamp(masque, exemple, 0);
     legendeDates = Ressources::Texte(1536) + QStringLiteral(" '") + masque.toUpper() + u'\'';
 
     // The points the second chart's string offers; the stored planet, else Uranus, is chosen.

@@ -838,10 +838,10 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     // The moving chart: slot 2 at the start of the period, at the place of slot 1; heliocentric for
     // the heliocentric aspectarians, for the time of the search only.
     struct Centre {
-        int16_t regle = RegleCentreSlot[2];
-        ~Centre() { RegleCentreSlot[2] = regle; }
+        int16_t regle = CentreSlot[2];
+        ~Centre() { CentreSlot[2] = regle; }
     } centre;
-    if (commande == 601 || commande == 602) RegleCentreSlot[2] = 1;
+    if (commande == 601 || commande == 602) CentreSlot[2] = 1;
     LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
     LatitudeLieuSlot[2] = LatitudeLieuSlot[1];
     JourJulienSlot[2] = p.debut;

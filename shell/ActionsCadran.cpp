@@ -64,7 +64,7 @@ bool Demander(ModeleInpBox& m)
 bool DialogueDegres(ModeleInpBox& m, double reference, double& d)
 {
     if (!Demander(m)) return false;
-    OptSimple[10] = HarmoniqueCarte;
+    OptSimple[10] = FacteurDivisionnel;
     const auto& c = ComposantesSaisie;
     d = ReduireAuDial(DegresSaisis(c[0], c[1], c[2]) * kPi / 180.0) + reference;
     return true;
@@ -114,14 +114,14 @@ void ActionCadran(int16_t rang)
         } else {
             m.texte = GestionOptions::DateTexteCarte(1, true, QStringLiteral("."), QString());
             QString masque, exemple;
-            MiseEnForme::GetMasqueDate(masque, exemple, 0);
+            MiseEnForme::GetMasqueDateChamp(masque, exemple, 0);
             m.label1 = Ressources::Texte(1536) + QStringLiteral(" : ") + masque;
         }
         m.label2 = Ressources::Texte(4245);
         const bool ok = Demander(m);
         m.label2.clear();
         if (!ok) return;
-        OptSimple[10] = HarmoniqueCarte;
+        OptSimple[10] = FacteurDivisionnel;
         QString texte = m.texte.trimmed();
         const bool inverse = texte.startsWith(u'-');
         if (inverse) texte.remove(0, 1);
@@ -157,7 +157,7 @@ void ActionCadran(int16_t rang)
         d = TypeDessinCarte == 14 ? AngleCadran() : AngleCadran() - kPi / 2;
         break;
     case 6: {
-        OptSimple[10] = HarmoniqueCarte;
+        OptSimple[10] = FacteurDivisionnel;
         const double h = OptSimple[10] != 0 ? OptSimple[10] : 1.0;
         const double g = (DecalageDial() - AngleCadran()) / h / (kPi / 180.0);
         m.texte = MiseEnForme::FormatAngle(g, 31);

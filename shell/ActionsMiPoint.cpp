@@ -129,7 +129,7 @@ double AngleMiPoint(double longitude1, double longitude2, double harmonique)
 void ActionMiPoint(int16_t rang)
 {
     const GardeOptionsDial dial;
-    OptSimple[10] = HarmoniqueCarte == 0 ? 4.0f : HarmoniqueCarte;
+    OptSimple[10] = FacteurDivisionnel == 0 ? 4.0f : FacteurDivisionnel;
     const double arc = 2 * Vb::Pi / OptSimple[10];
     const QString tag = Menu(MenuContextuel::Div).Tag;
     const qsizetype barre = tag.indexOf(u'|');

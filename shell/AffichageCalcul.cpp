@@ -203,7 +203,7 @@ void CalculerAfficherType()
         CommandesNiveaux[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = c;
         SaisiesNiveaux[0] = (c == 403 || c == 404) ? 1 : 0;
         SaisiesNiveaux[1] = 0;
-        HarmoniqueCarte = 1.0f;
+        FacteurDivisionnel = 1.0f;
         PreparerFenetre(true);
         FigureCommande(c);
         FinaliserFenetre();

@@ -186,7 +186,7 @@ void AfficherTableauAssocie()
     if (TypeDessinCarte == 11 && CommandeFenetre != 589 && OptInt[299] == 1) compagnon = 429;
     if (compagnon == 0) return;
     CommandeCourante = compagnon;
-    if (compagnon == 429 && TypeDessinCarte == 11 && HarmoniqueCarte == 0) {
+    if (compagnon == 429 && TypeDessinCarte == 11 && FacteurDivisionnel == 0) {
         CompteurAnneaux = 1;
         AfficherTableau();
         CompteurAnneaux = 0;

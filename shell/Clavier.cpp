@@ -101,7 +101,7 @@ void PreparerNiveauxClavier(int16_t c, bool superposee)
         AS::ChoisirSystemeMaisons(OptInt[1]);
         AS::AppliquerOptionsCommande(OptInt[29]);
     }
-    HarmoniqueCarte = 0;
+    FacteurDivisionnel = 0;
     if (superposee) TypeDisposition = 1;
     if (c == 300) TypeDisposition = -2;
     if (!PanneauCommandeActif) {

@@ -24,6 +24,7 @@
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
+#include "core/MiseEnForme.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Mapi.h"
@@ -60,6 +61,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <QLocale>
+#include <QTime>
 
 namespace Demarrage {
 
@@ -90,9 +92,28 @@ void InitialiserChiffre()
     if (Blowfish::ChiffrerTexteBinaire(false, chiffre) != essai) ModeUnicodeChiffre = true;
 }
 
+QLocale ConventionsDates(const QLocale& systeme, int16_t langue)
+{
+    if (systeme.language() != QLocale::C) return systeme;
+    switch (langue) {
+    case 1: return QLocale(QLocale::French, QLocale::France);
+    case 2: return QLocale(QLocale::English, QLocale::UnitedStates);
+    case 3: return QLocale(QLocale::Italian, QLocale::Italy);
+    case 4: return QLocale(QLocale::Spanish, QLocale::Spain);
+    default: return systeme;
+    }
+}
+
+bool Horloge12Heures(const QLocale& conventions)
+{
+    return conventions.toString(QTime(16, 48), QLocale::LongFormat).toUpper().contains(QStringLiteral("PM"));
+}
+
 void InitialiserDates()
 {
-    OrdreDate = OrdreDateDeFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    const QLocale conventions = ConventionsDates(QLocale::system(), LangueCourante);
+    OrdreDate = OrdreDateDeFormat(conventions.dateFormat(QLocale::ShortFormat));
+    Format12Heures = Horloge12Heures(conventions);
     GestionDate::InitNomsMois();
 }
 

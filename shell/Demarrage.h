@@ -3,7 +3,10 @@
 // the language library, the cipher key, the date order and month names, the symbol fonts, the
 // options. The main window's load calls it once, before anything else reads a text or an option.
 
+#include <QLocale>
 #include <QString>
+
+#include <cstdint>
 
 namespace Demarrage {
 
@@ -14,8 +17,16 @@ QString OrdreDateDeFormat(const QString& formatDateCourt);
 // (start codes 969 and 970 force the Unicode form).
 void InitialiserChiffre();
 
-// Date order from the system's short date format, the month names and the unit letters.
+// The conventions of dates and clock: the system's when its settings name a language
+// (LC_ALL, LC_TIME, LANG), else those of the interface language (a computer left in the "C"
+// locale: an English interface writes month, day, year and a 12-hour clock).
+QLocale ConventionsDates(const QLocale& systeme, int16_t langue);
+
+// Date order from the short date format of those conventions, the month names and the unit letters.
 void InitialiserDates();
+
+// True when the long time format of the conventions shows a morning/afternoon marker.
+bool Horloge12Heures(const QLocale& conventions);
 
 // Everything above, the symbol fonts, the options (loaded and validated) and the services the
 // chart calculation lends to the coordinate routines.

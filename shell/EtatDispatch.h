@@ -11,12 +11,13 @@
 //   DialogueAnnule, CommandesNiveaux, SaisiesNiveaux, NiveauCourant, TypeDisposition,
 //   NombreNiveauxFenetre (the number of levels), ThemeCalculeSlot (a slot is computed),
 //   SlotsDejaPrepares (the slots hold their moments), RechercheDatesActive (core/Commandes.h);
-//   ModeAffichage, SlotsAspects (core/EtatCarte.h); SlotCourant, CentreSlot (core/CartesSlots.h);
+//   ModeAffichage, SlotsAspects, FacteurDivisionnel (core/EtatCarte.h); SlotCourant, CentreSlot
+//   (core/CartesSlots.h);
 //   CommandeFenetre, TypeDispositionMemorise, SystemeMaisonsDefaut
 //   (options/GestionOptionsNomsVoisins.h); NombreAnneaux (the rings of one wheel),
 //   NombreImagesFenetre (the pictures), GenreImage (the picture's format), CompteurAnneaux,
 //   Surfaces (drawing/EtatDessin.h); AnneauCourant (the ring drawn), OrientationRoue,
-//   EtatAnimation, RotationMemorisee, HarmoniqueCarte (drawing/GeometrieRoue.h).
+//   EtatAnimation, RotationMemorisee (drawing/GeometrieRoue.h).
 //
 // Services: ServicesCommandes holds one hook for each window, dialog or engine of a subsystem
 // not built here; its owner installs it at start-up. A hook left empty does the least its
@@ -150,12 +151,12 @@ struct ServicesCommandes {
     // Default: nothing.
     std::function<void(int16_t commande)> ExecuterAutre;
     // Output actions of the windows: print the chart or the table, save the chart picture, the
-    // table picture as JPEG (false when it cannot be written), copy. Default: nothing done,
-    // and the table picture reports failure.
+    // table picture as JPEG (false when it cannot be written), copy (false when there was nothing
+    // to copy). Default: nothing done, and the table picture and the copy report failure.
     std::function<void(bool tableau)> Imprimer;
     std::function<void(const QString& chemin)> EnregistrerImageCarte;
     std::function<bool(const QString& chemin)> EnregistrerImageTableau;
-    std::function<void(bool tableau)> Copier;
+    std::function<bool(bool tableau)> Copier;
     // The save command on a table window: the table saved as a rich-text file (its save dialog
     // first). False when the active window is not a table window. Default: false.
     std::function<bool()> EnregistrerTableau;

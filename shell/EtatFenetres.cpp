@@ -231,7 +231,12 @@ template <typename V> void Disposition(V& v)
     Champ(v, 8120, InversionSignesSlot);
     Champ(v, 8128, InversionSignesSlot);
     Champ(v, 8136, SourceDonneesSlot);
-    Champ(v, 8144, RegleCentreSlot);
+    {
+        // The centre rule of the slots has one home; the layout keeps its second field, written
+        // alike and not read back (field 232 gives it).
+        auto centre = CentreSlot;
+        Champ(v, 8144, centre);
+    }
     Plages(v, 8152, SourceLieuSlot, 0, 3);
     Champ(v, 8888, PositionsAffichees);
     Champ(v, 9656, NbPointsSlot);

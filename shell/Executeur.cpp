@@ -91,7 +91,7 @@ void SaisieDonnees()
     CommandesNiveauxMemo = CommandesNiveaux;
     CommandeMemorisee = 78;
     CommandesPictures[0] = 78;
-    HarmoniqueCarte = 0;
+    FacteurDivisionnel = 0;
     Montrer();
 }
 
@@ -123,12 +123,17 @@ void Copier()
     const bool texte = AS::EstTexteStandard(CommandeTableau) || AS::EstTexteUtilisateur(CommandeTableau)
                        || AS::EstTexteAuteurs(CommandeTableau) || AS::EstStatistique(CommandeTableau)
                        || AS::EstCommandeListe(CommandeTableau);
-    if (!(CarteCalculee || texte || AS::EstSortieGraphique(CommandeFenetreActive))) return;
+    // Nothing to copy is said, not passed over in silence.
+    const auto rien = [] { Messages::Afficher(Ressources::Texte(7835)); };
+    if (!(CarteCalculee || texte || AS::EstSortieGraphique(CommandeFenetreActive))) {
+        rien();
+        return;
+    }
     ModeAffichage = 6;
     CommandeCourante = CommandeFenetreActive;
     const bool tableau = CommandeCourante == CommandeTableau && !FenetreCarteActive;
     if (!tableau) AS::ReafficherAvantSortie();
-    if (ServicesDispatch.Copier) ServicesDispatch.Copier(tableau);
+    if (!ServicesDispatch.Copier || !ServicesDispatch.Copier(tableau)) rien();
 }
 
 // E-mail of the chart picture or of the table's picture. A table picture that cannot be written

@@ -153,8 +153,14 @@ QString CreditTexteCommande(int32_t commande, int32_t texte)
     if (commande >= 421 && commande <= 425) credit = Ressources::Texte(4089);
     else if ((commande >= 441 && commande <= 446) || commande == 448 || commande == 590 || commande == 624)
         credit = Ressources::Texte(4088);
-    else if (commande == 323 || commande == 392 || commande == 437 || commande == 438 || commande == 466 ||
-             commande == 463 || commande == 468 || commande == 469 || commande == 542)
+    // The author studies are all the program's own: each names its study beside the program's name,
+    // so that the Interpretation menu does not show the same caption twice.
+    else if (commande == 323)
+        credit = Ressources::TexteParametres(7836, {QStringLiteral("|1"), CreditAuteurChiffre()});
+    else if (commande == 468)
+        credit = Ressources::TexteParametres(7837, {QStringLiteral("|1"), CreditAuteurChiffre()});
+    else if (commande == 392 || commande == 437 || commande == 438 || commande == 466 || commande == 463 ||
+             commande == 469 || commande == 542)
         credit = CreditProgramme();
     else if (commande == 558)
         credit = Ressources::TexteParametres(8102, {QStringLiteral("|1"), CreditAuteurChiffre()});

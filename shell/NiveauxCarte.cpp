@@ -43,7 +43,6 @@ void ReinitNiveaux()
         CommandesNiveaux[i] = kNiveauVide;
         SaisiesNiveaux[i] = int16_t(i);
         CentreSlot[i] = 0;
-        RegleCentreSlot[i] = 0;
         SansMaisonsNiveau[i] = false;
         AyanamsaSlot[i] = 0;
         NutationSlot[i] = 0;
@@ -265,10 +264,6 @@ int16_t InitRegleNiveaux(int16_t k)
         break;
     default: break;
     }
-    // The heliocentric chart computes its positions about the Sun (the chart calculation reads
-    // the rule of each slot); the cycles and searches that centre a slot on the Sun set its rule
-    // for the time of their own run.
-    for (size_t s = 0; s < 4; ++s) RegleCentreSlot[s] = k == 107 ? CentreSlot[s] : 0;
     return 0;
 }
 

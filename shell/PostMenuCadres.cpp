@@ -173,8 +173,8 @@ void ModelePostMenu::Phase3()
                 if (CommandeCarte == 419 && offert) offert = cadran;
                 if (!offert) continue;
                 if (passe == 1 && !VisCadDC) {
-                    if (CodeDemarrage != 132 && std::abs(HarmoniqueCarte) < 1 && OptInt[29] != 11) HarmoniqueCarte = 1;
-                    ConstruireGroupeChoix(7, 1, 21, 0, int(std::nearbyint(HarmoniqueCarte)), 0);
+                    if (CodeDemarrage != 132 && std::abs(FacteurDivisionnel) < 1 && OptInt[29] != 11) FacteurDivisionnel = 1;
+                    ConstruireGroupeChoix(7, 1, 21, 0, int(std::nearbyint(FacteurDivisionnel)), 0);
                 }
                 bool retenu = type == TypeDessinInitial || (type == 0 && OrientationRoue == 5) || cadran;
                 if (CommandeCarte == 419) retenu = cadran;

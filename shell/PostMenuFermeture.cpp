@@ -376,7 +376,7 @@ void ModelePostMenu::AppliquerOK()
         int16_t v = int16_t(ComDC.Donnees[size_t(ComDC.ListIndex)]);
         if (OptInt[258] == 1 && v == 2) v = -2;
         OptInt[207] = v;
-        HarmoniqueCarte = v;
+        FacteurDivisionnel = v;
     }
     OptInt[299] = VisChkTableau && ChkTableau.Valeur ? 1 : 0;
     OptInt[263] = ChkFeDessin.Valeur ? 1 : 0;

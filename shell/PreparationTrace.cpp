@@ -133,7 +133,7 @@ void PreparerTraceCarte()
     if (C == 72 && (T == 7 || T == 9) && NombreAnneaux == 1) T = CodeDemarrage == 262 ? 8 : 10;
     if (GR::EstDessinCarre(T) && SystemeMaisonsSlot[size_t(S)] == 18) T = 9;
     if ((EstThemeNodalSolaire(C) || C == 88 || C == 376) && (T == 7 || T == 15)) T = 8;
-    if (HarmoniqueCarte != 0 && HarmoniqueCarte != 1 && CodeDemarrage != 336 && T == 10) T = 0;
+    if (FacteurDivisionnel != 0 && FacteurDivisionnel != 1 && CodeDemarrage != 336 && T == 10) T = 0;
     // 17. By command.
     if (Parmi(C, {33, 69, 149, 150})) {
         if (GR::EstDessinCarre(T)) {

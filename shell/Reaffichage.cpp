@@ -185,7 +185,7 @@ void RechargerOptionsRafraichir(bool mode, bool cacher, int16_t commande)
     if (OptInt[275] == 1 && commande == 74) SystemeMaisonsSlot[2] = -6;
     GestionOptions::ChoisirTypeAffichage(commande, OptInt[29]);
     ModeAffichageAspects = 1;
-    HarmoniqueCarte = 0;
+    FacteurDivisionnel = 0;
     InitAxesNiveaux();
     CommandeCourante = 127;
     CouronneZodiaque = 0;

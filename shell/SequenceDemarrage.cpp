@@ -42,6 +42,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
+#include "shell/LieuHabituelDepart.h"
 #include "shell/ActionsMenus.h"
 #include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
@@ -114,7 +115,6 @@ void InitDemarrage(const FenetreDemarrage& fenetre)
     Controle(fenetre, ModeTrace, QStringLiteral("A3"));
     Controle(fenetre, ModeTrace, QStringLiteral("A4"));
     InitialiserDates();
-    Format12Heures = QLocale::system().toString(QTime(16, 48), QLocale::LongFormat).toUpper().contains(QStringLiteral("PM"));
     Controle(fenetre, ModeTrace, QStringLiteral("A4 Dat"));
     TexteTU = Ressources::Texte(1212);
     LettresUnites.Direct = Ressources::Texte(1077);
@@ -298,6 +298,8 @@ bool Demarrer(FenetreDemarrage& f)
     Ete::ChoisirFichiersAtlas();
     // The summer-time data checked and the country list of the entry forms built from them.
     S0A::VerifierBaseEte(false);
+    // A new user's usual place: where the computer's time zone points to.
+    LieuHabituelDepart::Appliquer(!reglagesPresents);
     ChargerCartesDepart();
     // The palette layout is chosen before the chart state takes its starting values.
     PaletteOnglets = ServicesPalette.ChoisirPalette && ServicesPalette.ChoisirPalette();

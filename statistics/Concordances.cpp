@@ -132,17 +132,19 @@ QString Concordances::TexteGam() const
     return r;
 }
 
+QString Concordances::TexteValeur(const Similitude& s)
+{
+    switch (s.genre) {
+    case 1: return GestionOptions::NomSigne(s.valeur);
+    case 2: return NomMaisonTexte(s.valeur);
+    default: return GestionOptions::NomPoint(s.valeur);
+    }
+}
+
 QString Concordances::LigneSimilitude(const Similitude& s) const
 {
-    QString prefixe, valeur;
-    switch (s.genre) {
-    case 1: valeur = GestionOptions::NomSigne(s.valeur); break;
-    case 2: valeur = NomMaisonTexte(s.valeur); break;
-    default:
-        prefixe = Ressources::Texte(2476) + u' ';
-        valeur = GestionOptions::NomPoint(s.valeur);
-        break;
-    }
+    const QString prefixe = s.genre == 1 || s.genre == 2 ? QString() : Ressources::Texte(2476) + u' ';
+    const QString valeur = TexteValeur(s);
     QStringList noms;
     for (const QString& n : Noms(s)) noms << NomThemeRtf(n);
     const QString texte = QStringLiteral("\\b ") + QString::number(s.compte) + u'/' + QString::number(themes.size())
@@ -197,6 +199,12 @@ QByteArray Concordances::DocumentLecons() const
     l << QStringLiteral("_END");
     return Document(l);
 }
+
+namespace {
+Concordances g_dernieres;
+}  // namespace
+
+const Concordances& DernieresConcordances() { return g_dernieres; }
 
 bool CalculerConcordances()
 {
@@ -292,6 +300,7 @@ bool CalculerConcordances()
             FlagAbandon = FlagAbandon || !FC::TestInterruption();
         }
     }
+    g_dernieres = c;
     const QString local = DossierLocal;
     const bool ecrit = FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("Concordances.gam"), Cp1252::Encoder(c.TexteGam()))
                        && FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("Concordances.sta"), Cp1252::Encoder(c.TexteSta()))

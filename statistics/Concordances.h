@@ -64,6 +64,8 @@ public:
     // The two documents. `fichiers` is the list of chosen chart files (names joined by blanks).
     QByteArray DocumentIntro(const QString& fichiers) const;
     QByteArray DocumentLecons() const;
+    // The sign, the house or the second point of a finding, by its name.
+    static QString TexteValeur(const Similitude& s);
     // One finding line (rich text), with the total of charts read.
     QString LigneSimilitude(const Similitude& s) const;
 };
@@ -74,5 +76,7 @@ void TrierSimilitudes(std::vector<Similitude>& s);
 // Command 454: the chart files chosen, the charts read and compared, the files written. False
 // when nothing was written (cancelled, too many charts).
 bool CalculerConcordances();
+// The charts and findings of the last run of the command in this session (empty before it).
+const Concordances& DernieresConcordances();
 
 }  // namespace GENSTT

@@ -1,6 +1,9 @@
 #include "tables/ArgumentsTableauCommande.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <utility>
 
 QString UsageTableauCommande()
 {
@@ -8,29 +11,47 @@ QString UsageTableauCommande()
         "usage: TableauCommande --chart \"<chart line>\" [--chart2 \"<chart line>\"] --command N\n"
         "                       [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]\n"
         "                       [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]\n"
+        "                       [--helio-map 0|1|2] [--control control.gam] [--values x,y,...]\n"
+        "                       [--events YYYY-MM-DD,...]\n"
         "  --option N=V        sets integer option N for the run (repeatable); OptInt2(N)=V, OptStr(N)=text,\n"
-        "                      OptReel(N)=x and OptSimple(N)=x set the other arrays (e.g. 6=4: the Lahiri zodiac)\n"
-        "  --date D[THH:MM]    the moment (UT) of the commands that take one (transits, angels, lunations...)\n"
+        "                      OptReel(N)=x and OptSimple(N)=x set the other arrays (e.g. 6=4: the Lahiri zodiac);\n"
+        "                      OptPointsDef(N)=line defines configurable point N (24..46) and shows it in the\n"
+        "                      natal chart: AUT,30,102 puts the hypothetical body 102 (Transpluto) on point 30\n"
+        "  --date D[THH:MM]    the moment (UT) of the commands that take one (transits, angels, lunations,\n"
+        "                      the year of a solar return...)\n"
+        "  --helio-map S       the heliocentric chart 107 drawn as its distance map, scale 0 logarithmic,\n"
+        "                      1 the Sun to Mars, 2 Jupiter to Pluto\n"
+        "  --control F         the control chart file of the comparison 307 (--file: the observed one)\n"
+        "  --values X,Y        the numbers the calculator 268 converts (digits and one point), as typed\n"
+        "  --events D1,D2      the event dates (1 to 10) of the rectification 535, typed in its dialog\n"
         "Commands:\n"
         "  every command whose window is a table, as the program writes it (aspects, positions, midpoints,\n"
-        "  dignities, dasas, eclipses, the lunations and lunar phases 69, 149, 150 from --date, the\n"
-        "  septenary's dates 458 with --option 228=1...); the planetary pictures 626 of the mandala's axes;\n"
-        "  the aspectarians 113, 186, 400, 401 (--from, --to); 299 the map lines and parans; 549 the day\n"
-        "  positions (--from, --to); 36 the distribution statistics of a chart file (--file);\n"
+        "  the Indian table 90 with its vargas, dignities, dasas, eclipses, the lunations and lunar phases\n"
+        "  69, 149, 150 from --date, the septenary's dates 458 with --option 228=1...); the planetary\n"
+        "  pictures 626 of the mandala's axes; the aspectarians 113, 186, 400, 401 (--from, --to); 299 the\n"
+        "  map lines and parans, and with --option 114=1 the central line of a central solar eclipse within\n"
+        "  two days of the chart; 549 the day positions (--from, --to); 36 the distribution statistics and\n"
+        "  454 the concordances of a chart file (--file); 307 the observed file against the control file\n"
+        "  (--file, --control), each distributed first; 268 the calculator's four conversions of each\n"
+        "  number of --values (hours to degrees, degrees to hours, packed to decimal, decimal to packed);\n"
+        "  535 the rectification's candidate moments (on the day of --date) for the events of --events,\n"
+        "  the planet of --option 248=point+1 (the Sun otherwise) and the aspects its dialog ticks (the\n"
+        "  conjunction when none);\n"
         "  written by this tool from what the window draws: 465 and 55 the azimuth and altitude of each\n"
         "  point, 305 the angels, rulers and periods of the moment of --date, 554 the biorhythms of each\n"
-        "  day from --from to the day before --to; the charts their windows only draw (the heliocentric\n"
-        "  chart 107, the profections 41, the natal chart 78...): the points of each level as the wheel\n"
-        "  places them, with the lords of their nakshatra and sub-division;\n"
-        "  the texts of the natal chart (421 natal text, 323 portrait, 437 and 438 studies...) and the dated\n"
-        "  texts of the transits (424, 444: --from, --to, or --date for the factory duration) and of two\n"
-        "  charts (422, 442: the second from --chart2) as plain UTF-8 in the language of --lang, as the\n"
-        "  text window holds them.\n"
-        "Cannot run: the statistics comparisons and concordances (307, 454...: they read the files chosen\n"
-        "  in their dialogs); the texts of a return or of the couple study (423, 466...: the entry window\n"
-        "  asks for them); the rectification (535: its events are typed in its dialog); the\n"
-        "  drawings that are not charts of points (dials, graphs and maps other than those above): they\n"
-        "  end with status 1 and say so.\n");
+        "  day from --from to the day before --to, 107 with --helio-map the bodies of the distance map;\n"
+        "  the charts their windows only draw (the heliocentric chart 107, the profections 41, the\n"
+        "  divisional charts 589, the natal chart 78...): the points of each level as the wheel places\n"
+        "  them, with the lords of their nakshatra and sub-division (the KP sub-lords), the hypothetical\n"
+        "  bodies put on configurable points with --option OptPointsDef(N) among them;\n"
+        "  the texts as plain UTF-8 in the language of --lang, as the text window holds them (its no-break\n"
+        "  spaces kept, its pictures left out): the natal chart's (421 natal text, 323 portrait, 437 and\n"
+        "  438 studies...), the dated texts of the transits (424, 444: --from, --to, or --date for the\n"
+        "  factory duration), the solar return texts (423, 443) of the year of --date, and the texts of\n"
+        "  two charts (422, 442 and the couple study 466: the second chart from --chart2).\n"
+        "Cannot run: the calculator's four operations (typed on its keys); the texts of the lunar and other\n"
+        "  returns, which their entry window asks; the drawings that are not charts of points (dials, graphs\n"
+        "  and maps other than those above): they end with status 1 or 2 and say so.\n");
 }
 
 QString LireOptionOutil(const QString& texte, OptionOutil& option)
@@ -44,7 +65,8 @@ QString LireOptionOutil(const QString& texte, OptionOutil& option)
     static const struct {
         const char* nom;
         int maximum;
-    } kTableaux[] = {{"OptInt", 500}, {"OptInt2", 500}, {"OptStr", 100}, {"OptReel", 150}, {"OptSimple", 10}};
+    } kTableaux[] = {{"OptInt", 500},   {"OptInt2", 500},   {"OptStr", 100},
+                     {"OptReel", 150}, {"OptSimple", 10}, {"OptPointsDef", 46}};
     int maximum = 500;
     if (nom.endsWith(u')')) {
         const qsizetype ouvre = nom.indexOf(u'(');
@@ -68,7 +90,7 @@ QString LireOptionOutil(const QString& texte, OptionOutil& option)
         if (!ok || v < -32768 || v > 32767)
             return QStringLiteral("--option %1(%2) needs a whole number, not \"%3\"")
                 .arg(option.tableau).arg(option.index).arg(option.valeur);
-    } else if (option.tableau != QLatin1String("OptStr")) {
+    } else if (option.tableau != QLatin1String("OptStr") && option.tableau != QLatin1String("OptPointsDef")) {
         const double v = option.valeur.trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(v))
             return QStringLiteral("--option %1(%2) needs a number, not \"%3\"")
@@ -105,6 +127,9 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
             (nom == QLatin1String("--from") ? lus.de : lus.a) = d;
         } else if (nom == QLatin1String("--file")) {
             lus.fichier = valeur;
+        } else if (nom == QLatin1String("--control")) {
+            if (valeur.isEmpty()) return QStringLiteral("--control needs a chart file");
+            lus.fichierTemoin = valeur;
         } else if (nom == QLatin1String("--lang")) {
             const QString l = valeur.toUpper();
             if (l != QLatin1String("FR") && l != QLatin1String("US") && l != QLatin1String("IT") &&
@@ -136,6 +161,28 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
             if (!m.isValid())
                 return QStringLiteral("--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"%1\"").arg(valeur);
             lus.moment = m;
+        } else if (nom == QLatin1String("--values")) {
+            // Typed on the calculator's keys: digits and one decimal point, no sign.
+            static const QRegularExpression kNombre(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,8})?$"));
+            lus.valeurs = valeur.split(u',');
+            for (const QString& v : std::as_const(lus.valeurs))
+                if (!kNombre.match(v).hasMatch())
+                    return QStringLiteral("--values needs numbers such as 12.3045 (digits, one point, no sign), not \"%1\"")
+                        .arg(v);
+        } else if (nom == QLatin1String("--events")) {
+            const QStringList dates = valeur.split(u',');
+            if (dates.size() > 10) return QStringLiteral("--events takes 1 to 10 dates, not %1").arg(dates.size());
+            lus.evenements.clear();
+            for (const QString& d : dates) {
+                const QDate jour = QDate::fromString(d, Qt::ISODate);
+                if (!jour.isValid() || d.size() != 10)
+                    return QStringLiteral("--events needs dates YYYY-MM-DD, not \"%1\"").arg(d);
+                lus.evenements.push_back(jour);
+            }
+        } else if (nom == QLatin1String("--helio-map")) {
+            if (valeur != QLatin1String("0") && valeur != QLatin1String("1") && valeur != QLatin1String("2"))
+                return QStringLiteral("--helio-map takes the scale 0, 1 or 2, not \"%1\"").arg(valeur);
+            lus.echelleHelio = static_cast<int16_t>(valeur.toInt());
         } else {
             return QStringLiteral("unknown option %1").arg(nom);
         }

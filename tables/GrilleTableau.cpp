@@ -4,6 +4,7 @@
 #include "core/GestionFontes.h"
 #include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "tables/TriGrille.h"
 
@@ -53,6 +54,22 @@ bool FinirGrille(GrilleTableau& grille)
         TrierGrille(grille, grille.colonneTri);
     }
     return false;
+}
+
+bool BlocCouleur(const GrilleTableau& grille, size_t ligne, size_t colonne, bool enCouleurs, int32_t& texte,
+                 int32_t& fond)
+{
+    if (grille.commande != 599 || ligne < 3 || colonne < 3) return false;
+    const CelluleGrille& c = grille.cellule(ligne, colonne);
+    const int32_t couleur = enCouleurs ? c.couleur : 0;
+    if (couleur == 0) {
+        texte = 0xFFFFFF;
+        fond = c.texte.trimmed().isEmpty() ? Voisin::CouleurGrisClair() : 0x666666;
+    } else {
+        texte = 0;
+        fond = couleur;
+    }
+    return true;
 }
 
 } // namespace GestionGrille

@@ -57,6 +57,14 @@ namespace GestionGrille {
 // table asked for (TriTableau 1 and a column). Returns true when the table was empty.
 bool FinirGrille(GrilleTableau& grille);
 
+// The house-to-house aspect grid (command 599) shows its cells from row and column 3 on as
+// coloured blocks: black text on the cell's colour, or white text on dark grey (light grey for an
+// empty cell) when the cell has no colour or the table is not in colour. The screen and the printed
+// page take the block's colours from here. False for every other cell and table. Colours as the
+// options hold them (red in the low byte).
+bool BlocCouleur(const GrilleTableau& grille, size_t ligne, size_t colonne, bool enCouleurs, int32_t& texte,
+                 int32_t& fond);
+
 } // namespace GestionGrille
 
 // Row editing of a shown grid (rows numbered as the grid numbers them, the header row 0): every

@@ -38,7 +38,7 @@ std::vector<int16_t> ColonnesOffertes(int16_t commande)
     if (commande == 57) {
         c = {68, 19, 20, 21, 22, 23, 24};
         const size_t s = static_cast<size_t>(std::clamp<int16_t>(SlotCourant, 0, 3));
-        if (RegleAxeSlot[s] == 0) c.insert(c.end(), {25, 26, 48, 49, 70, 16, 50, 65, 63, 62, 64});
+        if (CentreSlot[s] == 0) c.insert(c.end(), {25, 26, 48, 49, 70, 16, 50, 65, 63, 62, 64});
         c.push_back(72);
     } else if (commande == 625) {
         c = {68, 27, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 101, 116};

@@ -61,14 +61,21 @@ void ImprimerParCaractere(SurfaceDessin& p, const QString& texte, const QString 
     }
 }
 
-void ImprimerCellule(Etat& e, const CelluleGrille& c, size_t colonne, float x, float y, float largeur)
+void ImprimerCellule(Etat& e, size_t rangee, size_t colonne, float x, float y, float largeur)
 {
     SurfaceDessin& p = e.papier;
-    if (e.options.fondColore) {
+    const CelluleGrille& c = e.table.grille->cellule(rangee, colonne);
+    const bool couleur = e.options.couleurs && !e.options.noir;
+    // The cell's own background: the coloured blocks of the house-to-house grid always, every
+    // other cell in the window's background colour when the coloured background is asked.
+    int32_t texteBloc = 0, fondBloc = 0;
+    const bool bloc = GestionGrille::BlocCouleur(*e.table.grille, rangee, colonne, couleur, texteBloc, fondBloc);
+    if (e.options.fondColore || bloc) {
+        const int32_t fond = bloc ? fondBloc : e.options.couleurFond;
         p.SetFillStyle(StyleRemplissage::Plein);
-        p.SetFillColor(e.options.couleurFond);
+        p.SetFillColor(fond);
         p.SetDrawStyle(StyleTrait::Plein);
-        p.Line(x, y, x + largeur, y + e.rh, e.options.couleurFond, GenreLigne::BoitePleine);
+        p.Line(x, y, x + largeur, y + e.rh, fond, GenreLigne::BoitePleine);
     }
     p.SetDrawWidth(1);
     p.SetDrawStyle(StyleTrait::Points);
@@ -82,8 +89,7 @@ void ImprimerCellule(Etat& e, const CelluleGrille& c, size_t colonne, float x, f
         return;
     }
     PoliceCellule(p, c, e.table.polices, e.mise.sh);
-    const bool couleur = e.options.couleurs && !e.options.noir;
-    int32_t tc = c.couleur;
+    int32_t tc = bloc ? texteBloc : c.couleur;
     // A text colour too close to the paper's is printed in its contrasting palette colour.
     const int32_t papier = e.options.couleurPapier;
     if (couleur && papier != -1 && GestionCouleurs::SontCouleursProches(tc, papier, 8))
@@ -114,7 +120,7 @@ float ImprimerRangee(Etat& e, size_t rangee, float x0, float y)
     for (size_t c = 0; c < n; ++c) {
         if (e.table.largeurs[c] <= 0) continue;
         const float largeur = e.table.largeurs[c] * e.mise.sh;
-        ImprimerCellule(e, g.cellule(rangee, c), c, x, y, largeur);
+        ImprimerCellule(e, rangee, c, x, y, largeur);
         x += largeur;
     }
     e.papier.Font().Underline = false;
@@ -155,6 +161,22 @@ float ImprimerEnTete(Etat& e, float gauche, float droite, float haut)
     for (const QString& l : e.table.libelles) ligne(l, 10, false);
     if (y > haut) y += e.rh / 2;
     return y;
+}
+
+// The page's number at the foot of the page, right-aligned under the table's area.
+void NumeroterPage(Etat& e, int page)
+{
+    if (e.options.libellePage.isEmpty() || e.options.pageCarte) return;
+    SurfaceDessin& p = e.papier;
+    PoliceSurface& f = p.Font();
+    f.Name = e.table.polices.texte.family();
+    f.Size = 9;
+    f.Bold = f.Italic = f.Underline = false;
+    p.SetForeColor(0);
+    const QString t = e.options.libellePage + u' ' + QString::number(page);
+    p.SetCurrentX(e.mise.xr - static_cast<float>(p.TextWidth(t)));
+    p.SetCurrentY(e.mise.zone.bas - static_cast<float>(p.TextHeight(t)));
+    p.Print(t);
 }
 
 }  // namespace
@@ -304,9 +326,12 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
             if (colonnesRangees == -1) {
                 colonnesRangees = 1;
             } else {
+                NumeroterPage(e, r.pages);
                 if (options.nouvellePage) options.nouvellePage();
                 ++r.pages;
                 if (colonnesRangees == 1) colonnesRangees = -1;
+                // Every page names its table: the caption and the labels above the rows.
+                ImprimerEnTete(e, m.x0, m.xr, m.zone.haut);
             }
             xs = colonnesRangees == 1 ? m.x2 : m.x0;
             y = y0;
@@ -319,6 +344,7 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
         y += e.rh;
     }
     Cadre(e, xs, y0, xFin, y);
+    if (r.pages > 1) NumeroterPage(e, r.pages);
     r.basTableau = std::max(yMax, y);
     return r;
 }

@@ -86,6 +86,8 @@ struct OptionsImpression {
     // characters above 127 that the font "VelmorA" draws at a lower code printed in that font.
     bool caracteresVelmorA = false;
     QString nomPoliceSymboles;
+    // The word before each page's number at the foot of the page ("Page"); empty: pages unnumbered.
+    QString libellePage;
     EntreeMiseEnPage miseEnPage;  // commands, options and chart zones; zone and sizes are filled in
     std::function<void()> nouvellePage;
     std::function<bool()> arret;  // a stop request: no further row

@@ -129,30 +129,59 @@ EnTetePage ComposerEnTete(const QString& titre, int numero, double bordGauche, d
     return e;
 }
 
-int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocument& document, const Demande& demande)
+GeometriePage Geometrie(const QPagedPaintDevice& peripherique, const Marges& marges)
 {
+    GeometriePage g;
     const QPageLayout mise = peripherique.pageLayout();
     const double dpi = peripherique.logicalDpiX() > 0 ? peripherique.logicalDpiX() : 72;
-    const double pixelsParTwip = dpi / 1440.0;
+    g.pixelsParTwip = dpi / 1440.0;
     // The printable area's origin on the paper, and the paper's size, in twips.
     const QRectF papier = mise.fullRect(QPageLayout::Point);
     const QRectF imprimable = mise.paintRect(QPageLayout::Point);
     const double offsetX = imprimable.left() * 20, offsetY = imprimable.top() * 20;
     const double largeurPapier = papier.width() * 20, hauteurPapier = papier.height() * 20;
-    const double bordGauche = demande.marges.gauche - offsetX;
-    double bordHaut = demande.marges.haut - offsetY;
+    g.bordGauche = marges.gauche - offsetX;
+    double bordHaut = marges.haut - offsetY;
     if (mise.orientation() == QPageLayout::Landscape) bordHaut = std::round(bordHaut / 2);
-    const double bordDroit = largeurPapier - demande.marges.droite - offsetX;
-    const double bordBas = hauteurPapier - demande.marges.bas - offsetY;
-    const double hautEnTete = std::max(offsetY, 0.2 * bordHaut);
-    const QRectF zoneTexte(bordGauche * pixelsParTwip, bordHaut * pixelsParTwip, (bordDroit - bordGauche) * pixelsParTwip,
-                           (bordBas - bordHaut) * pixelsParTwip);
+    g.bordDroit = largeurPapier - marges.droite - offsetX;
+    const double bordBas = hauteurPapier - marges.bas - offsetY;
+    g.hautEnTete = std::max(offsetY, 0.2 * bordHaut);
+    g.largeurImprimable = imprimable.width() * 20;
+    g.zoneTexte = QRectF(g.bordGauche * g.pixelsParTwip, bordHaut * g.pixelsParTwip,
+                         (g.bordDroit - g.bordGauche) * g.pixelsParTwip, (bordBas - bordHaut) * g.pixelsParTwip);
+    return g;
+}
 
+void DessinerEnTete(QPainter& peintre, const QPagedPaintDevice& peripherique, const GeometriePage& g,
+                    const QString& titre, int numero)
+{
     QFont policeEnTete(QStringLiteral("Times New Roman"));
     policeEnTete.setPointSizeF(10);
-    const QFontMetricsF mesure(policeEnTete, &peripherique);
+    const QFontMetricsF mesure(policeEnTete, const_cast<QPagedPaintDevice*>(&peripherique));
+    const double pixelsParTwip = g.pixelsParTwip;
     auto largeur = [&](const QString& t) { return mesure.horizontalAdvance(t) / pixelsParTwip; };
     const double hauteurLigne = mesure.height() / pixelsParTwip;
+    const EnTetePage e =
+        ComposerEnTete(titre, numero, g.bordGauche, g.bordDroit, g.hautEnTete, hauteurLigne, g.largeurImprimable, largeur);
+    peintre.save();
+    peintre.setFont(policeEnTete);
+    peintre.setPen(QColor(0, 96, 0));
+    const double base = mesure.ascent();
+    auto ecrire = [&](const QString& t, QPointF p) {
+        if (!t.isEmpty()) peintre.drawText(QPointF(p.x() * pixelsParTwip, p.y() * pixelsParTwip + base), t);
+    };
+    ecrire(e.numero, e.posNumero);
+    ecrire(e.titre, e.posTitre);
+    ecrire(e.suite, e.posSuite);
+    peintre.drawLine(QLineF(e.regle.p1() * pixelsParTwip, e.regle.p2() * pixelsParTwip));
+    peintre.restore();
+}
+
+int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocument& document, const Demande& demande)
+{
+    const QPageLayout mise = peripherique.pageLayout();
+    const GeometriePage geometrie = Geometrie(peripherique, demande.marges);
+    const QRectF zoneTexte = geometrie.zoneTexte;
 
     int numero = demande.numeroPage;
     bool sansEnTete = demande.sansEnTete;
@@ -160,20 +189,7 @@ int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocu
     auto finirPage = [&] {
         if (!demande.titre.isEmpty() && !sansEnTete) {
             ++numero;
-            const EnTetePage e = ComposerEnTete(demande.titre, numero, bordGauche, bordDroit, hautEnTete, hauteurLigne,
-                                                imprimable.width() * 20, largeur);
-            peintre.save();
-            peintre.setFont(policeEnTete);
-            peintre.setPen(QColor(0, 96, 0));
-            const double base = mesure.ascent();
-            auto ecrire = [&](const QString& t, QPointF p) {
-                if (!t.isEmpty()) peintre.drawText(QPointF(p.x() * pixelsParTwip, p.y() * pixelsParTwip + base), t);
-            };
-            ecrire(e.numero, e.posNumero);
-            ecrire(e.titre, e.posTitre);
-            ecrire(e.suite, e.posSuite);
-            peintre.drawLine(QLineF(e.regle.p1() * pixelsParTwip, e.regle.p2() * pixelsParTwip));
-            peintre.restore();
+            DessinerEnTete(peintre, peripherique, geometrie, demande.titre, numero);
         } else if (numero >= 0) {
             ++numero;
         }

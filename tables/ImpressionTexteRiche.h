@@ -51,6 +51,19 @@ struct EnTetePage {
 EnTetePage ComposerEnTete(const QString& titre, int numero, double bordGauche, double bordDroit, double hautEnTete,
                           double hauteurLigne, double largeurImprimable, const std::function<double(const QString&)>& largeur);
 
+// Where a request's pages put their heading and text on a device: the page edges and the heading's
+// top in twips from the printable area's origin, the text area in device pixels.
+struct GeometriePage {
+    double pixelsParTwip = 1;
+    double bordGauche = 0, bordDroit = 0, hautEnTete = 0, largeurImprimable = 0;
+    QRectF zoneTexte;
+};
+GeometriePage Geometrie(const QPagedPaintDevice& peripherique, const Marges& marges);
+
+// Draws the heading of page `numero` (the title, "Page n", the rule) on the current page.
+void DessinerEnTete(QPainter& peintre, const QPagedPaintDevice& peripherique, const GeometriePage& geometrie,
+                    const QString& titre, int numero);
+
 struct Demande {
     QString titre;            // "" for pages without a heading
     int numeroPage = 0;       // the page counter before the first page

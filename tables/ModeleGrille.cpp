@@ -163,18 +163,12 @@ bool ModeleGrille::estSurlignee(const CelluleGrille& c) const
     return !m_surligne.isEmpty() && GenreFonte(c) == m_fonteSurlignee && c.texte.trimmed() == m_surligne;
 }
 
-bool ModeleGrille::blocCouleur(size_t ligne, size_t colonne, const CelluleGrille& c, QColor& texte, QColor& fond) const
+bool ModeleGrille::blocCouleur(size_t ligne, size_t colonne, QColor& texte, QColor& fond) const
 {
-    // The house-to-house aspect grid: from row and column 3 on, every cell is a coloured block.
-    if (m_grille.commande != 599 || ligne < 3 || colonne < 3) return false;
-    const int32_t couleur = m_polices.enCouleurs ? c.couleur : 0;
-    if (couleur == 0) {
-        texte = QColor(Qt::white);
-        fond = c.texte.trimmed().isEmpty() ? Couleur(Voisin::CouleurGrisClair()) : Couleur(0x666666);
-    } else {
-        texte = QColor(Qt::black);
-        fond = Couleur(couleur);
-    }
+    int32_t t = 0, f = 0;
+    if (!GestionGrille::BlocCouleur(m_grille, ligne, colonne, m_polices.enCouleurs, t, f)) return false;
+    texte = Couleur(t);
+    fond = Couleur(f);
     return true;
 }
 
@@ -189,11 +183,11 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const
     case Qt::FontRole: return policeCellule(c);
     case Qt::ForegroundRole:
         if (estSurlignee(c)) return QColor(Qt::white);
-        if (blocCouleur(ligne, colonne, c, texteBloc, fondBloc)) return texteBloc;
+        if (blocCouleur(ligne, colonne, texteBloc, fondBloc)) return texteBloc;
         return m_polices.enCouleurs ? Couleur(c.couleur) : QColor(Qt::black);
     case Qt::BackgroundRole:
         if (estSurlignee(c)) return m_polices.enCouleurs ? Couleur(c.couleur) : QColor(Qt::black);
-        if (blocCouleur(ligne, colonne, c, texteBloc, fondBloc)) return fondBloc;
+        if (blocCouleur(ligne, colonne, texteBloc, fondBloc)) return fondBloc;
         return {};
     case Qt::TextAlignmentRole: {
         const size_t col = static_cast<size_t>(index.column());

@@ -78,7 +78,7 @@ private:
     GrilleTableau m_grille;
     // The coloured block of a cell of the house-to-house aspect grid (row and column 3 on): white
     // text on light grey (blank) or dark grey without a colour, black text on the cell's colour.
-    bool blocCouleur(size_t ligne, size_t colonne, const CelluleGrille& c, QColor& texte, QColor& fond) const;
+    bool blocCouleur(size_t ligne, size_t colonne, QColor& texte, QColor& fond) const;
     PolicesGrille m_polices;
     QString m_surligne;        // the trimmed text of the highlighted cells ("" for none)
     int m_fonteSurlignee = -1; // their font: 0 text, 1 symbol font, 2 fixed symbol font

@@ -183,7 +183,7 @@ QString TextePopUp(int16_t p, const Valeurs& v)
 {
     if (v.horsLimites) return Ressources::Texte(5348);
     const bool precision = EtatPointSlot[size_t(SlotCourant)][size_t(p)] == kEtatFichier;
-    const bool local = RegleAxeSlot[size_t(SlotCourant)] == 0;
+    const bool local = CentreSlot[size_t(SlotCourant)] == 0;
     const bool arc = v.demiArc != kJamaisLeve && Connue(v.demiArc);
     QString r;
     const auto ligne = [&](int16_t genre, const QString& valeur) {
@@ -299,7 +299,7 @@ void TableauPositionsAstronomiques(int16_t point)
         if (!FC::PointSelectionne(false, s, p, 1)) continue;
         EcrireLignePoint(p, CalculerValeurs(p, hauteurSoleil), point >= 0);
     }
-    if (RegleAxeSlot[size_t(s)] == 0) EcrireLignesMaisons(s);
+    if (CentreSlot[size_t(s)] == 0) EcrireLignesMaisons(s);
 }
 
 void Produire()

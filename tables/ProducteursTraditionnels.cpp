@@ -89,7 +89,7 @@ void Installer()
             SlotCourant = 0;
             if (JourJulienSlot[0] != kSansDate) ASTHEME::CalculerThemeCommande(429, 0);
             // The first companion table of a South Indian drawing is that of its navamsa chart.
-            const bool navamsa = HarmoniqueCarte == 0 && CompteurAnneaux == 1;
+            const bool navamsa = FacteurDivisionnel == 0 && CompteurAnneaux == 1;
             HI::TableauAshtakavarga([] { TI::AfficherTitreCarte(429); }, navamsa);
         });
         ModeAffichage = 0;

@@ -37,7 +37,7 @@ int16_t NiveauGrille() { return CodeDemarrage == 32 ? 2 : 1; }
 
 bool AvecMaisons(int16_t slot)
 {
-    return !GR::EstDessinCadran(TypeDessinCarte) && RegleAxeSlot[size_t(slot)] == 0 && OptInt[284] == 1;
+    return !GR::EstDessinCadran(TypeDessinCarte) && CentreSlot[size_t(slot)] == 0 && OptInt[284] == 1;
 }
 
 bool AvecGrille() { return OptInt[285] != 0 && (AvecFonteSymboles || TableauRedessineEnPlace); }

@@ -108,7 +108,9 @@ QString LigneDonneesTheme(int16_t commande, bool recalculer)
     QString ligne = legendes[0] + QStringLiteral(" : ") +
                     LigneNiveau(0, S0A::GetPrecisionDateNiveau(0), produit ? 0 : 1, !produit && n0.Coordonnees != 0,
                                 n0.Ville != 0);
-    if (NiveauxSaisie.Niveaux[1].Commande == 254) return ligne;
+    // A second level not in use, or one the text's command has no caption for (a level left in
+    // use by an earlier entry under a one-chart text), adds nothing.
+    if (NiveauxSaisie.Niveaux[1].Commande == 254 || legendes[1].trimmed().isEmpty()) return ligne;
     ligne += QStringLiteral(" / ") + legendes[1] + QStringLiteral(" : ");
     if (commande == 83 || recalculer) {
         // The natal Sun in slot 2, then its return from slot 1's moment on.

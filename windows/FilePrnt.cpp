@@ -51,8 +51,9 @@ FilePrnt::FilePrnt(ChoixDestination::Contexte contexte, QWidget* parent) : QDial
     txtPrintFile = new QLineEdit(modele.fichier, this);
     CadEdit = new QGroupBox(Ressources::Texte(4812) + SuffixeLibelle, this);
     auto* lEdit = new QVBoxLayout(CadEdit);
-    const QString legendes[4] = {Ressources::Texte(1967), QStringLiteral("Wordpad"), Ressources::Texte(3346),
-                                 QStringLiteral("SWriter")};
+    // No; the desktop's text editor; Word; the office suite's word processor.
+    const QString legendes[4] = {Ressources::Texte(1967), Ressources::Texte(7839), Ressources::Texte(3346),
+                                 QStringLiteral("LibreOffice Writer")};
     for (int i = 0; i < 4; ++i) {
         ChxEdit[size_t(i)] = new QRadioButton(legendes[i], CadEdit);
         ChxEdit[size_t(i)]->setObjectName(QStringLiteral("ChxEdit(%1)").arg(i));

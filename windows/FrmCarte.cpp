@@ -13,6 +13,7 @@
 #include "windows/SourisCarte.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Attente.h"
 #include "shell/BarresLaterales.h"
@@ -212,6 +213,9 @@ void FrmCarte::ApercuPrecedent()
     // Under start code 288 the right button first shows the next drawing type.
     if (CodeDemarrage == 288) {
         OptInt[29] = Visual::TypeDessinSuivant(OptInt[29]);
+        // The chart takes the new type before the redraw sets its display from it (as the options
+        // dialog does): the mundane display a domitude chart left would keep that type.
+        GestionOptions::ChoisirTypeAffichage(CommandeFenetre, OptInt[29]);
         CommandeCourante = 127;
         VarianteReaffichage = 0;
         AS::Reafficher(0, true);

@@ -128,6 +128,14 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
             Montrer();
         });
     }
+    // A system without printers: the box says so instead of standing empty (the print dialog then
+    // offers a PDF file).
+    if (modele.imprimantes.isEmpty()) {
+        auto* aucune = new QLabel(Ressources::Texte(7838), CadIP);
+        aucune->setObjectName(QStringLiteral("EtiAucuneImprimante"));
+        aucune->setWordWrap(true);
+        lIp->addWidget(aucune);
+    }
     gauche->addWidget(CadIP);
 
     auto* cadNoir = new QGroupBox(Cadre(4415), this);
@@ -505,7 +513,7 @@ OptionsImprimante::Contexte FrmImprimante::ContexteCourant()
     c.dialogueOptionsSuivant = CommandeOptions;
     c.retourParametresCarte = RetourParametresCarte;
     c.typeDisposition = TypeDisposition;
-    c.harmonique = int16_t(HarmoniqueCarte);
+    c.harmonique = int16_t(FacteurDivisionnel);
     c.commandeRoue = AS::EstCommandeRoue(CommandeFenetre);
     c.carteLocale = AS::EstCarteLocale(CommandeFenetre);
     c.commande458Affichee = AS::EstCommandeAffichee(458);

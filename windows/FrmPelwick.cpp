@@ -41,6 +41,7 @@
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -158,6 +159,16 @@ FrmPelwick::FrmPelwick(QWidget* parent) : QMainWindow(parent), m_mdi(new ZoneDoc
         b->Change = [this] { PlacerBarres(); };
     }
     static_cast<ZoneDocuments*>(m_mdi)->Deplacee = [this] { PlacerBarres(); };
+    // Ctrl+F4 closes the active window of the document area (chart, table or text window), as the
+    // close box of its frame does.
+    auto* fermer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    fermer->setObjectName(QStringLiteral("RaccourciFermerFenetre"));
+    const auto fermerCourante = [this] {
+        if (QMdiSubWindow* w = m_mdi->currentSubWindow()) w->close();
+    };
+    connect(fermer, &QShortcut::activated, this, fermerCourante);
+    // The frame's own menu may hold the same keys: either way the window closes once.
+    connect(fermer, &QShortcut::activatedAmbiguously, this, fermerCourante);
     resize(1024, 720);
     // Every window shown from now on fits its screen.
     AjustementEcran::Installer();

@@ -144,15 +144,20 @@ bool EnregistrerTableau() {
     return true;
 }
 
-void Copier(bool tableau) {
+bool Copier(bool tableau) {
     // A table window puts its whole table on the clipboard (text, HTML, RTF and picture).
     if (const FrmDonne* table = TableauActif()) {
         ExportTableauFenetre::Copier(*table);
-        return;
+        return true;
     }
+    // Without a window in the document area there is nothing the user sees to copy.
+    if (ZoneMdiPrincipale == nullptr || ZoneMdiPrincipale->currentSubWindow() == nullptr) return false;
     const QImage image = tableau ? ImageFenetreActive() : GestionCarte::ImageNiveauCourant();
-    if (image.isNull()) return;
-    if (QClipboard* pressePapiers = QGuiApplication::clipboard()) pressePapiers->setImage(image);
+    if (image.isNull()) return false;
+    QClipboard* pressePapiers = QGuiApplication::clipboard();
+    if (pressePapiers == nullptr) return false;
+    pressePapiers->setImage(image);
+    return true;
 }
 
 void InstallerImpressionCarte() {

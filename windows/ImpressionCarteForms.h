@@ -48,8 +48,9 @@ bool EnregistrerImageTableau(const QString& chemin);
 // cancelled is ended and its file removed.
 void AnnulerImpression();
 // Copies the active table window's whole table (text, HTML, RTF, picture), else the current
-// chart picture, to the clipboard.
-void Copier(bool tableau);
+// chart picture, to the clipboard. False when no window of the document area is open (nothing
+// copied).
+bool Copier(bool tableau);
 // The save command on a table window: the rich-text save dialog, then the table as RTF (a
 // failure told); false when the active window is not a table window.
 bool EnregistrerTableau();

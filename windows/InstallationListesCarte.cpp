@@ -56,6 +56,7 @@ constexpr int16_t kGenreStations = 5;
 constexpr int16_t kGenreDebutsCycles = 4;
 constexpr int16_t kGenreVilles = 12;
 
+// The star: glyph number 327 of the symbol font.
 constexpr int16_t kSymboleEtoile = 327;
 constexpr int16_t kStyleFigures = 2;
 constexpr int16_t kStyleCiel = 5;
@@ -110,7 +111,7 @@ void DessinerEtoilesTrace(float rayon, double rotation)
             Ecrire(x, y, nom, 0.65f, x > 0 ? int16_t(5) : int16_t(8), r.Couleur);
         }
         if (taille > 0) {
-            TypTexteCouleur etoile = GR1::GetSymbole(true, kSymboleEtoile);
+            TypTexteCouleur etoile = GR1::GetGlyphe(kSymboleEtoile);
             etoile.Taille = 0.6f * taille;
             etoile.Couleur = r.Couleur;
             GR::AfficherTexte(false, 11, 0, x, y, etoile);

@@ -30,6 +30,7 @@
 #include "options/AideDialogues.h"
 #include "options/OptionsVoisins.h"
 
+#include <QFontMetrics>
 #include <QApplication>
 #include <QTextCursor>
 #include <QCheckBox>
@@ -284,7 +285,13 @@ void FenetreSaisie::ConstruireNiveau(int l)
         EtiS[i] = new QLabel(Texte(kLibelles[k]), col);
         EtiS[i]->setObjectName(QStringLiteral("EtiS"));
         EtiS[i]->setAlignment(Qt::AlignCenter);
-        PlacerDessin(EtiS[i], QRect(r.left(), e0.top(), r.width(), e0.height()));
+        if (m_simplifiee) {
+            // The caption stands over its box and the box's scroll bar ("Month" over a box of two
+            // digits needs the room of both), in the row above the scroll bars' arrows.
+            PlacerDessin(EtiS[i], QRect(r.left(), std::min(e0.top(), b.top() - e0.height()), r.width() + b.width(), e0.height()));
+        } else {
+            PlacerDessin(EtiS[i], QRect(r.left(), e0.top(), r.width(), e0.height()));
+        }
         Txts[i] = new QLineEdit(col);
         Txts[i]->setToolTip(Ressources::TexteMenu(kBulles[k], 0));
         Txts[i]->setValidator(new ValidateurDate(k == 2, Txts[i]));
@@ -941,12 +948,36 @@ void FenetreSaisie::Rafraichir()
         CmdDUT[size_t(l)]->setText(c.LegendeBoutonDUT);
         CmdDUT[size_t(l)]->setToolTip(c.InfoBulleBoutonDUT);
         CmdDUT[size_t(l)]->setEnabled(!m_simplifiee || c.BoutonDUTActif);
-        EtiDUT[size_t(l)]->setText(m_simplifiee && l > 0 ? DispositionSaisie::LegendeDecalageCourte(c.LegendeDUT) : c.LegendeDUT);
+        // The simplified form's column shares one row between the moment in UT and the offset:
+        // the offset of levels 2 and 3 keeps its short form (the hours), and so does the natal
+        // level's when its whole text would run into the moment's line.
+        QString decalage = c.LegendeDUT;
+        if (m_simplifiee) {
+            const QString court = DispositionSaisie::LegendeDecalageCourte(c.LegendeDUT);
+            if (l > 0) {
+                decalage = court;
+            } else if (!c.LegendeUT.isEmpty() && Colonne(l)) {
+                const QFontMetrics m(Colonne(l)->font());
+                const auto b = DispositionSaisie::Position(QStringLiteral("CmdDUT"), 0, true);
+                const int droite = b ? DispositionSaisie::Pixels(b->right(), m_dpi) : Colonne(l)->width();
+                if (EtiUT[size_t(l)]->x() + m.horizontalAdvance(c.LegendeUT) + 8 > droite - m.horizontalAdvance(decalage))
+                    decalage = court;
+            }
+        }
+        EtiDUT[size_t(l)]->setText(decalage);
         EtiDUT[size_t(l)]->setStyleSheet(c.EtiquetteDUTOpaque ? QStringLiteral("background: white; color: black;") : QString());
         EtiDUT[size_t(l)]->adjustSize();
         if (const auto b = DispositionSaisie::Position(QStringLiteral("CmdDUT"), 0, m_simplifiee)) {
             const int droite = DispositionSaisie::Pixels(b->right(), m_dpi);
             EtiDUT[size_t(l)]->move(droite - EtiDUT[size_t(l)]->width(), EtiDUT[size_t(l)]->y());
+        }
+        if (m_simplifiee) {
+            // The moment's line ends where the offset begins.
+            const auto d = DispositionSaisie::Dessin(QStringLiteral("EtiUT"), true);
+            const int largeur = d ? DispositionSaisie::Pixels(d->width(), m_dpi) : EtiUT[size_t(l)]->width();
+            const int fin = EtiDUT[size_t(l)]->text().isEmpty() ? EtiUT[size_t(l)]->x() + largeur : EtiDUT[size_t(l)]->x() - 4;
+            EtiUT[size_t(l)]->resize(std::max(0, std::min(fin, Colonne(l) ? Colonne(l)->width() : fin) - EtiUT[size_t(l)]->x()),
+                                     EtiUT[size_t(l)]->height());
         }
         EtiUT[size_t(l)]->setText(c.LegendeUT);
         EtiUT[size_t(l)]->setToolTip(c.InfoBulleUT);

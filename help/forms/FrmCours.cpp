@@ -34,6 +34,7 @@
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
 #include "texts/Rtf.h"
+#include "tables/ImpressionTexteRiche.h"
 
 #include <QAction>
 #include <QTextDocument>
@@ -432,7 +433,7 @@ void FrmCours::DefinirLegendeCadre(int onglet, const QString& libelle)
     if (onglet < 0 || size_t(onglet) >= m_legendesCadres.size()) return;
     const int32_t serie = Cours::TexteTitreSerie(m_definition.type);
     QString legende = serie ? Ressources::Texte(serie) : QString();
-    if (!libelle.isEmpty()) legende += QStringLiteral(",  ") + libelle;
+    if (!libelle.isEmpty()) legende += (legende.isEmpty() ? QString() : QStringLiteral(",  ")) + libelle;
     m_legendesCadres[size_t(onglet)] = legende;
     if (onglet == m_onglets->currentIndex()) m_cadre->setTitle(legende);
 }
@@ -457,9 +458,9 @@ void FrmCours::Imprimer()
 bool FrmCours::ImprimerSur(QPrinter& imprimante)
 {
     // Margins of the lesson pages: 1600 twips left, 2000 top, 1000 right, 1200 bottom.
-    const auto mm = [](double twips) { return twips / 1440.0 * 25.4; };
-    imprimante.setPageMargins(QMarginsF(mm(1600), mm(2000), mm(1000), mm(1200)), QPageLayout::Millimeter);
     if (LettreCourante() == u'F') {
+        const auto mm = [](double twips) { return twips / 1440.0 * 25.4; };
+        imprimante.setPageMargins(QMarginsF(mm(1600), mm(2000), mm(1000), mm(1200)), QPageLayout::Millimeter);
         // The Charts tab prints the card drawn last; nothing before a card was drawn.
         if (!m_surfaceFiche || m_ficheCourante < 1) return false;
         QPainter peintre(&imprimante);
@@ -472,39 +473,32 @@ bool FrmCours::ImprimerSur(QPrinter& imprimante)
     }
     QTextEdit* boite = TexteCourant();
     if (!boite) return false;
-    std::unique_ptr<QTextDocument> copie(boite->document()->clone());
-    QTextCursor debut(copie.get());
-    debut.movePosition(QTextCursor::Start);
-    QTextCharFormat gras;
-    gras.setFontWeight(QFont::Bold);
-    const int onglet = m_onglets->currentIndex();
-    const QString titre = windowTitle() + QStringLiteral(",  ") + m_onglets->tabText(onglet) +
-                          (LettreCourante() == u'A' ? QString() : QStringLiteral(" ") + m_navigation.Compte());
-    debut.insertText(titre, gras);
-    debut.insertBlock();
-    debut.insertBlock();
-    // The text page by page, then the diagrams it names in bold.
+    // The text through the page printer, each page headed by the title (the caption of the tab's
+    // frame) and its number, then the diagrams the text names in bold on pages numbered on.
     QPainter peintre(&imprimante);
     if (!peintre.isActive()) return false;
-    const QRectF page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
-    copie->documentLayout()->setPaintDevice(&imprimante);
-    copie->setPageSize(page.size());
-    const int pages = copie->pageCount();
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0) imprimante.newPage();
-        peintre.save();
-        peintre.translate(0, -i * page.height());
-        copie->drawContents(&peintre, QRectF(0, i * page.height(), page.width(), page.height()));
-        peintre.restore();
+    ImpressionTexteRiche::Demande demande;
+    demande.titre = m_cadre->title().trimmed();
+    if (demande.titre.isEmpty()) {
+        // A set without a series caption: the window's caption and the tab's name.
+        const int onglet = m_onglets->currentIndex();
+        demande.titre = windowTitle() + QStringLiteral(",  ") + m_onglets->tabText(onglet) +
+                        (LettreCourante() == u'A' ? QString() : QStringLiteral(" ") + m_navigation.Compte());
     }
-    ImprimerSchemas(peintre, imprimante, boite, pages);
+    demande.marges = {1600, 2000, 1000, 1200};
+    demande.dossierTemp = DossierTemp;
+    demande.dossierProgramme = DossierProgramme;
+    std::unique_ptr<QTextDocument> copie(boite->document()->clone());
+    const int pages = ImpressionTexteRiche::Imprimer(peintre, imprimante, *copie, demande);
+    ImprimerSchemas(peintre, imprimante, boite, ImpressionTexteRiche::Geometrie(imprimante, demande.marges), pages);
     return true;
 }
 
-void FrmCours::ImprimerSchemas(QPainter& peintre, QPrinter& imprimante, QTextEdit* boite, int pages)
+void FrmCours::ImprimerSchemas(QPainter& peintre, QPrinter& imprimante, QTextEdit* boite,
+                               const ImpressionTexteRiche::GeometriePage& geometrie, int pages)
 {
-    const QRectF page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
-    const double bas = page.height();
+    const QRectF zone = geometrie.zoneTexte;
+    const double bas = zone.bottom();
     double y = bas;  // the first diagram starts a new page
     QFont police = boite->document()->defaultFont();
     const QFontMetricsF mesure(police, &imprimante);
@@ -531,15 +525,17 @@ void FrmCours::ImprimerSchemas(QPainter& peintre, QPrinter& imprimante, QTextEdi
         const double parTwip = imprimante.resolution() / 1440.0;
         const double w = 0.25 * image.width() * 15 * parTwip, h = 0.25 * image.height() * 15 * parTwip;
         if (y > bas - (2 * th + h)) {
+            // A new page with its heading and its number, counted on from the text's pages.
             imprimante.newPage();
-            ++pages;
-            y = 0;
+            ImpressionTexteRiche::DessinerEnTete(peintre, imprimante, geometrie, QString(), ++pages);
+            y = zone.top();
         }
+        // The diagram's title on the current line, the picture two lines below it.
         peintre.setFont(police);
         peintre.setPen(Qt::black);
-        peintre.drawText(QRectF(0, y, page.width(), th), Qt::AlignLeft | Qt::AlignVCenter, titre);
+        peintre.drawText(QRectF(zone.left(), y, zone.width(), th), Qt::AlignLeft | Qt::AlignVCenter, titre);
         y += 2 * th;
-        peintre.drawImage(QRectF(0.55 * (page.width() - w), y, w, h), image);
+        peintre.drawImage(QRectF(zone.left() + 0.55 * (zone.width() - w), y, w, h), image);
         y += h + 4 * th;
     }
 }

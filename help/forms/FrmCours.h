@@ -27,6 +27,9 @@ class QGroupBox;
 class QTextEdit;
 class QScrollBar;
 class SurfaceImage;
+namespace ImpressionTexteRiche {
+struct GeometriePage;
+}
 namespace Visual {
 struct ZonesClicType;
 }
@@ -146,7 +149,8 @@ protected:
 private:
     void ChargerFiches();
     bool TracerFiche(int16_t commande, int annee);
-    void ImprimerSchemas(QPainter& peintre, QPrinter& imprimante, QTextEdit* boite, int pages);
+    void ImprimerSchemas(QPainter& peintre, QPrinter& imprimante, QTextEdit* boite,
+                         const ImpressionTexteRiche::GeometriePage& geometrie, int pages);
     void ChargerTitres();
     void Afficher();
     void Imprimer();

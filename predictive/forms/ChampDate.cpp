@@ -55,7 +55,7 @@ private:
 QString LegendeDateDebut()
 {
     QString masque, exemple;
-    MiseEnForme::GetMasqueDate(masque, exemple, 2510);
+    MiseEnForme::GetMasqueDateChamp(masque, exemple, 2510);
     return MiseEnForme::RemplacerPremier(exemple, QStringLiteral(" ("), QStringLiteral("\n("));
 }
 

@@ -106,9 +106,14 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
         auto* g = new QGridLayout(Cad1[size_t(c)]);
         const int premier = c == 0 ? 4 : 0;
         const int32_t libelles[3] = {2199, 1820, 2202};
+        // Day, month and year stand in the user's date order, as in the chart entry form.
         for (int k = 0; k < 3; ++k) {
             const int i = premier + k;
-            g->addWidget(new QLabel(T(libelles[k]), Cad1[size_t(c)]), 0, k);
+            const qsizetype rang = OrdreDate.indexOf(QStringLiteral("JMA").at(k));
+            const int colonne = rang >= 0 && rang < 3 ? int(rang) : k;
+            auto* libelle = new QLabel(T(libelles[k]), Cad1[size_t(c)]);
+            libelle->setObjectName(QStringLiteral("EtiS(%1)").arg(i));
+            g->addWidget(libelle, 0, colonne);
             Txts[size_t(i)] = new QLineEdit(Cad1[size_t(c)]);
             Txts[size_t(i)]->setObjectName(QStringLiteral("Txts(%1)").arg(i));
             BV1S[size_t(i)] = new QScrollBar(Qt::Vertical, Cad1[size_t(c)]);
@@ -116,7 +121,16 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
             auto* ligne = new QHBoxLayout;
             ligne->addWidget(Txts[size_t(i)]);
             ligne->addWidget(BV1S[size_t(i)]);
-            g->addLayout(ligne, 1, k);
+            g->addLayout(ligne, 1, colonne);
+        }
+        // Tab goes through the three boxes from left to right.
+        QWidget* avant = nullptr;
+        for (const QChar lettre : OrdreDate) {
+            const qsizetype k = QStringLiteral("JMA").indexOf(lettre);
+            if (k < 0) continue;
+            QWidget* boite = Txts[size_t(premier + k)];
+            if (avant) QWidget::setTabOrder(avant, boite);
+            avant = boite;
         }
         haut->addWidget(Cad1[size_t(c)]);
     }

@@ -101,7 +101,7 @@ protected:
         SystemeMaisonsImpose = 0;
         for (int s = 0; s < 4; ++s) {
             CentreSlot[s] = 0;
-            RegleCentreSlot[s] = 0;
+            CentreSlot[s] = 0;
             SansHeureSlot[s] = 0;
             JourJulienSlot[s] = kJourUlm;
             LongitudeLieuSlot[s] = 9.9833f;

@@ -238,6 +238,43 @@ TEST_F(FichiersEphemeridesTest, WindowChoiceAndReuse)
     EXPECT_NEAR(v, 0.06, 1e-5);
 }
 
+// Going back and forth between windows (a chart asks the day before and after) gives each date the
+// value a freshly opened file gives it, exactly, and the window stands where the date asks.
+TEST_F(FichiersEphemeridesTest, WindowsGoneBackToGiveTheValuesOfAFreshRead)
+{
+    const auto valeur = [](double t) { return 1.0 + 0.01 * t + 0.001 * std::sin(t); };
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    Ecrire(Chemin("EphLon.dat"), FichierEphemeride({{0, 0, 2, 40, valeur}, {1, 0, 0.5, 160, valeur}}, true));
+    Ecrire(Chemin("EphDis.dat"), FichierEphemeride({{0, 0, 2, 40, valeur}}, false));
+    const double dates[] = {20.3, 19.3, 21.3, 20.3, 22.9, 20.1, 30.0, 20.3, 21.3, 19.3, 55.5, 21.3};
+    std::vector<double> lues;
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    for (double t : dates) {
+        for (int corps : {0, 1}) {
+            double v = 0;
+            ASSERT_TRUE(CANEW::ValeurEphemeride(0, corps, t, v)) << t;
+            lues.push_back(v);
+            const double pas = corps == 0 ? 2 : 0.5;
+            EXPECT_EQ(FenetreEphemerides.Milieu[0][size_t(corps)], std::floor(t / pas + 0.5) * pas) << t;
+        }
+        double d = 0;
+        ASSERT_TRUE(CANEW::ValeurEphemeride(2, 0, t, d));
+        lues.push_back(d);
+    }
+    size_t i = 0;
+    for (double t : dates) {
+        for (int coordonnee : {0, 0, 2}) {
+            const int corps = i % 3 == 1 ? 1 : 0;
+            CANEW::FermerFichiersEphemerides(0, 5);
+            ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+            double v = 0;
+            ASSERT_TRUE(CANEW::ValeurEphemeride(coordonnee, corps, t, v));
+            EXPECT_EQ(v, lues[i]) << "date " << t << " coordinate " << coordonnee << " body " << corps;
+            ++i;
+        }
+    }
+}
+
 TEST_F(FichiersEphemeridesTest, StirlingFormulaAndItsFlag)
 {
     // A cubic is reproduced exactly, and the flag marks a window that is not smooth.

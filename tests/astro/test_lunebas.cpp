@@ -34,4 +34,18 @@ TEST(LuneBas, TrueValuesAddTheMeanTheyAreGiven)
     EXPECT_NE(periodique, 0.0);
 }
 
+// The node's motion over 2h from one evaluation of the terms matches the node worked out at both
+// ends, from antiquity to the far future and for the half-day of the daily motions and wider.
+TEST(LuneBas, TrueNodeSpreadFromOneEvaluationMatchesBothEnds)
+{
+    for (double jour = -1100000; jour <= 1100000; jour += 9876.54321) {
+        for (double h : {0.25, 0.5, 1.0}) {
+            const double apres = LuneBas::CalculerNoeudVrai(jour + h, LuneBas::CalculerNoeudMoyen(jour + h));
+            const double avant = LuneBas::CalculerNoeudVrai(jour - h, LuneBas::CalculerNoeudMoyen(jour - h));
+            // 1e-10 radian over half a day: 1e-5 second of arc a day.
+            EXPECT_NEAR(LuneBas::EcartNoeudVrai(jour, h), apres - avant, 1e-10) << jour << " " << h;
+        }
+    }
+}
+
 }  // namespace essai_lunebas

@@ -98,7 +98,7 @@ TEST_F(Positions, HeliocentricChartHoldsTheEarth)
     Calculer(jour, 0);
     const double soleil = LongitudeTropicalePoint[0][0];
     const float distance = DistancePoint[0][0];
-    RegleCentreSlot[0] = 1;
+    CentreSlot[0] = 1;
     JourCalculSoleil = -2451545.0;
     Calculer(jour, 0);
     EXPECT_NEAR(EcartDegres(Degres(LongitudeTropicalePoint[0][0]), Degres(soleil) + 180), 0, 1e-9);

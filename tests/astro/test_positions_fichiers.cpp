@@ -221,7 +221,7 @@ TEST_F(FichiersLivres, HeliocentricChartFromTheFiles)
 {
     const EphemGen::Ephemeride& eph = Theories();
     const double t = 8000.5;
-    RegleCentreSlot[0] = 1;
+    CentreSlot[0] = 1;
     Calculer(t, 4);
     auto helio = [&](double u) {
         EphemGen::Spherique soleil, mars;
@@ -307,7 +307,7 @@ TEST_F(FichiersLivres, ConsecutiveAndShuffledDatesGiveTheSameBits)
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
         OptInt[31] = k.deltaT;
-        RegleCentreSlot[0] = k.centre;
+        CentreSlot[0] = k.centre;
         std::vector<EtatPoints> suite(kJours);
         for (int j = 0; j < kJours; ++j) {
             Calculer(premier + j, -1);
@@ -347,7 +347,7 @@ TEST_F(FichiersLivres, PlanetsOfOneDateInOnePassAreEachPointsOwnComputation)
                 SCOPED_TRACE(testing::Message() << k.nom << " day " << jour << (choix == &tous ? " all" : " some"));
                 OptInt[31] = k.deltaT;
                 OptInt[6] = k.ayanamsa;
-                RegleCentreSlot[0] = k.centre;
+                CentreSlot[0] = k.centre;
                 struct Point {
                     double l, lt, b;
                     float r, v;
@@ -670,7 +670,7 @@ TEST_F(FichiersAsteroides, AsteroidByItsCodeIsGeocentric)
 TEST_F(FichiersAsteroides, HeliocentricChartKeepsTheFileValue)
 {
     const double t = 152.5;
-    RegleCentreSlot[0] = 1;
+    CentreSlot[0] = 1;
     int16_t code = 250;
     Calculer(t, code);
     double lon = 0;

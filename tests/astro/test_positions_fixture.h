@@ -77,7 +77,7 @@ protected:
         FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
                                      static_cast<int>(OptStr.size()));
         ZodiaquesNiveaux = {-2, -2, -2};
-        for (auto& r : RegleCentreSlot) r = 0;
+        for (auto& r : CentreSlot) r = 0;
         CommandeCarte = 254;
         CommandePrecedente = 254;
         CommandeBaseFenetre = 254;

@@ -43,26 +43,36 @@ TEST_F(AtlasTest, IndexIsClosedAndTownsAreInOrderOfTheirKeys)
     qint64 n = 1;
     float precedent = 0;
     int france = 0;
+    std::vector<int> departements;
     for (; idx.lire(n, e); ++n) {
         const Atlas::EnregIndexAtlas i = Atlas::LireIndex(e);
-        ASSERT_GT(i.DoublePremierEnreg, precedent) << "record " << n;
+        // Every place holds towns but France, whose towns are filed under its departments.
+        if (n > 1 && france == n - 1) {
+            ASSERT_EQ(i.DoublePremierEnreg, precedent) << "France holds no towns of its own";
+        } else {
+            ASSERT_GT(i.DoublePremierEnreg, precedent) << "record " << n;
+        }
         precedent = i.DoublePremierEnreg;
         if (i.fin()) break;
         if (i.numero() == 9076) france = static_cast<int>(n);
+        if (i.numero() >= 9301 && i.numero() <= 9396) departements.push_back(static_cast<int>(n));
     }
     ASSERT_TRUE(Atlas::LireIndex(e).fin());
     EXPECT_EQ(static_cast<qint64>(precedent / 2) - 1, dat.nombre());   // FIN points past the last town
     ASSERT_GT(france, 0);
-    idx.lire(france, e);
+    ASSERT_EQ(departements.size(), 96u);
     Enregistrement s(Atlas::kTailleIndex);
-    idx.lire(france + 1, s);
-    QString avant;
-    for (qint64 r = static_cast<qint64>(Atlas::LireIndex(e).DoublePremierEnreg / 2);
-         r < static_cast<qint64>(Atlas::LireIndex(s).DoublePremierEnreg / 2); ++r) {
-        ASSERT_TRUE(dat.lire(r, v));
-        const QString cle = Atlas::Cle(Atlas::LireVille(v).NomLieu);
-        ASSERT_LE(avant, cle);
-        avant = cle;
+    for (const int d : departements) {
+        idx.lire(d, e);
+        idx.lire(d + 1, s);
+        QString avant;
+        for (qint64 r = static_cast<qint64>(Atlas::LireIndex(e).DoublePremierEnreg / 2);
+             r < static_cast<qint64>(Atlas::LireIndex(s).DoublePremierEnreg / 2); ++r) {
+            ASSERT_TRUE(dat.lire(r, v));
+            const QString cle = Atlas::Cle(Atlas::LireVille(v).NomLieu);
+            ASSERT_LE(avant, cle) << "record " << d;
+            avant = cle;
+        }
     }
 }
 
@@ -72,22 +82,23 @@ TEST_F(AtlasTest, ParisIsFoundInFranceWithItsCoordinates)
     Messages::Enregistreur boites(Messages::Reponse::Oui);
     form.pays = QStringLiteral("FRANCE");
     EXPECT_EQ(Geo::ChercherVille(true, false, false, false, QStringLiteral("Paris"), false, false), 0);
-    // The town with its short coordinates (GeoNames: 48.85341 N, 2.3488 E) and the country.
-    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("'Paris' (48N51, 002E20' 56) : France\n\n"
+    // The town with its short coordinates (GeoNames: 48.85341 N, 2.3488 E) and its department.
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("'Paris' (48N51, 002E20' 56) : France 75\n\n"
                                                         "Correspond-elle au lieu de naissance ?")});
     // Latitude plus 0.001 and longitude plus 0.00001 in the direction of their sign; the coding
     // keeps single precision.
     EXPECT_NEAR(Coordonnee(1), kParisLat + 0.001, 2e-5);
     EXPECT_NEAR(Coordonnee(2), kParisLon + 0.00001, 2e-5);
-    EXPECT_EQ(CodePaysAtlas[0], 9076);
-    // The confirmation puts the country into the zone box; the town's zone follows it.
-    EXPECT_EQ(form.zone, QStringLiteral("France 1hE"));
+    EXPECT_EQ(CodePaysAtlas[0], 9375);
+    // The confirmation puts the department into the zone box; the town's zone follows it.
+    EXPECT_EQ(form.zone, QStringLiteral("France 75 1hE"));
 }
 
 TEST_F(AtlasTest, AccentedTownFoundFromPlainLetters)
 {
     Messages::Enregistreur boites(Messages::Reponse::Oui);
-    QString pays = QStringLiteral("FRANCE"), noms;
+    // Besançon is in the Doubs (INSEE department 25).
+    QString pays = QStringLiteral("FRANCE 25"), noms;
     S0A::ChercherPaysRegion(pays, noms);
     ASSERT_GT(PremierEnregAtlas[0], 0);
     for (const QString& tape : {QStringLiteral("besancon"), QStringLiteral("BESANÇON"), QStringLiteral("Besançon")}) {
@@ -96,7 +107,7 @@ TEST_F(AtlasTest, AccentedTownFoundFromPlainLetters)
         int16_t confirmer = 0;
         QString region, ville = tape;
         EXPECT_TRUE(Geo::ChercherVilleAtlas(true, false, false, false, false, appliquer, confirmer, region,
-                                            QStringLiteral("France"), true, ville)) << tape.toStdString();
+                                            QStringLiteral("France 25"), true, ville)) << tape.toStdString();
         EXPECT_NEAR(Coordonnee(1), 47.24878 + 0.001, 1e-4);
         EXPECT_NEAR(Coordonnee(2), 6.01815 + 0.00001, 1e-4);
     }
@@ -135,17 +146,18 @@ TEST_F(AtlasTest, ExactSearchMatchesWholeWordsOnly)
 
 TEST_F(AtlasTest, ListModeListsContainedNamesOnce)
 {
-    QString pays = QStringLiteral("FRANCE"), noms;
+    // The department of Saint-Denis (Seine-Saint-Denis, 93).
+    QString pays = QStringLiteral("FRANCE 93"), noms;
     S0A::ChercherPaysRegion(pays, noms);
     bool appliquer = false;
     int16_t confirmer = 0;
     QString region, ville = QStringLiteral("Saint-Denis");
     ListeVillesChoix.clear();
-    Geo::ChercherVilleAtlas(false, false, false, false, true, appliquer, confirmer, region, QStringLiteral("France"),
+    Geo::ChercherVilleAtlas(false, false, false, false, true, appliquer, confirmer, region, QStringLiteral("France 93"),
                             true, ville);
     ASSERT_FALSE(ListeVillesChoix.isEmpty());
     for (const QString& l : ListeVillesChoix) {
-        EXPECT_TRUE(l.endsWith(QStringLiteral(" \u00A7 FRANCE"))) << l.toStdString();
+        EXPECT_TRUE(l.endsWith(QStringLiteral(" \u00A7 FRANCE 93"))) << l.toStdString();
         EXPECT_TRUE(Atlas::Cle(l).contains(QStringLiteral("SAINT"))) << l.toStdString();
     }
     EXPECT_EQ(ListeVillesChoix.removeDuplicates(), 0);
@@ -319,7 +331,7 @@ TEST_F(AtlasTest, TownsOfEveryCountry)
     Geo::ChercherVillesSuivantes(true, QStringLiteral("Paris"));
     QStringList pays;
     for (const QString& l : ListeVillesChoix) pays << l.section(QStringLiteral(": "), 0, 0);
-    EXPECT_TRUE(pays.contains(QStringLiteral("FRANCE "))) << ListeVillesChoix.join(u'\n').toStdString();
+    EXPECT_TRUE(pays.contains(QStringLiteral("FRANCE 75"))) << ListeVillesChoix.join(u'\n').toStdString();
     EXPECT_GE(ListeVillesChoix.size(), 8);
 }
 

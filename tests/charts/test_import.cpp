@@ -2,6 +2,8 @@
 
 #include "common/ImpressionQt.h"
 #include "charts/ImportNaissances.h"
+#include "atlas/Atlas.h"
+#include "atlas/PaysEte.h"
 #include "charts/LigneCarte.h"
 #include "core/MiseEnFormeServices.h"
 #include "outils_cartes.h"
@@ -75,6 +77,41 @@ TEST_F(ImportTest, RowWithoutADateColumnAndAColumnBeyondTheRow)
     EXPECT_EQ(e.DateHeure, "");
     EXPECT_EQ(e.MarqueSansHeure, "");
     EXPECT_TRUE(ListeErreursImport.isEmpty());
+}
+
+TEST_F(ImportTest, AFrenchTownIsFoundInTheDepartmentsOfFrance)
+{
+    // The full atlas files French towns by department; a row of France or of a department finds its
+    // town there, with France's legal time (summer time, UT + 2 h, on 14 July 1990).
+    DossierEte = QStringLiteral(VELMOR_DATA_DIR);
+    NomFrance = Ressources::Texte(9076);
+    Ete::ChoisirFichiersAtlas();
+    ASSERT_TRUE(AtlasComplet);
+    S0A::ConstruireListePaysEte();
+    const struct {
+        const char* pays;
+        const char* ville;
+        const char* longitude;   // GeoNames: Lyon 45.74846 N 4.84671 E, Marseille 43.29695 N 5.38107 E
+        const char* latitude;    // (both empty: not found)
+    } cas[] = {{"France", "Lyon", "004E5048", "45N4454"},
+               {"FRANCE 13", "Marseille", "005E2252", "43N1749"},
+               {"France", "Marseille", "005E2252", "43N1749"},
+               // Lyon is in the Rhône, not in the Bouches-du-Rhône.
+               {"FRANCE 13", "Lyon", "", ""}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.pays) + " " + c.ville);
+        ListeErreursImport.clear();
+        EnregLigneCarte e;
+        GAM::AnalyserLigneImport(e,
+                                 {QString(), QStringLiteral("Caron"), QStringLiteral("Anne"), QStringLiteral("14.07.1990"),
+                                  QStringLiteral("12:00"), QString::fromLatin1(c.pays), QString::fromLatin1(c.ville)},
+                                 6);
+        const bool trouve = *c.longitude != 0;
+        EXPECT_EQ(ListeErreursImport.isEmpty(), trouve) << ListeErreursImport.toStdString();
+        EXPECT_EQ(e.Longitude, trouve ? QString::fromLatin1(c.longitude) : QStringLiteral("0E00"));
+        EXPECT_EQ(e.Latitude, trouve ? QString::fromLatin1(c.latitude) : QStringLiteral("0N00"));
+        if (trouve) EXPECT_EQ(e.CodeDecalage, QStringLiteral("02E00"));
+    }
 }
 
 TEST_F(ImportTest, SpreadsheetRowsBecomeAChartFileInTheBackupFolder)

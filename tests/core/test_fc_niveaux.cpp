@@ -47,7 +47,7 @@ protected:
         CodeDemarrage = 0;
         FacteurDivisionnel = 0;
         SousCarteGrille = 0;
-        for (auto& r : RegleCentreSlot) r = 0;
+        for (auto& r : CentreSlot) r = 0;
     }
     void TearDown() override
     {
@@ -167,7 +167,7 @@ TEST_F(FCNiveaux, WriteModePutsTheDigitAndAnswersFalse)
 TEST_F(FCNiveaux, HeliocentricRuleRefusesTimeAndGeocentricPoints)
 {
     g_str[11] = QString(47, u'2');
-    RegleCentreSlot[1] = 1;
+    CentreSlot[1] = 1;
     EXPECT_FALSE(FC::PointSelectionne(false, 1, 20, 1));   // Ascendant, time-dependent
     EXPECT_FALSE(FC::PointSelectionne(false, 1, 12, 1));   // lunar nodes
     EXPECT_FALSE(FC::PointSelectionne(false, 1, 13, 1));
@@ -180,7 +180,7 @@ TEST_F(FCNiveaux, HeliocentricRuleRefusesTimeAndGeocentricPoints)
     EXPECT_FALSE(FC::PointSelectionne(false, 1, 29, 1));
     // The geocentric rule shows the nodes and the Moon.
     g_int[259] = 0;
-    RegleCentreSlot[1] = 2;
+    CentreSlot[1] = 2;
     EXPECT_TRUE(FC::PointSelectionne(false, 1, 12, 1));
     EXPECT_TRUE(FC::PointSelectionne(false, 1, 1, 1));
     EXPECT_TRUE(FC::PointSelectionne(false, 1, 29, 1));

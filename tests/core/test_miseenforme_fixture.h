@@ -90,7 +90,7 @@ public:
         FonteSymbolesA = false;
         CodeDemarrage = 0;
         CommandeTrace = 0;
-        for (auto& r : RegleCentreSlot) r = 0;
+        for (auto& r : CentreSlot) r = 0;
         CelluleTableau = TypCelluleTableau{};
         SigneDernierFormat = 0;
     }

@@ -178,9 +178,9 @@ TEST(MiseEnFormePositions, ValueColumns)
     EXPECT_EQ(FormatValeur(4, 0.5, true), QString::fromUtf8("028°38'52\""));
     EXPECT_EQ(FormatValeur(4, 0.5, false), QString::fromUtf8("028°39'"));
     EXPECT_EQ(FormatValeur(6, 0.05, true), QStringLiteral(".05000000"));
-    RegleCentreSlot[0] = 1;   // heliocentric slot: no seconds
+    CentreSlot[0] = 1;   // heliocentric slot: no seconds
     EXPECT_EQ(FormatValeur(4, 0.5, true), QString::fromUtf8("028°39'"));
-    RegleCentreSlot[0] = 0;
+    CentreSlot[0] = 0;
     textes.optInt(273) = 0;
     EXPECT_EQ(FormatValeur(1, 0.5, true), QString::fromUtf8("028°38'52\""));   // kind 1 needs the files only
     CodeDemarrage = 61;

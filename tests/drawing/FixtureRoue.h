@@ -63,7 +63,7 @@ protected:
         StyleCercleZodiacal = 0;
         StyleCarre = AnneauMondain = AnneauPointsSansHeure = false;
         AnneauValeursSpeciales = AnneauCommande33 = false;
-        HarmoniqueCarte = 0;
+        FacteurDivisionnel = 0;
         ServicesRoue = ServicesRoueDessin{};
         for (int s = 0; s < 3; ++s) Remplir(int16_t(s), 100 + 40 * s);
         TypeReglette = 0;
@@ -91,7 +91,7 @@ protected:
         Angles(s, asc);
         SystemeMaisonsSlot[size_t(s)] = 5;
         SansHeureSlot[size_t(s)] = 0;
-        RegleCentreSlot[size_t(s)] = 0;
+        CentreSlot[size_t(s)] = 0;
     }
     static void Angles(int16_t s, double asc)
     {

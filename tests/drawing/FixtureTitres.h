@@ -51,7 +51,7 @@ protected:
             TypeDecalageSlot[s] = 1;
             CalendrierSlot[s] = 0;
             SansHeureSlot[s] = 0;
-            RegleCentreSlot[s] = 0;
+            CentreSlot[s] = 0;
             SystemeMaisonsSlot[s] = 0;
         }
         NomSlot[0] = QStringLiteral("Raroza*Jean");

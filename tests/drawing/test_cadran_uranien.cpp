@@ -158,4 +158,28 @@ TEST_F(PointDialRoue, TheTickInThePointsColourAndTheAnglesMarkOnType17)
     }
 }
 
+// The glyph of a crown ring's point is sized by the glyph-size option and the ring's size alone, as
+// the dial point drawer sizes it: the window's layout (one wheel, superposed, three levels) leaves
+// it as it is.
+TEST_F(PointDialRoue, TheGlyphDoesNotGrowWithTheWindowsLayout)
+{
+    const int16_t disposition = TypeDisposition;
+    TypeDessinCarte = 1;
+    NombreAnneaux = 1;
+    std::vector<float> tailles;
+    for (int16_t d : {0, 1, 5}) {
+        TypeDisposition = d;
+        ecran->Vider();
+        Dessin::PointDialRoue(0, 0, 0, float(30 * kDeg), float(30 * kDeg), 1.1f, -1, 330, 300, 0);
+        float taille = 0;
+        for (const PrimitiveDessin& p : ecran->Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte) taille = std::max(taille, p.police.Size);
+        tailles.push_back(taille);
+    }
+    TypeDisposition = disposition;
+    ASSERT_GT(tailles[0], 0);
+    EXPECT_FLOAT_EQ(tailles[1], tailles[0]);
+    EXPECT_FLOAT_EQ(tailles[2], tailles[0]);
+}
+
 }  // namespace essai_test_cadran_uranien

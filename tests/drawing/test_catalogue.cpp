@@ -40,7 +40,7 @@ protected:
         CatalogueSymboles::InitNumerosSymboles();
         LangueCourante = 2;
         SlotCourant = 0;
-        RegleCentreSlot[0] = 0;
+        CentreSlot[0] = 0;
         TypeDessinCarte = 0;
     }
     void TearDown() override
@@ -65,7 +65,7 @@ protected:
 TEST_F(Catalogue, SunBecomesTheEarthInAHeliocentricSlotButNotInsideALabel)
 {
     EXPECT_EQ(Glyphe(GR1::GetSymbole(true, 0)), 277);
-    RegleCentreSlot[0] = 1;
+    CentreSlot[0] = 1;
     EXPECT_EQ(Glyphe(GR1::GetSymbole(true, 0)), 308);
     // A midpoint of the Sun and the Moon keeps the Sun glyph and restores the slot's centre rule.
     PointSupplementaire& r = TablePointsSupplementaires[37 - 24];
@@ -78,7 +78,7 @@ TEST_F(Catalogue, SunBecomesTheEarthInAHeliocentricSlotButNotInsideALabel)
     EXPECT_EQ(int(m.Texte[0].unicode()), GestionFontes::CaractereSymbole(false, 277));
     EXPECT_EQ(m.Texte[1], QChar(u'/'));
     EXPECT_FLOAT_EQ(m.Taille, 1.3f);
-    EXPECT_EQ(RegleCentreSlot[0], 1);
+    EXPECT_EQ(CentreSlot[0], 1);
     r = avant;
 }
 

@@ -26,7 +26,7 @@ protected:
         StyleSymbolesPoints = StyleSymbolesSignes = 0;
         TypeDessinCarte = 0;
         SlotCourant = 0;
-        RegleCentreSlot[0] = 0;
+        CentreSlot[0] = 0;
         GrilleSymbole = GrilleVecteurs{};
     }
 };
@@ -122,9 +122,9 @@ TEST_F(Glyphes, GridIsRebuiltOnlyForAnotherRadiusOrMode)
 
 TEST_F(Glyphes, HeliocentricSunTakesTheEarthDefinition)
 {
-    RegleCentreSlot[0] = 3;
+    CentreSlot[0] = 3;
     EXPECT_EQ(DessinSymboles::DefinitionDe(0), DessinSymboles::DefinitionsSymboles().terre);
-    RegleCentreSlot[0] = 0;
+    CentreSlot[0] = 0;
     EXPECT_EQ(DessinSymboles::DefinitionDe(0), DessinSymboles::DefinitionsSymboles().points.at(0));
 }
 

@@ -145,6 +145,7 @@ protected:
     void TearDown() override {
         ServicesImpression = m_services;
         NombreNiveauxFenetre = 1;
+        NombreImagesFenetre = 1;
         FlagAbandon = false;
         CommandesNiveaux = {345, 345, 345, 345};
         NiveauCourant = 0;
@@ -173,8 +174,22 @@ TEST_F(ImpressionNiveaux, OneLevelIsComputedAndDrawnOnce) {
     EXPECT_EQ(findocuments, 1);
 }
 
+// Two or three levels drawn as the rings of one wheel are one picture: the window's chart is
+// computed and drawn once, all its rings with it, not its levels one by one.
+TEST_F(ImpressionNiveaux, LevelsDrawnAsRingsOfOneWheelArePrintedAsTheWindowDrawsThem) {
+    for (int16_t niveaux : {2, 3}) {
+        traces.clear();
+        NombreNiveauxFenetre = niveaux;
+        NombreImagesFenetre = 1;
+        GestionCarte::ImprimerNiveaux();
+        EXPECT_EQ(traces, (std::vector<Trace>{{"compute", 0, 0, 99, 7}})) << niveaux;
+    }
+    EXPECT_EQ(findocuments, 2);
+}
+
 TEST_F(ImpressionNiveaux, ThreeLevelsPrintLevelOneThenTwoThenZero) {
     NombreNiveauxFenetre = 3;
+    NombreImagesFenetre = 3;
     GestionCarte::ImprimerNiveaux();
     EXPECT_EQ(traces, (std::vector<Trace>{{"compute", 1, 2, 12, 7}, {"draw", 2, 1, 11, 7}, {"draw", 0, 0, 10, 7}}));
     EXPECT_EQ(CommandeCarte, 99);
@@ -186,6 +201,7 @@ TEST_F(ImpressionNiveaux, ThreeLevelsPrintLevelOneThenTwoThenZero) {
 
 TEST_F(ImpressionNiveaux, AStopAfterTheFirstLevelSkipsTheOthersAndEndsTheDocument) {
     NombreNiveauxFenetre = 3;
+    NombreImagesFenetre = 3;
     ServicesImpression.CalculerAfficherCourant = [this] {
         traces.push_back({"compute", NiveauCourant, SlotCourant, CommandeCarte, ModeAffichage});
         FlagAbandon = true;

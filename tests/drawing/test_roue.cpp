@@ -522,7 +522,7 @@ TEST_F(Roue, AGlyphWithinTheToleranceIsFound)
 TEST_F(Roue, SouthIndianCellsFollowTheirDigitLayout)
 {
     TypeDessinCarte = 11;
-    HarmoniqueCarte = 0;
+    FacteurDivisionnel = 0;
     NombreAnneaux = 1;
     RayonZodiaqueInterieur = 180;
     const float w = 180 * 0.5556f, h = w * 0.93f;

@@ -43,13 +43,13 @@ TEST_F(TechniquesTitres, DescriptionsOfTheMainTechniques)
 TEST_F(TechniquesTitres, MarksAndTailsOfDescriptions)
 {
     // Command 410 is empty, the tail does not run.
-    RegleCentreSlot[2] = 1;
+    CentreSlot[2] = 1;
     EXPECT_EQ(S(Description(2, 410)), S(QString()));
     // A heliocentric slot is described as such whatever its row gives.
     EXPECT_EQ(S(Description(2, 74)), S(T(1090)));
     CommandeCarte = 107;
     EXPECT_EQ(S(Description(2, 74)), S(T(3034)));
-    RegleCentreSlot[2] = 0;
+    CentreSlot[2] = 0;
     // The sidereal mark follows command 49 but never 48.
     OptInt[6] = 1;
     EXPECT_EQ(S(Description(0, 49)), S(QStringLiteral("Thème d'Ingrès Solaire Sidérale")));

@@ -17,6 +17,7 @@
 #include "shell/GestionLangue.h"
 #include "shell/OuvertureBureau.h"
 #include "shell/RequetesDessin.h"
+#include "windows/FilePrnt.h"
 #include "windows/FrmPostMenu.h"
 #include "windows/FrmShowPopUp.h"
 #include "windows/FenetresCarte.h"
@@ -30,6 +31,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QGroupBox>
 #include <QTemporaryDir>
@@ -766,6 +769,49 @@ TEST_F(AideUtilisateur, TheHelpMenuHoldsEachItemOnce)
             ASSERT_NE(a, nullptr);
             EXPECT_EQ(a->text().remove(u'&').toStdString(), c.legende);
         }
+    });
+}
+
+}  // namespace essai_aide
+
+namespace essai_aide {
+
+// The menus and the output-destination choices name what they do on this desktop: no item speaks
+// of another system's help viewer, text editor or mouse pointer ("Télécharger Windows Help",
+// "Wordpad", "Par défaut (Windows)"). The online help item says it opens the web site. No two items
+// of a menu read the same (the author studies each name their study).
+TEST_F(AideUtilisateur, MenusAndOutputChoicesNameWhatTheyDoOnThisDesktop)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        const QRegularExpression autreSysteme(QStringLiteral("Windows|Wordpad|WordPad|SWriter"));
+        int vus = 0;
+        std::function<void(QMenu*)> parcourir = [&](QMenu* menu) {
+            QStringList legendes;
+            for (QAction* a : menu->actions()) {
+                if (a->menu()) parcourir(a->menu());
+                if (a->isSeparator() || a->text().isEmpty()) continue;
+                ++vus;
+                // Two items of one menu never read the same.
+                if (a->isVisible()) {
+                    EXPECT_FALSE(legendes.contains(a->text())) << "twice: " << a->text().toStdString();
+                    legendes << a->text();
+                }
+                EXPECT_FALSE(autreSysteme.match(a->text()).hasMatch()) << a->text().toStdString();
+            }
+        };
+        for (QAction* haut : fenetre.menuBar()->actions())
+            if (haut->menu()) parcourir(haut->menu());
+        EXPECT_GT(vus, 150);
+        QAction* enLigne = ActionCommande(fenetre.menuBar(), 569);
+        ASSERT_NE(enLigne, nullptr);
+        EXPECT_EQ(enLigne->text().remove(u'&').toStdString(), "Aide en ligne (site web)");
+        FilePrnt sortie{ChoixDestination::Contexte{}};
+        QStringList legendes;
+        for (QRadioButton* b : sortie.findChildren<QRadioButton*>()) {
+            legendes << b->text();
+            EXPECT_FALSE(autreSysteme.match(b->text()).hasMatch()) << b->text().toStdString();
+        }
+        EXPECT_TRUE(legendes.contains(QStringLiteral("\u00c9diteur de texte"))) << legendes.join(u'|').toStdString();
     });
 }
 

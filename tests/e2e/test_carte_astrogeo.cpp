@@ -408,7 +408,7 @@ TEST_F(CarteAstroGeo, TheHeliocentricChartDrawnAsAMapWritesTheDistancesFromTheSu
         ASSERT_EQ(CommandeCarte, 107);
         // Point 0 is now the Earth seen from the Sun: opposite the Sun of the natal chart.
         EXPECT_NEAR(std::fabs(Ecart(LongitudeTropicalePoint[0][0], soleilGeocentrique + M_PI, 2 * M_PI)), 0, 1e-3);
-        const int16_t regle = RegleCentreSlot[0];
+        const int16_t regle = CentreSlot[0];
         EXPECT_EQ(regle, 1);
         SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
         enregistreuse.Scale(-500, -500, 500, 500);
@@ -420,7 +420,7 @@ TEST_F(CarteAstroGeo, TheHeliocentricChartDrawnAsAMapWritesTheDistancesFromTheSu
         Surfaces = surfaces;
         TableHelio = false;
         // The map draws the Sun at the centre and leaves the chart's centre rule as it found it.
-        EXPECT_EQ(RegleCentreSlot[0], regle);
+        EXPECT_EQ(CentreSlot[0], regle);
         QStringList textes;
         int orbites = 0;
         for (const PrimitiveDessin& q : enregistreuse.Primitives()) {
@@ -450,7 +450,7 @@ TEST_F(CarteAstroGeo, TheHeliocentricChartDrawnAsAMapWritesTheDistancesFromTheSu
         // The natal chart again: the Sun is back where the Earth sees it.
         Commande(78);
         ASSERT_EQ(CommandeCarte, 78);
-        EXPECT_EQ(RegleCentreSlot[0], 0);
+        EXPECT_EQ(CentreSlot[0], 0);
         EXPECT_NEAR(std::fabs(Ecart(LongitudeTropicalePoint[0][0], soleilGeocentrique, 2 * M_PI)), 0, 1e-4);
     });
 }

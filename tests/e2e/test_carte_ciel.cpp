@@ -545,7 +545,7 @@ TEST_F(CarteCielE2e, UnderStartCode313TheCylinderIsHeliocentricAndPutsTheChartBa
         EXPECT_EQ(ASTROGEO::DernierMouvement.pas, pas);
         ASSERT_GT(heliocentrique.size(), 100);
         EXPECT_NE(heliocentrique, geocentrique);
-        for (int16_t r : RegleCentreSlot) EXPECT_EQ(r, 0);
+        for (int16_t r : CentreSlot) EXPECT_EQ(r, 0);
         EXPECT_EQ(LongitudeTropicalePoint[0][4], marsNatal);
         EXPECT_EQ(TableHelio, !distances);
         EXPECT_EQ(EtatTheme::Lire(), avant);

@@ -75,7 +75,7 @@ TEST_F(CartesDivisionnelles, TheNavamsaFactorGivesTheVargasOfTheChartAndEqualHou
             EXPECT_EQ(Visual::ServicesDescriptions.MaisonLunaire(1, 0), QStringLiteral("Magha (Noeud Sud/Noeud Lune Vrai)"));
 
             const auto calculer = [](float facteur) {
-                HarmoniqueCarte = facteur;
+                FacteurDivisionnel = facteur;
                 SlotCourant = 0;
                 ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
             };
@@ -113,7 +113,7 @@ TEST_F(CartesDivisionnelles, TheNavamsaFactorGivesTheVargasOfTheChartAndEqualHou
             EXPECT_EQ(g.texte(8, 2), QStringLiteral("Can"));
             EXPECT_EQ(g.texte(8, 10), QStringLiteral("Sco"));
             EXPECT_EQ(g.texte(9, 2), QStringLiteral("Poi"));
-            EXPECT_EQ(HarmoniqueCarte, 9.0f);
+            EXPECT_EQ(FacteurDivisionnel, 9.0f);
             calculer(0);
             for (size_t p : {0u, 1u, 20u}) EXPECT_NEAR(LongitudePoint[0][p], natal[p], 1e-12);
         },
@@ -144,7 +144,7 @@ TEST_F(CartesDivisionnelles, TheTwentyDivisionalChartsAreDrawnByTheirVargas)
             const double attendu = 30.0 + 60.0 * (soleil - 330.0 - 1.0);
             EXPECT_NEAR(Degres(GRP::PositionsTri[0]), attendu, 1e-6);
             EXPECT_NEAR(Degres(GRP::PositionsTri[0]), HI::LongitudeVarga(soleil, 60), 1e-9);
-            EXPECT_EQ(HarmoniqueCarte, 0.0f);
+            EXPECT_EQ(FacteurDivisionnel, 0.0f);
             for (size_t p = 0; p <= 22; ++p) EXPECT_NEAR(LongitudePoint[0][p], natal[p], 1e-12) << p;
         },
         [&] { ThemeDuDemarrage(kNaissance); });

@@ -257,9 +257,10 @@ TEST_F(CyclesGraphiques, TheHeliocentricCyclesFollowTheLongitudesSeenFromTheSun)
                 // Mercury moves 6 degrees a day at its perihelion, sampled 1.2 days apart.
                 EXPECT_LT(Ecart(v, r[1 + i]), i == 1 ? 0.15 : 0.02) << g->courbes[i].point << " at " << r[0] << ": " << v;
             }
-        // The natal chart is computed from the Earth again.
-        EXPECT_EQ(RegleCentreSlot[0], 0);
-        EXPECT_EQ(RegleCentreSlot[2], 0);
+        // The run leaves the centre rules as the command set them: the natal and the moving charts
+        // seen from the Sun.
+        EXPECT_EQ(CentreSlot[0], 1);
+        EXPECT_EQ(CentreSlot[2], 1);
     });
 }
 

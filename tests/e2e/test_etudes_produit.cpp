@@ -112,7 +112,8 @@ TEST_F(EtudesProduitProgramme, TheNatalStudyOfTheProductWindowIsWrittenAsCards)
         FrmOrvane* f = FrmOrvane::Fenetre(false);
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(f->isVisible());
-        EXPECT_EQ(f->windowTitle(), QStringLiteral("Textes Orvane"));
+        // The window's caption begins with the words of the menu item that opens it.
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Interprétation des thèmes (Textes Orvane)"));
         EXPECT_TRUE(f->QorChk[Orvane::kNatal]->isChecked());
         EXPECT_TRUE(f->QorChk[Orvane::kDonneesEtudes]->isChecked());
         EXPECT_FALSE(f->QorChk[Orvane::kSynthese]->isChecked());

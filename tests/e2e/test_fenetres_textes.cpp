@@ -37,6 +37,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QFontDatabase>
+#include <QScrollBar>
+#include <QTextBlock>
 
 namespace essai_fenetres_textes {
 
@@ -168,6 +171,34 @@ TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsComma
         EXPECT_TRUE(natal->QorChk[6]->isChecked());
         natal->close();
         if (FrmShowTextes* d = FrmShowTextes::Fenetre(2, false)) d->close();
+    });
+}
+
+// The natal text opens at its beginning, its first heading in view (it opened scrolled to its
+// end), the headings written with glyphs use a symbol font the system has, and the data line
+// above it names the natal chart alone (no " / " and a place left from an earlier second level).
+TEST_F(FenetresTextesProgramme, TheNatalTextOpensAtItsBeginningWithItsGlyphsInAnInstalledFont)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        natal->resize(900, 600);
+        QApplication::processEvents();
+        EXPECT_FALSE(natal->LibDonnees1->text().contains(QStringLiteral(" / "))) << natal->LibDonnees1->text().toStdString();
+        EXPECT_EQ(natal->TxtLib->textCursor().position(), 0);
+        EXPECT_EQ(natal->TxtLib->verticalScrollBar()->value(), 0);
+        ASSERT_GT(natal->TxtLib->verticalScrollBar()->maximum(), 0) << "a text longer than its window";
+        const QStringList installees = QFontDatabase::families();
+        QStringList manquantes;
+        for (QTextBlock b = natal->TxtLib->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QString famille = it.fragment().charFormat().fontFamilies().toStringList().value(0);
+                if (famille.startsWith(QStringLiteral("Velmor")) && !installees.contains(famille) &&
+                    !manquantes.contains(famille))
+                    manquantes << famille;
+            }
+        EXPECT_TRUE(manquantes.isEmpty()) << manquantes.join(u',').toStdString();
     });
 }
 

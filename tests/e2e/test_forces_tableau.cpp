@@ -494,7 +494,7 @@ TEST_F(ForcesTableau, TheIndianStrengthsOfADivisionalChartAreThoseOfTheChartItse
 {
     Demarrer(kJour, [](FrmPelwick&) {
         const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
-        const Restaurer<float> facteur(HarmoniqueCarte);
+        const Restaurer<float> facteur(FacteurDivisionnel);
         OptInt[51] = 0;
         const char* const kSept[7] = {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne"};
         for (const int16_t m : {int16_t(6), int16_t(8)}) {
@@ -503,7 +503,7 @@ TEST_F(ForcesTableau, TheIndianStrengthsOfADivisionalChartAreThoseOfTheChartItse
             std::map<QString, QString> natal;
             for (const float f : {0.0f, 9.0f}) {
                 SCOPED_TRACE(f);
-                HarmoniqueCarte = f;
+                FacteurDivisionnel = f;
                 SlotCourant = 0;
                 ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
                 const auto montre = LongitudePoint[0];
@@ -526,7 +526,7 @@ TEST_F(ForcesTableau, TheIndianStrengthsOfADivisionalChartAreThoseOfTheChartItse
                         EXPECT_EQ(totaux[QString::fromUtf8(n)], natal[QString::fromUtf8(n)]) << n;
                 // The chart shown is still the user's.
                 EXPECT_EQ(LongitudePoint[0], montre);
-                EXPECT_EQ(HarmoniqueCarte, f);
+                EXPECT_EQ(FacteurDivisionnel, f);
                 for (size_t p = 0; p < 7; ++p)
                     EXPECT_EQ(HI::FormatForce(ForcesPlanetes[0][p]), totaux[QString::fromUtf8(kSept[p])]) << kSept[p];
                 // The strengths of the other readers, on the same chart.

@@ -364,6 +364,27 @@ TEST_F(ImpressionTableaux, CopyOnATallTableCopiesEveryRowNotOnlyTheVisibleOnes)
     });
 }
 
+// Copy with a chart window puts its picture on the clipboard; with every window of the document
+// area closed there is nothing to copy, and the user is told so instead of nothing happening.
+TEST_F(ImpressionTableaux, CopyWithNoWindowOpenSaysThereIsNothingToCopy)
+{
+    Demarrer([this](FrmPelwick&) {
+        ASSERT_NE(ZoneMdiPrincipale, nullptr);
+        QGuiApplication::clipboard()->clear();
+        m_messages.clear();
+        Commande(294);
+        EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'|').toStdString();
+        ZoneMdiPrincipale->closeAllSubWindows();
+        QApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+        Commande(294);
+        EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+        EXPECT_EQ(m_messages, QStringList{QStringLiteral("Il n'y a rien \u00e0 copier : ouvrez un th\u00e8me ou un "
+                                                         "tableau, puis choisissez Copier.")});
+    });
+}
+
 TEST_F(ImpressionTableaux, ATwoLevelChartPrintsOnOnePage)
 {
     if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";

@@ -9,6 +9,7 @@
 #include "core/LigneCommande.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/Titres.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/Clavier.h"
 #include "windows/FrmShowPopUp.h"

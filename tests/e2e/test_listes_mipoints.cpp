@@ -314,7 +314,7 @@ TEST_F(ListesMiPoints, TheTownListShowsTheTownsWhoseMCOrAscendantMeetsThePoint)
 TEST_F(ListesMiPoints, TheDialPointMenuListsTheMidpointsOnThePointWithTheirOrbs)
 {
     Demarrer(kJour, [&](FrmPelwick&) {
-        HarmoniqueCarte = 4;
+        FacteurDivisionnel = 4;
         Menu(MenuContextuel::Div).Tag = QStringLiteral("4");
         MenusPopup::Cliquer(MenuContextuel::Div, 4);
         const GrilleTableau* g = GrilleCourante();
@@ -363,7 +363,7 @@ TEST_F(ListesMiPoints, TheDialPointMenuListsTheMidpointsOnThePointWithTheirOrbs)
         for (size_t l = 1; l < g->lignes.size(); ++l)
             EXPECT_TRUE(g->texte(l, 1).split(u' ').contains(GestionShowTextes::CodeDePoint(4)))
                 << qPrintable(g->texte(l, 1));
-        HarmoniqueCarte = 0;
+        FacteurDivisionnel = 0;
     });
 }
 

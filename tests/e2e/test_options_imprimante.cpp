@@ -20,7 +20,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QLabel>
 
 namespace essai_options_imprimante {
 
@@ -54,6 +57,36 @@ TEST_F(OptionsImprimanteChemin, TheOptionsMenuKeepsTheChartPageChoicesInTheOptio
         EXPECT_EQ(OptInt[67], 0);
         EXPECT_EQ(OptInt[225], 1);
     });
+}
+
+// The "printer choice" box lists the system's printers, one choice each; on a system without
+// printers it says so and that printing offers a PDF file, instead of standing empty and greyed.
+TEST_F(OptionsImprimanteChemin, ThePrinterChoiceListsTheSystemsPrintersOrSaysThereIsNone)
+{
+    const QStringList systeme = QPrinterInfo::availablePrinterNames();
+    bool vu = false;
+    Veilleur veilleur({{QStringLiteral("FrmImprimante"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmImprimante*>(w);
+                            vu = true;
+                            auto* cadre = f->findChild<QGroupBox*>(QStringLiteral("CadIP"));
+                            ASSERT_NE(cadre, nullptr);
+                            EXPECT_TRUE(cadre->isEnabled());
+                            QStringList choix;
+                            for (auto* b : cadre->findChildren<QRadioButton*>()) choix << b->text();
+                            EXPECT_EQ(choix, systeme);
+                            auto* aucune = cadre->findChild<QLabel*>(QStringLiteral("EtiAucuneImprimante"));
+                            if (systeme.isEmpty()) {
+                                ASSERT_NE(aucune, nullptr);
+                                EXPECT_EQ(aucune->text().toStdString(),
+                                          "Aucune imprimante n'est install\u00e9e sur ce syst\u00e8me : "
+                                          "l'impression propose alors un fichier PDF.");
+                            } else {
+                                EXPECT_EQ(aucune, nullptr);
+                            }
+                            f->CmdCan->click();
+                        }}});
+    Executer([this](FrmPelwick&) { Commande(265); });
+    EXPECT_TRUE(vu);
 }
 
 TEST_F(OptionsImprimanteChemin, CancelBeforePrintingPrintsNothing)

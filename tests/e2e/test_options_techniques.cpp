@@ -102,6 +102,49 @@ TEST_F(OptionsTechniques, KochLahiriAndTheMeanNodeRecomputeTheChart)
     EXPECT_LT(Ecart(soleilAvant, kSoleilTropical), 0.01) << soleilAvant;
 }
 
+// The zodiac page offers the zodiacs of the zodiac table, codes 0 to 11, each under the name the
+// table gives it (the tropical zodiac, the user's value, the anthroposophic, the Fagan-Bradley SVP,
+// Lahiri, Deluce, Raman, Heindel, Bhasin, Krushna, Rondais and the eleventh); the Spica zodiac (12)
+// is offered under its start code only. Choosing Rondais computes the chart again with its offset, 22.25865
+// degrees at J2000 less the precession to 1965 (0.49038 degree: the Lahiri offset of
+// references_sideral.mjs against its sidereal Sun).
+TEST_F(OptionsTechniques, TheZodiacPageOffersTheZodiacsOfTheTable)
+{
+    QStringList legendes;
+    std::vector<int> offerts;
+    bool spica = true;
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt6*>(w);
+                                    for (QRadioButton* b : f->ChxSid) {
+                                        const int z = b->property("Tag").toInt();
+                                        if (z == 12) spica = !b->isHidden();
+                                        if (b->isHidden()) continue;
+                                        offerts.push_back(z);
+                                        legendes << b->text();
+                                    }
+                                    f->ChxSid[10]->click();   // Rondais
+                                    f->CmdGo->click();
+                                }}});
+            Commande(264);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        },
+        [] { ThemeDuDemarrage(kJour); });
+    EXPECT_EQ(offerts, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_FALSE(spica);
+    ASSERT_EQ(legendes.size(), 12);
+    // The names of the zodiac table (French texts), the Krushna and the last one by their own texts.
+    const char* noms[] = {"TROPICAL", "votre valeur", "Anthroposophes", "SVP", "Lahiri", "Deluce",
+                          "Raman", "Heindel", "J.N.Bhasin", nullptr, "Rondais", nullptr};
+    for (int z = 0; z < 12; ++z)
+        if (noms[z]) EXPECT_TRUE(legendes[z].contains(QString::fromUtf8(noms[z]))) << qPrintable(legendes[z]);
+    EXPECT_EQ(OptInt[6], 10);
+    EXPECT_LT(Ecart(Degres(LongitudePoint[0][0]), kSoleilTropical - (22.25865 - 0.49038)), 0.01)
+        << Degres(LongitudePoint[0][0]);
+}
+
 TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefusedAndThePageStaysOpen)
 {
     QStringList messages;

@@ -330,8 +330,8 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
     });
     // Saved into the level's chart file; the private temporary folder went at quit; the chart is
     // in the file of the current charts and in the recent charts of the file settings.
-    // The place field keeps the country of the chart the form opened on (the usual place's).
-    const QStringList fichiers = FichiersAvec("Raroza,1965031514.3000,2E2056,48N5112,France #,Paris,");
+    // The place field is the department of the town chosen among the towns of all France.
+    const QStringList fichiers = FichiersAvec("Raroza,1965031514.3000,2E2056,48N5112,FRANCE 75,Paris,");
     EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Gam/personnel.gam"))) << qPrintable(fichiers.join(u' '));
     EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Options/Fichiers.dat"))) << qPrintable(fichiers.join(u' '));
     EXPECT_TRUE(std::any_of(fichiers.begin(), fichiers.end(), [](const QString& f) { return f.endsWith(QStringLiteral("Temp.Do0")); }))

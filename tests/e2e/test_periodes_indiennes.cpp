@@ -305,7 +305,7 @@ TEST_F(PeriodesIndiennes, TheSouthIndianDrawingShowsTheAshtakavargaOfItsNavamsaA
             // No divisional chart chosen (the dialog's list of a South Indian chart starts with the
             // layout of three charts, 0; a run of the dialog built for another drawing type leaves
             // 1, the chart alone, which has no navamsa companion).
-            HarmoniqueCarte = 0;
+            FacteurDivisionnel = 0;
             AS::AfficherTableauAssocie();
             QApplication::processEvents();
             ASSERT_GE(FenetresTableau::NombreOuvertes(), avant + 1);

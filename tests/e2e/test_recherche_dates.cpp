@@ -659,12 +659,12 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             // The transits calendar run before leaves the table of months: the date-search dialog's
             // OK gives back the saved presentation, the list.
             SortieRecherche = 4;
-            const int16_t centre = RegleCentreSlot[2];
+            const int16_t centre = CentreSlot[2];
             Veilleur veilleur(OkReglagesRecherche());
             ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur)) << c.commande;
             EXPECT_TRUE(veilleur.vus.isEmpty()) << c.commande << qPrintable(veilleur.vus.join(u'\n'));
             // The heliocentric rule of the moving slot lasts for the search only.
-            EXPECT_EQ(RegleCentreSlot[2], centre) << c.commande;
+            EXPECT_EQ(CentreSlot[2], centre) << c.commande;
             FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
             ASSERT_NE(w, nullptr);
             const ModeleGrille& m = w->Modele();

@@ -11,12 +11,15 @@
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LangueTextes.h"
 #include "core/Ressources.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
 #include "texts/ModulesTexte.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "windows/FilePrnt.h"
 #include "windows/NatalTxt.h"
@@ -28,6 +31,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
+#include <QTest>
+#include <QRegularExpression>
+#include <QTableView>
 
 #include <algorithm>
 #include <array>
@@ -155,7 +161,7 @@ TEST_F(ScriptsProgramme, AReturnScriptReadsTheReturnComputedForTheCommand)
     });
 }
 
-// The comparison, solar-return, progression, transit-chart, strengths and planetary frames scripts: every key they write on Anne's chart is in
+// The comparison, solar-return, progression, transit-chart, strengths, planetary frames and symbolic degrees scripts: every key they write on Anne's chart is in
 // the user's module of the kind, in every language; a table row lists each key with its module.
 TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModulesHold)
 {
@@ -169,7 +175,8 @@ TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModul
                        {375, "VELMOR - Progressions", "progressions1"},
                        {331, "VELMOR - Transits", "transits2"},
                        {328, "VELMOR - Forces", "forces1"},
-                       {311, "VELMOR - Encadrements", "encadrements1"}};
+                       {311, "VELMOR - Encadrements", "encadrements1"},
+                       {312, "VELMOR - Degr\u00e9s symboliques", "monomeres1"}};
     Executer([&](FrmPelwick&) {
         std::mt19937 alea(1712);
         const int16_t langue = LangueTextes;
@@ -181,7 +188,7 @@ TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModul
                     // the progressions) drawn at random.
                     EssaiCartes::CarteAnne();
                     essai::NaissanceAleatoire(alea, 1, false);
-                    const QString titre = QString::fromLatin1(c.titre);
+                    const QString titre = QString::fromUtf8(c.titre);
                     const QStringList listes = Lancer(c.commande, titre, true);
                     ASSERT_TRUE(listes.contains(titre)) << listes.join(u'|').toStdString();
                     const GrilleTableau* g = GrilleCourante();
@@ -248,6 +255,144 @@ TEST_F(ScriptsProgramme, TheShippedFramesScriptWritesEachPointBetweenItsTwoNeigh
                     EXPECT_FALSE(essai::PremiereLigneSource(QStringLiteral("Encadrements1"), l, clef).isEmpty())
                         << l.toStdString() << " " << clef.toStdString();
                 }
+}
+
+// The symbolic degrees (command 312) with the shipped script "VELMOR - Degrés symboliques", in each
+// interface language: every point of Anne's chart is written with the paragraph of the degree it
+// occupies (the degree begun, 001 for the first degree of Aries to 360 for the last of Pisces),
+// read from the user's module of the language, Monomer1 when the program runs in Spanish (the
+// Italian interface lists no maker's script: there a copy the user titled runs). Reference
+// degrees: astronomy-engine 2.1.19, tests/e2e/references_degres.mjs (apparent longitudes of date:
+// Sun 54.50, Moon 298.45, Venus 12.94, Mars 348.41, Jupiter 99.56, Saturn 295.25, Uranus 279.18,
+// Neptune 284.35, Pluto 226.17, Ascendant 184.08; Mercury at 37.9999 and the Midheaven at 94.96 lie
+// too close to a whole degree to be asserted).
+TEST_F(ScriptsProgramme, TheSymbolicDegreesScriptWritesEachPointsDegreeInTheInterfaceLanguage)
+{
+    struct Point {
+        const char* nom;
+        const char* clef;
+    };
+    const Point points[] = {{"Sun", "055"},     {"Moon", "299"},   {"Venus", "013"},   {"Mars", "349"},
+                            {"Jupiter", "100"}, {"Saturn", "296"}, {"Uranus", "280"},  {"Neptune", "285"},
+                            {"Pluto", "227"},   {"Ascendant", "185"}};
+    struct Langue {
+        int16_t langue;
+        const char* code;
+        const char* module;
+    };
+    const Langue langues[] = {{1, "FR", "Monomeres1"}, {2, "US", "Monomeres1"}, {3, "IT", "Monomeres1"}, {4, "SP", "Monomer1"}};
+    const QString titre = QStringLiteral("VELMOR - Degr\u00e9s symboliques");
+    Executer([&](FrmPelwick&) {
+        EXPECT_TRUE(QFileInfo::exists(DossierScripts + QStringLiteral("Mono.int"))) << DossierScripts.toStdString();
+        const int16_t interfaceAvant = LangueCourante, textesAvant = LangueTextes, optionAvant = OptInt[180];
+        const QString codeAvant = CodeLangueTexte;
+        for (const Langue& l : langues) {
+            SCOPED_TRACE(l.code);
+            const QString code = QString::fromLatin1(l.code), module = QString::fromLatin1(l.module);
+            LangueCourante = l.langue;
+            LangueTextes = l.langue;
+            OptInt[180] = l.langue;   // the texts' language, which the English interface reads
+            CodeLangueTexte = code;
+            ASSERT_TRUE(Ressources::ChargerLangue(true));
+            // The Italian interface offers none of the maker's scripts: there the user runs a copy
+            // of the shipped one under a title of their own, which the list marks as theirs.
+            QString choisi = titre;
+            if (l.langue == 3) {
+                QFile source(DossierScripts + QStringLiteral("Mono.int"));
+                ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+                QByteArray octets = source.readAll();
+                octets.replace(Cp1252::Encoder(titre), QByteArrayLiteral("Gradi simbolici"));
+                QFile copie(DossierScripts + QStringLiteral("MonoGradi.int"));
+                ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
+                copie.write(octets);
+                copie.close();
+                choisi = QStringLiteral("Gradi simbolici (") + Ressources::Texte(4143) + u')';
+            }
+            EssaiCartes::CarteAnne();
+            const QStringList listes = Lancer(312, choisi, false);
+            ASSERT_TRUE(listes.contains(choisi)) << listes.join(u'|').toStdString();
+            FrmShowTextes* t = FrmShowTextes::Derniere();
+            ASSERT_TRUE(t);
+            const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+            for (const Point& p : points) {
+                const QString paragraphe = essai::PremiereLigneSource(module, code, QString::fromLatin1(p.clef));
+                ASSERT_FALSE(paragraphe.isEmpty()) << p.clef;
+                EXPECT_TRUE(texte.contains(paragraphe)) << p.nom << " " << p.clef << "\n" << texte.toStdString();
+            }
+            // The Sun's neighbouring degrees are no point's.
+            for (const char* voisin : {"054", "056"})
+                EXPECT_FALSE(texte.contains(essai::PremiereLigneSource(module, code, QString::fromLatin1(voisin))))
+                    << voisin;
+            EXPECT_TRUE(FichierTexteCourant.endsWith(u'/' + module + code + QStringLiteral(".rtf")))
+                << FichierTexteCourant.toStdString();
+            t->close();
+        }
+        LangueCourante = interfaceAvant;
+        LangueTextes = textesAvant;
+        OptInt[180] = optionAvant;
+        CodeLangueTexte = codeAvant;
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
+    });
+}
+
+// The user's symbolic degrees as the program ships them: in each language, under both names the
+// program reads (Monomeres1, and Monomer1 when it runs in Spanish, the same text), the module holds
+// one paragraph for each degree key 001 to 360, the same keys in every language. The module list
+// (428) names it "Interprétation des degrés Symboliques (Mon interprétation)", and a double click
+// on that row makes the user's starting copy in the Velmor_Rtf folder, which the text then reads.
+TEST_F(ScriptsProgramme, TheUsersSymbolicDegreesShipInFourLanguagesAndTheModuleListCopiesThem)
+{
+    Executer([](FrmPelwick&) {
+        QStringList attendues;
+        for (int d = 1; d <= 360; ++d) attendues << QString::number(d).rightJustified(3, u'0');
+        const QRegularExpression ligneClef(QStringLiteral("^_(\\S.*?)\\s*$"));
+        for (const QString& l : essai::kLanguesModules) {
+            QByteArray octets[2];
+            for (int n = 0; n < 2; ++n) {
+                const QString nom = (n == 0 ? QStringLiteral("Monomeres1") : QStringLiteral("Monomer1")) + l;
+                const QString chemin = GestionShowTextes::TrouverFichierModule(nom);
+                ASSERT_TRUE(chemin.startsWith(DossierProgramme)) << nom.toStdString() << " " << chemin.toStdString();
+                QFile f(chemin);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
+                octets[n] = f.readAll();
+                QStringList clefs;
+                for (const QByteArray& brut : octets[n].split('\n')) {
+                    const auto m = ligneClef.match(QString::fromLatin1(brut).trimmed());
+                    if (m.hasMatch() && m.captured(1).at(0).isDigit()) clefs << m.captured(1);
+                }
+                EXPECT_EQ(clefs, attendues) << nom.toStdString() << ": " << clefs.size() << " keys";
+            }
+            EXPECT_EQ(octets[0], octets[1]) << l.toStdString();
+        }
+
+        // The module list, in French: the row of the user's degrees, its caption and its file.
+        const QString copie = GestionShowTextes::DossierRtfUtilisateur() + QStringLiteral("Monomeres1FR.rtf");
+        ASSERT_FALSE(QFile::exists(copie));
+        Commande(428);
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_TRUE(f);
+        const GrilleTableau& g = f->Modele().grille();
+        int ligne = -1;
+        for (size_t r = 1; r < g.lignes.size(); ++r)
+            if (g.texte(r, 1).endsWith(QStringLiteral("/Monomeres1FR.rtf"))) ligne = int(r);
+        ASSERT_GE(ligne, 1) << Vider(g, 3).toStdString();
+        EXPECT_EQ(g.texte(size_t(ligne), 0).toStdString(),
+                  "Interpr\u00e9tation des degr\u00e9s Symboliques (Mon interpr\u00e9tation)");
+        const QString livre = g.texte(size_t(ligne), 1);
+        EXPECT_TRUE(livre.startsWith(DossierProgramme)) << livre.toStdString();
+        f->Grid1->show();
+        const QModelIndex i = f->Grid1->model()->index(ligne - 1, 0);
+        f->Grid1->scrollTo(i);
+        QTest::mouseDClick(f->Grid1->viewport(), Qt::LeftButton, {}, f->Grid1->visualRect(i).center());
+        QApplication::processEvents();
+        ASSERT_TRUE(QFile::exists(copie)) << "the starting copy is made in the user's folder";
+        QFile a(livre), b(copie);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll());
+        EXPECT_EQ(GestionShowTextes::TrouverFichierModule(QStringLiteral("Monomeres1FR")), copie)
+            << "the user's copy wins over the shipped module";
+    });
 }
 
 // The second transit dates script reads the user's copy of the transits module (Transits2, which

@@ -12,6 +12,7 @@
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "options/Options.h"
 #include "shell/Dispatch.h"
 #include "shell/TableCommandes.h"
 #include "shell/MenusPopup.h"

@@ -1252,11 +1252,11 @@ TEST_F(Uranien, TheDialPointMenuShowsTheUranianTextOfThePointInEachLanguage)
     Demarrer(kJour, [](FrmPelwick&) {
         const InstantaneOptions options = InstantaneOptions::Prendre();
         const Restaurer<int16_t> choisie(LangueTextesChoisie), langue(LangueTextes);
-        const Restaurer<float> harmonique(HarmoniqueCarte);
+        const Restaurer<float> harmonique(FacteurDivisionnel);
         for (const TexteAttendu& t : kTextesAttendus) {
             SCOPED_TRACE(t.langue);
             LangueTextesChoisie = t.langue;
-            HarmoniqueCarte = 4;
+            FacteurDivisionnel = 4;
             Menu(MenuContextuel::Div).Tag = QStringLiteral("0");
             MenusPopup::Cliquer(MenuContextuel::Div, 3);
             FrmTexteCle* f = FrmTexteCle::Courante();
@@ -1402,7 +1402,7 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
     Demarrer(kJour, [](FrmPelwick& fenetre) {
         const InstantaneOptions options = InstantaneOptions::Prendre();
         const Restaurer<int16_t> choisie(LangueTextesChoisie);
-        const Restaurer<float> harmonique(HarmoniqueCarte);
+        const Restaurer<float> harmonique(FacteurDivisionnel);
         // The report in English, the language kept for the texts.
         LangueTextesChoisie = 2;
         OptInt[180] = 2;
@@ -1490,7 +1490,7 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
         // From a dial point: the Sun at its longitude; the heading names it and its dial positions.
         const double soleil = LongitudePoint[0][0];
         Menu(MenuContextuel::Div).Tag = QStringLiteral("0|") + QString::number(soleil, 'g', 17);
-        HarmoniqueCarte = 4;
+        FacteurDivisionnel = 4;
         MenusPopup::Cliquer(MenuContextuel::Div, 10);
         const QString texte2 = FrmShowTextes::Fenetre(3, false)->TxtLib->toPlainText();
         const double degres = soleil / Vb::Degre;

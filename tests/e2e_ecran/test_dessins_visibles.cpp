@@ -4,25 +4,42 @@
 //   point it draws) inside the visible picture, and there are as many as the selection holds:
 //   a point that is not drawn, or drawn outside the picture, cannot be seen nor clicked;
 // - the texts the drawing writes (signs, labels, headings) do not pile up: no two text boxes
-//   overlap by more than a few pixels each way.
+//   overlap by more than a few pixels each way, and the legend line of the options (the house
+//   system ...) stands clear of every other text;
+// - no picture writes the name of an asteroid the chart does not select (a glyph's fallback name).
 // With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh).
+// And a chart window of two levels printed shows on paper what the window shows.
 #include "ParcoursFenetres.h"
 
 #include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "core/Restaurer.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/ImpressionCarte.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/Predicats.h"
+#include "drawing/Titres.h"
 #include "drawing/ZonesClic.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 #include "shell/Dispatch.h"
+#include "shell/NiveauxCarte.h"
+#include "tables/EvenementLigne.h"
+#include "techniques/Uranien.h"
+#include "windows/ActionLigneTableau.h"
 #include "windows/FrmCarte.h"
+#include "windows/ImpressionCarteForms.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace essai_dessins_visibles {
@@ -84,6 +101,9 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
 {
     std::map<QString, QString> fautes;   // "type N: what" -> the details
     int types = 0;
+    // The names of the list asteroids, none of which the chart selects: a picture that writes one
+    // shows a glyph's fallback name in its place (a glyph number taken for a list code).
+    QSet<QString> asteroides;
     Executer(
         [&](FrmPelwick& fenetre) {
             parcours::ViderZone(fenetre);
@@ -92,17 +112,29 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
             ASSERT_NE(carte, nullptr);
             SurfaceDessin& surface = carte->Pic[0]->Surface();
             const QRectF image(QPointF(0, 0), QSizeF(surface.TaillePixels()));
+            ASSERT_TRUE(bool(ServicesDuDessin.NomAsteroideListe));
+            for (int16_t n = 0; n <= 120; ++n) {
+                const QString nom = ServicesDuDessin.NomAsteroideListe(n).trimmed();
+                if (nom.size() > 2) asteroides.insert(nom);
+            }
+            ASSERT_GT(asteroides.size(), 50);
             int16_t type = 0;
             do {
                 Lecteur lecteur(&surface);
+                // As the options dialog does: the type written, the chart's type chosen, a redraw.
                 OptInt[29] = type;
+                GestionOptions::ChoisirTypeAffichage(CommandeFenetre, OptInt[29]);
                 CommandeCourante = 127;
                 AS::Reafficher(0, true);
                 QApplication::processEvents();
                 ++types;
+                EXPECT_EQ(TypeDessinCarte, type) << "the natal chart drawn in another type than the one chosen";
                 parcours::Photographier(carte->Pic[0], types, QStringLiteral("drawing type %1").arg(type), QStringLiteral("natal"));
                 const QString quoi = QStringLiteral("type %1: ").arg(type);
-                // The points: selected and with a position, against their zones.
+                // The points: selected and with a position, against their zones. A dial shows the
+                // dial's own selection (the Uranian points, taken while the dial is drawn).
+                std::optional<Uranian::ModeDial> dial;
+                if (GR::EstDessinCadran(type)) dial.emplace();
                 int selection = 0, zones = 0;
                 QStringList dehors, sansZone;
                 for (int16_t p = 0; p <= 46; ++p) {
@@ -116,6 +148,7 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                     if (choisi && !zone) sansZone << QString::number(p);
                     if (zone && choisi && !image.contains(surface.VersPixels(QPointF(x, y)))) dehors << QString::number(p);
                 }
+                dial.reset();
                 if (zones != selection)
                     fautes[QStringLiteral("type %1: zones").arg(type)] =
                         QStringLiteral("%1 points selected, %2 drawn with a zone; none for %3")
@@ -124,6 +157,29 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                             .arg(sansZone.join(u','));
                 if (!dehors.isEmpty())
                     fautes[QStringLiteral("type %1: outside").arg(type)] = QStringLiteral("points ") + dehors.join(u',');
+                // The legend line of the options (the house system ...) stands clear of everything.
+                const QString legende = GestionCarte::GetLegendeOptions(CommandeCarteFenetre).trimmed();
+                if (!legende.isEmpty()) {
+                    std::vector<Texte> autres;
+                    std::vector<Texte> lignes;
+                    for (const Texte& t : lecteur.textes) (t.texte.trimmed() == legende ? lignes : autres).push_back(t);
+                    QStringList sur;
+                    for (const Texte& l : lignes)
+                        for (const Texte& t : autres) {
+                            const QRectF c = l.boite & t.boite;
+                            if (c.width() > 2 && c.height() > 2) sur << (t.glyphe ? QStringLiteral("glyph") : t.texte);
+                        }
+                    if (!sur.isEmpty())
+                        fautes[QStringLiteral("type %1: legend").arg(type)] =
+                            QStringLiteral("\"%1\" under ").arg(legende) + sur.join(QStringLiteral(", "));
+                }
+                QStringList noms;
+                for (const Texte& t : lecteur.textes)
+                    if (!t.glyphe && asteroides.contains(t.texte.trimmed())) noms << t.texte.trimmed();
+                if (!noms.isEmpty()) {
+                    noms.removeDuplicates();
+                    fautes[QStringLiteral("type %1: names").arg(type)] = QStringLiteral("asteroids named: ") + noms.join(u',');
+                }
                 const QStringList piles = Chevauchements(lecteur.textes, 4);
                 if (!piles.isEmpty())
                     fautes[QStringLiteral("type %1: texts").arg(type)] =
@@ -147,6 +203,148 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
         if (!fautes.count(cle)) reparees << cle;
     EXPECT_TRUE(nouvelles.isEmpty()) << "new faults:\n" << qPrintable(nouvelles.join(u'\n'));
     EXPECT_TRUE(reparees.isEmpty()) << "mended, to take out of the list:\n" << qPrintable(reparees.join(u'\n'));
+}
+
+
+namespace {
+
+// What a surface shows of a chart: its degree labels ("08", "27R") and its glyphs of the symbol
+// fonts (by character code), each list sorted, from the surface's last clearing on.
+struct Contenu {
+    QStringList degres, glyphes;
+};
+
+// The contents of every surface drawn on while it lives.
+class Releve {
+public:
+    Releve()
+    {
+        SurfaceDessin::Temoin = [this](const SurfaceDessin& s, const PrimitiveDessin& p) {
+            Contenu& c = contenus[&s];
+            if (p.genre == PrimitiveDessin::Genre::Effacement) c = Contenu{};
+            if (p.genre != PrimitiveDessin::Genre::Texte || p.texte.trimmed().isEmpty()) return;
+            if (p.police.Name.startsWith(QStringLiteral("Velmor"))) {
+                QString codes;
+                for (QChar ch : p.texte) codes += QString::number(ch.unicode(), 16);
+                c.glyphes << codes;
+            } else if (kDegre.match(p.texte.trimmed()).hasMatch()) {
+                c.degres << p.texte.trimmed();
+            }
+        };
+    }
+    ~Releve() { SurfaceDessin::Temoin = nullptr; }
+    Releve(const Releve&) = delete;
+    Releve& operator=(const Releve&) = delete;
+    Contenu Trie(const SurfaceDessin* s)
+    {
+        Contenu c = contenus[s];
+        c.degres.sort();
+        c.glyphes.sort();
+        return c;
+    }
+    std::map<const SurfaceDessin*, Contenu> contenus;
+
+private:
+    inline static const QRegularExpression kDegre{QStringLiteral("^\\d{1,2}R?$")};
+};
+
+}  // namespace
+
+// A chart window of two levels (the natal chart and the transits of 1 March 2000, as a row of a
+// transit table opens them), as the row leaves it and with its levels drawn as the two rings of one
+// wheel (the superposed presentation), printed to PDF: the page shows what the window shows, the
+// same degree labels and the same glyphs (the window's chart marker, a control of the window,
+// aside), the heading of each level named.
+TEST_F(DessinsVisibles, APrintedTwoLevelChartShowsWhatItsWindowShows)
+{
+    for (const bool anneaux : {false, true}) {
+        SCOPED_TRACE(anneaux ? "two rings" : "as the row opens it");
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const QString pdf = dossier.filePath(QStringLiteral("deux.pdf"));
+        Executer(
+            [&](FrmPelwick& fenetre) {
+                parcours::ViderZone(fenetre);
+                MontrerThemeNatal();
+                EvenementLigne::Plan plan;
+                plan.ouvrir = true;
+                plan.genre = 106;
+                plan.niveaux = 2;
+                plan.commande = 74;
+                plan.slot = 2;
+                plan.date = 36584.5;   // 1 March 2000
+                plan.transits = true;
+                ActionLigneTableau::Executer(plan);
+                QApplication::processEvents();
+                ASSERT_EQ(NombreNiveauxFenetre, 2);
+                if (anneaux) {
+                    TypeDisposition = 1;
+                    AS::DisposerNiveaux();
+                }
+                FrmCarte* carte = GestionCarte::FenetreCourante();
+                ASSERT_NE(carte, nullptr);
+                Releve releve;
+                CommandeCourante = 127;
+                AS::Reafficher(0, true);
+                QApplication::processEvents();
+                if (anneaux) EXPECT_EQ(NombreAnneaux, 2);
+                Contenu ecran = releve.Trie(&carte->Pic[0]->Surface());
+                ecran.glyphes.removeAll(QStringLiteral("f08c"));
+                ASSERT_FALSE(ecran.degres.isEmpty());
+                releve.contenus.clear();
+                ASSERT_TRUE(ImpressionCarteFenetres::ImprimerCarteVersPdf(pdf));
+                std::vector<Contenu> papiers;
+                for (const auto& [s, c] : releve.contenus)
+                    if (s != &carte->Pic[0]->Surface()) papiers.push_back(releve.Trie(s));
+                ASSERT_EQ(papiers.size(), 1u);
+                EXPECT_EQ(papiers[0].degres.join(u' '), ecran.degres.join(u' '));
+                EXPECT_EQ(papiers[0].glyphes.join(u' '), ecran.glyphes.join(u' '));
+            },
+            [] { ThemeDuDemarrage(parcours::kNaissance); });
+    }
+}
+
+
+// The natal chart printed with the table that accompanies charts below it (the planets' positions
+// table, command 47, in the options' accompanying-table setting): no text of the wheel or of its
+// heading stands in the table's area (the box of the table's texts).
+TEST_F(DessinsVisibles, AChartPrintedAboveItsTableKeepsItsLabelsOutOfTheTable)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            parcours::ViderZone(fenetre);
+            MontrerThemeNatal();
+            const Restaurer<int16_t> tableau(OptInt[66]);
+            OptInt[66] = 47;
+            std::vector<Texte> carte;
+            QRectF table;
+            int lignes = 0;
+            const SurfaceDessin* ecran = &GestionCarte::FenetreCourante()->Pic[0]->Surface();
+            SurfaceDessin::Temoin = [&](const SurfaceDessin& s, const PrimitiveDessin& p) {
+                if (&s == ecran || p.genre != PrimitiveDessin::Genre::Texte || p.texte.trimmed().isEmpty()) return;
+                if (!p.rectPixels.isValid()) return;
+                if (DessinCarteEnCours) {
+                    table |= p.rectPixels;
+                    ++lignes;
+                } else {
+                    carte.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor"))});
+                }
+            };
+            const bool imprime = ImpressionCarteFenetres::ImprimerCarteVersPdf(dossier.filePath(QStringLiteral("table.pdf")));
+            SurfaceDessin::Temoin = nullptr;
+            ASSERT_TRUE(imprime);
+            ASSERT_GT(lignes, 20) << "no table printed below the chart";
+            ASSERT_GT(carte.size(), 30u);
+            QStringList dedans;
+            for (const Texte& t : carte) {
+                const QRectF c = t.boite & table;
+                if (c.width() > 1 && c.height() > 1) dedans << (t.glyphe ? QStringLiteral("glyph") : t.texte);
+            }
+            EXPECT_TRUE(dedans.isEmpty()) << "in the table's rows: " << qPrintable(dedans.join(QStringLiteral(", ")));
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
 }
 
 }  // namespace essai_dessins_visibles

@@ -247,6 +247,26 @@ TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
         [] { ThemeDuDemarrage(kNaissance); });
 }
 
+// Ctrl+F4 closes the active window of the document area, as its close box does; with no window
+// open it does nothing.
+TEST_F(ContenanceEcran, CtrlF4ClosesTheActiveChartWindow)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            ViderZone(fenetre);
+            MontrerThemeNatal();
+            ASSERT_EQ(Documents(fenetre).size(), 1);
+            QApplication::setActiveWindow(&fenetre);
+            QTest::keyClick(&fenetre, Qt::Key_F4, Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_TRUE(Documents(fenetre).isEmpty());
+            QTest::keyClick(&fenetre, Qt::Key_F4, Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_TRUE(fenetre.isVisible());
+        },
+        [] { ThemeDuDemarrage(kNaissance); });
+}
+
 // With the side bar of the function screen shown at the left of the document area, no window of
 // the area starts under it (the bar of the chart windows' button bars stays over the right edge).
 TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)

@@ -145,8 +145,8 @@ TEST(CyclesOptions, ARunGivesItsSpanToThePaletteAndPutsBackWhatItBorrowed)
         EXPECT_NEAR(pas, c.pas, 1e-6) << c.commande;
         EXPECT_EQ(JourJulienSlot[2], JourJulienSlot[1]) << c.commande;
         EXPECT_EQ(OptStr[21], points) << c.commande;
-        EXPECT_EQ(RegleCentreSlot[0], 0) << c.commande;
-        EXPECT_EQ(RegleCentreSlot[2], 0) << c.commande;
+        EXPECT_EQ(CentreSlot[0], 0) << c.commande;
+        EXPECT_EQ(CentreSlot[2], 0) << c.commande;
         EXPECT_EQ(OptInt[173], 1) << c.commande;
         // The midpoints: Mercury and Venus join the list for their pair (not for the
         // heliocentric cycles, whose page does not offer them).

@@ -5,8 +5,9 @@
 // file. They are checked as a buffer (CANEW::DefautFichierEphemeride with its full sampling),
 // then written into a private folder and opened the way the program opens them (memory map,
 // checks at opening), and every table that the reader accepted is read at its ends, inside and
-// outside, for each coordinate. Nothing may crash, hang or read outside the file; a damaged file
-// must end up refused or read as plausible values only.
+// outside, for each coordinate, and again after going to another window and back (the same value).
+// Nothing may crash, hang or read outside the file; a damaged file must end up refused or read as
+// plausible values only.
 #include "astro/FichiersEphemerides.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
@@ -89,6 +90,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
             if (CANEW::ValeurEphemeride(coordonnee, corps, t, v) && !std::isfinite(v)) std::abort();
             if (CANEW::ValeurPresDeLaFenetre(coordonnee, corps, t + 0.3 * double(e.Pas), v) && !std::isfinite(v))
                 std::abort();
+        }
+        // Back and forth between two windows (the window held before is taken up again): each
+        // return gives the value the first reading gave.
+        const double aller = (e.Debut + e.Fin) / 2, retour = aller + 3 * double(e.Pas);
+        double premiere = 0, v = 0;
+        if (CANEW::ValeurEphemeride(coordonnee, corps, aller, premiere)) {
+            for (int k = 0; k < 3; ++k) {
+                (void)CANEW::ValeurEphemeride(coordonnee, corps, retour, v);
+                if (!CANEW::ValeurEphemeride(coordonnee, corps, aller, v)) std::abort();
+                if (!(v == premiere || (std::isnan(v) && std::isnan(premiere)))) std::abort();
+            }
         }
     }
     CANEW::FermerFichiersEphemerides(0, 5);

@@ -77,6 +77,25 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(octets);
     }
+    // A module of one lesson of the given RTF body, the diagram picture "Schema2" (blue, of the
+    // given size) in the course's folder, and the lessons window opened on its Lessons tab.
+    FrmCours* OuvrirLeconSchema(const char* corps, QSize taille)
+    {
+        QByteArray m = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20\r\n"
+                       "_COMMENT    \r\n_LESSON 01  \r\n";
+        m += corps;
+        m += "\\par\r\n_+++       \r\n}";
+        Ecrire(QStringLiteral("Lecons8US.rtf"), m);
+        QImage image(taille, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        if (!QDir().mkpath(DossierProgramme + QStringLiteral("Files9/FilesTlm")) ||
+            !image.save(DossierProgramme + QStringLiteral("Files9/FilesTlm/Schema2.Bmp"), "BMP"))
+            return nullptr;
+        ServicesDispatch.AfficherTexte(398);
+        FrmCours* f = FrmCours::Ouvert();
+        if (f) f->Onglets()->setCurrentIndex(1);
+        return f;
+    }
     QTemporaryDir m_programme, m_local;
     std::array<QString, 2> m_anciens;
 };
@@ -94,10 +113,10 @@ TEST_F(FrmCoursTest, TheTrainingLessonsOpenWithTheirMenuAndShowALessonByNumber)
     EXPECT_EQ(f->Onglets()->tabText(0), QStringLiteral("Display"));
     EXPECT_EQ(f->Onglets()->tabText(1), QStringLiteral("Lessons"));
     // The presentation tab: the introduction. The frame's caption names what the tab shows (this
-    // set has no series title).
+    // set has no series title: no separator before the name).
     EXPECT_TRUE(f->Texte(u'A')->toPlainText().contains(QStringLiteral("Welcome to the training lessons.")));
     ASSERT_NE(f->Cadre(), nullptr);
-    EXPECT_EQ(f->Cadre()->title(), QStringLiteral(",  Presentation"));
+    EXPECT_EQ(f->Cadre()->title(), QStringLiteral("Presentation"));
     // Nine titles: nine lessons, one menu item each after previous, next and the separator.
     EXPECT_EQ(f->Navigation().Nombre(), 9);
     const QList<QAction*> actions = f->MenuLecons()->actions();
@@ -119,7 +138,7 @@ TEST_F(FrmCoursTest, TheTrainingLessonsOpenWithTheirMenuAndShowALessonByNumber)
     f->ActionSuivante()->trigger();
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 2.")));
     EXPECT_EQ(f->Compte()->text(), QStringLiteral("2/9"));
-    EXPECT_EQ(f->Cadre()->title(), QStringLiteral(",  Outline of Lesson 2"));
+    EXPECT_EQ(f->Cadre()->title(), QStringLiteral("Outline of Lesson 2"));
     actions[11]->trigger();
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 9.")));
     EXPECT_FALSE(f->ActionSuivante()->isEnabled());
@@ -190,12 +209,38 @@ TEST_F(FrmCoursTest, ALessonPrintsToPdfWithItsTitle)
     ASSERT_TRUE(f->ImprimerSur(imprimante));
     const QStringList pages = essai::PagesPdf(pdf);
     ASSERT_EQ(pages.size(), 1);
-    // The text read back has its blanks run together.
-    EXPECT_TRUE(pages[0].simplified().startsWith(QStringLiteral("Training Lessons, Lessons 4/9 Lesson title 4")))
+    // The page's heading: the caption of the tab's frame and the page's number, then the lesson
+    // (the text read back has its blanks run together).
+    EXPECT_TRUE(pages[0].simplified().startsWith(QStringLiteral("Outline of Lesson 4 Page 1 Lesson title 4")))
         << qPrintable(pages[0]);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("The body of lesson 4."))) << qPrintable(pages[0]);
     // The window's own text is left as it was.
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().startsWith(QStringLiteral("Lesson title 4")));
+}
+
+// A lesson that names a diagram in bold prints the diagram after its text on a page of its own,
+// numbered on from the text's pages under the same heading rule, with the diagram's title; a
+// cross-reference ("=") prints no picture.
+TEST_F(FrmCoursTest, APrintedLessonPutsItsDiagramsOnNumberedPagesAfterTheText)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    FrmCours* f = OuvrirLeconSchema("\\b Houses\\b0  see \\b Diagram 2: angles\\b0  and \\b Diagram 4 = above\\b0 .",
+                                    QSize(400, 200));
+    ASSERT_NE(f, nullptr);
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_local.filePath(QStringLiteral("schemas.pdf"));
+    imprimante.setOutputFileName(pdf);
+    Messages::Enregistreur boites;
+    ASSERT_TRUE(f->ImprimerSur(imprimante));
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 2) << qPrintable(pages.join(u'|'));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Houses")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 2"))) << qPrintable(pages[1]);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Diagram 2: angles"))) << qPrintable(pages[1]);
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Diagram 4"))) << qPrintable(pages[1]);
+    EXPECT_TRUE(boites.titres.isEmpty()) << qPrintable(boites.titres.join(u','));
 }
 
 TEST_F(FrmCoursTest, OneWindowAtATimeAndAReplacedModuleRemakesTheMenu)
@@ -235,18 +280,10 @@ TEST_F(FrmCoursTest, OneWindowAtATimeAndAReplacedModuleRemakesTheMenu)
 // happens and the selection stays; a diagram whose picture is missing is reported by name.
 TEST_F(FrmCoursTest, ABoldWordIsFollowedOnlyFromInsideItsRun)
 {
-    QByteArray m = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs20\r\n_COMMENT    \r\n";
-    m += "_LESSON 01  \r\n\\b Title\\b0  see \\b Diagram 2: angles\\b0  and \\b x\\b0  then \\b Diagram 9\\b0  or "
-         "\\b Diagram 4 = above\\b0 .\\par\r\n_+++       \r\n}";
-    Ecrire(QStringLiteral("Lecons8US.rtf"), m);
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    ASSERT_TRUE(QDir().mkpath(DossierProgramme + QStringLiteral("Files9/FilesTlm")));
-    ASSERT_TRUE(image.save(DossierProgramme + QStringLiteral("Files9/FilesTlm/Schema2.Bmp"), "BMP"));
-    ServicesDispatch.AfficherTexte(398);
-    FrmCours* f = FrmCours::Ouvert();
+    FrmCours* f = OuvrirLeconSchema("\\b Title\\b0  see \\b Diagram 2: angles\\b0  and \\b x\\b0  then \\b Diagram 9\\b0  or "
+                                    "\\b Diagram 4 = above\\b0 .",
+                                    QSize(40, 20));
     ASSERT_NE(f, nullptr);
-    f->Onglets()->setCurrentIndex(1);
     QTextEdit* boite = f->Texte(u'C');
     const QString texte = boite->toPlainText();
     const auto clic = [&](int position) {

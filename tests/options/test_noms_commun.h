@@ -42,7 +42,7 @@ protected:
         SlotCourant = 0;
         LongitudePoint = {};
         OrdrePointsSlot = {};
-        for (int16_t& r : RegleCentreSlot) r = 0;
+        for (int16_t& r : CentreSlot) r = 0;
         LuneParallaxeSlot = {};
         JourNuitSlot = {};
         InversionSignesSlot = {};

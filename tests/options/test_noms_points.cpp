@@ -171,10 +171,10 @@ TEST_F(NomsPointsFR, EarthMoonNodesAndPartOfFortune)
 {
     // Heliocentric slot: the Earth in both forms; under command 403 with option 164 only the abbreviation.
     SlotCourant = 1;
-    RegleCentreSlot[1] = 1;
+    CentreSlot[1] = 1;
     EXPECT_EQ(NomPoint(0), TextePartie(1041, 1));
     EXPECT_EQ(AbreviationPoint(0), TextePartie(1041, 2));
-    RegleCentreSlot[1] = 0;
+    CentreSlot[1] = 0;
     OptInt[164] = 1;
     CommandeCarte = 403;
     EXPECT_EQ(NomPoint(0), QStringLiteral("Soleil"));

@@ -44,7 +44,7 @@ protected:
         TypeDisposition = 0;
         TypeDispositionAffichee = 0;
         NombreRouesVisibles = 1;
-        HarmoniqueCarte = 0;
+        FacteurDivisionnel = 0;
         ThemeCalculeSlot = {true, false, false, false};
         CommandesNiveaux = {78, 345, 345, 345};
     }

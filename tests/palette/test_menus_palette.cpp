@@ -64,7 +64,7 @@ protected:
         OptInt[1] = m_opt1;
         CodeDemarrage = m_code;
         CommandeCarte = m_carte;
-        HarmoniqueCarte = 0;
+        FacteurDivisionnel = 0;
         FacteurDivisionnel = 0;
     }
     int16_t m_opt258 = 0, m_opt1 = 0, m_carte = 0;
@@ -94,7 +94,7 @@ TEST_F(BoutonsDC, ModeOneSetsTheFactorOrTheHarmonicAndBeepsOnCommand40)
     CommandeCarte = 78;
     EXPECT_EQ(CliquerBoutonDC(QStringLiteral("1"), 2), ActionDC::Reafficher);
     EXPECT_FLOAT_EQ(FacteurDivisionnel, -2.0f);
-    EXPECT_FLOAT_EQ(HarmoniqueCarte, -2.0f);
+    EXPECT_FLOAT_EQ(FacteurDivisionnel, -2.0f);
     EXPECT_EQ(CommandeCourante, 127);
     CommandeCarte = 88;
     const float harmonique = OptSimple[10];

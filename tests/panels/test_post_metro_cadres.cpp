@@ -57,7 +57,7 @@ protected:
         CommandeNiveau3 = 254;
         CommandeNiveau3Memo = 254;
         TypeDessinCarte = 0;
-        HarmoniqueCarte = 0;
+        FacteurDivisionnel = 0;
     }
     static std::vector<int> Tags(const Tableau& t)
     {
@@ -352,7 +352,7 @@ TEST_F(CadresPostMetro, AnIndianDrawingGetsTheDivisionalCharts)
     ASSERT_TRUE(m_langue.charge());
     CommandeCarte = 78;
     TypeDessinCarte = 11;
-    HarmoniqueCarte = 0;
+    FacteurDivisionnel = 0;
     ModelePostMetro m;
     m.TypeDessinInitial = m.TypeDessinChoisi = 11;
     m.CadresAgeEtDivisions(78, 0);
@@ -570,7 +570,7 @@ TEST_F(CadresPostMetro, TheDivisionalChartAndTheHarmonicFromTheAgeOnOK)
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
     CommandeCarte = 78;
     TypeDessinCarte = 18;
-    HarmoniqueCarte = 9;
+    FacteurDivisionnel = 9;
     {
         ModelePostMetro m;
         m.TypeDessinInitial = m.TypeDessinChoisi = 18;
@@ -581,18 +581,18 @@ TEST_F(CadresPostMetro, TheDivisionalChartAndTheHarmonicFromTheAgeOnOK)
         const int32_t code = m.ComDC.Donnees[3];
         m.AppliquerOK();
         EXPECT_EQ(OptInt[207], code);
-        EXPECT_FLOAT_EQ(HarmoniqueCarte, float(code));
+        EXPECT_FLOAT_EQ(FacteurDivisionnel, float(code));
     }
     {
         OptInt[207] = 5;
-        HarmoniqueCarte = 5;
+        FacteurDivisionnel = 5;
         ModelePostMetro m;
         m.TypeDessinInitial = m.TypeDessinChoisi = 18;
         m.CadresAgeEtDivisions(78, 0);
         m.ComDC.ListIndex = -1;
         m.AppliquerOK();
         EXPECT_EQ(OptInt[207], 5);
-        EXPECT_FLOAT_EQ(HarmoniqueCarte, 5.0f);
+        EXPECT_FLOAT_EQ(FacteurDivisionnel, 5.0f);
     }
     TypeDessinCarte = 0;
     const double s0 = JourJulienSlot[0], s1 = JourJulienSlot[1];

@@ -532,7 +532,7 @@ protected:
         TypeDessinCarte = 12;   // a dial
         NiveauCourant = 0;
         Visual::ZonesClic.angleCadran[0] = 1.0f;
-        HarmoniqueCarte = 4;
+        FacteurDivisionnel = 4;
         Menu(MenuContextuel::Hlv).Entrees.assign(27, EntreeMenuContextuel{});
         ServicesActionsMenus.DessinerDial = [this](bool, bool, double a) { angles.push_back(a); };
         ServicesDialogues.AfficherInpBox = [this](ModeleInpBox& m) {
@@ -547,7 +547,7 @@ protected:
     void TearDown() override
     {
         TypeDessinCarte = m_type;
-        HarmoniqueCarte = 0;
+        FacteurDivisionnel = 0;
         Visual::ZonesClic.angleCadran[0] = 0;
         ServicesActionsMenus = ServicesActionsMenusType{};
         ServicesDialogues.AfficherInpBox = nullptr;

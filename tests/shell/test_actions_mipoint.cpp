@@ -37,7 +37,7 @@ protected:
         CodeDemarrage = 0;
         CommandeCarte = 0;
         SlotCourant = 0;
-        HarmoniqueCarte = 4;
+        FacteurDivisionnel = 4;
         Visual::TagFenetrePrincipale = QStringLiteral("0");
         ObjetClique = ObjetCliqueType{};
         auto& div = Menu(MenuContextuel::Div);
@@ -65,7 +65,7 @@ protected:
         Visual::ServicesMemoPopup = Visual::ServicesMemoPopupCarte{};
         Visual::TagFenetrePrincipale.clear();
         CodeDemarrage = m_code;
-        HarmoniqueCarte = 0;
+        FacteurDivisionnel = 0;
         Menu(MenuContextuel::Div) = MenuContextuelModele{};
     }
     LangueChargee langue{1, QStringLiteral("FR")};
@@ -211,7 +211,7 @@ TEST_F(ActionsMiPointTest, LevelRowsListTheMidpointsAgainstTheirLevel)
         EXPECT_EQ(appels[0].titre, titre);
     }
     // Without a harmonic the dial of 4 is meant.
-    HarmoniqueCarte = 0;
+    FacteurDivisionnel = 0;
     SlotCourant = 0;
     appels.clear();
     MenusPopup::ActionMiPoint(4);

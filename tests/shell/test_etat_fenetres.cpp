@@ -143,6 +143,25 @@ TEST_F(EtatFenetresTest, TheBlocksAndMembersLieWhereTheFileFormatPutsThem)
     EXPECT_EQ(o.mid(20007 + 1040, 70), QByteArray("Alpha").leftJustified(70, ' ')) << "name of slot 0";
 }
 
+// The centre rule of the slots is written in both of the fields the layout gives it; a file written
+// when the second field held a narrower rule reads the rule back from the first.
+TEST_F(EtatFenetresTest, TheCentreRuleIsWrittenInBothItsFieldsAndReadFromTheFirst)
+{
+    DonnerCarte(313, 2451545.5, QStringLiteral("Alpha"), 0, 345);
+    CentreSlot = {1, 3, 3, 0};
+    QByteArray o = EtatFenetres::OctetsEtatCarte();
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(qFromLittleEndian<int16_t>(o.constData() + 232 + 2 * s), CentreSlot[size_t(s)]) << "slot " << s;
+        EXPECT_EQ(qFromLittleEndian<int16_t>(o.constData() + 8144 + 2 * s), CentreSlot[size_t(s)]) << "slot " << s;
+    }
+    // The second field as the files of the heliocentric chart alone kept it.
+    for (int s = 0; s < 4; ++s) qToLittleEndian<int16_t>(0, o.data() + 8144 + 2 * s);
+    CentreSlot = {0, 0, 0, 0};
+    EXPECT_EQ(EtatFenetres::VerifierEtatCarte(o), QString());
+    EtatFenetres::AppliquerEtatCarte(o);
+    EXPECT_EQ(CentreSlot, (std::array<int16_t, 4>{1, 3, 3, 0}));
+}
+
 TEST_F(EtatFenetresTest, TheLessonWindowHasItsOwnFiles)
 {
     FenetreCarteCourante = 3;

@@ -132,8 +132,12 @@ TEST(Geometrie, CreditLineOfInterpretationCommands)
     EXPECT_EQ(A2::CreditTexteCommande(421, 1158), QString::fromUtf8("Interprétation Velmor - Natal"));
     EXPECT_EQ(A2::CreditTexteCommande(441, 1158), QString::fromUtf8("Mon interprétation - Natal"));
     // The texts the program ships are credited to the program, never to a person.
-    for (int32_t commande : {323, 392, 437, 438, 463, 466, 468, 469, 542})
+    for (int32_t commande : {392, 437, 438, 463, 466, 469, 542})
         EXPECT_EQ(A2::CreditTexteCommande(commande, 1158), QString::fromUtf8("- Velmor - Natal")) << commande;
+    // The two author studies of the Interpretation menu name their study, so that their captions
+    // ("Textes |1") differ.
+    EXPECT_EQ(A2::CreditTexteCommande(323, 1156), QString::fromUtf8("Textes - Portrait Velmor"));
+    EXPECT_EQ(A2::CreditTexteCommande(468, 1156), QString::fromUtf8("Textes - Étude karmique Velmor"));
     EXPECT_EQ(A2::CreditTexteCommande(500, 1158), QString::fromUtf8(" - Natal"));
     EXPECT_EQ(A2::CreditAuteurChiffre(), QStringLiteral("Velmor"));
     EXPECT_TRUE(A2::VersionProgramme(true).endsWith(u'b'));

@@ -373,6 +373,35 @@ TEST_F(DialogueParametres, DamagedRememberedChoicesAndOptionsNeverTickAMissingIt
     }
 }
 
+// The divisional chart chosen in the dialog is the chart's one divisional factor: the calculation,
+// the wheel and the choice of the drawing's rings read the value OK gave it.
+TEST_F(DialogueParametres, TheDivisionalChartChosenIsTheFactorTheChartIsDrawnWith)
+{
+    int trouves = 0;
+    for (const DispositionCommande& d : PostMenuDonnees::Dispositions()) {
+        if (d.disposition == u"R" || d.commande == 376) continue;
+        CommandePrecedente = CommandeCourante = CommandeCarte = d.commande;
+        FacteurDivisionnel = 0;
+        ModelePostMenu m;
+        m.Ouvrir();
+        int navamsa = -1;
+        for (size_t i = 0; i < m.ComDC.Donnees.size(); ++i)
+            if (m.ComDC.Donnees[i] == 9) navamsa = int(i);
+        if (!m.VisCadDC || navamsa < 0) {
+            m.Fermer(false);
+            continue;
+        }
+        SCOPED_TRACE(QStringLiteral("command %1").arg(d.commande).toStdString());
+        ++trouves;
+        m.ComDC.ListIndex = navamsa;
+        m.Fermer(true);
+        EXPECT_EQ(OptInt[207], 9);
+        EXPECT_EQ(FacteurDivisionnel, 9.0f);
+    }
+    EXPECT_GT(trouves, 0) << "no command offers the divisional charts";
+    FacteurDivisionnel = 0;
+}
+
 TEST_F(DialogueParametres, TransitSpanAtZeroOpensWithThirtyDays)
 {
     CommandePrecedente = CommandeCourante = CommandeCarte = 74;

@@ -339,18 +339,18 @@ TEST(GrillesUtilisateur, StoredChoicesAreReadItemByItem)
 
 TEST(GrillesUtilisateur, OfferedColumnsFollowTheAxisRule)
 {
-    const auto regle = RegleAxeSlot;
+    const auto regle = CentreSlot;
     SlotCourant = 0;
-    RegleAxeSlot[0] = 0;
+    CentreSlot[0] = 0;
     EXPECT_EQ(GrillesUtilisateur::DefinirColonnesUser(57), 1);
     EXPECT_EQ(CodesColonnesTableau,
               (std::vector<int16_t>{68, 19, 20, 21, 22, 23, 24, 25, 26, 48, 49, 70, 16, 50, 65, 63, 62, 64, 72}));
-    RegleAxeSlot[0] = 1; // heliocentric
+    CentreSlot[0] = 1; // heliocentric
     EXPECT_EQ(GrillesUtilisateur::DefinirColonnesUser(57), 1);
     EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{68, 19, 20, 21, 22, 23, 24, 72}));
     EXPECT_EQ(GrillesUtilisateur::DefinirColonnesUser(61), 0);
     EXPECT_TRUE(CodesColonnesTableau.empty());
-    RegleAxeSlot = regle;
+    CentreSlot = regle;
     GestionGrille::DefinirColonnes({0, 68, 0, 27, 0, 0});
     GrillesUtilisateur::CompterColonnes();
     EXPECT_EQ(CodesColonnesTableau.size(), 4u);
@@ -369,7 +369,7 @@ TEST(GrillesUtilisateur, ADamagedChoiceIsReportedAndTheDefaultColumnsStay)
     int sauvegardes = 0;
     OptionsVoisins::services.SauverFichiers = [&] { ++sauvegardes; };
     OptionsVoisins::DefinirFichiers(17, QStringLiteral("/home/u/Velmor_Options/"));
-    RegleAxeSlot[0] = 1;
+    CentreSlot[0] = 1;
     SlotCourant = 0;
     {
         Messages::Enregistreur messages;
@@ -391,7 +391,7 @@ TEST(GrillesUtilisateur, ADamagedChoiceIsReportedAndTheDefaultColumnsStay)
         EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{72, 68}));
         EXPECT_TRUE(messages.textes.isEmpty());
     }
-    RegleAxeSlot[0] = 0;
+    CentreSlot[0] = 0;
     OptionsVoisins::services.SauverFichiers = sauver;
     OptionsVoisins::DefinirFichiers(202, g202);
     OptionsVoisins::DefinirFichiers(17, g17);

@@ -1,10 +1,12 @@
 // Printing a table: the page layout's scales and edges, the fitting of a cell's text, and whole
 // tables printed to PDF (read back with pdftotext of poppler-utils): the page count, the heading
 // row on every page and every row printed once; a table wider than the page is scaled, not refused.
+#include "common/LangueChargee.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "platform/SurfaceImprimante.h"
 #include "core/GestionFontes.h"
 #include "tables/ImpressionTableau.h"
+#include "tables/ModeleGrille.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 #include "tables/forms/ImpressionTableauFenetre.h"
@@ -230,6 +232,62 @@ TEST(ImpressionTableauCellule, BackgroundsAndTextColoursFollowThePrinterOptions)
     }
 }
 
+// The house-to-house aspect grid (599) shows its cells from row and column 3 on as coloured
+// blocks; the printed page fills the same cells with the colours the window shows, without the
+// printer dialog's "coloured background" box, and writes their texts in the window's text colours
+// (black on a coloured block, white on the grey of a cell without colour). The cells before row or
+// column 3 get no fill.
+TEST(ImpressionTableauCellule, TheHouseGridPrintsTheColouredBlocksTheWindowShows)
+{
+    GrilleTableau g;
+    g.titre = QStringLiteral("Maisons");
+    g.commande = 599;
+    g.codes = {0, 1, 2, 3, 4};
+    g.alignements = {0, 0, 0, 2, 2};
+    for (int l = 0; l < 5; ++l) {
+        std::vector<CelluleGrille> rangee(5);
+        for (int c = 0; c < 5; ++c) rangee[size_t(c)].texte = QStringLiteral("r%1c%2").arg(l).arg(c);
+        g.lignes.push_back(rangee);
+    }
+    g.lignes[3][3].couleur = 0x00C000;        // a green aspect block
+    g.lignes[4][4].texte.clear();             // an empty block: light grey
+    TableImprimee t;
+    t.grille = &g;
+    t.largeurs = {1500, 1500, 1500, 1500, 1500};
+    t.hauteurLigne = 300;
+    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 10);
+    t.polices.enCouleurs = true;
+    ModeleGrille modele;
+    modele.definir(g, t.polices);
+    const auto fondEcran = [&](int l, int c) {
+        const QColor q = modele.data(modele.index(l - 1, c), Qt::BackgroundRole).value<QColor>();
+        return int32_t(q.red() | (q.green() << 8) | (q.blue() << 16));
+    };
+    SurfaceEnregistreuse s(QSize(2000, 3000), 1440);
+    s.ScaleDefaut();
+    OptionsImpression o;
+    o.fondColore = false;
+    o.couleurPapier = -1;
+    o.miseEnPage = Page(7500, 1500, 599, 5);
+    Imprimer(s, t, o);
+    QList<int32_t> fonds;
+    QHash<QString, int32_t> textes;
+    for (const auto& p : s.Primitives()) {
+        if (p.genre == PrimitiveDessin::Genre::BoitePleine) fonds << p.couleur;
+        if (p.genre == PrimitiveDessin::Genre::Texte) textes.insert(p.texte, p.couleur);
+    }
+    // Four block cells (rows 3-4 x columns 3-4), each filled once in the colour the window shows.
+    ASSERT_EQ(fonds.size(), 4);
+    EXPECT_EQ(fonds.count(0x00C000), 1);
+    EXPECT_EQ(fondEcran(3, 3), 0x00C000);
+    EXPECT_EQ(fonds.count(0x666666), 2);
+    EXPECT_EQ(fondEcran(3, 4), 0x666666);
+    EXPECT_TRUE(fonds.contains(fondEcran(4, 4)));
+    EXPECT_EQ(textes.value(QStringLiteral("r3c3"), -2), 0);          // black on the colour
+    EXPECT_EQ(textes.value(QStringLiteral("r3c4"), -2), 0xFFFFFF);   // white on the grey
+    EXPECT_EQ(textes.value(QStringLiteral("r2c3"), -2), 0);          // an ordinary cell: its own colour
+}
+
 // Start code 397: a cell of the symbol font in use is printed one character at a time, a character
 // above 127 that stands for a symbol the font "VelmorA" draws at a code from 33 to 127 in that
 // font; the other characters, and every cell without the option, as they are.
@@ -323,12 +381,15 @@ TEST(ImpressionTableauPdf, TwoHundredRowsGiveTheirPagesEachWithTheHeadingRow)
     }
 }
 
-// A table window printed through its window: the caption on the first page, the heading row on
-// every page, and a grid wider than 32000 twips printed, scaled to the page.
+// A table window printed through its window: the caption and the heading row on every page, each
+// page numbered at its foot ("Page 1", "Page 2"...), and a grid wider than 32000 twips printed,
+// scaled to the page.
 TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const LangueChargee langue(1, QStringLiteral("FR"));
+    ASSERT_TRUE(langue.charge());
     GrilleTableau g = Grille(200);
     g.titre = QStringLiteral("Tableau des essais");
     // A window of its own, outside the ten slots (whose marks other tests read).
@@ -342,8 +403,12 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
     QStringList texte = PagesPdf(chemin);
     ASSERT_EQ(texte.size(), pages);
     ASSERT_GE(pages, 2);
-    EXPECT_TRUE(texte[0].contains(QStringLiteral("Tableau des essais")));
-    for (const QString& p : texte) EXPECT_TRUE(p.contains(QStringLiteral("Valeur")));
+    for (int i = 0; i < texte.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(texte[i].contains(QStringLiteral("Tableau des essais"))) << texte[i].toStdString();
+        EXPECT_TRUE(texte[i].contains(QStringLiteral("Valeur")));
+        EXPECT_TRUE(texte[i].contains(QStringLiteral("Page %1").arg(i + 1))) << texte[i].toStdString();
+    }
     EXPECT_TRUE(texte.last().contains(QStringLiteral("Ligne 200")));
 
     // 40 columns of 900 twips: 36000 twips, scaled to the page's width.

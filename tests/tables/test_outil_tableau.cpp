@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include <algorithm>
@@ -42,6 +43,8 @@ Sortie Lancer(const QStringList& options, const QString& ligne = kLigne)
     QProcess outil;
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A computer without date conventions of its own: the dates follow the language of --lang.
+    environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     outil.setProcessEnvironment(environnement);
     outil.start(QStringLiteral(VELMOR_TABLEAU_COMMANDE), QStringList{QStringLiteral("--chart"), ligne} + options);
     EXPECT_TRUE(outil.waitForFinished(300000)) << qPrintable(options.join(u' '));
@@ -314,9 +317,10 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
         int statut;
         const char* message;
     } const cas[] = {
-        {"307", 2, "command 307 reads the statistics files chosen in its dialogs"},
-        {"454", 2, "command 454 reads the statistics files chosen in its dialogs"},
-        {"423", 2, "command 423 asks its second chart or its return in the entry window"},
+        {"307", 2, "command 307 needs the observed chart file (--file) and the control one (--control)"},
+        {"454", 2, "command 454 needs a chart file (--file)"},
+        {"423", 2, "command 423 needs a moment of the return's year (--date)"},
+        {"466", 2, "command 466 needs the second chart (--chart2)"},
         {"458", 1, "command 458 wrote no table: its window draws what it computes"},
     };
     for (const Cas& c : cas) {
@@ -336,7 +340,8 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
     // The usage, on a mistake, lists what the tool runs and what it cannot.
     const Sortie u = Lancer({QStringLiteral("--command"), QStringLiteral("abc")});
     EXPECT_EQ(u.statut, 2);
-    for (const char* t : {"Commands:", "Cannot run:", "465 and 55", "307, 454", "--option N=V", "--date"})
+    for (const char* t : {"Commands:", "Cannot run:", "465 and 55", "307 the observed file", "454 the concordances",
+                          "535 the rectification", "--events D1,D2", "--helio-map S", "--control F", "OptPointsDef(N)", "--option N=V", "--date"})
         EXPECT_TRUE(u.erreurs.contains(QString::fromLatin1(t))) << t;
 }
 
@@ -355,8 +360,9 @@ TEST(OutilTableauCommande, NatalTextInTheLanguageAsked)
           QStringLiteral("Sous le Soleil des Poissons"), QStringLiteral("Le Soleil en maison 9"),
           QStringLiteral("Avec la Lune en Lion"), QStringLiteral("Avec l’Ascendant Lion")},
          {QStringLiteral("Sous le Soleil du Bélier"), QStringLiteral("Avec la Lune en Vierge")}},
+        // In English, the month before the day and a 12-hour clock.
         {"US",
-         {QStringLiteral("Natal chart of Jean Raroza"), QStringLiteral("born on 15 March 1965 at 14h 30, Paris"),
+         {QStringLiteral("Natal chart of Jean Raroza"), QStringLiteral("born on March 15 1965 at 02h 30 pm, Paris"),
           QStringLiteral("With Leo rising")},
          {QStringLiteral("Thème natal")}},
     };
@@ -535,6 +541,508 @@ TEST(OutilTableauCommande, ComparisonTextOfTwoCharts)
     // Without a second chart the tool says what the text needs.
     const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("422")});
     EXPECT_EQ(sans.statut, 2);
+}
+
+// The data block of the comparison text (422) in each language: the names in the title, then the
+// towns of both charts on one line; no tag of the header is left as written.
+TEST(OutilTableauCommande, ComparisonTextHeaderInEachLanguage)
+{
+    const QString deuxieme = QStringLiteral("Essai*Anne,1990061512.30,002E2100,48N5200,France,Paris,UT,F.,,,,");
+    const struct {
+        const char *langue, *titre, *lieux;
+    } cas[] = {
+        {"FR", "Comparaison de Jean Raroza (1er Thème) et de Anne Essai (2me Thème)",
+         "Lieux des thèmes\u00a0: Paris\u00a0; Paris"},
+        {"US", "Comparison of Jean Raroza (1st Chart) and Anne Essai (2nd Chart)", "Places of the charts: Paris; Paris"},
+        {"IT", "Confronto tra Jean Raroza", "Luoghi dei temi: Paris; Paris"},
+        {"SP", "Comparación entre Jean Raroza", "Lugares de las cartas: Paris; Paris"},
+    };
+    for (const auto& c : cas) {
+        const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("422"), QStringLiteral("--chart2"), deuxieme,
+                                 QStringLiteral("--lang"), QString::fromLatin1(c.langue)});
+        ASSERT_EQ(s.statut, 0) << c.langue << qPrintable(s.erreurs);
+        const QStringList lignes = s.texte.split(u'\n');
+        ASSERT_GE(lignes.size(), 3) << c.langue;
+        EXPECT_TRUE(lignes[0].startsWith(QString::fromUtf8(c.titre))) << qPrintable(lignes[0]);
+        EXPECT_TRUE(lignes[0].contains(QStringLiteral("Anne Essai"))) << qPrintable(lignes[0]);
+        EXPECT_EQ(lignes[1], QString::fromUtf8(c.lieux)) << c.langue;
+        EXPECT_FALSE(s.texte.contains(u'|')) << c.langue;
+    }
+}
+
+namespace {
+
+// "DD°MM Sign" (the sign's French name) -> degrees, -1 when it is not one.
+double Longitude(const QString& texte)
+{
+    static const QStringList signes = {
+        QStringLiteral("Bélier"),     QStringLiteral("Taureau"),  QStringLiteral("Gémeaux"),
+        QStringLiteral("Cancer"),     QStringLiteral("Lion"),     QStringLiteral("Vierge"),
+        QStringLiteral("Balance"),    QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+        QStringLiteral("Capricorne"), QStringLiteral("Verseau"),  QStringLiteral("Poissons")};
+    static const QRegularExpression forme(QStringLiteral("^(\\d\\d)°(\\d\\d) (\\S+)$"));
+    const QRegularExpressionMatch m = forme.match(texte.trimmed());
+    if (!m.hasMatch() || !signes.contains(m.captured(3))) return -1;
+    return signes.indexOf(m.captured(3)) * 30.0 + m.captured(1).toDouble() + m.captured(2).toDouble() / 60.0;
+}
+
+// The pictures and their markers are no text: neither a marker as written nor the character that
+// stands for a picture may reach the output.
+void SansImages(const Sortie& s, const char* commande)
+{
+    for (const char* marque : {"<$", "$Dessin", "$Picto", "$%"})
+        EXPECT_FALSE(s.texte.contains(QString::fromLatin1(marque))) << commande << ' ' << marque;
+    EXPECT_FALSE(s.texte.contains(QChar::ObjectReplacementCharacter)) << commande;
+}
+
+}  // namespace
+
+// The solar return text (423) of the year of --date (2024), against data/references_textes_outil.tsv
+// (references_textes_outil.mjs, astronomy-engine 2.1.19): the return of 14 March 2024, 20:39 UT, at
+// Paris has its Ascendant in Libra (first house) and its Midheaven in Leo (tenth), and each planet
+// the text places in a sign stands in the sign of the reference, every one of them at least 1.5
+// degree from a boundary.
+TEST(OutilTableauCommande, SolarReturnTextOfTheYearOfADate)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("423"), QStringLiteral("--date"),
+                             QStringLiteral("2024-06-01")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    SansImages(s, "423");
+    const QStringList lignes = s.texte.split(u'\n');
+    ASSERT_GE(lignes.size(), 10);
+    EXPECT_EQ(lignes[0], QStringLiteral("Révolution solaire de Jean Raroza"));
+    std::map<QString, QString> signes;
+    for (const QStringList& r : Reference("references_textes_outil.tsv"))
+        if (r.size() == 4 && r[0] != QLatin1String("moment") && r[0] != QLatin1String("partner")) signes[r[0]] = r[2];
+    ASSERT_EQ(signes.size(), 12u);
+    EXPECT_TRUE(lignes.contains(QStringLiteral("Maison 01 - ") + signes[QStringLiteral("Ascendant")]));
+    EXPECT_TRUE(lignes.contains(QStringLiteral("Maison 10 - ") + signes[QStringLiteral("Milieu du Ciel")]));
+    const QStringList tousSignes = {QStringLiteral("Bélier"), QStringLiteral("Taureau"), QStringLiteral("Gémeaux"),
+                                    QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
+                                    QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+                                    QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    int places = 0;
+    for (const QString& l : lignes) {
+        const QStringList p = l.split(QStringLiteral(" - "));
+        if (p.size() != 2 || !tousSignes.contains(p[1]) || !signes.count(p[0]) || p[0].startsWith(QLatin1String("Maison")))
+            continue;
+        EXPECT_EQ(p[1], signes[p[0]]) << qPrintable(l);
+        ++places;
+    }
+    EXPECT_GE(places, 7);
+    // Without the year the tool says what the text needs.
+    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("423")});
+    EXPECT_EQ(sans.statut, 2);
+    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("--date"))) << qPrintable(sans.erreurs);
+}
+
+// The couple study (466) with the partner of --chart2 (15 June 1990, 12:30 UT): the partner's planets
+// in degrees and minutes of their sign, against data/references_textes_outil.tsv (astronomy-engine 2.1.19), to the minute shown; the text holds no
+// picture nor its marker.
+TEST(OutilTableauCommande, CoupleStudyWithTheSecondChart)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("466"), QStringLiteral("--chart2"),
+                             QStringLiteral("Essai*Anne,1990061512.30,002E2100,48N5200,France,Paris,UT,F.,,,,")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    SansImages(s, "466");
+    const QStringList lignes = s.texte.split(u'\n');
+    const qsizetype debut = lignes.indexOf(QStringLiteral("Vos planètes, Anne Essai"));
+    ASSERT_GE(debut, 0);
+    int comparees = 0;
+    for (const QStringList& r : Reference("references_textes_outil.tsv")) {
+        if (r.size() != 4 || r[0] != QLatin1String("partner")) continue;
+        for (qsizetype i = debut + 1; i < lignes.size() && !lignes[i].isEmpty(); ++i) {
+            QString ligne = lignes[i];
+            ligne.replace(QChar(0xA0), u' ');
+            const QString tete = r[1] + QStringLiteral(" : ");
+            if (!ligne.startsWith(tete)) continue;
+            const double l = Longitude(ligne.mid(tete.size()));
+            // The minutes shown are those of the place, cut.
+            const double ecart = r[2].toDouble() - l;
+            EXPECT_TRUE(ecart > -0.5 / 60 && ecart < 1.5 / 60) << qPrintable(lignes[i]) << ' ' << qPrintable(r[2]);
+            ++comparees;
+        }
+    }
+    EXPECT_EQ(comparees, 10);
+}
+
+// The studies (437, 438) and the portrait (323) as plain text: the pictures their windows show
+// leave no character of their own, and no marker is left as written.
+TEST(OutilTableauCommande, StudiesWithoutPictures)
+{
+    for (const char* c : {"437", "438", "323"}) {
+        const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(c), QStringLiteral("--date"),
+                                 QStringLiteral("2024-01-01")});
+        ASSERT_EQ(s.statut, 0) << c << qPrintable(s.erreurs);
+        EXPECT_GT(s.texte.size(), 500) << c;
+        SansImages(s, c);
+    }
+}
+
+// The Indian table (90) in the Lahiri zodiac chosen with --option 6=4: the sidereal longitude of
+// the Ascendant and of the Sun to Saturn, and their sixteen classical vargas (hora to shashtiamsa),
+// against data/references_vargas_lahiri.tsv (references_vargas_lahiri.mjs: astronomy-engine 2.1.19,
+// the published Lahiri ayanamsa and the rules of Brihat Parasara Hora Sastra); then the divisional
+// charts' grid (589), which draws them, places the same points at the same sidereal longitudes.
+TEST(OutilTableauCommande, VargasOfTheIndianTableInTheLahiriZodiac)
+{
+    const std::vector<QStringList> reference = Reference("references_vargas_lahiri.tsv");
+    ASSERT_EQ(reference.size(), 8u);
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("90"), QStringLiteral("--option"),
+                             QStringLiteral("6=4")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    const auto entete = std::find_if(lignes.begin(), lignes.end(), [](const QStringList& l) {
+        return l.size() > 20 && l[0] == QStringLiteral("Planètes") && l[2] == QStringLiteral("/1");
+    });
+    ASSERT_NE(entete, lignes.end());
+    int cases = 0;
+    for (const QStringList& r : reference) {
+        const auto ligne = std::find_if(entete, lignes.end(), [&](const QStringList& l) { return l[0] == r[0]; });
+        ASSERT_NE(ligne, lignes.end()) << qPrintable(r[0]);
+        // "104° 20' " (an "R" after it for a retrograde point): degrees and minutes, rounded.
+        static const QRegularExpression forme(QStringLiteral("^(\\d+)° (\\d\\d)'"));
+        const QRegularExpressionMatch m = forme.match((*ligne)[1]);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable((*ligne)[1]);
+        EXPECT_NEAR(m.captured(1).toDouble() + m.captured(2).toDouble() / 60, r[1].toDouble(), 1.0 / 60)
+            << qPrintable(r[0]);
+        for (qsizetype k = 2; k < r.size(); ++k) {
+            const QStringList c = r[k].split(u'=');
+            if (c[1] == QLatin1String("-")) continue;
+            const qsizetype colonne = entete->indexOf(u'/' + c[0]);
+            ASSERT_GT(colonne, 1) << qPrintable(c[0]);
+            ASSERT_LT(colonne, ligne->size());
+            EXPECT_EQ((*ligne)[colonne].trimmed(), c[1]) << qPrintable(r[0]) << " /" << qPrintable(c[0]);
+            ++cases;
+        }
+    }
+    EXPECT_GE(cases, 120);
+    const Sortie grille = Lancer({QStringLiteral("--command"), QStringLiteral("589"), QStringLiteral("--option"),
+                                  QStringLiteral("6=4")});
+    ASSERT_EQ(grille.statut, 0) << qPrintable(grille.erreurs);
+    int points = 0;
+    for (const QStringList& l : grille.Lignes()) {
+        if (l.size() < 5 || l[0] != QLatin1String("0")) continue;
+        for (const QStringList& r : reference)
+            if (l[3] == r[0]) {
+                EXPECT_NEAR(l[4].toDouble(), r[1].toDouble(), 0.01) << qPrintable(r[0]);
+                ++points;
+            }
+    }
+    EXPECT_EQ(points, 8);
+}
+
+// The eclipse layer of the astro-geographic map (299 with --option 114=1) on a chart of 8 April 2024,
+// 18:00 UT: after the lines and the parans, the central line of the total eclipse every 5 minutes,
+// against data/references_ligne_eclipse.tsv (references_ligne_eclipse.mjs: the shadow axis of
+// astronomy-engine 2.1.19 on the Earth's ellipsoid, which meets its own greatest eclipse), to 0.05
+// degree away from the two grazing ends of the line.
+TEST(OutilTableauCommande, CentralLineOfTheEclipseLayer)
+{
+    std::map<QString, std::pair<double, double>> reference;
+    for (const QStringList& r : Reference("references_ligne_eclipse.tsv"))
+        if (r.size() == 3) reference[r[0]] = {r[1].toDouble(), r[2].toDouble()};
+    ASSERT_GE(reference.size(), 30u);
+    const QString ligne = QStringLiteral("Eclipse,2024040818.00,002E2100,48N5200,France,Paris,UT,M.,,,,");
+    const Sortie s =
+        Lancer({QStringLiteral("--command"), QStringLiteral("299"), QStringLiteral("--option"), QStringLiteral("114=1")},
+               ligne);
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const qsizetype debut = s.texte.indexOf(QStringLiteral("\ntime (UT)\tlongitude\tlatitude\tkind\n"));
+    ASSERT_GE(debut, 0);
+    int compares = 0;
+    QStringList moments;
+    for (const QString& l : s.texte.mid(debut).split(u'\n', Qt::SkipEmptyParts).mid(1)) {
+        const QStringList c = l.split(u'\t');
+        ASSERT_EQ(c.size(), 4) << qPrintable(l);
+        EXPECT_EQ(c[3], QStringLiteral("total")) << qPrintable(l);
+        moments << c[0];
+        const QTime heure = QTime::fromString(c[0].mid(11), QStringLiteral("HH:mm"));
+        if (!reference.count(c[0]) || heure < QTime(16, 50) || heure > QTime(19, 45)) continue;
+        EXPECT_NEAR(c[1].toDouble(), reference[c[0]].first, 0.05) << qPrintable(l);
+        EXPECT_NEAR(c[2].toDouble(), reference[c[0]].second, 0.05) << qPrintable(l);
+        ++compares;
+    }
+    EXPECT_GE(compares, 30);
+    ASSERT_FALSE(moments.isEmpty());
+    EXPECT_LT(moments.front(), QStringLiteral("2024-04-08 17:00"));
+    EXPECT_GT(moments.back(), QStringLiteral("2024-04-08 19:30"));
+    // A chart far from any central eclipse: the tool says the layer has nothing to show.
+    const Sortie sans =
+        Lancer({QStringLiteral("--command"), QStringLiteral("299"), QStringLiteral("--option"), QStringLiteral("114=1")});
+    EXPECT_EQ(sans.statut, 1);
+    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("no central solar eclipse"))) << qPrintable(sans.erreurs);
+}
+
+// The heliocentric chart drawn as a map of the solar system (107 with --helio-map), on its three
+// scales: the bodies each scale shows (all but the Moon; the Earth to Mars; Jupiter to Pluto), their
+// heliocentric longitudes and distances against data/references_carte_distances.tsv
+// (references_carte_distances.mjs, astronomy-engine 2.1.19), to 0.01 degree and to the legend's
+// thousandth of an AU, and their radii on the map: 90 (log10 d + 1), 150 d and 6 d.
+TEST(OutilTableauCommande, HeliocentricDistanceMapOnItsThreeScales)
+{
+    std::map<int, std::pair<double, double>> reference;
+    for (const QStringList& r : Reference("references_carte_distances.tsv"))
+        if (r.size() == 3) reference[r[0].toInt()] = {r[1].toDouble(), r[2].toDouble()};
+    ASSERT_EQ(reference.size(), 9u);
+    const struct {
+        const char* echelle;
+        std::vector<int> points;
+    } cas[] = {{"0", {0, 2, 3, 4, 5, 6, 7, 8, 9}}, {"1", {0, 2, 3, 4}}, {"2", {5, 6, 7, 8, 9}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.echelle);
+        const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("107"), QStringLiteral("--helio-map"),
+                                 QString::fromLatin1(c.echelle)});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const std::vector<QStringList> lignes = s.Lignes();
+        ASSERT_EQ(lignes.size(), c.points.size() + 1);
+        EXPECT_EQ(lignes[0].join(u'|'), QStringLiteral("point|name|longitude|distance (AU)|radius"));
+        for (size_t i = 0; i < c.points.size(); ++i) {
+            const QStringList& l = lignes[i + 1];
+            ASSERT_EQ(l.size(), 5);
+            EXPECT_EQ(l[0].toInt(), c.points[i]);
+            const auto [longitude, distance] = reference[c.points[i]];
+            EXPECT_NEAR(l[2].toDouble(), longitude, 0.01) << qPrintable(l[1]);
+            EXPECT_NEAR(l[3].toDouble(), distance, 0.0015) << qPrintable(l[1]);
+            const double rayon = c.echelle[0] == '0'   ? 90 * (std::log10(distance) + 1)
+                                 : c.echelle[0] == '1' ? 150 * distance
+                                                       : 6 * distance;
+            EXPECT_NEAR(l[4].toDouble(), rayon, 0.25) << qPrintable(l[1]);
+        }
+    }
+    // The map belongs to the heliocentric chart only.
+    const Sortie autre = Lancer({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--helio-map"),
+                                 QStringLiteral("0")});
+    EXPECT_EQ(autre.statut, 2);
+    EXPECT_TRUE(autre.erreurs.contains(QStringLiteral("--helio-map goes with the heliocentric chart"))) << qPrintable(autre.erreurs);
+}
+
+// The concordances (454) of a family file of six charts given with --file: one row a finding, the
+// largest counts first, the names of the charts that share it; the signs of the Sun and of the Moon
+// against data/references_concordances.tsv (references_concordances.mjs, astronomy-engine 2.1.19):
+// every sign holding either, with its count and the charts, and no other.
+TEST(OutilTableauCommande, ConcordancesOfAChartFile)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString fichier = dossier.path() + QStringLiteral("/Famille.gam");
+    std::map<std::pair<int, int>, std::pair<int, QString>> attendus;
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QStringList& r : Reference("references_concordances.tsv")) {
+            if (r[0] == QLatin1String("chart")) f.write(r[1].toLatin1() + "\r\n");
+            else if (r[0] == QLatin1String("sign")) attendus[{r[1].toInt(), r[2].toInt()}] = {r[3].toInt(), r[4]};
+        }
+    }
+    ASSERT_EQ(attendus.size(), 8u);
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("454"), QStringLiteral("--file"), fichier});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_GE(lignes.size(), 10u);
+    EXPECT_EQ(lignes[0].join(u'|'), QStringLiteral("kind|point|name|value|count|total|charts"));
+    const QStringList signes = {QStringLiteral("Bélier"), QStringLiteral("Taureau"), QStringLiteral("Gémeaux"),
+                                QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
+                                QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+                                QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    int avant = 6, vus = 0;
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        const QStringList& l = lignes[i];
+        ASSERT_EQ(l.size(), 7) << qPrintable(l.join(u'|'));
+        EXPECT_LE(l[4].toInt(), avant) << qPrintable(l.join(u'|'));
+        avant = l[4].toInt();
+        EXPECT_EQ(l[5], QStringLiteral("6"));
+        EXPECT_EQ(l[6].split(QStringLiteral(", ")).size(), l[4].toInt()) << qPrintable(l.join(u'|'));
+        if (l[0] != QLatin1String("sign") || l[1].toInt() > 1) continue;
+        const auto a = attendus.find({l[1].toInt(), int(signes.indexOf(l[3]))});
+        ASSERT_NE(a, attendus.end()) << qPrintable(l.join(u'|'));
+        EXPECT_EQ(l[4].toInt(), a->second.first) << qPrintable(l.join(u'|'));
+        EXPECT_EQ(l[6], a->second.second);
+        ++vus;
+    }
+    EXPECT_EQ(vus, 8);
+    // Without a file the tool says what the command needs.
+    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("454")});
+    EXPECT_EQ(sans.statut, 2);
+    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("command 454 needs a chart file (--file)"))) << qPrintable(sans.erreurs);
+}
+
+// The comparison of an observed and a control chart file (307 with --file and --control): each file
+// distributed (the planets in the signs) into its result file, then the observed counts O measured
+// against the control counts C in standard deviations of a binomial count of D charts,
+// z = (O - C) / sqrt((D - C) C / D), cut to one decimal toward minus infinity (" 2.9", "-.8", " 0").
+// The Sun's counts of both files come from data/references_comparaison_statistique.tsv
+// (references_comparaison_statistique.mjs, astronomy-engine 2.1.19).
+TEST(OutilTableauCommande, ObservedAgainstControlChartFile)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString observe = dossier.path() + QStringLiteral("/Observe.gam"),
+                  temoin = dossier.path() + QStringLiteral("/Temoin.gam");
+    std::map<int, std::pair<int, int>> soleil;
+    {
+        QFile o(observe), t(temoin);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly) && t.open(QIODevice::WriteOnly));
+        for (const QStringList& r : Reference("references_comparaison_statistique.tsv")) {
+            if (r[0] == QLatin1String("observed")) o.write(r[1].toLatin1() + "\r\n");
+            else if (r[0] == QLatin1String("control")) t.write(r[1].toLatin1() + "\r\n");
+            else if (r[0] == QLatin1String("sun")) soleil[r[1].toInt()] = {r[2].toInt(), r[3].toInt()};
+        }
+    }
+    ASSERT_EQ(soleil.size(), 12u);
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("307"), QStringLiteral("--file"), observe,
+                             QStringLiteral("--control"), temoin});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_GE(lignes.size(), 3u);
+    const QStringList signes = {QStringLiteral("Bélier"), QStringLiteral("Taureau"), QStringLiteral("Gémeaux"),
+                                QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
+                                QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+                                QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    ASSERT_EQ(lignes[0].mid(1), signes);
+    const auto ligne = std::find_if(lignes.begin(), lignes.end(),
+                                    [](const QStringList& l) { return l[0] == QStringLiteral("Soleil"); });
+    ASSERT_NE(ligne, lignes.end());
+    ASSERT_EQ(ligne->size(), 13);
+    const double d = 24;
+    for (int signe = 0; signe < 12; ++signe) {
+        const auto [o, c] = soleil[signe];
+        const double z = std::floor(10 * (o - c) / std::sqrt((d - c) * c / d)) / 10;
+        QString texte = QString::number(z, 'g', 6);
+        if (texte.startsWith(QLatin1String("0."))) texte.remove(0, 1);
+        else if (texte.startsWith(QLatin1String("-0."))) texte.remove(1, 1);
+        if (z >= 0) texte.prepend(u' ');
+        EXPECT_EQ((*ligne)[signe + 1], texte) << qPrintable(signes[signe]) << ' ' << o << ' ' << c;
+    }
+    // Each file is needed.
+    const Sortie seul = Lancer({QStringLiteral("--command"), QStringLiteral("307"), QStringLiteral("--file"), observe});
+    EXPECT_EQ(seul.statut, 2);
+    EXPECT_TRUE(seul.erreurs.contains(QStringLiteral("--control"))) << qPrintable(seul.erreurs);
+}
+
+// The hypothetical bodies 92, 93, 102 and 103 (Vulcain, Proserpine, Transpluto, Koré) placed on the
+// configurable points 30 to 33 with --option OptPointsDef(N)=AUT,N,kind: the natal chart (78) shows
+// them, by name, at the longitudes of data/references_points_hypothetiques.tsv
+// (references_points_hypothetiques.mjs: their published elements through Kepler's equation, seen
+// from the Earth of astronomy-engine 2.1.19), to 0.01 degree.
+TEST(OutilTableauCommande, HypotheticalBodiesOnConfigurablePoints)
+{
+    const std::vector<QStringList> reference = Reference("references_points_hypothetiques.tsv");
+    ASSERT_EQ(reference.size(), 4u);
+    QStringList arguments{QStringLiteral("--command"), QStringLiteral("78")};
+    for (size_t k = 0; k < reference.size(); ++k)
+        arguments << QStringLiteral("--option")
+                  << QStringLiteral("OptPointsDef(%1)=AUT,%1,%2").arg(30 + int(k)).arg(reference[k][0]);
+    const Sortie s = Lancer(arguments);
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    int vus = 0;
+    for (const QStringList& l : s.Lignes()) {
+        if (l.size() < 5 || l[1] != QLatin1String("78")) continue;
+        const int point = l[2].toInt();
+        if (point < 30 || point > 33) continue;
+        const QStringList& r = reference[size_t(point - 30)];
+        EXPECT_EQ(l[3], r[1]);
+        EXPECT_LT(std::fabs(std::remainder(l[4].toDouble() - r[2].toDouble(), 360.0)), 0.01) << qPrintable(r[1]);
+        ++vus;
+    }
+    EXPECT_EQ(vus, 4);
+    // A line that defines another point than the one named is refused.
+    const Sortie faux = Lancer({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--option"),
+                                QStringLiteral("OptPointsDef(30)=AUT,31,92")});
+    EXPECT_EQ(faux.statut, 2);
+    EXPECT_TRUE(faux.erreurs.contains(QStringLiteral("needs a point line for point 30"))) << qPrintable(faux.erreurs);
+}
+
+namespace {
+
+// Packed sexagesimal "DDD.MMSSss" (degrees or hours, two digits of minutes, then seconds) -> decimal.
+double DepuisSexagesimal(const QString& texte)
+{
+    const qsizetype point = texte.indexOf(u'.');
+    const QString entier = point < 0 ? texte : texte.left(point);
+    const QString fraction = (point < 0 ? QString() : texte.mid(point + 1)).leftJustified(4, u'0');
+    const double secondes = (fraction.mid(2, 2) + u'.' + fraction.mid(4)).toDouble();
+    return entier.toDouble() + fraction.left(2).toDouble() / 60 + secondes / 3600;
+}
+
+}  // namespace
+
+// The calculator's conversions (268 with --values), each number typed on its keys, against
+// sexagesimal arithmetic done here: 12h 30m 45s of time are 187 degrees 41' 15" of arc; the Lahiri
+// offset at J2000, 23 degrees 51' 25.53" (Indian Astronomical Ephemeris), is 23.857092 degrees. The
+// packed results to the second shown (half a second), the decimal ones to 2e-6 degree.
+TEST(OutilTableauCommande, CalculatorConversions)
+{
+    const QStringList valeurs = {QStringLiteral("12.3045"), QStringLiteral("187.4115"), QStringLiteral("23.512553"),
+                                 QStringLiteral("23.8570917"), QStringLiteral("0.5")};
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("268"), QStringLiteral("--values"),
+                             valeurs.join(u',')});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_EQ(lignes.size(), size_t(valeurs.size()) + 1);
+    EXPECT_EQ(lignes[0].join(u'|'),
+              QStringLiteral("value|hours to degrees|degrees to hours|packed to decimal|decimal to packed"));
+    const double seconde = 0.5 / 3600 + 1e-9;
+    for (qsizetype k = 0; k < valeurs.size(); ++k) {
+        const QStringList& l = lignes[size_t(k) + 1];
+        SCOPED_TRACE(qPrintable(valeurs[k]));
+        ASSERT_EQ(l.size(), 5);
+        EXPECT_EQ(l[0], valeurs[k]);
+        const double sexagesimal = DepuisSexagesimal(valeurs[k]), decimal = valeurs[k].toDouble();
+        EXPECT_NEAR(DepuisSexagesimal(l[1]), std::fmod(15 * sexagesimal, 360.0), seconde) << qPrintable(l[1]);
+        EXPECT_NEAR(DepuisSexagesimal(l[2]), std::fmod(sexagesimal, 360.0) / 15, seconde) << qPrintable(l[2]);
+        EXPECT_NEAR(l[3].toDouble(), sexagesimal, 2e-6) << qPrintable(l[3]);
+        EXPECT_NEAR(DepuisSexagesimal(l[4]), decimal, seconde) << qPrintable(l[4]);
+    }
+    EXPECT_EQ(lignes[1][1], QStringLiteral("187.4115"));
+    EXPECT_EQ(lignes[4][4], QStringLiteral("023.5126"));
+    // The numbers are typed on the keys: no sign, no letters.
+    const Sortie faux = Lancer({QStringLiteral("--command"), QStringLiteral("268"), QStringLiteral("--values"),
+                                QStringLiteral("-12.5")});
+    EXPECT_EQ(faux.statut, 2);
+}
+
+// The rectification (535) of the chart of 15 June 1990, 12:30 UT at Paris, on the day of --date
+// (1 January 2024), for the events of --events (3 September 2008 and 21 May 2012), the Sun with the
+// conjunction: the moments the Midheaven and the Ascendant reach the Sun of each event (event k as
+// the pseudo-planet k - 1, named as the Sun and the Moon), against
+// data/references_rectification_outil.tsv (references_rectification_outil.mjs, astronomy-engine
+// 2.1.19), to 2 seconds.
+TEST(OutilTableauCommande, RectificationCandidatesOfTwoEvents)
+{
+    std::map<std::pair<QString, QString>, int> attendus;   // (point reached, moving point) -> seconds
+    for (const QStringList& r : Reference("references_rectification_outil.tsv")) {
+        ASSERT_EQ(r.size(), 3);
+        const QTime t = QTime::fromString(r[2], QStringLiteral("HH:mm:ss"));
+        attendus[{r[0] == QLatin1String("1") ? QStringLiteral("Soleil") : QStringLiteral("Lune"), r[1]}] =
+            t.msecsSinceStartOfDay() / 1000;
+    }
+    ASSERT_EQ(attendus.size(), 4u);
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("535"), QStringLiteral("--date"),
+                             QStringLiteral("2024-01-01"), QStringLiteral("--events"),
+                             QStringLiteral("2008-09-03,2012-05-21")},
+                            QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"));
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    ASSERT_EQ(lignes.size(), 5u) << qPrintable(s.texte);
+    static const QRegularExpression forme(QStringLiteral("^01\\.Jan\\.2024 (\\d\\d)h (\\d\\d)m (\\d\\d)s$"));
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        const QStringList& l = lignes[i];
+        ASSERT_EQ(l.size(), 4) << qPrintable(l.join(u'|'));
+        const QRegularExpressionMatch m = forme.match(l[0]);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(l[0]);
+        EXPECT_EQ(l[2], QStringLiteral("000°"));
+        const auto a = attendus.find({l[3], l[1]});
+        ASSERT_NE(a, attendus.end()) << qPrintable(l.join(u'|'));
+        const int secondes = m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
+        EXPECT_NEAR(secondes, a->second, 2) << qPrintable(l.join(u'|'));
+        attendus.erase(a);
+    }
+    EXPECT_TRUE(attendus.empty());
+    // Without events the tool says what the command needs.
+    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("535")});
+    EXPECT_EQ(sans.statut, 2);
+    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("--events"))) << qPrintable(sans.erreurs);
 }
 
 }  // namespace essai_outil_tableau

@@ -364,7 +364,7 @@ TEST_F(DemarrageServices, PositionTextsKnowWhetherTheEphemerisFilesAreOpen)
     CANEW::FermerFichiersEphemerides(0, 5);
     EXPECT_FALSE(MiseEnForme::EphemeridesOuvertes());
     ASSERT_TRUE(Demarrage::OuvrirFichiersEphemerides());
-    RegleCentreSlot[SlotCourant] = 0;
+    CentreSlot[SlotCourant] = 0;
     EXPECT_TRUE(MiseEnForme::EphemeridesOuvertes());
     OptInt[273] = 1;   // seconds shown where the files give them
     EXPECT_TRUE(MiseEnForme::SecondesDisponibles());

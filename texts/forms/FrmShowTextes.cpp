@@ -264,6 +264,9 @@ void FrmShowTextes::MontrerTexte(const QString& titre, const QString& rtf)
     g_derniere = this;
     setWindowTitle(titre);
     GestionRTF::RtfVersDocument(rtf, *TxtLib->document());
+    // The text is read from its beginning: the cursor and the view at its first line.
+    TxtLib->moveCursor(QTextCursor::Start);
+    TxtLib->ensureCursorVisible();
     CliqSurOk->hide();
     // The text matches the charts as they are now.
     JourTheme0Memo = JourJulienSlot[0];

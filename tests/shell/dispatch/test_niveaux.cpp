@@ -166,9 +166,11 @@ TEST_F(NiveauxTest, ZoneOfThePictureInsideTheDrawingArea)
     EXPECT_EQ(t, 790);
 }
 
-// The heliocentric chart computes its slot about the Sun: slot 0 alone, or slot 2 when a layout
-// puts the natal chart beside it; the next command's preparation and a new chart compute from the
-// Earth again; the cycles and searches set their own rule for their run only.
+// Each command's preparation sets the centre rule of the four slots, which the chart calculation,
+// the entry form and the tables read: the heliocentric chart centres slot 0 on the Sun, or slot 2
+// when a layout puts the natal chart beside it; command 75 marks slot 0 geocentric; the
+// heliocentric return and the heliocentric searches centre their slots on the Sun; any other
+// command and a new chart compute from the Earth again.
 TEST_F(NiveauxTest, TheHeliocentricChartCentresItsSlotOnTheSunUntilTheNextCommand)
 {
     struct Cas {
@@ -179,22 +181,22 @@ TEST_F(NiveauxTest, TheHeliocentricChartCentresItsSlotOnTheSunUntilTheNextComman
         {0, 107, {1, 0, 0, 0}},
         {1, 107, {0, 0, 1, 0}},
         {0, 78, {0, 0, 0, 0}},
-        {0, 75, {0, 0, 0, 0}},
-        {0, 603, {0, 0, 0, 0}},
-        {0, 313, {0, 0, 0, 0}},
+        {0, 75, {2, 0, 0, 0}},
+        {0, 603, {1, 1, 1, 0}},
+        {0, 313, {1, 3, 3, 0}},
     };
     for (const Cas& c : cas) {
         // Every case starts after a heliocentric chart.
         TypeDisposition = 0;
         AS::InitRegleNiveaux(107);
-        ASSERT_EQ(RegleCentreSlot[0], 1);
+        ASSERT_EQ(CentreSlot[0], 1);
         TypeDisposition = c.disposition;
         AS::InitRegleNiveaux(c.k);
-        const Niveaux regle{RegleCentreSlot[0], RegleCentreSlot[1], RegleCentreSlot[2], RegleCentreSlot[3]};
+        const Niveaux regle{CentreSlot[0], CentreSlot[1], CentreSlot[2], CentreSlot[3]};
         EXPECT_EQ(regle, c.regle) << c.k << " in layout " << c.disposition;
     }
     AS::ReinitNiveaux();
-    for (int16_t r : RegleCentreSlot) EXPECT_EQ(r, 0);
+    for (int16_t r : CentreSlot) EXPECT_EQ(r, 0);
 }
 
 TEST_F(NiveauxTest, TranslationsBetweenLevelsSlotsAndCommands)

@@ -6,6 +6,7 @@
 //   TableauCommande --chart "<chart line as in a .gam file>" [--chart2 "<line>"] --command N
 //                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--file charts.gam] [--lang FR|US|IT|SP]
 //                   [--strengths-method N] [--option N=V ...] [--date YYYY-MM-DD[THH:MM]]
+//                   [--helio-map 0|1|2] [--control control.gam]
 //
 // --option sets an option of the options store for the run (integer option N, or OptInt2(N),
 // OptStr(N), OptReel(N), OptSimple(N)) before the chart is computed: --option 6=4 computes in the
@@ -17,7 +18,9 @@
 //
 // Command 299 writes the lines of the astro-geographic map's points (point code, line kind MC, IC,
 // ASC or DSC, latitude and longitude in degrees) every 5 degrees of latitude, an empty line, then
-// the paran table of command 546.
+// the paran table of command 546; with the eclipse layer (--option 114=1), an empty line and the
+// points of the central line of the central solar eclipse within two days of the chart (time UT,
+// longitude east and latitude in degrees, total or annular).
 //
 // Command 549 writes the day positions of the user ephemeris for the days from --from to the day
 // before --to (date, sidereal time at 0h, the seventeen longitudes, the declinations of the Sun to
@@ -34,10 +37,17 @@
 // makes them and written as plain UTF-8 in the language of --lang. The usage lists what the tool
 // runs and what it cannot.
 //
+// The comparison of an observed and a control chart file (307, --file and --control) distributes
+// each file as command 36 does, saves both result files and compares them; the concordances (454)
+// read --file; the heliocentric chart with --helio-map writes the bodies of its distance map; an
+// OptPointsDef option defines a configurable point (a hypothetical body...) and shows it. The
+// solar return texts take the year of --date, the couple study its partner from --chart2.
+//
 // Exit status 0 with the table written, 1 when the command wrote no table or the chart could not
 // be computed, 2 on bad arguments or a command the tool cannot run (with a message on the standard
 // error), 4 when the command still waits after 4 minutes for what the tool cannot give.
 #include "app/InstallationProgramme.h"
+#include "astrogeo/CarteDistances.h"
 #include "astrogeo/CarteMonde.h"
 #include "astrogeo/EspaceLocal.h"
 #include "astro/CalculTheme.h"
@@ -57,22 +67,35 @@
 #include "options/Options.h"
 #include "core/CatalogueCommandes.h"
 #include "shell/Dispatch.h"
+#include "statistics/ComparaisonStatistiques.h"
+#include "statistics/Concordances.h"
+#include "core/FichierUtilisateur.h"
 #include "statistics/ExecutionStatistiques.h"
+#include "charts/DialoguesFichiers.h"
+#include "drawing/PointsSupplementaires.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/TableCommandes.h"
 #include "shell/EtatDispatch.h"
+#include "shell/PostMenu.h"
 #include "texts/RecherchesModules.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "speciaux/Anges.h"
+#include "speciaux/Calculatrice.h"
 #include "speciaux/Biorythmes.h"
 #include "tables/ArgumentsTableauCommande.h"
 #include "techniques/Indien.h"
 #include "tables/DestinationsTexte.h"
 #include "tables/ProducteursTableaux.h"
 #include "windows/FrmPelwick.h"
+#include "predictive/forms/FrmRectif.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <QApplication>
 #include <QDialog>
@@ -83,6 +106,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -221,6 +245,27 @@ int EcrirePointsNiveaux(QTextStream& sortie)
     return n;
 }
 
+// The heliocentric chart drawn as a map of the solar system (107 with its "map in distance" box
+// ticked, on scale 0 logarithmic, 1 the Sun to Mars, 2 Jupiter to Pluto): each body the map shows,
+// its heliocentric longitude, its distance from the Sun as the legend writes it (AU) and its
+// radius on the map.
+int EcrireCarteDistances(QTextStream& sortie, int16_t echelle)
+{
+    const int16_t slot = SlotCourant;
+    SlotCourant = 0;
+    std::vector<AZI::LigneLegende> legende = AZI::LegendeDistances(echelle);
+    std::reverse(legende.begin(), legende.end());
+    sortie << "point\tname\tlongitude\tdistance (AU)\tradius\n";
+    for (const AZI::LigneLegende& l : legende)
+        sortie << l.point << '\t' << GestionOptions::NomPointCouleur(0, l.point, 0).Texte << '\t'
+               << QString::number(std::fmod(LongitudeTropicalePoint[0][size_t(l.point)] / FC::Degre + 720.0, 360.0), 'f',
+                                  4)
+               << '\t' << l.distance << '\t' << QString::number(AZI::CalculerRayonDistance(l.point, echelle), 'f', 2)
+               << '\n';
+    SlotCourant = slot;
+    return int(legende.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -243,11 +288,46 @@ int main(int argc, char** argv)
     // The dated texts of the transits read a period too; the command classes say which they are
     // once the program has started.
     const bool periodeAVerifier = a.de.isValid() && !aspectarien && !ephemerides;
-    const bool statistique = a.commande == 36;
+    const bool statistique = a.commande == 36 || a.commande == 454 || a.commande == 307;
+    if (!a.fichierTemoin.isEmpty() && a.commande != 307)
+        return Erreur(QStringLiteral("--control goes with the comparison of an observed and a control file (307)"), 2);
+    if (a.commande == 307 && (a.fichier.isEmpty() || a.fichierTemoin.isEmpty()))
+        return Erreur(QStringLiteral("command 307 needs the observed chart file (--file) and the control one (--control)"),
+                      2);
     if (!a.fichier.isEmpty() && !statistique)
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
+    if (!a.evenements.empty() && a.commande != 535)
+        return Erreur(QStringLiteral("--events goes with the rectification (command 535)"), 2);
+    if (a.commande == 535 && a.evenements.empty())
+        return Erreur(QStringLiteral("command 535 needs the event dates (--events)"), 2);
+    if (!a.valeurs.isEmpty() && a.commande != 268)
+        return Erreur(QStringLiteral("--values goes with the calculator (command 268)"), 2);
+    // The calculator (268): each number typed on its keys, then each of its four conversions, as
+    // its display shows the result. No chart is needed for it.
+    if (a.commande == 268) {
+        if (a.valeurs.isEmpty()) return Erreur(QStringLiteral("command 268 needs the numbers to convert (--values)"), 2);
+        QTextStream sortie(stdout);
+        sortie << "value\thours to degrees\tdegrees to hours\tpacked to decimal\tdecimal to packed\n";
+        for (const QString& v : std::as_const(a.valeurs)) {
+            sortie << v;
+            for (int16_t conversion = 0; conversion < 4; ++conversion) {
+                Calculatrice::Modele calculatrice;
+                for (const QChar c : v) {
+                    if (c == u'.') calculatrice.Virgule();
+                    else calculatrice.Chiffre(int16_t(c.digitValue()));
+                }
+                calculatrice.Convertir(conversion);
+                sortie << '\t' << calculatrice.Affichage();
+            }
+            sortie << '\n';
+        }
+        sortie.flush();
+        return 0;
+    }
+    if (a.echelleHelio >= 0 && a.commande != 107)
+        return Erreur(QStringLiteral("--helio-map goes with the heliocentric chart (command 107)"), 2);
     if (statistique && a.fichier.isEmpty())
-        return Erreur(QStringLiteral("command 36 needs a chart file (--file)"), 2);
+        return Erreur(QStringLiteral("command %1 needs a chart file (--file)").arg(a.commande), 2);
 
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -288,7 +368,29 @@ int main(int argc, char** argv)
     if (periodeAVerifier && !texteDate)
         return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);
     QTimer repondeur;
-    QObject::connect(&repondeur, &QTimer::timeout, [] {
+    QObject::connect(&repondeur, &QTimer::timeout, [evenements = a.evenements] {
+        // The rectification's dialog is filled as the user fills it: the planet (integer option
+        // 248, the point + 1, the first planet otherwise), the aspects it ticks (the conjunction when
+        // none), the event dates in the date order of the day.month.year boxes; then OK.
+        if (auto* f = qobject_cast<FrmRectif*>(QApplication::activeModalWidget()); f && f->isVisible()) {
+            if (f->property("rempli").toBool()) {
+                f->CmdOP[1]->click();   // refused: the tool does not hold
+                return;
+            }
+            f->setProperty("rempli", true);
+            QRadioButton* planete = f->ChxPla.empty() ? nullptr : f->ChxPla.front();
+            for (size_t r = 0; r < f->ChxPla.size() && r < f->modele.planetes.size(); ++r)
+                if (OptInt[248] > 0 && f->modele.planetes[r].point == OptInt[248] - 1) planete = f->ChxPla[r];
+            if (planete) planete->click();
+            if (std::none_of(f->ChkAsp.begin(), f->ChkAsp.end(), [](QCheckBox* c) { return c->isChecked(); }) &&
+                !f->ChkAsp.empty())
+                f->ChkAsp.front()->click();
+            for (size_t k = 0; k < f->TxtDat.size(); ++k)
+                f->TxtDat[k]->setText(k < evenements.size() ? evenements[k].toString(QStringLiteral("d.M.yyyy"))
+                                                            : QString());
+            f->CmdOP[0]->click();
+            return;
+        }
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
     });
     repondeur.start(20);
@@ -310,6 +412,19 @@ int main(int argc, char** argv)
         else if (o.tableau == QLatin1String("OptStr")) OptStr[i] = o.valeur;
         else if (o.tableau == QLatin1String("OptReel")) OptReel[i] = o.valeur.trimmed().toDouble();
         else if (o.tableau == QLatin1String("OptSimple")) OptSimple[i] = o.valeur.trimmed().toFloat();
+        else if (o.tableau == QLatin1String("OptPointsDef")) {
+            // A configurable point's line (a hypothetical body, a midpoint, an asteroid...), read as
+            // the points page reads it: it must name the point it defines.
+            if (GestionListeCarte::IndexDePoint(o.valeur.section(u',', 1, 1).trimmed()) != o.index)
+                return Erreur(QStringLiteral("--option OptPointsDef(%1) needs a point line for point %1, not \"%2\"")
+                                  .arg(o.index).arg(o.valeur), 2);
+            GestionListeCarte::TraiterLignePoint(o.valeur, true);
+            // The point is shown in the natal chart's choice of points (an OptStr(10) given later
+            // still decides).
+            QString& choix = OptStr[10];
+            if (choix.size() <= o.index) choix = choix.leftJustified(o.index + 1, u'0');
+            if (choix[o.index] == u'0') choix[o.index] = u'1';
+        }
     }
     Dispatcher(78); // the natal chart of the chart line
     if (CommandeFenetre != 78) return Erreur(QStringLiteral("the chart of the chart line could not be computed"), 1);
@@ -350,8 +465,22 @@ int main(int argc, char** argv)
         CommandeCourante = CommandeCarte = 546;
         ProducteursTableaux::Produire(546);
         GestionGrille::InstallerDestination(nullptr);
+        if (tsv.lignesEcrites() == 0) return Erreur(QStringLiteral("command 299 wrote no paran table"), 1);
+        // With the eclipse layer (integer option 114), the points of the central line of the
+        // central solar eclipse within two days of the chart, as the layer draws them.
+        if (OptInt[114] == 1) {
+            const std::vector<Eclipse::PointLigneEclipse> ligne = ASTROGEO::LigneEclipseTheme();
+            if (ligne.empty())
+                return Erreur(QStringLiteral("no central solar eclipse within two days of the chart for the eclipse "
+                                             "layer"), 1);
+            sortie << "\ntime (UT)\tlongitude\tlatitude\tkind\n";
+            for (const Eclipse::PointLigneEclipse& p : ligne)
+                sortie << TexteMoment(p.jour) << '\t' << QString::number(p.longitude, 'f', 3) << '\t'
+                       << QString::number(p.latitude, 'f', 3) << '\t' << (p.code == 193 ? "annular" : "total")
+                       << '\n';
+        }
         sortie.flush();
-        return tsv.lignesEcrites() > 0 ? 0 : Erreur(QStringLiteral("command 299 wrote no paran table"), 1);
+        return 0;
     }
     // The distribution statistics over the chart file.
     if (statistique && AS::DansClasseCommande("statistiques-repartition", a.commande)) {
@@ -364,6 +493,60 @@ int main(int argc, char** argv)
         sortie.flush();
         for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
         return n > 0 && tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("no chart of the file was counted"), 1);
+    }
+    // The comparison of an observed and a control file (307): the distribution of each chart file
+    // (the kind of the options, planets in signs by default) saved as its result file, as command 36
+    // saves it; then both result files chosen in the comparison's dialogs, in that order.
+    if (a.commande == 307) {
+        QStringList resultats;
+        for (const QString& f : {a.fichier, a.fichierTemoin}) {
+            const QString chemin = QFileInfo(f).absoluteFilePath();
+            if (!QFileInfo(chemin).isFile()) return Erreur(QStringLiteral("the chart file %1 cannot be read").arg(chemin), 2);
+            CommandeCourante = 36;
+            if (GENSTT::RepartirFichiers({chemin}, OptInt2[279]) <= 0)
+                return Erreur(QStringLiteral("no chart of %1 was counted").arg(chemin), 1);
+            resultats << racine.path() + QStringLiteral("/") + QFileInfo(chemin).completeBaseName() +
+                             (resultats.isEmpty() ? QStringLiteral("-observed.sta") : QStringLiteral("-control.sta"));
+            if (!FichierUtilisateur::EcrireOuSignaler(resultats.back(), GENSTT::TexteTableauMemoire()))
+                return Erreur(QStringLiteral("cannot write %1").arg(resultats.back()), 1);
+        }
+        AS::InstallerPresentateur([resultats](const AS::DemandeDialogue&) mutable {
+            return resultats.isEmpty() ? QStringList{} : QStringList{resultats.takeFirst()};
+        });
+        QTextStream sortie(stdout);
+        DestinationTsv tsv(sortie);
+        GestionGrille::InstallerDestination(&tsv);
+        CommandeCourante = CommandeCarte = a.commande;
+        GENSTT::ComparerObserveTemoin();
+        GestionGrille::InstallerDestination(nullptr);
+        AS::InstallerPresentateur(nullptr);
+        sortie.flush();
+        for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
+        return tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("the two files could not be compared"), 1);
+    }
+    // The concordances of the charts of the file (454): the file chosen in the command's file
+    // dialog, then each finding of the documents it writes, largest count first.
+    if (a.commande == 454) {
+        const QString chemin = QFileInfo(a.fichier).absoluteFilePath();
+        if (!QFileInfo(chemin).isFile()) return Erreur(QStringLiteral("the chart file %1 cannot be read").arg(chemin), 2);
+        AS::InstallerPresentateur([chemin](const AS::DemandeDialogue&) { return QStringList{chemin}; });
+        CommandeCourante = a.commande;
+        const bool ecrit = GENSTT::CalculerConcordances();
+        AS::InstallerPresentateur(nullptr);
+        for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
+        const GENSTT::Concordances& c = GENSTT::DernieresConcordances();
+        if (!ecrit || c.themes.empty()) return Erreur(QStringLiteral("no chart of the file was compared"), 1);
+        QTextStream sortie(stdout);
+        sortie << "kind\tpoint\tname\tvalue\tcount\ttotal\tcharts\n";
+        static const char* const kGenres[] = {"", "sign", "house", "aspect"};
+        for (const GENSTT::Similitude& s : c.Similitudes()) {
+            if (!c.montres[size_t(s.point)] || s.genre < 1 || s.genre > 3) continue;
+            sortie << kGenres[s.genre] << '\t' << s.point << '\t' << GestionOptions::NomPoint(s.point) << '\t'
+                   << GENSTT::Concordances::TexteValeur(s) << '\t' << s.compte << '\t' << c.themes.size() << '\t'
+                   << c.Noms(s).join(QStringLiteral(", ")) << '\n';
+        }
+        sortie.flush();
+        return 0;
     }
     // The moment of the commands that take one: the transit charts (slots 1 and 2) at the natal
     // place, in universal time. The period of a dated text starts at --from (0h UT) and lasts the
@@ -390,6 +573,16 @@ int main(int argc, char** argv)
         sortie.flush();
         return n > 0 ? 0 : Erreur(QStringLiteral("command %1 wrote no row").arg(a.commande), 1);
     }
+    // The heliocentric distance map: the chart drawn as its window draws it, then its bodies.
+    if (a.echelleHelio >= 0) {
+        TableHelio = true;
+        TypeTableHelio = a.echelleHelio;
+        Dispatcher(107);
+        QTextStream sortie(stdout);
+        const int n = CommandeFenetre == 107 ? EcrireCarteDistances(sortie, a.echelleHelio) : 0;
+        sortie.flush();
+        return n > 0 ? 0 : Erreur(QStringLiteral("the heliocentric distance map shows no body"), 1);
+    }
     // The strengths method of the tables that rank the planets (70).
     if (a.methodeForces >= 0) OptInt[38] = a.methodeForces;
     // What this tool cannot give: the statistics files that the comparisons choose in their
@@ -413,17 +606,31 @@ int main(int argc, char** argv)
                 SaisiesNiveaux[1] = 1;
                 return FinSaisie::ChartEntree;
             };
-        } else if (typeTexte == 85 && !a.carte2.isEmpty()) {
-            // The texts of two charts: the second chart entered is the line of --chart2.
+        } else if (typeTexte == 83) {
+            // The texts of a solar return: the return of the year of --date, entered as the entry
+            // window takes it (the moment in slot 1; the text window moves it to the birthday of
+            // that year).
+            if (!moment.isValid())
+                return Erreur(QStringLiteral("command %1 needs a moment of the return's year (--date)").arg(a.commande),
+                              2);
+            ServicesDispatch.SaisirDonnees = [](int16_t) {
+                SaisiesNiveaux[1] = 1;
+                return FinSaisie::ChartEntree;
+            };
+        } else if (typeTexte == 85 || a.commande == 466) {
+            // The texts of two charts and the couple study: the second chart entered is the line
+            // of --chart2.
+            if (a.carte2.isEmpty())
+                return Erreur(QStringLiteral("command %1 needs the second chart (--chart2)").arg(a.commande), 2);
             ServicesDispatch.SaisirDonnees = [ligne = a.carte2](int16_t) {
                 bool faux = false;
                 SA::ChargerLigneCarte(true, 1, ligne, faux);
                 SaisiesNiveaux[1] = 1;
                 return faux ? FinSaisie::Annulee : FinSaisie::ChartEntree;
             };
-        } else if (typeTexte != 78 || a.commande == 466)
-            return Erreur(QStringLiteral("command %1 asks its second chart or its return in the entry window, which "
-                                         "this tool does not fill").arg(a.commande), 2);
+        } else if (typeTexte != 78)
+            return Erreur(QStringLiteral("command %1 asks for a chart of its own in the entry window, which this tool "
+                                         "does not fill").arg(a.commande), 2);
         FichierSortie = DossierDocuments + QStringLiteral("Velmor_MyRTF/TexteCourant.rtf");
         QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_MyRTF"));
         ModeAffichage = 14;
@@ -433,7 +640,12 @@ int main(int argc, char** argv)
         if (ServicesDispatch.AfficherTexte) ServicesDispatch.AfficherTexte(a.commande);
         QApplication::processEvents();
         const FrmShowTextes* fenetre = FrmShowTextes::Derniere();
-        const QString texte = fenetre && fenetre->TxtLib ? fenetre->TxtLib->toPlainText() : QString();
+        // The characters the window holds, its no-break spaces among them; its paragraph and line
+        // breaks become line ends, and the pictures it shows (its markers made pictures) are no
+        // text: they leave their paragraph empty.
+        QString texte = fenetre && fenetre->TxtLib ? fenetre->TxtLib->document()->toRawText() : QString();
+        texte.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        texte.remove(QChar::ObjectReplacementCharacter);
         for (const QString& m : messages.textes) std::fprintf(stderr, "message: %s\n", qPrintable(m));
         if (texte.trimmed().isEmpty()) return Erreur(QStringLiteral("command %1 wrote no text").arg(a.commande), 1);
         std::fputs(texte.toUtf8().constData(), stdout);
