@@ -1,6 +1,7 @@
 // The planetary lines of the chart on the world map, their edge labels, the parans (table,
 // point list and marks) and the eclipse path.
 #include "astrogeo/CarteMonde.h"
+#include "drawing/EmpriseTexte.h"
 #include "astrogeo/CotesLieux.h"
 #include "astrogeo/ProjectionCarte.h"
 
@@ -8,6 +9,7 @@
 
 #include "core/CartesSlots.h"
 #include <QStringList>
+#include <numeric>
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -77,8 +79,38 @@ void DessinerEtiquettes(const std::array<std::vector<Etiquette>, 4>& groupes, fl
         if (e.empty()) continue;
         std::vector<float> x;
         for (const Etiquette& t : e) x.push_back(t.x);
-        const std::vector<float> places = EtalerEtiquettes(x, ecart);
         const float ancre = g < 2 ? yHaut : yBas;
+        // The labels stand at least their own width apart: the widest label of the group (its
+        // two glyphs as they will be written) is measured in the surface's units.
+        float largeur = 0;
+        const double unite = std::fabs(s->VersPixels(QPointF(1, 0)).x() - s->VersPixels(QPointF(0, 0)).x());
+        if (unite > 0)
+            for (const Etiquette& t : e) {
+                GR::OuvrirEmprise(true);
+                GR1::DessinerSymbole(t.point, 0, ancre * kHauteurs[g][1], f * 0.8f, taille * 0.8f, 0);
+                GR1::DessinerSymbole(t.genre, 0, ancre * kHauteurs[g][2], f * 0.7f, 0.6f * taille * 0.9f, 0);
+                const QRectF boite = GR::FermerEmprise();
+                if (boite.isValid()) largeur = std::max(largeur, float(boite.width() / unite));
+            }
+        const float pas = std::max(ecart, largeur * 1.1f);
+        std::vector<float> places = EtalerEtiquettes(x, pas);
+        // Within the picture: labels pushed past an edge come back inside, their neighbours making
+        // room for them.
+        if (unite > 0 && largeur > 0) {
+            const PaireSimple d = GR1::GetDecalageSurface();
+            const double a = s->DepuisPixels(QPointF(0, 0)).x(), b = s->DepuisPixels(QPointF(s->TaillePixels().width(), 0)).x();
+            const float gauche = float(std::min(a, b)) - d.x + largeur / 2, droite = float(std::max(a, b)) - d.x - largeur / 2;
+            if (droite - gauche >= pas * float(places.size() - 1)) {
+                std::vector<size_t> ordre(places.size());
+                std::iota(ordre.begin(), ordre.end(), size_t(0));
+                std::stable_sort(ordre.begin(), ordre.end(), [&](size_t i, size_t j) { return places[i] < places[j]; });
+                for (float& p : places) p = std::clamp(p, gauche, droite);
+                for (size_t i = 1; i < ordre.size(); ++i)
+                    places[ordre[i]] = std::max(places[ordre[i]], places[ordre[i - 1]] + pas);
+                for (size_t i = ordre.size() - 1; i-- > 0;)
+                    places[ordre[i]] = std::min(places[ordre[i]], places[ordre[i + 1]] - pas);
+            }
+        }
         for (size_t i = 0; i < e.size(); ++i) {
             const int32_t couleur = GR::CouleurPourImprimante(
                 false, e[i].couleur >= 0           ? e[i].couleur

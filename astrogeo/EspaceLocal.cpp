@@ -17,6 +17,7 @@
 #include "core/MiseEnFormeTypes.h"
 #include "core/Ressources.h"
 #include "drawing/DessinSymboles.h"
+#include "drawing/EmpriseTexte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Primitives.h"
@@ -136,8 +137,18 @@ void DessinerEspaceLocal()
     const std::vector<PointEspaceLocal> points = PointsEspaceLocal();
     std::vector<double> angles;
     for (const PointEspaceLocal& p : points) angles.push_back(p.azimut);
-    // Glyphs about 1.3 glyph sizes apart on the circle of radius R.
-    const std::vector<double> places = EtalerAngles(angles, 1.3 * double(taille) / double(R));
+    // Glyphs about 1.3 glyph sizes apart on the circle of radius R, and their azimuths, written on
+    // the same rays further in, at least the width of "360" apart on their own circle.
+    const float r2 = 0.75f * R - taille;
+    double ecart = 1.3 * double(taille) / double(R);
+    const double unite = std::fabs(s->VersPixels(QPointF(1, 0)).x() - s->VersPixels(QPointF(0, 0)).x());
+    if (unite > 0 && r2 > 0) {
+        GR::OuvrirEmprise(true);
+        ecrire(0, 0, QStringLiteral("360"), 0);
+        const QRectF boite = GR::FermerEmprise();
+        if (boite.isValid()) ecart = std::max(ecart, 1.15 * boite.width() / unite / double(r2));
+    }
+    const std::vector<double> places = EtalerAngles(angles, ecart);
     for (size_t i = 0; i < points.size(); ++i) {
         const int16_t p = points[i].point;
         const int32_t c = GR::CouleurPourImprimante(false, GestionCouleurs::CouleurPoint(p));
@@ -148,7 +159,6 @@ void DessinerEspaceLocal()
         GR1::TracerSegment(s, 0.9f * R * ux, 0.9f * R * uy, 0.95f * R * vx, 0.95f * R * vy, c);
         GR1::DessinerSymbole(p, R * vx, R * vy, 1, taille, c);
         if (ModeAffichage != 7) Visual::MemoriserZoneClic(Visual::ZonePoint, p, R * vx, R * vy, taille);
-        const float r2 = 0.75f * R - taille;
         ecrire(r2 * vx, r2 * vy, TexteAzimut(points[i].azimut), c);
     }
     SlotCourant = slotCourant;

@@ -51,6 +51,13 @@ CaseCarree GetCaseCarteCarree(int16_t position, int16_t cellule)
     float h = w * RapportVertical[0];
     if (ModeAffichage == 0) h *= 0.93f;
     else if (ModeAffichage == 7) h *= 1.03f;
+    // The grid of the twenty divisional charts keeps clear of the heading above it and of the
+    // line of the house system below it: its charts and its rows are drawn a little closer.
+    const bool grille = CommandeCarte == 589 && position >= 4 && position <= 23;
+    if (grille) {
+        w *= 0.88f;
+        h *= 0.88f;
+    }
     float ox = 0, oy = 0;
     if (position == 0 || position == 1) {
         if (type == 11) {
@@ -126,10 +133,10 @@ CaseCarree GetCaseCarteCarree(int16_t position, int16_t cellule)
     r.y = float(u) * h + oy;
     if (FacteurDivisionnel == 0 && type == 11 && CommandeCarte != 589)
         r.y += HauteurEchelleCarte * (NombreAnneaux == 1 ? 0.03f : 0.1f);
-    if (CommandeCarte == 589 && position >= 4 && position <= 23) {
+    if (grille) {
         const int j = (position - 4) % 5 - 2, rg = (position - 4) / 5 - 2;
         r.x += float(j) * LargeurEchelleCarte / 5.0f;
-        r.y += float(rg) * HauteurEchelleCarte / 4.0f + HauteurEchelleCarte / 8.0f;
+        r.y += (float(rg) * HauteurEchelleCarte / 4.0f + HauteurEchelleCarte / 8.0f) * 0.9f + HauteurEchelleCarte * 0.02f;
     }
     r.w = w;
     r.h = h;
@@ -255,8 +262,14 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
                     } else {
                         signe = RoueServices::SigneDeLongitude(CuspesSlot[size_t(s)][size_t(i - 1)]);
                     }
+                    // The sign is written by its number (1 Aries to 12 Pisces) in the sign's
+                    // colour, as North Indian charts show it: a name would not fit the corner of
+                    // the cell where the four inner cells meet.
                     int16_t glyphe = 0;
-                    TypTexteCouleur t = GestionOptions::NomSigneCouleur(glyphe, signe, 79);
+                    TypTexteCouleur t = GestionOptions::NomSigneCouleur(glyphe, int16_t(signe + 1), 79);
+                    t.Texte = QString::number(signe + 1);
+                    t.Symbole = false;
+                    t.Taille = 0.8f;
                     if (CarteInverseeSlot[size_t(s)] != 0) t.Texte += u'*';
                     float ex = 0, ey = 0;
                     switch (i) {
@@ -272,7 +285,6 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle)
                     case 10: ex = -1.7f; break;
                     default: ey = 0.7f; break;
                     }
-                    if (t.Taille == 0) t.Taille = 1;
                     GR::AfficherTexte(false, 11, 0, c.x + ex * c.w, c.y + ey * c.h, t);
                 } else if (type == 19) {
                     const int16_t N = RoueServices::SigneDeLongitude(LongitudePoint[size_t(s)][20]);

@@ -4,7 +4,8 @@
 # of the given size (1366x768 by default, the smallest the program supports) for a new user whose
 # start chart is fixed, and the checks of tests/e2e_ecran walk every item of the menus (each dialog
 # pictured before it is cancelled, the chart parameters accepted so that each chart is drawn, each
-# window the item opens pictured) and draw the natal chart in every drawing type of the wheel.
+# window the item opens pictured), draw the natal chart in every drawing type of the wheel, and
+# draw it through the commands of the Indian charts, the dials, the maps and the graphs.
 # The pictures are numbered in the order of the walk and named by the menu item.
 #
 #   scripts/gallery.sh [folder] [WIDTHxHEIGHT]     (default: galerie/ and 1366x768)
@@ -24,7 +25,7 @@ cmake --build "$BUILD_DIR" --target e2e_ecran_tests
 rm -rf "$dossier"
 mkdir -p "$dossier"
 dossier=$(cd "$dossier" && pwd)
-for suite in DessinsVisibles BandesLaterales ContenanceEcran; do
+for suite in DessinsVisibles CartesVisibles BandesLaterales ContenanceEcran; do
   mkdir -p "$dossier/$suite"
   VELMOR_GALERIE="$dossier/$suite" VELMOR_ECRAN="$ecran" QT_QPA_PLATFORM=offscreen \
     "$BUILD_DIR/bin/e2e_ecran_tests" --gtest_filter="$suite.*" 2>/dev/null | grep -E '^\[ *(OK|FAILED) *\]' || true

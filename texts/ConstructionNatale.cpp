@@ -36,7 +36,9 @@ QString S(int16_t signe) { return TableAbreviations[signe - 12]; }
 QString Libelle(const QString& clef, const QString& detail = QString())
 {
     const auto& l = GestionTextes::ServicesListes.LibelleClefTexte;
-    return (l ? l(QStringLiteral(" - "), clef) : clef) + detail;
+    // The detail ("in" and the aspect's name) follows the caption after a blank.
+    const QString libelle = l ? l(QStringLiteral(" - "), clef) : clef;
+    return detail.isEmpty() ? libelle : libelle + u' ' + detail;
 }
 
 void Ajouter(int16_t section, const QString& clef, const QString& source = QString())

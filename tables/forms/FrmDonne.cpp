@@ -360,10 +360,16 @@ void FrmDonne::Afficher(GrilleTableau grille, const PolicesGrille& polices, cons
     e.hautGrille = m_enTete.hautGrille;
     m_grille = DispositionTableau::AjusterGrille(e);
     // The window is as wide as the grid with its margins; the head is laid out for that width.
-    m_tailleVoulue.setWidth(Px(m_grille.largeur + 2 * kGaucheGrille));
+    // The grid is never narrower than its columns with its frame: it would scroll across and
+    // hide its last row under the scroll bar.
+    const int colonnes = Grid1->horizontalHeader()->length() + 2 * Grid1->frameWidth() +
+                         (Grid1->verticalHeader()->isHidden() ? 0 : Grid1->verticalHeader()->sizeHint().width());
+    const int largeurGrille =
+        m_grille.defilement == 0 ? std::max(Px(m_grille.largeur), colonnes) : Px(m_grille.largeur);
+    m_tailleVoulue.setWidth(largeurGrille + 2 * Px(kGaucheGrille));
     resize(m_tailleVoulue.width(), std::max(height(), 1));
     const int hautGrille = DisposerEnTete();
-    Grid1->setGeometry(Px(kGaucheGrille), hautGrille, Px(m_grille.largeur), Px(m_grille.hauteur));
+    Grid1->setGeometry(Px(kGaucheGrille), hautGrille, largeurGrille, Px(m_grille.hauteur));
     m_tailleVoulue.setHeight(hautGrille + Px(m_grille.hauteur) + Px(kGaucheGrille));
     resize(m_tailleVoulue);
     m_disposition = false;

@@ -165,3 +165,20 @@ TEST_F(ConstructionNatale, TheKeysInEnglishSpelling)
 }  // namespace
 
 }  // namespace essai_construction_natale
+
+namespace essai_construction_natale {
+
+// With paragraph titles, an aspect's title is its caption, a blank, then "en" and the aspect's name.
+TEST_F(ConstructionNatale, AnAspectTitleKeepsABlankBeforeTheAspectName)
+{
+    OptInt[14] = 1;
+    GestionShowTextes::AjouterGroupeNatal(3, 0);
+    QString titre;
+    for (const QString& c : Clefs())
+        if (c.contains(QStringLiteral("|TI|")) && c.contains(QStringLiteral("SOL LUN"))) titre = c;
+    OptInt[14] = 0;
+    ASSERT_FALSE(titre.isEmpty()) << qPrintable(Clefs().join(QStringLiteral(" / ")));
+    EXPECT_TRUE(titre.contains(QStringLiteral("SOL LUN +++ ") + Ressources::Texte(1439) + u' ')) << qPrintable(titre);
+}
+
+}  // namespace essai_construction_natale

@@ -1,0 +1,426 @@
+// What the drawings outside the wheel show, for one fixed chart drawn by the real program offscreen
+// through the commands a user gives (the Indian charts, the dials and the mandala, the world map
+// and the sky maps, the local space chart and the azimuth map, the ephemeris graphics, the
+// strengths and statistics graphs), each command's dialog accepted as it stands:
+// - every point the chart selects has its click zone (the drawing layer records one for each point
+//   it draws) inside the visible picture, and there are as many as the selection holds, for the
+//   drawings that place the chart's points;
+// - the texts a drawing writes (labels, headings, sign names) do not pile up: no two text boxes
+//   overlap by more than a few pixels each way;
+// - no control of the window stands over its picture.
+// With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh);
+// with VELMOR_TEXTES set, every text box drawn is listed on the error output.
+#include "ParcoursFenetres.h"
+
+#include "core/CartesSlots.h"
+#include "core/FC.h"
+#include "drawing/Roue.h"
+#include "drawing/SurfacesDessin.h"
+#include "drawing/ZonesClic.h"
+#include "options/Options.h"
+#include "platform/SurfaceDessin.h"
+#include "shell/Dispatch.h"
+#include "tables/forms/FrmDonne.h"
+#include "windows/FrmCarte.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace essai_cartes_visibles {
+
+namespace {
+
+struct Texte {
+    QRectF boite;
+    QString texte;
+    bool glyphe = false;   // a single glyph of the symbol fonts (a label in them is a text)
+};
+
+// The texts drawn on every surface, each from its last clearing on.
+class Lecteur {
+public:
+    Lecteur()
+    {
+        SurfaceDessin::Temoin = [this](const SurfaceDessin& s, const PrimitiveDessin& p) {
+            auto& t = textes[&s];
+            if (p.genre == PrimitiveDessin::Genre::Effacement) t.clear();
+            if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty() && p.rectPixels.isValid())
+                t.push_back({p.rectPixels, p.texte,
+                             p.police.Name.startsWith(QStringLiteral("Velmor")) && p.texte.trimmed().size() == 1});
+        };
+    }
+    ~Lecteur() { SurfaceDessin::Temoin = nullptr; }
+    Lecteur(const Lecteur&) = delete;
+    Lecteur& operator=(const Lecteur&) = delete;
+    std::map<const SurfaceDessin*, std::vector<Texte>> textes;
+};
+
+// The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, and the pairs
+// of glyphs of the symbol fonts on one line of which one covers more than a quarter of the other (a
+// glyph stands in a box of a whole line's height that the glyphs above and below may cross); with
+// `glyphes`, only the pairs of glyphs, else only the pairs that hold a text of letters or digits.
+QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance, bool glyphes)
+{
+    QStringList r;
+    for (size_t i = 0; i < textes.size(); ++i)
+        for (size_t j = i + 1; j < textes.size(); ++j) {
+            if ((textes[i].glyphe && textes[j].glyphe) != glyphes) continue;
+            const QRectF c = textes[i].boite & textes[j].boite;
+            // Two glyphs on one line pile when one covers more than a quarter of the other's width (glyphs
+            // stacked one above the other share the height of their boxes, not their ink).
+            if (textes[i].glyphe && textes[j].glyphe) {
+                const QRectF& a = textes[i].boite;
+                const QRectF& b = textes[j].boite;
+                if (c.width() <= std::min(a.width(), b.width()) / 4 ||
+                    std::fabs(a.center().y() - b.center().y()) >= std::min(a.height(), b.height()) / 4)
+                    continue;
+            } else if (c.width() <= tolerance || c.height() <= tolerance) {
+                continue;
+            }
+            r << QStringLiteral("\"%1\" over \"%2\" (%3x%4 px)")
+                     .arg(textes[i].glyphe ? QStringLiteral("glyph") : textes[i].texte,
+                          textes[j].glyphe ? QStringLiteral("glyph") : textes[j].texte)
+                     .arg(c.width(), 0, 'f', 0)
+                     .arg(c.height(), 0, 'f', 0);
+        }
+    return r;
+}
+
+// The outline of a cell of a square chart (the shapes the frame draws), in the surface's units.
+QPolygonF ContourCase(const GRZ::CaseCarree& c, float ox, float oy)
+{
+    const float x = c.x + ox, y = c.y + oy, w = c.w, h = c.h;
+    switch (c.forme) {
+    case 0: return QPolygonF({{x - w, y - h}, {x + w, y - h}, {x + w, y + h}, {x - w, y + h}});
+    case 10: return QPolygonF({{x - 2 * w, y}, {x, y - 2 * h}, {x + 2 * w, y}, {x, y + 2 * h}});
+    case 2: return QPolygonF({{x - w, y}, {x + w, y + 2 * h}, {x + w, y - 2 * h}});
+    case 3: return QPolygonF({{x + w, y}, {x - w, y - 2 * h}, {x - w, y + 2 * h}});
+    case 4: return QPolygonF({{x, y - h}, {x - 2 * w, y + h}, {x + 2 * w, y + h}});
+    case 5: return QPolygonF({{x, y + h}, {x - 2 * w, y - h}, {x + 2 * w, y - h}});
+    default: return {};
+    }
+}
+
+// A drawing as a user asks for it: a command, with the drawing type of the chart parameters for
+// the wheel commands; `points`: the drawing places the chart's points (each with its zone).
+struct Cas {
+    const char* nom;
+    int16_t commande;
+    int16_t type;   // drawing type of the chart, -1: as it stands
+    bool points;
+    bool maisons = false;   // the points stand in the cells of their houses (North Indian)
+};
+
+const Cas kCas[] = {
+    {"north indian", 78, 18, true, true},
+    {"south indian", 78, 11, true},
+    {"bengal", 78, 19, true},
+    {"shodashvargas", 589, -1, false},
+    {"nodal chart", 335, -1, true},
+    {"uranian mandala", 409, -1, true},
+    {"uranian 90 dial", 415, -1, true},
+    {"local space chart", 465, -1, true},
+    {"azimuth map", 55, -1, true},
+    {"world map", 299, -1, false},
+    {"celestial map", 300, -1, true},
+    {"star map", 301, -1, false},
+    {"local space map", 393, -1, true},
+    {"planets motion", 403, -1, false},
+    {"temporal cylinder", 404, -1, false},
+    {"celestial sphere", 490, -1, true},
+    {"graphic cycles", 81, -1, false},
+    {"progressed graphic cycles", 383, -1, false},
+    {"heliocentric graphic cycles", 603, -1, false},
+    {"planetary strengths", 327, -1, false},
+    {"strengths over one day", 146, -1, false},
+};
+
+// Accepts every dialog as it stands while a command runs (the chart parameters, the map and graph
+// settings), so that the drawing is made.
+class Accepteur : public QObject {
+public:
+    Accepteur()
+    {
+        m_minuterie.setInterval(10);
+        connect(&m_minuterie, &QTimer::timeout, this, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible()) return;
+            if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
+                std::fprintf(stderr, "accepted: %s \"%s\"\n", w->metaObject()->className(), qPrintable(w->windowTitle()));
+            // OK as a user gives it: the default button, or the dialog's accept.
+            QPushButton* ok = nullptr;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isDefault() && b->isVisible() && b->isEnabled()) ok = b;
+            if (ok) QTimer::singleShot(0, ok, &QPushButton::click);
+            else if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::accept);
+            else QTimer::singleShot(0, w, &QWidget::close);
+        });
+        m_minuterie.start();
+    }
+
+private:
+    QTimer m_minuterie;
+};
+
+using CartesVisibles = ProgrammeEssai;
+
+}  // namespace
+
+TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
+{
+    std::map<QString, QString> fautes;   // "name: what" -> the details
+    int rang = 0;
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            for (const Cas& cas : kCas) {
+                const QString nom = QString::fromLatin1(cas.nom);
+                parcours::ViderZone(fenetre);
+                const int16_t typeAvant = OptInt[29];
+                if (cas.type >= 0) OptInt[29] = cas.type;
+                Lecteur lecteur;
+                {
+                    Accepteur accepteur;
+                    Commande(cas.commande);
+                    // The maps are drawn once their window has its size.
+                    QElapsedTimer t;
+                    t.start();
+                    while (t.elapsed() < 300) QApplication::processEvents();
+                }
+                ++rang;
+                QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+                if (!sous) {
+                    fautes[nom + QStringLiteral(": window")] = QStringLiteral("no window opened");
+                    OptInt[29] = typeAvant;
+                    continue;
+                }
+                parcours::Photographier(sous, rang, nom, QStringLiteral("drawing"));
+                if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
+                    for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+                        std::fprintf(stderr, "%s: window \"%s\" visible %d active %d\n", cas.nom, qPrintable(w->windowTitle()), int(w->isVisible()), int(w == sous));
+                auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
+                // The texts of every picture the command drew in.
+                QStringList piles, glyphes;
+                for (const auto& [surface, textes] : lecteur.textes) {
+                    piles << Chevauchements(textes, 4, false);
+                    glyphes << Chevauchements(textes, 4, true);
+                }
+                if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
+                    for (const auto& [surface, textes] : lecteur.textes)
+                        for (const Texte& t : textes)
+                            std::fprintf(stderr, "%s: %s [%d,%d %dx%d]\n", cas.nom, qPrintable(t.glyphe ? QStringLiteral("glyph:") + t.texte : t.texte),
+                                         int(t.boite.x()), int(t.boite.y()), int(t.boite.width()), int(t.boite.height()));
+                if (!piles.isEmpty())
+                    fautes[nom + QStringLiteral(": texts")] =
+                        QStringLiteral("%1 piled: ").arg(piles.size()) + piles.mid(0, 6).join(QStringLiteral("; "));
+                if (!glyphes.isEmpty())
+                    fautes[nom + QStringLiteral(": glyphs")] = QStringLiteral("%1 pairs of glyphs piled").arg(glyphes.size());
+                if (carte && carte->Pic[0]) {
+                    ImageNiveau* pic = carte->Pic[0];
+                    // The window's controls beside the picture, never over it.
+                    QStringList dessus;
+                    const QRect image(pic->mapTo(carte, QPoint(0, 0)), pic->size());
+                    for (QAbstractButton* b : carte->findChildren<QAbstractButton*>())
+                        if (b->isVisible() && image.intersects(QRect(b->mapTo(carte, QPoint(0, 0)), b->size())))
+                            dessus << b->text();
+                    if (!dessus.isEmpty())
+                        fautes[nom + QStringLiteral(": controls")] = dessus.join(QStringLiteral(", ")) + QStringLiteral(" over the picture");
+                }
+                // A drawing of the chart's points names the chart in its caption (born in 1965).
+                if (cas.points && carte && carte->LabelData[0] && !carte->LabelData[0]->text().contains(QStringLiteral("1965")))
+                    fautes[nom + QStringLiteral(": caption")] = carte->LabelData[0]->text();
+                if (cas.points) {
+                    if (!carte || !carte->Pic[0]) {
+                        fautes[nom + QStringLiteral(": window")] = QStringLiteral("no chart picture");
+                    } else {
+                        SurfaceDessin& surface = carte->Pic[0]->Surface();
+                        const QRectF image(QPointF(0, 0), QSizeF(surface.TaillePixels()));
+                        int selection = 0, zones = 0;
+                        QStringList dehors, sansZone, ailleurs;
+                        for (int16_t p = 0; p <= 46; ++p) {
+                            const bool choisi = FC::PointSelectionne(false, 0, p, 1) &&
+                                                LongitudePoint[0][size_t(p)] != kSansValeur &&
+                                                LongitudePoint[0][size_t(p)] != kCuspeSansValeur;
+                            if (!choisi) continue;
+                            ++selection;
+                            bool zone = false;
+                            for (int s = 0; s < 4 && !zone; ++s) {
+                                const int16_t x = Visual::ZonesClic.pointsX[size_t(p + 3)][size_t(s)][0];
+                                const int16_t y = Visual::ZonesClic.pointsY[size_t(p + 3)][size_t(s)][0];
+                                if (x == 0 && y == 0) continue;
+                                zone = true;
+                                if (!image.contains(surface.VersPixels(QPointF(x, y)))) dehors << QString::number(p);
+                            }
+                            zones += zone;
+                            if (!zone) sansZone << QString::number(p);
+                            if (zone && cas.maisons) {
+                                // The glyph stands in the cell of the point's house.
+                                const int16_t maison = RoueServices::MaisonDeLongitude(0, LongitudePoint[0][size_t(p)]);
+                                const PaireSimple d = GR1::GetDecalageSurface();
+                                const QPolygonF cellule =
+                                    ContourCase(GRZ::GetCaseCarteCarree(3, int16_t(maison - 1)), float(d.x), float(d.y));
+                                const QPointF centre(Visual::ZonesClic.pointsX[size_t(p + 3)][0][0],
+                                                     Visual::ZonesClic.pointsY[size_t(p + 3)][0][0]);
+                                if (!cellule.containsPoint(centre, Qt::OddEvenFill))
+                                    ailleurs << QStringLiteral("%1 (house %2)").arg(p).arg(maison);
+                            }
+                        }
+                        if (zones != selection)
+                            fautes[nom + QStringLiteral(": zones")] = QStringLiteral("%1 points selected, %2 drawn with a zone; none for %3")
+                                                                          .arg(selection)
+                                                                          .arg(zones)
+                                                                          .arg(sansZone.join(u','));
+                        if (!ailleurs.isEmpty())
+                            fautes[nom + QStringLiteral(": cells")] = QStringLiteral("points out of their house's cell: ") + ailleurs.join(QStringLiteral(", "));
+                        if (!dehors.isEmpty())
+                            fautes[nom + QStringLiteral(": outside")] = QStringLiteral("points ") + dehors.join(u',');
+                    }
+                }
+                OptInt[29] = typeAvant;
+            }
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+    // The faults found and not mended yet are listed, one key a line; the list may only shrink:
+    // a new fault fails, and so does a listed one that is gone (its line is then taken out).
+    QFile f(QStringLiteral(VELMOR_TEST_DATA "cartes_en_attente.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QSet<QString> attendues;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!l.trimmed().isEmpty() && !l.startsWith(u'#')) attendues.insert(l.trimmed());
+    QStringList nouvelles, reparees;
+    for (const auto& [cle, detail] : fautes)
+        if (!attendues.contains(cle)) nouvelles << cle + QStringLiteral(": ") + detail;
+    for (const QString& cle : attendues)
+        if (!fautes.count(cle)) reparees << cle;
+    EXPECT_TRUE(nouvelles.isEmpty()) << "new faults:\n" << qPrintable(nouvelles.join(u'\n'));
+    EXPECT_TRUE(reparees.isEmpty()) << "mended, to take out of the list:\n" << qPrintable(reparees.join(u'\n'));
+}
+
+}  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+namespace {
+
+QStringList Visibles(FrmPelwick& fenetre)
+{
+    QStringList v;
+    for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+        if (w->isVisible()) v << w->windowTitle();
+    return v;
+}
+
+// Whether a window's picture holds more than its background: some drawing in it.
+bool Dessinee(QMdiSubWindow* w)
+{
+    const QImage i = w->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> couleurs;
+    for (int y = i.height() / 8; y < i.height() * 7 / 8 && couleurs.size() < 4; y += 3)
+        for (int x = i.width() / 8; x < i.width() * 7 / 8 && couleurs.size() < 4; x += 3) couleurs.insert(i.pixel(x, y));
+    return couleurs.size() >= 4;
+}
+
+}  // namespace
+
+// A new user's first start shows the celestial sphere of the present moment, drawn; rearranging
+// the windows ("Reposition windows") brings up no hidden window: the windows seen stay those seen.
+TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300) QApplication::processEvents();
+        int rang = 900;
+        for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+            if (w->isVisible()) {
+                parcours::Photographier(w, ++rang, QStringLiteral("start"), w->windowTitle());
+                EXPECT_TRUE(Dessinee(w)) << "blank at start: " << qPrintable(w->windowTitle());
+            }
+        ASSERT_EQ(Visibles(fenetre).size(), 1) << qPrintable(Visibles(fenetre).join(u','));
+        EXPECT_EQ(Visibles(fenetre).front(), Ressources::Texte(2358));
+        MontrerThemeNatal();
+        const QStringList avant = Visibles(fenetre);
+        Commande(293);
+        EXPECT_EQ(Visibles(fenetre), avant);
+        for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+            if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
+        },
+        [] {
+            // The start of a first run: the celestial sphere.
+            A2::LireEcrireFichiers(false);
+            Fichiers[43] = QStringLiteral("sphere");
+            A2::LireEcrireFichiers(true);
+        });
+}
+
+// Started on a chart of the user's (the welcome picture drawn first, then hidden when the chart
+// takes its place), rearranging the windows shows the chart alone.
+TEST_F(CartesVisibles, RearrangingTheWindowsOfAChartStartShowsTheChartAlone)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            MontrerThemeNatal();
+            const QStringList avant = Visibles(fenetre);
+            ASSERT_EQ(avant.size(), 1);
+            Commande(293);
+            EXPECT_EQ(Visibles(fenetre), avant);
+            for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+                if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+// "7 Periods of the Solar Return": its table window shows its head's lines whole (wrapped within the
+// window's width) and every row of its table without scrolling.
+TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            parcours::ViderZone(fenetre);
+            {
+                Accepteur accepteur;
+                Commande(304);
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 200) QApplication::processEvents();
+            }
+            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(sous, nullptr);
+            parcours::Photographier(sous, 950, QStringLiteral("periods of the solar return"), QStringLiteral("table"));
+            auto* table = dynamic_cast<FrmDonne*>(sous->widget());
+            ASSERT_NE(table, nullptr) << qPrintable(sous->windowTitle());
+            int lignes = 0;
+            for (QLabel* l : table->LibData) {
+                if (!l || !l->isVisible() || l->text().isEmpty()) continue;
+                ++lignes;
+                const QRect r = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
+                EXPECT_LE(r.height(), l->height()) << qPrintable(l->text());
+            }
+            EXPECT_GE(lignes, 2);
+            const int rangees = table->Grid1->model()->rowCount();
+            EXPECT_GE(rangees, 7);
+            EXPECT_FALSE(table->Grid1->verticalScrollBar()->isVisible()) << rangees << " rows";
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
