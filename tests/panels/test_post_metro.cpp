@@ -25,6 +25,10 @@
 #include <QTemporaryDir>
 
 #include "core/CartesSlots.h"
+#include "panels/EtatPanneaux.h"
+#include "panels/forms/InstallationPanneaux.h"
+#include "predictive/forms/BoutonsDialogue.h"
+#include "predictive/forms/FrmIndice.h"
 #include "shell/Clavier.h"
 #include "shell/PostMenu.h"
 
@@ -533,6 +537,41 @@ TEST(PresentationPostMetro, APresentationButtonSetsTheHeliocentricThirdLevel)
     EXPECT_EQ(pas, 2);
     Clavier::Services.InitAvanceTemps = avant;
     CommandeCarte = 254;
+}
+
+// The dialogs a panel launch opens take the panels' look: the dark back colour with white text,
+// OK in palette 6 (255, 0, 15), Cancel in palette 3 (2, 140, 25), Help in the help category's
+// palette 0 (27, 161, 226); outside a panel launch they keep the style's face. A frame whose
+// state changes during a panel launch stays enabled and shows the state by its bold caption.
+TEST(ApparencePanneau, TheDialogsOfAPanelLaunchTakeThePanelsLook)
+{
+    const auto avant = DialoguesDates::ServicesApparence;
+    Panneaux::InstallerApparenceDialogues();
+    for (const bool panneau : {true, false}) {
+        SCOPED_TRACE(panneau);
+        Metro::LancementParPanneau = panneau;
+        FrmIndice d;
+        auto* aide = d.findChild<QPushButton*>(QStringLiteral("CmdAid"));
+        ASSERT_NE(aide, nullptr);
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        EXPECT_EQ(d.palette().color(QPalette::Window) == QColor(0, 72, 90), panneau);
+        EXPECT_EQ(d.CmdOk->palette().color(QPalette::Button), panneau ? QColor(255, 0, 15) : face);
+        EXPECT_EQ(d.CmdCan->palette().color(QPalette::Button), panneau ? QColor(2, 140, 25) : face);
+        EXPECT_EQ(aide->palette().color(QPalette::Button), panneau ? QColor(27, 161, 226) : face);
+        QPushButton entree;
+        Panneaux::SetCouleurBouton(&entree, 3);
+        EXPECT_EQ(entree.palette().color(QPalette::Button), panneau ? QColor(217, 184, 0) : QColor(255, 255, 192));
+        QGroupBox cadre;
+        DialoguesDates::EtatControle(&cadre, false);
+        EXPECT_EQ(cadre.isEnabled(), panneau);
+        EXPECT_FALSE(cadre.font().bold());
+        DialoguesDates::EtatControle(&cadre, true);
+        EXPECT_TRUE(cadre.isEnabled());
+        EXPECT_EQ(cadre.font().bold(), panneau);
+        if (panneau) EXPECT_EQ(cadre.palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+    Metro::LancementParPanneau = false;
+    DialoguesDates::ServicesApparence = avant;
 }
 
 }  // namespace essai_post_metro
