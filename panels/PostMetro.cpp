@@ -13,6 +13,8 @@
 #include "options/OptionsFichier.h"
 #include "panels/EtatPanneaux.h"
 #include "shell/BarresLaterales.h"
+#include "shell/Clavier.h"
+#include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
@@ -790,6 +792,7 @@ void ModelePostMetro::Ouvrir()
     offres = ChoisirPresentations(c, TypeDessinInitial, ChoixPresentation);
     Boutons = ConstruireBoutons(
         c, offres, TypeDessinChoisi, [c](int n) { return LegendeAspect(c, n, QString()); }, Niveau3Utilise);
+    BoutonVisible.assign(Boutons.size(), true);
     if (c == 419) {
         TypeDessinChoisi = 13;
         Niveau3Utilise = false;
@@ -883,17 +886,20 @@ void ModelePostMetro::AfficherLignesDonnees()
 
 void ModelePostMetro::Visibilite()
 {
-    BoutonVisible.assign(Boutons.size(), true);
+    // New buttons show; the data entry, Cancel, double wheel and (but for 335) single wheel
+    // buttons keep what they were given.
+    if (BoutonVisible.size() != Boutons.size()) BoutonVisible.resize(Boutons.size(), true);
+    if (ChargementEnCours) return;
     const bool cadran = GR::EstDessinCadran(TypeDessinChoisi);
-    // Command 419 has its third level without the box.
-    const bool troisNiveaux = (Niveau3Utilise && Chk3Niv.Valeur) || CommandeCarte == 419;
     for (size_t i = 0; i < Boutons.size(); ++i) {
         const int16_t g = Boutons[i].genre;
         if (g >= 3 && g <= 8) BoutonVisible[i] = CommandeCarte == 415 || !cadran;
-        else if (g == 9) BoutonVisible[i] = troisNiveaux && !cadran;
+        else if (g == 9) BoutonVisible[i] = Cadre3NiveauxVisible && !cadran;
         else if (g == 10 && CommandeCarte == 335) BoutonVisible[i] = !(ChxFirst.size() > 3 && ChxFirst[3].Valeur);
-        else if (g == 12) BoutonVisible[i] = troisNiveaux && !cadran;
+        // The triple wheel also shows when the command imposes its third level (419).
+        else if (g == 12) BoutonVisible[i] = (Cadre3NiveauxVisible && !cadran) || Niveau3Impose;
     }
+    ActiverCadreDC();
 }
 
 void ModelePostMetro::CliquerBouton(size_t i, bool boutonDroit)
@@ -925,7 +931,14 @@ void ModelePostMetro::Presenter(int16_t genre)
         disposition = 0;
         TypeDessinChoisi = 6;
     }
+    // The time step of the tool palette starts again; the levels, the divisional chart and the
+    // slot go back to their start; the drawing options of the command apply.
+    if (Clavier::Services.InitAvanceTemps) Clavier::Services.InitAvanceTemps();
     AS::ReinitNiveaux();
+    AS::AppliquerOptionsCommande(TypeDessinCarte);
+    HarmoniqueCarte = 0;
+    SlotCourant = 0;
+    NombreNiveauxFenetre = 1;
     TypeDisposition = disposition;
     AS::InitRegleNiveaux(c);
     if (disposition == 0) {
@@ -949,8 +962,17 @@ void ModelePostMetro::Presenter(int16_t genre)
         SlotsAspects[1] = paire[1];
         if (niveau == 6) ModeAffichageAspects = 2;
     }
+    // The heliocentric third levels: the third chart centred on the Sun (567) or its return (313).
+    if (CommandeNiveau3 == 567) {
+        CentreSlot[3] = 1;
+        CommandeNiveau3Memo = 567;
+    } else if (CommandeNiveau3 == 313) {
+        CentreSlot[3] = 3;
+        CommandeNiveau3Memo = 313;
+    }
     AS::AffecterCommandesNiveaux(c, CommandeNiveau3);
     AS::MemoriserNiveaux(c);
+    ::FenetreNeuve = NewFen.Valeur && FenetreNeuve != 0;
     Fermer(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTextBlock>
 #include <QUrl>
@@ -104,14 +105,29 @@ void PlacerImages(QTextDocument& document, double largeur, bool paysage, const D
 }
 
 EnTetePage ComposerEnTete(const QString& titre, int numero, double bordGauche, double bordDroit, double hautEnTete,
-                          double hauteurLigne, double largeurImprimable, const std::function<double(const QString&)>& largeur)
+                          double hauteurLigne, double largeurImprimable, const std::function<double(const QString&)>& largeur,
+                          const LogosEnTete& logos)
 {
     EnTetePage e;
     double y = hautEnTete + hauteurLigne / 2;
-    const double xTitre = largeurImprimable / 2;
-    const double yLigne = y + hauteurLigne;
+    double xTitre = 0, yLigne = 0;
+    if (logos.premier.width() > 0 && logos.premier.height() > 0) {
+        // The logo band: the rule through its middle, the heading line just above the rule.
+        const double l = largeurImprimable * 0.25;
+        const double h = l * logos.premier.height() / logos.premier.width();
+        yLigne = hautEnTete + h / 2;
+        const double zone = logos.secondNomme ? 2 * l : l;
+        xTitre = (largeurImprimable - zone) * 0.55;
+        const double haut = logos.remonte ? hautEnTete * 0.8 : hautEnTete;
+        e.logos.emplace_back(xTitre, haut, l, h);
+        if (logos.secondNomme && logos.secondPresent) e.logos.emplace_back(xTitre + l, haut, l, h);
+        y = yLigne - 1.1 * hauteurLigne;
+    } else {
+        xTitre = largeurImprimable / 2;
+        yLigne = y + hauteurLigne;
+        y = yLigne - hauteurLigne;
+    }
     e.regle = QLineF(bordGauche, yLigne, bordDroit, yLigne);
-    y = yLigne - hauteurLigne;
     e.numero = QStringLiteral("Page ") + QString::number(numero);
     e.posNumero = QPointF(bordDroit - largeur(e.numero), y);
     e.titre = titre;
@@ -124,9 +140,16 @@ EnTetePage ComposerEnTete(const QString& titre, int numero, double bordGauche, d
             e.posSuite = QPointF(bordGauche, yLigne + 0.1 * hauteurLigne);
             e.titre = titre.left(blanc);
         }
+        y = yLigne - 1.1 * hauteurLigne;
     }
     e.posTitre = QPointF(bordGauche, y);
     return e;
+}
+
+QPointF PlacerTexteEnTete(const QString& texte, double bordDroit, double hautEnTete, double hauteurLigne,
+                          const std::function<double(const QString&)>& largeur)
+{
+    return QPointF(bordDroit - largeur(texte), hautEnTete + hauteurLigne / 2);
 }
 
 GeometriePage Geometrie(const QPagedPaintDevice& peripherique, const Marges& marges)
@@ -152,28 +175,76 @@ GeometriePage Geometrie(const QPagedPaintDevice& peripherique, const Marges& mar
     return g;
 }
 
+namespace {
+
+struct PoliceEnTete {
+    QFont police{QStringLiteral("Times New Roman")};
+    std::unique_ptr<QFontMetricsF> mesure;
+    double hauteurLigne = 0;
+    PoliceEnTete(const QPagedPaintDevice& peripherique, double pixelsParTwip)
+    {
+        police.setPointSizeF(10);
+        mesure = std::make_unique<QFontMetricsF>(police, const_cast<QPagedPaintDevice*>(&peripherique));
+        hauteurLigne = mesure->height() / pixelsParTwip;
+    }
+};
+
+const QColor kVertEnTete(0, 96, 0);
+
+}  // namespace
+
 void DessinerEnTete(QPainter& peintre, const QPagedPaintDevice& peripherique, const GeometriePage& g,
-                    const QString& titre, int numero)
+                    const QString& titre, int numero, const FichiersLogos& fichiers)
 {
-    QFont policeEnTete(QStringLiteral("Times New Roman"));
-    policeEnTete.setPointSizeF(10);
-    const QFontMetricsF mesure(policeEnTete, const_cast<QPagedPaintDevice*>(&peripherique));
+    const PoliceEnTete p(peripherique, g.pixelsParTwip);
     const double pixelsParTwip = g.pixelsParTwip;
-    auto largeur = [&](const QString& t) { return mesure.horizontalAdvance(t) / pixelsParTwip; };
-    const double hauteurLigne = mesure.height() / pixelsParTwip;
-    const EnTetePage e =
-        ComposerEnTete(titre, numero, g.bordGauche, g.bordDroit, g.hautEnTete, hauteurLigne, g.largeurImprimable, largeur);
-    peintre.save();
-    peintre.setFont(policeEnTete);
-    peintre.setPen(QColor(0, 96, 0));
-    const double base = mesure.ascent();
-    auto ecrire = [&](const QString& t, QPointF p) {
-        if (!t.isEmpty()) peintre.drawText(QPointF(p.x() * pixelsParTwip, p.y() * pixelsParTwip + base), t);
+    auto largeur = [&](const QString& t) { return p.mesure->horizontalAdvance(t) / pixelsParTwip; };
+    // The logos: the first one's file makes the band, the second is drawn beside it when its
+    // file is there too.
+    const auto fichierLogo = [&](const QString& nom) {
+        return nom.isEmpty() || fichiers.dossier.isEmpty() ? QString() : QDir(fichiers.dossier).filePath(nom + QStringLiteral(".bmp"));
     };
-    ecrire(e.numero, e.posNumero);
-    ecrire(e.titre, e.posTitre);
-    ecrire(e.suite, e.posSuite);
+    QImage logo1, logo2;
+    if (const QString f = fichierLogo(fichiers.nom1); !f.isEmpty() && QFileInfo(f).isFile()) logo1.load(f);
+    if (const QString f = fichierLogo(fichiers.nom2); !logo1.isNull() && !f.isEmpty() && QFileInfo(f).isFile()) logo2.load(f);
+    LogosEnTete logos;
+    if (!logo1.isNull() && logo1.width() > 0) {
+        logos.premier = logo1.size();
+        logos.secondNomme = !fichiers.nom2.isEmpty();
+        logos.secondPresent = !logo2.isNull();
+        logos.remonte = fichiers.remonte;
+    }
+    const EnTetePage e = ComposerEnTete(titre, numero, g.bordGauche, g.bordDroit, g.hautEnTete, p.hauteurLigne,
+                                        g.largeurImprimable, largeur, logos);
+    peintre.save();
+    peintre.setFont(p.police);
+    peintre.setPen(kVertEnTete);
+    const double base = p.mesure->ascent();
+    auto ecrire = [&](const QString& t, QPointF q) {
+        if (!t.isEmpty()) peintre.drawText(QPointF(q.x() * pixelsParTwip, q.y() * pixelsParTwip + base), t);
+    };
     peintre.drawLine(QLineF(e.regle.p1() * pixelsParTwip, e.regle.p2() * pixelsParTwip));
+    for (size_t i = 0; i < e.logos.size(); ++i) {
+        const QRectF r = e.logos[i];
+        peintre.drawImage(QRectF(r.topLeft() * pixelsParTwip, r.size() * pixelsParTwip), i == 0 ? logo1 : logo2);
+    }
+    ecrire(e.numero, e.posNumero);
+    ecrire(e.suite, e.posSuite);
+    ecrire(e.titre, e.posTitre);
+    peintre.restore();
+}
+
+void DessinerTexteEnTete(QPainter& peintre, const QPagedPaintDevice& peripherique, const GeometriePage& g,
+                         const QString& texte)
+{
+    const PoliceEnTete p(peripherique, g.pixelsParTwip);
+    auto largeur = [&](const QString& t) { return p.mesure->horizontalAdvance(t) / g.pixelsParTwip; };
+    const QPointF q = PlacerTexteEnTete(texte, g.bordDroit, g.hautEnTete, p.hauteurLigne, largeur);
+    peintre.save();
+    peintre.setFont(p.police);
+    peintre.setPen(kVertEnTete);
+    if (!texte.isEmpty())
+        peintre.drawText(QPointF(q.x() * g.pixelsParTwip, q.y() * g.pixelsParTwip + p.mesure->ascent()), texte);
     peintre.restore();
 }
 
@@ -189,7 +260,8 @@ int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocu
     auto finirPage = [&] {
         if (!demande.titre.isEmpty() && !sansEnTete) {
             ++numero;
-            DessinerEnTete(peintre, peripherique, geometrie, demande.titre, numero);
+            DessinerEnTete(peintre, peripherique, geometrie, demande.titre, numero,
+                           {demande.dossierProgramme, demande.logo1, demande.logo2, demande.logosRemontes});
         } else if (numero >= 0) {
             ++numero;
         }

@@ -1,8 +1,9 @@
 #pragma once
 // Printing a rich-text document on pages: the text laid out by QTextDocument inside margins given
 // in twips from the paper's edges, page after page, each finished page with its heading (the
-// title at the left margin, "Page n" at the right, a rule below them; a title too wide for half
-// the page is broken at the first blank from 40 % of its length, its end printed below the rule).
+// title at the left margin, "Page n" at the right, a rule below them, or the band of the text's
+// logos crossed by the rule; a title too wide for the room left of the band or of half the page
+// is broken at the first blank from 40 % of its length, its end printed below the rule).
 //
 // Tags in the text steer the pages: "<page>" ends the page there (the tag is not printed);
 // "<carte>" followed by the name of a saved chart state ending in ".Tmp" is taken out of the text
@@ -24,6 +25,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -44,12 +46,30 @@ struct EnTetePage {
     QString suite;        // the end of a broken title ("" for none)
     QPointF posSuite;
     QLineF regle;
+    std::vector<QRectF> logos;   // the logo band: none, one or two pictures side by side
+};
+
+// The logo band of a heading: the first logo's picture size (pixels; empty for no band), whether
+// a second logo is named (the band is two logos wide even when its file is missing) and whether
+// its picture is there, and whether the band is raised (the pages of a study in several parts).
+struct LogosEnTete {
+    QSizeF premier;
+    bool secondNomme = false, secondPresent = false;
+    bool remonte = false;
 };
 
 // The heading of page `numero` (already counted) for the page edges (twips) and the text line
-// height; `largeur` measures a text in twips in the heading font.
+// height; `largeur` measures a text in twips in the heading font. With a logo band the logos,
+// each a quarter of the printable width, stand at 0.55 of the room they leave, the rule through
+// their middle and the page number and the title just above the rule; without, the rule lies one
+// line below the heading line.
 EnTetePage ComposerEnTete(const QString& titre, int numero, double bordGauche, double bordDroit, double hautEnTete,
-                          double hauteurLigne, double largeurImprimable, const std::function<double(const QString&)>& largeur);
+                          double hauteurLigne, double largeurImprimable, const std::function<double(const QString&)>& largeur,
+                          const LogosEnTete& logos = {});
+// The short heading: only `texte`, ending at the right edge on the heading line (no number, no
+// rule, the page counter left alone).
+QPointF PlacerTexteEnTete(const QString& texte, double bordDroit, double hautEnTete, double hauteurLigne,
+                          const std::function<double(const QString&)>& largeur);
 
 // Where a request's pages put their heading and text on a device: the page edges and the heading's
 // top in twips from the printable area's origin, the text area in device pixels.
@@ -60,9 +80,20 @@ struct GeometriePage {
 };
 GeometriePage Geometrie(const QPagedPaintDevice& peripherique, const Marges& marges);
 
-// Draws the heading of page `numero` (the title, "Page n", the rule) on the current page.
+// The logo pictures of a heading: files `nom1` and `nom2` (names without extension, ".bmp") of
+// `dossier`, empty names for none; `remonte` raises the band.
+struct FichiersLogos {
+    QString dossier, nom1, nom2;
+    bool remonte = false;
+};
+
+// Draws the heading of page `numero` (the title, "Page n", the rule, the logos when their first
+// file exists) on the current page.
 void DessinerEnTete(QPainter& peintre, const QPagedPaintDevice& peripherique, const GeometriePage& geometrie,
-                    const QString& titre, int numero);
+                    const QString& titre, int numero, const FichiersLogos& logos = {});
+// Draws the short heading: `texte` alone at the right edge of the heading line.
+void DessinerTexteEnTete(QPainter& peintre, const QPagedPaintDevice& peripherique, const GeometriePage& geometrie,
+                         const QString& texte);
 
 struct Demande {
     QString titre;            // "" for pages without a heading
@@ -73,6 +104,9 @@ struct Demande {
     std::function<void(QPainter&, const QRectF& zone, const QString& etat)> dessinerCarte;
     // The folders of the pictures of "<$" tags.
     QString dossierTemp, dossierProgramme;
+    // The logos of the headings (the pictures of the interpretation text), in dossierProgramme.
+    QString logo1, logo2;
+    bool logosRemontes = false;
 };
 
 // Replaces the "<$" tags of a document by their pictures in blocks of their own, for a printable

@@ -348,12 +348,11 @@ void SautDePage()
         p->SetCurrentY(p->ScaleTop());
         return;
     }
-    case 3:
-    case 6:
-    case 13:
-    case 14:
-        return;   // no paper to change
-    default: Messages::Afficher(Ressources::Texte(1467)); return;
+    default:
+        // No paper to change (a file, the clipboard, a buffer, a window): the output pauses
+        // between its pages.
+        Messages::Afficher(Ressources::Texte(1467));
+        return;
     }
 }
 

@@ -15,7 +15,7 @@
 // it only when the listing is closed (QSaveFile); 0 and 3 append. A failure while a listing runs
 // (the file cannot be written) is reported once per listing, with OK and Cancel; Cancel asks the
 // running command to stop (FlagAbandon), OK never clears a stop request already made. A page break
-// pauses no output that involves no paper (file, clipboard, buffers).
+// off the printer pauses the output with a message.
 //
 // Owns the listing state below. Installs no hook: windows/InstallationListes installs the
 // listing routines into the hooks of the headings and of chart printing.
@@ -73,8 +73,8 @@ void PiedDePage();
 // Starts a page: its number, on page 1 of a printed listing the left margin, from page 2 the
 // header line in modes 2 and 3 (unless a listing continues, OptInt(102)).
 void EnTetePage();
-// A new page on the printer (modes 2 and 7); in modes 3, 6, 13 and 14 nothing; in any other mode
-// the "Page suivante" pause.
+// A new page on the printer (modes 2 and 7); in any other mode (the listing file, the clipboard,
+// the buffers among them) the "Page suivante" pause.
 void SautDePage();
 // Ends the printer document in modes 2, 7 and 15.
 void FinDocumentImprimante();

@@ -1,6 +1,7 @@
 #include "windows/CrochetsDrawingForms.h"
 
 #include "core/Crochets.h"
+#include "predictive/forms/BoutonsDialogue.h"
 #include "tables/forms/FenetresTableau.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FulCarte.h"
@@ -14,6 +15,15 @@ namespace Crochets {
 // empty.
 void DeclarerDrawingForms()
 {
+    {
+        // The panels' look of the dialogs a panel launch opens (date searches, cycles, index graph,
+        // world map).
+        Declaration<DialoguesDates::ServicesApparenceType, 2> t("DialoguesDates::ServicesApparenceType",
+                                                                "DialoguesDates::ServicesApparence",
+                                                                DialoguesDates::ServicesApparence);
+        CROCHET(t, AppliquerApparence, "the dialog keeps its own colours");
+        CROCHET(t, EtatControle, "the control is enabled or disabled");
+    }
     // The table windows tell the command layer that a table window became active, and hand it a
     // double-click on a row.
     DeclarerSeul("FenetresTableau", "SurActivation", FenetresTableau::SurActivation,

@@ -130,6 +130,7 @@ FrmAstroGeo::FrmAstroGeo(int16_t commande, const QString& legende, QWidget* pare
         CommandeCarte = carte;
     });
     droite->addWidget(CmdSaisie);
+    DialoguesDates::AppliquerApparence(this, {CmdOP[0], CmdOP[1], CmdOP[2], CmdSaisie});
     if (modele.dureeVisible) {
         LibDuree = new QLabel(modele.legendeDuree, this);
         LibDuree->setWordWrap(true);

@@ -1,10 +1,12 @@
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/OptionsFichier.h"
 #include "windows/InstallationTableaux.h"
 #include "windows/ActionLigneTableau.h"
 #include "windows/FrmImprimante.h"
 
 #include "astro/CalculTheme.h"
 #include "astro/TableauxAspects.h"
+#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/DialoguesCommuns.h"
@@ -20,6 +22,7 @@
 #include "drawing/MenusOptionsCarte.h"
 #include "shell/ActionsMenus.h"
 #include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
 #include "shell/OuvertureBureau.h"
 #include "tables/DestinationsTexte.h"
 #include "tables/GenresTableaux.h"
@@ -63,9 +66,20 @@ QString NomClasseur(const QString& titre, const QString& carte)
 
 namespace {
 
-// The grid destination of the table windows: each finished grid in a window of its own.
+// The grid destination of the table windows: each finished grid in a window of its own. A table
+// opened from a chart window writes the options it is made with into that window's kept options
+// (the choices the user made on the way to the table stay when the chart window comes back),
+// except for the tables that set options of their own for the time of their computation.
 class DestinationFenetres final : public DestinationGrille {
 public:
+    void Ouvrir(const QString& titre) override
+    {
+        if (!DossierTemp.isEmpty() && FenetreCarteCourante >= 0 &&
+            !AS::DansClasseCommande("tableau-options-propres", CommandeCourante) &&
+            !AS::DansClasseCommande("suite-tableau-options-propres", CommandePrecedente))
+            OPNEW::LireEcrireFichierOptions(0, DossierTemp + EtatFenetres::NomFichierOptions(FenetreCarteCourante), true);
+        DestinationGrille::Ouvrir(titre);
+    }
     void Montrer(GrilleTableau&& grille) override { FenetresTableau::Montrer(std::move(grille)); }
 };
 

@@ -34,9 +34,15 @@ Chk1::Chk1(QWidget* parent) : QDialog(parent)
     CmdOP[0]->setDefault(true);
     connect(CmdOP[0], &QPushButton::clicked, this, &QDialog::accept);
     connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdOP[2], &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(4900);
-    });
+    // F1 on the dialog finds its topic; the Help button shows the help of the command being run
+    // (the options page that opened the dialog), with either mouse button.
+    setProperty("HelpContextID", 4900);
+    const auto aide = [] {
+        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(CommandeCourante);
+    };
+    connect(CmdOP[2], &QPushButton::clicked, this, aide);
+    CmdOP[2]->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmdOP[2], &QPushButton::customContextMenuRequested, this, aide);
 }
 
 void Chk1::closeEvent(QCloseEvent* e)

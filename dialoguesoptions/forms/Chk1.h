@@ -1,5 +1,6 @@
 #pragma once
-// The one-check-box dialog: an explanation, one check box, OK, Cancel and Help (topic 4900). The
+// The one-check-box dialog: an explanation, one check box, OK, Cancel and Help (the help
+// of the command being run; topic 4900 for F1). The
 // caller sets the caption, the explanation and the box, shows it and reads the box afterwards;
 // Cancel (and Escape) puts the box back as it was when shown.
 

@@ -5,14 +5,22 @@
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/Chk1.h"
+#include "drawing/DessinSymboles.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+
+#include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -81,6 +89,12 @@ FrmOptSymb::FrmOptSymb(QWidget* parent) : PageOptions(547, 8, parent)
         gZod->addButton(z, style);
         lZod->addWidget(z);
         ChxSymbZod[size_t(style)] = z;
+        if (style == 2 || style == 3) {
+            auto& boites = style == 2 ? PicZod2 : PicZod3;
+            CadZodAf[size_t(style)] = RangeeImages(cadZod, QStringLiteral("CadZodAf(%1)").arg(style),
+                                                   QStringLiteral("PicZod%1").arg(style), boites);
+            lZod->addWidget(CadZodAf[size_t(style)]);
+        }
         if (style == 1 || style == 4 || style == 5) {
             LibZodAf[size_t(style)] = LibelleApercu(cadZod, QStringLiteral("LibZodAf(%1)").arg(style),
                                              style == 1 ? police : QStringLiteral("VelmorSymb"), 20);
@@ -93,6 +107,12 @@ FrmOptSymb::FrmOptSymb(QWidget* parent) : PageOptions(547, 8, parent)
         gPla->addButton(p, style);
         lPla->addWidget(p);
         ChxSymbPla[size_t(style)] = p;
+        if (style == 2 || style == 3) {
+            auto& boites = style == 2 ? PicPla2 : PicPla3;
+            CadPlaAf[size_t(style)] = RangeeImages(cadPla, QStringLiteral("CadPlaAf(%1)").arg(style),
+                                                   QStringLiteral("PicPla%1").arg(style), boites);
+            lPla->addWidget(CadPlaAf[size_t(style)]);
+        }
         if (style == 1 || style == 4) {
             LibPlaAf[size_t(style)] = LibelleApercu(cadPla, QStringLiteral("LibPlaAf(%1)").arg(style),
                                              style == 1 ? police : QStringLiteral("VelmorSymb"), 20);
@@ -149,6 +169,14 @@ FrmOptSymb::FrmOptSymb(QWidget* parent) : PageOptions(547, 8, parent)
     connect(gZod, &QButtonGroup::idClicked, this, [this](int) { Appliquer(); });
     connect(gPla, &QButtonGroup::idClicked, this, [this](int) { Appliquer(); });
 
+    // The picture previews: the points 0 to 11 and the signs (codes -12 to -1), BMP then GIF.
+    for (int16_t i = 0; i < 12; ++i) {
+        ChargerPic(GR1::GetFichierSymbole(true, i), PicPla2[size_t(i)]);
+        ChargerPic(GR1::GetFichierSymbole(true, int16_t(i - 12)), PicZod2[size_t(i)]);
+        ChargerPic(GR1::GetFichierSymbole(false, i), PicPla3[size_t(i)]);
+        ChargerPic(GR1::GetFichierSymbole(false, int16_t(i - 12)), PicZod3[size_t(i)]);
+    }
+
     // The stored choices.
     const PageSymboles::Etat& e = m_reference;
     if (e.styleSignes >= 0) ChxSymbZod[size_t(e.styleSignes)]->setChecked(true);
@@ -167,6 +195,50 @@ QString FrmOptSymb::GR1Caractere(int16_t code)
 {
     const int32_t c = GestionFontes::CaractereSymbole(false, code);
     return c > 32 ? QString(QChar(char16_t(c))) : QStringLiteral("?");
+}
+
+QWidget* FrmOptSymb::RangeeImages(QWidget* parent, const QString& nom, const QString& nomBoite,
+                                  std::array<QLabel*, 12>& boites)
+{
+    auto* rangee = new QWidget(parent);
+    rangee->setObjectName(nom);
+    rangee->setAutoFillBackground(true);
+    QPalette p = rangee->palette();
+    p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));   // light yellow
+    rangee->setPalette(p);
+    auto* l = new QHBoxLayout(rangee);
+    l->setContentsMargins(2, 2, 2, 2);
+    // 500 twips a box, 50 between two boxes.
+    const int cote = std::max(16, logicalDpiX() * 500 / 1440);
+    l->setSpacing(std::max(1, logicalDpiX() * 50 / 1440));
+    for (size_t i = 0; i < boites.size(); ++i) {
+        auto* b = new QLabel(rangee);
+        b->setObjectName(QStringLiteral("%1(%2)").arg(nomBoite).arg(i));
+        b->setFixedSize(cote, cote);
+        b->setVisible(false);
+        l->addWidget(b);
+        boites[i] = b;
+    }
+    l->addStretch();
+    return rangee;
+}
+
+void FrmOptSymb::ChargerPic(const QString& fichier, QLabel* boite) const
+{
+    if (!boite || !QFileInfo(fichier).isFile()) return;
+    const QImage glyphe(fichier);
+    if (glyphe.isNull()) return;
+    const QColor fond = CadZodAf[2] ? CadZodAf[2]->palette().color(QPalette::Window) : QColor(Qt::white);
+    QImage image(boite->size(), QImage::Format_RGB32);
+    image.fill(fond);
+    {
+        // AND of the picture and the background: the white of the glyph lets the background show.
+        QPainter peintre(&image);
+        peintre.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        peintre.drawImage(image.rect(), glyphe.convertToFormat(QImage::Format_RGB32));
+    }
+    boite->setPixmap(QPixmap::fromImage(image));
+    boite->setVisible(true);
 }
 
 PageSymboles::Etat FrmOptSymb::Lire() const

@@ -24,6 +24,11 @@ public:
     std::array<QGroupBox*, 7> CadSym{};       // 1..6 used
     QGroupBox* CadSymbPla = nullptr;
     std::array<QLabel*, 6> LibPlaAf{}, LibZodAf{};   // 1, 4 (and 5 for the signs) used
+    // The picture previews: style 2 the BMP files of the user's symbols folder, style 3 the GIF
+    // files of the program; twelve boxes a row (planets 0 to 11, signs Aries to Pisces), a box
+    // shown only when its file exists.
+    std::array<QWidget*, 4> CadPlaAf{}, CadZodAf{};   // 2 and 3 used
+    std::array<QLabel*, 12> PicPla2{}, PicPla3{}, PicZod2{}, PicZod3{};
     QPushButton *CmdAvance = nullptr, *CmdAvanceSigne = nullptr;
 
     PageSymboles::Etat Lire() const;
@@ -35,5 +40,9 @@ private:
     void Appliquer();
     void Avance(bool signes);
     static QString GR1Caractere(int16_t code);
+    QWidget* RangeeImages(QWidget* parent, const QString& nom, const QString& nomBoite, std::array<QLabel*, 12>& boites);
+    // Paints a picture file into a preview box: nothing when the file is missing, else the box is
+    // shown on the preview row's background, the picture stretched over it and ANDed with it.
+    void ChargerPic(const QString& fichier, QLabel* boite) const;
     PageSymboles::Etat m_reference;
 };

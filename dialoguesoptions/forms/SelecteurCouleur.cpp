@@ -21,6 +21,7 @@ namespace {
 QColor EnQColor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 constexpr int kCote = 200;   // the spectrum's side in pixels
+constexpr int kMargeFleche = 6;   // the arrow's room beside the lightness bar, in pixels
 
 QImage Spectre()
 {
@@ -50,9 +51,19 @@ SelecteurCouleur::SelecteurCouleur(QWidget* parent) : QWidget(parent)
     picColor->setObjectName(QStringLiteral("picColor"));
     picColor->setFixedSize(64, 40);
     picColor->setAutoFillBackground(true);
+    picFlecheLum = new QLabel(this);
+    picFlecheLum->setObjectName(QStringLiteral("picFlecheLum"));
+    picFlecheLum->setFixedSize(kMargeFleche + 1, kCote + 2 * kMargeFleche);
     for (QLabel* p : {picSpectre, picLum}) p->installEventFilter(this);
     l->addWidget(picSpectre);
-    l->addWidget(picLum);
+    auto* barre = new QHBoxLayout;
+    barre->setSpacing(0);
+    auto* colonne = new QVBoxLayout;
+    colonne->setContentsMargins(0, kMargeFleche, 0, kMargeFleche);
+    colonne->addWidget(picLum);
+    barre->addLayout(colonne);
+    barre->addWidget(picFlecheLum);
+    l->addLayout(barre);
 
     auto* droite = new QVBoxLayout;
     droite->addWidget(picColor);
@@ -136,14 +147,8 @@ void SelecteurCouleur::MiseAJour(bool depuisRGB, bool ecrireRGB)
     // The lightness bar of the hue and saturation, with its arrow; the spectrum with its cross-hair.
     QImage barre(1, 256, QImage::Format_RGB32);
     for (int l = 0; l <= 255; ++l) barre.setPixelColor(0, 255 - l, EnQColor(GestionCouleurs::CouleurDeHLS(v.teinte, l, v.saturation)));
-    QPixmap lum = QPixmap::fromImage(barre.scaled(picLum->width(), kCote));
-    {
-        QPainter pt(&lum);
-        const int y = (255 - v.luminosite) * kCote / 255;
-        pt.setPen(palette().color(QPalette::WindowText));
-        pt.drawLine(0, y, picLum->width(), y);
-    }
-    picLum->setPixmap(lum);
+    picLum->setPixmap(QPixmap::fromImage(barre.scaled(picLum->width(), kCote)));
+    DessinerFlecheLum(255 - v.luminosite);
     QPixmap sp = QPixmap::fromImage(Spectre().scaled(kCote, kCote));
     {
         QPainter pt(&sp);
@@ -159,6 +164,21 @@ void SelecteurCouleur::MiseAJour(bool depuisRGB, bool ecrireRGB)
     picSpectre->setPixmap(sp);
 }
 
+void SelecteurCouleur::DessinerFlecheLum(int niveau)
+{
+    // The previous arrow goes with the background; the tip one pixel from the bar at the level,
+    // then five strokes widening to the right.
+    QImage image(picFlecheLum->size(), QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Window));
+    const int r = kMargeFleche + std::clamp(niveau, 0, 255) * kCote / 255;
+    const QRgb encre = palette().color(QPalette::WindowText).rgb();
+    image.setPixel(1, std::min(r + 1, image.height() - 1), encre);
+    for (int k = 0; k <= 4; ++k)
+        for (int y = r - k; y <= r + k + 3 && y < image.height(); ++y)
+            if (y >= 0) image.setPixel(k + 2, y, encre);
+    picFlecheLum->setPixmap(QPixmap::fromImage(image));
+}
+
 void SelecteurCouleur::BoiteChangee(bool rgb, int i)
 {
     if (m_occupe) return;
@@ -171,6 +191,8 @@ void SelecteurCouleur::BoiteChangee(bool rgb, int i)
     }
     MiseAJour(rgb, !rgb);
     emit couleurChoisie(CouleurSaisie());
+    // The edited box keeps the focus, whatever the colour's redrawing did.
+    if (b->isVisible()) b->setFocus();
 }
 
 void SelecteurCouleur::PointerSpectre(int x, int y)

@@ -21,6 +21,9 @@ public:
     QLabel* picSpectre = nullptr;
     QLabel* picLum = nullptr;
     QLabel* picColor = nullptr;
+    // The arrow head beside the lightness bar, pointing at the lightness (6 pixels free above and
+    // below the bar so that the arrow fits at both ends).
+    QLabel* picFlecheLum = nullptr;
     QGroupBox* CadHLSRGB = nullptr;
     std::array<QLineEdit*, 3> txtHLS{}, txtRGB{};
 
@@ -41,5 +44,6 @@ private:
     void MiseAJour(bool depuisRGB, bool ecrireRGB);
     void BoiteChangee(bool rgb, int i);
     void Ecrire(QLineEdit* boite, int valeur);
+    void DessinerFlecheLum(int niveau);
     bool m_occupe = false;
 };

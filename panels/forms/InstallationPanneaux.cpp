@@ -25,7 +25,12 @@
 #include "windows/FrmCarte.h"
 #include "windows/FrmPelwick.h"
 
+#include "predictive/forms/BoutonsDialogue.h"
+
 #include <QApplication>
+#include <QGroupBox>
+#include <QPalette>
+#include <QPushButton>
 
 namespace Panneaux {
 
@@ -82,8 +87,65 @@ void AjouterBoutonBarre(int16_t commande)
 
 }  // namespace
 
+namespace {
+
+QColor EnQColorPanneau(int32_t c) { return QColor(Metro::RougeDe(c), Metro::VertDe(c), Metro::BleuDe(c)); }
+
+}  // namespace
+
+void SetCouleurBouton(QPushButton* bouton, int16_t role)
+{
+    if (!bouton) return;
+    const int32_t c = Metro::CouleurBoutonDialogue(role, Metro::LancementParPanneau);
+    QPalette p = bouton->palette();
+    // The system's face colour (a value with the high bit, as the platform names its colours)
+    // leaves the button as the style draws it.
+    p.setColor(QPalette::Button, (c & 0x80000000) != 0 ? QApplication::palette().color(QPalette::Button) : EnQColorPanneau(c));
+    bouton->setPalette(p);
+    bouton->setAutoFillBackground(true);
+}
+
+void SetEtatControle(QWidget* controle, bool actif)
+{
+    if (!controle) return;
+    if (!Metro::LancementParPanneau) {
+        controle->setEnabled(actif);
+        return;
+    }
+    if (auto* cadre = qobject_cast<QGroupBox*>(controle)) {
+        QFont f = cadre->font();
+        f.setBold(actif);
+        cadre->setFont(f);
+        cadre->setEnabled(true);
+    } else {
+        controle->setEnabled(actif);
+    }
+    QPalette p = controle->palette();
+    const QColor texte = actif ? QColor(Qt::white) : EnQColorPanneau(Metro::GetCouleurPalette(7));
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(g, r, texte);
+    controle->setPalette(p);
+}
+
+void InstallerApparenceDialogues()
+{
+    DialoguesDates::ServicesApparence.AppliquerApparence = [](QWidget* dialogue, const std::array<QPushButton*, 4>& boutons) {
+        if (dialogue && Metro::LancementParPanneau) {
+            QPalette p = dialogue->palette();
+            p.setColor(QPalette::Window, EnQColorPanneau(Metro::GetCouleurPalette(10)));
+            p.setColor(QPalette::WindowText, Qt::white);
+            dialogue->setPalette(p);
+            dialogue->setAutoFillBackground(true);
+        }
+        for (size_t i = 0; i < boutons.size(); ++i) SetCouleurBouton(boutons[i], int16_t(i));
+    };
+    DialoguesDates::ServicesApparence.EtatControle = &SetEtatControle;
+}
+
 void Installer()
 {
+    InstallerApparenceDialogues();
     auto& p = Metro::ServicesPanneaux;
     p.AfficherEcranFonctions = [] { Metro::AfficherEcranFonctions(); };
     p.EcranFonctionsCharge = [] { return Metro::EcranFonctionsFenetre() != nullptr; };

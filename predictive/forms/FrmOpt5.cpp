@@ -194,6 +194,7 @@ void frmOpt5::Construire()
     CmdOP[2] = DialoguesDates::BoutonAide(this, modele.commandePrecedente, QStringLiteral("CmdOP(2)"));
     boutons->addWidget(CmdOP[2]);
     CmdOP[0]->setDefault(true);
+    DialoguesDates::AppliquerApparence(this, {CmdOP[0], CmdOP[1], CmdOP[2], CmdSaisie});
     principal->addLayout(boutons);
     Rafraichir();
 }

@@ -230,6 +230,7 @@ frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget
     });
     DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan,
                                             [this] { CmdOk_Click(); }, CyclesGraphiques::ContexteAide(CommandeCourante));
+    DialoguesDates::AppliquerApparence(this, {CmdOk, CmdCan, findChild<QPushButton*>(QStringLiteral("CmdAid")), nullptr});
     DialoguesDates::VerifierEnSortie(TxtDat, CmdCan, [this]() -> std::optional<QString> {
         if (GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), modele.date).isEmpty())
             return Texte(1548);
@@ -243,24 +244,24 @@ void frmOpt5Cyc::Rafraichir()
     const bool distance = modele.Distance();
     CmdMiPoint->setText(Texte(distance ? 5264 : 1298));
     CmdMiPoint->setVisible(!modele.Helio());
-    CmdMiPoint->setEnabled(modele.miPoints || distance);
+    DialoguesDates::EtatControle(CmdMiPoint, modele.miPoints || distance);
     ChkAffMiPt->setVisible(modele.MiPointsVisible());
-    ChkAffMiPt->setEnabled(modele.MiPointsActif());
+    DialoguesDates::EtatControle(ChkAffMiPt, modele.MiPointsActif());
     EtiHarmo->setVisible(modele.HarmoniqueVisible());
     TxtHarmo->setVisible(modele.HarmoniqueVisible());
-    EtiHarmo->setEnabled(modele.HarmoniqueActif());
-    TxtHarmo->setEnabled(modele.HarmoniqueActif());
+    DialoguesDates::EtatControle(EtiHarmo, modele.HarmoniqueActif());
+    DialoguesDates::EtatControle(TxtHarmo, modele.HarmoniqueActif());
     ChkNordSud->setVisible(modele.NordSudVisible());
     CadSur->setVisible(modele.CadreSurVisible());
-    for (size_t i = 0; i < 3; ++i) CasRech1[i]->setEnabled(modele.DrapeauActif(int(i)));
+    for (size_t i = 0; i < 3; ++i) DialoguesDates::EtatControle(CasRech1[i], modele.DrapeauActif(int(i)));
     CadPlaAsp[0]->setVisible(modele.Liste1Visible());
     CadPlaAsp[1]->setVisible(modele.Liste2Visible());
     ChkTtesPla->setVisible(modele.NatalsVisible());
     CadPlaNat->setVisible(modele.NatalsVisible());
-    CadPlaNat->setEnabled(modele.ttesPla);
-    for (size_t j = 0; j < ChkPla.size(); ++j) ChkPla[j]->setEnabled(modele.ttesPla && modele.natals[j].actif);
-    CadAsp->setEnabled(modele.affAsp);
-    for (size_t k = 0; k < ChkAsp.size(); ++k) ChkAsp[k]->setEnabled(modele.AspectActif(modele.aspects[k].code));
+    DialoguesDates::EtatControle(CadPlaNat, modele.ttesPla);
+    for (size_t j = 0; j < ChkPla.size(); ++j) DialoguesDates::EtatControle(ChkPla[j], modele.ttesPla && modele.natals[j].actif);
+    DialoguesDates::EtatControle(CadAsp, modele.affAsp);
+    for (size_t k = 0; k < ChkAsp.size(); ++k) DialoguesDates::EtatControle(ChkAsp[k], modele.AspectActif(modele.aspects[k].code));
 }
 
 void frmOpt5Cyc::CmdOk_Click()

@@ -2,6 +2,9 @@
 // was shown (the caller ignores it then).
 #include "dialoguesoptions/forms/Chk1.h"
 
+#include "core/Commandes.h"
+#include "shell/EtatDispatch.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
@@ -31,6 +34,26 @@ TEST(Chk1Dialogue, TheCloseBoxConfirmsAndCancelGivesTheBoxBack)
         EXPECT_EQ(d.Montrer(), c.accepte);
         EXPECT_EQ(d.CaseChk1->isChecked(), c.coche);
     }
+}
+
+// The Help button shows the help of the command being run (the options page that opened the
+// dialog), with the left button as with the right one.
+TEST(Chk1Dialogue, HelpShowsTheTopicOfTheCommandBeingRun)
+{
+    const auto avant = ServicesDispatch.AfficherAide;
+    const int16_t commande = CommandeCourante;
+    std::vector<int32_t> sujets;
+    ServicesDispatch.AfficherAide = [&sujets](int32_t s) { sujets.push_back(s); };
+    CommandeCourante = 272;
+    {
+        Chk1 d;
+        d.CmdOP[2]->click();
+        emit d.CmdOP[2]->customContextMenuRequested(QPoint(2, 2));
+        EXPECT_EQ(d.CmdOP[2]->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+    ServicesDispatch.AfficherAide = avant;
+    CommandeCourante = commande;
+    EXPECT_EQ(sujets, (std::vector<int32_t>{272, 272}));
 }
 
 }  // namespace

@@ -3,9 +3,15 @@
 // what the user changed; a sign background mode of 2 kept).
 // Reference HLS values: Python's colorsys (rgb_to_hls / hls_to_rgb), scaled to 0..255.
 #include "dialoguesoptions/PageCouleurs.h"
+#include "dialoguesoptions/forms/SelecteurCouleur.h"
 #include "drawing/GestionCouleurs.h"
 #include "options/Options.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace essai_page_couleurs {
@@ -204,6 +210,59 @@ TEST(Couleurs, SignPresets)
     PageCouleurs::PresetSignes(e, 4);   // pastel twice: lighter each time
     EXPECT_GT(GestionCouleurs::Rouge(e.fondSigne[2]) + GestionCouleurs::Vert(e.fondSigne[2]),
               GestionCouleurs::Rouge(f) + GestionCouleurs::Vert(f));
+}
+
+// The lightness is shown by an arrow head beside the bar, pointing at the level; the bar itself
+// stays the plain run of lightnesses of the hue (no line across it).
+TEST(Couleurs, TheLightnessArrowStandsBesideTheBar)
+{
+    SelecteurCouleur s;
+    const QRgb encre = s.palette().color(QPalette::WindowText).rgb();
+    const QRgb fond = s.palette().color(QPalette::Window).rgb();
+    struct Cas {
+        int r, g, b;
+        int niveau;   // 255 - lightness: rows from the top of the bar
+    };
+    // Lightness of (0, 0, 128): 64 (colorsys 0.25 x 255 = 63.75, rounded); of white: 255.
+    const Cas cas[] = {{0, 0, 128, 255 - 64}, {255, 255, 255, 0}, {0, 0, 0, 255}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.r << "," << c.g << "," << c.b);
+        s.AfficherCouleur(GestionCouleurs::RGB(c.r, c.g, c.b));
+        const QImage fleche = s.picFlecheLum->pixmap().toImage();
+        ASSERT_FALSE(fleche.isNull());
+        const int marge = (fleche.height() - s.picLum->height()) / 2;
+        ASSERT_EQ(marge, 6);
+        const int r = marge + c.niveau * s.picLum->height() / 255;
+        EXPECT_EQ(fleche.pixel(1, r + 1), encre);   // the tip
+        EXPECT_EQ(fleche.pixel(0, r + 1), fond);
+        EXPECT_EQ(fleche.pixel(6, r - 4), encre);   // the widest stroke
+        EXPECT_EQ(fleche.pixel(6, std::min(r + 7, fleche.height() - 1)), encre);
+        EXPECT_EQ(fleche.pixel(2, r - 1), fond);
+        for (int y = 0; y < fleche.height(); ++y)
+            if (y < r - 4 || y > r + 7) ASSERT_EQ(fleche.pixel(4, y), fond) << y;
+        // The bar: each row the colour of its lightness, the arrow's row too.
+        const QImage barre = s.picLum->pixmap().toImage();
+        const int y = c.niveau * s.picLum->height() / 255;
+        const QColor vu = barre.pixelColor(barre.width() / 2, std::min(y, barre.height() - 1));
+        EXPECT_LE(std::abs(vu.red() - c.r), 4);
+        EXPECT_LE(std::abs(vu.green() - c.g), 4);
+        EXPECT_LE(std::abs(vu.blue() - c.b), 4);
+    }
+}
+
+// A typed value keeps the focus in the box typed into, hue as red.
+TEST(Couleurs, TheEditedBoxKeepsTheFocus)
+{
+    SelecteurCouleur s;
+    s.show();
+    s.AfficherCouleur(GestionCouleurs::RGB(10, 20, 30));
+    for (QLineEdit* b : {s.txtHLS[2], s.txtRGB[0], s.txtHLS[0]}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        s.txtRGB[1]->setFocus();
+        if (b == s.txtRGB[1]) continue;
+        b->setText(QStringLiteral("77"));
+        EXPECT_EQ(s.focusWidget(), b);
+    }
 }
 
 }  // namespace essai_page_couleurs

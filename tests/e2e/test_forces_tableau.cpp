@@ -12,6 +12,8 @@
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "options/Options.h"
+#include "options/OptionsFichier.h"
+#include "shell/EtatFenetres.h"
 #include "shell/OuvertureBureau.h"
 #include "core/Dossiers.h"
 #include "drawing/GeometrieRoue.h"
@@ -683,6 +685,36 @@ TEST_F(ForcesTableau, ScriptsReadTheStrengthsAndTheUserCriteriaAreChartQueries)
         EXPECT_FALSE(FORCES::ServicesRequetesForces.EvaluerRequete(QStringLiteral("@A=01:")));
         OptInt[38] = options.Int[38];
         OptInt[51] = options.Int[51];
+    });
+}
+
+// A table opened from the chart window writes the options it is made with into the window's kept
+// options (what the window takes back when it is activated again); a table computed with options
+// of its own (the dignities) leaves them as they were.
+TEST_F(ForcesTableau, ATableKeepsItsOptionsForTheChartWindowUnlessItSetsItsOwn)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        ASSERT_GE(FenetreCarteCourante, 0);
+        const QString chemin = DossierTemp + EtatFenetres::NomFichierOptions(FenetreCarteCourante);
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto garde = [&chemin, &options] {
+            // The method the kept options file holds, the options of the moment left alone.
+            const InstantaneOptions maintenant = InstantaneOptions::Prendre();
+            EXPECT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, false));
+            const int16_t methode = OptInt[38];
+            maintenant.Remettre();
+            return methode;
+        };
+        OptInt[51] = 0;
+        OptInt[38] = 21;
+        Commande(70);
+        ASSERT_NE(GrilleCourante(), nullptr);
+        EXPECT_EQ(garde(), 21);
+        OptInt[38] = 23;
+        Commande(368);
+        ASSERT_NE(GrilleCourante(), nullptr);
+        EXPECT_EQ(garde(), 21);
+        options.Remettre();
     });
 }
 

@@ -8,6 +8,8 @@
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
+#include "core/Dossiers.h"
+#include "drawing/DessinSymboles.h"
 #include "dialoguesoptions/forms/FrmOpt4.h"
 #include "dialoguesoptions/forms/FrmOpt6.h"
 #include "dialoguesoptions/forms/SelecteurCouleur.h"
@@ -29,6 +31,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -377,6 +382,50 @@ TEST_F(OptionsGraphisme, ThePartsEditorSavesTheDefaultPartsInTheCodeFormOnlyWhen
                 EXPECT_FALSE(nombre) << qPrintable(l);
             }
     });
+}
+
+}  // namespace
+
+}  // namespace essai_options_graphisme
+
+namespace essai_options_graphisme {
+
+namespace {
+
+// The symbols page shows the picture glyphs beside their styles: twelve boxes a row, the program's
+// GIF pictures of the signs and planets, and the user's BMP pictures only where the user put one.
+TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
+{
+    Executer([&](FrmPelwick&) {
+        const QString dossier = DossierDocuments + QStringLiteral("Velmor_Symbols/");
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        // A black square on white: the white lets the preview's light yellow show.
+        QImage glyphe(40, 40, QImage::Format_RGB32);
+        glyphe.fill(Qt::white);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) glyphe.setPixel(x, y, 0xFF000000);
+        ASSERT_TRUE(glyphe.save(dossier + QStringLiteral("SUN.bmp"), "BMP"));
+        ASSERT_TRUE(glyphe.save(dossier + QStringLiteral("PIS.bmp"), "BMP"));
+
+        FrmOptSymb f;
+        // (the signs tab is hidden until chosen: the boxes are asked whether they are hidden)
+        const auto montres = [](const std::array<QLabel*, 12>& boites) {
+            QString r;
+            for (QLabel* b : boites) r += b->isHidden() ? u'.' : u'x';
+            return r;
+        };
+        // The program folder holds the GIF pictures of the twelve signs and of the ten planets.
+        EXPECT_EQ(montres(f.PicZod3), QStringLiteral("xxxxxxxxxxxx"));
+        EXPECT_TRUE(montres(f.PicPla3).startsWith(QStringLiteral("xxxxxxxxxx")));
+        EXPECT_EQ(montres(f.PicPla2), QStringLiteral("x..........."));
+        EXPECT_EQ(montres(f.PicZod2), QStringLiteral("...........x"));
+        const QImage vu = f.PicPla2[0]->pixmap().toImage();
+        ASSERT_FALSE(vu.isNull());
+        EXPECT_EQ(vu.pixel(2, 2) & 0xFFFFFF, 0x000000u);
+        EXPECT_EQ(vu.pixel(vu.width() - 3, vu.height() - 3) & 0xFFFFFF, 0xFFFFE1u);
+        QFile::remove(dossier + QStringLiteral("SUN.bmp"));
+        QFile::remove(dossier + QStringLiteral("PIS.bmp"));
+    }, [] { ThemeDuDemarrage(kJour); });
 }
 
 }  // namespace

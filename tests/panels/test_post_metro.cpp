@@ -24,6 +24,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/CartesSlots.h"
+#include "panels/EtatPanneaux.h"
+#include "panels/forms/InstallationPanneaux.h"
+#include "predictive/forms/BoutonsDialogue.h"
+#include "predictive/forms/FrmIndice.h"
+#include "shell/Clavier.h"
+#include "shell/PostMenu.h"
+
 #include <gtest/gtest.h>
 
 namespace essai_post_metro {
@@ -437,7 +445,8 @@ TEST_F(ChoixPostMetro, TheDrawingTypeGroupOffersTheChartsDrawingAndTheDialsKeepi
 
 // The buttons shown: the three-level buttons follow the box "Proposer choix sur 3 Niveaux"; a dial
 // drawing hides the presentations and the three levels (not for the Uranian 90-degree chart 415);
-// 419 has its three levels without the box.
+// 419 imposes its third level without the box: its triple wheel shows, even on its dial, and the
+// three-level presentation does not.
 TEST(VisibilitePostMetro, TheThreeLevelBoxAndTheDialDecideWhichButtonsShow)
 {
     struct Cas {
@@ -450,7 +459,8 @@ TEST(VisibilitePostMetro, TheThreeLevelBoxAndTheDialDecideWhichButtonsShow)
         {83, 0, true, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}},
         {83, 12, true, {1, 2, 10, 11}},
         {415, 12, false, {1, 2, 3}},
-        {419, 0, false, {1, 2, 9, 12}},
+        {419, 0, false, {1, 2, 12}},
+        {419, 13, false, {1, 2, 12}},
     };
     for (const Cas& c : cas) {
         CommandeCarte = c.commande;
@@ -459,15 +469,109 @@ TEST(VisibilitePostMetro, TheThreeLevelBoxAndTheDialDecideWhichButtonsShow)
         // The presentations offered for a wheel, then the drawing chosen in the dialog.
         m.offres = ChoisirPresentations(c.commande, 0, choix);
         m.Boutons = ConstruireBoutons(c.commande, m.offres, 0, {}, m.Niveau3Utilise);
+        m.BoutonVisible.assign(m.Boutons.size(), true);
+        if (c.commande == 419) {
+            m.Niveau3Utilise = false;
+            m.Niveau3Impose = true;
+        }
         m.TypeDessinChoisi = c.dessin;
         m.Chk3Niv.Valeur = c.coche;
-        m.Visibilite();
+        m.Chk3NivClick();
         std::vector<int16_t> visibles;
         for (size_t i = 0; i < m.Boutons.size(); ++i)
             if (m.BoutonVisible[i]) visibles.push_back(m.Boutons[i].genre);
         EXPECT_EQ(visibles, c.visibles) << c.commande << " / " << c.dessin << " / " << c.coche;
     }
     CommandeCarte = 254;
+}
+
+// The buttons that no drawing rule concerns (data entry, Cancel, double wheel) keep what they
+// were given when the rules run again.
+TEST(VisibilitePostMetro, TheRulesLeaveTheEntryCancelAndDoubleWheelButtonsAlone)
+{
+    CommandeCarte = 83;
+    ModelePostMetro m;
+    int16_t choix = 0;
+    m.offres = ChoisirPresentations(83, 0, choix);
+    m.Boutons = ConstruireBoutons(83, m.offres, 0, {}, m.Niveau3Utilise);
+    m.BoutonVisible.assign(m.Boutons.size(), false);
+    m.TypeDessinChoisi = 0;
+    m.Visibilite();
+    std::vector<int16_t> visibles;
+    for (size_t i = 0; i < m.Boutons.size(); ++i)
+        if (m.BoutonVisible[i]) visibles.push_back(m.Boutons[i].genre);
+    EXPECT_EQ(visibles, (std::vector<int16_t>{3, 4, 5, 6, 8}));
+    CommandeCarte = 254;
+}
+
+// A presentation button starts the palette's time step again and, with a heliocentric third level
+// (567 the chart centred on the Sun, 313 its return), gives the third level its centre and
+// remembers the function.
+TEST(PresentationPostMetro, APresentationButtonSetsTheHeliocentricThirdLevel)
+{
+    const auto avant = Clavier::Services.InitAvanceTemps;
+    int pas = 0;
+    Clavier::Services.InitAvanceTemps = [&pas] { ++pas; };
+    struct Cas {
+        int16_t fonction, centre;
+    };
+    for (const Cas& c : {Cas{567, 1}, Cas{313, 3}}) {
+        SCOPED_TRACE(c.fonction);
+        CommandeCarte = 83;
+        CommandeNiveau3Memo = 254;
+        ModelePostMetro m;
+        int16_t choix = 0;
+        m.offres = ChoisirPresentations(83, 0, choix);
+        m.Boutons = ConstruireBoutons(83, m.offres, 0, {}, m.Niveau3Utilise);
+        m.BoutonVisible.assign(m.Boutons.size(), true);
+        CommandeNiveau3 = c.fonction;
+        size_t triple = m.Boutons.size();
+        for (size_t i = 0; i < m.Boutons.size(); ++i)
+            if (m.Boutons[i].genre == 12) triple = i;
+        ASSERT_LT(triple, m.Boutons.size());
+        m.CliquerBouton(triple);
+        EXPECT_EQ(CentreSlot[3], c.centre);
+        EXPECT_EQ(CommandeNiveau3Memo, c.fonction);
+        EXPECT_EQ(TypeDisposition, 8);
+    }
+    EXPECT_EQ(pas, 2);
+    Clavier::Services.InitAvanceTemps = avant;
+    CommandeCarte = 254;
+}
+
+// The dialogs a panel launch opens take the panels' look: the dark back colour with white text,
+// OK in palette 6 (255, 0, 15), Cancel in palette 3 (2, 140, 25), Help in the help category's
+// palette 0 (27, 161, 226); outside a panel launch they keep the style's face. A frame whose
+// state changes during a panel launch stays enabled and shows the state by its bold caption.
+TEST(ApparencePanneau, TheDialogsOfAPanelLaunchTakeThePanelsLook)
+{
+    const auto avant = DialoguesDates::ServicesApparence;
+    Panneaux::InstallerApparenceDialogues();
+    for (const bool panneau : {true, false}) {
+        SCOPED_TRACE(panneau);
+        Metro::LancementParPanneau = panneau;
+        FrmIndice d;
+        auto* aide = d.findChild<QPushButton*>(QStringLiteral("CmdAid"));
+        ASSERT_NE(aide, nullptr);
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        EXPECT_EQ(d.palette().color(QPalette::Window) == QColor(0, 72, 90), panneau);
+        EXPECT_EQ(d.CmdOk->palette().color(QPalette::Button), panneau ? QColor(255, 0, 15) : face);
+        EXPECT_EQ(d.CmdCan->palette().color(QPalette::Button), panneau ? QColor(2, 140, 25) : face);
+        EXPECT_EQ(aide->palette().color(QPalette::Button), panneau ? QColor(27, 161, 226) : face);
+        QPushButton entree;
+        Panneaux::SetCouleurBouton(&entree, 3);
+        EXPECT_EQ(entree.palette().color(QPalette::Button), panneau ? QColor(217, 184, 0) : QColor(255, 255, 192));
+        QGroupBox cadre;
+        DialoguesDates::EtatControle(&cadre, false);
+        EXPECT_EQ(cadre.isEnabled(), panneau);
+        EXPECT_FALSE(cadre.font().bold());
+        DialoguesDates::EtatControle(&cadre, true);
+        EXPECT_TRUE(cadre.isEnabled());
+        EXPECT_EQ(cadre.font().bold(), panneau);
+        if (panneau) EXPECT_EQ(cadre.palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+    Metro::LancementParPanneau = false;
+    DialoguesDates::ServicesApparence = avant;
 }
 
 }  // namespace essai_post_metro

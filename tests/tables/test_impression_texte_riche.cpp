@@ -12,6 +12,7 @@
 #include <memory>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -92,6 +93,131 @@ TEST(ImpressionTexteRiche, TheHeadingBreaksALongTitleBelowTheRule)
     e = ComposerEnTete(sansBlanc, 1, 1000, 11000, 200, 240, 12000, largeur);
     EXPECT_EQ(e.titre, sansBlanc);
     EXPECT_TRUE(e.suite.isEmpty());
+}
+
+// The logo band on a 12000 wide area (a logo 3000 wide, 1500 high for a 200 x 100 picture): the
+// rule through the logos' middle, the number and the title 1.1 line above it; one logo leaves
+// (12000 - 3000) x 0.55 = 4950 for its left edge, two (12000 - 6000) x 0.55 = 3300; a second logo
+// named but missing keeps the band two logos wide and draws one; the raised band starts at 0.8 of
+// the heading's top.
+TEST(ImpressionTexteRiche, TheLogoBandCarriesTheRuleAndLeavesTheTitleItsLeft)
+{
+    const auto largeur = [](const QString& t) { return 100.0 * static_cast<double>(t.size()); };
+    struct Cas {
+        const char* quoi;
+        LogosEnTete logos;
+        double gaucheLogos, haut;
+        size_t dessines;
+    };
+    const Cas cas[] = {
+        {"one logo", {QSizeF(200, 100), false, false, false}, 4950, 200, 1},
+        {"two logos", {QSizeF(200, 100), true, true, false}, 3300, 200, 2},
+        {"second named, missing", {QSizeF(200, 100), true, false, false}, 3300, 200, 1},
+        {"raised", {QSizeF(200, 100), false, false, true}, 4950, 160, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const EnTetePage e = ComposerEnTete(QStringLiteral("Court"), 2, 1000, 11000, 200, 240, 12000, largeur, c.logos);
+        ASSERT_EQ(e.logos.size(), c.dessines);
+        EXPECT_DOUBLE_EQ(e.logos[0].left(), c.gaucheLogos);
+        EXPECT_DOUBLE_EQ(e.logos[0].top(), c.haut);
+        EXPECT_DOUBLE_EQ(e.logos[0].width(), 3000);
+        EXPECT_DOUBLE_EQ(e.logos[0].height(), 1500);
+        if (c.dessines == 2) EXPECT_DOUBLE_EQ(e.logos[1].left(), c.gaucheLogos + 3000);
+        EXPECT_DOUBLE_EQ(e.regle.y1(), 200 + 750);
+        EXPECT_DOUBLE_EQ(e.posNumero.y(), 950 - 264);
+        EXPECT_DOUBLE_EQ(e.posTitre.y(), 950 - 264);
+        EXPECT_EQ(e.titre, QStringLiteral("Court"));
+    }
+    // Two logos leave 3300 - 1000 = 2300 twips to the title: 30 characters are broken at the first
+    // blank from the 12th character, the rest under the rule.
+    const QString trente = QStringLiteral("Les transits de cette annee ab");
+    ASSERT_EQ(trente.size(), 30);
+    const EnTetePage e = ComposerEnTete(trente, 2, 1000, 11000, 200, 240, 12000, largeur, cas[1].logos);
+    EXPECT_EQ(e.titre, QStringLiteral("Les transits"));
+    EXPECT_EQ(e.suite, QStringLiteral("de cette annee ab"));
+    EXPECT_DOUBLE_EQ(e.posSuite.y(), 950 + 24);
+    // The same title fits left of half the page without logos.
+    EXPECT_TRUE(ComposerEnTete(trente, 2, 1000, 11000, 200, 240, 12000, largeur).suite.isEmpty());
+    // The short heading: the text alone, ending at the right edge on the heading line.
+    const QPointF q = PlacerTexteEnTete(QStringLiteral("Schema 4"), 11000, 200, 240, largeur);
+    EXPECT_DOUBLE_EQ(q.x(), 11000 - 800);
+    EXPECT_DOUBLE_EQ(q.y(), 320);
+}
+
+// On paper: the logo is printed in the heading's band (the page's top holds its red), the title
+// and the page number stay on the heading line; the short heading prints its text alone.
+TEST(ImpressionTexteRiche, APrintedHeadingCarriesTheTextsLogoAndTheShortHeadingItsTextAlone)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftotext / pdftoppm (poppler-utils) are not installed";
+    QTemporaryDir dossier;
+    QImage logo(200, 100, QImage::Format_RGB32);
+    logo.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(logo.save(dossier.filePath(QStringLiteral("LogoEssai.bmp")), "BMP"));
+    const QString chemin = dossier.filePath(QStringLiteral("entete.pdf"));
+    {
+        QPdfWriter pdf(chemin);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        QPainter peintre(&pdf);
+        QTextDocument d;
+        d.setPlainText(QStringLiteral("Le texte de la page."));
+        Demande demande;
+        demande.titre = QStringLiteral("Titre court");
+        demande.dossierProgramme = dossier.path();
+        demande.logo1 = QStringLiteral("LogoEssai");
+        EXPECT_EQ(ImpressionTexteRiche::Imprimer(peintre, pdf, d, demande), 1);
+        pdf.newPage();
+        const GeometriePage g = Geometrie(pdf, demande.marges);
+        DessinerTexteEnTete(peintre, pdf, g, QStringLiteral("Schema des maisons"));
+        // A line of text at the left margin, lower, for the layout of the page's text.
+        peintre.drawText(g.zoneTexte.topLeft() + QPointF(0, 200), QStringLiteral("Corps"));
+    }
+    const QStringList pages = PagesPdf(chemin);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Titre court"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1")));
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Page")));
+    // The short heading's text ends the line at the right: nothing follows it on its line.
+    const QStringList lignes = pages[1].split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lignes.size(), 2) << pages[1].toStdString();
+    EXPECT_EQ(lignes[0].trimmed(), QStringLiteral("Schema des maisons"));
+    // Its right end is the right edge of the headings, where the first page's number ends.
+    const auto finMot = [&chemin](int page, const QString& mot) {
+        QProcess b;
+        b.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                               QStringLiteral("-l"), QString::number(page), chemin, QStringLiteral("-")});
+        if (!b.waitForFinished(60000)) return -1.0;
+        const QRegularExpression re(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>") + mot + QStringLiteral("</word>"));
+        const QRegularExpressionMatch m = re.match(QString::fromUtf8(b.readAllStandardOutput()));
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    const double finNumero = finMot(1, QStringLiteral("1")), finTexte = finMot(2, QStringLiteral("maisons"));
+    ASSERT_GT(finNumero, 300);
+    EXPECT_NEAR(finTexte, finNumero, 2.0);
+    // The first page's top, rendered: the logo's red is there, centred a little right of the middle.
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("1"), chemin, dossier.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    QDir d(dossier.path());
+    const QStringList images = d.entryList({QStringLiteral("page*.png")});
+    ASSERT_EQ(images.size(), 1);
+    const QImage page(d.filePath(images.first()));
+    int rouges = 0, gaucheRouge = page.width();
+    for (int y = 0; y < page.height() / 6; ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                ++rouges;
+                gaucheRouge = std::min(gaucheRouge, x);
+            }
+        }
+    EXPECT_GT(rouges, 100);
+    EXPECT_GT(gaucheRouge, page.width() / 3);
 }
 
 TEST(ImpressionTexteRiche, PageTagsChartTagsAndNoPageLimit)

@@ -229,9 +229,9 @@ TEST_F(SortieListe, TheClipboardIsSetOnceWithItsOldTextAndThePieces)
     EXPECT_EQ(poses.count(), 2);
 }
 
-// The text buffers of modes 13 and 14 take the pieces and their CR LF pairs; a page break pauses
-// neither them nor the file nor the clipboard, while an output on loose sheets still pauses.
-TEST_F(SortieListe, BuffersTakeThePiecesAndOnlyPaperlessOutputsSkipThePagePause)
+// The text buffers of modes 13 and 14 take the pieces and their CR LF pairs; a page break off the
+// printer (the file, the clipboard, the buffers, a window) pauses with "Page suivante".
+TEST_F(SortieListe, BuffersTakeThePiecesAndAPageBreakOffThePrinterPauses)
 {
     for (int16_t mode : {13, 14}) {
         SCOPED_TRACE(mode);
@@ -242,14 +242,11 @@ TEST_F(SortieListe, BuffersTakeThePiecesAndOnlyPaperlessOutputsSkipThePagePause)
         EXPECT_EQ(LigneCarteCourante, QStringLiteral("xab\r\n\r\n"));
     }
     Messages::Enregistreur boites;
-    for (int16_t mode : {3, 6, 13, 14}) {
+    for (int16_t mode : {3, 6, 13, 14, 1}) {
         ModeAffichage = mode;
         PO::SautDePage();
     }
-    EXPECT_TRUE(boites.textes.isEmpty());
-    ModeAffichage = 1;
-    PO::SautDePage();
-    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Page suivante")});
+    EXPECT_EQ(boites.textes, QStringList(5, QStringLiteral("Page suivante")));
     ModeAffichage = 6;
     PO::Reinitialiser();
 }
