@@ -66,6 +66,25 @@ TEST_F(NiveauxTest, ResetGivesOneEmptyNatalLayout)
     EXPECT_EQ(AS::NombreSlotsRemplis(true), 0);
 }
 
+// The reset takes the glyph sets of the signs and of the points from the options (OptInt(79) and
+// OptInt(80)), whatever the previous chart window cycled them to.
+TEST_F(NiveauxTest, ResetTakesTheGlyphSetsFromTheOptions)
+{
+    struct Cas {
+        int16_t signes, points;
+    };
+    for (const Cas& c : {Cas{1, 1}, Cas{5, 4}, Cas{2, 3}, Cas{0, 0}}) {
+        OptInt[79] = c.signes;
+        OptInt[80] = c.points;
+        StyleSymbolesSignes = 3;
+        StyleSymbolesPoints = 2;
+        AS::ReinitNiveaux();
+        EXPECT_EQ(StyleSymbolesSignes, c.signes);
+        EXPECT_EQ(StyleSymbolesPoints, c.points);
+    }
+    StyleSymbolesSignes = StyleSymbolesPoints = 1;
+}
+
 // The reset takes the chart's house system from the options (OptInt(1)), whatever the previous
 // chart used (a system chosen in its parameters dialog).
 TEST_F(NiveauxTest, ResetTakesTheHouseSystemFromTheOptions)
