@@ -88,7 +88,7 @@ void DeclarerDrawing()
         CROCHET(t, RapportEcranPhysique, "4 / 3");
     }
     {
-        Declaration<ServicesTitres, 41> t("ServicesTitres", "ServicesDesTitres", ServicesDesTitres);
+        Declaration<ServicesTitres, 42> t("ServicesTitres", "ServicesDesTitres", ServicesDesTitres);
         CROCHET(t, EstCommandeTableau, "false");
         CROCHET(t, EstListeLunaisons, "false");
         CROCHET(t, EstComposite, "false");
@@ -112,6 +112,7 @@ void DeclarerDrawing()
         CROCHET(t, AfficherGrilleForces, "false");
         CROCHET(t, TexteAvanceTemps, "empty");
         CROCHET(t, InfoBulleSuivant, "empty");
+        CROCHET(t, MajBoutonsNiveaux, "nothing");
         CROCHET(t, FacteurPas, "1");
         CROCHET(t, TexteArcSolaire, "empty");
         CROCHET(t, TexteArcComplementaire, "empty");

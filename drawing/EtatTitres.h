@@ -189,6 +189,9 @@ struct ServicesTitres {
     // Default: "".
     std::function<QString()> TexteAvanceTemps;
     std::function<QString()> InfoBulleSuivant;
+    // Tool palette: refreshes its chart-level buttons (caption, tooltip and visibility of each).
+    // Default: nothing.
+    std::function<void()> MajBoutonsNiveaux;
     // Script engine: the time-step factor 1..10. Default: 1.
     std::function<float()> FacteurPas;
     // Uranian astrology: the solar-arc caption and the complementary-arc caption. Default: "".

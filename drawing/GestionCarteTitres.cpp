@@ -314,7 +314,13 @@ QString GetLegendeOptions(int16_t commande)
     if (OptInt[251] == 1) r = JoindreVirgule(r, T(5246));
     if (commande == 40) r = JoindreVirgule(r, QStringLiteral("Fatum =") + MiseEnForme::FormatAngle(double(FacteurHarmonique), 14));
     r = JoindreVirgule(r, TI::GetSuffixeHarmonique());
-    if (CodeDemarrage != 160) r = JoindreVirgule(r, GetTexteAspectsNiveaux());
+    // Under start code 160 the levels whose aspects are drawn are chosen on the palette's level
+    // buttons, which show them instead of the legend.
+    if (CodeDemarrage == 160) {
+        if (ServicesDesTitres.MajBoutonsNiveaux) ServicesDesTitres.MajBoutonsNiveaux();
+    } else {
+        r = JoindreVirgule(r, GetTexteAspectsNiveaux());
+    }
     if ((commande == 407 || commande == 419) && ServicesDesTitres.TexteArcSolaire) {
         QString arc = ServicesDesTitres.TexteArcSolaire() + QStringLiteral(" / ");
         if (ServicesDesTitres.TexteArcComplementaire)

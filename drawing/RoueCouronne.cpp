@@ -7,6 +7,7 @@
 
 #include "astro/MomentTheme.h"
 #include "astro/Precession.h"
+#include "core/CatalogueCommandes.h"
 #include "options/ListesPoints.h"
 
 using namespace RoueInterne;
@@ -69,8 +70,17 @@ void DessinerCouronneTripleZodiaque(float taille, float r0, float r1, double rot
     const float c = r0 + 0.72f * e;
     const int16_t o11 = Opt(11), o6 = Opt(6), o77 = Opt(77);
     const int s = S(SlotCourant);
-    const double ayanamsa =
+    // The zodiac choice of the natal level (and the one of the derived charts beside it) and the
+    // slot's offset are the chart's own: the three bands borrow them and give them back.
+    const std::array<int16_t, 3> zodiaques = ZodiaquesNiveaux;
+    const float ayanamsaSlot = AyanamsaSlot[size_t(s)];
+    // The sidereal and constellation bands are drawn in a sidereal zodiac even on a tropical
+    // chart (3: the level's own sidereal choice), so that the unequal constellations apply.
+    ZodiaquesNiveaux[0] = o6 == 0 ? int16_t(3) : int16_t(-2);
+    ZodiaquesNiveaux[1] = 0;
+    AyanamsaCourant =
         CANEW::GetZeroSideral(int16_t(s)) + Precession::CalculerPrecessionLongitude(JourJulienSlot[size_t(s)]);
+    const double ayanamsa = AyanamsaCourant;
     OptInt[11] = 0;
     for (int16_t j = 0; j <= 12; ++j) GRZ::DessinerSecteurSigne(false, 0.7f * taille, j, b, c, rotation - ayanamsa);
     GRZ::DessinerGraduations(b, c);
@@ -82,6 +92,7 @@ void DessinerCouronneTripleZodiaque(float taille, float r0, float r1, double rot
     GRZ::DessinerEtoilesZodiaque((c + r1) / 2, rotation);
     OptInt[77] = 1;
     OptInt[11] = 0;
+    ZodiaquesNiveaux[0] = 0;
     for (int16_t j = 0; j <= 12; ++j) GRZ::DessinerSecteurSigne(false, 0.8f * taille, j, r0, a, rotation);
     GRZ::DessinerGraduations(r0, a);
     if (a != b) {
@@ -105,6 +116,8 @@ void DessinerCouronneTripleZodiaque(float taille, float r0, float r1, double rot
     OptInt[11] = o11;
     OptInt[6] = o6;
     OptInt[77] = o77;
+    ZodiaquesNiveaux = zodiaques;
+    AyanamsaSlot[size_t(s)] = ayanamsaSlot;
 }
 
 void DessinerRoueCouronne()
@@ -151,10 +164,18 @@ void DessinerRoueCouronne()
             const int16_t slot = SaisiesNiveaux[size_t(niveau)];
             const size_t b = size_t(5 * i - 3);
             const float ri = RR[b], rs = RR[b + 1], re = RR[b + 2];
-            AnneauValeursSpeciales = false;
-            const int16_t systeme = SystemeMaisonsSlot[size_t(S(slot))];
-            if (systeme != -6 && systeme != -1) GRM::DessinerMaisonsCouronne(slot, -R, RR[b + 3], RR[b + 4]);
-            GRP::DessinerAnneauCouronne(slot, slot, -R, ri, rs, re);
+            // The dated series of lunar phases on the third slot: a ring of special values.
+            AnneauValeursSpeciales = slot == 2 && AS::DansClasseCommande("phase-lunaire-datee", CommandeCarte);
+            if (AnneauValeursSpeciales) {
+                RayonRepereInterieur = RayonRepereExterieur = RR[2];
+                RayonEtiquettes2 = re;
+                SlotCourant = 2;
+                GRP::DessinerAnneau();
+            } else {
+                const int16_t systeme = SystemeMaisonsSlot[size_t(S(slot))];
+                if (systeme != -6 && systeme != -1) GRM::DessinerMaisonsCouronne(slot, -R, RR[b + 3], RR[b + 4]);
+                GRP::DessinerAnneauCouronne(slot, slot, -R, ri, rs, re);
+            }
             if (!CouronneBC) {
                 if (NombreAnneaux == 1 || i == 1) Cercle(ri, GestionCouleurs::CouleurQBContraste(CouleurTraitRoue));
                 if (NombreAnneaux == 1)

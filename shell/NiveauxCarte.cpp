@@ -62,11 +62,11 @@ void ReinitNiveaux()
     }
     ZodiaquesNiveaux[0] = ZodiaquesNiveaux[2] = 0;
     // A new chart starts from the options' house system: one chosen for the previous chart in
-    // its parameters dialog does not carry over. (The glyph sets in use are not taken from
-    // OptInt(79) and (80) here: the factory options hold 0, line drawing, for both, while the
-    // charts are drawn with the astrological font of the standard theme; they follow the options
-    // when a theme or the options dialogs change them.)
+    // its parameters dialog does not carry over; and from the options' glyph sets of the signs
+    // and of the points: a set cycled on the previous chart window goes back to them.
     SystemeMaisonsChoisi = OptInt[1];
+    StyleSymbolesSignes = Opt(79);
+    StyleSymbolesPoints = Opt(80);
     EtatAnimation = 0;
     // A new chart has no emblem drawn yet.
     Blason::NumeroBlason = -1;

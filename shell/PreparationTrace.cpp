@@ -4,10 +4,12 @@
 #include "shell/Dispatch.h"
 #include "core/Vb.h"
 
+#include "astro/AutresCalAstronomie.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "core/Mapi.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
@@ -196,16 +198,36 @@ void PreparerTraceCarte()
     // 22. Mundane ring.
     AnneauMondain = (C == 148 || GR::EstDessinCercleZodiacal(typeAvantCentre)) && AnneauCourant > 1 && !horloge && !serie;
     if (T == 15) AnneauMondain = true;
-    // 23. Series rings: the displayed positions of the series.
+    // 23. Series rings: the displayed positions of the series. Around a zodiacal circle they stand
+    // at their mundane positions in the natal chart's sky (slot 0's sidereal time and latitude).
     if (AnneauValeursSpeciales || AnneauCommande33) {
         NombreAnneaux = 2;
         AnneauCourant = 2;
-        for (int16_t p = AnneauValeursSpeciales ? 2 : 0; p <= 14; ++p)
-            PositionsAffichees[size_t(S)][size_t(p)] = float(LongitudePoint[size_t(S)][size_t(p)]);
+        const bool mondain = GR::EstDessinCercleZodiacal(typeAvantCentre);
+        if (mondain) {
+            AnneauMondain = true;
+            TempsSideralCourant = TempsSideralSlot[0];
+            LatitudeCourante = SphereLocale::GetLatitudeRadians(0);
+        }
+        for (int16_t p = AnneauValeursSpeciales ? 2 : 0; p <= 14; ++p) {
+            const size_t s = size_t(S), q = size_t(p);
+            if (!mondain) {
+                PositionsAffichees[s][q] = float(LongitudePoint[s][q]);
+                continue;
+            }
+            // The equatorial place of the point comes from its tropical longitude: the sidereal
+            // one would put it off by the zodiac's offset.
+            double declinaison = 0, ascension = 0;
+            AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[s][q], LongitudeTropicalePoint[s][q],
+                                                               declinaison, ascension);
+            const float m = float(SphereLocale::CalculerPositionMondaine(Opt(4), ascension, declinaison));
+            PositionMondainePoint[s][q] = m;
+            PositionsAffichees[s][q] = m;
+        }
     }
-    // 24. Fixed houses need a house system.
+    // 24. Fixed houses need a house system: the message says where to choose one.
     if (Opt(1) == 9 && (StyleCercleZodiacal != 0 || StyleCarre))
-        Messages::Afficher(Ressources::Texte(1957) + u' ' + Ressources::Texte(2999));
+        Messages::Afficher(MESSAGE::TexteMenuCommande(8, 1957) + u' ' + Ressources::Texte(2999));
 }
 
 }  // namespace AS

@@ -6,6 +6,7 @@
 #include "core/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
 #include "drawing/EtatTitres.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "palette/Animation.h"
@@ -33,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPointer>
+#include <QPushButton>
 
 namespace PaletteOutils {
 
@@ -248,6 +250,22 @@ void Installer()
     // The titles.
     ServicesDesTitres.TexteAvanceTemps = &GestionRevaru::GetTexteAvanceTemps;
     ServicesDesTitres.InfoBulleSuivant = &GestionRevaru::GetInfoBulleSuivant;
+    // The level buttons of the palette in use: both on the tabbed palette, the first on the older.
+    ServicesDesTitres.MajBoutonsNiveaux = [] {
+        const auto boutons = GestionOptions::MajBoutonsNiveaux(PaletteOnglets);
+        const auto appliquer = [](QPushButton* b, const GestionOptions::BoutonNiveau& n) {
+            if (!b) return;
+            b->setText(n.legende);
+            b->setToolTip(n.infobulle);
+            b->setVisible(n.visible);
+        };
+        if (PaletteOnglets) {
+            if (g_fenetre)
+                for (size_t i = 0; i < boutons.size(); ++i) appliquer(g_fenetre->Cmd123[i], boutons[i]);
+        } else if (g_ancienne) {
+            appliquer(g_ancienne->Cmd123, boutons[0]);
+        }
+    };
 
     // The chart windows.
     GestionCarte::ServicesFenetres.AvanceTempsActive = &HOR::AvanceAutomatique;

@@ -8,6 +8,8 @@
 #include "drawing/DessinCarte.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Titres.h"
+#include "drawing/ZonesClic.h"
+#include "shell/InstallationCommandes.h"
 #include "options/OptionsFichier.h"
 #include "platform/PeintreSurface.h"
 #include "platform/SurfaceImage.h"
@@ -489,6 +491,106 @@ TEST_F(Roue, TheCrownHouseBandOfTheWiderCrownsIsGrey)
     for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Ellipse))
         if ((std::abs(p.rayon - 300) < 0.01 || std::abs(p.rayon - 320) < 0.01) && p.couleur == gris) ++cercles;
     EXPECT_EQ(cercles, 2);
+}
+
+// ---- Crown wheels ----
+
+// The triple zodiac of a tropical chart: its outer band shows the constellations with their own
+// widths (the table of the user's constellation boundaries), its inner band the tropical signs,
+// and the chart's zodiac choices and sidereal offset are the same after the drawing.
+TEST_F(Roue, TheConstellationBandOfTheTripleZodiacHasTheConstellationWidthsOnATropicalChart)
+{
+    // Boundaries chosen for the test, in degrees: widths 20, 40, 25, 35, 30, 30, 22, 38, 27, 33, 31, 29.
+    static constexpr float bornes[13] = {0, 20, 60, 85, 120, 150, 180, 202, 240, 267, 300, 331, 360};
+    struct GardeBornes {
+        decltype(OptZod) memo = OptZod;
+        ~GardeBornes() { OptZod = memo; }
+    } gardeBornes;
+    for (int i = 0; i < 13; ++i) OptZod[size_t(i)] = bornes[i];
+    OptInt[6] = 0;    // tropical
+    OptInt[11] = 0;   // the user's wheel shows equal signs: the band asks for the constellations itself
+    OptInt[41] = 0;   // no degree graduations: only the sector limits cross the bands
+    OptInt[92] = 0;
+    JourJulienSlot[0] = 2451545.0;
+    ZodiaquesNiveaux = {0, -2, 0};
+    AyanamsaSlot[0] = 0.25f;
+    Dessiner(17);
+    const float r0 = RayonsRoue[0], r1 = RayonsRoue[1], e = r1 - r0;
+    const float c = r0 + 0.72f * e, a = r0 + 0.37f * e;
+    // The angles (degrees) of the segments that join two radii.
+    const auto limites = [&](float ri, float ro) {
+        std::vector<double> angles;
+        for (const auto& p : ecran->Primitives()) {
+            if (p.genre != PrimitiveDessin::Genre::Segment) continue;
+            const double d1 = std::hypot(p.debut.x(), p.debut.y()), d2 = std::hypot(p.fin.x(), p.fin.y());
+            const bool joint = (std::abs(d1 - ri) < 0.5 && std::abs(d2 - ro) < 0.5)
+                               || (std::abs(d1 - ro) < 0.5 && std::abs(d2 - ri) < 0.5);
+            if (!joint) continue;
+            double g = std::atan2(p.fin.y(), p.fin.x()) / kDeg;
+            if (g < 0) g += 360;
+            if (std::none_of(angles.begin(), angles.end(), [&](double x) {
+                    return std::abs(x - g) < 0.05 || std::abs(std::abs(x - g) - 360) < 0.05;
+                }))
+                angles.push_back(g);
+        }
+        std::sort(angles.begin(), angles.end());
+        std::vector<double> largeurs;
+        for (size_t i = 0; i < angles.size(); ++i)
+            largeurs.push_back(i + 1 < angles.size() ? angles[i + 1] - angles[i] : angles[0] + 360 - angles[i]);
+        std::sort(largeurs.begin(), largeurs.end());
+        return largeurs;
+    };
+    std::vector<double> attendues;
+    for (int i = 0; i < 12; ++i) attendues.push_back(bornes[i + 1] - bornes[i]);
+    std::sort(attendues.begin(), attendues.end());
+    const std::vector<double> constellations = limites(c, r1);
+    ASSERT_EQ(constellations.size(), attendues.size());
+    for (size_t i = 0; i < attendues.size(); ++i) EXPECT_NEAR(constellations[i], attendues[i], 0.05) << i;
+    const std::vector<double> tropicales = limites(r0, a);
+    ASSERT_EQ(tropicales.size(), 12u);
+    for (double l : tropicales) EXPECT_NEAR(l, 30, 0.05);
+    EXPECT_EQ(ZodiaquesNiveaux, (std::array<int16_t, 3>{0, -2, 0}));
+    EXPECT_EQ(AyanamsaSlot[0], 0.25f);
+    EXPECT_EQ(OptInt[6], 0);
+    EXPECT_EQ(OptInt[11], 0);
+}
+
+// A dated series of lunar phases on the second level's third slot is drawn on the crown as the
+// ring of its phases: their click zones are the lunation marks, not the chart points.
+TEST_F(Roue, TheLunarPhaseSeriesOfTheCrownIsDrawnAsItsRingOfPhases)
+{
+    InstallationCommandes::InstallerServicesClasses();
+    // The click zones recorded, by kind and item.
+    std::vector<std::pair<int16_t, int16_t>> zones;
+    const auto zoneMemo = ServicesDuDessin.MemoriserZoneClic;
+    ServicesDuDessin.MemoriserZoneClic = [&zones](int16_t genre, int16_t item, float, float, float) {
+        zones.emplace_back(genre, item);
+    };
+    // Four phases at the positions of points 2 to 5 of the slot, in display order.
+    for (int p = 0; p < 47; ++p) OrdrePointsSlot[2][size_t(p)] = -1;
+    for (int r = 0; r < 4; ++r) {
+        OrdrePointsSlot[2][size_t(r)] = int16_t(r);
+        LongitudePoint[2][size_t(r + 2)] = (40.0 + 90 * r) * kDeg;
+        PositionsAffichees[2][size_t(r)] = float((40.0 + 90 * r) * kDeg);
+    }
+    DernierIndexOrdre[2] = 3;
+    ParametresDessinCarte p;
+    p.typeDessin = 1;
+    p.slotsNiveaux = {0, 2, -1};
+    p.commandes = {149, 149, 254};
+    Dessin::DessinerCarte(*ecran, p);
+    ServicesDuDessin.MemoriserZoneClic = zoneMemo;
+    std::vector<int16_t> phases;
+    int points = 0;
+    for (const auto& [genre, item] : zones) {
+        if (genre == 7) phases.push_back(item);
+        if (genre == 2) ++points;
+    }
+    std::sort(phases.begin(), phases.end());
+    EXPECT_EQ(phases, (std::vector<int16_t>{1, 2, 3, 4}));
+    // Only the natal ring's ten planets carry point zones (the angles are drawn without glyph zones
+    // on a crown).
+    EXPECT_LE(points, 14);
 }
 
 // ---- Degree labels ----

@@ -337,4 +337,33 @@ TEST_F(PaletteOutilsEssai, TheLayoutSwitchKeepsTheChoiceForTheNextStart)
     });
 }
 
+
+// Under start code 160 the levels whose aspects the chart draws are shown on the palette's two
+// level buttons (their digit, their level's short name in the tooltip) instead of the legend:
+// they are refreshed with the chart, hidden on a chart of one level and shown on one of two.
+TEST_F(PaletteOutilsEssai, UnderStartCode160TheLevelButtonsShowTheLevelsOfTheAspects)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            CodeDemarrage = 160;
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            ASSERT_EQ(NombreNiveauxFenetre, 1);
+            for (QPushButton* b : p->Cmd123) EXPECT_TRUE(b->isHidden());
+            // The chart of the houses shared by two charts: two levels, the aspects of the second
+            // chart with itself.
+            CommandeAcceptee(88);
+            ASSERT_EQ(CommandeFenetre, 88);
+            ASSERT_EQ(NombreNiveauxFenetre, 2);
+            for (QPushButton* b : p->Cmd123) {
+                EXPECT_FALSE(b->isHidden());
+                EXPECT_EQ(b->text(), QStringLiteral("2"));
+                EXPECT_EQ(b->toolTip(), QStringLiteral("Niveau 2"));
+            }
+            CodeDemarrage = 0;
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
 }  // namespace essai_palette_outils

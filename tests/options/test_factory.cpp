@@ -187,6 +187,9 @@ TEST_F(OptionsUsine, PremiereCarte) {
         {"trine drawn blue", OptCouleur[147 + 5], 0xFF6700},
         {"square drawn red", OptCouleur[147 + 4], 0x0000FF},
         {"planets in their own colours OptCouleur(279)", OptCouleur[279], 0},
+        // The glyphs of the standard display: the astrological font for signs and points.
+        {"signs in the astrological font OptInt(79)", OptInt[79], 1},
+        {"points in the astrological font OptInt(80)", OptInt[80], 1},
     };
     for (const Cas& c : cas) EXPECT_EQ(c.valeur, c.attendu) << c.nom;
 

@@ -103,6 +103,7 @@ int main(int argc, char** argv)
         {"roue_zodiaque_exterieur.png", 4, {0, -1, -1}}, {"roue_carre.png", 6, {0, -1, -1}},
         {"roue_inde_du_sud.png", 11, {0, -1, -1}},    {"roue_trois_niveaux.png", 0, {0, 1, 2}},
         {"roue_couronne_deux_niveaux.png", 1, {0, 1, -1}}, {"roue_classique_decans.png", 0, {0, -1, -1}, 1},
+        {"roue_triple_zodiaque.png", 17, {0, -1, -1}},
     };
     for (const auto& i : images) {
         SurfaceImage surface(QSize(1000, 1000));

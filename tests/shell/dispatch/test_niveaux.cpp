@@ -4,6 +4,12 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
+#include "core/CartesSlots.h"
+#include "core/FC.h"
+#include "shell/Dispatch.h"
+
+#include <cmath>
 #include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -58,6 +64,25 @@ TEST_F(NiveauxTest, ResetGivesOneEmptyNatalLayout)
     EXPECT_EQ(CentreSlot, (Niveaux{0, 0, 0, 0}));
     EXPECT_EQ(AxesNiveaux, (std::array<int16_t, 3>{251, 251, 251}));
     EXPECT_EQ(AS::NombreSlotsRemplis(true), 0);
+}
+
+// The reset takes the glyph sets of the signs and of the points from the options (OptInt(79) and
+// OptInt(80)), whatever the previous chart window cycled them to.
+TEST_F(NiveauxTest, ResetTakesTheGlyphSetsFromTheOptions)
+{
+    struct Cas {
+        int16_t signes, points;
+    };
+    for (const Cas& c : {Cas{1, 1}, Cas{5, 4}, Cas{2, 3}, Cas{0, 0}}) {
+        OptInt[79] = c.signes;
+        OptInt[80] = c.points;
+        StyleSymbolesSignes = 3;
+        StyleSymbolesPoints = 2;
+        AS::ReinitNiveaux();
+        EXPECT_EQ(StyleSymbolesSignes, c.signes);
+        EXPECT_EQ(StyleSymbolesPoints, c.points);
+    }
+    StyleSymbolesSignes = StyleSymbolesPoints = 1;
 }
 
 // The reset takes the chart's house system from the options (OptInt(1)), whatever the previous
@@ -248,5 +273,109 @@ TEST(InstallationDispatch, EveryHookOfTheDispatchIsSetAndAnswersFromTheLevels)
 }
 
 }  // namespace
+
+
+// A dated lunar phase series on the outer ring of a zodiacal-circle chart: the phases stand at
+// their mundane positions in the sky of the natal chart. Reference places from the geometry of
+// the sphere, whatever the mundane method: with the RAMC at 270 degrees, a point of the equator at
+// right ascension 0 is rising (the Ascendant, 0), one at 180 is setting (180), and the summer
+// solstice point (right ascension 90) is on the lower meridian (the IC, 90).
+TEST_F(NiveauxTest, APhaseSeriesAroundAZodiacalCircleStandsAtItsMundanePositions)
+{
+    constexpr double kDeg = 3.14159265358979323846 / 180;
+    struct Gardes {
+        decltype(LongitudePoint) l = LongitudePoint;
+        decltype(LongitudeTropicalePoint) t = LongitudeTropicalePoint;
+        decltype(LatitudePoint) b = LatitudePoint;
+        decltype(TempsSideralSlot) ts = TempsSideralSlot;
+        decltype(LatitudeLieuSlot) lat = LatitudeLieuSlot;
+        ~Gardes()
+        {
+            LongitudePoint = l;
+            LongitudeTropicalePoint = t;
+            LatitudePoint = b;
+            TempsSideralSlot = ts;
+            LatitudeLieuSlot = lat;
+        }
+    } gardes;
+    struct Cas {
+        int16_t methode, type;
+        bool mondain;
+    };
+    for (const Cas& c : {Cas{0, 7, true}, Cas{1, 7, true}, Cas{0, 9, true}, Cas{0, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "method " << c.methode << ", type " << c.type);
+        OptInt[263] = 1;
+        OptInt[4] = c.methode;
+        OptInt[216] = 0;
+        OptInt[1] = 0;
+        TempsSideralSlot[0] = 270 * kDeg;
+        LatitudeLieuSlot[0] = 48.87f;
+        const double tropicales[3] = {0, 180, 90};
+        for (int i = 0; i < 3; ++i) {
+            LongitudeTropicalePoint[2][size_t(2 + i)] = tropicales[i] * kDeg;
+            // A sidereal chart: the longitudes of the chart are 24 degrees behind.
+            LongitudePoint[2][size_t(2 + i)] = (tropicales[i] + 336) * kDeg;
+            LatitudePoint[2][size_t(2 + i)] = 0;
+        }
+        CommandesNiveaux = {149, 149, 345, 345};
+        SaisiesNiveaux = {0, 2, 1, 3};
+        CommandeCarte = 149;
+        SlotCourant = 2;
+        NiveauCourant = 0;
+        NombreAnneaux = 2;
+        AnneauCourant = 2;
+        TypeDessinCarte = c.type;
+        AS::PreparerTraceCarte();
+        EXPECT_EQ(AnneauMondain, c.mondain);
+        const double attendus[3] = {0, 180, 90};
+        for (int i = 0; i < 3; ++i) {
+            const double affiche = PositionsAffichees[2][size_t(2 + i)] / kDeg;
+            if (c.mondain) {
+                EXPECT_NEAR(std::remainder(affiche - attendus[i], 360.0), 0, 1e-3) << i;
+                EXPECT_EQ(PositionMondainePoint[2][size_t(2 + i)], PositionsAffichees[2][size_t(2 + i)]) << i;
+            } else {
+                EXPECT_NEAR(affiche, tropicales[i] + 336, 1e-3) << i;
+            }
+        }
+    }
+}
+
+// The fixed houses of a zodiacal circle want the Asc-MC system to be replaced: the message says
+// where the house systems are chosen, the menu and its command, then what to do.
+TEST_F(NiveauxTest, TheFixedHousesMessageGivesTheMenuPathOfTheHouseSystems)
+{
+    Messages::Enregistreur messages;
+    // The four angles are shown: the chart has its houses.
+    struct GardeChoix {
+        decltype(OptStr) memo = OptStr;
+        ~GardeChoix()
+        {
+            OptStr = memo;
+            FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
+        }
+    } gardeChoix;
+    const QString choix = QString(10, u'1') + QString(9, u'0') + QString(4, u'1') + QString(24, u'0');
+    for (int k : {9, 10, 11}) OptStr[size_t(k)] = choix;
+    FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+    SansHeureSlot[0] = 0;
+    OptInt[263] = 1;
+    OptInt[1] = 9;
+    CommandesNiveaux = {254, 345, 345, 345};
+    SaisiesNiveaux = {0, 1, 2, 3};
+    CommandeCarte = 254;
+    SlotCourant = 0;
+    NiveauCourant = 0;
+    NombreAnneaux = 1;
+    AnneauCourant = 1;
+    TypeDessinCarte = 7;
+    AS::PreparerTraceCarte();
+    ASSERT_EQ(messages.textes.size(), 1);
+    const QString& t = messages.textes[0];
+    EXPECT_TRUE(t.startsWith(Ressources::Texte(1584))) << t.toStdString();
+    EXPECT_TRUE(t.contains(u'\'' + Ressources::NettoyerLibelle(Ressources::TexteMenu(1957, 0)) + u'\'')
+                || t.contains(u'\'' + Ressources::TexteMenu(1957, 0) + u'\''))
+        << t.toStdString();
+    EXPECT_TRUE(t.endsWith(Ressources::Texte(2999))) << t.toStdString();
+}
 
 }  // namespace essai_niveaux
