@@ -936,7 +936,7 @@ void ModelePostMetro::Presenter(int16_t genre)
     if (Clavier::Services.InitAvanceTemps) Clavier::Services.InitAvanceTemps();
     AS::ReinitNiveaux();
     AS::AppliquerOptionsCommande(TypeDessinCarte);
-    HarmoniqueCarte = 0;
+    FacteurDivisionnel = 0;
     SlotCourant = 0;
     NombreNiveauxFenetre = 1;
     TypeDisposition = disposition;
