@@ -154,7 +154,7 @@ void DeclarerShell()
     DeclarerSeul("ServicesCopies", "CopierDessinSlot", ServicesCopies::CopierDessinSlot, "nothing");
     DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
     {
-        Declaration<ServicesCommandes, 37> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
+        Declaration<ServicesCommandes, 38> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");
         CROCHET(t, AfficherFormulaire, "accepted");
         CROCHET(t, AfficherFenetre, "nothing");
@@ -173,6 +173,7 @@ void DeclarerShell()
         CROCHET(t, Imprimer, "nothing done");
         CROCHET(t, EnregistrerImageCarte, "nothing done");
         CROCHET(t, EnregistrerImageTableau, "nothing done, and the table picture reports failure");
+        CROCHET(t, TitresTableau, "empty");
         CROCHET(t, Copier, "nothing done");
         CROCHET(t, EnregistrerTableau, "false: the active window is taken for a chart window");
         CROCHET(t, ExporterTableur, "nothing");

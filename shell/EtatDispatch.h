@@ -155,6 +155,9 @@ struct ServicesCommandes {
     std::function<void(bool tableau)> Imprimer;
     std::function<void(const QString& chemin)> EnregistrerImageCarte;
     std::function<bool(const QString& chemin)> EnregistrerImageTableau;
+    // The caption lines of the active table window, each followed by CR LF (the message of its
+    // e-mail). Default: "".
+    std::function<QString()> TitresTableau;
     std::function<bool(bool tableau)> Copier;
     // The save command on a table window: the table saved as a rich-text file (its save dialog
     // first). False when the active window is not a table window. Default: false.
