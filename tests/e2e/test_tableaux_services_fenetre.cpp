@@ -553,4 +553,43 @@ TEST_F(ServicesFenetreTableau, AUranianKeysLevelMarksNameTheirCharts)
     });
 }
 
+
+// The midpoint list of a dial point (the point's pop-up menu) opens a table window of its own;
+// under start code 361 it takes the place of the current table window, which becomes a midpoint
+// list: no window more, the same slot, its rows the midpoints of the Sun.
+TEST_F(ServicesFenetreTableau, UnderStartCode361TheMidpointListReplacesTheCurrentTable)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const QString formule = QStringLiteral("00+01+02+03+04+05+06+07+08+09+");
+        ASSERT_TRUE(ServicesActionsMenus.ListerMiPoints);
+        for (const int32_t demarrage : {361, 0}) {
+            SCOPED_TRACE(demarrage);
+            ASSERT_NE(Tableau(fenetre, 279), nullptr);
+            const int16_t courante = FenetresTableau::Courante();
+            const int ouvertes = FenetresTableau::NombreOuvertes();
+            ASSERT_EQ(FenetresTableau::DescripteurSlot(courante).genre, 279);
+            CodeDemarrage = demarrage;
+            ServicesActionsMenus.ListerMiPoints(OptSimple[10], 2 * FC::Pi, 0, formule, 3, QStringLiteral("Mi-points"));
+            QApplication::processEvents();
+            CodeDemarrage = 0;
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 3), QStringLiteral("Mi-points"));
+            EXPECT_GT(g->lignes.size(), 1u);
+            EXPECT_EQ(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).genre, 507);
+            EXPECT_FALSE(FenetresTableau::RecalculEnPlace());
+            if (demarrage == 361) {
+                EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes);
+                EXPECT_EQ(FenetresTableau::Courante(), courante);
+            } else {
+                EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes + 1);
+                EXPECT_NE(FenetresTableau::Courante(), courante);
+                EXPECT_EQ(FenetresTableau::DescripteurSlot(courante).genre, 279) << "the table stays";
+            }
+            FenetresTableau::FermerTout();
+        }
+    });
+}
+
 }  // namespace essai_tableaux_services_fenetre
