@@ -270,9 +270,6 @@ QString LibelleClefTexte(const QString& separateur, QString& clef, QString& opti
         if (partie.isEmpty()) continue;
         if (!libelle.isEmpty()) libelle += separateur;
         libelle += partie;
-        // The chart level a mark names ("°" level 0, "^" level 2).
-        const bool natale = c.startsWith(QLatin1String("A0")) || c.startsWith(QLatin1String("A1"));
-        if (!natale && g + 3 < clef.size() && clef[g + 3] != u' ') libelle += GestionShowTextes::TitreSymbolesDegres(clef[g + 3]);
     }
     appliquerBlancs();
     if (libelle.size() <= 3) return libelle;
