@@ -1,6 +1,7 @@
 #include "ephemeris/OutilsPage.h"
 
 #include "platform/SurfaceDessin.h"
+#include "platform/SurfaceImprimante.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,26 @@ void EcrireADroite(SurfaceDessin& s, double x, double y, const QString& t)
     Ecrire(s, x - s.TextWidth(t), y, t);
 }
 
+namespace {
+double g_uniteTrait = 1;
+}
+
+double UniteTrait(const SurfaceDessin& s)
+{
+    if (dynamic_cast<const SurfaceImprimante*>(&s)) {
+        const double qualite = s.ResolutionY();
+        return qualite >= 150 ? qualite / 150 : 4;
+    }
+    return 250 * std::fabs(s.PixelsParUniteY()) / 600;
+}
+
+void Plume(SurfaceDessin& s, double facteur)
+{
+    // A width is a whole number of pixels, halves going to the even neighbour.
+    const double largeur = std::nearbyint(facteur * g_uniteTrait);
+    s.SetDrawWidth(static_cast<int16_t>(std::clamp(largeur, 1.0, 100.0)));
+}
+
 void CommencerPage(SurfaceDessin& s)
 {
     s.SetBackColor(0xFFFFFF);
@@ -40,7 +61,8 @@ void CommencerPage(SurfaceDessin& s)
     s.SetForeColor(0);
     s.SetFontTransparent(true);
     s.SetFillStyle(StyleRemplissage::Transparent);
-    s.SetDrawWidth(1);
+    g_uniteTrait = UniteTrait(s);
+    Plume(s, 1.5);
 }
 
 double TaillePour(const SurfaceDessin& s, double hauteur)

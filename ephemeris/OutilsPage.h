@@ -19,7 +19,13 @@ void Ecrire(SurfaceDessin& s, double x, double y, const QString& t);
 void Centrer(SurfaceDessin& s, double a, double b, double y, const QString& t);
 // Prints ending at x.
 void EcrireADroite(SurfaceDessin& s, double x, double y, const QString& t);
-// The page in page units, white, black pen and text.
+// The pen width unit of a page: on the printer its resolution in dots per inch / 150 (4 below
+// 150 dpi), on the screen the page's height in pixels / 600. Lines are drawn 1.5 times as wide,
+// frame outlines and the main column rules 2.5 times.
+double UniteTrait(const SurfaceDessin& s);
+// The pen at `facteur` times the page's pen unit (at least one pixel).
+void Plume(SurfaceDessin& s, double facteur);
+// The page in page units, white, black text, the pen at 1.5 times the page's unit.
 void CommencerPage(SurfaceDessin& s);
 // Font size that gives a line of `hauteur` page units on this surface.
 double TaillePour(const SurfaceDessin& s, double hauteur);

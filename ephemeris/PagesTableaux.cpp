@@ -150,9 +150,10 @@ void DessinerTableau(SurfaceDessin& s, double haut, double hauteur, bool pageDro
     auto milieu = [&](int c) { return (bord(c) + bord(c + 1)) / 2; };
 
     // Frames: the outline, the daily table and its header, the column rules, the notes frame.
-    s.SetDrawWidth(1);
+    Plume(s, 2.5);
     s.Line(static_cast<float>(gauche), static_cast<float>(haut), static_cast<float>(droite),
            static_cast<float>(haut + hauteur), std::nullopt, GenreLigne::Boite);
+    Plume(s, 1.5);
     const double basTableau = haut + g.hauteurTableau;
     s.Line(static_cast<float>(gauche), static_cast<float>(basTableau), static_cast<float>(droite),
            static_cast<float>(basTableau));

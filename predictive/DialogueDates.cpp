@@ -1,4 +1,5 @@
 #include "predictive/DialogueDates.h"
+#include "predictive/CyclesGraphiques.h"
 #include "astro/PointsConfigurables.h"
 #include "atlas/EtatSaisie.h"
 #include "charts/Saisie.h"
@@ -264,13 +265,17 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
         avecOrbeOffert = precedente == 120;
         avecOrbe = OptInt2[180] != 1;
         const QString offerts = GestionOptions::ListeCodesPointsOfferts(2, CodeDemarrage == 182, 1);
+        const bool helio = AS::DansClasseCommande("aspectarian-helio", carte);
         for (const int16_t c : Codes(offerts, 2)) {
             CasePoint b;
             b.code = c;
             b.legende = GestionOptions::NomPoint(c);
-            // A point of body code 186 is never a natal target.
+            // A point of body code 186 is never a natal target; the heliocentric aspectarians
+            // hide the points they cannot take.
             const int16_t corps = c >= 24 && c <= 46 ? TablePointsSupplementaires[size_t(c - 24)].Code : c;
-            b.actif = DAT1::LirePoint(OptStr[10], c) == DAT1::EtatPoint::Choisi && corps != 186;
+            const bool refuseHelio = helio && !CyclesGraphiques::PointSelectionnableHelio(c);
+            b.actif = DAT1::LirePoint(OptStr[10], c) == DAT1::EtatPoint::Choisi && corps != 186 && !refuseHelio;
+            b.visible = !refuseHelio;
             b.coche = b.actif && DAT1::LirePoint(OptStr[9], c) == DAT1::EtatPoint::Choisi;
             natals.push_back(b);
         }

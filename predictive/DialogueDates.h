@@ -29,6 +29,7 @@ struct CasePoint {
     QString legende;
     bool coche = false;
     bool actif = true;
+    bool visible = true;   // false: the box is hidden (a point the technique cannot take)
 };
 
 struct CaseAspect {

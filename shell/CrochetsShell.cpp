@@ -173,6 +173,7 @@ void DeclarerShell()
         CROCHET(t, Imprimer, "nothing done");
         CROCHET(t, EnregistrerImageCarte, "nothing done");
         CROCHET(t, EnregistrerImageTableau, "nothing done, and the table picture reports failure");
+        CROCHET(t, TitresTableau, "empty");
         CROCHET(t, Copier, "nothing done");
         CROCHET(t, DocumentOuvert, "true: a window is taken to be open");
         CROCHET(t, EnregistrerTableau, "false: the active window is taken for a chart window");

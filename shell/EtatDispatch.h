@@ -156,6 +156,9 @@ struct ServicesCommandes {
     std::function<void(bool tableau)> Imprimer;
     std::function<void(const QString& chemin)> EnregistrerImageCarte;
     std::function<bool(const QString& chemin)> EnregistrerImageTableau;
+    // The caption lines of the active table window, each followed by CR LF (the message of its
+    // e-mail). Default: "".
+    std::function<QString()> TitresTableau;
     std::function<bool(bool tableau)> Copier;
     // A window of the document area is open (what the output commands act on). Default: true.
     std::function<bool()> DocumentOuvert;

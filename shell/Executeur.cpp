@@ -155,6 +155,8 @@ void EnvoyerEmail()
             Messages::Afficher(Ressources::TexteParametres(4480, {QStringLiteral("|1"), chemin}));
             return;
         }
+        // A table's message: its caption lines.
+        message = ServicesDispatch.TitresTableau ? ServicesDispatch.TitresTableau() : QString();
     }
     if (ServicesDispatch.EnvoyerParEmail) ServicesDispatch.EnvoyerParEmail(chemin, message);
 }

@@ -1,6 +1,8 @@
 #include "techniques/DignitesAlmuten.h"
 
+#include "astro/CalculTheme.h"
 #include "astro/GardeSlot.h"
+#include "astro/Symboliques.h"
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -206,7 +208,10 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
     const bool propre = LigneBaseTableau == 0;
     EnteteDignitesPlanetes(1);
 
-    const int16_t s = SlotCourant;
+    // A direction chart is scored on the chart of the window's third level (the natal chart when
+    // the window has none), except under start code 149.
+    int16_t s = SlotCourant;
+    if (s > 0 && Symboliques::EstCommandeDirection(CommandeCarte) && CodeDemarrage != 149) s = ASTHEME::GetSlotNiveau3();
     Scores scores;
     // The five places.
     struct Lieu {

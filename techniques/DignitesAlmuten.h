@@ -37,7 +37,8 @@ double DerniereSyzygie(double jour, bool& pleine, double& longitudeLune);
 // (0 new moon, pi full moon), computed in slot 2: the caller keeps slot 2 (GardeSlotCalcul).
 double PhasePrecedente(double cible, double jour);
 
-// The dignity table of the current chart. `preparer`: a table of its own through the frame;
+// The dignity table of the current chart (a direction chart in a slot above 0: the window's
+// third-level chart, or the natal one, except under start code 149). `preparer`: a table of its own through the frame;
 // `ecrire`: the rows are written; `listeMaisons`: the almutens of the houses are found (and, when
 // writing or for command 368, listed).
 ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons);

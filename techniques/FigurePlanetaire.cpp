@@ -70,6 +70,28 @@ std::vector<PointAnneau> OrdreAnneau(int16_t slot)
     return points;
 }
 
+std::vector<int16_t> GroupesProches(const std::vector<PointAnneau>& ordre, int minimum, float ecart)
+{
+    std::vector<int16_t> representants;
+    size_t i = 0;
+    while (i < ordre.size()) {
+        int nombre = 1;
+        bool soleil = ordre[i].point == 0;
+        int16_t representant = ordre[i].point;
+        size_t j = i + 1;
+        while (j < ordre.size() && ordre[j].point <= 46 && Ecart(ordre[j - 1].longitude, ordre[j].longitude) <= ecart) {
+            ++nombre;
+            soleil = soleil || ordre[j].point == 0;
+            representant = std::max(representant, ordre[j].point);
+            ++j;
+        }
+        if (representant == 1 && soleil) representant = 0;
+        if (nombre >= minimum) representants.push_back(representant);
+        i = j;
+    }
+    return representants;
+}
+
 ResultatFigure ClasserFigure(const std::vector<PointAnneau>& entree, bool echanger)
 {
     ResultatFigure r;

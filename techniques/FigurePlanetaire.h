@@ -43,6 +43,12 @@ std::vector<PointAnneau> OrdreAnneau(int16_t slot);
 // Classes an order; `echanger` exchanges its two ends before they are named (the callers that show
 // the pattern set it). The text names every figure found.
 ResultatFigure ClasserFigure(const std::vector<PointAnneau>& ordre, bool echanger);
+// The groups of close planets of an order, for the chart query engine's clusters: walking the
+// order from its first entry, a group grows while the gap to the next point is at most `ecart`
+// degrees; a group of at least `minimum` planets gives its representative, the highest planet
+// number met (the Sun standing for a group whose highest is the Moon). The walk goes on after
+// each group.
+std::vector<int16_t> GroupesProches(const std::vector<PointAnneau>& ordre, int minimum, float ecart);
 // The pattern of a slot: with its ends exchanged for the chart caption and command 326, as they
 // are in ring order for the dominant scoring (`echanger` false).
 ResultatFigure FigureDuSlot(int16_t slot, bool echanger = true);

@@ -2,9 +2,11 @@
 
 #include "astro/PositionsPlanetes.h"
 #include "core/Commandes.h"
+#include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/GestionFontes.h"
 #include "core/LangueTextes.h"
+#include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -188,6 +190,36 @@ QString LibellePointParType(int16_t genre, int16_t point)
     case 3: return point == -1 ? QStringLiteral("   ") : CodeDePoint(point);
     default: return {};
     }
+}
+
+QString TitreSymbolesDegres(QChar marque)
+{
+    int16_t commande = 0;
+    if (marque == u'\u00B0') commande = CommandesNiveaux[0];
+    else if (marque == u'^') commande = CommandesNiveaux[2];
+    else return {};
+    if (commande == 0 || commande == 345) return {};
+    const Restaurer<int16_t> garde(CommandeCarte);
+    CommandeCarte = commande;
+    const QString description = Voisin::GetDescriptionTechnique(SlotCourant, commande, 0, 0, false);
+    return description.isEmpty() ? QString() : QStringLiteral(" (") + description + u')';
+}
+
+QString LibelleClefUranienne(const QString& clef)
+{
+    QString libelle;
+    for (qsizetype g = 0; g < clef.size(); g += 4) {
+        const QString code = clef.mid(g, 3);
+        int trouve = 99;
+        for (int c = -12; c <= 46 && trouve == 99; ++c)
+            if (TableAbreviations[c].size() > 1 && TableAbreviations[c] == code) trouve = c;
+        if (trouve == 99) continue;
+        libelle += AbrevPoint(int16_t(trouve));
+        if (g + 3 >= clef.size()) continue;
+        const QChar marque = clef[g + 3];
+        libelle += marque.unicode() <= 32 ? QString(marque) : TitreSymbolesDegres(marque);
+    }
+    return libelle.isEmpty() ? clef : libelle;
 }
 
 void InstallerServices()

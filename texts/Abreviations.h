@@ -67,6 +67,15 @@ QString AbrevPoint(int16_t point);
 // -1 with kinds 1 to 3), any other kind "".
 QString LibellePointParType(int16_t genre, int16_t point);
 
+// The title of a chart-level mark in a key: "°" the technique of chart level 0, "^" that of level
+// 2, as " (description)"; an empty level, a command 0, an empty description or any other mark give "".
+QString TitreSymbolesDegres(QChar marque);
+// The readable label of a key of the Uranian modules: for each group of four characters whose code
+// is the abbreviation of a sign or point (-12..46), the point's two-letter code followed by its
+// mark (kept when a blank or a control character, else its level title). The key itself when no
+// group names one.
+QString LibelleClefUranienne(const QString& clef);
+
 // Installs the services that the options store asks of the text modules.
 void InstallerServices();
 

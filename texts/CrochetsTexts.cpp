@@ -32,10 +32,11 @@ void DeclarerTexts()
         CROCHET(t, PositionSecondaire, "empty: nothing appended to a position");
     }
     {
-        Declaration<GestionTextes::ServicesListesType, 2> t(
+        Declaration<GestionTextes::ServicesListesType, 3> t(
             "GestionTextes::ServicesListesType", "GestionTextes::ServicesListes", GestionTextes::ServicesListes);
         CROCHET(t, LibelleClefTexte, "the key as it stands");
         CROCHET(t, PreparerTableau, "the module lists take the current table kind");
+        CROCHET(t, TableauEnPlace, "the table opens a window of its own");
     }
     {
         Declaration<GestionShowTextes::ServicesEnteteType, 6> t(

@@ -85,6 +85,12 @@ int ListerMiPoints(const DemandeMiPoints& d)
     CommandeCourante = CommandeCarte = 507;
     ModeAffichage = 1;
     if (ServicesListes.PreparerTableau) ServicesListes.PreparerTableau(507);
+    // Start code 361: the listing takes the place of the current table window.
+    struct EnPlace {
+        bool actif = CodeDemarrage == 361 && ServicesListes.TableauEnPlace;
+        EnPlace() { if (actif) ServicesListes.TableauEnPlace(507, true); }
+        ~EnPlace() { if (actif) ServicesListes.TableauEnPlace(507, false); }
+    } enPlace;
     JourJulienCalculSlot[2] = JourJulienSlot[2];
     const bool vitesses = CodeDemarrage == 953;
     GestionGrille::OuvrirTableau(d.titre);

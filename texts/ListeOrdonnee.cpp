@@ -2,6 +2,7 @@
 
 #include "core/Ressources.h"
 #include "core/LangueTextes.h"
+#include "texts/Abreviations.h"
 #include "texts/DocumentTexte.h"
 #include "texts/ModulesTexte.h"
 #include "texts/RecherchesModules.h"
@@ -14,7 +15,9 @@ QString TexteLigne(const QString& clef)
 {
     const QString marque = Ressources::Texte(4182) + QStringLiteral("|TI|");
     const qsizetype p = clef.indexOf(marque);
-    return p >= 0 ? clef.mid(p + marque.size()) : clef;
+    if (p >= 0) return clef.mid(p + marque.size());
+    // The Uranian modules' keys read as their points and chart levels.
+    return FamilleTextes == 3 ? GestionShowTextes::LibelleClefUranienne(clef) : clef;
 }
 
 void Modele::RemplirClefs(const QStringList& clefs)

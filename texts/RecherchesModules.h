@@ -27,6 +27,10 @@ struct ServicesListesType {
     // Table windows: the next table opened is of the kind given (428 the module list, 540 the
     // keys of a module). Default: the table takes the current kind.
     std::function<void(int16_t genre)> PreparerTableau;
+    // Table windows: while `enPlace`, the next table goes into the current table window, whose
+    // kind becomes `genre`; false gives the windows their usual placing back. Default: the table
+    // opens a window of its own.
+    std::function<void(int16_t genre, bool enPlace)> TableauEnPlace;
 };
 inline ServicesListesType ServicesListes;
 

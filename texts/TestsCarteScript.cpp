@@ -13,6 +13,7 @@
 #include "options/Orbes.h"
 #include "core/Vb.h"
 #include "options/Options.h"
+#include "techniques/FigurePlanetaire.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/CodesScript.h"
 #include "texts/EtatScript.h"
@@ -462,6 +463,15 @@ int16_t ScoresSignesMaisons()
         if (p + 1 >= 1 && p + 1 < static_cast<int>(ValeursRequete.size()))
             ValeursRequete[size_t(p + 1)] += static_cast<int32_t>(Vb::CLng(valeur));
     };
+    // Clusters: each group of at least (reference + 1) planets whose neighbours stand within the
+    // orb of each other gives the highest score to its representative.
+    if (P1 == 206) {
+        const std::vector<int16_t> groupes =
+            Figure::GroupesProches(Figure::OrdreAnneau(slot0), std::max(reference + 1, 1), float(orbe));
+        for (const int16_t g : groupes)
+            if (g + 1 >= 1 && g + 1 < static_cast<int>(ValeursRequete.size()))
+                ValeursRequete[size_t(g + 1)] = static_cast<int32_t>(Vb::CLng(haut));
+    }
     const bool aspects = P0 == -2 && (P1 == 202 || P1 == 203);
     const bool maitrises = ((P0 == 203 || P0 == 204 || P0 == 205) && (P1 == -2 || P1 == 201)) || (P0 == 203 && P1 == 202);
     for (const auto& [p, poids] : scores) {

@@ -164,6 +164,12 @@ void InstallerImpressionCarte() {
     ServicesDispatch.Imprimer = &Imprimer;
     ServicesDispatch.EnregistrerImageCarte = [](const QString& chemin) { GestionCarte::EnregistrerImageCarteVers(chemin); };
     ServicesDispatch.EnregistrerImageTableau = &EnregistrerImageTableau;
+    ServicesDispatch.TitresTableau = [] {
+        QString texte;
+        if (const FrmDonne* table = TableauActif())
+            for (const QString& l : ExportTableauFenetre::TitresTableau(*table)) texte += l + QStringLiteral("\r\n");
+        return texte;
+    };
     ServicesDispatch.Copier = &Copier;
     ServicesDispatch.DocumentOuvert = [] {
         return ZoneMdiPrincipale == nullptr || ZoneMdiPrincipale->currentSubWindow() != nullptr;

@@ -8,7 +8,7 @@
 // (GestionCarte::ImprimerNiveaux). ImprimerCarteVersPdf does the same on a QPdfWriter.
 //
 // InstallerImpressionCarte (called once at start-up) installs:
-//   ServicesDispatch.Imprimer, EnregistrerImageCarte, EnregistrerImageTableau, Copier,
+//   ServicesDispatch.Imprimer, EnregistrerImageCarte, EnregistrerImageTableau, TitresTableau, Copier,
 //   EnregistrerTableau, and
 //   DialogueFichier (the program's save dialog of a file kind, AS::DialogueFichier);
 //   ServicesImpression (computing, drawing and table printing of the command layer);

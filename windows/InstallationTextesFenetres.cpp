@@ -1475,6 +1475,17 @@ void Installer()
     };
     AccesTexte::ServicesAcces.PreparerTableau = [](int16_t genre) { CommandeTableau = genre; };
     GestionTextes::ServicesListes.PreparerTableau = [](int16_t genre) { CommandeTableau = genre; };
+    GestionTextes::ServicesListes.TableauEnPlace = [avant = false](int16_t genre, bool enPlace) mutable {
+        if (!enPlace) {
+            FenetresTableau::DefinirRecalculEnPlace(avant);
+            return;
+        }
+        avant = FenetresTableau::RecalculEnPlace();
+        const int16_t courante = FenetresTableau::Courante();
+        if (!FenetresTableau::Fenetre(courante)) return;
+        FenetresTableau::DescripteurModifiable(courante).genre = genre;
+        FenetresTableau::DefinirRecalculEnPlace(true);
+    };
     // A double click in the module list: the module's keys (start code 250) or the user's copy of
     // the module opened in the word processor; in a module's key list under start code 250, the
     // user's copy of the module opened too; any other table keeps its row action.

@@ -612,6 +612,7 @@ void frmOpt5::Rafraichir()
         const QSignalBlocker b(ChkPla[i]);
         ChkPla[i]->setChecked(modele.natals[i].coche);
         ChkPla[i]->setEnabled(modele.natals[i].actif);
+        ChkPla[i]->setVisible(modele.natals[i].visible);
     }
     if (ChkAvecOrbe) ChkAvecOrbe->setChecked(modele.avecOrbe);
     auto choisir = [](auto& boutons, int16_t i) {

@@ -27,12 +27,22 @@ ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre)
     const QFont& police = fenetre.Modele().polices().texte;
     s.policeTexte = police.family();
     if (police.pointSizeF() > 0) s.tailleTexte = police.pointSizeF();
-    if (OptInt[67] == 1) s.legendes << TT::GetTexteLeDate();
-    const QWidget* cadre = fenetre.parentWidget();
-    s.legendes << (cadre && !cadre->windowTitle().isEmpty() ? cadre->windowTitle() : fenetre.windowTitle());
-    for (const QLabel* l : fenetre.LibData)
-        if (l && !l->isHidden() && !l->text().trimmed().isEmpty()) s.legendes << l->text();
+    s.legendes = TitresTableau(fenetre);
     return s;
+}
+
+QStringList TitresTableau(const FrmDonne& fenetre)
+{
+    QStringList lignes;
+    if (OptInt[67] == 1) lignes << TT::GetTexteLeDate();
+    const EnTeteTableau& e = fenetre.Modele().grille().enTete;
+    for (const QString& t : {e.noms, e.nomTechnique})
+        if (!t.isEmpty()) lignes << t;
+    for (size_t i = 0; i < fenetre.LibData.size(); ++i) {
+        const QString t = fenetre.LibData[i] ? fenetre.LibData[i]->text() : e.lignes[i].texte;
+        if (!t.isEmpty()) lignes << t;
+    }
+    return lignes;
 }
 
 QString VerifierNomFichier(const QString& chemin, const QString& extension, QString& message)

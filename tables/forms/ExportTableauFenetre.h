@@ -15,14 +15,18 @@
 #include "tables/ExportTableau.h"
 
 #include <QString>
+#include <QStringList>
 
 class FrmDonne;
 
 namespace ExportTableauFenetre {
 
-// The grid of a window as the exports take it; the captions are the date line (OptInt(67) = 1),
-// the window's caption and its visible labels.
+// The grid of a window as the exports take it, with the window's caption lines (TitresTableau).
 ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre);
+
+// The caption lines of a table window: the date line when OptInt(67) = 1, then the names line,
+// the technique name and the four data lines above the grid, each only when not empty.
+QStringList TitresTableau(const FrmDonne& fenetre);
 
 // The file name part of `chemin` checked: "" and the message (text 8202) when it is refused,
 // else the path with `extension` (".rtf") added when the name lacks it.

@@ -644,9 +644,11 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             {385, "25.Jan.2024 06h 25|Lune|000°+|Soleil", 8789.766577, 3},
             // Secondary directions to the natal chart: the directed Moon 8° before the natal Sun.
             {395, "06.Fév.2024 23h (033a08m)|Lune|000°+|Soleil", 8802.429152, 60},
-            // Heliocentric: Mercury 8° behind Venus; Venus 8° past the natal Ascendant (182.463°).
+            // Heliocentric: Mercury 8° behind Venus; Venus 8° before the natal Pluto (225.402°), the
+            // natal angles, which depend on the birth time, being no target of the heliocentric
+            // aspectarian.
             {601, "14.Jan.2024 03h 32|Vénus|000°+|Mercure", 8778.644842, 6},
-            {602, "03.Jan.2024 11h 53 (033a07m)|Vénus|000°~|Ascendant", 8767.991947, 6},
+            {602, "20.Jan.2024 05h 30 (033a07m)|Vénus|000°+|Pluton", 8784.726794, 6},
             // Solar arc to the natal chart (the arc moves 10" a day): directed Mercury 8° before natal
             // Jupiter.
             {408, "04.Mar.2024 20h (033a09m)|Mercure|000°+|Jupiter", 8829.242553, 720},
@@ -681,6 +683,13 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
                 lignes << cellules.join(u'|');
             }
             for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, c.commande);
+            // The heliocentric aspectarian to the natal chart dates no event of the natal angles.
+            if (c.commande == 602)
+                for (const QString& ligne : lignes)
+                    if (ligne.contains(QStringLiteral("\u00b0+|")) || ligne.contains(QStringLiteral("\u00b0~|"))) {
+                        EXPECT_FALSE(ligne.endsWith(QStringLiteral("|Ascendant"))) << qPrintable(ligne);
+                        EXPECT_FALSE(ligne.endsWith(QStringLiteral("|Milieu-Ciel"))) << qPrintable(ligne);
+                    }
             const qsizetype rang = lignes.indexOf(QString::fromUtf8(c.attendue));
             ASSERT_GE(rang, 0) << c.commande << "\n" << qPrintable(lignes.join(u'\n'));
             EXPECT_NEAR(l.enregistrements[size_t(rang)].date1, c.reference, c.minutes / 1440) << c.commande;

@@ -31,6 +31,12 @@
 #include "core/Ressources.h"
 #include "windows/SourisCarte.h"
 #include "texts/LecteurScript.h"
+#include "texts/Abreviations.h"
+#include "texts/ListeOrdonnee.h"
+#include "drawing/Titres.h"
+#include "shell/EtatDispatch.h"
+#include "core/LangueTextes.h"
+#include <QLabel>
 #include "texts/Substitution.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceImage.h"
@@ -482,6 +488,107 @@ TEST_F(ServicesFenetreTableau, TheTownsTableGivesTheTownsWhoseMCMeetsAnAngleOfTh
         ASSERT_GT(stockholm, 0);
         EXPECT_EQ(g->texte(size_t(stockholm), 1), QString::fromUtf8("0°18"));
         EXPECT_EQ(g->texte(size_t(stockholm), 3), QStringLiteral("d"));
+    });
+}
+
+
+// The e-mail of a table window (515) offers the window's caption lines as its message: the names
+// line, the technique name and the data lines above the grid, each on its line; the picture of
+// the table goes with it.
+TEST_F(ServicesFenetreTableau, ATablesEmailCarriesTheWindowsCaptionLines)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> date(OptInt[67]);
+        OptInt[67] = 0;
+        const GrilleTableau* g = Tableau(fenetre, 279);
+        ASSERT_NE(g, nullptr);
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr);
+        QString attendu;
+        for (const QString& t : {g->enTete.noms, g->enTete.nomTechnique})
+            if (!t.isEmpty()) attendu += t + QStringLiteral("\r\n");
+        for (const QLabel* l : f->LibData)
+            if (!l->text().isEmpty()) attendu += l->text() + QStringLiteral("\r\n");
+        ASSERT_TRUE(attendu.contains(QStringLiteral("Raroza"))) << attendu.toStdString();
+        QString message, piece;
+        const auto envoi = ServicesDispatch.EnvoyerParEmail;
+        ServicesDispatch.EnvoyerParEmail = [&](const QString& chemin, const QString& m) {
+            piece = chemin;
+            message = m;
+        };
+        FenetreCarteActive = false;
+        CommandeCourante = 515;
+        AS::ExecuterCommande();
+        ServicesDispatch.EnvoyerParEmail = envoi;
+        EXPECT_TRUE(piece.endsWith(QStringLiteral(".jpg"))) << piece.toStdString();
+        EXPECT_EQ(message, attendu);
+    });
+}
+
+// A key of the Uranian modules in the paragraph list: its points' two-letter codes, a "°" mark
+// followed by the technique of chart level 0 and a "^" mark by that of level 2 in parentheses
+// (here the secondary directions and the transits); an empty level adds nothing.
+TEST_F(ServicesFenetreTableau, AUranianKeysLevelMarksNameTheirCharts)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const auto niveaux = CommandesNiveaux;
+        const Restaurer<int16_t> famille(FamilleTextes), choisie(LangueTextesChoisie);
+        GestionShowTextes::InitAbreviations(1);
+        LangueTextesChoisie = 0;
+        FamilleTextes = 3;
+        CommandesNiveaux[0] = 395;
+        CommandesNiveaux[2] = 345;
+        const QString natal = TI::DescriptionTechnique(SlotCourant, 395);
+        ASSERT_FALSE(natal.isEmpty());
+        ListeOrdonnee::Modele m;
+        m.RemplirClefs({QString::fromUtf8("SOL\u00b0LUN^")});
+        EXPECT_EQ(m.Lignes()[0].texte, QStringLiteral("SO (") + natal + QStringLiteral(")LU"));
+        CommandesNiveaux[2] = 186;
+        const QString transits = TI::DescriptionTechnique(SlotCourant, 186);
+        ASSERT_FALSE(transits.isEmpty());
+        m.RemplirClefs({QString::fromUtf8("SOL\u00b0LUN^")});
+        EXPECT_EQ(m.Lignes()[0].texte,
+                  QStringLiteral("SO (") + natal + QStringLiteral(")LU (") + transits + QStringLiteral(")"));
+        CommandesNiveaux = niveaux;
+    });
+}
+
+
+// The midpoint list of a dial point (the point's pop-up menu) opens a table window of its own;
+// under start code 361 it takes the place of the current table window, which becomes a midpoint
+// list: no window more, the same slot, its rows the midpoints of the Sun.
+TEST_F(ServicesFenetreTableau, UnderStartCode361TheMidpointListReplacesTheCurrentTable)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const QString formule = QStringLiteral("00+01+02+03+04+05+06+07+08+09+");
+        ASSERT_TRUE(ServicesActionsMenus.ListerMiPoints);
+        for (const int32_t demarrage : {361, 0}) {
+            SCOPED_TRACE(demarrage);
+            ASSERT_NE(Tableau(fenetre, 279), nullptr);
+            const int16_t courante = FenetresTableau::Courante();
+            const int ouvertes = FenetresTableau::NombreOuvertes();
+            ASSERT_EQ(FenetresTableau::DescripteurSlot(courante).genre, 279);
+            CodeDemarrage = demarrage;
+            ServicesActionsMenus.ListerMiPoints(OptSimple[10], 2 * FC::Pi, 0, formule, 3, QStringLiteral("Mi-points"));
+            QApplication::processEvents();
+            CodeDemarrage = 0;
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 3), QStringLiteral("Mi-points"));
+            EXPECT_GT(g->lignes.size(), 1u);
+            EXPECT_EQ(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).genre, 507);
+            EXPECT_FALSE(FenetresTableau::RecalculEnPlace());
+            if (demarrage == 361) {
+                EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes);
+                EXPECT_EQ(FenetresTableau::Courante(), courante);
+            } else {
+                EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes + 1);
+                EXPECT_NE(FenetresTableau::Courante(), courante);
+                EXPECT_EQ(FenetresTableau::DescripteurSlot(courante).genre, 279) << "the table stays";
+            }
+            FenetresTableau::FermerTout();
+        }
     });
 }
 

@@ -18,6 +18,10 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 #include "windows/FrmChronocrates.h"
+#include "astro/Symboliques.h"
+#include "charts/DonneesCarte.h"
+#include "core/FC.h"
+#include "techniques/DignitesAlmuten.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -336,5 +340,45 @@ TEST_F(TableauxTraditionnels, TheTemperamentWithItsGlyphColumn)
 }
 
 }  // namespace
+
+
+// The Almuten of a direction chart is found on the chart of the window's third level, here the
+// natal chart (the window has no third level), unless the start code is 149; a chart of another
+// technique in the same slot is scored as it is. Slot 2 holds the natal chart with its Sun moved
+// a third of the zodiac on, which changes the Sun's place column.
+TEST_F(TableauxTraditionnels, ADirectionChartsDignitiesAreThoseOfItsThirdLevelChart)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> slot(SlotCourant), carte(CommandeCarte);
+        const auto longitudes = LongitudePoint;
+        CodeDemarrage = 0;
+        SlotCourant = 0;
+        const Ancien::ResultatDignites natal = Ancien::DignitesPlanetes(false, false, false);
+        S0A::CopierSlotCalcul(0, 2);
+        S0A::SetDonneesCarte(2, S0A::GetDonneesCarte(0));
+        LongitudePoint[2][0] = FC::NormaliserDeuxPi(LongitudePoint[2][0] + 2 * FC::Pi / 3);
+        SlotCourant = 2;
+        CommandeCarte = 186;   // transits: slot 2 as it is
+        const Ancien::ResultatDignites deplace = Ancien::DignitesPlanetes(false, false, false);
+        ASSERT_NE(deplace.totaux, natal.totaux) << "the moved Sun changes the totals";
+        struct Cas {
+            int16_t commande;
+            int32_t demarrage;
+            bool commeNatal;
+        } cas[] = {{80, 0, true}, {88, 0, true}, {80, 149, false}, {186, 0, false}};
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.commande << " " << c.demarrage);
+            ASSERT_TRUE(Symboliques::EstCommandeDirection(c.commande) == (c.commande != 186));
+            CommandeCarte = c.commande;
+            CodeDemarrage = c.demarrage;
+            SlotCourant = 2;
+            const Ancien::ResultatDignites r = Ancien::DignitesPlanetes(false, false, false);
+            EXPECT_EQ(r.totaux, c.commeNatal ? natal.totaux : deplace.totaux);
+            EXPECT_EQ(r.almuten, c.commeNatal ? natal.almuten : deplace.almuten);
+        }
+        LongitudePoint = longitudes;
+    });
+}
 
 }  // namespace essai_tableaux_traditionnels

@@ -8,6 +8,7 @@
 #include "core/CartesSlots.h"
 #include "core/MiseEnForme.h"
 #include "ephemeris/EtatEphemerides.h"
+#include "ephemeris/OutilsPage.h"
 #include "ephemeris/PagesEphemerides.h"
 #include "ephemeris/PositionsJour.h"
 #include "ephemeris/TableMaisons.h"
@@ -299,6 +300,48 @@ TEST_F(PagesTest, TheHeadingLinesPutLabelsAndValuesAtTheirStops)
     EXPECT_NEAR(xLibelle, 8, 0.01);
     EXPECT_NEAR(xValeur, 36, 0.01);
     EXPECT_NEAR(yLibelle, yValeur, 0.01) << "label and value on one line";
+}
+
+// The pen of the pages: a unit of the page's height in pixels / 600 on the screen, of the
+// printer's dots per inch / 150 on paper (4 below 150 dpi); lines at 1.5 units and the frame of a
+// table at 2.5, each a whole number of pixels (halves to the even neighbour).
+TEST_F(PagesTest, LinesTakeTheWidthOfThePagesPenUnit)
+{
+    struct Cas {
+        int16_t contenu;   // 0 the monthly page, 1 a table page
+        int hauteur;       // pixels
+        int trait, cadre;  // widths of the lines and of the table's frame
+    } cas[] = {{0, 2500, 6, 10}, {0, 1200, 3, 5}, {1, 2500, 6, 10}, {1, 1200, 3, 5}, {1, 600, 2, 2}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.contenu << " " << c.hauteur);
+        ChoixPageEph = c.contenu;
+        EpGenEphUser::CalculerMoisDe(2024, 4);
+        SurfaceEnregistreuse surface(QSize(c.hauteur * 165 / 250, c.hauteur), 150);
+        EpGenEphUser::DessinerPage(surface, false);
+        int segments = 0, boites = 0;
+        for (const auto& p : surface.Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::Segment) {
+                ++segments;
+                EXPECT_EQ(p.plume.Largeur, c.trait);
+            } else if (p.genre == PrimitiveDessin::Genre::Boite) {
+                ++boites;
+                EXPECT_EQ(p.plume.Largeur, c.contenu == 0 ? c.trait : c.cadre);
+            }
+        }
+        EXPECT_GE(segments, 3);
+        if (c.contenu != 0) EXPECT_EQ(boites, 1);
+    }
+    ChoixPageEph = 0;
+    // On paper: 600 dpi gives 4, 300 gives 2, 100 gives 4.
+    for (const auto& [dpi, unite] : {std::pair{600, 4.0}, std::pair{300, 2.0}, std::pair{100, 4.0}}) {
+        QTemporaryDir dossier;
+        QPdfWriter pdf(dossier.filePath(QStringLiteral("page.pdf")));
+        pdf.setResolution(dpi);
+        SurfaceImprimante papier(&pdf);
+        ASSERT_TRUE(papier.Actif());
+        EXPECT_DOUBLE_EQ(EpObjAff::UniteTrait(papier), unite) << dpi;
+        papier.FinDocument();
+    }
 }
 
 // At most 6 phases and 312 events a month: the others are not stored.

@@ -246,8 +246,9 @@ TEST_F(DialogueDatesEssai, AShiftClickTicksTheRangeFromTheLastBoxClicked)
 }
 
 // The natal points: a point whose body is the catalogue's code 186 is offered disabled and
-// unticked; the same point standing for another body is offered as the options say.
-TEST_F(DialogueDatesEssai, NatalPointsOfBody186AreDisabled)
+// unticked; the heliocentric aspectarian hides and disables the points it cannot take (the Moon
+// without its heliocentric option, the nodes), and keeps the Sun.
+TEST_F(DialogueDatesEssai, NatalPointsTheTechniqueCannotTakeAreDisabled)
 {
     const auto garde = TablePointsSupplementaires;
     const auto trouver = [](const Modele& m, int16_t code) -> const DialogueDates::CasePoint* {
@@ -255,23 +256,45 @@ TEST_F(DialogueDatesEssai, NatalPointsOfBody186AreDisabled)
             if (b.code == code) return &b;
         return nullptr;
     };
+    OptInt[259] = 0;
+    for (int16_t p : {0, 1, 12}) OptStr[9][p] = OptStr[10][p] = u'2';
+    const struct {
+        int16_t commande, point;
+        bool actif, visible;
+    } cas[] = {
+        {106, 0, true, true},   {106, 1, true, true},   {602, 0, true, true},
+        {602, 1, false, false}, {602, 12, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "command " << c.commande << " point " << c.point);
+        Modele m;
+        Ouvrir(m, c.commande);
+        const DialogueDates::CasePoint* b = trouver(m, c.point);
+        if (!b) {
+            EXPECT_FALSE(c.visible) << "not offered";
+            continue;
+        }
+        EXPECT_EQ(b->actif, c.actif);
+        EXPECT_EQ(b->visible, c.visible);
+        EXPECT_EQ(b->coche, c.actif);
+    }
+    // An extra point standing for body 186, offered in the list of points.
     const Restaurer<QString> ordre(OrdrePointsListe);
     OrdrePointsListe += QStringLiteral("30");
     OptStr[9][30] = OptStr[10][30] = u'2';
-    const struct {
-        int16_t corps;
-        bool actif;
-    } cas[] = {{186, false}, {30, true}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.corps);
-        TablePointsSupplementaires[30 - 24].Code = c.corps;
-        Modele m;
-        Ouvrir(m, 106);
-        const DialogueDates::CasePoint* b = trouver(m, 30);
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->actif, c.actif);
-        EXPECT_EQ(b->coche, c.actif);
-    }
+    TablePointsSupplementaires[30 - 24].Code = 186;
+    Modele m;
+    Ouvrir(m, 106);
+    const DialogueDates::CasePoint* b = trouver(m, 30);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->actif);
+    EXPECT_FALSE(b->coche);
+    EXPECT_TRUE(b->visible);
+    TablePointsSupplementaires[30 - 24].Code = 30;
+    Modele autre;
+    Ouvrir(autre, 106);
+    ASSERT_NE(trouver(autre, 30), nullptr);
+    EXPECT_TRUE(trouver(autre, 30)->actif);
     TablePointsSupplementaires = garde;
 }
 

@@ -5,6 +5,7 @@
 #include "LangueTableaux.h"
 
 #include "core/GestionDate.h"
+#include "options/Options.h"
 #include "tables/ExportTableau.h"
 #include "tables/ExportXlsx.h"
 #include "tables/forms/ExportTableauFenetre.h"
@@ -189,6 +190,13 @@ TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWin
 {
     GrilleTableau g;
     g.titre = QStringLiteral("Deux cents");
+    // The caption lines: the names, the technique, then the data lines above the grid (an empty
+    // one is left out).
+    g.enTete.legende = QStringLiteral("Deux cents  Anne Martin");
+    g.enTete.noms = QStringLiteral("Anne Martin");
+    g.enTete.nomTechnique = QStringLiteral("Deux cents");
+    g.enTete.lignes[0].texte = QStringLiteral("N\u00e9e le 12 mai 1975 \u00e0 Lyon");
+    g.enTete.lignes[2].texte = QStringLiteral("Orbes r\u00e9duits");
     g.commande = 61;
     g.codes = {59, 4};
     g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
@@ -199,14 +207,19 @@ TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWin
     fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 300));
     FrmDonne* f = &fenetre;
     const GrilleTableau avant = f->Modele().grille();
+    const auto date = OptInt[67];
+    OptInt[67] = 0;   // no date line
     ExportTableauFenetre::Copier(*f);
+    OptInt[67] = date;
     const QMimeData* m = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(m, nullptr);
     const QStringList lignes = m->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(lignes.size(), 202);
-    EXPECT_EQ(lignes[0], QStringLiteral("Deux cents"));
-    EXPECT_EQ(lignes[1], QStringLiteral("Rang\tValeur"));
-    EXPECT_EQ(lignes[201], QStringLiteral("L200\t200"));
+    ASSERT_EQ(lignes.size(), 205);
+    EXPECT_EQ(lignes.mid(0, 4), (QStringList{QStringLiteral("Anne Martin"), QStringLiteral("Deux cents"),
+                                             QStringLiteral("N\u00e9e le 12 mai 1975 \u00e0 Lyon"),
+                                             QStringLiteral("Orbes r\u00e9duits")}));
+    EXPECT_EQ(lignes[4], QStringLiteral("Rang\tValeur"));
+    EXPECT_EQ(lignes[204], QStringLiteral("L200\t200"));
     EXPECT_TRUE(m->html().contains(QStringLiteral(">L200</font>")));
     EXPECT_TRUE(m->data(QStringLiteral("text/rtf")).contains("L200\\tab 200\\par"));
     EXPECT_TRUE(m->hasImage());

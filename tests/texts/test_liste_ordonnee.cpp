@@ -5,6 +5,8 @@
 
 #include "texts/DocumentTexte.h"
 #include "texts/ListeOrdonnee.h"
+#include "texts/Abreviations.h"
+#include "options/Options.h"
 
 namespace essai_liste_ordonnee {
 
@@ -140,6 +142,46 @@ TEST_F(ListeOrdonneeEssai, TheDocumentIsRebuiltFromTheCheckedRowsInOrder)
     for (auto& l : d.Lignes()) l.cochee = false;
     EXPECT_EQ(d.AppliquerAuDocument(), 0);
     EXPECT_EQ(DocumentTexte.NbClefs[0], 0);
+}
+
+
+// The Uranian modules' keys are listed by their points' two-letter codes and marks; the other
+// families show the key itself. The codes are those of the French texts (SOL, LUN, MER ... NLN the
+// north node), read by the point codes of the chosen text language ("NO" for the node in English).
+TEST_F(ListeOrdonneeEssai, UranianKeysAreListedByTheirPointsCodes)
+{
+    const int16_t choisie = LangueTextesChoisie;
+    const auto niveaux = CommandesNiveaux;
+    CommandesNiveaux = {345, 345, 345, 345};
+    OptInt[213] = 0;
+    GestionShowTextes::InitAbreviations(1, true);
+    struct Cas {
+        int16_t famille;
+        int16_t langueChoisie;
+        const char* clef;
+        const char* ligne;
+    } cas[] = {
+        {3, 0, "MER JUP PLU", "ME JU PL"},
+        {3, 0, "SOL LUN ASC ", "SO LU AS "},
+        {3, 0, "NLN SOL", "NL SO"},
+        {3, 2, "NLN SOL", "NO SO"},
+        {3, 0, "XYZ QQQ", "XYZ QQQ"},        // no point named: the key itself
+        {3, 0, "SOL\u00b0MAR^", "SOMA"},    // the marks of empty chart levels add nothing
+        {1, 0, "MER JUP PLU", "MER JUP PLU"},
+        {5, 0, "MER JUP PLU", "MER JUP PLU"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.clef);
+        FamilleTextes = c.famille;
+        LangueTextesChoisie = c.langueChoisie;
+        m.RemplirClefs({QString::fromUtf8(c.clef)});
+        ASSERT_EQ(m.Lignes().size(), 1u);
+        EXPECT_EQ(m.Lignes()[0].texte, QString::fromUtf8(c.ligne));
+        EXPECT_EQ(m.Lignes()[0].clef, QString::fromUtf8(c.clef));
+    }
+    LangueTextesChoisie = choisie;
+    CommandesNiveaux = niveaux;
+    FamilleTextes = 1;
 }
 
 }  // namespace

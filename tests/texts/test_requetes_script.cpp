@@ -604,4 +604,39 @@ TEST(ValeurEntiereRequete, DigitsAndOtherTextsReadAsValDoes)
     EXPECT_EQ(SC2::ValTexte(QString()), 0.0);
 }
 
+
+// The clusters term ("AMA" in the second operand, no sign): every group of at least (reference
+// + 1) planets whose neighbours stand within the orb of each other gives the highest score to its
+// representative, the highest planet number of the group (the Sun for a group of the Sun and the
+// Moon); the totals go to column Z at the planet's row (point + 1). Parameters: reference "02"
+// (two planets), angle 0, highest 5, lowest 1, orb 8 degrees, no arc. The fixture: Sun 15° Aries,
+// Mercury 20° Aries, Moon 15° Cancer, Mars 15° Libra.
+TEST_F(RequetesScript, ClustersScoreTheRepresentativeOfEachGroupOfClosePlanets)
+{
+    const QString q = QString::fromUtf8("@vPLX\xC2\xB0" "AMA\xC2\xB0" "02000005010800:");
+    struct Cas {
+        const char* quoi;
+        std::vector<std::pair<int, double>> placer;   // point, degrees
+        std::array<int, 5> attendus;                   // column Z, rows 1 (Sun) to 5 (Mars)
+    } cas[] = {
+        {"Sun and Mercury", {}, {0, 0, 5, 0, 0}},
+        {"Sun, Mercury and the Moon", {{1, 26}}, {0, 0, 5, 0, 0}},
+        {"Sun and Moon", {{1, 18}, {2, 300}}, {5, 0, 0, 0, 0}},
+        {"two groups", {{1, 190}}, {0, 0, 5, 0, 5}},
+        {"no group", {{2, 300}}, {0, 0, 0, 0, 0}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Placer(0, 1, 105);
+        Placer(0, 2, 20);
+        for (const auto& [p, d] : c.placer) Placer(0, p, d);
+        SC2::ReinitialiserEtat();
+        for (int r = 1; r <= 12; ++r) SC2::TableCriteres.Ecrire(SC2::kColonneZ, r, 0);
+        Messages::Enregistreur boites;
+        EXPECT_EQ(SC2::EvaluerRequete(q), -1);
+        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+        for (int r = 1; r <= 5; ++r) EXPECT_EQ(SC2::TableCriteres.Lire(SC2::kColonneZ, r), c.attendus[size_t(r - 1)]) << r;
+    }
+}
+
 }  // namespace essai_requetes_script

@@ -55,6 +55,11 @@ show('601 heliocentric Mercury 8 deg behind Venus',
   bisect((t) => wrap(hel('Venus', t) - hel('Mercury', t)) - 8, d(2024, 1, 12), d(2024, 1, 16)));
 show('602 heliocentric Venus 8 deg past the natal Ascendant',
   bisect((t) => wrap(hel('Venus', t) - asc) - 8, d(2024, 1, 1), d(2024, 1, 6)));
+// The heliocentric aspectarian to the natal chart aims at no point that depends on the birth time:
+// Venus 8 deg before the natal Pluto.
+const pluton = geo('Pluto', N);
+show('602 heliocentric Venus 8 deg before the natal Pluto',
+  bisect((t) => wrap(hel('Venus', t) - pluton) + 8, d(2024, 1, 18), d(2024, 1, 22)));
 for (const [name, target] of [['Mars', mars], ['Ascendant', asc]])
   for (let t = d(2022, 1, 1); t < d(2026, 1, 1); t += 1) {
     const f = (u) => wrap(geo('Sun', u) - target);
