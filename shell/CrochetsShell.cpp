@@ -154,7 +154,7 @@ void DeclarerShell()
     DeclarerSeul("ServicesCopies", "CopierDessinSlot", ServicesCopies::CopierDessinSlot, "nothing");
     DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
     {
-        Declaration<ServicesCommandes, 38> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
+        Declaration<ServicesCommandes, 39> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");
         CROCHET(t, AfficherFormulaire, "accepted");
         CROCHET(t, AfficherFenetre, "nothing");
