@@ -52,17 +52,32 @@ constexpr std::array<Terme, 60> kTermes{{
 
 struct PositionLune { double longitude, latitude, distanceKm, vitesse; };
 
+// The series' fundamental arguments at t Julian centuries from J2000 (radians): the mean longitude
+// L', the elongation D, the Sun's and the Moon's anomalies M and M', the argument of latitude F, the
+// two planetary arguments A1 and A2, and the eccentricity factor E of the terms in M.
+struct ArgumentsLune { double lp, d, m, mp, f, a1, a2, e; };
+
+double LongitudeMoyenne(double t)
+{
+    return Reduire((218.31646 + 481267.88134236 * t - 0.0013268 * t * t + t * t * t / 538841) * kDegre);
+}
+
+ArgumentsLune Arguments(double t)
+{
+    const double t2 = t * t, t3 = t2 * t;
+    return {LongitudeMoyenne(t),
+            Reduire((297.8502 + 445267.1115168 * t - 0.00163 * t2 + t3 / 545868) * kDegre),
+            Reduire((357.5291 + 35999.0502909 * t - 0.0001536 * t2) * kDegre),
+            Reduire((134.9634 + 477198.8676313 * t + 0.008997 * t2 + t3 / 69699) * kDegre),
+            Reduire((93.2721 + 483202.0175273 * t - 0.0034029 * t2 - t3 / 3526000) * kDegre),
+            Reduire((119.75 + 131.849 * t) * kDegre),
+            Reduire((53.09 + 479264.29 * t) * kDegre),
+            1 - 0.002516 * t - 0.0000074 * t2};
+}
+
 PositionLune SerieLune(double jour)
 {
-    const double t = jour / 36525, t2 = t * t, t3 = t2 * t;
-    const double lp = Reduire((218.31646 + 481267.88134236 * t - 0.0013268 * t2 + t3 / 538841) * kDegre);
-    const double d = Reduire((297.8502 + 445267.1115168 * t - 0.00163 * t2 + t3 / 545868) * kDegre);
-    const double m = Reduire((357.5291 + 35999.0502909 * t - 0.0001536 * t2) * kDegre);
-    const double mp = Reduire((134.9634 + 477198.8676313 * t + 0.008997 * t2 + t3 / 69699) * kDegre);
-    const double f = Reduire((93.2721 + 483202.0175273 * t - 0.0034029 * t2 - t3 / 3526000) * kDegre);
-    const double a1 = Reduire((119.75 + 131.849 * t) * kDegre);
-    const double a2 = Reduire((53.09 + 479264.29 * t) * kDegre);
-    const double e = 1 - 0.002516 * t - 0.0000074 * t2;
+    const auto [lp, d, m, mp, f, a1, a2, e] = Arguments(jour / 36525);
 
     // The sine and cosine of each term's argument k.d D + k.m M + k.mp M' + k.f F from those of
     // the four arguments' small multiples (angle addition), instead of a sine and a cosine per
@@ -115,15 +130,11 @@ inline MultiplesAngles::Rotation RotationPetitAngle(double x)
 // for h = 0.005 day) is left out; the vector at jour is SerieLune's.
 std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
 {
-    const double t = jour / 36525, t2 = t * t, t3 = t2 * t;
+    const double t = jour / 36525, t2 = t * t;
     const double hs = h / 36525;
-    const double lp = Reduire((218.31646 + 481267.88134236 * t - 0.0013268 * t2 + t3 / 538841) * kDegre);
-    const double d = Reduire((297.8502 + 445267.1115168 * t - 0.00163 * t2 + t3 / 545868) * kDegre);
-    const double m = Reduire((357.5291 + 35999.0502909 * t - 0.0001536 * t2) * kDegre);
-    const double mp = Reduire((134.9634 + 477198.8676313 * t + 0.008997 * t2 + t3 / 69699) * kDegre);
-    const double f = Reduire((93.2721 + 483202.0175273 * t - 0.0034029 * t2 - t3 / 3526000) * kDegre);
-    const double a1 = Reduire((119.75 + 131.849 * t) * kDegre);
-    const double a2 = Reduire((53.09 + 479264.29 * t) * kDegre);
+    const ArgumentsLune centre = Arguments(t);
+    const double lp = centre.lp, d = centre.d, m = centre.m, mp = centre.mp, f = centre.f, a1 = centre.a1,
+                 a2 = centre.a2;
     // The arguments' turns over h (radians): their rates at t times h.
     const double vlp = (481267.88134236 - 2 * 0.0013268 * t + 3 * t2 / 538841) * kDegre * hs;
     const double vd = (445267.1115168 - 2 * 0.00163 * t + 3 * t2 / 545868) * kDegre * hs;
@@ -133,7 +144,7 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
     const double va1 = 131.849 * kDegre * hs, va2 = 479264.29 * kDegre * hs;
     // The eccentricity factor of the terms in M, at jour - h, jour and jour + h.
     const auto excentricite = [](double u) { return 1 - 0.002516 * u - 0.0000074 * u * u; };
-    const double e[3] = {excentricite(t - hs), 1 - 0.002516 * t - 0.0000074 * t2, excentricite(t + hs)};
+    const double e[3] = {excentricite(t - hs), centre.e, excentricite(t + hs)};
 
     using MultiplesAngles::Rotation;
     const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
@@ -193,7 +204,7 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         if (i == 1) {
             longitude[i] = Reduire(lp + (sl[1] + 3958 * sa1 + 1962 * slf + 318 * sa2) * 1e-6 * kDegre);
         } else {
-            const double l = Reduire((218.31646 + 481267.88134236 * u - 0.0013268 * u * u + u * u * u / 538841) * kDegre);
+            const double l = LongitudeMoyenne(u);
             longitude[i] = Reduire(l + (sl[i] + plus(3958, sa1, ca1, va1, signe) + plus(1962, slf, clf, vlmf, signe)
                                         + plus(318, sa2, ca2, va2, signe)) * 1e-6 * kDegre);
         }

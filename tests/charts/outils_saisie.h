@@ -163,3 +163,24 @@ protected:
     int ecrituresTempDo0 = 0;
     QStringList titresListes;
 };
+
+// An entry whose list chooser answers from a queue and whose town button's letter chooser answers
+// nothing (no town search runs); each request to the list chooser is kept.
+class SaisieChoixTest : public SaisieTest {
+protected:
+    void SetUp() override
+    {
+        SaisieTest::SetUp();
+        servicesEntree.ChoisirListe = [this](const S0A::DemandeChoix& d) {
+            demandes.push_back(d);
+            S0A::ResultatChoix r;
+            if (reponses.isEmpty()) return r;
+            r.tag = reponses.takeFirst();
+            r.annule = r.tag.isEmpty();
+            return r;
+        };
+        servicesAtlas.ChoisirLettres = [] { return QString(); };
+    }
+    std::vector<S0A::DemandeChoix> demandes;
+    QStringList reponses;   // the chooser's answers in turn ("" cancels)
+};

@@ -13,24 +13,7 @@ namespace essai_saisie_departements {
 
 namespace {
 
-class SaisieDepartementsTest : public SaisieTest {
-protected:
-    void SetUp() override
-    {
-        SaisieTest::SetUp();
-        servicesEntree.ChoisirListe = [this](const S0A::DemandeChoix& d) {
-            demandes.push_back(d);
-            S0A::ResultatChoix r;
-            if (reponses.isEmpty()) return r;
-            r.tag = reponses.takeFirst();
-            r.annule = r.tag.isEmpty();
-            return r;
-        };
-        servicesAtlas.ChoisirLettres = [] { return QString(); };
-    }
-    std::vector<S0A::DemandeChoix> demandes;
-    QStringList reponses;   // the chooser's answers in turn ("" cancels)
-};
+using SaisieDepartementsTest = SaisieChoixTest;
 
 TEST_F(SaisieDepartementsTest, TheRegionChoiceOfFranceListsItsDepartments)
 {

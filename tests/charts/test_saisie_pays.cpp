@@ -12,25 +12,7 @@ namespace essai_saisie_pays {
 
 namespace {
 
-class SaisiePaysTest : public SaisieTest {
-protected:
-    void SetUp() override
-    {
-        SaisieTest::SetUp();
-        servicesEntree.ChoisirListe = [this](const S0A::DemandeChoix& d) {
-            demandes.push_back(d);
-            S0A::ResultatChoix r;
-            if (reponses.isEmpty()) return r;
-            r.tag = reponses.takeFirst();
-            r.annule = r.tag.isEmpty();
-            return r;
-        };
-        // The town button's letter chooser answers nothing: no town search runs.
-        servicesAtlas.ChoisirLettres = [] { return QString(); };
-    }
-    std::vector<S0A::DemandeChoix> demandes;
-    QStringList reponses;   // the chooser's answers in turn ("" cancels)
-};
+using SaisiePaysTest = SaisieChoixTest;
 
 // A name of the country table that contains `cle` and no other name does.
 QString NomUnique(const QString& cle)

@@ -14,6 +14,7 @@
 //   Lyon chart: Jupiter 101.542, Pluto 193.939; Rome chart: Jupiter 308.715, Pluto 214.951,
 //   Mars 184.515.
 #include "MenusEssai.h"
+#include "TextesMenu.h"
 #include "common/ParagraphesSources.h"
 #include "core/Restaurer.h"
 #include "options/Options.h"
@@ -46,6 +47,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <cmath>
@@ -59,8 +61,8 @@ using CoupleDeuxVilles = ProgrammeEssai;
 
 constexpr double kDegre = 0.017453292519943295;
 
-const char* const kLyon = "Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,";
-const char* const kRome = "Romain*Ettore,1985110321.10,012E2900,41N5400,Italie,Rome,01E00,M.,,,,";
+const char* const kLyon = essai::kLigneLyon;
+const char* const kRome = essai::kLigneRome;
 
 QString EcrireFichierCartes()
 {
@@ -395,7 +397,10 @@ TEST_F(CoupleDeuxVilles, ProgressionsAndTransitsAfterASolarReturnProposeToday)
         // The second level holds the return of that year.
         GestionDate::GetDat0(0, CalendrierSlot[1], JourJulienSlot[1]);
         ASSERT_EQ(int(AnneeDat), anneeRetour);
-        const QDate aujourdhui = QDate::currentDate();
+        // Today at the natal place (Lyon keeps France's legal time): the moment proposed is the
+        // present instant at that place, a day ahead of the universal date late in the evening.
+        const QDate aujourdhui =
+            QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Paris"))).date();
         // The progressions' entry form proposes today for its second level.
         QStringList vus;
         const QStringList date = DateProposee(fenetre, 71, vus);
@@ -418,9 +423,10 @@ TEST_F(CoupleDeuxVilles, ProgressionsAndTransitsAfterASolarReturnProposeToday)
             for (int i = 0; i < 200 && debut.isEmpty(); ++i) QTest::qWait(10);
             EXPECT_TRUE(recherche.vus.isEmpty()) << qPrintable(recherche.vus.join(u'\n'));
         }
-        // "17.Déc.2026": the day and the year of today.
-        EXPECT_TRUE(debut.startsWith(aujourdhui.toString(QStringLiteral("dd.")))) << qPrintable(debut);
-        EXPECT_TRUE(debut.contains(QString::number(aujourdhui.year()))) << qPrintable(debut);
+        // "17.Déc.2026": the day and the year of today on the user's computer.
+        const QDate jourOrdinateur = QDate::currentDate();
+        EXPECT_TRUE(debut.startsWith(jourOrdinateur.toString(QStringLiteral("dd.")))) << qPrintable(debut);
+        EXPECT_TRUE(debut.contains(QString::number(jourOrdinateur.year()))) << qPrintable(debut);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "MenusEssai.h"
+#include "TextesMenu.h"
 #include "LecturePdf.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -77,11 +78,7 @@ protected:
         MontrerThemeNatal();
         JourJulienSlot[1] = 2461392.0 - 2451545.0;
         Fichiers[58] = QString();
-        QAction* action = ActionMenu(fenetre, 468);
-        if (!action) return nullptr;
-        action->trigger();
-        QApplication::processEvents();
-        return FrmShowTextes::Fenetre(6, false);
+        return essai::OuvrirTextesMenu(fenetre, 468, 6);
     }
 };
 

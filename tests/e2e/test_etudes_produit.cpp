@@ -608,16 +608,8 @@ namespace essai_etudes_produit {
 TEST_F(EtudesProduitProgramme, TheCoupleDataLineNamesThePartnerAndHisBirth)
 {
     Executer([](FrmPelwick&) {
-        bool mauvaise = false;
-        SA::ChargerLigneCarte(true, 0,
-                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,"
-                                             "02E00,F.,,,,"),
-                              mauvaise);
-        ASSERT_FALSE(mauvaise);
-        SA::ChargerLigneCarte(true, 1,
-                              QStringLiteral("Romain*Ettore,1985110321.10,012E2900,41N5400,Italie,Rome,01E00,M.,,,,"),
-                              mauvaise);
-        ASSERT_FALSE(mauvaise);
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        essai::ChargerLigne(1, essai::kLigneRome);
         // The entry left by the natal chart shown before: its first level alone.
         NiveauxSaisie.TypeSaisie = 1;
         FrmOrvane::Decharger();

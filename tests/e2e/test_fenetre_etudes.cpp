@@ -6,6 +6,7 @@
 #include "CarteAnne.h"
 #include "LecturePdf.h"
 #include "MenusEssai.h"
+#include "TextesMenu.h"
 #include "ProgrammeEssai.h"
 #include "SaisiesDialogues.h"
 #include "common/ParagraphesSources.h"
@@ -211,11 +212,7 @@ TEST_F(FenetreEtudes, TheCompleteStudyShownSavedAndPrintedCarriesNoPictureMarker
         CarteAnne();
         MontrerThemeNatal();
         Fichiers[55] = QString();
-        QAction* action = ActionMenu(fenetre, 438);
-        ASSERT_NE(action, nullptr);
-        action->trigger();
-        QApplication::processEvents();
-        FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+        FrmShowTextes* f = essai::OuvrirTextesMenu(fenetre, 438, 4);
         ASSERT_TRUE(f);
         ASSERT_TRUE(Bouton(f, 1));
         const QString montre = f->TxtLib->toPlainText();
@@ -282,19 +279,10 @@ namespace essai_fenetre_etudes {
 TEST_F(FenetreEtudes, TheNatalStudyPrintsEachHousesIntroductionOnce)
 {
     Executer([](FrmPelwick& fenetre) {
-        bool mauvaise = false;
-        SA::ChargerLigneCarte(true, 0,
-                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,"
-                                             "02E00,F.,,,,"),
-                              mauvaise);
-        ASSERT_FALSE(mauvaise);
+        essai::ChargerLigne(0, essai::kLigneLyon);
         MontrerThemeNatal();
         Fichiers[55] = QString();
-        QAction* action = ActionMenu(fenetre, 438);
-        ASSERT_NE(action, nullptr);
-        action->trigger();
-        QApplication::processEvents();
-        FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+        FrmShowTextes* f = essai::OuvrirTextesMenu(fenetre, 438, 4);
         ASSERT_TRUE(f);
         const QString texte = f->TxtLib->toPlainText();
         for (const char* clef : {"INTRO M02", "INTRO M11"}) {

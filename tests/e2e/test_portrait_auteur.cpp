@@ -5,6 +5,7 @@
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "MenusEssai.h"
+#include "TextesMenu.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Forces.h"
@@ -122,11 +123,7 @@ TEST_F(PortraitAuteur, TheSolarReturnHeaderNamesTheYearOfTheWindowsBox)
         MontrerThemeNatal();
         JourJulienSlot[1] = 2461392.0 - 2451545.0;
         Fichiers[44] = QString();
-        QAction* action = ActionMenu(fenetre, 323);
-        ASSERT_NE(action, nullptr);
-        action->trigger();
-        QApplication::processEvents();
-        FrmShowTextes* f = FrmShowTextes::Fenetre(0, false);
+        FrmShowTextes* f = essai::OuvrirTextesMenu(fenetre, 323, 0);
         ASSERT_TRUE(f);
         ASSERT_EQ(f->QorChk.size(), 11u);
         const QString annee = f->QorChk[10]->text();
@@ -186,12 +183,7 @@ TEST_F(PortraitAuteur, ThePortraitsDominantIsTheStrengthsTablesFirst)
                     debuts[size_t(p)] = lignes[i + 1].left(40);
         for (const QString& d : debuts) ASSERT_FALSE(d.isEmpty());
 
-        bool mauvaise = false;
-        SA::ChargerLigneCarte(true, 0,
-                              QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,"
-                                             "02E00,F.,,,,"),
-                              mauvaise);
-        ASSERT_FALSE(mauvaise);
+        essai::ChargerLigne(0, essai::kLigneLyon);
         MontrerThemeNatal();
         const Restaurer<int16_t> methode(OptInt[38]);
         for (const int16_t m : {OptInt[38], int16_t(4)}) {
@@ -208,11 +200,7 @@ TEST_F(PortraitAuteur, ThePortraitsDominantIsTheStrengthsTablesFirst)
             }
             ASSERT_GE(premier, 0);
             Fichiers[44] = QString();
-            QAction* action = ActionMenu(fenetre, 323);
-            ASSERT_NE(action, nullptr);
-            action->trigger();
-            QApplication::processEvents();
-            FrmShowTextes* f = FrmShowTextes::Fenetre(0, false);
+            FrmShowTextes* f = essai::OuvrirTextesMenu(fenetre, 323, 0);
             ASSERT_TRUE(f);
             const QString texte = f->TxtLib->toPlainText();
             // The first dominant paragraph of the portrait is the table's first planet's.

@@ -55,6 +55,14 @@ Sortie Lancer(const QStringList& options, const QString& ligne = kLigne)
     return s;
 }
 
+// The tool refuses the options: exit status 2 and an error message that says `attendu`.
+void AttendreRefus(const QStringList& options, const QString& attendu)
+{
+    const Sortie s = Lancer(options);
+    EXPECT_EQ(s.statut, 2) << qPrintable(options.join(u' '));
+    EXPECT_TRUE(s.erreurs.contains(attendu)) << qPrintable(s.erreurs);
+}
+
 std::vector<QStringList> Reference(const char* nom)
 {
     std::vector<QStringList> r;
@@ -631,9 +639,7 @@ TEST(OutilTableauCommande, SolarReturnTextOfTheYearOfADate)
     }
     EXPECT_GE(places, 7);
     // Without the year the tool says what the text needs.
-    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("423")});
-    EXPECT_EQ(sans.statut, 2);
-    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("--date"))) << qPrintable(sans.erreurs);
+    AttendreRefus({QStringLiteral("--command"), QStringLiteral("423")}, QStringLiteral("--date"));
 }
 
 // The couple study (466) with the partner of --chart2 (15 June 1990, 12:30 UT): the partner's planets
@@ -811,10 +817,8 @@ TEST(OutilTableauCommande, HeliocentricDistanceMapOnItsThreeScales)
         }
     }
     // The map belongs to the heliocentric chart only.
-    const Sortie autre = Lancer({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--helio-map"),
-                                 QStringLiteral("0")});
-    EXPECT_EQ(autre.statut, 2);
-    EXPECT_TRUE(autre.erreurs.contains(QStringLiteral("--helio-map goes with the heliocentric chart"))) << qPrintable(autre.erreurs);
+    AttendreRefus({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--helio-map"),
+                                 QStringLiteral("0")}, QStringLiteral("--helio-map goes with the heliocentric chart"));
 }
 
 // The concordances (454) of a family file of six charts given with --file: one row a finding, the
@@ -862,9 +866,7 @@ TEST(OutilTableauCommande, ConcordancesOfAChartFile)
     }
     EXPECT_EQ(vus, 8);
     // Without a file the tool says what the command needs.
-    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("454")});
-    EXPECT_EQ(sans.statut, 2);
-    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("command 454 needs a chart file (--file)"))) << qPrintable(sans.erreurs);
+    AttendreRefus({QStringLiteral("--command"), QStringLiteral("454")}, QStringLiteral("command 454 needs a chart file (--file)"));
 }
 
 // The comparison of an observed and a control chart file (307 with --file and --control): each file
@@ -915,9 +917,7 @@ TEST(OutilTableauCommande, ObservedAgainstControlChartFile)
         EXPECT_EQ((*ligne)[signe + 1], texte) << qPrintable(signes[signe]) << ' ' << o << ' ' << c;
     }
     // Each file is needed.
-    const Sortie seul = Lancer({QStringLiteral("--command"), QStringLiteral("307"), QStringLiteral("--file"), observe});
-    EXPECT_EQ(seul.statut, 2);
-    EXPECT_TRUE(seul.erreurs.contains(QStringLiteral("--control"))) << qPrintable(seul.erreurs);
+    AttendreRefus({QStringLiteral("--command"), QStringLiteral("307"), QStringLiteral("--file"), observe}, QStringLiteral("--control"));
 }
 
 // The hypothetical bodies 92, 93, 102 and 103 (Vulcain, Proserpine, Transpluto, Koré) placed on the
@@ -947,10 +947,8 @@ TEST(OutilTableauCommande, HypotheticalBodiesOnConfigurablePoints)
     }
     EXPECT_EQ(vus, 4);
     // A line that defines another point than the one named is refused.
-    const Sortie faux = Lancer({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--option"),
-                                QStringLiteral("OptPointsDef(30)=AUT,31,92")});
-    EXPECT_EQ(faux.statut, 2);
-    EXPECT_TRUE(faux.erreurs.contains(QStringLiteral("needs a point line for point 30"))) << qPrintable(faux.erreurs);
+    AttendreRefus({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--option"),
+                                QStringLiteral("OptPointsDef(30)=AUT,31,92")}, QStringLiteral("needs a point line for point 30"));
 }
 
 namespace {
@@ -1040,9 +1038,7 @@ TEST(OutilTableauCommande, RectificationCandidatesOfTwoEvents)
     }
     EXPECT_TRUE(attendus.empty());
     // Without events the tool says what the command needs.
-    const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("535")});
-    EXPECT_EQ(sans.statut, 2);
-    EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("--events"))) << qPrintable(sans.erreurs);
+    AttendreRefus({QStringLiteral("--command"), QStringLiteral("535")}, QStringLiteral("--events"));
 }
 
 }  // namespace essai_outil_tableau
