@@ -963,13 +963,7 @@ void ModelePostMetro::Presenter(int16_t genre)
         if (niveau == 6) ModeAffichageAspects = 2;
     }
     // The heliocentric third levels: the third chart centred on the Sun (567) or its return (313).
-    if (CommandeNiveau3 == 567) {
-        CentreSlot[3] = 1;
-        CommandeNiveau3Memo = 567;
-    } else if (CommandeNiveau3 == 313) {
-        CentreSlot[3] = 3;
-        CommandeNiveau3Memo = 313;
-    }
+    AS::CentrerNiveau3Heliocentrique(CommandeNiveau3);
     AS::AffecterCommandesNiveaux(c, CommandeNiveau3);
     AS::MemoriserNiveaux(c);
     ::FenetreNeuve = NewFen.Valeur && FenetreNeuve != 0;

@@ -137,6 +137,14 @@ void ZoneNiveau(float w, float h, float g, float& gauche, float& haut, float& dr
     if (Opt(63) == 1 && Parmi(TypeDessinCarte, {6, 18, 19})) taille *= 0.6f;
 }
 
+bool CentrerNiveau3Heliocentrique(int16_t commande)
+{
+    if (commande != 567 && commande != 313) return false;
+    CentreSlot[3] = commande == 567 ? 1 : 3;
+    CommandeNiveau3Memo = commande;
+    return true;
+}
+
 void AffecterCommandesNiveaux(int16_t k, int16_t d)
 {
     std::array<int16_t, 4> n{kNiveauVide, kNiveauVide, kNiveauVide, kNiveauVide};

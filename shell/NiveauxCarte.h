@@ -15,6 +15,9 @@ void DisposerNiveaux();
 // Rectangle of the current picture inside a drawing area of w x h with a gap g.
 void ZoneNiveau(float w, float h, float g, float& gauche, float& haut, float& droite, float& bas, float& taille);
 void AffecterCommandesNiveaux(int16_t k, int16_t d);
+// The heliocentric third levels: the third chart centred on the Sun (567) or on its return (313).
+// For either, sets the level's centre and the remembered third-level command and returns true.
+bool CentrerNiveau3Heliocentrique(int16_t commande);
 void NombreNiveauxCommande(int16_t k);
 int16_t NombreSlotsRemplis(bool courant);
 void MemoriserNiveaux(int16_t k);

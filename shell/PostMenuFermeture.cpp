@@ -287,13 +287,7 @@ void ModelePostMenu::AppliquerOK()
     ZodiaquesNiveaux[0] = ZodiaquesNiveaux[2] = 0;
     int16_t c3 = CommandeNiveau3;
     if (VisCad3niveaux) {
-        if (CommandeNiveau3 == 567) {
-            CentreSlot[3] = 1;
-            CommandeNiveau3Memo = 567;
-        } else if (CommandeNiveau3 == 313) {
-            CentreSlot[3] = 3;
-            CommandeNiveau3Memo = 313;
-        } else if (CommandeNiveau3 == 616) {
+        if (!AS::CentrerNiveau3Heliocentrique(CommandeNiveau3) && CommandeNiveau3 == 616) {
             CommandeNiveau3Memo = 616;
             CommandeNiveau3 = c3 = 83;
             ZodiaquesNiveaux[2] = -1;
