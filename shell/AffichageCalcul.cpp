@@ -158,7 +158,7 @@ void CalculerAfficherType()
 {
     const int16_t c = CommandeCarte;
     if (EstCommandeListe(c)) CommandeTableau = c;
-    if (c == 104 || c == 72 || Parmi(c, {69, 149, 150, 306, 327, 553, 409, 419, 270, 458, 459, 460, 564})) {
+    if (c == 104 || c == 72 || Parmi(c, {69, 149, 150, 306, 327, 553, 419, 270, 458, 459, 460, 564})) {
         FigureCommande(c);
         if ((c == 104 || Parmi(c, {69, 149, 150})) && ModeAffichage == 0 && ServicesDispatch.SauverChargerSession)
             ServicesDispatch.SauverChargerSession(false, false);
@@ -174,8 +174,9 @@ void CalculerAfficherType()
         CalculerTracer(true);
         FinaliserFenetre();
         CarteCalculee = true;
-    } else if (Parmi(c, {55, 305, 146, 415, 465})) {
-        if (c == 55 || c == 146 || c == 415) {
+    } else if (Parmi(c, {55, 305, 146, 409, 415, 465})) {
+        // The mandala, like the dial, is one picture of the natal chart in its own chart window.
+        if (c == 55 || c == 146 || c == 409 || c == 415) {
             TypeDisposition = 0;
             NombreImagesFenetre = 1;
             NiveauCourant = 0;
