@@ -73,6 +73,13 @@ public:
     std::map<const SurfaceDessin*, std::vector<Texte>> textes;
 };
 
+// Whether two boxes stand at one place, to a pixel.
+bool MemePlace(const QRectF& a, const QRectF& b)
+{
+    return std::fabs(a.left() - b.left()) <= 1 && std::fabs(a.top() - b.top()) <= 1 &&
+           std::fabs(a.right() - b.right()) <= 1 && std::fabs(a.bottom() - b.bottom()) <= 1;
+}
+
 // The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, and the pairs
 // of glyphs of the symbol fonts on one line of which one covers more than a quarter of the other (a
 // glyph stands in a box of a whole line's height that the glyphs above and below may cross); with
@@ -83,6 +90,9 @@ QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance, b
     for (size_t i = 0; i < textes.size(); ++i)
         for (size_t j = i + 1; j < textes.size(); ++j) {
             if ((textes[i].glyphe && textes[j].glyphe) != glyphes) continue;
+            // One text written twice at one place reads as one (the maps write the first sign's
+            // glyph at degrees 0 and 360, and a pole mark with each circle through the pole).
+            if (textes[i].texte == textes[j].texte && MemePlace(textes[i].boite, textes[j].boite)) continue;
             const QRectF c = textes[i].boite & textes[j].boite;
             // Two glyphs on one line pile when one covers more than a quarter of the other's width (glyphs
             // stacked one above the other share the height of their boxes, not their ink).
