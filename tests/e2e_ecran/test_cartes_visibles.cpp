@@ -296,9 +296,12 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                         QStringList dehors, sansZone, ailleurs;
                         const std::array<bool, 47> places = PointsPlaces(cas.selection);
                         for (int16_t p = 0; p <= 46; ++p) {
+                            // The mandala places its points by their part in the figure, not by
+                            // their positions (computed on copies for it).
                             const bool choisi = places[size_t(p)] &&
-                                                LongitudePoint[0][size_t(p)] != kSansValeur &&
-                                                LongitudePoint[0][size_t(p)] != kCuspeSansValeur;
+                                                (cas.selection == Selection::Mandala ||
+                                                 (LongitudePoint[0][size_t(p)] != kSansValeur &&
+                                                  LongitudePoint[0][size_t(p)] != kCuspeSansValeur));
                             if (!choisi) continue;
                             ++selection;
                             bool zone = false;
@@ -323,6 +326,8 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                                     ailleurs << QStringLiteral("%1 (house %2)").arg(p).arg(maison);
                             }
                         }
+                        if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
+                            std::fprintf(stderr, "%s: %d points placed, %d with a zone\n", cas.nom, selection, zones);
                         if (zones != selection)
                             fautes[nom + QStringLiteral(": zones")] = QStringLiteral("%1 points selected, %2 drawn with a zone; none for %3")
                                                                           .arg(selection)
