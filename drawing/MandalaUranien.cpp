@@ -128,8 +128,18 @@ void Pastilles(SurfaceDessin& s, const DonneesMandala& d, int16_t point, double 
 Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d)
 {
     const QSize px = s.TaillePixels();
-    const float largeur = 1000;
-    const float hauteur = px.width() > 0 ? 1000.0f * float(px.height()) / float(px.width()) : 1000.0f;
+    const float rapport = px.height() > 0 && px.width() > 0 ? float(px.width()) / float(px.height()) : 1.0f;
+    const GeometrieMandala g = CalculerGeometrieMandala(rapport, d.echelle, d.imprimante);
+    const float U = 2 * EchelleCarte;
+    // A picture 1000 units wide, its units square; a picture too low for the frame gets more units
+    // both ways, so that the whole figure shows, smaller.
+    float largeur = 1000;
+    float hauteur = largeur / rapport;
+    const float hauteurCadre = 2 * (g.Y + U) + 20;
+    if (hauteur < hauteurCadre) {
+        hauteur = hauteurCadre;
+        largeur = hauteur * rapport;
+    }
     s.Scale(-largeur / 2, -hauteur / 2, largeur / 2, hauteur / 2);
     s.SetBackColor(OptCouleur[241]);
     s.Cls();
@@ -137,17 +147,15 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
     s.SetDrawWidth(1);
     s.SetFillStyle(StyleRemplissage::Transparent);
 
-    const float rapport = px.height() > 0 ? float(px.width()) / float(px.height()) : 1.0f;
-    const GeometrieMandala g = CalculerGeometrieMandala(rapport, d.echelle, d.imprimante);
     const float rv = 1.0f;
     const float sc = d.echelle > 0 ? d.echelle : 1.0f;
-    Crayon c{s, std::clamp(float(px.width()) / 1000.0f, 0.6f, 1.4f)};
+    // The texts keep their size to the figure's.
+    Crayon c{s, std::clamp(float(px.width()) / largeur, 0.6f, 1.4f)};
     const int32_t trait = GestionCouleurs::CouleurElement(180);
     const int32_t emphase = OptCouleur[246];
     const int32_t texte = OptCouleur[245];
 
     // The frame, the band, the left column and their divisions.
-    const float U = 2 * EchelleCarte;
     s.Line(-g.X, -g.Y, g.X, g.Y, trait, GenreLigne::Boite);
     s.Line(-g.X - U, -g.Y - U * rv, g.X + U, g.Y + U * rv, trait, GenreLigne::Boite);
     s.Line(-g.X, g.yB, g.X, g.yB, trait);

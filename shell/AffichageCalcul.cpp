@@ -31,17 +31,21 @@ namespace {
 
 using Vb::Parmi;
 
-// The chart window prepared for the chart of CommandeCarte (the window records it as its
-// command) and finished.
+// The chart window records the chart of CommandeCarte as its command, also under the name the
+// drawing's titles read.
+void MarquerFenetre()
+{
+    if (ModeAffichage != 0) return;
+    CommandeFenetre = CommandeCarteFenetre = CommandeCarte;
+    CommandeFenetreActive = CommandeCarte;
+    FenetreCarteActive = true;
+    CommandeTableau = kAucuneCommande;
+}
+
+// The chart window prepared for the chart of CommandeCarte and finished.
 void PreparerFenetre(bool rafraichir)
 {
-    if (ModeAffichage == 0) {
-        // The window's command, also under the name the drawing's titles read.
-        CommandeFenetre = CommandeCarteFenetre = CommandeCarte;
-        CommandeFenetreActive = CommandeCarte;
-        FenetreCarteActive = true;
-        CommandeTableau = kAucuneCommande;
-    }
+    MarquerFenetre();
     if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(rafraichir);
 }
 
@@ -158,7 +162,10 @@ void CalculerAfficherType()
 {
     const int16_t c = CommandeCarte;
     if (EstCommandeListe(c)) CommandeTableau = c;
-    if (c == 104 || c == 72 || Parmi(c, {69, 149, 150, 306, 327, 553, 409, 419, 270, 458, 459, 460, 564})) {
+    if (c == 104 || c == 72 || Parmi(c, {69, 149, 150, 306, 327, 553, 419, 270, 458, 459, 460, 564})) {
+        // The figures of the planetary chains and of the strengths prepare their window themselves,
+        // for the chart set up here: its heading names that chart, not the window's last one.
+        if (c == 306 || c == 327) MarquerFenetre();
         FigureCommande(c);
         if ((c == 104 || Parmi(c, {69, 149, 150})) && ModeAffichage == 0 && ServicesDispatch.SauverChargerSession)
             ServicesDispatch.SauverChargerSession(false, false);
@@ -174,8 +181,9 @@ void CalculerAfficherType()
         CalculerTracer(true);
         FinaliserFenetre();
         CarteCalculee = true;
-    } else if (Parmi(c, {55, 305, 146, 415, 465})) {
-        if (c == 55 || c == 146 || c == 415) {
+    } else if (Parmi(c, {55, 305, 146, 409, 415, 465})) {
+        // The mandala, like the dial, is one picture of the natal chart in its own chart window.
+        if (c == 55 || c == 146 || c == 409 || c == 415) {
             TypeDisposition = 0;
             NombreImagesFenetre = 1;
             NiveauCourant = 0;

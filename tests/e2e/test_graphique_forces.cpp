@@ -97,8 +97,8 @@ TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
 
 namespace essai_graphique_forces_menu {
 
-// The strengths graph shown after the 90-degree dial: its window and its caption name the
-// strengths, not the dial.
+// The strengths graph shown after the 90-degree dial: its window, its caption and the heading
+// drawn in its picture name the strengths, not the dial.
 TEST_F(GraphiqueForcesMenu, TheGraphsTitleIsTheStrengthsAfterADial)
 {
     Executer([&](FrmPelwick& fenetre) {
@@ -114,14 +114,26 @@ TEST_F(GraphiqueForcesMenu, TheGraphsTitleIsTheStrengthsAfterADial)
         const QString titreCadran = f->windowTitle();
         QAction* action = ActionCommande(fenetre.menuBar(), 327);
         ASSERT_NE(action, nullptr);
+        // The texts the graph's picture is drawn with.
+        QStringList textes;
+        SurfaceDessin::Temoin = [&textes](const SurfaceDessin&, const PrimitiveDessin& p) {
+            if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+        };
         action->trigger();
         QApplication::processEvents();
+        SurfaceDessin::Temoin = nullptr;
         f = GestionCarte::FenetreCourante();
         ASSERT_NE(f, nullptr);
         const QString attendu = Ressources::NettoyerLibelle(Ressources::Texte(1103)) + u' ' + Ressources::Texte(2203);
         EXPECT_TRUE(f->windowTitle().startsWith(attendu)) << qPrintable(f->windowTitle()) << " / dial: "
                                                           << qPrintable(titreCadran);
         EXPECT_NE(f->windowTitle(), titreCadran);
+        // The heading at the top right names the strengths too (it named the window's last chart).
+        const QString nomCadran = Ressources::NettoyerLibelle(Ressources::Texte(3629));
+        EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [&](const QString& t) { return t.startsWith(attendu); }))
+            << qPrintable(textes.join(u'|'));
+        EXPECT_FALSE(std::any_of(textes.begin(), textes.end(), [&](const QString& t) { return t.contains(nomCadran); }))
+            << qPrintable(textes.join(u'|'));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
 }

@@ -2,9 +2,10 @@
 // through the commands a user gives (the Indian charts, the dials and the mandala, the world map
 // and the sky maps, the local space chart and the azimuth map, the ephemeris graphics, the
 // strengths and statistics graphs), each command's dialog accepted as it stands:
-// - every point the chart selects has its click zone (the drawing layer records one for each point
+// - every point the drawing places has its click zone (the drawing layer records one for each point
 //   it draws) inside the visible picture, and there are as many as the selection holds, for the
-//   drawings that place the chart's points;
+//   drawings that place the chart's points (the chart's selection; the square charts show the angles
+//   by their cells, the dials the dial's own points, the mandala its ring and centre);
 // - the texts a drawing writes (labels, headings, sign names) do not pile up: no two text boxes
 //   overlap by more than a few pixels each way;
 // - no control of the window stands over its picture.
@@ -21,6 +22,8 @@
 #include "platform/SurfaceDessin.h"
 #include "shell/Dispatch.h"
 #include "tables/forms/FrmDonne.h"
+#include "techniques/MandalaUranien.h"
+#include "techniques/Uranien.h"
 #include "windows/FrmCarte.h"
 
 #include <QAbstractButton>
@@ -35,6 +38,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -69,6 +73,13 @@ public:
     std::map<const SurfaceDessin*, std::vector<Texte>> textes;
 };
 
+// Whether two boxes stand at one place, to a pixel.
+bool MemePlace(const QRectF& a, const QRectF& b)
+{
+    return std::fabs(a.left() - b.left()) <= 1 && std::fabs(a.top() - b.top()) <= 1 &&
+           std::fabs(a.right() - b.right()) <= 1 && std::fabs(a.bottom() - b.bottom()) <= 1;
+}
+
 // The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, and the pairs
 // of glyphs of the symbol fonts on one line of which one covers more than a quarter of the other (a
 // glyph stands in a box of a whole line's height that the glyphs above and below may cross); with
@@ -79,6 +90,9 @@ QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance, b
     for (size_t i = 0; i < textes.size(); ++i)
         for (size_t j = i + 1; j < textes.size(); ++j) {
             if ((textes[i].glyphe && textes[j].glyphe) != glyphes) continue;
+            // One text written twice at one place reads as one (the maps write the first sign's
+            // glyph at degrees 0 and 360, and a pole mark with each circle through the pole).
+            if (textes[i].texte == textes[j].texte && MemePlace(textes[i].boite, textes[j].boite)) continue;
             const QRectF c = textes[i].boite & textes[j].boite;
             // Two glyphs on one line pile when one covers more than a quarter of the other's width (glyphs
             // stacked one above the other share the height of their boxes, not their ink).
@@ -115,6 +129,11 @@ QPolygonF ContourCase(const GRZ::CaseCarree& c, float ox, float oy)
     }
 }
 
+// Which points a drawing places: the chart's selection; the square charts show the angles by their
+// cells (the Ascendant's house or sign), not as glyphs; the dials show the points of the dial's own
+// selection (the Uranian points), not those of the wheel; the mandala its ring and its centre pair.
+enum class Selection { Carte, SansAngles, Cadran, Mandala };
+
 // A drawing as a user asks for it: a command, with the drawing type of the chart parameters for
 // the wheel commands; `points`: the drawing places the chart's points (each with its zone).
 struct Cas {
@@ -123,16 +142,40 @@ struct Cas {
     int16_t type;   // drawing type of the chart, -1: as it stands
     bool points;
     bool maisons = false;   // the points stand in the cells of their houses (North Indian)
+    Selection selection = Selection::Carte;
 };
 
+// The points a drawing of the case places, from the selection it was drawn with.
+std::array<bool, 47> PointsPlaces(Selection quoi)
+{
+    std::array<bool, 47> r{};
+    if (quoi == Selection::Mandala) {
+        for (const int16_t p : Uranian::kAnneauMandala) r[size_t(p)] = true;
+        r[3] = r[39] = true;   // Venus and Cupido in the centre
+        return r;
+    }
+    const auto lire = [&r] {
+        for (int16_t p = 0; p <= 46; ++p) r[size_t(p)] = FC::PointSelectionne(false, 0, p, 1);
+    };
+    if (quoi == Selection::Cadran) {
+        const Uranian::ModeDial dial;
+        lire();
+    } else {
+        lire();
+    }
+    if (quoi == Selection::SansAngles)
+        for (int16_t p = 19; p <= 22; ++p) r[size_t(p)] = false;
+    return r;
+}
+
 const Cas kCas[] = {
-    {"north indian", 78, 18, true, true},
-    {"south indian", 78, 11, true},
-    {"bengal", 78, 19, true},
+    {"north indian", 78, 18, true, true, Selection::SansAngles},
+    {"south indian", 78, 11, true, false, Selection::SansAngles},
+    {"bengal", 78, 19, true, false, Selection::SansAngles},
     {"shodashvargas", 589, -1, false},
     {"nodal chart", 335, -1, true},
-    {"uranian mandala", 409, -1, true},
-    {"uranian 90 dial", 415, -1, true},
+    {"uranian mandala", 409, -1, true, false, Selection::Mandala},
+    {"uranian 90 dial", 415, -1, true, false, Selection::Cadran},
     {"local space chart", 465, -1, true},
     {"azimuth map", 55, -1, true},
     {"world map", 299, -1, false},
@@ -251,10 +294,14 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                         const QRectF image(QPointF(0, 0), QSizeF(surface.TaillePixels()));
                         int selection = 0, zones = 0;
                         QStringList dehors, sansZone, ailleurs;
+                        const std::array<bool, 47> places = PointsPlaces(cas.selection);
                         for (int16_t p = 0; p <= 46; ++p) {
-                            const bool choisi = FC::PointSelectionne(false, 0, p, 1) &&
-                                                LongitudePoint[0][size_t(p)] != kSansValeur &&
-                                                LongitudePoint[0][size_t(p)] != kCuspeSansValeur;
+                            // The mandala places its points by their part in the figure, not by
+                            // their positions (computed on copies for it).
+                            const bool choisi = places[size_t(p)] &&
+                                                (cas.selection == Selection::Mandala ||
+                                                 (LongitudePoint[0][size_t(p)] != kSansValeur &&
+                                                  LongitudePoint[0][size_t(p)] != kCuspeSansValeur));
                             if (!choisi) continue;
                             ++selection;
                             bool zone = false;
@@ -279,6 +326,8 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                                     ailleurs << QStringLiteral("%1 (house %2)").arg(p).arg(maison);
                             }
                         }
+                        if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
+                            std::fprintf(stderr, "%s: %d points placed, %d with a zone\n", cas.nom, selection, zones);
                         if (zones != selection)
                             fautes[nom + QStringLiteral(": zones")] = QStringLiteral("%1 points selected, %2 drawn with a zone; none for %3")
                                                                           .arg(selection)
