@@ -54,9 +54,11 @@ QString DossierProgramme(const QString& ligneCommande, const QString& dossierExe
     return dossier;
 }
 
+bool ProgrammeLanceEnCours() { return g_programme && g_programme->state() != QProcess::NotRunning; }
+
 bool OuvrirDansWordPad(const QString& chemin)
 {
-    if (g_programme && g_programme->state() != QProcess::NotRunning) {
+    if (ProgrammeLanceEnCours()) {
         Messages::Afficher(Ressources::Texte(1899) + QStringLiteral(" \"") + ProgrammeLance.NomProgramme +
                            QStringLiteral("\"\r\n") + Ressources::Texte(3069));
         return false;

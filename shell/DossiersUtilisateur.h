@@ -35,6 +35,8 @@ QString DossierProgramme(const QString& ligneCommande, const QString& dossierExe
 // Opens a file in the text editor with an argument list; when the program started last still
 // runs, asks to close it first (texts 1899, 3069). False when nothing was started.
 bool OuvrirDansWordPad(const QString& chemin);
+// True while the program OuvrirDansWordPad started last still runs (its end is seen by the event loop).
+bool ProgrammeLanceEnCours();
 // Starts an outside program on a document (given only when it exists), in the documents folder:
 // "wordpad" the text editor (as OuvrirDansWordPad), "traitement-texte" the word processor,
 // "peinture" the picture editor, any other name Writer. False when the program is not installed

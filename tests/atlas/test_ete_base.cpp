@@ -336,7 +336,8 @@ TEST_F(BaseEteTest, AnUpdateFromALocalHttpsServer)
                                 "s.socket=c.wrap_socket(s.socket,server_side=True)\n"
                                 "print(s.server_address[1],flush=True);s.serve_forever()\n"),
                  cert, cleTls});
-    ASSERT_TRUE(https.waitForReadyRead(10000));
+    // A loaded machine may take seconds to start the interpreter; the wait ends at its first line.
+    ASSERT_TRUE(https.waitForReadyRead(60000)) << qPrintable(QString::fromUtf8(https.readAllStandardError()));
     const QString adresse = QStringLiteral("https://localhost:%1/").arg(QString::fromLatin1(https.readLine()).trimmed());
     BaseEte::InstallerTelechargeur({});   // the program's own transfer
     BaseEte::AutoritesSupplementaires = cert;

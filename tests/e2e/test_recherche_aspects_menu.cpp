@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace essai_recherche_aspects_menu {
 
@@ -71,6 +72,10 @@ TEST_F(RechercheAspectsMenu, ThePeriodsOfADayWrittenAndOpened)
         EXPECT_FALSE(toutes.contains(QStringLiteral("Fin")));
         EXPECT_EQ(ProgrammeLance.NomProgramme, QStringLiteral("true"));
         EXPECT_EQ(JourJulienSlot[0], natal);
+        // The editor started for the first list has ended before the second list is opened (else
+        // the program asks to close it first).
+        for (int i = 0; i < 1000 && AS::ProgrammeLanceEnCours(); ++i) QTest::qWait(10);
+        ASSERT_FALSE(AS::ProgrammeLanceEnCours());
 
         const QStringList aucune = Lancer(QStringLiteral("99"));
         ASSERT_EQ(aucune.size(), 4) << qPrintable(aucune.join(u'\n'));
