@@ -4,6 +4,7 @@
 #include "core/GestionDate.h"
 #include "core/Messages.h"
 #include "ephemeris/Aspectarian.h"
+#include "ephemeris/CadresPage.h"
 #include "core/Ressources.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/FormatsPage.h"
@@ -37,27 +38,10 @@ using EpObjAff::TaillePour;
 // A text whose characters after a "^" are glyphs of the symbol font, the others in the text font.
 void EcrireSymboles(SurfaceDessin& s, double x, double y, const QString& texte, double taille)
 {
+    Police(s, kTexte, taille);
     s.SetCurrentX(static_cast<float>(x));
     s.SetCurrentY(static_cast<float>(y));
-    QString simple;
-    auto vider = [&] {
-        if (simple.isEmpty()) return;
-        Police(s, kTexte, taille);
-        s.Print(simple);
-        simple.clear();
-    };
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        if (texte[i] != u'^') {
-            simple += texte[i];
-            continue;
-        }
-        vider();
-        if (++i >= texte.size()) break;
-        Police(s, kSymboles, taille);
-        s.Print(QString(texte[i]));
-    }
-    vider();
-    Police(s, kTexte, taille);
+    EpObjAff::EcrireTexteSymboles(s, texte, 0, 0, -1, false);
 }
 
 // The grid of the monthly aspectarian: 7 columns of 41 lines.
@@ -270,7 +254,7 @@ void DessinerPageMois(SurfaceDessin& s)
         const int cellules = kColonnesAspectarian * kLignesAspectarian;
         const auto grille = EpObjAff::RepartirLignesAspects(dates, cellules, titre);
         // More events than cells: the user is told, and the cells that exist are written.
-        if (!grille.tient) Messages::Afficher(grille.message);
+        if (!grille.tient) Messages::Afficher(grille.message, titre);
         y += 1.5;
         Police(s, kTexte, corps, true);
         Ecrire(s, x0, y, Ressources::Texte(1209));
@@ -318,15 +302,15 @@ int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier
         bool pageDroite = true;
         for (int mois = premier; mois <= dernier; mois += 2) {
             if (pages > 0) surface.NouvellePage();
-            CommencerPage(surface);
+            PreparerPageTableau(surface, hauteur);
             const bool deux = mois < dernier;
             DemiPageEph = 0;
             CalculerMoisDe(annee, mois);
-            DessinerTableau(surface, haut, hauteur, pageDroite, !deux);
+            DessinerTableau(surface, haut, pageDroite, !deux, true);
             if (deux) {
                 DemiPageEph = 1;
                 CalculerMoisDe(annee, mois + 1);
-                DessinerTableau(surface, haut + hauteur + ecart, hauteur, pageDroite, true);
+                DessinerTableau(surface, haut + EpObjAff::CadresPage[0].Hauteur + ecart, pageDroite, true, true);
                 DemiPageEph = 0;
             }
             pageDroite = !pageDroite;

@@ -30,11 +30,14 @@ void DessinerPageMois(SurfaceDessin& surface);
 int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier);
 
 // ---- Table pages (contents 1-4: longitude, declination, latitude, heliocentric longitude) ----
-// The month of slot DemiPageEph as one table whose outline starts at `haut` and is `hauteur` page
-// units high: month and content titles above it (the month title on the right with pageDroite),
-// a line a day, the month's headings in the notes frame under it, and the notice line unless
-// `notice` is false.
-void DessinerTableau(SurfaceDessin& surface, double haut, double hauteur, bool pageDroite, bool notice);
+// A new page of tables `hauteur` page units high each: the page cleared, no frame, the font
+// factor of the cells.
+void PreparerPageTableau(SurfaceDessin& surface, double hauteur);
+// The month of slot DemiPageEph as one table whose outline starts at `haut` (frames 0, 1 and 4):
+// month and content titles above it (the month title on the right with pageDroite), a line a day,
+// the month's headings in the notes frame under it, and the notice line unless `notice` is false.
+// `impression`: the line height of paper.
+void DessinerTableau(SurfaceDessin& surface, double haut, bool pageDroite, bool notice, bool impression);
 // The page of the month of slot DemiPageEph as the viewer shows it (or prints it alone), whatever
 // the content: the monthly page or one table.
 void DessinerPage(SurfaceDessin& surface, bool papier);
@@ -50,6 +53,9 @@ struct CelluleLongitude {
     QString Glyphes() const { return signe + mouvement; }
 };
 CelluleLongitude CelluleLongitudeJour(double jour, double fin, int jourDuMois, int ligne, bool dixiemes);
+// The same as three cells at the next stops of the current frame (degrees; sign and motion glyphs
+// in the symbol font; minutes), or three empty stops.
+void EcrireLongitudeJour(SurfaceDessin& surface, double jour, double fin, int jourDuMois, int ligne, bool dixiemes);
 // Forgets the sign and motion last written in every row (a new page).
 void OublierLignes();
 

@@ -329,7 +329,8 @@ TEST_F(PagesTest, LinesTakeTheWidthOfThePagesPenUnit)
             }
         }
         EXPECT_GE(segments, 3);
-        if (c.contenu != 0) EXPECT_EQ(boites, 1);
+        // A table page: the outlines of the page, of the table and of the notes under it.
+        if (c.contenu != 0) EXPECT_EQ(boites, 3);
     }
     ChoixPageEph = 0;
     // On paper: 600 dpi gives 4, 300 gives 2, 100 gives 4.
