@@ -1,5 +1,6 @@
 #include "ephemeris/CadresPage.h"
 
+#include "core/GestionFontes.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "ephemeris/EtatEphemerides.h"
@@ -69,10 +70,22 @@ double DepuisTwips(const SurfaceDessin& s, double twips)
 {
     return s.ScaleX(twips, ModeEchelle::Twips, ModeEchelle::Utilisateur);
 }
-// A width taken to a whole number of twips.
-double LargeurEntiere(const SurfaceDessin& s, double largeur) { return DepuisTwips(s, std::nearbyint(EnTwips(s, largeur))); }
 
 }  // namespace
+
+double LargeurEntiere(const SurfaceDessin& s, double largeur) { return DepuisTwips(s, std::nearbyint(EnTwips(s, largeur))); }
+
+void EcrireNotice(SurfaceDessin& s, double taille)
+{
+    Police(s, kPoliceTexte, taille, false, true);
+    const QString texte = Ressources::Texte(5328);
+    const CadrePage& dernier = CadresPage[static_cast<size_t>(std::clamp<int>(CadreCourant, 0, 6))];
+    const CadrePage& page = CadresPage[0];
+    s.SetCurrentY(static_cast<float>(dernier.Haut + dernier.Hauteur + 2 * UnitePageY));
+    s.SetCurrentX(static_cast<float>(page.Gauche + DivisionEntiere(page.Largeur - s.TextWidth(texte), 2)));
+    s.Print(texte);
+    s.Font().Italic = false;
+}
 
 double DivisionEntiere(double a, double b)
 {
@@ -332,6 +345,33 @@ void EcrireTexteSymboles(SurfaceDessin& s, const QString& texte, int p, int q, i
     vider();
     Police(s, kPoliceTexte, taille);
     if (finLigne) EcrireCellule(s, QString(), 0, true);
+}
+
+void VerifierPoliceSymboles()
+{
+    const auto disponible = GestionFontes::services.PoliceDisponible;
+    if (disponible && !disponible(kPoliceSymboles)) Messages::Afficher(Ressources::Texte(7828) + u' ' + kPoliceSymboles);
+}
+
+void EcrireUnites(SurfaceDessin& s, bool secondes)
+{
+    EcrireCellule(s, QStringLiteral(" °"));
+    EcrireCellule(s, secondes ? QStringLiteral(" ’") : QStringLiteral("’"), 2);
+    if (secondes) EcrireCellule(s, QStringLiteral("”"));
+}
+
+void FinirLigneUnites(SurfaceDessin& s, double tailleFin, double tailleLignes)
+{
+    s.Font().Size = static_cast<float>(tailleFin);
+    EcrireCellule(s, QString(), 0, true);
+    s.Font().Size = static_cast<float>(tailleLignes);
+}
+
+void FinirLigneJour(SurfaceDessin& s, int& w)
+{
+    EcrireCellule(s, QString(), 0, true);
+    if (w == 0) EcrireCellule(s, QStringLiteral("$"));
+    w = (w + 1) % 7;
 }
 
 int EcrireJourSemaine(SurfaceDessin& s, int decalage, double date, int jourSemaine)

@@ -46,6 +46,8 @@ enum AlignementTab : int16_t { TabGauche = 0, TabDroite = 1, TabCentre = 2 };
 inline double UnitePageX = 1, UnitePageY = 1;
 // Every font size of the writers is multiplied by it (set by the page's layout).
 inline double EchellePolice = 1;
+// Top of the first table of the page.
+inline double HautTableauPage = 15;
 // Height of the usable page area (a table, or the whole monthly page).
 inline double HauteurUtilePage = 200;
 // 1 the monthly page, 2 a table page.
@@ -95,6 +97,24 @@ void EcrireTexteColonnes(SurfaceDessin& s, const QString& texte, int p, int q, i
 // right of p when wider), any other mode where the pen stands. The text font is in force
 // afterwards; finLigne ends the line.
 void EcrireTexteSymboles(SurfaceDessin& s, const QString& texte, int p, int q, int mode, bool finLigne);
+
+// The symbol font just chosen on the surface: when the system cannot draw it, the user is told
+// (the page goes on in whatever font stands in for it).
+void VerifierPoliceSymboles();
+
+// A width taken to a whole number of twips, the surface's own measure.
+double LargeurEntiere(const SurfaceDessin& s, double largeur);
+// The notice line of the pages (italic, `taille`), centred on the page two units under the
+// current frame.
+void EcrireNotice(SurfaceDessin& s, double taille);
+
+// The units of one position on the units line: " °" and "’" two stops on, with " ’" and "”" for
+// a position to the second.
+void EcrireUnites(SurfaceDessin& s, bool secondes);
+// The end of the units line (an empty cell in size `tailleFin`), then the size of the day lines.
+void FinirLigneUnites(SurfaceDessin& s, double tailleFin, double tailleLignes);
+// The end of a day's line, half a line more after a Sunday (w = 0); w moves on to the next weekday.
+void FinirLigneJour(SurfaceDessin& s, int& w);
 
 // The weekday abbreviation and the day of the month of `date` (a Julian day of the month of slot
 // DemiPageEph) as two cells (stops 0 and 1); w = decalage + jourSemaine counts from Saturday = 0.

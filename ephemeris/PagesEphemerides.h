@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class SurfaceDessin;
 class SurfaceImprimante;
@@ -23,7 +24,8 @@ namespace EpGenEphUser {
 // already the one kept.
 void PreparerAspectarian(int annee);
 // Draws the month of slot DemiPageEph (already computed) on the surface, from a cleared page.
-void DessinerPageMois(SurfaceDessin& surface);
+// `papier`: the page centred on the sheet; `pageDroite`: the month title on the right.
+void DessinerPageMois(SurfaceDessin& surface, bool papier = false, bool pageDroite = false);
 // Computes and prints the months premier..dernier of a year (1-12) on a paper surface: one month a
 // sheet for the monthly page, two months a sheet (one above the other, the notice line under the
 // lower one) for the table pages. Returns the number of sheets.
@@ -56,6 +58,18 @@ CelluleLongitude CelluleLongitudeJour(double jour, double fin, int jourDuMois, i
 // The same as three cells at the next stops of the current frame (degrees; sign and motion glyphs
 // in the symbol font; minutes), or three empty stops.
 void EcrireLongitudeJour(SurfaceDessin& surface, double jour, double fin, int jourDuMois, int ligne, bool dixiemes);
+// The day lines of the month of slot DemiPageEph in the current frame: the weekday and the day of
+// the month, then `ligne` (the day's Julian day, its day of the month, whether it is the first or
+// the last), then the line end, half a line more after a Sunday. The weekdays count from
+// `premierJourSemaine`, that of the first day (0 Sunday).
+void PourChaqueJour(SurfaceDessin& surface, int premierJourSemaine,
+                    const std::function<void(double jour, int jourDuMois, bool extremite)>& ligne);
+// A longitude to the second (the Sun, the Moon, the Moon at 12h) as four cells: degrees, the sign
+// glyph (first and last day, and at a change of sign), minutes, seconds.
+void EcrireSecondes(SurfaceDessin& surface, double longitude, int ligne, bool extremite);
+// A declination or a latitude as three cells: degrees, N or S (first and last day, and when it
+// changes), minutes.
+void EcrireDeclinaison(SurfaceDessin& surface, double valeur, int ligne, bool extremite);
 // Forgets the sign and motion last written in every row (a new page).
 void OublierLignes();
 

@@ -5,6 +5,7 @@
 
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "ephemeris/CadresPage.h"
 #include "ephemeris/EtatEphemerides.h"
@@ -110,6 +111,46 @@ void EcrireLongitudeJour(SurfaceDessin& s, double jour, double fin, int jourDuMo
     EcrireCellule(s, c.minutes);
 }
 
+void EcrireSecondes(SurfaceDessin& s, double v, int ligne, bool extremite)
+{
+    const auto f = FormaterAngle(true, v, 3600);
+    const size_t l = static_cast<size_t>(ligne);
+    const QString signe = extremite || f.signe != SignePrecedentLigne[l] ? GlypheSigne(f.signe) : QString();
+    SignePrecedentLigne[l] = f.signe;
+    const double taille = s.Font().Size;
+    EcrireCellule(s, f.degres);
+    Police(s, kPoliceSymboles, taille);
+    EcrireCellule(s, signe);
+    Police(s, kPoliceTexte, taille);
+    EcrireCellule(s, f.minutes);
+    EcrireCellule(s, f.troisieme);
+}
+
+void EcrireDeclinaison(SurfaceDessin& s, double v, int ligne, bool extremite)
+{
+    const auto f = FormaterDegresMinutes(v);
+    const QString lettre = v >= 0 ? LettresUnites.Nord : LettresUnites.Sud;
+    QString& precedente = LettrePrecedenteLigne[static_cast<size_t>(ligne)];
+    const QString ecrite = extremite || lettre != precedente ? lettre : QString();
+    precedente = lettre;
+    EcrireCellule(s, f.degres);
+    EcrireCellule(s, ecrite);
+    EcrireCellule(s, f.minutes);
+}
+
+void PourChaqueJour(SurfaceDessin& s, int premierJourSemaine,
+                    const std::function<void(double jour, int jourDuMois, bool extremite)>& ligne)
+{
+    const size_t slot = static_cast<size_t>(DemiPageEph);
+    const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot];
+    int w = premierJourSemaine;
+    for (double d = debut; d <= fin; d += 1) {
+        const int j = EcrireJourSemaine(s, 1, d, w);
+        ligne(d, j, d == debut || d == fin);
+        FinirLigneJour(s, w);
+    }
+}
+
 void PreparerPageTableau(SurfaceDessin& s, double hauteur)
 {
     CommencerPage(s);
@@ -167,6 +208,8 @@ void DessinerTableau(SurfaceDessin& s, double haut, bool pageDroite, bool notice
     } else {
         CompteurColonnes = 1;
     }
+    Police(s, kPoliceSymboles, taille(9.5));
+    VerifierPoliceSymboles();
     for (size_t k = 0; k < lignes.size(); ++k) {
         const int r = lignes[k];
         if (!(moonVide && r == 2)) {
@@ -201,11 +244,8 @@ void DessinerTableau(SurfaceDessin& s, double haut, bool pageDroite, bool notice
         Police(s, policeUnites, taille(6));
         for (int u : {3024, 3025, 3026}) EcrireCellule(s, Ressources::Texte(u));
         Police(s, policeUnites, taille(10));
-        for (int c = 0; c < 2; ++c) {
-            EcrireCellule(s, QStringLiteral(" °"));
-            EcrireCellule(s, QStringLiteral(" ’"), 2);
-            EcrireCellule(s, QStringLiteral("”"));
-        }
+        EcrireUnites(s, true);
+        EcrireUnites(s, true);
     } else {
         CompteurColonnes = 1;
         Police(s, policeUnites, taille(10));
@@ -216,21 +256,15 @@ void DessinerTableau(SurfaceDessin& s, double haut, bool pageDroite, bool notice
             continue;
         }
         s.Font().Name = kPoliceTexte;
-        EcrireCellule(s, QStringLiteral(" °"));
-        EcrireCellule(s, QStringLiteral("’"), 2);
+        EcrireUnites(s, false);
     }
-    s.Font().Size = static_cast<float>(taille(8));
-    EcrireCellule(s, QString(), 0, true);
-    Police(s, kPoliceTexte, taille(6));
+    FinirLigneUnites(s, taille(8), taille(6));
+    s.Font().Name = kPoliceTexte;
 
     // One line a day, a half-line gap after every Sunday.
-    const QString nord = Ressources::Texte(3013), sud = Ressources::Texte(2096);
-    const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot];
-    int w = premierJourSemaine;
-    for (double d = debut; d <= fin; d += 1) {
-        const int j = EcrireJourSemaine(s, 1, d, w);
+    const double fin = FinMoisEph[slot];
+    PourChaqueJour(s, premierJourSemaine, [&](double d, int j, bool extremite) {
         const size_t jj = static_cast<size_t>(j);
-        const bool extremite = d == debut || d == fin;
         if (genre == 1) {
             const auto t = FormaterAngle(false, PositionsJour[jj][0][slot], 3600);
             EcrireCellule(s, t.degres);
@@ -238,20 +272,8 @@ void DessinerTableau(SurfaceDessin& s, double haut, bool pageDroite, bool notice
             EcrireCellule(s, t.troisieme);
             for (int r : {1, 2}) {
                 const double v = PositionsJour[jj][static_cast<size_t>(r)][slot];
-                if (v == kSansPositionEph) {
-                    EcrireCellule(s, QString(), 4);
-                    continue;
-                }
-                const auto f = FormaterAngle(true, v, 3600);
-                QString signe;
-                if (extremite || f.signe != SignePrecedentLigne[static_cast<size_t>(r)]) signe = GlypheSigne(f.signe);
-                SignePrecedentLigne[static_cast<size_t>(r)] = f.signe;
-                EcrireCellule(s, f.degres);
-                s.Font().Name = kPoliceSymboles;
-                EcrireCellule(s, signe);
-                s.Font().Name = kPoliceTexte;
-                EcrireCellule(s, f.minutes);
-                EcrireCellule(s, f.troisieme);
+                if (v == kSansPositionEph) EcrireCellule(s, QString(), 4);
+                else EcrireSecondes(s, v, r, extremite);
             }
         }
         for (size_t k = genre == 1 ? 2 : 0; k < lignes.size(); ++k) {
@@ -265,21 +287,10 @@ void DessinerTableau(SurfaceDessin& s, double haut, bool pageDroite, bool notice
                 // declination either.
                 EcrireCellule(s, QString(), 3);
             } else {
-                const double v = DeclinaisonsJour[jj][static_cast<size_t>(r)][slot];
-                const auto f = FormaterDegresMinutes(v);
-                const QString lettre = v >= 0 ? nord : sud;
-                QString& precedente = LettrePrecedenteLigne[static_cast<size_t>(r)];
-                const QString ecrite = extremite || lettre != precedente ? lettre : QString();
-                precedente = lettre;
-                EcrireCellule(s, f.degres);
-                EcrireCellule(s, ecrite);
-                EcrireCellule(s, f.minutes);
+                EcrireDeclinaison(s, DeclinaisonsJour[jj][static_cast<size_t>(r)][slot], r, extremite);
             }
         }
-        EcrireCellule(s, QString(), 0, true);
-        if (w == 0) EcrireCellule(s, QStringLiteral("$"));
-        w = (w + 1) % 7;
-    }
+    });
 
     // The notes frame: the month's headings after the first on one line.
     EcrireCellule(s, QStringLiteral("#01"));
@@ -293,20 +304,13 @@ void DessinerTableau(SurfaceDessin& s, double haut, bool pageDroite, bool notice
         s.Print((k == 1 ? QString() : k == 2 ? QStringLiteral(" :   ") : QStringLiteral(",    ")) + ligne);
     }
 
-    if (notice) {
-        Police(s, kPoliceTexte, taille(8), false, true);
-        const QString texte = Ressources::Texte(5328);
-        s.SetCurrentY(static_cast<float>(notes.Haut + notes.Hauteur + 2 * UnitePageY));
-        s.SetCurrentX(static_cast<float>(page.Gauche + DivisionEntiere(page.Largeur - s.TextWidth(texte), 2)));
-        s.Print(texte);
-        s.Font().Italic = false;
-    }
+    if (notice) EcrireNotice(s, taille(8));
 }
 
 void DessinerPage(SurfaceDessin& s, bool papier)
 {
     if (ChoixPageEph == 0) {
-        DessinerPageMois(s);
+        DessinerPageMois(s, papier);
         return;
     }
     // On the screen the table takes four fifths of the page; on paper a table alone stands two

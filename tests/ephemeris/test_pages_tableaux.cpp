@@ -5,6 +5,8 @@
 // the Sundays (a year printed two months a sheet: test_pages_ephemerides.cpp).
 
 #include "EnvironnementEphemerides.h"
+#include "core/GestionFontes.h"
+#include "core/Messages.h"
 #include "ephemeris/CadresPage.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/PagesEphemerides.h"
@@ -280,6 +282,25 @@ TEST_F(PagesTableaux, SundayGapsAndTheColumnsOfTheLatitudeAndHeliocentricPages)
         EXPECT_EQ(h.Cellules(1, 0, QStringLiteral("VelmorA")).join(QString()), QStringLiteral("D"));
     }
     OptInt[259] = option;
+}
+
+// A system that cannot draw the symbol font: the page tells the user once and is still drawn.
+TEST_F(PagesTableaux, AMissingSymbolFontIsReportedOnceAPage)
+{
+    const auto disponible = GestionFontes::services.PoliceDisponible;
+    for (const int genre : {0, 2}) {
+        SCOPED_TRACE(genre);
+        GestionFontes::services.PoliceDisponible = [](const QString& nom) { return nom != QStringLiteral("VelmorA"); };
+        Messages::Enregistreur messages;
+        SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
+        ChoixPageEph = static_cast<int16_t>(genre);
+        EpGenEphUser::CalculerMoisDe(2024, 1);
+        EpGenEphUser::DessinerPage(surface, false);
+        GestionFontes::services.PoliceDisponible = disponible;
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_EQ(messages.textes[0], QStringLiteral("Lecture impossible de la fonte VelmorA"));
+        EXPECT_GT(surface.Primitives().size(), 300);
+    }
 }
 
 // The sign and motion glyphs of a row over five days, from the day tables.
