@@ -1,5 +1,7 @@
 #include "ephemeris/Aspectarian.h"
 
+#include "ephemeris/FormatsPage.h"
+
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -212,15 +214,11 @@ QString TextePhase(const PhaseLunaire& p)
     static const int kPhases[10] = {111, 0, 0, 109, 0, 0, 107, 0, 0, 113};
     const auto [jour, heure] = JourHeure(p.date);
     const int genre = std::clamp<int>(p.genre, 0, 9);
-    // Degrees and whole minutes within the sign.
-    const double l = std::fmod(std::fmod(p.longitude, 360.0) + 360.0, 360.0);
-    const int signe = static_cast<int>(l / 30) % 12;
-    const double dansSigne = l - 30.0 * signe;
-    const int degres = static_cast<int>(dansSigne), minutes = static_cast<int>((dansSigne - degres) * 60);
+    // Degrees and minutes within the sign, to the nearest minute.
+    const auto f = EpObjAff::FormaterAngle(true, p.longitude, 60);
     return QString::number(jour).rightJustified(2, u' ') + u'\t' + heure + u'\t' +
-           Glyphe(QString(QChar(kPhases[genre]))) + u'\t' + QString::number(degres) + u'\t' +
-           Glyphe(SymboleAspect(static_cast<int16_t>(signe + 1))) + u'\t' +
-           QString::number(minutes).rightJustified(2, u'0');
+           Glyphe(QString(QChar(kPhases[genre]))) + u'\t' + f.degres + u'\t' +
+           Glyphe(SymboleAspect(static_cast<int16_t>(f.signe + 1))) + u'\t' + f.minutes;
 }
 
 }  // namespace EpGenEphUser

@@ -4,6 +4,7 @@
 #include "core/GestionDate.h"
 #include "core/Messages.h"
 #include "ephemeris/Aspectarian.h"
+#include "ephemeris/CadresPage.h"
 #include "core/Ressources.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/FormatsPage.h"
@@ -34,98 +35,8 @@ using EpObjAff::Ecrire;
 using EpObjAff::Police;
 using EpObjAff::TaillePour;
 
-// A text whose characters after a "^" are glyphs of the symbol font, the others in the text font.
-void EcrireSymboles(SurfaceDessin& s, double x, double y, const QString& texte, double taille)
-{
-    s.SetCurrentX(static_cast<float>(x));
-    s.SetCurrentY(static_cast<float>(y));
-    QString simple;
-    auto vider = [&] {
-        if (simple.isEmpty()) return;
-        Police(s, kTexte, taille);
-        s.Print(simple);
-        simple.clear();
-    };
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        if (texte[i] != u'^') {
-            simple += texte[i];
-            continue;
-        }
-        vider();
-        if (++i >= texte.size()) break;
-        Police(s, kSymboles, taille);
-        s.Print(QString(texte[i]));
-    }
-    vider();
-    Police(s, kTexte, taille);
-}
-
 // The grid of the monthly aspectarian: 7 columns of 41 lines.
 constexpr int kColonnesAspectarian = 7, kLignesAspectarian = 41;
-// The stops of an aspectarian entry within its column (page units from the column's left edge)
-// and their alignment: the day (right), the time, the first body, the aspect (centred), the
-// second body or the sign (right).
-struct Arret {
-    double x;
-    int alignement;   // 0 left, 1 right, 2 centred
-};
-constexpr std::array<Arret, 5> kArretsEntree{{{3.2, 1}, {3.8, 0}, {10.6, 0}, {15.2, 2}, {20.6, 1}}};
-// The stops of a phase line in its frame: day, time, phase glyph, degrees, sign glyph, minutes.
-constexpr std::array<Arret, 6> kArretsPhase{{{3.2, 1}, {4.4, 0}, {14.5, 2}, {22.5, 1}, {25.5, 2}, {27.4, 0}}};
-
-// One entry of tab-separated fields, each written at its stop (a "^" before a glyph of the symbol
-// font, as for EcrireSymboles).
-template <size_t N>
-void EcrireEntree(SurfaceDessin& s, double x, double y, const QString& texte, const std::array<Arret, N>& arrets,
-                  double taille)
-{
-    const QStringList champs = texte.split(u'\t');
-    for (size_t i = 0; i < N && i < size_t(champs.size()); ++i) {
-        const QString& c = champs[qsizetype(i)];
-        if (c.isEmpty()) continue;
-        // The width of the field in its fonts, for the right and centred stops.
-        double largeur = 0;
-        for (qsizetype j = 0; j < c.size(); ++j) {
-            const bool glyphe = c[j] == u'^' && j + 1 < c.size();
-            Police(s, glyphe ? kSymboles : kTexte, taille);
-            largeur += s.TextWidth(QString(c[glyphe ? ++j : j]));
-        }
-        double depart = x + arrets[i].x;
-        if (arrets[i].alignement == 1) depart -= largeur;
-        else if (arrets[i].alignement == 2) depart -= largeur / 2;
-        EcrireSymboles(s, depart, y, c, taille);
-    }
-}
-
-// A heading line of the month: lines 0 and 1 whole; the others with "=" as a label at the first
-// stop and the value ("=" included) at the second, lines 12 and 13 with their label ending at the
-// second stop; a "^" in the label or the value puts the character after it in the symbol font.
-void EcrireEntete(SurfaceDessin& s, int k, const QString& ligne, double arret0, double arret1, double y,
-                  double taille)
-{
-    const qsizetype egal = ligne.indexOf(u'=');
-    if (k < 2 || egal < 0) {
-        if (ligne.contains(u'^')) EcrireSymboles(s, arret0, y, ligne, taille);
-        else Ecrire(s, arret0, y, ligne);
-        return;
-    }
-    QString libelle = ligne.left(egal).trimmed();
-    const QString valeur = ligne.mid(egal);
-    // A label with "^": its glyph and the rest after it (the text before "^" is not written).
-    if (const qsizetype q = libelle.indexOf(u'^'); q >= 0) libelle = libelle.mid(q);
-    if (k >= 12) {
-        double largeur = 0;
-        for (qsizetype j = 0; j < libelle.size(); ++j) {
-            const bool glyphe = libelle[j] == u'^' && j + 1 < libelle.size();
-            Police(s, glyphe ? kSymboles : kTexte, taille);
-            largeur += s.TextWidth(QString(libelle[glyphe ? ++j : j]));
-        }
-        EcrireSymboles(s, arret1 - 1 - largeur, y, libelle, taille);
-    } else {
-        EcrireSymboles(s, arret0, y, libelle, taille);
-    }
-    EcrireSymboles(s, arret1, y, valeur, taille);
-}
 
 }  // namespace
 
@@ -133,169 +44,398 @@ namespace EpGenEphUser {
 
 namespace {
 
-// Frame 3: the lunar phases of the month, at the top right of the page: the title, the column
-// headings (day, hour:minute, phase, longitude) and one line a phase.
-void DessinerPhases(SurfaceDessin& s, size_t slot, double corps)
+using namespace EpObjAff;
+
+// Glyphs of the rows 1-17 in the symbol font: Sun to Pluto, true node, true apogee, mean node,
+// mean apogee, Ceres, Chiron, Moon at 12h.
+constexpr std::array<int, 18> kGlyphes = {0, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 87, 88, 92, 91, 98};
+QString GlypheLigne(int ligne) { return QString(QChar(kGlyphes[static_cast<size_t>(ligne)])); }
+// The phase glyphs: new moon, first quarter, full moon, last quarter.
+const QString kNouvelleLune(QChar(111)), kPremierQuartier(QChar(109)), kPleineLune(QChar(107)), kDernierQuartier(QChar(113));
+
+QString JourColonne() { return LangueCourante == 3 ? QStringLiteral("Gior.") : Ressources::Texte(2199); }
+QString HeureMinute() { return LettresUnites.Heure + u':' + LettresUnites.Minute; }
+
+// Tab-separated fields of an event or a phase, one cell each ("^" before a glyph of the symbol font).
+void EcrireChamps(SurfaceDessin& s, const QString& texte)
 {
-    const MoisAspectarian mois = ChargerEvenementsMois(DebutMoisEph[slot], FinMoisEph[slot] + 1);
-    constexpr double x = 118, haut = 4;
-    Police(s, kTexte, corps * 1.2, true);
-    Ecrire(s, x, haut, Ressources::Texte(5234));
-    Police(s, kSymboles, corps);
-    Ecrire(s, x + 16, haut, QString(QChar(111)) + u' ' + QChar(113) + u' ' + QChar(107) + u' ' + QChar(109));
-    Police(s, kTexte, corps);
-    const QString entete = QStringLiteral("  ") + LettresUnites.Heure + u':' + LettresUnites.Minute;
-    const double yEntete = haut + 3.4;
-    EcrireEntree(s, x, yEntete,
-                 QString() + u'\t' + entete + u'\t' + Ressources::Texte(1534) + u'\t' + Ressources::Texte(1729),
-                 kArretsPhase, corps);
-    s.Line(static_cast<float>(x), static_cast<float>(yEntete + 2.6), static_cast<float>(x + 43),
-           static_cast<float>(yEntete + 2.6));
-    double y = yEntete + 3;
-    for (const PhaseLunaire& p : mois.phases) {
-        EcrireEntree(s, x, y, TextePhase(p), kArretsPhase, corps);
-        y += 2.55;
+    const double taille = s.Font().Size;
+    for (const QString& champ : texte.split(u'\t')) {
+        const bool glyphe = champ.startsWith(u'^');
+        Police(s, glyphe ? kPoliceSymboles : kPoliceTexte, taille);
+        EcrireCellule(s, glyphe ? champ.mid(1) : champ);
     }
+    Police(s, kPoliceTexte, taille);
+}
+
+// A row glyph at a column's left edge, followed by its caption in small type half a unit lower.
+void GlypheLegende(SurfaceDessin& s, int cadre, int colonne, int ligne, int texte, double m)
+{
+    Police(s, kPoliceSymboles, EchellePolice * 9.5);
+    s.SetCurrentY(static_cast<float>(YBandeEntete(s, cadre)));
+    s.SetCurrentX(static_cast<float>(BordsColonnes(cadre, colonne) + CadresPage[static_cast<size_t>(cadre)].Gauche + 2 * UnitePageX));
+    s.Print(GlypheLigne(ligne));
+    Police(s, kPoliceTexte, 6 * m);
+    s.SetCurrentY(static_cast<float>(YBandeEntete(s, cadre) + 0.5 * UnitePageY));
+    s.Print(u' ' + Ressources::Texte(texte));
+}
+
+// A frame of one column spanning it, not drawn.
+void ColonneUnique(int n)
+{
+    BordsColonnes(n, -1) = CadresPage[static_cast<size_t>(n)].Gauche;
+    BordsColonnes(n, 0) = 0;
+    BordsColonnes(n, 1) = CadresPage[static_cast<size_t>(n)].Largeur;
+}
+
+// The monthly page in six frames: 1 the longitudes, 2 the Moon at 12h and its declination, 3 the
+// phases, 4 the headings, 5 the declinations and the slow bodies every second day, 6 the
+// aspectarian; 0 the outline.
+void DisposerPageMensuelle(SurfaceDessin& s)
+{
+    Plume(s, 1.5);
+    const double hp = HauteurUtilePage, t = HautTableauPage, x0 = MargeGauchePage();
+    HauteurLigneEph = hp / 104;
+    // Frame 1: the day, the sidereal time, then the bodies; their rules under the title band.
+    static constexpr double kLargeurs1[14] = {7, 10, 12, 12, 11, 11, 11, 11, 11, 11, 11, 11, 9.5, 9.5};
+    double x = x0;
+    for (int c = 0; c < 14; ++c) {
+        DefinirColonne(s, 1, c, x, c == 13 ? 0 : c <= 1 ? t : t + 4, kLargeurs1[c], c <= 1 ? 78 : 74);
+        x += kLargeurs1[c];
+    }
+    const double w1 = x - x0;
+    DefinirCadre(s, 1, x0, t, 4, 8, w1, 78);
+    s.Line(static_cast<float>(x0 + 17), static_cast<float>(t + 4), static_cast<float>(x0 + w1), static_cast<float>(t + 4), 0);
+    // Frame 2.
+    const CadrePage& c1 = CadresPage[1];
+    DefinirCadre(s, 2, x0, c1.Haut + c1.Hauteur, 4, 8, 27, 157 - c1.Hauteur);
+    const CadrePage& c2 = CadresPage[2];
+    DefinirColonne(s, 2, 0, x0, c2.Haut, 7, c2.Hauteur);
+    DefinirColonne(s, 2, 1, x0 + 7, c2.Haut, 12, c2.Hauteur);
+    DefinirColonne(s, 2, 2, x0 + 19, 0, 8, c2.Hauteur);
+    // Frames 3 and 4.
+    DefinirCadre(s, 3, x0, c2.Haut + c2.Hauteur, 3.5, 6.5, 27, 177 - c1.Hauteur - c2.Hauteur);
+    ColonneUnique(3);
+    const CadrePage& c3 = CadresPage[3];
+    DefinirCadre(s, 4, x0, c3.Haut + c3.Hauteur, 3.5, 6.5, 27, hp - c1.Hauteur - c2.Hauteur - c3.Hauteur);
+    ColonneUnique(4);
+    // Frame 5: the declinations, then (a thick rule between) four longitude columns a unit wider.
+    DefinirCadre(s, 5, x0 + 27, c2.Haut, 4, 8, w1 - 27, 121.5 - c1.Hauteur);
+    const CadrePage& c5 = CadresPage[5];
+    s.Line(static_cast<float>(c5.Gauche + 7.5), static_cast<float>(c5.Haut + 4), static_cast<float>(c5.Gauche + c5.Largeur),
+           static_cast<float>(c5.Haut + 4), 0);
+    DefinirColonne(s, 5, 0, c5.Gauche, c5.Haut, 7.5, c5.Hauteur);
+    const double base = (c5.Largeur - 4 - 7.5) / 13;
+    x = c5.Gauche + 7.5;
+    for (int c = 1; c <= 13; ++c) {
+        const double w = base + (c >= 10 ? 1 : 0);
+        if (c == 9) Plume(s, 2.5);
+        DefinirColonne(s, 5, c, x, c == 13 ? 0 : c == 9 ? c5.Haut : c5.Haut + 4, LargeurEntiere(s, w),
+                       c == 9 ? c5.Hauteur : c5.Hauteur - 4);
+        Plume(s, 1.5);
+        x += w;
+    }
+    // Frame 6: the aspectarian's seven columns.
+    DefinirCadre(s, 6, x0 + 27, c5.Haut + c5.Hauteur, 4, 4, w1 - 27, hp - c1.Hauteur - c5.Hauteur);
+    const CadrePage& c6 = CadresPage[6];
+    x = c6.Gauche;
+    for (int c = 0; c < kColonnesAspectarian; ++c) {
+        const double w = c6.Largeur / kColonnesAspectarian;
+        const double y = c == 6 ? 0 : c == 0 ? c6.Haut + 4 : c6.Haut;
+        DefinirColonne(s, 6, c, x, y, LargeurEntiere(s, w), c == 0 ? c6.Hauteur - 4 : c6.Hauteur);
+        x += w;
+    }
+    DefinirCadre(s, 0, x0, t, 0, 0, w1, hp);
+    s.SetCurrentX(0);
+    s.SetCurrentY(0);
+}
+
+// Frame 1: the longitudes at 0h of every day.
+void EcrireCadreLongitudes(SurfaceDessin& s, size_t slot, double m, int premierJourSemaine)
+{
+    Police(s, QStringLiteral("Arial"), 8 * m, true);
+    s.SetCurrentY(static_cast<float>(YBandeTitre(s, 1)));
+    EcrireTexteColonnes(s, Ressources::Texte(4942), 2, 13, 2);
+    s.Font().Bold = false;
+    s.SetCurrentY(static_cast<float>(YDeuxBandes(s, 1)));
+    EcrireTexteColonnes(s, JourColonne(), 0, 0, 0);
+    s.Font().Bold = true;
+    EcrireTexteColonnes(s, Ressources::Texte(5231), 1, 2, 2);
+    s.Font().Bold = false;
+    CompteurColonnes = 2;
+    Police(s, kPoliceSymboles, EchellePolice * 9.5);
+    s.SetCurrentY(static_cast<float>(YBandeEntete(s, 1)));
+    VerifierPoliceSymboles();
+    for (int ligne = 1; ligne <= 10; ++ligne, ++CompteurColonnes)
+        EcrireTexteColonnes(s, GlypheLigne(ligne), CompteurColonnes, CompteurColonnes + 1, 2);
+    GlypheLegende(s, 1, 12, 11, 5233, m);
+    GlypheLegende(s, 1, 13, 12, 5233, m);
+    CompteurColonnes = 13;
+
+    AllerSousEntete(s);
+    s.SetCurrentY(static_cast<float>(s.CurrentY() + UnitePageY / 6));
+    ColonneCourante = 1;
+    Police(s, kPoliceTexte, 6 * m);
+    for (int u : {3024, 3025, 3026}) EcrireCellule(s, Ressources::Texte(u));
+    s.SetCurrentY(static_cast<float>(s.CurrentY() + UnitePageY / 6));
+    s.Font().Size = static_cast<float>(10 * m);
+    for (int ligne = 1; ligne <= 12; ++ligne) EcrireUnites(s, ligne <= 2);
+    FinirLigneUnites(s, 8 * m, 6 * m);
+
+    const double fin = FinMoisEph[slot];
+    PourChaqueJour(s, premierJourSemaine, [&](double d, int j, bool extremite) {
+        const size_t jj = static_cast<size_t>(j);
+        const auto t = FormaterAngle(false, PositionsJour[jj][0][slot], 3600);
+        EcrireCellule(s, t.degres);
+        EcrireCellule(s, t.minutes);
+        EcrireCellule(s, t.troisieme);
+        for (int ligne : {1, 2}) EcrireSecondes(s, PositionsJour[jj][static_cast<size_t>(ligne)][slot], ligne, extremite);
+        for (int ligne = 3; ligne <= 12; ++ligne) EcrireLongitudeJour(s, d, fin, j, ligne, ligne <= 10);
+    });
+    EcrireCellule(s, QStringLiteral("#01"));
+    EcrireCellule(s, QStringLiteral("#2"));
+}
+
+// Frame 2: the Moon at 12h and the Moon's declination.
+void EcrireCadreLune(SurfaceDessin& s, size_t slot, double m, int premierJourSemaine)
+{
+    Police(s, kPoliceTexte, 8 * m, true);
+    EcrireTexteColonnes(s, Ressources::Texte(1729), 1, 2, 2);
+    EcrireTexteColonnes(s, Ressources::Texte(1743), 2, 3, 2);
+    s.Font().Bold = false;
+    EcrireCellule(s, QString(), 0, true);
+    const CadrePage& c = CadresPage[2];
+    s.SetCurrentY(static_cast<float>(c.Haut + c.HauteurTitre - s.TextHeight(QStringLiteral("X")) / 2));
+    EcrireTexteColonnes(s, JourColonne(), 0, 0, 0);
+    s.SetCurrentY(static_cast<float>(YBandeEntete(s, 2)));
+    EcrireTexteSymboles(s, u'^' + GlypheLigne(2) + QStringLiteral(" 12h"), 1, 2, 2, false);
+    EcrireTexteSymboles(s, u'^' + GlypheLigne(2) + QStringLiteral(" 0h"), 2, 3, 2, true);
+    AllerSousEntete(s);
+    s.Font().Size = static_cast<float>(10 * m);
+    ColonneCourante = 1;
+    EcrireUnites(s, true);
+    EcrireUnites(s, false);
+    FinirLigneUnites(s, 8 * m, 6 * m);
+    PourChaqueJour(s, premierJourSemaine, [&](double, int j, bool extremite) {
+        const size_t jj = static_cast<size_t>(j);
+        EcrireSecondes(s, PositionsJour[jj][17][slot], 17, extremite);
+        EcrireDeclinaison(s, DeclinaisonsJour[jj][2][slot], 2, extremite);
+    });
+    EcrireCellule(s, QStringLiteral("#02"));
+    EcrireCellule(s, QStringLiteral("#3"));
+}
+
+// Frame 3: the lunar phases of the month.
+void EcrirePhases(SurfaceDessin& s, const MoisAspectarian& mois, double m)
+{
+    Police(s, QStringLiteral("Arial"), 8 * m, true);
+    s.SetCurrentY(static_cast<float>(YBandeTitre(s, 3) + 0.3 * UnitePageY));
+    EcrireTexteColonnes(s, Ressources::Texte(5234), 0, 1, 2);
+    Police(s, kPoliceSymboles, 7 * m);
+    s.SetCurrentY(static_cast<float>(YBandeTitre(s, 3) + 0.5 * UnitePageY));
+    const CadrePage& c = CadresPage[3];
+    Ecrire(s, BordsColonnes(3, 0) + c.Gauche + 2 * UnitePageX, s.CurrentY(), kNouvelleLune + u' ' + kDernierQuartier);
+    EcrireADroite(s, BordsColonnes(3, 1) + c.Gauche - 2 * UnitePageX, s.CurrentY(), kPleineLune + u' ' + kPremierQuartier);
+    Police(s, kPoliceTexte, 6 * m);
+    s.SetCurrentY(static_cast<float>(YBandeEntete(s, 3)));
+    ColonneCourante = -1;
+    EcrireCellule(s, JourColonne());
+    EcrireCellule(s, QStringLiteral("  ") + HeureMinute());
+    const QString phase = QStringLiteral("  ") + Ressources::Texte(1534);
+    s.SetCurrentX(static_cast<float>(c.Gauche + TabsCellules[2] - s.TextWidth(phase) / 2));
+    s.Print(phase);
+    ColonneCourante = 2;
+    EcrireCellule(s, Ressources::Texte(1729), 2);
+    EcrireCellule(s, QString(), 0, true);
+    s.SetCurrentX(static_cast<float>(c.Gauche));
+    s.SetCurrentY(static_cast<float>(c.Haut + c.HauteurEntete + 0.3 * s.TextHeight(QStringLiteral("X"))));
+    for (const PhaseLunaire& p : mois.phases) {
+        ColonneCourante = -1;
+        EcrireChamps(s, TextePhase(p));
+        EcrireCellule(s, QString(), 0, true);
+    }
+    EcrireCellule(s, QStringLiteral("#03"));
+    EcrireCellule(s, QStringLiteral("#4"));
+}
+
+// Frame 4: the heading lines of the month, labels at stop 0 and values ("=" included) at stop 1.
+void EcrireEntetes(SurfaceDessin& s, size_t slot, double m)
+{
+    const auto& lignes = EntetesPage[slot];
+    Police(s, QStringLiteral("Arial"), 8 * m, true);
+    s.SetCurrentY(static_cast<float>(YBandeTitre(s, 4) + 0.3 * UnitePageY));
+    EcrireTexteColonnes(s, lignes[0], 0, 1, 2);
+    Police(s, kPoliceTexte, 6 * m);
+    s.SetCurrentY(static_cast<float>(YBandeEntete(s, 4)));
+    EcrireTexteColonnes(s, lignes[1], 0, 1, 2);
+    const CadrePage& c = CadresPage[4];
+    s.SetCurrentX(static_cast<float>(c.Gauche));
+    s.SetCurrentY(static_cast<float>(c.Haut + c.HauteurEntete + 0.3 * s.TextHeight(QStringLiteral("X"))));
+    ColonneCourante = 0;
+    const double taille = 6 * m;
+    for (int k = 2; k <= 13 && k < NombreEntetesPage[slot]; ++k) {
+        const QString& t = lignes[static_cast<size_t>(k)];
+        if (t.isEmpty()) continue;
+        const qsizetype egal = t.indexOf(u'=');
+        if (egal < 0) {
+            EcrireCellule(s, t, 0, true);
+            continue;
+        }
+        const QString libelle = t.left(egal), valeur = t.mid(egal);
+        if (k >= 12) {
+            Ecrire(s, c.Gauche + TabsCellules[1] - s.TextWidth(libelle), s.CurrentY(), libelle);
+        } else if (const qsizetype q = libelle.indexOf(u'^'); q < 0) {
+            EcrireCellule(s, libelle, 0);
+        } else {
+            Police(s, kPoliceSymboles, taille);
+            EcrireCellule(s, libelle.mid(q + 1, 1), 0);
+            Police(s, kPoliceTexte, taille);
+            s.Print(libelle.mid(q + 2));
+        }
+        if (const qsizetype q = valeur.indexOf(u'^'); q < 0) {
+            EcrireCellule(s, valeur, 1, true);
+        } else {
+            EcrireCellule(s, valeur.left(q), 1);
+            EcrireTexteSymboles(s, valeur.mid(q), 0, 0, -1, false);
+            EcrireCellule(s, QString(), 0, true);
+        }
+    }
+    EcrireCellule(s, QStringLiteral("#04"));
+    EcrireCellule(s, QStringLiteral("#5"));
+}
+
+// Frame 5: every second day, the declinations of the Sun and of Mercury to Pluto, and the
+// longitudes of Ceres, Chiron, the mean node and the mean apogee.
+void EcrireCadreDeclinaisons(SurfaceDessin& s, size_t slot, double m)
+{
+    Police(s, kPoliceTexte, 8 * m);
+    const CadrePage& c = CadresPage[5];
+    s.SetCurrentY(static_cast<float>(c.Haut + c.HauteurTitre - s.TextHeight(QStringLiteral("X")) / 2));
+    EcrireTexteColonnes(s, JourColonne(), 0, 0, 0);
+    Police(s, QStringLiteral("Arial"), 8 * m, true);
+    s.SetCurrentY(static_cast<float>(YBandeTitre(s, 5)));
+    EcrireTexteColonnes(s, Ressources::Texte(4943), 1, 9, 2);
+    EcrireTexteColonnes(s, Ressources::Texte(4942), 10, 14, 2);
+    Police(s, kPoliceTexte, 8 * m);
+    EcrireCellule(s, QString(), 0, true);
+    Police(s, kPoliceSymboles, EchellePolice * 9.5);
+    s.SetCurrentY(static_cast<float>(YBandeEntete(s, 5)));
+    EcrireTexteColonnes(s, GlypheLigne(1), 1, 2, 2);
+    for (int ligne = 3; ligne <= 10; ++ligne) EcrireTexteColonnes(s, GlypheLigne(ligne), ligne - 1, ligne, 2);
+    EcrireTexteColonnes(s, GlypheLigne(15), 10, 11, 2);
+    EcrireTexteColonnes(s, GlypheLigne(16), 11, 12, 2);
+    GlypheLegende(s, 5, 12, 13, 5232, m);
+    GlypheLegende(s, 5, 13, 14, 5232, m);
+    EcrireCellule(s, QString(), 0, true);
+    AllerSousEntete(s);
+    s.Font().Size = static_cast<float>(10 * m);
+    ColonneCourante = 1;
+    for (int k = 0; k < 13; ++k) EcrireUnites(s, false);
+    FinirLigneUnites(s, 8 * m, 6 * m);
+    const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot];
+    const int n = static_cast<int>(fin - debut + 1);
+    const double dernier = n == 30 || n == 28 ? fin - 1 : fin;
+    for (double d = debut; d <= fin; d += 2) {
+        GestionDate::GetDat0(0, CalendrierEphemerides, d - kJ2000);
+        const int j = EcrireJourSemaine(s, 2, d, JourSemDat - 1);
+        const size_t jj = static_cast<size_t>(j);
+        const bool extremite = d == debut || d == dernier;
+        for (int ligne : {1, 3, 4, 5, 6, 7, 8, 9, 10})
+            EcrireDeclinaison(s, DeclinaisonsJour[jj][static_cast<size_t>(ligne)][slot], ligne, extremite);
+        for (int ligne : {15, 16, 13, 14}) EcrireLongitudeJour(s, d, dernier, j, ligne, false);
+        EcrireCellule(s, QString(), 0, true);
+    }
+    EcrireCellule(s, QStringLiteral("#05"));
+    EcrireCellule(s, QStringLiteral("#6"));
+}
+
+// Frame 6: the aspectarian, its grid filled column by column and written line by line.
+void EcrireAspectarian(SurfaceDessin& s, const MoisAspectarian& mois, const EpObjAff::GrilleAspects& grille, double m)
+{
+    Police(s, QStringLiteral("Arial"), 8 * m, true);
+    const QString titre = Ressources::Texte(1209);
+    const CadrePage& c = CadresPage[6];
+    s.SetCurrentY(static_cast<float>(c.Haut + (c.HauteurEntete - s.TextHeight(titre)) / 2));
+    EcrireTexteColonnes(s, titre, 0, 2, 2);
+    Police(s, kPoliceTexte, 6 * m);
+    s.SetCurrentY(static_cast<float>(s.CurrentY() + UnitePageY / 2));
+    for (int k = 2; k < kColonnesAspectarian; ++k)
+        Ecrire(s, BordsColonnes(6, k) + c.Gauche + UnitePageX, s.CurrentY(), JourColonne() + u' ' + HeureMinute());
+    s.SetCurrentX(static_cast<float>(c.Gauche));
+    s.SetCurrentY(static_cast<float>(c.Haut + c.HauteurEntete + 0.2 * s.TextHeight(QStringLiteral("X"))));
+    ColonneCourante = 0;
+    std::array<int, kColonnesAspectarian + 1> dernierJour{};
+    const auto& evenements = mois.evenements;
+    for (int r = 1; r <= kLignesAspectarian; ++r) {
+        for (int col = 1; col <= kColonnesAspectarian; ++col) {
+            CompteurColonnes = static_cast<int16_t>(col);
+            const int k = grille.grille[static_cast<size_t>((col - 1) * kLignesAspectarian + r)];
+            QString texte;
+            if (k >= 1 && k <= static_cast<int>(evenements.size())) {
+                const EvenementAspectarian& e = evenements[static_cast<size_t>(k - 1)];
+                GestionDate::GetDat0(0, CalendrierEphemerides, e.date - kJ2000);
+                const int jour = static_cast<int>(JourDat);
+                int& dernier = dernierJour[static_cast<size_t>(col)];
+                texte = TexteEvenement(e, dernier != 0 && dernier == jour);
+                if (!texte.isEmpty()) dernier = jour;
+            }
+            if (texte.isEmpty()) EcrireCellule(s, QString(), 5);
+            else EcrireChamps(s, texte);
+        }
+        EcrireCellule(s, QString(), 0, true);
+    }
+    EcrireCellule(s, QStringLiteral("#06"));
 }
 
 }  // namespace
 
-void DessinerPageMois(SurfaceDessin& s)
+void DessinerPageMois(SurfaceDessin& s, bool papier, bool pageDroite)
 {
     const size_t slot = static_cast<size_t>(DemiPageEph);
     CommencerPage(s);
-    double corps = TaillePour(s, 2.6);
-    // A position ("00 00.0") must fit in its column whatever the text font turns out to be.
-    Police(s, kTexte, corps);
-    if (const double largeur = s.TextWidth(QStringLiteral("00 00.0")); largeur > 5.4) corps *= 5.4 / largeur;
-    double y = 6;
-    Police(s, kTexte, TaillePour(s, 3.2), true);
-    for (int i = 0; i < NombreEntetesPage[slot]; ++i) {
-        EcrireEntete(s, i, EntetesPage[slot][static_cast<size_t>(i)], 8, 36, y, TaillePour(s, 3.0));
-        y += 3.6;
-        if (i == 1) Police(s, kTexte, TaillePour(s, 3.0));
-    }
-    if (ChoixPageEph == 0) DessinerPhases(s, slot, corps);
-    y = std::max(y, 28.0);
-    const int jours = static_cast<int>(FinMoisEph[slot] - DebutMoisEph[slot]) + 1;
-    GestionDate::GetDat0(0, 0, DebutMoisEph[slot] - kJ2000);
-    const int premierJourSemaine = JourSemDat;   // 0 Sunday
+    EffacerCadres();
+    TypePageEph = 1;
+    UnitePageX = UnitePageY = 1;
+    HauteurUtilePage = 210;
+    HautTableauPage = papier ? (250 - HauteurUtilePage) * 0.5 : 15;
+    // Size 6 of the page's small type fills six sevenths of a line; a position ("00 00.0") must
+    // also fit in its column whatever the text font turns out to be.
+    double corps = TaillePour(s, HauteurUtilePage / 104) * 6 / 7;
+    Police(s, kPoliceTexte, corps);
+    if (const double largeur = s.TextWidth(QStringLiteral("0000.0")); largeur > 6.8) corps *= 6.8 / largeur;
+    const double m = corps / 6;
+    EchellePolice = m / 0.89;
 
-    // Longitudes: day, weekday, sidereal time, rows 1-17.
-    // Seventeen columns of positions within the page's 165 units.
-    const double x0 = 4, largeurJour = 4, largeurSemaine = 4, largeurTemps = 11, largeurCorps = 8.1;
-    const bool aspectarian = ChoixPageEph == 0;
-    const double haut = aspectarian ? 2.55 : 3.1;
-    Police(s, kTexte, corps, true);
-    Ecrire(s, x0 + largeurJour + largeurSemaine, y, QStringLiteral("T.S."));
-    static const int kGlyphes[18] = {0, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 87, 88, 92, 91, 98};
-    const double xCorps = x0 + largeurJour + largeurSemaine + largeurTemps;
-    Police(s, kSymboles, corps);
-    for (int ligne = 1; ligne <= 17; ++ligne)
-        Centrer(s, xCorps + (ligne - 1) * largeurCorps, xCorps + ligne * largeurCorps, y, QChar(kGlyphes[ligne]));
-    y += haut;
-    s.Line(static_cast<float>(x0), static_cast<float>(y), static_cast<float>(xCorps + 17 * largeurCorps),
-           static_cast<float>(y));
-    y += 0.5;
+    // The aspectarian's grid first: more events than cells is told to the user.
+    const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot] + 1;
+    const MoisAspectarian mois = ChargerEvenementsMois(debut, fin);
+    std::vector<double> dates;
+    for (const auto& e : mois.evenements) dates.push_back(e.date - kJ2000);
+    GestionDate::GetDat0(0, 0, debut - kJ2000);
+    const QString titreMois = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)] + u' ' + QString::number(AnneeDat);
+    const auto grille = RepartirLignesAspects(dates, kColonnesAspectarian * kLignesAspectarian, titreMois);
+    if (!grille.tient) Messages::Afficher(grille.message, titreMois);
+
+    DisposerPageMensuelle(s);
+    GestionDate::GetDat0(0, CalendrierEphemerides, DebutMoisEph[slot] - kJ2000);
+    const int premierJourSemaine = JourSemDat;
+    CadreCourant = 0;
+    Police(s, QStringLiteral("Arial"), TaillePour(s, 5.0), true);
+    const QString titre = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)].toUpper() + u' ' + QString::number(AnneeDat);
+    const CadrePage& page = CadresPage[0];
+    if (pageDroite) EcrireADroite(s, page.Gauche + page.Largeur, page.Haut - s.TextHeight(titre), titre);
+    else Ecrire(s, page.Gauche, page.Haut - s.TextHeight(titre), titre);
+    s.Font().Bold = false;
+    EcrireCellule(s, QString(), 0, true);
+    EcrireCellule(s, QStringLiteral("#1"));
     OublierLignes();
-    for (int j = 1; j <= jours; ++j) {
-        const auto& p = PositionsJour[static_cast<size_t>(j)];
-        Police(s, kTexte, corps);
-        Ecrire(s, x0, y, QString::number(j));
-        Ecrire(s, x0 + largeurJour, y, EpObjAff::AbreviationJourSemaine(LangueCourante, (premierJourSemaine + j) % 7));
-        // Whole hours, minutes and seconds of time.
-        const double heures = p[0][slot];
-        const int h = static_cast<int>(heures), m = static_cast<int>((heures - h) * 60),
-                  sec = static_cast<int>(std::floor(((heures - h) * 60 - m) * 60 + 1e-9));
-        Ecrire(s, x0 + largeurJour + largeurSemaine, y,
-               QStringLiteral("%1 %2 %3").arg(h, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0')).arg(sec, 2, 10, QChar(u'0')));
-        for (int ligne = 1; ligne <= 17; ++ligne) {
-            const double v = p[static_cast<size_t>(ligne)][slot];
-            const double x = xCorps + (ligne - 1) * largeurCorps;
-            if (v == kSansPositionEph) continue;
-            // The sign glyph before the degrees and minutes, the motion glyph after them.
-            const auto c = CelluleLongitudeJour(DebutMoisEph[slot] + j - 1, FinMoisEph[slot], j, ligne, true);
-            if (!c.signe.isEmpty()) {
-                Police(s, kSymboles, corps);
-                Ecrire(s, x, y, c.signe);
-                Police(s, kTexte, corps);
-            }
-            const QString cellule = c.degres + u' ' + c.minutes;
-            Ecrire(s, x + 1.8, y, cellule);
-            if (!c.mouvement.isEmpty()) {
-                const double largeur = s.TextWidth(cellule);
-                Police(s, kSymboles, corps * 0.8);
-                Ecrire(s, x + 1.8 + largeur, y, c.mouvement);
-                Police(s, kTexte, corps);
-            }
-        }
-        y += haut;
-    }
-    y += 2;
-
-    // Declinations of the Sun to Pluto.
-    Police(s, kSymboles, corps);
-    const double xDecl = x0 + largeurJour + largeurSemaine;
-    const double largeurDecl = 12;
-    for (int ligne = 1; ligne <= 10; ++ligne)
-        Centrer(s, xDecl + (ligne - 1) * largeurDecl, xDecl + ligne * largeurDecl, y, QChar(kGlyphes[ligne]));
-    y += haut;
-    s.Line(static_cast<float>(x0), static_cast<float>(y), static_cast<float>(xDecl + 10 * largeurDecl),
-           static_cast<float>(y));
-    y += 0.5;
-    const QString nord = Ressources::Texte(3013), sud = Ressources::Texte(2096);
-    Police(s, kTexte, corps * 0.9);
-    for (int j = 1; j <= jours; ++j) {
-        Ecrire(s, x0, y, QString::number(j));
-        for (int ligne = 1; ligne <= 10; ++ligne) {
-            if (PositionsJour[static_cast<size_t>(j)][static_cast<size_t>(ligne)][slot] == kSansPositionEph) continue;
-            const double d = DeclinaisonsJour[static_cast<size_t>(j)][static_cast<size_t>(ligne)][slot];
-            const auto f = EpObjAff::FormaterDegresMinutes(d);
-            Ecrire(s, xDecl + (ligne - 1) * largeurDecl + 1, y, f.degres + (d < 0 ? sud : nord) + f.minutes);
-        }
-        y += haut * 0.75;
-    }
-    if (aspectarian) {
-        // The month's aspectarian: 7 columns of 41 lines, the blank cells spread over the changes of
-        // day; the lunar phases are in their own frame. An entry: the day (written once a column
-        // for each day), the time, the first body, the aspect or an empty stop, the second body
-        // or the sign entered.
-        const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot] + 1;
-        const MoisAspectarian mois = ChargerEvenementsMois(debut, fin);
-        const auto& evenements = mois.evenements;
-        std::vector<double> dates;
-        for (const auto& e : evenements) dates.push_back(e.date - kJ2000);
-        GestionDate::GetDat0(0, 0, debut - kJ2000);
-        const QString titre = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)] + u' ' + QString::number(AnneeDat);
-        const int cellules = kColonnesAspectarian * kLignesAspectarian;
-        const auto grille = EpObjAff::RepartirLignesAspects(dates, cellules, titre);
-        // More events than cells: the user is told, and the cells that exist are written.
-        if (!grille.tient) Messages::Afficher(grille.message);
-        y += 1.5;
-        Police(s, kTexte, corps, true);
-        Ecrire(s, x0, y, Ressources::Texte(1209));
-        y += 3;
-        s.Line(static_cast<float>(x0), static_cast<float>(y), 161.0f, static_cast<float>(y));
-        y += 0.5;
-        const double pas = std::clamp((243.0 - y) / kLignesAspectarian, 1.0, 3.0), taille = TaillePour(s, pas * 0.95);
-        std::array<int, kColonnesAspectarian> dernierJour{};
-        for (int cellule = 1; cellule <= cellules; ++cellule) {
-            const int k = grille.grille[static_cast<size_t>(cellule)];
-            if (k <= 0 || k > static_cast<int>(evenements.size())) continue;
-            const int colonneGrille = (cellule - 1) / kLignesAspectarian;
-            const int ligneGrille = (cellule - 1) % kLignesAspectarian;
-            const EvenementAspectarian& e = evenements[static_cast<size_t>(k - 1)];
-            GestionDate::GetDat0(0, CalendrierEphemerides, e.date - kJ2000);
-            const int jour = static_cast<int>(JourDat);
-            int& dernier = dernierJour[static_cast<size_t>(colonneGrille)];
-            const QString texte = TexteEvenement(e, dernier != 0 && dernier == jour);
-            if (texte.isEmpty()) continue;
-            dernier = jour;
-            EcrireEntree(s, x0 + colonneGrille * 22.5, y + ligneGrille * pas, texte, kArretsEntree, taille);
-        }
-    }
-    Police(s, kTexte, corps, false, true);
-    Ecrire(s, x0, 246, Ressources::Texte(5328));
+    EcrireCadreLongitudes(s, slot, m, premierJourSemaine);
+    EcrireCadreLune(s, slot, m, premierJourSemaine);
+    EcrirePhases(s, mois, m);
+    EcrireEntetes(s, slot, m);
+    EcrireCadreDeclinaisons(s, slot, m);
+    EcrireAspectarian(s, mois, grille, m);
+    EcrireNotice(s, 8 * m);
 }
 
 void PreparerAspectarian(int annee)
@@ -318,15 +458,15 @@ int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier
         bool pageDroite = true;
         for (int mois = premier; mois <= dernier; mois += 2) {
             if (pages > 0) surface.NouvellePage();
-            CommencerPage(surface);
+            PreparerPageTableau(surface, hauteur);
             const bool deux = mois < dernier;
             DemiPageEph = 0;
             CalculerMoisDe(annee, mois);
-            DessinerTableau(surface, haut, hauteur, pageDroite, !deux);
+            DessinerTableau(surface, haut, pageDroite, !deux, true);
             if (deux) {
                 DemiPageEph = 1;
                 CalculerMoisDe(annee, mois + 1);
-                DessinerTableau(surface, haut + hauteur + ecart, hauteur, pageDroite, true);
+                DessinerTableau(surface, haut + EpObjAff::CadresPage[0].Hauteur + ecart, pageDroite, true, true);
                 DemiPageEph = 0;
             }
             pageDroite = !pageDroite;
@@ -339,7 +479,8 @@ int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier
         if (pages > 0) surface.NouvellePage();
         DemiPageEph = 0;
         CalculerMoisDe(annee, mois);
-        DessinerPageMois(surface);
+        // The month title alternates between the sides of facing sheets, from the left.
+        DessinerPageMois(surface, true, pages % 2 == 1);
         ++pages;
     }
     return pages;

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class SurfaceDessin;
 class SurfaceImprimante;
@@ -23,18 +24,22 @@ namespace EpGenEphUser {
 // already the one kept.
 void PreparerAspectarian(int annee);
 // Draws the month of slot DemiPageEph (already computed) on the surface, from a cleared page.
-void DessinerPageMois(SurfaceDessin& surface);
+// `papier`: the page centred on the sheet; `pageDroite`: the month title on the right.
+void DessinerPageMois(SurfaceDessin& surface, bool papier = false, bool pageDroite = false);
 // Computes and prints the months premier..dernier of a year (1-12) on a paper surface: one month a
 // sheet for the monthly page, two months a sheet (one above the other, the notice line under the
 // lower one) for the table pages. Returns the number of sheets.
 int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier);
 
 // ---- Table pages (contents 1-4: longitude, declination, latitude, heliocentric longitude) ----
-// The month of slot DemiPageEph as one table whose outline starts at `haut` and is `hauteur` page
-// units high: month and content titles above it (the month title on the right with pageDroite),
-// a line a day, the month's headings in the notes frame under it, and the notice line unless
-// `notice` is false.
-void DessinerTableau(SurfaceDessin& surface, double haut, double hauteur, bool pageDroite, bool notice);
+// A new page of tables `hauteur` page units high each: the page cleared, no frame, the font
+// factor of the cells.
+void PreparerPageTableau(SurfaceDessin& surface, double hauteur);
+// The month of slot DemiPageEph as one table whose outline starts at `haut` (frames 0, 1 and 4):
+// month and content titles above it (the month title on the right with pageDroite), a line a day,
+// the month's headings in the notes frame under it, and the notice line unless `notice` is false.
+// `impression`: the line height of paper.
+void DessinerTableau(SurfaceDessin& surface, double haut, bool pageDroite, bool notice, bool impression);
 // The page of the month of slot DemiPageEph as the viewer shows it (or prints it alone), whatever
 // the content: the monthly page or one table.
 void DessinerPage(SurfaceDessin& surface, bool papier);
@@ -50,6 +55,21 @@ struct CelluleLongitude {
     QString Glyphes() const { return signe + mouvement; }
 };
 CelluleLongitude CelluleLongitudeJour(double jour, double fin, int jourDuMois, int ligne, bool dixiemes);
+// The same as three cells at the next stops of the current frame (degrees; sign and motion glyphs
+// in the symbol font; minutes), or three empty stops.
+void EcrireLongitudeJour(SurfaceDessin& surface, double jour, double fin, int jourDuMois, int ligne, bool dixiemes);
+// The day lines of the month of slot DemiPageEph in the current frame: the weekday and the day of
+// the month, then `ligne` (the day's Julian day, its day of the month, whether it is the first or
+// the last), then the line end, half a line more after a Sunday. The weekdays count from
+// `premierJourSemaine`, that of the first day (0 Sunday).
+void PourChaqueJour(SurfaceDessin& surface, int premierJourSemaine,
+                    const std::function<void(double jour, int jourDuMois, bool extremite)>& ligne);
+// A longitude to the second (the Sun, the Moon, the Moon at 12h) as four cells: degrees, the sign
+// glyph (first and last day, and at a change of sign), minutes, seconds.
+void EcrireSecondes(SurfaceDessin& surface, double longitude, int ligne, bool extremite);
+// A declination or a latitude as three cells: degrees, N or S (first and last day, and when it
+// changes), minutes.
+void EcrireDeclinaison(SurfaceDessin& surface, double valeur, int ligne, bool extremite);
 // Forgets the sign and motion last written in every row (a new page).
 void OublierLignes();
 

@@ -100,6 +100,9 @@ void EnteteDignites(bool limitesTermes = false)
     ColonneTableau = 1;
     TexteCellule(Ressources::Texte(I8::TexteDignite(0)));
     TexteCellule(Ressources::Texte(I8::TexteDignite(1)));
+    // Start code 828 in the command list: one heading a triplicity ruler, the last one with the count.
+    if (CodeDemarrage == 828 && ModeAffichage == 16)
+        for (int k = methode == 1 ? 2 : methode == 2 ? 1 : 0; k > 0; --k) TexteCellule(Ressources::Texte(3229));
     TexteCellule(Ressources::Texte(3229) + QString::fromLatin1(kFois[methode]));
     TexteCellule(Ressources::Texte(3233));
     // Start code 105: the term's limits get a column of their own, under the term's heading too.

@@ -18,6 +18,8 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 #include "windows/FrmChronocrates.h"
+#include "windows/FrmShowPopUp.h"
+#include <QTextEdit>
 #include "astro/Symboliques.h"
 #include "charts/DonneesCarte.h"
 #include "core/FC.h"
@@ -118,6 +120,40 @@ TEST_F(TableauxTraditionnels, TheAlmutenTableShowsTheTermsLimitsUnderStartCode10
                 EXPECT_EQ(g->texte(titre, 5), QString::fromUtf8("Décan"));
                 EXPECT_EQ(g->texte(titre, 6), QStringLiteral("Almuten"));
             }
+        }
+    });
+}
+
+// Under start code 828, a table written in the list mode of the scripts and searches (a pop-up
+// text) gives each triplicity ruler a heading of its own: one more for the two rulers of the
+// alternating method, two more for the three of the Dorothean method, each cut to five characters
+// and a point.
+TEST_F(TableauxTraditionnels, TheListModeUnderStartCode828GivesEachTriplicityRulerAHeading)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> mode(ModeAffichage), precedente(CommandePrecedente), methode(OptInt[112]);
+        struct Cas {
+            int32_t demarrage;
+            int16_t methode;
+            int triplicites;          // headings "Tripl."
+            const char* entier;       // the heading written whole, or nothing
+        } cas[] = {{828, 0, 1, nullptr}, {828, 2, 2, nullptr}, {828, 1, 3, nullptr}, {0, 1, 0, "Triplicité x 3"}};
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.demarrage << " " << c.methode);
+            CodeDemarrage = c.demarrage;
+            OptInt[112] = c.methode;
+            ModeAffichage = 16;
+            CommandePrecedente = 0;
+            CommandeCourante = 378;
+            Ancien::AlmutenFiguris();
+            QApplication::processEvents();
+            FrmShowPopUp* f = FrmShowPopUp::Courante();
+            ASSERT_NE(f, nullptr);
+            const QString texte = f->rtfTexte->toPlainText();
+            EXPECT_EQ(texte.count(QStringLiteral("Tripl.")), c.triplicites) << qPrintable(texte.left(300));
+            if (c.entier) EXPECT_TRUE(texte.contains(QString::fromUtf8(c.entier))) << qPrintable(texte.left(300));
+            f->close();
         }
     });
 }

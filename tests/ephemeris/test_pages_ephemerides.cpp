@@ -7,7 +7,9 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/MiseEnForme.h"
+#include "ephemeris/CadresPage.h"
 #include "ephemeris/EtatEphemerides.h"
+#include "ephemeris/FormatsPage.h"
 #include "ephemeris/OutilsPage.h"
 #include "ephemeris/PagesEphemerides.h"
 #include "ephemeris/PositionsJour.h"
@@ -21,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <map>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -86,12 +89,25 @@ TEST_F(PagesTest, MonthlyCellsAreThePositionsOfTheChartComputation)
     SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
     EpGenEphUser::DessinerPageMois(surface);
     const QStringList textes = Textes(surface);
-    EXPECT_EQ(textes.first(), QStringLiteral("Données pour 0h"));
+    EXPECT_EQ(textes.first(), QStringLiteral("JANVIER 2024"));
+    EXPECT_TRUE(textes.contains(QStringLiteral("Données pour 0h")));
     EXPECT_TRUE(textes.contains(QStringLiteral("1 JANVIER 2024")));
     EXPECT_EQ(textes.last(), QStringLiteral("Ephémérides calculées par le logiciel Velmor - reproduction interdite sans autorisation"));
 
-    // The Sun, Mars and Jupiter cells of days 1, 15 and 31, in page order: a sign glyph ("A" + sign)
-    // on the first day, then "dd mm.m".
+    // Cells written one after the other in page order; a glyph (one letter of the symbol font: the
+    // sign, the motion) may stand between the degrees and the minutes.
+    const auto suite = [&textes](const QStringList& attendue) {
+        for (qsizetype i = 0; i < textes.size(); ++i) {
+            if (textes[i] != attendue[0]) continue;
+            qsizetype j = i + 1;
+            while (j < textes.size() && textes[j].size() <= 2 && !textes[j].at(0).isDigit()) ++j;
+            bool ok = true;
+            for (qsizetype k = 1; k < attendue.size() && ok; ++k, ++j) ok = j < textes.size() && textes[j] == attendue[k];
+            if (ok) return true;
+        }
+        return false;
+    };
+    // The Sun to the second, Mars and Jupiter to the tenth of a minute, days 1, 15 and 31.
     const int jours[] = {1, 15, 31};
     for (int jour : jours) {
         SCOPED_TRACE(jour);
@@ -103,9 +119,15 @@ TEST_F(PagesTest, MonthlyCellsAreThePositionsOfTheChartComputation)
             const double attendu = LongitudeTropicalePoint[0][static_cast<size_t>(point)] * 180 / M_PI;
             const double cellule = PositionsJour[static_cast<size_t>(jour)][static_cast<size_t>(point + 1)][0];
             EXPECT_LT(std::fabs(std::remainder(cellule - attendu, 360.0)) * 60, 0.1);
-            const QString texte = QStringLiteral("%1 %2").arg(int(std::fmod(cellule, 30.0)), 2, 10, QChar(u'0'))
-                                      .arg(std::floor((std::fmod(cellule, 1.0) * 60 + 0.05) * 10) / 10, 4, 'f', 1, QChar(u'0'));
-            EXPECT_TRUE(textes.contains(texte) || textes.contains(texte + u'R')) << qPrintable(texte);
+            QStringList cellules;
+            if (point == 0) {
+                const auto f = EpObjAff::FormaterAngle(true, cellule, 3600);
+                cellules = {f.degres, f.minutes, f.troisieme};
+            } else {
+                cellules = {QStringLiteral("%1").arg(int(std::fmod(cellule, 30.0)), 2, 10, QChar(u'0')),
+                            QStringLiteral("%1").arg(std::floor((std::fmod(cellule, 1.0) * 60 + 0.05) * 10) / 10, 4, 'f', 1, QChar(u'0'))};
+            }
+            EXPECT_TRUE(suite(cellules)) << qPrintable(cellules.join(u' '));
         }
     }
 }
@@ -286,7 +308,7 @@ TEST_F(PagesTest, TheHeadingLinesPutLabelsAndValuesAtTheirStops)
     bool titre = false;
     for (const auto& p : surface.Primitives()) {
         if (p.genre != PrimitiveDessin::Genre::Texte) continue;
-        if (p.texte == QStringLiteral("Jour Julien")) {
+        if (p.texte.trimmed() == QStringLiteral("Jour Julien")) {
             xLibelle = p.debut.x();
             yLibelle = p.debut.y();
         }
@@ -297,8 +319,9 @@ TEST_F(PagesTest, TheHeadingLinesPutLabelsAndValuesAtTheirStops)
         if (p.texte == QString::fromUtf8("Données pour 0h")) titre = true;
     }
     EXPECT_TRUE(titre);
-    EXPECT_NEAR(xLibelle, 8, 0.01);
-    EXPECT_NEAR(xValeur, 36, 0.01);
+    // The headings frame stands at the page's left margin (8 units): stop 0 one unit in, stop 1 at 13.
+    EXPECT_NEAR(xLibelle, 9, 0.01);
+    EXPECT_NEAR(xValeur, 21, 0.01);
     EXPECT_NEAR(yLibelle, yValeur, 0.01) << "label and value on one line";
 }
 
@@ -318,18 +341,23 @@ TEST_F(PagesTest, LinesTakeTheWidthOfThePagesPenUnit)
         EpGenEphUser::CalculerMoisDe(2024, 4);
         SurfaceEnregistreuse surface(QSize(c.hauteur * 165 / 250, c.hauteur), 150);
         EpGenEphUser::DessinerPage(surface, false);
-        int segments = 0, boites = 0;
+        int segments = 0, epais = 0, boites = 0;
         for (const auto& p : surface.Primitives()) {
             if (p.genre == PrimitiveDessin::Genre::Segment) {
                 ++segments;
-                EXPECT_EQ(p.plume.Largeur, c.trait);
+                if (p.plume.Largeur == c.cadre && c.cadre != c.trait) ++epais;
+                else EXPECT_EQ(p.plume.Largeur, c.trait);
             } else if (p.genre == PrimitiveDessin::Genre::Boite) {
                 ++boites;
-                EXPECT_EQ(p.plume.Largeur, c.contenu == 0 ? c.trait : c.cadre);
+                EXPECT_EQ(p.plume.Largeur, c.cadre);
             }
         }
         EXPECT_GE(segments, 3);
-        if (c.contenu != 0) EXPECT_EQ(boites, 1);
+        // The outlines: on a table page of the page, the table and the notes under it; on the
+        // monthly page of the page and its six frames, where one thick rule parts the declinations
+        // from the longitudes of the slow bodies.
+        EXPECT_EQ(boites, c.contenu == 0 ? 7 : 3);
+        EXPECT_EQ(epais, c.contenu == 0 && c.cadre != c.trait ? 1 : 0);
     }
     ChoixPageEph = 0;
     // On paper: 600 dpi gives 4, 300 gives 2, 100 gives 4.
@@ -342,6 +370,40 @@ TEST_F(PagesTest, LinesTakeTheWidthOfThePagesPenUnit)
         EXPECT_DOUBLE_EQ(EpObjAff::UniteTrait(papier), unite) << dpi;
         papier.FinDocument();
     }
+}
+
+// The monthly page's frames on paper (210 units of usable height): 78, 79, 20, 33, 43.5 and 88.5
+// units high, the declinations' frame 121 wide. April has 30 days: the every-second-day frame has
+// 15 lines, days 1 to 29, the last of them marking the compass letter of each of its nine bodies.
+TEST_F(PagesTest, TheMonthlyFramesAndTheLinesEverySecondDay)
+{
+    ChoixPageEph = 0;
+    EpGenEphUser::CalculerMoisDe(2024, 4);
+    SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
+    EpGenEphUser::DessinerPageMois(surface, true);
+    const double hauteurs[7] = {210, 78, 79, 20, 33, 43.5, 88.5};
+    for (size_t n = 0; n < 7; ++n) EXPECT_NEAR(EpObjAff::CadresPage[n].Hauteur, hauteurs[n], 1e-9) << n;
+    const EpObjAff::CadrePage cadre = EpObjAff::CadresPage[5];
+    EXPECT_NEAR(cadre.Largeur, 121, 1e-9);
+    const double finJours = cadre.Gauche + EpObjAff::BordsColonnes(5, 1);
+    std::map<int, double> jours;
+    std::vector<std::pair<double, QString>> lettres;
+    for (const auto& p : surface.Primitives()) {
+        if (p.genre != PrimitiveDessin::Genre::Texte || p.debut.y() < cadre.Haut + cadre.HauteurEntete ||
+            p.debut.y() > cadre.Haut + cadre.Hauteur || p.debut.x() < cadre.Gauche)
+            continue;
+        bool nombre = false;
+        const int jour = p.texte.toInt(&nombre);
+        if (nombre && p.debut.x() < finJours) jours[jour] = p.debut.y();
+        if (p.texte == QStringLiteral("N") || p.texte == QStringLiteral("S")) lettres.push_back({p.debut.y(), p.texte});
+    }
+    std::vector<int> lus;
+    for (const auto& [jour, y] : jours) lus.push_back(jour);
+    EXPECT_EQ(lus, (std::vector<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29}));
+    int dernieres = 0;
+    for (const auto& [y, lettre] : lettres)
+        if (std::fabs(y - jours[29]) < 0.5) ++dernieres;
+    EXPECT_EQ(dernieres, 9);
 }
 
 // At most 6 phases and 312 events a month: the others are not stored.
@@ -380,13 +442,18 @@ TEST_F(PagesTest, TheMonthlyPageWritesItsGridAndItsPhases)
         const bool lettre = code == 13 || code == 14 || (code >= 48 && code <= 51) || code == 112;
         attendus += code >= 1 && code <= 12 ? 2 : lettre ? 1 : code < 0 ? 2 : 3;
     }
+    // The aspectarian's frame (6) and the phases' frame (3) as the page laid them out.
+    const EpObjAff::CadrePage grille = EpObjAff::CadresPage[6], phases = EpObjAff::CadresPage[3];
+    const auto dans = [](const EpObjAff::CadrePage& c, const QPointF& p) {
+        return p.x() >= c.Gauche && p.x() <= c.Gauche + c.Largeur && p.y() >= c.Haut + c.HauteurEntete &&
+               p.y() <= c.Haut + c.Hauteur;
+    };
     int cellules = 0;
     std::set<int> colonnes;
     for (const auto& p : surface.Primitives())
-        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") &&
-            p.debut.y() > 170) {
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") && dans(grille, p.debut)) {
             ++cellules;
-            colonnes.insert(static_cast<int>((p.debut.x() - 4) / 22.5));
+            colonnes.insert(static_cast<int>((p.debut.x() - grille.Gauche) / (grille.Largeur / 7)));
         }
     EXPECT_EQ(cellules, attendus);
     EXPECT_EQ(colonnes.size(), 7u);
@@ -398,7 +465,7 @@ TEST_F(PagesTest, TheMonthlyPageWritesItsGridAndItsPhases)
     int lignesPhases = 0;
     for (const auto& p : surface.Primitives())
         if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") &&
-            p.debut.y() < 28 && p.debut.x() > 110 && glyphesPhases.contains(p.texte))
+            dans(phases, p.debut) && glyphesPhases.contains(p.texte))
             ++lignesPhases;
     EXPECT_EQ(lignesPhases, static_cast<int>(avril.phases.size()));
 }

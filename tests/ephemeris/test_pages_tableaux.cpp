@@ -5,6 +5,9 @@
 // the Sundays (a year printed two months a sheet: test_pages_ephemerides.cpp).
 
 #include "EnvironnementEphemerides.h"
+#include "core/GestionFontes.h"
+#include "core/Messages.h"
+#include "ephemeris/CadresPage.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/PagesEphemerides.h"
 #include "ephemeris/PositionsJour.h"
@@ -49,7 +52,9 @@ struct PageLue {
 
     explicit PageLue(const SurfaceEnregistreuse& s) : textes(Textes(s))
     {
-        const double debutDonnees = 15 + 2 * 1.2 * (0.962 * 200 / 35.9);
+        // Under the table's header band and its units line (which has no number and no glyph).
+        const EpObjAff::CadrePage& tableau = EpObjAff::CadresPage[1];
+        const double debutDonnees = tableau.Haut + tableau.HauteurEntete + EpObjAff::HauteurLigneEph / 2;
         // The day numbers stand in the first column, under the heading "Jour".
         double gauche = 0;
         for (const Texte& t : textes)
@@ -244,7 +249,8 @@ TEST_F(PagesTableaux, RetrogradeMercuryOfApril2024)
                                                {30, QStringLiteral("A")}}));
 }
 
-// February 2021 starts on a Monday: a half-line gap after the lines of the 7th, 14th and 21st.
+// February 2021 starts on a Monday: a gap after the lines of the 7th, 14th and 21st (the half-line
+// skip of the cell writer: 0.28 of a text line on the screen, 0.35 on paper).
 // A latitude page leaves the Sun's cells empty; a heliocentric page heads its first column with the
 // Earth and leaves the Moon's column out when the options say so.
 TEST_F(PagesTableaux, SundayGapsAndTheColumnsOfTheLatitudeAndHeliocentricPages)
@@ -254,7 +260,7 @@ TEST_F(PagesTableaux, SundayGapsAndTheColumnsOfTheLatitudeAndHeliocentricPages)
     ASSERT_EQ(page.lignes.size(), 28u);
     std::vector<int> ecarts;
     for (int jour = 1; jour < 28; ++jour)
-        if (page.lignes.at(jour + 1) - page.lignes.at(jour) > 1.2 * page.hauteurLigne) ecarts.push_back(jour);
+        if (page.lignes.at(jour + 1) - page.lignes.at(jour) > 1.1 * page.hauteurLigne) ecarts.push_back(jour);
     EXPECT_EQ(ecarts, (std::vector<int>{7, 14, 21}));
     for (int jour = 1; jour <= 28; ++jour) {
         EXPECT_TRUE(page.Cellules(jour, 0).isEmpty());
@@ -276,6 +282,25 @@ TEST_F(PagesTableaux, SundayGapsAndTheColumnsOfTheLatitudeAndHeliocentricPages)
         EXPECT_EQ(h.Cellules(1, 0, QStringLiteral("VelmorA")).join(QString()), QStringLiteral("D"));
     }
     OptInt[259] = option;
+}
+
+// A system that cannot draw the symbol font: the page tells the user once and is still drawn.
+TEST_F(PagesTableaux, AMissingSymbolFontIsReportedOnceAPage)
+{
+    const auto disponible = GestionFontes::services.PoliceDisponible;
+    for (const int genre : {0, 2}) {
+        SCOPED_TRACE(genre);
+        GestionFontes::services.PoliceDisponible = [](const QString& nom) { return nom != QStringLiteral("VelmorA"); };
+        Messages::Enregistreur messages;
+        SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
+        ChoixPageEph = static_cast<int16_t>(genre);
+        EpGenEphUser::CalculerMoisDe(2024, 1);
+        EpGenEphUser::DessinerPage(surface, false);
+        GestionFontes::services.PoliceDisponible = disponible;
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_EQ(messages.textes[0], QStringLiteral("Lecture impossible de la fonte VelmorA"));
+        EXPECT_GT(surface.Primitives().size(), 300);
+    }
 }
 
 // The sign and motion glyphs of a row over five days, from the day tables.
