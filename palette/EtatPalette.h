@@ -9,6 +9,8 @@
 // 2 year, 3 hour, 4 minute, 5 second, 6 and 7 longitude degrees and minutes, 8 none, 9 and 10
 // latitude degrees and minutes). The older layout has lines 0 and 1 only.
 
+#include "shell/EtatDispatch.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -54,8 +56,8 @@ inline std::array<int16_t, 6> ValeursChamps{};
 inline bool PaletteEnConstruction = false;
 inline int16_t DelaiSaisieChamp = 0;
 inline bool DateChangeePalette = false;
-inline std::array<double, 4> JoursJuliensSaisis{};
-inline std::array<double, 4> JoursJuliensInitiaux{};
+// The moments of the four slots as last entered and as at start-up (JoursJuliensSaisis,
+// JoursJuliensInitiaux) are the command layer's (shell/EtatDispatch.h).
 inline int16_t CommandeAvanceTemps = 0;
 // Command whose help F1 opens, and whose name the title services compose.
 inline int16_t CommandeAide = 0;

@@ -153,6 +153,13 @@ void CalculerAfficherCourant()
         SansTableauAssocie = false;
         if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
     } else if (!SansTableauAssocie) {
+        // On a chart drawn as a dial the positions table and the midpoints are the dial's own.
+        const int16_t c = CommandeCourante;
+        if ((c == 56 || c == 93) && GR::EstDessinCadran(TypeDessinCarte) && CodeDemarrage != 104) {
+            OptSimple[10] = c == 93 && FacteurDivisionnel >= 1 ? FacteurDivisionnel : 16.0f;
+            CommandeCourante = CommandeCarte = c == 56 ? 411 : 413;
+            SlotCourant = NombreNiveauxFenetre <= 1 ? 0 : 2;
+        }
         AfficherTableau();
     }
     FlagAbandon = false;

@@ -97,9 +97,11 @@ void PreparerNiveauxClavier(int16_t c, bool superposee)
         CommandesPictures[0] = c;
         OptionsVoisins::Appeler(Clavier::Services.InitAvanceTemps);
         AS::InitRegleNiveaux(c);
-        // A chart typed at the keyboard has no parameters dialog: it takes the default house system.
+        // A chart typed at the keyboard has no parameters dialog: it takes the default house system,
+        // which the dialog then offers first next time.
         AS::ChoisirSystemeMaisons(OptInt[1]);
         AS::AppliquerOptionsCommande(OptInt[29]);
+        OptInt[241] = OptInt[1];
     }
     FacteurDivisionnel = 0;
     if (superposee) TypeDisposition = 1;

@@ -154,7 +154,7 @@ void DeclarerShell()
     DeclarerSeul("ServicesCopies", "CopierDessinSlot", ServicesCopies::CopierDessinSlot, "nothing");
     DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
     {
-        Declaration<ServicesCommandes, 39> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
+        Declaration<ServicesCommandes, 40> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");
         CROCHET(t, AfficherFormulaire, "accepted");
         CROCHET(t, AfficherFenetre, "nothing");
@@ -167,6 +167,7 @@ void DeclarerShell()
         CROCHET(t, GenererTableau, "nothing is shown");
         CROCHET(t, DessinerFigure, "nothing is drawn");
         CROCHET(t, LancerRecherche, "nothing is found");
+        CROCHET(t, EffacerOptionsDates, "nothing");
         CROCHET(t, AfficherResultatsDates, "nothing");
         CROCHET(t, AfficherTexte, "nothing");
         CROCHET(t, ExecuterAutre, "nothing");

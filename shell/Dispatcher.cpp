@@ -1,6 +1,7 @@
 // The central dispatcher of command numbers and the post-dispatch runner.
 
 #include "shell/BoutonAutomatique.h"
+#include "shell/Attente.h"
 #include "core/AdressesWeb.h"
 #include "core/Vb.h"
 #include "shell/Dispatch.h"
@@ -28,7 +29,10 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
+#include "shell/FichiersReglages.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/NomsSignesPoints.h"
+#include "shell/PostMenu.h"
 #include "shell/PremierDemarrage.h"
 
 #include <algorithm>
@@ -78,6 +82,23 @@ void Fenetre(const QString& nom, const QString& parametre = QString())
 void Aide(int32_t sujet)
 {
     if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(sujet);
+}
+
+// A chart file chosen for a command: the dialog opens on the file remembered in the file settings
+// (its name at `nom`, its folder at `dossier`), and the file chosen is remembered there.
+QString ChoisirFichierRetenu(int16_t genre, size_t nom, size_t dossier)
+{
+    NomFichierCourant = Fichiers[nom];
+    DossierCourant = Fichiers[dossier];
+    const QString chemin = ServicesDispatch.DialogueFichier ? ServicesDispatch.DialogueFichier(genre) : QString();
+    if (chemin.isEmpty()) return chemin;
+    // One file runs: of several chosen, the first.
+    const qsizetype nul = NomFichierCourant.indexOf(QChar(0));
+    if (nul >= 0) NomFichierCourant.truncate(nul);
+    Fichiers[nom] = NomFichierCourant;
+    Fichiers[dossier] = DossierCourant;
+    A2::LireEcrireFichiers(true);
+    return DossierCourant + NomFichierCourant;
 }
 
 // Command 457: the batch runs for every chart line of the file, one after the other, the chart
@@ -166,7 +187,7 @@ void MultiRechercheDates(QString& libelle)
             lancer = true;
             break;
         case 457: {
-            const QString chemin = ServicesDispatch.DialogueFichier ? ServicesDispatch.DialogueFichier(2) : QString();
+            const QString chemin = ChoisirFichierRetenu(2, 5, 7);
             fichierCartes = chemin;
             if (!chemin.isEmpty()) {
                 AfficherOptions(263, libelle);
@@ -175,10 +196,37 @@ void MultiRechercheDates(QString& libelle)
             }
             break;
         }
-        case 522:
-            selection[CodeDemarrage == 308 ? 1 : 0] = u'1';
+        case 522: {
+            // The thirty lunar days: the Sun and the Moon alone, in conjunction, exact dates, over
+            // one month of transits (or three years of progressions under start code 308).
+            optionsGardees.emplace(OptStr, OptInt2);
+            const bool progressions = CodeDemarrage == 308;
+            int16_t chaine = 15, liste = 37;
+            size_t drapeau = 185;
+            if (progressions) {
+                selection[1] = u'1';
+                OptInt2[59] = 1095;
+                JourJulienSlot[1] = JourJulienSlot[0];
+                OptInt2[289] = 0;
+                chaine = 16;
+                liste = 38;
+                drapeau = 186;
+            } else {
+                selection[0] = u'1';
+                OptInt2[58] = 1;
+                OptInt2[288] = 0;
+            }
+            LigneCarteCourante = selection;
+            GestionOptions::EffacerChainePoints(chaine);
+            QString& points = OptStr[size_t(chaine)];
+            points[0] = points[1] = u'2';
+            OptStr[size_t(chaine + 22)].clear();
+            GestionOptions::AjouterCodesListe(liste, {1});
+            OptInt2[drapeau] = 1;
+            if (ServicesDispatch.EffacerOptionsDates) ServicesDispatch.EffacerOptionsDates();
             lancer = true;
             break;
+        }
         default:   // 296
             if (Formulaire(QStringLiteral("MultiDat"))) {
                 selection = OptStr[8];
@@ -190,6 +238,17 @@ void MultiRechercheDates(QString& libelle)
             lancer = !DialogueAnnule;
             break;
         }
+        // The terms events are left out of a batch. What the user chose in the dialog of the batch
+        // is kept; the batch's own settings are given back after it.
+        if (!optionsGardees) optionsGardees.emplace(OptStr, OptInt2);
+        QString& drapeaux = OptStr[30];
+        if (drapeaux.size() < 42) drapeaux = drapeaux.leftJustified(42, u' ');
+        drapeaux[41] = drapeaux[40] = u'0';
+        const auto rendre = [&] {
+            JourJulienSlot[1] = jourGarde;
+            OptStr = optionsGardees->first;
+            OptInt2 = optionsGardees->second;
+        };
         if (lancer) {
             AS::InitNiveauxTexte(CommandeCourante);
             MultiRechercheEnCours = true;
@@ -207,11 +266,7 @@ void MultiRechercheDates(QString& libelle)
             CommandeSecondaire = 0;
             MultiRechercheEnCours = false;
             if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
-            JourJulienSlot[1] = jourGarde;
-            if (optionsGardees) {
-                OptStr = optionsGardees->first;
-                OptInt2 = optionsGardees->second;
-            }
+            rendre();
             if (CommandePrecedente == 522) {
                 CommandeCarte = CommandeSecondaire = 522;
                 if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
@@ -220,6 +275,8 @@ void MultiRechercheDates(QString& libelle)
                 CommandeCarte = CommandeFenetre = CommandeCarteFenetre = kAucuneCommande;
             }
             MontrerFenetrePrincipale();
+        } else {
+            rendre();
         }
     }
     CommandeCourante = 0;
@@ -277,6 +334,12 @@ void Dispatcher(QString& libelle)
         if (ModeAffichage == 1) ModeAffichage = 0;
         FenetreNeuve = false;
         dialogue(263);
+        // A cycles dialog cancelled while its estimate had the stop window up gives the windows back.
+        if (DialogueAnnule && FenetreEscActive) {
+            AS::ActiverFenetres(true);
+            if (Attente::Services.AfficherArret) Attente::Services.AfficherArret(false);
+            FenetreEscActive = false;
+        }
     } else if (Parmi(c, {545, 122, 429, 369, 574, 304})) {
         natal = true;
         ModeAffichage = 1;
@@ -339,7 +402,7 @@ void Dispatcher(QString& libelle)
         else OPNEW::ReinitialiserFichierOptions();
         if (c != 388) AS::RechargerOptionsRafraichir(true, true, CommandeCarte);
     } else if (c == 564) {
-        const QString chemin = ServicesDispatch.DialogueFichier ? ServicesDispatch.DialogueFichier(9) : QString();
+        const QString chemin = ChoisirFichierRetenu(9, 18, 19);
         if (!chemin.isEmpty()) AS::Interne::ApresDispatch();
         DialogueAnnule = false;
     } else if (Parmi(c, {245, 36, 266, 307, 348, 349, 454})) {
@@ -447,6 +510,9 @@ void Dispatcher(QString& libelle)
         AS::Interne::ApresDispatch();
         if (!liste && !DialogueAnnule) AS::SuiteCommandeCarte();
     }
+    // 5. Under start code 979 a return leaves the charts on the dates they were entered with.
+    if (CodeDemarrage == 979 && AS::EstRevolution(CommandeCarte) && ServicesParametres.RestaurerDatesCartes)
+        ServicesParametres.RestaurerDatesCartes();
     // 6, 7. The pending tip and the dispatch counter.
     AS::AfficherAstuce();
     if (MemoireCommande.NombreDispatches >= 13) MemoireCommande.NombreDispatches = 0;
@@ -490,6 +556,7 @@ void AS::Interne::ApresDispatch()
         Restaurer<int16_t> garde(CommandeCourante);
         CommandeCourante = CommandeCarte;
         SlotsDejaPrepares = true;
+        A2::NomsSignesSelonOptions();
         AS::CalculerAfficherType();
         SlotsDejaPrepares = false;
     }
@@ -524,6 +591,7 @@ void AS::Interne::ApresDispatch()
         if (AS::EstTexteStandard(CommandePrecedente)) {
             if (!Formulaire(QStringLiteral("FilePrnt"))) CommandeCourante = kAucuneCommande;
         } else {
+            if (CodeDemarrage == 401 && CommandeCourante == 444) CommandeCourante = 590;
             FichierSortie = DossierDocuments + QStringLiteral("Velmor_MyRTF/TexteCourant.rtf");
             ModeAffichage = 14;
             DestinationListing = 1;
@@ -539,6 +607,9 @@ void AS::Interne::ApresDispatch()
         AS::Reafficher(0, true);
     } else if (AS::EstPasTemps(c)) {
         if (AS::EstCommandeListe(CommandeCarte)) {
+            // A table steps the date of its chart by the palette's step, then is built again.
+            float pas = PasRevolution;
+            ASTHEME::AvancerDateTheme(-1, pas);
             CommandeCourante = CommandeCarte;
             AS::AfficherTableau();
             FlagAbandon = false;
@@ -551,6 +622,7 @@ void AS::Interne::ApresDispatch()
     } else if (Parmi(c, {213, 214, 243, 244})) {
         AS::AfficherTableau();
     } else {
+        AS::NombreAnneauxDisposition();
         if (CommandeCarte == 310 || CommandeCarte == 419) ASTHEME::PreparerSlotsCommande();
         AS::Interne::ExecuterCommande();
     }

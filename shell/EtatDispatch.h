@@ -88,6 +88,11 @@ inline int16_t ModePasTemps = 0;
 // Rectangle of the surface part the chart and its titles are drawn in.
 inline std::array<float, 4> ZoneCarte{};
 
+// The day numbers of the four chart slots as last entered (the start-up and every accepted chart
+// entry) and as they were at start-up; the palette's "restore dates" gives them back.
+inline std::array<double, 4> JoursJuliensSaisis{};
+inline std::array<double, 4> JoursJuliensInitiaux{};
+
 // ---- Output request of the finished command ----
 // [0] the output file is opened in an outside program at the end; [1] 1 WordPad, 2 the word
 // processor, 3 Writer.
@@ -143,6 +148,9 @@ struct ServicesCommandes {
     // Date-search engines: one search or aspectarian run for the command (results into the
     // results file). Default: nothing is found.
     std::function<void(int16_t commande)> LancerRecherche;
+    // Clears the special event flags of the date-search flag string before a batch of searches.
+    // Default: nothing.
+    std::function<void()> EffacerOptionsDates;
     // Results of the date searches: sort and list them in the open table. Default: nothing.
     std::function<void()> AfficherResultatsDates;
     // Interpretation texts, lessons, text windows. Default: nothing.

@@ -22,6 +22,7 @@
 #include "shell/LegendeFigure.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/OuvertureBureau.h"
+#include "shell/PostMenu.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,10 @@ void SaisieDonnees()
         if (CommandeFenetre != 337) CommandeCarte = CommandeFenetre;
         return;
     }
+    // The moments just entered are those the palette's "restore dates" gives back, and the
+    // level-3 chart entered is kept for the parameters dialog.
+    for (size_t s = 0; s < JoursJuliensSaisis.size(); ++s) JoursJuliensSaisis[s] = JourJulienSlot[s];
+    DonneesNiveau3 = S0A::GetDonneesCarte(3);
     if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
     ModeAffichage = 0;
     if (CommandeCourante == 127 || CommandeCourante == 519) {

@@ -226,15 +226,21 @@ bool LireEcrireFichiers(bool ecrire)
     const QString chemin = DossierOptions() + QStringLiteral("Fichiers.dat");
     if (!QFileInfo::exists(chemin)) {
         if (!QFileInfo(DossierOptions()).isDir()) return !ecrire;
-        Fichiers[10] = DossierCartes;
-        Fichiers[0] = NomFichierCartesDefaut();
+        // The first run's defaults. The first write of that run keeps what the user chose since
+        // the start (the start-up's read set the defaults already): it fills only the slots still
+        // empty, and does not take the earlier version's chart file and options again.
+        const auto defaut = [ecrire](int n, const QString& valeur) {
+            if (!ecrire || Fichiers[n].isEmpty()) Fichiers[n] = valeur;
+        };
+        defaut(10, DossierCartes);
+        defaut(0, NomFichierCartesDefaut());
         // An earlier version of the program, newest first, gives its last chart file.
-        const QString versionOptions = ReprendreVersionPrecedente();
-        for (int n : {13, 14, 19, 6, 7, 11}) Fichiers[n] = DossierCartes;
-        for (int n : {1, 2, 18}) Fichiers[n] = NomFichierCartesDefaut();
-        Fichiers[9] = DossierScripts;
-        Fichiers[17] = DossierOptions();
-        Fichiers[54] = DossierSauvegardeDefaut;
+        const QString versionOptions = ecrire ? QString() : ReprendreVersionPrecedente();
+        for (int n : {13, 14, 19, 6, 7, 11}) defaut(n, DossierCartes);
+        for (int n : {1, 2, 18}) defaut(n, NomFichierCartesDefaut());
+        defaut(9, DossierScripts);
+        defaut(17, DossierOptions());
+        defaut(54, DossierSauvegardeDefaut);
         if (Fichiers[16].isEmpty()) Fichiers[16] = QStringLiteral("Options.dat");
         if (Fichiers[59].isEmpty()) Fichiers[59] = QStringLiteral("1");
         if (Fichiers[41].isEmpty()) Fichiers[41] = QStringLiteral("1");

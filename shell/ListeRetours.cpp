@@ -7,6 +7,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
@@ -103,7 +104,9 @@ int ListerRetours(int n, bool lieuSlot0, FormeLibelle forme)
         double jour = d1;
         int16_t point = 0, mode = 0;
         CANEW::CalculerPositions(jour, point, mode);
-        NumeroRevolution = int16_t(int(std::floor(LongitudePoint[2][0] / 30.0)) % 12 - 4);
+        // The sign of the Sun's tropical longitude (radians), four signs back.
+        const double degres = FC::Normaliser360(LongitudeTropicalePoint[2][0] / FC::Degre);
+        NumeroRevolution = int16_t(int(std::floor(degres / 30.0)) % 12 - 4);
         if (NumeroRevolution < 0) NumeroRevolution += 12;
     }
     ASTHEME::PreparerSlotsCommande();

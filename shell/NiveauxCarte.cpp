@@ -68,6 +68,8 @@ void ReinitNiveaux()
     StyleSymbolesSignes = Opt(79);
     StyleSymbolesPoints = Opt(80);
     EtatAnimation = 0;
+    // A new chart is not stepped yet: its wheel takes its own rotation.
+    RotationMemorisee = kAucuneRotation;
     // A new chart has no emblem drawn yet.
     Blason::NumeroBlason = -1;
     for (auto& slot : PositionMondainePoint) slot.fill(0.0f);
@@ -75,16 +77,20 @@ void ReinitNiveaux()
     ASTROGEO::ReinitialiserVue(LongitudeLieuSlot[0]);
 }
 
+void NombreAnneauxDisposition()
+{
+    // Negative layouts and time steps keep their rings.
+    if (TypeDisposition < 0 || EstPasTemps(CommandeCourante)) return;
+    switch (TypeDisposition) {
+    case 5: case 8: NombreAnneaux = 3; break;
+    case 1: case 4: case 7: NombreAnneaux = 2; break;
+    default: NombreAnneaux = (CommandeFenetre == 33 || CommandeFenetre == 148) ? 2 : 1; break;
+    }
+}
+
 void DisposerNiveaux()
 {
-    // Rings of one wheel by layout; negative layouts and time steps keep theirs.
-    if (TypeDisposition >= 0 && !EstPasTemps(CommandeCourante)) {
-        switch (TypeDisposition) {
-        case 5: case 8: NombreAnneaux = 3; break;
-        case 1: case 4: case 7: NombreAnneaux = 2; break;
-        default: NombreAnneaux = (CommandeFenetre == 33 || CommandeFenetre == 148) ? 2 : 1; break;
-        }
-    }
+    NombreAnneauxDisposition();
     if (TypeDisposition == 2 || TypeDisposition == 3) {
         NombreImagesFenetre = TypeDisposition;
         NiveauCourant = 1;

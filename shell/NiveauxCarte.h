@@ -12,6 +12,9 @@ namespace AS {
 
 void ReinitNiveaux();
 void DisposerNiveaux();
+// The rings of one wheel from the layout (layouts 5 and 8 three, 1, 4 and 7 two, the others one,
+// or two for the window's commands 33 and 148); negative layouts and time steps keep theirs.
+void NombreAnneauxDisposition();
 // Rectangle of the current picture inside a drawing area of w x h with a gap g.
 void ZoneNiveau(float w, float h, float g, float& gauche, float& haut, float& droite, float& bas, float& taille);
 void AffecterCommandesNiveaux(int16_t k, int16_t d);

@@ -16,6 +16,7 @@
 // (a branch per command, read from the command-to-layout table shell/donnees/PostMenu.tsv), the
 // frames of command classes and options, finishing (visibility, data block, layout).
 
+#include "astro/ThemesDerives.h"
 #include "charts/DonneesCarte.h"
 #include "core/Commandes.h"
 
@@ -50,7 +51,9 @@ inline std::array<int16_t, 4> MarquesNiveaux{};
 inline QString LibelleProposeDialogue;
 inline float NumeroProposeDialogue = 0;
 inline double DateProposeeDialogue = 0;
-inline int16_t NumeroRevolution = 0;
+// The rank of the return shown (the sign of an ingress, the 30-degree step of a monthly return)
+// is the one the derived-chart computation steps and reads: one variable for both.
+inline int16_t& NumeroRevolution = IndexRevolution;
 inline bool CalculRevolutionEnCours = false;
 // The shared list of dated results (entries 1..16).
 struct ListeDatesType {

@@ -11,10 +11,12 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "shell/BoutonAutomatique.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
+#include "shell/NomsSignesPoints.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -115,6 +117,7 @@ void Reafficher(int16_t mode, bool cacher)
         DateNiveau2Imposee = (mode == 1 || CommandeCourante == 519) && !Parmi(CommandeCarte, {96, 69, 33, 374});
         ASTHEME::PreparerSlotsCommande();
     }
+    A2::NomsSignesSelonOptions();
     if (cacher) ModeAffichage = 0;
     CommandeSecondaire = CommandeCourante;
     if (CommandeCarte == 0) {
@@ -128,6 +131,12 @@ void Reafficher(int16_t mode, bool cacher)
     SlotsDejaPrepares = true;
     SansTableauAssocie = !ExecutionInterne;
     CalculerAfficherType();
+    // The table of the extra crown around the zodiac gets its button on the chart window's bar.
+    if (mode == 1) {
+        const int16_t tableau = CommandeDOnglet(CouronneZodiaque);
+        if (tableau != kAucuneCommande && BoutonAutomatique::Services.AjouterBoutonBarreCarte)
+            BoutonAutomatique::Services.AjouterBoutonBarreCarte(tableau);
+    }
     SansTableauAssocie = false;
     SlotsDejaPrepares = false;
     ReaffichageEnCours = false;

@@ -148,6 +148,8 @@ void ChargerCartesDepart()
     A2::SetFichierCartesActif(1, t.k1);
     A2::SetFichierCartesActif(3, t.k3);
     for (int i = 0; i < kNombreSlots; ++i) JourSaisiSlot[i] = JourJulienSlot[i];
+    for (size_t s = 0; s < JoursJuliensSaisis.size(); ++s) JoursJuliensSaisis[s] = JourJulienSlot[s];
+    JoursJuliensInitiaux = JoursJuliensSaisis;
     InfoBullesMasquees = OptionsVoisins::InfoContextuelleCoupee();
 }
 

@@ -1,4 +1,5 @@
 #include "windows/FenetresCarte.h"
+#include "windows/FulCarte.h"
 
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
@@ -480,8 +481,13 @@ void FinaliserFenetreCarte()
 {
     FrmCarte* f = FenetreCourante();
     if (DessinCarteEnCours && f) f->Pic[0]->Tag = GetLegendeOptions(CommandeFenetre);
+    // A command from a key skipped the File menu's refresh at the preparation: it comes now.
+    if (CommandeParClavier) AS::ActiverMenusFichier(0);
     switch (ModeAffichage) {
     case -1:
+        // The enlarged view drawn comes to the front.
+        if (FulCarte* vue = FulCarte::Existante(); vue && vue->isVisible()) vue->Montrer();
+        break;
     case 12:
         break;
     case 7:

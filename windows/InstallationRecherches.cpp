@@ -738,6 +738,7 @@ void Installer()
         return SortieRecherche == 4 && AS::DansClasseCommande("sortie-graphique-recherche", commande);
     };
     ServicesDispatch.LancerRecherche = &Lancer;
+    ServicesDispatch.EffacerOptionsDates = &DX::EffacerOptionsDates;
     // A table window of a search started from a chart computes its table again by the same search
     // (a point aimed at).
     // The converse choice of the date searches shown in a table window: the dialog's choice for

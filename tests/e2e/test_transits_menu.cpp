@@ -261,8 +261,9 @@ TEST_F(TransitsMenu, TheYearsAspectarianListsTheEclipsesAsked)
 }
 
 // The thirty lunar days of the menu: the aspectarian of the transits runs with the Sun and the
-// Moon alone and lists the beginnings of the lunar days, one after the other; the first day begins
-// at the new moon of 2024-01-11 11:57:56 UT (references_transits.mjs), to one minute.
+// Moon alone, over one month from the second date whatever the transit options say, and lists the
+// beginnings of the lunar days, one after the other; the first day begins at the new moon of
+// 2024-01-11 11:57:56 UT (references_transits.mjs), to one minute.
 TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
 {
     Executer([&](FrmPelwick& fenetre) {
@@ -274,10 +275,14 @@ TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
         ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
-        ASSERT_GT(l.enregistrements.size(), 300u);
+        // A month of lunar days (a lunar day lasts 29.53 / 30 days): 31 to 33 beginnings.
+        EXPECT_GE(l.enregistrements.size(), 31u);
+        EXPECT_LE(l.enregistrements.size(), 33u);
         int suivant = -1;
         bool nouvelleLune = false;
         for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_GE(e.date1, 8765.5);
+            EXPECT_LE(e.date1, 8765.5 + 365.24219647 / 12 + 1);
             ASSERT_GE(e.evenement, 50);
             ASSERT_LE(e.evenement, 79);
             if (suivant >= 0) EXPECT_EQ(e.evenement, suivant) << e.date1;

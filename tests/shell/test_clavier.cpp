@@ -2,7 +2,9 @@
 
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
+#include "core/CartesSlots.h"
 #include "core/Cp1252.h"
+#include "options/Options.h"
 #include "core/FC.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Clavier.h"
@@ -171,6 +173,23 @@ TEST_F(ClavierTest, AnUnflaggedKeyMovesLevel2ToLevel0)
     EXPECT_EQ(niveaux[0][2], 345);
     EXPECT_EQ(CommandePrecedente, 74);
     EXPECT_EQ(CommandeCarte, 74);
+}
+
+// A chart typed at the keyboard takes the options' house system, and the parameters dialog of the
+// next chart offers that system first again (its choice of the previous chart is forgotten).
+TEST_F(ClavierTest, ATypedChartTakesTheDefaultHouseSystem)
+{
+    LangueChargee fr(1, QStringLiteral("FR"));
+    ASSERT_TRUE(fr.charge());
+    const auto options = OptInt;
+    OptInt[1] = 3;
+    OptInt[241] = 7;   // the system chosen in the dialog of the previous chart
+    SystemeMaisonsChoisi = 7;
+    AS::ToucheFrappee(Code("n"));
+    ASSERT_EQ(lances.size(), 1u);
+    EXPECT_EQ(SystemeMaisonsChoisi, 3);
+    EXPECT_EQ(OptInt[241], 3);
+    OptInt = options;
 }
 
 // The commands that open a window or a dialog of their own never reach the runner.

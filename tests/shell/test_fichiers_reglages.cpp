@@ -103,6 +103,42 @@ TEST_F(FichiersReglagesTest, FirstRunGivesTheDefaultsAndWritesNothingUntilAsked)
     EXPECT_EQ(Fichiers[204], "068,085,082,078,079,080,081,101,116,");
 }
 
+// The first file written in the first run keeps what the user chose since the start: a chart file
+// chosen for the panels' one-file commands and the folder of the file runs are not put back to the
+// defaults on their way to the file, and an earlier version's options do not come back over the
+// options of this run.
+TEST_F(FichiersReglagesTest, FirstWriteOfTheFirstRunKeepsTheChoicesMadeSinceTheStart)
+{
+    const QString v95 = dossier.path() + QStringLiteral("/Documents/Velmor95/");
+    for (const QString& d : {v95 + "Velmor_Gam", v95 + "Velmor_Options"}) QDir().mkpath(d);
+    QFile(v95 + "Velmor_Gam/" + Ressources::Texte(7944) + QStringLiteral(".gam")).open(QIODevice::WriteOnly);
+    {
+        QFile f(v95 + "Velmor_Options/Fichiers.dat");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"amis.gam\"\r\n");
+    }
+    QFile::copy(DossierProgramme + QStringLiteral("Options.Bak"), v95 + "Velmor_Options/Options.dat");
+    QFile(DossierCartes + QStringLiteral("amis.gam")).open(QIODevice::WriteOnly);
+    QFile(DossierCartes + QStringLiteral("personnel.gam")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(A2::LireEcrireFichiers(false));
+    const QString options = DossierDocuments + QStringLiteral("Velmor_Options/Options.dat");
+    ASSERT_TRUE(QFile::remove(options));   // the user's options of this run are elsewhere
+    const QString eleves = dossier.path() + QStringLiteral("/eleves/");
+    QDir().mkpath(eleves);
+    Fichiers[18] = QStringLiteral("eleves.gam");
+    Fichiers[19] = eleves;
+    Fichiers[7] = eleves;
+    Fichiers[1] = QStringLiteral("");
+    ASSERT_TRUE(A2::LireEcrireFichiers(true));
+    ASSERT_TRUE(A2::LireEcrireFichiers(false));
+    EXPECT_EQ(Fichiers[18], "eleves.gam");
+    EXPECT_EQ(Fichiers[19], eleves);
+    EXPECT_EQ(Fichiers[7], eleves);
+    EXPECT_EQ(Fichiers[0], "amis.gam");
+    EXPECT_EQ(Fichiers[1], "personnel.gam");   // an empty slot still takes its default
+    EXPECT_FALSE(QFileInfo::exists(options));
+}
+
 TEST_F(FichiersReglagesTest, FirstRunTakesOverTheNewestEarlierVersion)
 {
     // Two earlier versions beside the user folder: 9.5 and 10. Version 10 has no sample chart

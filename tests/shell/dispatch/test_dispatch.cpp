@@ -6,7 +6,17 @@
 
 #include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
+#include "astro/ThemesDerives.h"
+#include "shell/Attente.h"
+#include "shell/BoutonAutomatique.h"
+#include "options/JeuxOptions.h"
+#include "shell/ClassesCommandes.h"
+#include "shell/FichiersReglages.h"
 #include "core/Dossiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -180,6 +190,210 @@ TEST_F(DispatchTest, DateSearchLaysOutNatalAndSearchLevels)
     RechercheSurNiveau3 = false;
 }
 
+// The graphic cycles' dialog cancelled while the stop window of a run was up: the stop window goes,
+// and the windows it disabled are enabled again. Cancelled without it, nothing is touched.
+TEST_F(DispatchTest, CyclesDialogCancelledGivesTheDisabledWindowsBack)
+{
+    const auto services = Attente::Services;
+    for (bool arret : {true, false}) {
+        SCOPED_TRACE(arret);
+        std::vector<bool> principale, arrets;
+        Attente::Services.ActiverFenetre = [&](Attente::Fenetre f, int16_t, bool actif) {
+            if (f == Attente::Fenetre::Principale) principale.push_back(actif);
+        };
+        Attente::Services.AfficherArret = [&](bool visible) { arrets.push_back(visible); };
+        ServicesDispatch.AfficherOptions = [&](int16_t type, const QString&) {
+            EXPECT_EQ(type, 263);
+            DialogueAnnule = true;
+        };
+        FenetreEscActive = arret;
+        Dispatcher(81, 5);
+        EXPECT_FALSE(FenetreEscActive);
+        EXPECT_EQ(principale, arret ? std::vector<bool>{true} : std::vector<bool>{});
+        EXPECT_EQ(arrets, arret ? std::vector<bool>{false} : std::vector<bool>{});
+        EXPECT_TRUE(m_dessins.empty());
+    }
+    Attente::Services = services;
+}
+
+// The chart files of the batch commands: the file dialog opens on the file the settings remember
+// for the command, and the file chosen is remembered (Fichiers.dat written); a cancel keeps it.
+TEST_F(DispatchTest, BatchChartFileDialogOpensOnTheRememberedFileAndRemembersTheChoice)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString documents = DossierDocuments;
+    const auto fichiers = Fichiers;
+    DossierDocuments = dossier.path() + QStringLiteral("/");
+    ASSERT_TRUE(QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options")));
+    ASSERT_TRUE(A2::LireEcrireFichiers(true));   // the settings file of a program already run
+    struct Cas {
+        int16_t commande, genre;
+        size_t nom, dossier;
+    };
+    for (const Cas& c : {Cas{564, 9, 18, 19}, Cas{457, 2, 5, 7}}) {
+        SCOPED_TRACE(c.commande);
+        Fichiers[c.nom] = QStringLiteral("Clients.gam");
+        Fichiers[c.dossier] = QStringLiteral("/cartes/");
+        for (bool choisi : {false, true}) {
+            QStringList ouverts;
+            ServicesDispatch.DialogueFichier = [&](int16_t genre) {
+                EXPECT_EQ(genre, c.genre);
+                ouverts << DossierCourant + NomFichierCourant;
+                if (!choisi) return QString();
+                NomFichierCourant = QStringLiteral("Eleves.gam");
+                DossierCourant = QStringLiteral("/autres/");
+                return DossierCourant + NomFichierCourant;
+            };
+            // The date-search dialog of command 457 is cancelled: only the file is kept.
+            ServicesDispatch.AfficherOptions = [](int16_t, const QString&) { DialogueAnnule = true; };
+            Dispatcher(c.commande, 9);
+            EXPECT_EQ(ouverts, QStringList{QStringLiteral("/cartes/Clients.gam")});
+            EXPECT_EQ(Fichiers[c.nom], choisi ? QStringLiteral("Eleves.gam") : QStringLiteral("Clients.gam"));
+            EXPECT_EQ(Fichiers[c.dossier], choisi ? QStringLiteral("/autres/") : QStringLiteral("/cartes/"));
+        }
+        QFile dat(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat"));
+        ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromLatin1(dat.readAll()).split(QStringLiteral("\r\n"));
+        ASSERT_GT(lignes.size(), int(c.dossier));
+        EXPECT_EQ(lignes[qsizetype(c.nom)], QStringLiteral("\"Eleves.gam\""));
+        EXPECT_EQ(lignes[qsizetype(c.dossier)], QStringLiteral("\"/autres/\""));
+    }
+    Fichiers = fichiers;
+    DossierDocuments = documents;
+}
+
+// A time step from the palette on a table window: the table's chart moves by the step typed in
+// the palette (backwards for the past button) and the table is built again for the new date.
+TEST_F(DispatchTest, TimeStepOnATableMovesItsChartAndBuildsItAgain)
+{
+    const ASTHEME::ServicesDerives services = ASTHEME::ServicesDerivesInstalles();
+    ASTHEME::ServicesDerives pas = services;
+    pas.GetPasAvanceTemps = [] { return 7.0; };
+    ASTHEME::InstallerServicesDerives(pas);
+    struct Cas {
+        int16_t commande;
+        double jours;
+    };
+    for (const Cas& c : {Cas{175, 7}, Cas{174, -7}}) {
+        SCOPED_TRACE(c.commande);
+        const double debut = JourJulienSlot[0];
+        std::vector<int16_t> tables;
+        std::vector<double> dates;
+        ServicesDispatch.GenererTableau = [&](int16_t commande) {
+            tables.push_back(commande);
+            dates.push_back(JourJulienSlot[0]);
+        };
+        ASSERT_TRUE(AS::EstCommandeListe(90));
+        CommandeCarte = CommandeFenetre = CommandeTableau = 90;
+        CarteCalculee = true;
+        CommandeCourante = c.commande;
+        AS::ApresDispatch();
+        EXPECT_EQ(tables, std::vector<int16_t>{90});
+        ASSERT_EQ(dates.size(), 1u);
+        EXPECT_DOUBLE_EQ(dates[0], debut + c.jours);
+        EXPECT_EQ(CommandeCourante, 90);
+        JourJulienSlot[0] = debut;
+    }
+    ASTHEME::InstallerServicesDerives(services);
+}
+
+// The positions table and the midpoints asked on a chart drawn as a dial are the dial's own: the
+// Uranian positions (411) and midpoints (413) at the dial's 16th harmonic, or the chart's harmonic
+// for the midpoints; on a wheel they stay the ordinary tables.
+TEST_F(DispatchTest, TablesAskedOnADialAreTheDialsOwn)
+{
+    struct Cas {
+        int16_t dessin, commande;
+        float facteur;
+        int16_t tableau;
+        float harmonique;
+    };
+    const Cas cas[] = {
+        {12, 56, 0, 411, 16}, {16, 93, 0, 413, 16}, {13, 93, 8, 413, 8}, {0, 56, 0, 56, -1}, {0, 93, 8, 93, -1},
+    };
+    const float harmonique = OptSimple[10];
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "drawing " << c.dessin << " command " << c.commande);
+        std::vector<int16_t> tables;
+        std::vector<float> harmoniques;
+        ServicesDispatch.GenererTableau = [&](int16_t commande) {
+            tables.push_back(commande);
+            harmoniques.push_back(OptSimple[10]);
+        };
+        OptSimple[10] = -1;
+        TypeDessinCarte = c.dessin;
+        FacteurDivisionnel = c.facteur;
+        CommandesNiveaux = {78, 345, 345, 345};
+        CommandeCarte = CommandeFenetre = 78;
+        CarteCalculee = true;
+        CommandeCourante = c.commande;
+        AS::CalculerAfficherCourant();
+        EXPECT_EQ(tables, std::vector<int16_t>{c.tableau});
+        if (!harmoniques.empty()) EXPECT_EQ(harmoniques[0], c.harmonique);
+    }
+    OptSimple[10] = harmonique;
+    FacteurDivisionnel = 0;
+    TypeDessinCarte = 0;
+}
+
+// The thirty lunar days run one search, of the Sun and the Moon in conjunction with exact dates,
+// over one month of transits, or over three years of progressions from the birth under start code
+// 308. The batch's settings are the batch's only: the user's options come back after it.
+TEST_F(DispatchTest, LunarDaysRunTheSunAndMoonConjunctionAndGiveTheOptionsBack)
+{
+    struct Cas {
+        int32_t demarrage;
+        int16_t commande, chaine, liste;
+        size_t duree, drapeau;
+        int16_t valeurDuree;
+    };
+    const Cas cas[] = {
+        {0, 113, 15, 37, 58, 185, 1},
+        {308, 187, 16, 38, 59, 186, 1095},
+    };
+    const int32_t demarrage = CodeDemarrage;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.demarrage);
+        CodeDemarrage = c.demarrage;
+        OptStr[size_t(c.chaine)] = QString(47, u'2');
+        OptStr[size_t(c.liste)] = QStringLiteral("01 07 05 04 03 ");
+        OptStr[30] = QString(42, u'1');
+        OptInt2[c.duree] = 24;
+        OptInt2[c.drapeau] = 0;
+        const auto chaines = OptStr;
+        const auto entiers = OptInt2;
+        const double debut = JourJulienSlot[1];
+        int effacements = 0;
+        ServicesDispatch.EffacerOptionsDates = [&] {
+            ++effacements;
+            OptStr[30][8] = u'0';
+        };
+        std::vector<int16_t> lancees;
+        ServicesDispatch.LancerRecherche = [&](int16_t commande) {
+            lancees.push_back(commande);
+            const QString& points = OptStr[size_t(c.chaine)];
+            EXPECT_EQ(points.left(2), QStringLiteral("22"));
+            EXPECT_EQ(points.mid(2).count(u'0'), points.size() - 2);
+            EXPECT_EQ(OptStr[size_t(c.liste)], QStringLiteral("01 "));
+            EXPECT_EQ(OptInt2[c.duree], c.valeurDuree);
+            EXPECT_EQ(OptInt2[c.drapeau], 1);
+            EXPECT_EQ(OptStr[30].mid(40, 2), QStringLiteral("00"));
+            EXPECT_EQ(OptStr[30][8], u'0');
+            EXPECT_EQ(JourJulienSlot[1], c.demarrage == 308 ? JourJulienSlot[0] : debut);
+        };
+        Dispatcher(522, 10);
+        EXPECT_EQ(lancees, std::vector<int16_t>{c.commande});
+        EXPECT_EQ(effacements, 1);
+        EXPECT_EQ(OptStr, chaines);
+        EXPECT_EQ(OptInt2, entiers);
+        EXPECT_EQ(JourJulienSlot[1], debut);
+        EXPECT_EQ(CommandeCarte, 522);
+        EXPECT_EQ(CommandeCourante, 0);
+    }
+    CodeDemarrage = demarrage;
+}
+
 // A keyboard command run by the dispatcher lays out its levels and enters the runner itself.
 TEST_F(DispatchTest, KeyboardCommandRunByTheDispatcherEntersTheRunnerOnce)
 {
@@ -260,6 +474,35 @@ TEST_F(DispatchTest, CancelledEntryFormComputesAndRedrawsNothing)
     EXPECT_TRUE(ThemeCalculeSlot[0]);
     ASSERT_GE(m_dessins.size(), 1u);
     EXPECT_EQ(m_dessins[0].commandes[0], 78);
+}
+
+// The moments of an accepted chart entry are remembered for the palette's "restore dates"; a
+// cancelled entry leaves the remembered ones.
+TEST_F(DispatchTest, AcceptedEntryRemembersTheEnteredMoments)
+{
+    const auto gardes = JoursJuliensSaisis;
+    JoursJuliensSaisis = {1, 2, 3, 4};
+    const double natal = JourJulienSlot[0];
+    for (bool accepte : {false, true}) {
+        SCOPED_TRACE(accepte);
+        std::array<double, 4> entres{};
+        ServicesDispatch.SaisirDonnees = [&](int16_t) {
+            if (!accepte) return FinSaisie::Annulee;
+            JourJulienSlot[0] = natal + 365.25;   // the birth moment typed in the form
+            JourJulienSlot[1] = 9131.5;
+            for (size_t s = 0; s < 4; ++s) entres[s] = JourJulienSlot[s];
+            return FinSaisie::ChartEntree;
+        };
+        Dispatcher(249, 9);
+        if (accepte) {
+            EXPECT_EQ(JoursJuliensSaisis[0], natal + 365.25);
+            EXPECT_EQ(JoursJuliensSaisis[1], 9131.5);
+            EXPECT_EQ(JoursJuliensSaisis, entres);
+        } else {
+            EXPECT_EQ(JoursJuliensSaisis, (std::array<double, 4>{1, 2, 3, 4}));
+        }
+    }
+    JoursJuliensSaisis = gardes;
 }
 
 // Cancel in a parameters dialog of a palette command on the shown chart: nothing redrawn.
@@ -420,6 +663,32 @@ TEST_F(ReaffichageTest, WithoutAChartTheNatalChartIsComputedAndDrawn)
     EXPECT_TRUE(ThemeCalculeSlot[0]);
     ASSERT_EQ(m_dessins.size(), 1u);
     EXPECT_FALSE(ReaffichageEnCours);
+}
+
+// A redisplay with the fixed date of level 2 (mode 1) puts the table of the extra crown drawn
+// around the zodiac on the chart windows' button bar; a plain redisplay or a crown without a table
+// adds nothing.
+TEST_F(ReaffichageTest, CrownTableGetsItsButtonOnTheChartBar)
+{
+    const auto services = BoutonAutomatique::Services;
+    struct Cas {
+        int16_t mode, couronne;
+        std::vector<int16_t> boutons;
+    };
+    const Cas cas[] = {{1, 5, {615}}, {1, 16, {581}}, {0, 5, {}}, {1, 8, {}}, {1, 0, {}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " crown " << c.couronne);
+        std::vector<int16_t> boutons;
+        BoutonAutomatique::Services.AjouterBoutonBarreCarte = [&](int16_t commande) { boutons.push_back(commande); };
+        CommandeCarte = CommandeFenetre = 78;
+        CommandesNiveaux = {78, 345, 345, 345};
+        CommandeCourante = 127;
+        CouronneZodiaque = c.couronne;
+        AS::Reafficher(c.mode, true);
+        EXPECT_EQ(boutons, c.boutons);
+    }
+    CouronneZodiaque = 0;
+    BoutonAutomatique::Services = services;
 }
 
 TEST_F(ReaffichageTest, AListShownIsOnlyTabledAgain)

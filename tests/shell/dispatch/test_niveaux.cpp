@@ -20,6 +20,7 @@
 
 #include "astro/CalculTheme.h"
 #include "drawing/GeometrieRoue.h"
+#include "astrogeo/CarteMonde.h"
 #include "shell/InstallationDispatch.h"
 
 namespace essai_niveaux {
@@ -95,6 +96,25 @@ TEST_F(NiveauxTest, ResetTakesTheHouseSystemFromTheOptions)
         AS::ReinitNiveaux();
         EXPECT_EQ(SystemeMaisonsChoisi, maisons);
     }
+}
+
+// A new chart forgets what the previous one was left with: the rotation its wheel kept while
+// stepped in time, the globe turned by dragging (back to 45 degrees east of the natal place and
+// 15 degrees south), the animation state and the emblem.
+TEST_F(NiveauxTest, ResetForgetsTheSteppedRotationAndTheGlobeView)
+{
+    const float lieu = LongitudeLieuSlot[0];
+    LongitudeLieuSlot[0] = 10;
+    RotationMemorisee = 123.5f;
+    EtatAnimation = 2;
+    ASTROGEO::LongitudeVue = -80;
+    ASTROGEO::LatitudeVue = 60;
+    AS::ReinitNiveaux();
+    EXPECT_EQ(RotationMemorisee, -9999.0f);
+    EXPECT_EQ(EtatAnimation, 0);
+    EXPECT_NEAR(ASTROGEO::LongitudeVue, 55, 1e-4);
+    EXPECT_EQ(ASTROGEO::LatitudeVue, -15);
+    LongitudeLieuSlot[0] = lieu;
 }
 
 TEST_F(NiveauxTest, EachLayoutFillsItsLevels)

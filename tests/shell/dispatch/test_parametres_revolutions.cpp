@@ -3,6 +3,9 @@
 
 #include "FixtureDispatch.h"
 
+#include "common/LangueChargee.h"
+#include "options/GestionOptionsNoms.h"
+
 #include "astro/ThemesDerives.h"
 #include "core/MiseEnForme.h"
 #include "core/PostMenuGestion.h"
@@ -12,6 +15,7 @@
 #include "shell/PostMenu.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace essai_parametres_revolutions {
 
@@ -61,6 +65,48 @@ TEST_F(RevolutionsDialogue, TwelveReturnsOneYearApartAroundTheSecondDate)
     EXPECT_TRUE(m.CmdMoins1R.Visible);
     EXPECT_EQ(m.CmdPlus1R.Caption, Ressources::Texte(4766));
     m.Fermer(false);
+}
+
+// The Sun's apparent longitude in degrees by the low-precision formula of the Astronomical Almanac
+// (section C, "Low precision formulas for the Sun", about 0.01 degree from 1950 to 2050 and a few
+// hundredths of a degree a century away), n days from J2000.0.
+double LongitudeSoleilAlmanach(double n)
+{
+    const double pi = 3.14159265358979323846;
+    const double L = 280.460 + 0.9856474 * n;
+    const double g = (357.528 + 0.9856003 * n) * pi / 180;
+    const double l = L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g);
+    return l - 360 * std::floor(l / 360);
+}
+
+// The solar ingresses (one chart a year): the list holds twelve yearly entries of the Sun into one
+// sign, the sign four signs before the one the Sun is in at the second date; each entry is named
+// after that sign, and the Sun stands at the start of that sign at each date.
+TEST_F(RevolutionsDialogue, SolarIngressesAreYearlyEntriesIntoTheSignNamed)
+{
+    LangueChargee fr(1, QStringLiteral("FR"));
+    ASSERT_TRUE(fr.charge());
+    // The signs' names as the options give them.
+    const auto noms = NomsPoints;
+    for (int i = 1; i <= 12; ++i) NomsPoints[size_t(i)] = QStringLiteral("Signe%1").arg(i);
+    CommandePrecedente = CommandeCourante = CommandeCarte = 49;
+    const int signeSoleil = int(LongitudeSoleilAlmanach(JourJulienSlot[1]) / 30);
+    const int signe = (signeSoleil + 8) % 12;
+    ModelePostMenu m;
+    m.Ouvrir();
+    ASSERT_TRUE(m.RevolutionsCalculees);
+    const QString nom = QStringLiteral("Signe%1 : ").arg(signe + 1);
+    for (int k = 1; k <= 12; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(int(ListeDates.Valeurs[size_t(k)]), signe);
+        EXPECT_TRUE(ListeDates.Libelles[size_t(k)].startsWith(nom)) << qPrintable(ListeDates.Libelles[size_t(k)]);
+        double ecart = LongitudeSoleilAlmanach(ListeDates.Jours[size_t(k)]) - 30 * signe;
+        ecart -= 360 * std::round(ecart / 360);
+        EXPECT_NEAR(ecart, 0, 0.1);
+        if (k > 1) EXPECT_NEAR(ListeDates.Jours[size_t(k)] - ListeDates.Jours[size_t(k - 1)], 365.2422, 0.05);
+    }
+    m.Fermer(false);
+    NomsPoints = noms;
 }
 
 TEST_F(RevolutionsDialogue, TheBusyPointerShowsWhileTheReturnsAreComputed)

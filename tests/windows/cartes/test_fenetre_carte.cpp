@@ -35,6 +35,7 @@
 #include "shell/NiveauxCarte.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDataStream>
 #include <QDir>
 #include <QMdiArea>
@@ -797,6 +798,22 @@ TEST_F(FenetreCarte, ADrawingShowsTheBusyWindowAtATenthAndCompletionClosesIt)
     EXPECT_EQ(arrets, 0);
     EXPECT_GE(menus, 1);
     EXPECT_FALSE(FenetreEscActive);
+}
+
+// A chart drawn for a command typed at the keyboard: the preparation leaves the File menu alone,
+// and the completion refreshes its save, copy and print items for the chart now shown.
+TEST_F(FenetreCarte, AKeyedChartRefreshesTheFileMenuWhenItIsFinished)
+{
+    const auto attente = Attente::Services;
+    std::vector<int16_t> menus;
+    Attente::Services.ActiverMenu = [&](int16_t c, bool) { menus.push_back(c); };
+    CommandeParClavier = true;
+    DispatcherNatal();
+    CommandeParClavier = false;
+    Attente::Services = attente;
+    ASSERT_NE(Fenetre(), nullptr);
+    EXPECT_NE(std::find(menus.begin(), menus.end(), int16_t(277)), menus.end());
+    EXPECT_NE(std::find(menus.begin(), menus.end(), int16_t(248)), menus.end());
 }
 
 TEST(PlacementFenetreCarte, AStoredRectangleIsAppliedByTheSameRulesAsAComputedOne)
