@@ -365,8 +365,9 @@ void DessinerPointAnneau(int16_t rang)
     if (CommandeCarte == 88 && SlotCourant == SlotMaisonsPartagees && Opt(247) != 1 && Opt(247) != 2 && Opt(178) == 2
         && (point == 21 || point == 22))
         return;
-    const bool angle = EstAngleDessine(point);
-    if (angle && MasquerAnglesNiveau[size_t(NiveauCourant & 3)] != 0) return;
+    if (EstAngleDessine(point) && MasquerAnglesNiveau[size_t(NiveauCourant & 3)] != 0) return;
+    // An angle in the cell of an Indian chart is drawn as the planets are, by its glyph.
+    const bool angle = EstAngleDessine(point) && !(StyleCarre && GR::EstDessinIndien(type));
 
     float k = 1;
     int16_t indicePosition = point, itemClic = point, codeCouleur = point, glyphe = point;
@@ -417,6 +418,8 @@ void DessinerPointAnneau(int16_t rang)
     }
     if (GR::EstDessinIndien(type)) {
         if (VitessePoint[size_t(s)][size_t(point)] < 0) StylePoliceSouligne = -1;
+        // The two letters of an angle's glyph are as wide as two planets.
+        if (EstAngleDessine(point) && !angle) k *= 0.75f;
     } else if (point > 9) {
         k *= CodeDemarrage == 409 ? 0.8f : Opt(75) == 1 ? 0.7f : 0.9f;
     }
