@@ -63,6 +63,19 @@ AttenteAnneau& Attente()
     return a;
 }
 
+// The inks of the frame's sign glyphs, with the surface and the drawing type they belong to.
+struct GlyphesCadre {
+    const SurfaceDessin* surface = nullptr;
+    int16_t type = -1;
+    std::vector<QRectF> encres;
+};
+
+GlyphesCadre& Cadre()
+{
+    static GlyphesCadre c;
+    return c;
+}
+
 // A label part written along its radius: kept while the ring is open, else written at once.
 void EcrireRadial(float dx, float dy, float r, const QString& texte, float taille, int32_t couleur)
 {
@@ -398,11 +411,23 @@ void NoterSymboleAnneau(const QRectF& emprise)
     if (a.ouverte && emprise.isValid()) a.glyphes.push_back(emprise);
 }
 
+void OublierSymbolesCadre() { Cadre() = GlyphesCadre{}; }
+
+void NoterSymboleCadre(const QRectF& emprise)
+{
+    GlyphesCadre& c = Cadre();
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    if (c.surface != s || c.type != TypeDessinCarte) c = GlyphesCadre{s, TypeDessinCarte, {}};
+    if (emprise.isValid()) c.encres.push_back(emprise);
+}
+
 void PlacerEtiquettesAnneau()
 {
     AttenteAnneau a = std::move(Attente());
     Attente() = AttenteAnneau{};
     SurfaceDessin* s = GR1::SurfaceCourante();
+    if (const GlyphesCadre& c = Cadre(); s && c.surface == s && c.type == TypeDessinCarte)
+        a.glyphes.insert(a.glyphes.end(), c.encres.begin(), c.encres.end());
     const int16_t gras = StylePoliceGras, italique = StylePoliceItalique, souligne = StylePoliceSouligne;
     std::vector<QRectF> placees;
     for (size_t debut = 0; debut < a.parties.size();) {
