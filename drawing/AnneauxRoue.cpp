@@ -597,6 +597,8 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
     SlotCourant = slotSelection;
     if (type != 21) Cercle(re, GestionCouleurs::CouleurQBContraste(Couleur(180)));
     const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
+    // The degree labels wait for the ring's glyphs, then keep clear of them.
+    GR::OuvrirEtiquettesAnneau();
     for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(sa)]; ++rang) {
         const int16_t point = OrdrePointsSlot[size_t(sa)][size_t(rang)];
         if (point < 0 || point > 46) continue;
@@ -619,11 +621,13 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
         }
         const float affiche = PositionsAffichees[size_t(sa)][size_t(point)];
         const float rt = type == 17 ? RayonsRoue[0] : 0;
+        GR::OuvrirEmprise();
         if (ServicesRoue.DessinerPointDial)
             ServicesRoue.DessinerPointDial(slotAnneau, rotation, point, float(position), affiche, taille, couleur, rs,
                                            ri, rt);
         else
             PointDialDefaut(slotAnneau, rotation, point, float(position), affiche, taille, couleur, rs, ri, rt);
+        GR::NoterSymboleAnneau(GR::FermerEmprise());
         const float ag = float(-affiche - rotation);
         const float vitesse = VitessePoint[size_t(sa)][size_t(point)];
         if (type == 17) {
@@ -645,9 +649,10 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
             if (AnneauCourant == 1 && NombreAnneaux == 1 && Opt(42) != 1) f = 0.3f;
             else if (AnneauCourant >= 3) f = 0.4f;
             const float rl = (1 - f) * RayonsRoue[size_t(j + 1)] + f * RayonsRoue[size_t(j)];
-            GR::EcrireDegreCouronne(Opt(63) == 0, ag, rl, position, vitesse < 0, couleur);
+            GR::EcrireDegreCouronne(Opt(63) == 0, ag, rl, position, vitesse < 0, couleur, RayonsRoue[size_t(j)]);
         }
     }
+    GR::PlacerEtiquettesAnneau();
     if (CodeDemarrage == 176 && FacteurDivisionnel <= 1) {
         const float decalage = ServicesRoue.DecalageDial ? ServicesRoue.DecalageDial() : 0.0f;
         GRM::DessinerMaisonsCouronne(slotAnneau, decalage, ri, re);
