@@ -365,8 +365,9 @@ void DessinerPointAnneau(int16_t rang)
     if (CommandeCarte == 88 && SlotCourant == SlotMaisonsPartagees && Opt(247) != 1 && Opt(247) != 2 && Opt(178) == 2
         && (point == 21 || point == 22))
         return;
-    const bool angle = EstAngleDessine(point);
-    if (angle && MasquerAnglesNiveau[size_t(NiveauCourant & 3)] != 0) return;
+    if (EstAngleDessine(point) && MasquerAnglesNiveau[size_t(NiveauCourant & 3)] != 0) return;
+    // An angle in the cell of an Indian chart is drawn as the planets are, by its glyph.
+    const bool angle = EstAngleDessine(point) && !(StyleCarre && GR::EstDessinIndien(type));
 
     float k = 1;
     int16_t indicePosition = point, itemClic = point, codeCouleur = point, glyphe = point;
@@ -417,6 +418,8 @@ void DessinerPointAnneau(int16_t rang)
     }
     if (GR::EstDessinIndien(type)) {
         if (VitessePoint[size_t(s)][size_t(point)] < 0) StylePoliceSouligne = -1;
+        // The two letters of an angle's glyph are as wide as two planets.
+        if (EstAngleDessine(point) && !angle) k *= 0.75f;
     } else if (point > 9) {
         k *= CodeDemarrage == 409 ? 0.8f : Opt(75) == 1 ? 0.7f : 0.9f;
     }
@@ -594,6 +597,8 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
     SlotCourant = slotSelection;
     if (type != 21) Cercle(re, GestionCouleurs::CouleurQBContraste(Couleur(180)));
     const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
+    // The degree labels wait for the ring's glyphs, then keep clear of them.
+    GR::OuvrirEtiquettesAnneau();
     for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(sa)]; ++rang) {
         const int16_t point = OrdrePointsSlot[size_t(sa)][size_t(rang)];
         if (point < 0 || point > 46) continue;
@@ -616,11 +621,13 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
         }
         const float affiche = PositionsAffichees[size_t(sa)][size_t(point)];
         const float rt = type == 17 ? RayonsRoue[0] : 0;
+        GR::OuvrirEmprise();
         if (ServicesRoue.DessinerPointDial)
             ServicesRoue.DessinerPointDial(slotAnneau, rotation, point, float(position), affiche, taille, couleur, rs,
                                            ri, rt);
         else
             PointDialDefaut(slotAnneau, rotation, point, float(position), affiche, taille, couleur, rs, ri, rt);
+        GR::NoterSymboleAnneau(GR::FermerEmprise());
         const float ag = float(-affiche - rotation);
         const float vitesse = VitessePoint[size_t(sa)][size_t(point)];
         if (type == 17) {
@@ -642,9 +649,10 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
             if (AnneauCourant == 1 && NombreAnneaux == 1 && Opt(42) != 1) f = 0.3f;
             else if (AnneauCourant >= 3) f = 0.4f;
             const float rl = (1 - f) * RayonsRoue[size_t(j + 1)] + f * RayonsRoue[size_t(j)];
-            GR::EcrireDegreCouronne(Opt(63) == 0, ag, rl, position, vitesse < 0, couleur);
+            GR::EcrireDegreCouronne(Opt(63) == 0, ag, rl, position, vitesse < 0, couleur, RayonsRoue[size_t(j)]);
         }
     }
+    GR::PlacerEtiquettesAnneau();
     if (CodeDemarrage == 176 && FacteurDivisionnel <= 1) {
         const float decalage = ServicesRoue.DecalageDial ? ServicesRoue.DecalageDial() : 0.0f;
         GRM::DessinerMaisonsCouronne(slotAnneau, decalage, ri, re);

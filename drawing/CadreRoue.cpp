@@ -7,6 +7,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/SphereLocale.h"
 #include "drawing/DessinSymboles.h"
+#include "drawing/EmpriseTexte.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
 
@@ -200,7 +201,9 @@ void DessinerSecteurSigne(bool exterieur, float taille, int16_t j, float ri, flo
                 GR1::TracerDisque(StyleRemplissage::Plein, Px(rs, as), Py(rs, as),
                                   (ModeAffichage == 7 ? 30 : 19) * taille, 0xFFFFFF, 0xFFFFFF);
             float t = taille;
+            GR::OuvrirEmprise();
             GR1::DessinerSymboleCouleur(t, k, Px(rs, as), Py(rs, as));
+            GR::NoterSymboleCadre(GR::FermerEmprise());
         }
     }
     if (Opt(77) == 4 && ZodiaqueSideralFigure) {
@@ -461,6 +464,7 @@ void DessinerRoue(int16_t inutilise, float& rotation)
     (void)inutilise;
     GRP::CalculerEchelleCarte();
     if (!FC::TestInterruption()) return;
+    GR::OublierSymbolesCadre();
     const int16_t type = TypeDessinCarte;
     const bool styleCercleOuCarre =
         OrientationRoue == 1 || GR::EstDessinCercleZodiacal(type) || GR::EstDessinCarre(type);

@@ -63,8 +63,22 @@ AttenteAnneau& Attente()
     return a;
 }
 
-// A label part written along its radius: kept while the ring is open, else written at once.
-void EcrireRadial(float dx, float dy, float r, const QString& texte, float taille, int32_t couleur)
+// The inks of the frame's sign glyphs, with the surface and the drawing type they belong to.
+struct GlyphesCadre {
+    const SurfaceDessin* surface = nullptr;
+    int16_t type = -1;
+    std::vector<QRectF> encres;
+};
+
+GlyphesCadre& Cadre()
+{
+    static GlyphesCadre c;
+    return c;
+}
+
+// A label part written along its radius: kept while the ring is open, else written at once. It
+// may move outwards (`sens` +1) or inwards (-1); 0: away from the glyph circle RayonSymboles.
+void EcrireRadial(float dx, float dy, float r, const QString& texte, float taille, int32_t couleur, float sens = 0)
 {
     AttenteAnneau& a = Attente();
     if (!a.ouverte || texte.isEmpty()) {
@@ -79,7 +93,7 @@ void EcrireRadial(float dx, float dy, float r, const QString& texte, float taill
     p.couleur = couleur;
     p.dx = dx;
     p.dy = dy;
-    p.sens = r >= RayonSymboles ? 1.0f : -1.0f;
+    p.sens = sens != 0 ? sens : r >= RayonSymboles ? 1.0f : -1.0f;
     p.groupe = a.groupe;
     a.parties.push_back(p);
 }
@@ -398,11 +412,23 @@ void NoterSymboleAnneau(const QRectF& emprise)
     if (a.ouverte && emprise.isValid()) a.glyphes.push_back(emprise);
 }
 
+void OublierSymbolesCadre() { Cadre() = GlyphesCadre{}; }
+
+void NoterSymboleCadre(const QRectF& emprise)
+{
+    GlyphesCadre& c = Cadre();
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    if (c.surface != s || c.type != TypeDessinCarte) c = GlyphesCadre{s, TypeDessinCarte, {}};
+    if (emprise.isValid()) c.encres.push_back(emprise);
+}
+
 void PlacerEtiquettesAnneau()
 {
     AttenteAnneau a = std::move(Attente());
     Attente() = AttenteAnneau{};
     SurfaceDessin* s = GR1::SurfaceCourante();
+    if (const GlyphesCadre& c = Cadre(); s && c.surface == s && c.type == TypeDessinCarte)
+        a.glyphes.insert(a.glyphes.end(), c.encres.begin(), c.encres.end());
     const int16_t gras = StylePoliceGras, italique = StylePoliceItalique, souligne = StylePoliceSouligne;
     std::vector<QRectF> placees;
     for (size_t debut = 0; debut < a.parties.size();) {
@@ -467,7 +493,8 @@ void PlacerEtiquettesAnneau()
     StylePoliceSouligne = souligne;
 }
 
-void EcrireDegreCouronne(bool uneLigne, float angle, float rayon, double longitude, bool retrograde, int32_t couleur)
+void EcrireDegreCouronne(bool uneLigne, float angle, float rayon, double longitude, bool retrograde, int32_t couleur,
+                         float rayonSymboles)
 {
     const double degres = FC::NormaliserDeuxPi(longitude) / kDegre;
     QString premier, second;
@@ -487,6 +514,15 @@ void EcrireDegreCouronne(bool uneLigne, float angle, float rayon, double longitu
         }
     }
     if (retrograde) premier += MarqueRetrograde();
+    if (rayonSymboles >= 0) {
+        // Both parts move together, on the side of the glyph circle the first one stands on.
+        ++Attente().groupe;
+        const float dx = Px(1, angle), dy = Py(1, angle);
+        const float sens = rayon >= rayonSymboles ? 1.0f : -1.0f;
+        EcrireRadial(dx, dy, rayon, premier, 0.8f, couleur, sens);
+        if (!second.isEmpty()) EcrireRadial(dx, dy, rayon2, second, 0.8f, couleur, sens);
+        return;
+    }
     Ecrire(Px(rayon, angle), Py(rayon, angle), premier, 0.8f, couleur);
     if (!second.isEmpty()) Ecrire(Px(rayon2, angle), Py(rayon2, angle), second, 0.8f, couleur);
 }

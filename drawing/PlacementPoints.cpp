@@ -383,6 +383,10 @@ void PlacerPointsAnneau(int16_t planetesSeules, int16_t slot, bool avecLocal)
             if ((p == 21 || p == 22) && type != 14 && type != 22) montre = false;
             if (MasquerAnglesNiveau[size_t(NiveauCourant & 3)] != 0 && RoueServices::PointDependDeHeure(p))
                 montre = false;
+        } else if (indien && StyleCarre && MasquerAnglesNiveau[size_t(NiveauCourant & 3)] == 0) {
+            // The cells of an Indian chart have no axes on which an angle could be read: the
+            // angles the chart shows stand in their cells with the planets.
+            montre = true;
         } else if (type == 11) {
             montre = !ancre || p == 20 || (p == 19 && CodeDemarrage == 350);
         } else if (sansAncre) {

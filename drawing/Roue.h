@@ -112,8 +112,11 @@ struct EtiquetteDegre {
     float demiLargeurCase = 0;
 };
 void EcrireEtiquetteDegre(EtiquetteDegre e);
+// `rayonSymboles`: the glyph circle of the ring; while the ring's labels wait for its glyphs
+// (OuvrirEtiquettesAnneau) the label moves along its radius away from that circle. Negative: the
+// label is written where it is asked for.
 void EcrireDegreCouronne(bool uneLigne, float angle, float rayon, double longitude, bool retrograde,
-                         int32_t couleur);
+                         int32_t couleur, float rayonSymboles = -1);
 float TrouverSymboleProche(float angle, float tolerance);
 // The text of a plain degree label (format and sign rounding) with its retrograde mark.
 QString TexteDegres(double valeur, int16_t format, int16_t affichage, float vitesse);

@@ -123,6 +123,7 @@ void DessinerCouronneTripleZodiaque(float taille, float r0, float r1, double rot
 void DessinerRoueCouronne()
 {
     for (auto& a : AncragesAspects) a = AncragesSlot{};
+    GR::OublierSymbolesCadre();
     GardeCouronne garde;
     GR::CalculerRayonsRoue();
     GRP::CalculerOrientationRoue();

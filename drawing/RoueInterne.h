@@ -79,4 +79,9 @@ namespace GR {
 void OuvrirEtiquettesAnneau();
 void NoterSymboleAnneau(const QRectF& emprise);
 void PlacerEtiquettesAnneau();
+// The glyphs of the wheel's frame (the signs of its zodiac ring) are obstacles for the labels of
+// every ring drawn after it on the same surface in the same drawing type: the frame drawer forgets
+// the previous ones (OublierSymbolesCadre) and notes the ink of each sign glyph it draws.
+void OublierSymbolesCadre();
+void NoterSymboleCadre(const QRectF& emprise);
 }  // namespace GR

@@ -3,9 +3,9 @@
 // - every point the chart selects has its click zone (the drawing layer records one for each
 //   point it draws) inside the visible picture, and there are as many as the selection holds:
 //   a point that is not drawn, or drawn outside the picture, cannot be seen nor clicked;
-// - the texts the drawing writes (signs, labels, headings) do not pile up: no two text boxes
-//   overlap by more than a few pixels each way, and the legend line of the options (the house
-//   system ...) stands clear of every other text;
+// - the texts the drawing writes (signs, labels, headings) do not pile up: the inks of no two texts
+//   (the boxes of their letters' or glyphs' shapes) overlap by more than a few pixels each way,
+//   and the legend line of the options (the house system ...) stands clear of every other text;
 // - no picture writes the name of an asteroid the chart does not select (a glyph's fallback name).
 // With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh).
 // And a chart window of two levels printed shows on paper what the window shows.
@@ -33,6 +33,7 @@
 #include "windows/ImpressionCarteForms.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -50,7 +51,17 @@ struct Texte {
     QRectF boite;
     QString texte;
     bool glyphe = false;   // a glyph of the symbol fonts
+    QRectF encre;          // the box of the ink: the text's own shape, without the font's line spacing
 };
+
+// The box of what a text primitive inks on its surface: the box a text is given spans the font's
+// whole line (ascent, descent and leading; for a glyph of the symbol fonts often twice the glyph's
+// height), while only the letters' or the glyph's shape can hide another text.
+QRectF Encre(const SurfaceDessin& s, const PrimitiveDessin& p)
+{
+    const QFontMetricsF fm(s.PoliceQt());
+    return fm.tightBoundingRect(p.texte).translated(p.debutPixels.x(), p.debutPixels.y() + fm.ascent());
+}
 
 // The texts drawn on one surface, from its last clearing on.
 class Lecteur {
@@ -61,7 +72,7 @@ public:
             if (&s != m_surface) return;
             if (p.genre == PrimitiveDessin::Genre::Effacement) textes.clear();
             if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty() && p.rectPixels.isValid())
-                textes.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor"))});
+                textes.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor")), Encre(s, p)});
         };
     }
     ~Lecteur() { SurfaceDessin::Temoin = nullptr; }
@@ -73,16 +84,16 @@ private:
     const SurfaceDessin* m_surface;
 };
 
-// The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, a text of
-// letters or digits in each pair (the glyphs of the symbol fonts stand in boxes of a whole line's
-// height that neighbouring glyphs may cross).
+// The pairs of texts whose inks overlap by more than `tolerance` pixels both ways, a text of
+// letters or digits in each pair (two glyphs of the symbol fonts, the crowded points of a ring, are
+// not compared).
 QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance)
 {
     QStringList r;
     for (size_t i = 0; i < textes.size(); ++i)
         for (size_t j = i + 1; j < textes.size(); ++j) {
             if (textes[i].glyphe && textes[j].glyphe) continue;
-            const QRectF c = textes[i].boite & textes[j].boite;
+            const QRectF c = textes[i].encre & textes[j].encre;
             if (c.width() > tolerance && c.height() > tolerance)
                 r << QStringLiteral("\"%1\" over \"%2\" (%3x%4 px)")
                          .arg(textes[i].glyphe ? QStringLiteral("glyph") : textes[i].texte,
