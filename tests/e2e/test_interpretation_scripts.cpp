@@ -459,7 +459,9 @@ TEST_F(InterpretationScripts, AConditionLineEndsTheFileAskedForTheTablesOfAScrip
                 const ModeleGrille& m = FenetresTableau::Fenetre(FenetresTableau::Courante())->Modele();
                 QStringList cellules;
                 for (int r = 0; r < m.rowCount(); ++r) cellules << m.data(m.index(r, 0)).toString();
-                EXPECT_TRUE(cellules.join(u'|').contains(QStringLiteral("Soleil"))) << qPrintable(cellules.join(u'|'));
+                // The window names the points by their abbreviations, the Sun first.
+                EXPECT_EQ(cellules.value(0), QStringLiteral("Sol")) << qPrintable(cellules.join(u'|'));
+                EXPECT_TRUE(cellules.contains(QStringLiteral("Maison X"))) << qPrintable(cellules.join(u'|'));
             }
         }
         ModeAffichage = 0;
