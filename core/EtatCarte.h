@@ -18,6 +18,16 @@ inline int16_t CommandeTrace = 0;
 inline int16_t SlotsAspects[2] = {0, 0};
 // Where output goes: 1 table, 7 printer, other values the screen and files.
 inline int16_t ModeAffichage = 0;
+// 3 while a file was asked as the destination of the listings and tables (saving, the print
+// destination's file, a script's listing file), 1 otherwise. A table run under output mode 3
+// goes to the listing file only while it is 3; a script's condition line clears it.
+inline int16_t DestinationListing = 1;
+// The listings and tables go to the listing file from now on.
+inline void DemanderSortieFichier()
+{
+    ModeAffichage = 3;
+    DestinationListing = 3;
+}
 // Divisional or harmonic factor of the chart being drawn (0 or 1 for none).
 inline float FacteurDivisionnel = 0.0f;
 // Number of the sub-chart drawn when a command draws a grid of charts, 0 otherwise.

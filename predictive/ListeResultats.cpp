@@ -3,6 +3,8 @@
 #include "core/CartesSlots.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "predictive/TextesEvenements.h"
 
 #include <algorithm>
@@ -30,14 +32,26 @@ void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats, b
         GestionGrille::AjouterCelluleTexte(Ressources::Texte(texte));
     GestionGrille::AjouterCelluleTexte(Ressources::Texte(8408), true);
     for (const EnregistrementDate& e : r) {
-        if (technique) GestionGrille::AjouterCelluleTexte(technique(e));
-        GestionGrille::AjouterCelluleTexte(TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1));
+        // The names and the value in their colours, the dates in the colour of the table's values;
+        // a result marked greyed (its target list ending in -99, or its kind byte 8) shows all but
+        // its end in light grey.
+        const bool grise = e.cible[7] == -99 || e.genre == 8;
+        const auto ajouter = [grise](const QString& texte, int32_t couleur, bool grisable, bool finLigne = false) {
+            TypCelluleTableau c;
+            c.Texte = texte;
+            c.Couleur = grise && grisable ? Voisin::CouleurGrisClair() : couleur;
+            GestionGrille::AjouterCellule(c, finLigne);
+        };
+        if (technique) ajouter(technique(e), OptCouleur[245], true);
+        ajouter(TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1), OptCouleur[245], true);
         if (fins)
-            GestionGrille::AjouterCelluleTexte(periode(e) ? TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date2)
-                                                          : QString());
-        GestionGrille::AjouterCelluleTexte(TexteNomEvenement(false, e.mobile).Texte);
-        GestionGrille::AjouterCelluleTexte(TexteValeurEvenement(e, modeResultats));
-        GestionGrille::AjouterCelluleTexte(TexteNomEvenement(false, e.cible).Texte, true);
+            ajouter(periode(e) ? TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date2) : QString(), OptCouleur[245],
+                    false);
+        const TypTexteCouleur mobile = TexteNomEvenement(false, e.mobile);
+        ajouter(mobile.Texte, mobile.Couleur, true);
+        ajouter(TexteValeurEvenement(e, modeResultats), CouleurValeurEvenement(e), true);
+        const TypTexteCouleur cible = TexteNomEvenement(false, e.cible);
+        ajouter(cible.Texte, cible.Couleur, true, true);
     }
     if (coupee) GestionGrille::AjouterCelluleTexte(QStringLiteral("..."), true);
     GestionGrille::TerminerTableau();

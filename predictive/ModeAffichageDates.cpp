@@ -1,7 +1,7 @@
 #include "predictive/ModeAffichageDates.h"
 
-#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
+#include "predictive/Appariement.h"
 #include "options/Options.h"
 
 namespace DAT1 {
@@ -15,9 +15,7 @@ bool EstRechercheParCycle()
 
 bool EstSortieListeDates(bool forcer)
 {
-    if (!forcer && SortieRecherche != 1) return false;
-    if (CommandePrecedente == 339) return false;
-    return AS::DansClasseCommande("sortie-liste-dates", CommandeCourante);
+    return EstSortieListeDates(forcer, CommandePrecedente, CommandeCourante, SortieRecherche);
 }
 
 }  // namespace DAT1

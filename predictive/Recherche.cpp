@@ -213,8 +213,24 @@ std::vector<DX::Evenement> EvenementsAuDebut(int16_t point, double jour, double 
     return r;
 }
 
+int16_t TypeRechercheMultiple(int16_t commande)
+{
+    if (CodeDemarrage == 218 && AS::DansClasseCommande("recherche-multiple-jours-58", commande)) return 1;
+    if (CodeDemarrage == 295 && AS::DansClasseCommande("recherche-multiple-jours-57", commande)) return 3;
+    return 0;
+}
+
+int JoursRechercheMultiple(int16_t precedente)
+{
+    const int16_t k = TypeRechercheMultiple(precedente);
+    if (k == 1 && OptInt2[288] == 1) return OptInt2[58];
+    if (k == 3 && OptInt2[287] == 1) return OptInt2[57];
+    return -1;
+}
+
 double DureeRecherche(int16_t c, int16_t precedente)
 {
+    if (const int jours = JoursRechercheMultiple(precedente); jours >= 0) return jours / 365.0;
     if (precedente == 296) return OptInt2[54] / 12.0;
     if (precedente == 457) return OptInt2[54] / kAnneeTropique;
     const auto classe = [c](const char* nom) { return AS::DansClasseCommande(nom, c); };
@@ -283,6 +299,8 @@ bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool co
     }
     debut = JourJulienSlot[1];
     fin = debut + duree * kAnneeTropique;
+    // A multiple search counted in days runs those days exactly.
+    if (const int jours = JoursRechercheMultiple(commandePrecedente); jours >= 0) fin = debut + jours;
     if (commandeCarte == 621) {
         // The logarithmic scale of life starts at conception, and its arc is 0 there and at birth:
         // the search starts at the first whole day whose arc is not 0 (a day past birth at most).

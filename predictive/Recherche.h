@@ -54,7 +54,15 @@ std::vector<DX::Evenement> EvenementsAuDebut(int16_t point, double jour, double 
                                              bool stations, bool signes, const std::vector<double>& cuspes,
                                              int16_t optInt103);
 
-// The duration of a date command in years, from its duration slot.
+// The kind of multiple search of a command: 1 for the transit aspectarians under start code 218,
+// 3 for the symbolic directions and the logarithmic scale under start code 295, else 0.
+int16_t TypeRechercheMultiple(int16_t commande);
+// The length in days that a multiple search of `commandePrecedente` takes in place of its months
+// (OptInt2 58 under kind 1 with OptInt2 288 at 1, OptInt2 57 under kind 3 with OptInt2 287 at
+// 1), or -1.
+int JoursRechercheMultiple(int16_t commandePrecedente);
+// The duration of a date command in years, from its duration slot (a multiple search counted in
+// days: those days over 365).
 double DureeRecherche(int16_t commandeCarte, int16_t commandePrecedente);
 // The period of a search (start = the date of slot 1; mirrored about the natal date when
 // `converse`; in the ephemeris time of their technique for the directions and progressions).

@@ -154,6 +154,7 @@ void TableauColonnes(std::vector<EnregistrementDate> r, const OptionsTableaux& o
         TypCelluleTableau cellule;
         cellule.prendre(TexteNomEvenement(false, codes));
         if (EstPoint(e.Cible())) {
+            if (o.nomsCouleurValeur) cellule.Couleur = CouleurValeurEvenement(e);
             const QString valeur = TexteValeurEvenement(e, 2);
             if (!valeur.isEmpty()) cellule.Texte += u' ' + valeur;
         }
@@ -206,7 +207,9 @@ void GrillePointsPoints(std::vector<EnregistrementDate> r, const OptionsTableaux
         QString date = TexteDate(7, 1, o.calendrier, e.date1);
         if (AUneFin(e) && o.modeCibles != 1) date += QStringLiteral("..") + TexteDate(7, 2, o.calendrier, e.date2);
         const int rang = libre[size_t(t)][size_t(m)]++;
-        g.Ecrire(rang, colonne[size_t(m)], QStringLiteral(" "), CelluleTexte(TexteValeurEvenement(e, 6)));
+        TypCelluleTableau valeur = CelluleTexte(TexteValeurEvenement(e, 6));
+        valeur.Couleur = o.couleursCibles ? g.Cellule(rang, 0).Couleur : CouleurValeurEvenement(e);
+        g.Ecrire(rang, colonne[size_t(m)], QStringLiteral(" "), valeur);
         g.Ecrire(rang, colonne[size_t(m)] + 1, QStringLiteral(" "), CelluleTexte(date));
     }
     g.Sortir(Ressources::Texte(1818), nbColonnes);

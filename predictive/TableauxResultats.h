@@ -50,6 +50,8 @@ struct OptionsTableaux {
     FiltrePoint mobileChoisi;                // moving points shown (0..46); none: every one
     FiltrePoint cibleChoisie;                // points reached shown (0..46); none: every one
     double dateReference = 0;                // target mode 2: the start of the period
+    bool couleursCibles = false;             // grid: each value in the colour of its point reached's name
+    bool nomsCouleurValeur = true;           // columns: a point reached's name in its value's colour
 };
 
 // One column per moving point, rows by month ("Columns").

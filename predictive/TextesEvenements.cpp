@@ -6,10 +6,12 @@
 #include "core/Commandes.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "techniques/ReglesTraditionnelles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,14 +109,22 @@ QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats)
     const int16_t code = e.evenement, cible = e.Cible(), mobile = e.Mobile(), genre = e.Genre();
     if (Parmi(code, {8, 9, 16, 19, 24})) return QString::number(double(e.valeur), 'f', 1).rightJustified(4, u'0') + u'°';
     if (code == 98 || code == 99 || (code >= 102 && code <= 111)) return QString();
+    // The single dates of a horary question.
+    if (genre == 2 && CommandePrecedente == 339) return Ressources::Texte(1828);
     QString texte;
     if (EstEntree(cible) || cible == -59) {
         if (genre == 4) texte = LettreDirect.toLower();
         else if (genre == 3) texte = LettreRetrograde.toLower();
         else texte = e.Libelle().trimmed();
+    } else if (CommandePrecedente == 522 && code >= 50 && code <= 79) {
+        // The thirty lunar days: the day's label.
+        return I8::TexteJourLunaire(int16_t(code - 50));
     } else if (cible >= 0 && cible <= 46) {
         if (mobile > 46) return e.Libelle().trimmed();
-        texte = QStringLiteral("%1°").arg(int(std::lround(e.valeur)) % 360, 3, 10, QLatin1Char('0'));
+        double valeur = std::fmod(std::fmod(double(e.valeur), 360.0) + 360.0, 360.0);
+        // Under start code 266 an angle is never shown past 180°.
+        if (CodeDemarrage == 266 && valeur > 180) valeur = 360.0 - valeur;
+        texte = QStringLiteral("%1°").arg(int(std::lround(valeur)) % 360, 3, 10, QLatin1Char('0'));
     } else if (Eclipse::EstCodeEclipse(code)) {
         // An eclipse: its kind in place of an angle.
         return NomCodeEvenement(false, code).Texte;

@@ -22,7 +22,8 @@ TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& cod
 // seconds for the angles of the transit searches, minutes otherwise; "..." for the undefined
 // date.
 QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier, double jour);
-// The value column: the aspect's angle "090°" (or the ingress's motion in lower case) followed
+// The value column: the horary question's single dates "Horary", the lunar day's label of the thirty
+// lunar days (522), or the aspect's angle "090°" (or the ingress's motion in lower case) followed
 // by the motion mark of the kind ("~" separating, "+" applying, "/" passing) outside the list
 // kinds 1 and 6; empty for stations.
 QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats);

@@ -4,6 +4,7 @@
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -180,7 +181,12 @@ void RechercheZodiacalePasAPas()
         vitesse = v == float(kSansValeur) ? 0.0 : double(v);
     };
     FlagAbandon = false;
-    const ResultatZones r = ChercherZones(debut, fin, float(OptReel[16]), zones, position, [] {
+    // Every 100 steps the busy window's bar shows how far the walk has come.
+    long etapes = 0;
+    const double etendue = fin - debut, pasJours = double(float(OptReel[16]));
+    const ResultatZones r = ChercherZones(debut, fin, float(OptReel[16]), zones, position, [&] {
+        if (++etapes % 100 == 0 && ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(QString(), QString(), std::min(1.0, double(etapes) * pasJours / etendue));
         FC::DoEventsSiLibre();
         return FlagAbandon;
     });

@@ -5,12 +5,15 @@
 #include "shell/Dispatch.h"
 #include "core/Vb.h"
 
+#include "core/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
+#include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "shell/Attente.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
@@ -172,6 +175,17 @@ void AfficherTableau()
         CommandeTableau = c;
     }
     if (DialogueAnnule) return;
+    if (c == 545) {
+        // The step-by-step walk runs under the busy window ("Calculs en cours"), whose bar the walk
+        // moves, with the stop window; whatever it did, the stop request is cleared after it.
+        GestionAttente(-2, true);
+        if (ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(Ressources::Texte(1931), QString(), 0.0);
+        Generer(c);
+        GestionAttente(0, false);
+        FlagAbandon = false;
+        return;
+    }
     Generer(c);
     if (Parmi(c, {90, 410, 411, 412, 413, 414, 426, 451, 491})) CarteCalculee = false;
 }

@@ -98,7 +98,6 @@ inline std::array<double, 4> JoursJuliensInitiaux{};
 // processor, 3 Writer.
 inline std::array<int16_t, 2> DemandeEdition{};
 inline QString FichierSortie;
-inline int16_t DestinationListing = 1;     // 3: listing lines go to a file
 
 // ---- The dispatcher's own record ----
 struct MemoireCommandeType {

@@ -109,8 +109,7 @@ void Enregistrer()
     else tableau = AS::EstCommandeListe(CommandeTableau);
     const bool graphique = AS::EstSortieGraphique(CommandeFenetreActive);
     if (!(CarteCalculee || tableau || graphique)) return;
-    ModeAffichage = 3;
-    DestinationListing = 3;
+    DemanderSortieFichier();
     CommandeCourante = CommandeFenetreActive;
     if (tableau && !FenetreCarteActive) {
         if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(277);
@@ -391,7 +390,8 @@ void Executer()
         const bool calculee = AS::AssurerCarteCalculee();
         const bool force = (c == 56 && Parmi(CommandeFenetre, {306, 327, 146})) || (c == 70 && Parmi(CommandeFenetre, {327, 146}));
         if (calculee || force) {
-            if (ModeAffichage != 3) ModeAffichage = 1;
+            // A run to a listing file keeps its file while a file is still asked for.
+            if (ModeAffichage != 3 || DestinationListing != 3) ModeAffichage = 1;
             Montrer();
             AS::RestaurerPointeurSouris();
         }

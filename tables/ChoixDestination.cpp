@@ -44,7 +44,7 @@ bool Modele::Accepter(QString& message)
     } else {
         OuvrirTraitementTexte = traitement != 0;
         TraitementTexteChoisi = int16_t(traitement);
-        ModeAffichage = 3;
+        DemanderSortieFichier();
         PO::ModeOuvertureListe = 3;
         if (!nom.isEmpty()) PO::CheminListe = DossierDocuments + QStringLiteral("Velmor_MyRTF/") + nom;
     }

@@ -336,7 +336,7 @@ void Calculer(const QString& jeton)
 // PR2: the day and the mundane position of Mars written to the listing file Pordane.Sta.
 void LignePordane()
 {
-    ModeAffichage = 3;
+    DemanderSortieFichier();
     OptInt[102] = 0;
     QString erreur;
     const QString chemin = CheminsScript::CheminEcriture(QStringLiteral("Pordane.Sta"), QString(), erreur);
@@ -614,7 +614,7 @@ void ForcesFichier()
         CommandeCourante = 70;
         FORCES::CalculerForces();
     }
-    ModeAffichage = 3;
+    DemanderSortieFichier();
     CommandeCourante = 36;
     const auto imprimer = [](const QString& l) {
         if (ServicesSortieScript.ImprimerLigne) ServicesSortieScript.ImprimerLigne(l, 1);
@@ -1057,7 +1057,7 @@ int16_t ExecuterCommandeListe()
             if (!erreur.isEmpty()) Messages::Afficher(erreur, Messages::TitreProgramme);
             return 0;
         }
-        ModeAffichage = 3;
+        DemanderSortieFichier();
         SC2::FichierSortie = chemin;
         if (ServicesSortieScript.OuvrirListe) ServicesSortieScript.OuvrirListe(chemin, SC2::CompteurCartes <= 1 ? 1 : 0);
         if (ServicesSortieScript.ImprimerLigne) {

@@ -163,6 +163,9 @@ void Executer(int16_t& mode, ScriptOuvert& s)
             // The trace mode shows each condition with what it gave.
             if (CodeDemarrage == 3)
                 Messages::Afficher((s.condition != 0 ? QStringLiteral("TRUE:") : QStringLiteral("FALSE:")) + ligne);
+            // A file asked for the tables lasts to the next condition, except in the strengths
+            // table, whose scripts write to the file it goes to.
+            if (CommandeCourante != 70) DestinationListing = 1;
         } else if (c == u'\u00BB' || c == u'\u00AF') {
             s.condition = Vrai;
         } else if (c == u'#' && (s.condition != 0 || SC2::ModeSelectionEtendue)) {
@@ -552,7 +555,7 @@ int16_t ExecuterCommande()
         }
         SC2::FichierSortie = chemin;
         SC2::NouveauFichierSortie = nouveau;
-        ModeAffichage = 3;
+        DemanderSortieFichier();
         if (ServicesSortieScript.OuvrirListe) ServicesSortieScript.OuvrirListe(chemin, nouveau == 1 ? 1 : 0);
         Imprimer(QString(), 0);
         return 0;

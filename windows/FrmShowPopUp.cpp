@@ -34,13 +34,13 @@ FrmShowPopUp::FrmShowPopUp(QWidget* parent) : QDialog(parent)
     rtfTexte = new QTextEdit(this);
     rtfTexte->setObjectName(QStringLiteral("rtfTexte"));
     rtfTexte->setReadOnly(true);
-    CmdOk = new QPushButton(QStringLiteral("OK"), this);
+    CmdOk = new QPushButton(Ressources::NettoyerLibelle(Ressources::Texte(2079)), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setDefault(true);
     CmdImp = new QPushButton(Ressources::NettoyerLibelle(Ressources::Texte(2042)), this);
     CmdImp->setObjectName(QStringLiteral("CmdImp"));
     CmdImp->hide();
-    CmdAid = new QPushButton(Ressources::NettoyerLibelle(Ressources::Texte(1186)), this);
+    CmdAid = new QPushButton(Ressources::NettoyerLibelle(Ressources::Texte(1201)), this);
     CmdAid->setObjectName(QStringLiteral("CmdAid"));
     CmdAid->hide();
     // OK is the cancel button too: Escape closes the window (QDialog's reject).

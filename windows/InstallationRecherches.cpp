@@ -418,14 +418,28 @@ void EcrireTexteTransits(const std::vector<EnregistrementDate>& lignes)
     AstuceEnAttente = QStringLiteral("Z001");
 }
 
+// The results file read for the display. A file that cannot be read whole (another program may
+// hold it) is named in a box with OK and Cancel: OK reads it again, Cancel ends the display. A
+// box answered OK over and over without the file mending (no one to ask) gives up as Cancel does.
+bool LireResultatsAffiches(DAT1::LectureDates& l)
+{
+    constexpr int kEssaisMax = 10;
+    for (int essai = 1;; ++essai) {
+        l = DAT1::LireFichierDates(NomFichierDates);
+        if (l.Reussie()) return true;
+        const QString texte = l.erreur + u'\n' + QStringLiteral("Dans Excel, fermer la fen\u00eatre du fichier ") +
+                              QDir::toNativeSeparators(NomFichierDates);
+        if (Messages::Afficher(texte, QString(), Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok ||
+            essai >= kEssaisMax)
+            return false;
+    }
+}
+
 void Afficher()
 {
     if (NomFichierDates.isEmpty()) return;
-    const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
-    if (!l.Reussie()) {
-        Messages::Afficher(l.erreur);
-        return;
-    }
+    DAT1::LectureDates l;
+    if (!LireResultatsAffiches(l)) return;
     // The start code 830 appends the sign ingresses to a text file a planet in the program's
     // private temporary folder in place of any list (never the system's shared one, where another
     // user could plant a file of that name).
@@ -468,6 +482,8 @@ void Afficher()
         o.modeCibles = DAT1::ModeCiblesCommande(CommandeCarte);
         o.deuxColonnes = FonteSymbolesA && AvecFonteSymboles;
         o.dateReference = JourJulienSlot[1];
+        o.couleursCibles = OptCouleur[278] == 1;
+        o.nomsCouleurValeur = CodeDemarrage != 88;
         // The moving points chosen for the search, and the natal points of the date searches.
         o.mobileChoisi = [](int16_t p) { return FC::PointSelectionne(false, 2, p, 1); };
         o.cibleChoisie = [](int16_t p) {
@@ -519,6 +535,8 @@ void Afficher()
 void ExecuterTransitsTexte()
 {
     FlagAbandon = false;
+    // The text counts as a dated technique for the orb rules, its search and its writing alike.
+    RechercheDatesActive = true;
     const bool natal = CodeDemarrage == 302 || CommandePrecedente == 35;
     const int16_t genre = natal ? 2 : 5;
     CommandeCarte = natal ? 106 : 186;

@@ -12,6 +12,11 @@
 #include "options/OrbesTables.h"
 #include "shell/FichiersReglages.h"
 #include "core/CatalogueCommandes.h"
+#include "core/MiseEnForme.h"
+#include "drawing/Titres.h"
+#include "options/CycleOptions.h"
+#include "shell/PostMenu.h"
+#include "texts/SauvegardeTextes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -82,6 +87,12 @@ NatalTxt::NatalTxt(int genre, const QString& titre, QWidget* parent) : QDialog(p
         FlagAbandon = false;
         SaisieFenetres::SaisirDonnees(CommandeCarte);
         CommandeCarte = carte;
+        if (ServicesParametres.MajPaletteCartes) ServicesParametres.MajPaletteCartes();
+        // A solar return moves to the natal birthday of its own year and is named again.
+        if (CommandeCarte == 83) {
+            GestionTextes::ChangerAnneeRevolution(-9999.0f);
+            LegendeRevolution();
+        }
         NomFichierCourant = nom;
         DossierCourant = dossier;
         CommandeCourante = commande;
@@ -107,7 +118,12 @@ void NatalTxt::ChangerRevolution(double jours)
 {
     JourJulienSlot[1] += jours;
     JourJulienSlot[2] += jours;
+    if (ServicesParametres.MajPaletteCartes) ServicesParametres.MajPaletteCartes();
+    LegendeRevolution();
 }
+
+// The caption names the technique and the return's date.
+void NatalTxt::LegendeRevolution() { setWindowTitle(TI::GetNomTechnique(1) + u' ' + MiseEnForme::FormatDateSlot(2, 2)); }
 
 void NatalTxt::Fermer(bool annuler)
 {
@@ -123,7 +139,11 @@ void NatalTxt::Fermer(bool annuler)
             dossier = f.absolutePath() + u'/';
             Fichiers[47] = ChoixScripts::Memoriser(Fichiers[47], m_genre, i);
         }
-        if (CasImpTitre->isVisible() || m_choix.titresVisibles) OptInt[14] = CasImpTitre->isChecked() ? 1 : 0;
+        // The paragraph-title choice is kept in the options file at once.
+        if (CasImpTitre->isVisible() || m_choix.titresVisibles) {
+            OptInt[14] = CasImpTitre->isChecked() ? 1 : 0;
+            OPNEW::LireEcrireOptions(false, true);
+        }
         DialogueAnnule = nom.isEmpty();
     }
     NomFichierCourant = nom;

@@ -44,6 +44,7 @@ private:
     void Cliquer(int index);
     void Fermer(bool annuler);
     void ChangerRevolution(double jours);
+    void LegendeRevolution();
     int m_genre;
     bool m_ferme = false;
     ChoixScripts::Choix m_choix;

@@ -10,8 +10,14 @@
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "tables/forms/FrmDonne.h"
+#include "tables/forms/FenetresTableau.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/Ressources.h"
+#include "drawing/Titres.h"
+#include "core/MiseEnForme.h"
 #include "core/CatalogueCommandes.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
@@ -19,6 +25,8 @@
 #include "texts/forms/FrmShowTextes.h"
 #include "windows/FilePrnt.h"
 #include "windows/NatalTxt.h"
+#include "core/LangueTextes.h"
+#include "texts/Abreviations.h"
 #include "astro/CalculTheme.h"
 #include "astro/ThemesDerivesInterne.h"
 #include "options/Options.h"
@@ -151,8 +159,9 @@ TEST_F(InterpretationScripts, CancelInTheNatalTextDialogShowsNoText)
 // return's date and offers the year steps.
 TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
 {
-    QString titre, prefixe;
-    bool pas = false;
+    QString titre, prefixe, titreSuivant, attendu;
+    bool pas = false, retourRemis = false;
+    double ecart = 0, ecartDebut = 0;
     QStringList listes;
     Executer([&](FrmPelwick&) {
         Ecrire(DossierScripts + QStringLiteral("RSEssai.int"), "Retour VELMOR\r\n");
@@ -171,6 +180,16 @@ TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
                  titre = d->windowTitle();
                  pas = d->CmdPlus1R->isVisible() && d->CmdMoins1R->isVisible();
                  for (int i = 0; i < d->NombreScripts(); ++i) listes << d->ChxInt(i)->text();
+                 // The next return: both dates a tropical year on, the caption names the technique
+                 // and the new date.
+                 const double retour = JourJulienSlot[2], debut = JourJulienSlot[1];
+                 d->CmdPlus1R->click();
+                 ecart = JourJulienSlot[2] - retour;
+                 ecartDebut = JourJulienSlot[1] - debut;
+                 titreSuivant = d->windowTitle();
+                 attendu = TI::GetNomTechnique(1) + u' ' + MiseEnForme::FormatDateSlot(2, 2);
+                 d->CmdMoins1R->click();
+                 retourRemis = JourJulienSlot[2] == retour;
                  d->CmdOP[1]->click();
              }},
         });
@@ -180,6 +199,12 @@ TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
     EXPECT_FALSE(prefixe.isEmpty());
     EXPECT_TRUE(titre.startsWith(prefixe)) << titre.toStdString();
     EXPECT_TRUE(pas);
+    EXPECT_NEAR(ecart, 365.24219647, 1e-9);
+    EXPECT_NEAR(ecartDebut, 365.24219647, 1e-9);
+    EXPECT_EQ(titreSuivant, attendu);
+    EXPECT_FALSE(attendu.trimmed().isEmpty());
+    EXPECT_NE(titreSuivant, titre);
+    EXPECT_TRUE(retourRemis);
     // The return scripts only: the user's and the one shipped with the program.
     EXPECT_EQ(listes, (QStringList{QStringLiteral("VELMOR - RS"), QStringLiteral("Retour VELMOR")}))
         << listes.join(u'|').toStdString();
@@ -393,6 +418,53 @@ TEST_F(InterpretationScripts, TheScriptedStrengthMethodRunsItsScript)
         EXPECT_EQ(ForcesPlanetes[1][0], 5.0f);
         OptInt[38] = methode;
         QFile::remove(chemin);
+    });
+}
+
+// A script that opens a listing file and then runs the positions table (COM 56): the table goes to
+// that file; after a condition line the file is no longer asked for, and the table opens in a table
+// window (the listing file keeps the script's own lines).
+TEST_F(InterpretationScripts, AConditionLineEndsTheFileAskedForTheTablesOfAScript)
+{
+    Executer([&](FrmPelwick&) {
+        CarteAnne();
+        // Anne's natal chart drawn first, as the user sees it when asking for its tables.
+        MontrerThemeNatal();
+        ASSERT_TRUE(CarteCalculee);
+        // The script codes of the texts' language, as an interpretation run takes them.
+        GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
+        // Anne's Sun is in Taurus: the condition holds, and the command after it runs.
+        const struct {
+            const char* condition;
+            bool fenetre;
+        } cas[] = {{"", false}, {"\xAB@xSOL\xB0TAU\xB0:\r\n", true}};
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.fenetre);
+            const QString liste = DossierDocuments + QStringLiteral("PositionsScript.rtf");
+            QFile::remove(liste);
+            Ecrire(DossierDocuments + QStringLiteral("Positions.INT"),
+                   QByteArray("Positions\r\n# CAL\r\nN\r\n# OPE\r\nPositionsScript.rtf,1\r\n# IMP\r\nLignes du script\r\n#\r\n") +
+                       c.condition + "# COM\r\n56\r\n# CLO\r\n");
+            const int avant = FenetresTableau::NombreOuvertes();
+            Veilleur veilleur;
+            SC::ExecuterScript(0, QString(), DossierDocuments + QStringLiteral("Positions.INT"));
+            QTest::qWait(20);
+            QFile f(liste);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QString ecrit = QString::fromLatin1(f.readAll());
+            EXPECT_TRUE(ecrit.contains(QStringLiteral("Lignes du script"))) << qPrintable(ecrit);
+            EXPECT_EQ(ecrit.contains(QStringLiteral("Soleil")), !c.fenetre) << qPrintable(ecrit);
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + (c.fenetre ? 1 : 0)) << qPrintable(veilleur.vus.join(u'|'));
+            if (c.fenetre) {
+                const ModeleGrille& m = FenetresTableau::Fenetre(FenetresTableau::Courante())->Modele();
+                QStringList cellules;
+                for (int r = 0; r < m.rowCount(); ++r) cellules << m.data(m.index(r, 0)).toString();
+                // The window names the points by their abbreviations, the Sun first.
+                EXPECT_EQ(cellules.value(0), QStringLiteral("Sol")) << qPrintable(cellules.join(u'|'));
+                EXPECT_TRUE(cellules.contains(QStringLiteral("Maison X"))) << qPrintable(cellules.join(u'|'));
+            }
+        }
+        ModeAffichage = 0;
     });
 }
 

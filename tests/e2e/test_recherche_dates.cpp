@@ -5,6 +5,8 @@
 // whole and no list.
 #include "RechercheEssai.h"
 #include "core/DialoguesCommuns.h"
+#include "core/Dossiers.h"
+#include "core/Messages.h"
 #include "shell/Attente.h"
 #include "shell/MenusPopup.h"
 #include "core/MenusContextuels.h"
@@ -1199,6 +1201,63 @@ TEST_F(RechercheDates, ASearchStoppedByEscapeLeavesAReadableResultsFileAndNoList
         EXPECT_LT(l.enregistrements.size(), 100u);
         // The windows take input again.
         EXPECT_TRUE(fenetre.menuBar()->isEnabled());
+    });
+}
+
+// A results file that the display cannot read whole (a program holds it, or it is damaged) is named
+// in a box with OK and Cancel that asks to close it in the spreadsheet: OK reads it again and lists
+// what it then holds; Cancel lists nothing.
+TEST_F(RechercheDates, AResultsFileTheDisplayCannotReadIsReadAgainOnOk)
+{
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        const Restaurer<QString> nom(NomFichierDates);
+        const Restaurer<int16_t> sortie(SortieRecherche), mode(ModeAffichage), precedente(CommandePrecedente),
+            carte(CommandeCarte);
+        NomFichierDates = DossierLocal + QStringLiteral("Dat110Illisible .Tmp");
+        // Mars at its opposition to the natal Sun, as the transits of a year find it (see above).
+        EnregistrementDate e;
+        e.date1 = 8772.007234;
+        e.mobile[0] = 4 + 48;
+        e.cible[0] = 0 + 48;
+        e.evenement = 7;
+        e.valeur = 180;
+        e.commande = 106;
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(ok);
+            {
+                QFile f(NomFichierDates);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(QByteArray(100, 'x'));   // stops inside its second record, no end record
+            }
+            const int avant = FenetresTableau::NombreOuvertes();
+            QStringList boites;
+            {
+                const Messages::Enregistreur garde;
+                Messages::Installer([&](const QString& texte, const QString&, Messages::Boutons boutons) {
+                    boites << texte;
+                    EXPECT_EQ(boutons, Messages::Boutons::OkAnnuler);
+                    if (!ok) return Messages::Reponse::Annuler;
+                    QString erreur;
+                    EXPECT_TRUE(DAT1::EcrireFichierDates(NomFichierDates, {e}, erreur)) << qPrintable(erreur);
+                    return Messages::Reponse::Ok;
+                });
+                SortieRecherche = 1;
+                ModeAffichage = 1;
+                CommandePrecedente = CommandeCarte = 106;
+                ServicesDispatch.AfficherResultatsDates();
+            }
+            ASSERT_EQ(boites.size(), 1);
+            EXPECT_TRUE(boites[0].endsWith(QStringLiteral("\nDans Excel, fermer la fen\u00eatre du fichier ") + NomFichierDates))
+                << qPrintable(boites[0]);
+            EXPECT_TRUE(boites[0].contains(QStringLiteral("Dat110Illisible .Tmp"))) << qPrintable(boites[0]);
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + (ok ? 1 : 0));
+            if (!ok) continue;
+            const ModeleGrille& m = FenetresTableau::Fenetre(FenetresTableau::Courante())->Modele();
+            ASSERT_EQ(m.rowCount(), 1);
+            EXPECT_EQ(m.data(m.index(0, 1)).toString(), QStringLiteral("Mars"));
+            EXPECT_EQ(m.data(m.index(0, 3)).toString(), QStringLiteral("Soleil"));
+        }
     });
 }
 

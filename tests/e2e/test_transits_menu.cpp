@@ -24,6 +24,8 @@
 #include "predictive/FichierDates.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "predictive/forms/FrmRechPas.h"
+#include "core/DialoguesCommuns.h"
+#include "shell/Attente.h"
 #include "shell/BarreMenus.h"
 #include "shell/Cartouche.h"
 #include "shell/CopiesSlots.h"
@@ -121,12 +123,31 @@ TEST_F(TransitsMenu, TheStepByStepSearchListsTheRunsOfEachPoint)
                                 f->CmdOk->click();
                             }}});
         const int avant = FenetresTableau::NombreOuvertes();
+        // The walk runs under the busy window with the stop window; its bar moves every 100 steps
+        // (31 days at 0.1 day: 310 steps).
+        QStringList legendes;
+        QList<double> barre;
+        bool arretOffert = false;
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString& l, double fraction) {
+            if (!legende.isEmpty()) legendes << legende;
+            if (fraction > 0) barre << fraction;
+            arretOffert = arretOffert || FenetreEscActive;
+            if (mettreAJour) mettreAJour(legende, l, fraction);
+        };
         CommandeCourante = 545;
         QString libelle = QStringLiteral("Recherches de configurations zodiacales pas à pas...");
         AS::DispatcherCommande(libelle);
         for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() < avant + 2; ++i) QTest::qWait(20);
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
         ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 2) << qPrintable(veilleur.vus.join(u'\n'));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(legendes.contains(QStringLiteral("Calculs en cours"))) << qPrintable(legendes.join(u'|'));
+        EXPECT_TRUE(arretOffert);
+        ASSERT_GE(barre.size(), 3);
+        EXPECT_NEAR(barre[0], 10.0 / 31, 0.01);
+        EXPECT_NEAR(*std::max_element(barre.begin(), barre.end()), 30.0 / 31, 0.01);
+        EXPECT_FALSE(FenetreEscActive);
         // The last table is the whole configuration's (the Moon's is the one before it), under
         // its heading row: the one run.
         const QStringList lignes = LignesTableau();
@@ -290,6 +311,11 @@ TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
             nouvelleLune = nouvelleLune || (e.evenement == 50 && std::abs(e.date1 - 8775.998571) < 1.0 / 1440);
         }
         EXPECT_TRUE(nouvelleLune);
+        // The value column names each lunar day: "NL" at the new moon, "PL" at the full moon.
+        const QStringList lignes = LignesTableau();
+        for (const char* jour : {"|NL|", "|PL|", "|14>|", "|<1|"})
+            EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [jour](const QString& l) { return l.contains(QLatin1String(jour)); }))
+                << jour << qPrintable(lignes.mid(0, 5).join(u'\n'));
     });
 }
 

@@ -4,8 +4,11 @@
 // without its entering. Dates are plain day numbers: only their order matters here.
 #include "predictive/Appariement.h"
 
+#include "core/CartesSlots.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
+#include "options/Options.h"
+#include "predictive/Recherche.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +202,44 @@ TEST(Appariement, ListOfDatesAndNatalAspects)
     for (const auto& c : natals)
         EXPECT_EQ(DAT1::AspectsNatalsActifs(c.drapeau, c.precedente, c.liste, c.opt218), c.attendu)
             << c.drapeau << ' ' << c.precedente << ' ' << c.liste << ' ' << c.opt218;
+}
+
+// The multiple searches counted in days: under start code 218 a transit aspectarian with
+// OptInt2(288) at 1 runs OptInt2(58) days from slot 1's date, its duration reported as that many
+// days over 365; under start code 295 the symbolic directions take OptInt2(57) days with
+// OptInt2(287). Without the switch, or under another start code, the slot's months.
+TEST(Appariement, AMultipleSearchCountedInDaysRunsThoseDays)
+{
+    const Restaurer<int32_t> code(CodeDemarrage);
+    const Restaurer<int16_t> o57(OptInt2[57]), o58(OptInt2[58]), o287(OptInt2[287]), o288(OptInt2[288]);
+    const Restaurer<double> debut1(JourJulienSlot[1]);
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[57] = OptInt2[58] = 30;
+    const struct {
+        int16_t code, commande, interrupteur57, interrupteur58;
+        double jours;   // length of the period
+        int16_t genre;
+    } cas[] = {
+        {218, 186, 0, 1, 30, 1},
+        {218, 113, 0, 1, 30, 1},
+        {218, 186, 0, 0, 30 / 12.0 * 365.24219647, 1},
+        {0, 186, 0, 1, 30 / 12.0 * 365.24219647, 0},
+        {295, 121, 1, 0, 30, 3},
+        {295, 186, 1, 1, 30 / 12.0 * 365.24219647, 0},
+        {218, 121, 1, 1, 30 / 12.0 * 365.24219647, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.code << ' ' << c.commande);
+        CodeDemarrage = c.code;
+        OptInt2[287] = c.interrupteur57;
+        OptInt2[288] = c.interrupteur58;
+        EXPECT_EQ(DAT1::TypeRechercheMultiple(c.commande), c.genre);
+        double debut = 0, fin = 0;
+        ASSERT_TRUE(DAT1::PeriodeRecherche(c.commande, c.commande, false, debut, fin));
+        EXPECT_DOUBLE_EQ(debut, 8765.5);
+        EXPECT_NEAR(fin - debut, c.jours, 1e-9);
+        if (c.jours == 30) EXPECT_DOUBLE_EQ(DAT1::DureeRecherche(c.commande, c.commande), 30 / 365.0);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The list of the results of a date search, written through the table output: one row a result,
 // in date order, with the texts the user reads; and the text builders behind its cells.
 #include "common/LangueChargee.h"
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "core/SortieTableau.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "predictive/ListeResultats.h"
@@ -66,6 +70,38 @@ TEST_F(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd
     };
     for (size_t l = 0; l < 4; ++l)
         for (size_t c = 0; c < 5; ++c) EXPECT_EQ(m.Texte(l, c), QString::fromUtf8(attendu[l][c])) << l << " " << c;
+}
+
+// The names of the moving point and of the point reached come in their points' colours, the value in
+// its aspect's; a result marked greyed (its target list ending in -99) shows its date, names and
+// value in light grey, its end in its own colour.
+TEST_F(ListeResultats, TheNamesAndValuesKeepTheirColoursAndAGreyedResultIsGrey)
+{
+    const auto points = Voisins.CouleurPoint;
+    const auto gris = Voisins.CouleurGrisClair;
+    Voisins.CouleurPoint = [](int16_t p) { return p == 6 ? 0x0000FF : p == 3 ? 0x00FF00 : 0x111111; };
+    Voisins.CouleurGrisClair = [] { return 0xC8C8C8; };
+    const Restaurer<int32_t> valeurs(OptCouleur[245]);
+    OptCouleur[245] = 0x222222;
+    EnregistrementDate carre = Evenement(8800.5, 6, 3, 90, " Car", 1, 90);
+    carre.date2 = 8810.5;
+    EnregistrementDate grise = carre;
+    grise.date1 = 8801.5;
+    grise.cible[7] = -99;
+    DAT1::ListerResultats({carre, grise}, 1);
+    const auto& m = GestionGrille::Memoire();
+    ASSERT_EQ(m.lignes.size(), 3u);
+    ASSERT_EQ(m.Texte(1, 2) + u'|' + m.Texte(1, 4), QStringLiteral("Saturne|Vénus"));
+    const int32_t aspect = DAT1::CouleurValeurEvenement(carre);
+    const auto couleurs = [&m](size_t l) {
+        std::vector<int32_t> c;
+        for (size_t k = 0; k < 5; ++k) c.push_back(m.lignes[l].cellules[k].Couleur);
+        return c;
+    };
+    EXPECT_EQ(couleurs(1), (std::vector<int32_t>{0x222222, 0x222222, 0x0000FF, aspect, 0x00FF00}));
+    EXPECT_EQ(couleurs(2), (std::vector<int32_t>{0xC8C8C8, 0x222222, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8}));
+    Voisins.CouleurPoint = points;
+    Voisins.CouleurGrisClair = gris;
 }
 
 // A search that reached its largest number of results and shows what it found ends its list with
@@ -192,6 +228,38 @@ TEST(TextesEvenements, ValuesCarryTheMotionMarkOfTheirKind)
     for (const auto& c : cas) {
         EnregistrementDate e = Evenement(10, 4, c.cible, c.cible == 98 ? 98 : 90, "", c.genre, c.valeur);
         EXPECT_EQ(DAT1::TexteValeurEvenement(e, c.mode), QString::fromUtf8(c.texte)) << c.cible << " " << c.genre;
+    }
+}
+
+// The value column of the horary question's single dates reads "Horaire"; of the thirty lunar days
+// (522) the day's label (new moon, days to the full moon, full moon, days after it); under start
+// code 266 an angle past 180° is read the other way round.
+TEST(TextesEvenements, HoraryDatesLunarDaysAndHalfCircleValues)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    const Restaurer<int16_t> precedente(CommandePrecedente);
+    const Restaurer<int32_t> code(CodeDemarrage);
+    struct {
+        int16_t precedente, demarrage, cible, evenement, genre;
+        float valeur;
+        const char* texte;
+    } cas[] = {
+        {339, 0, 3, 4, 2, 90, "Horaire"},
+        {106, 0, 3, 4, 2, 90, "090°"},
+        {522, 0, 1, 50, 0, 0, "NL"},
+        {522, 0, 1, 51, 1, 12, "14>"},
+        {522, 0, 1, 65, 0, 180, "PL"},
+        {522, 0, 1, 79, 0, 348, "<1"},
+        {113, 0, 1, 54, 0, 48, "048°"},
+        {106, 266, 3, 4, 1, 270, "090°~"},
+        {106, 0, 3, 4, 1, 270, "270°~"},
+    };
+    for (const auto& c : cas) {
+        CommandePrecedente = c.precedente;
+        CodeDemarrage = c.demarrage;
+        const EnregistrementDate e = Evenement(10, 0, c.cible, c.evenement, "", c.genre, c.valeur);
+        EXPECT_EQ(DAT1::TexteValeurEvenement(e, 0), QString::fromUtf8(c.texte)) << c.precedente << ' ' << c.evenement;
     }
 }
 

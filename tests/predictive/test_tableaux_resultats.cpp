@@ -4,8 +4,10 @@
 #include "common/LangueChargee.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "predictive/TableauxResultats.h"
+#include "predictive/TextesEvenements.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,58 @@ TEST_F(TableauxResultats, TheGridGivesEachPointReachedABlockAsHighAsItsBusiestMo
                             QStringLiteral("Lune|180°|16.01..19.01|.|."),
                         }))
         << qPrintable(Lignes().join(u'\n'));
+}
+
+// In the columns kind the name of a point reached takes the colour of its value (the aspect's), except
+// under start code 88, where it keeps its own.
+TEST_F(TableauxResultats, TheColumnsKindNamesAPointReachedInItsValuesColour)
+{
+    const auto garde = Voisins.CouleurPoint;
+    Voisins.CouleurPoint = [](int16_t p) { return p == 5 ? 0x00FF00 : 0x111111; };
+    const EnregistrementDate trigone = Evenement(8784.5, 4, 5, 5, 120);   // Mars trine Jupiter
+    const int32_t aspect = DAT1::CouleurValeurEvenement(trigone);
+    ASSERT_NE(aspect, 0x00FF00);
+    for (const bool valeur : {true, false}) {
+        SCOPED_TRACE(valeur);
+        DAT1::OptionsTableaux o;
+        o.nomsCouleurValeur = valeur;
+        o.mobileChoisi = [](int16_t p) { return p == 4; };
+        DAT1::TableauColonnes({trigone}, o);
+        const auto& m = GestionGrille::Memoire();
+        ASSERT_EQ(m.Texte(1, 1), QStringLiteral("Jupiter 120° 20."));
+        EXPECT_EQ(m.lignes[1].cellules[1].Couleur, valeur ? aspect : 0x00FF00);
+    }
+    Voisins.CouleurPoint = garde;
+}
+
+// With colour option 278 at 1 each value of the grid takes the colour of the name of its point
+// reached (the Sun's values the Sun's colour, the Moon's the Moon's); otherwise they keep their
+// aspect's colour.
+TEST_F(TableauxResultats, TheGridsValuesTakeTheColourOfTheirPointReachedWhenAsked)
+{
+    const auto garde = Voisins.CouleurPoint;
+    Voisins.CouleurPoint = [](int16_t p) { return p == 0 ? 0x0000FF : p == 1 ? 0x00FF00 : 0x111111; };
+    for (const bool couleurs : {false, true}) {
+        SCOPED_TRACE(couleurs);
+        DAT1::OptionsTableaux o;
+        o.couleursCibles = couleurs;
+        o.mobileChoisi = [](int16_t p) { return p == 4; };
+        DAT1::GrillePointsPoints({Evenement(8769.5, 4, 0, 1, 0), Evenement(8780.5, 4, 1, 7, 180)}, o);
+        const auto& m = GestionGrille::Memoire();
+        ASSERT_EQ(m.lignes.size(), 3u) << qPrintable(Lignes().join(u'\n'));
+        EXPECT_EQ(m.Texte(1, 0) + u'|' + m.Texte(1, 1) + u'|' + m.Texte(2, 0) + u'|' + m.Texte(2, 1),
+                  QStringLiteral("Soleil|000°|Lune|180°"));
+        EXPECT_EQ(m.lignes[1].cellules[0].Couleur, 0x0000FF);
+        EXPECT_EQ(m.lignes[2].cellules[0].Couleur, 0x00FF00);
+        // Otherwise each value keeps the colour of its aspect.
+        const int32_t conjonction = DAT1::CouleurValeurEvenement(Evenement(8769.5, 4, 0, 1, 0));
+        const int32_t opposition = DAT1::CouleurValeurEvenement(Evenement(8780.5, 4, 1, 7, 180));
+        ASSERT_NE(conjonction, 0x0000FF);
+        ASSERT_NE(opposition, 0x00FF00);
+        EXPECT_EQ(m.lignes[1].cellules[1].Couleur, couleurs ? 0x0000FF : conjonction);
+        EXPECT_EQ(m.lignes[2].cellules[1].Couleur, couleurs ? 0x00FF00 : opposition);
+    }
+    Voisins.CouleurPoint = garde;
 }
 
 TEST_F(TableauxResultats, TheCyclePhasesRunFromTheConjunctionByAngle)

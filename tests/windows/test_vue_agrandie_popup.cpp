@@ -104,6 +104,19 @@ TEST_F(PopUpFenetreTest, ShowsTheTextSizedAndLaidOut)
     EXPECT_EQ(FrmShowPopUp::Courante()->rtfTexte->toPlainText(), QStringLiteral("par le nom"));
 }
 
+// The OK button reads "OK, retour"; the print and help buttons, which callers show, "Imprimer"
+// and "Aide".
+TEST_F(PopUpFenetreTest, TheButtonsReadTheirTexts)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->CmdOk->text(), QStringLiteral("OK, retour"));
+    EXPECT_EQ(f->CmdImp->text(), QStringLiteral("Imprimer"));
+    EXPECT_EQ(f->CmdAid->text(), QStringLiteral("Aide"));
+}
+
 TEST_F(PopUpFenetreTest, EscapeAndOkCloseTheWindow)
 {
     for (bool parOk : {true, false}) {
