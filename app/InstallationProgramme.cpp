@@ -28,6 +28,7 @@
 #include "options/CrochetsOptions.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
+#include "panels/EtatPanneaux.h"
 #include "panels/forms/InstallationPanneaux.h"
 #include "palette/forms/InstallationPalette.h"
 #include "shell/CrochetsShell.h"
@@ -176,6 +177,12 @@ void DeclarerCrochets()
             GrilleForces::ServicesStatistiquesGrille);
         CROCHET(t, ChoisirCondition, "the condition cell does nothing");
         CROCHET(t, ChoisirBeneficiaire, "the beneficiary cell does nothing");
+    }
+    {
+        // The chart bars ask the tools palette's rule set (installed by the palette).
+        Crochets::Declaration<Metro::ServicesDisponibiliteType, 1> t(
+            "Metro::ServicesDisponibiliteType", "Metro::ServicesDisponibilite", Metro::ServicesDisponibilite);
+        CROCHET(t, CommandeDisponible, "offered and active when the command table offers the command");
     }
     // The listing's page-header date is the system's; only the tests fix it.
     Crochets::DeclarerSeul("PO", "DateDuJour", PO::DateDuJour, "the system's date", /*pourEssais=*/true);

@@ -123,8 +123,10 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     // (the chart's zone above a table, the half or third of a sheet of several pictures): the wheel
     // is drawn about that scale's origin.
     const bool papier = &surface == Surfaces.imprimante;
-    if (!papier)
-        surface.Scale(-p.largeurEchelle / 2.0f, -p.hauteurEchelle / 2.0f, p.largeurEchelle / 2.0f, p.hauteurEchelle / 2.0f);
+    if (!papier) {
+        const float haut = p.garderHautEchelle ? surface.ScaleTop() : -p.hauteurEchelle / 2.0f;
+        surface.Scale(-p.largeurEchelle / 2.0f, haut, p.largeurEchelle / 2.0f, haut + float(p.hauteurEchelle));
+    }
     surface.SetBackColor(Couleur(241));
     surface.Cls();
 

@@ -29,6 +29,9 @@ struct ParametresDessinCarte {
     int16_t orientation = 0;                   // orientation code; 0 takes OptInt(188)
     int32_t largeurEchelle = 1000;             // scale box of the picture, in user units
     int32_t hauteurEchelle = 1000;
+    // The picture keeps the top of the scale it was prepared with (the lesson picture sets the
+    // chart a little higher); else the scale is centred on the wheel.
+    bool garderHautEchelle = false;
     bool aspects = true;                       // draw the aspect lines of the pair SlotsAspects
     // The aspects drawn: their family (-16 all, or the one aspect reached by browsing) and the
     // point whose aspects alone are drawn, plus one (0 every point).

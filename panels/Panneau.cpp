@@ -500,6 +500,8 @@ void BarreCarte::Generer()
         if (!m_sources.Disponible || !m_sources.Disponible(c) || EstExclueBarre(c) || ABouton(c)) continue;
         if (c == 269 || (c >= 901 && c <= 999)) {
             if (!m_sources.JeuOptionsNomme || !m_sources.JeuOptionsNomme(c)) continue;
+        } else if (m_sources.OffertBarre && !m_sources.OffertBarre(c)) {
+            continue;
         }
         // A narrow window repeats its edge columns: a place taken already is passed over.
         std::optional<Place> p = ChercherPlaceBarre(true, curseur);

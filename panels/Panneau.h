@@ -39,6 +39,9 @@ struct SourcesPanneau {
     // (269, 901-999) has a name.
     std::function<QString(int32_t commande)> LegendeBarre;
     std::function<bool(int32_t commande)> JeuOptionsNomme;
+    // Chart bars: the command is offered for the chart shown (a generated bar gives a button only
+    // then; default: every command that can run).
+    std::function<bool(int32_t commande)> OffertBarre;
     // The steps of building the function screen, for the trace boxes of the "STOP2" command line
     // (default: no trace).
     std::function<void(const QString& etape)> Trace;

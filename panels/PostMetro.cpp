@@ -779,6 +779,10 @@ void ModelePostMetro::Ouvrir()
     const bool chargement = ChargementEnCours;
     ChargementEnCours = true;
     const int16_t c = CommandeCarte;
+    // The drawing type of the command's chart and the slots' default house system, as the chart
+    // parameters dialog sets them: the dialog starts from the command's own drawing.
+    GestionOptions::ChoisirTypeAffichage(c, OptInt[29]);
+    GestionOptions::ReinitMaisonsCartes();
     TypeDessinInitial = TypeDessinChoisi = TypeDessinCarte;
     CadDonnees.Caption = TexteMetro(4769);
     CadDonnees.Top = 90;
@@ -1021,6 +1025,10 @@ void ModelePostMetro::AppliquerOK()
         EcrireFichierCartes();
         premier = 146;
     } else if (c == 117) {
+        // The latitude typed for the composite's place (start code 131); a text that is no
+        // latitude leaves the stored one.
+        double latitude = 0;
+        if (TexteUtilise && FC::LireLatitude(TxtTxt.Texte, latitude)) OptReel[103] = latitude;
         premier = 3;
         second = 191;
         parTag = true;

@@ -320,6 +320,8 @@ void TracerCarte()
         }
     }
     for (size_t i = 0; i < 3; ++i) p.affichages[i] = AxesNiveaux[i];
+    // The lesson picture places the chart in it itself.
+    p.garderHautEchelle = ModeAffichage == 12;
     // The emblem (3) and the planetary pattern (4) take the place of the aspects.
     const bool figure = ModeAffichageAspects == 3 || ModeAffichageAspects == 4;
     p.aspects = ModeAffichageAspects != 2 && !figure && !GR::EstDessinCadran(TypeDessinCarte);

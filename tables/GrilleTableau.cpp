@@ -2,6 +2,7 @@
 
 #include "core/Commandes.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -31,6 +32,8 @@ bool GrilleTableau::colonneTriable(int colonne) const
 
 namespace GestionGrille {
 
+bool EstTableauTexte() { return CodeDemarrage == 214; }
+
 bool FinirGrille(GrilleTableau& grille)
 {
     // Empty: no data row, or one data row without any text.
@@ -48,6 +51,16 @@ bool FinirGrille(GrilleTableau& grille)
         c.texte = Ressources::Texte(1930);
         grille.lignes.push_back({c});
         return true;
+    }
+    if (EstTableauTexte()) {
+        // Every table shown in this mode ends with a row "[]": in the row after the last one
+        // written, appended when the last row holds text.
+        const std::vector<CelluleGrille>& derniere = grille.lignes.back();
+        if (std::any_of(derniere.begin(), derniere.end(), [](const CelluleGrille& c) { return !c.texte.isEmpty(); }))
+            grille.lignes.emplace_back();
+        std::vector<CelluleGrille>& ligne = grille.lignes.back();
+        if (ligne.empty()) ligne.emplace_back();
+        ligne[0].texte = QStringLiteral("[]");
     }
     if (grille.triTableau == 1 && grille.colonneTri >= 0) {
         if (grille.commande != 572) SensTri = false;

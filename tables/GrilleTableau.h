@@ -53,9 +53,11 @@ struct GrilleTableau {
 namespace GestionGrille {
 
 // The table is empty when it has no data row, or its first data row has no text: row 1 then
-// holds text 1930 in column 0 (except for command 101, which keeps its rows). Then the sort the
-// table asked for (TriTableau 1 and a column). Returns true when the table was empty.
+// holds text 1930 in column 0 (except for command 101, which keeps its rows). A table that is not
+// empty ends with a row "[]" under start code 214 (EstTableauTexte). Then the sort the table asked
+// for (TriTableau 1 and a column). Returns true when the table was empty.
 bool FinirGrille(GrilleTableau& grille);
+bool EstTableauTexte();
 
 // The house-to-house aspect grid (command 599) shows its cells from row and column 3 on as
 // coloured blocks: black text on the cell's colour, or white text on dark grey (light grey for an

@@ -362,6 +362,21 @@ void FinDocumentImprimante()
     if (auto* papier = dynamic_cast<SurfaceImprimante*>(Surfaces.imprimante)) papier->FinDocument();
 }
 
+void NumeroPage(SurfaceDessin& papier, int page, float yTexte, float yApres, float x, const QString& texte,
+                float largeur)
+{
+    papier.SetForeColor(OptCouleur[245]);
+    papier.SetCurrentX(x);
+    papier.SetCurrentY(yTexte);
+    papier.Print(texte);
+    const QString libelle = Ressources::Texte(1471) + u' ' + QString::number(page);
+    papier.SetCurrentX(float(x + largeur - papier.TextWidth(libelle)));
+    papier.SetCurrentY(yTexte);
+    papier.Print(libelle);
+    papier.SetCurrentY(yApres);
+    papier.SetForeColor(0);
+}
+
 bool PaginerSiNecessaire()
 {
     SurfaceDessin* p = Surfaces.imprimante;

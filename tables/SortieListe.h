@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <functional>
 
+class SurfaceDessin;
+
 namespace PO {
 
 // ---- Listing state ----
@@ -78,6 +80,11 @@ void EnTetePage();
 void SautDePage();
 // Ends the printer document in modes 2, 7 and 15.
 void FinDocumentImprimante();
+// The head of a printed page (the list of a chart file): `texte` at (x, yTexte) and "Page" with
+// the page number ending at x + largeur, both in the title colour (OptCouleur(245)); then the
+// current y goes to yApres and the text colour to black. Units: the surface's scale.
+void NumeroPage(SurfaceDessin& papier, int page, float yTexte, float yApres, float x, const QString& texte,
+                float largeur);
 // Breaks the page of a printed listing (mode 2) when a line of the printer's current font would
 // pass the foot of the page: footer, page break, header. True when it did.
 bool PaginerSiNecessaire();

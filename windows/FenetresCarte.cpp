@@ -366,6 +366,29 @@ void ActiverNiveauClique(int16_t niveau)
     CommandeCarte = CommandesPictures[size_t(niveau)];
 }
 
+namespace {
+
+// The lesson picture: the chart's coordinates from -500 to 500 both ways about its centre, the
+// text size of its own size, the chart background and the pen of the options.
+void PreparerImageCours()
+{
+    SurfaceDessin* s = Surfaces.cours;
+    if (!s) return;
+    s->Scale(-500, -500, 500, 500);
+    TailleBasePolice[4] = TailleTexteImage(s->Width(), std::max(s->Height(), 500.0f));
+    s->Font().Name = GR::NomPoliceTexte(TypTexteCouleur{});
+    SymboleCourant.Taille = 1.0f;
+    GR::SetTailleTexte(s, SymboleCourant);
+    s->Font().Bold = false;
+    s->SetBackColor(OptCouleur[241]);
+    s->Cls();
+    const int16_t trait = AS::EstCycleGraphique(CommandePrecedente) ? OptInt[193] : OptInt[89];
+    s->SetDrawWidth(trait == 1 ? 2 : 1);
+    s->SetDrawStyle(0);
+}
+
+}  // namespace
+
 void PreparerFenetreCarte(bool avecTitres)
 {
     if (ModeAffichage != 7 && ModeAffichage != -1 && CodeDemarrage != 323 && CodeDemarrage != 952
@@ -406,6 +429,7 @@ void PreparerFenetreCarte(bool avecTitres)
                 CadreCartePage = GetCadreNiveauPage();
             }
             if (DialogueAnnule) return;
+            if (mode == 12) PreparerImageCours();
             ValeurTitre = 0;
             GRP::CalculerEchelleCarte();
             Visual::RayonClicDefaut = 15.0f * EchelleCarte;

@@ -1,7 +1,9 @@
 #include "windows/InstallationListesFenetres.h"
 
+#include "charts/forms/ImpressionListeCartes.h"
 #include "core/SortieTableau.h"
 #include "tables/DestinationPopUp.h"
+#include "tables/SortieListe.h"
 #include "windows/FrmShowPopUp.h"
 
 #include <QTextEdit>
@@ -19,6 +21,8 @@ void Installer()
         if (FrmShowPopUp* f = FrmShowPopUp::Courante()) f->Dimensionner(true, true, false);
     };
     GestionGrille::InstallerDestinationMode(16, &popUp);
+    // The printed list of a chart file heads its pages through the listing output.
+    ImpressionListe::ServicesImpressionListe.NumeroPage = &PO::NumeroPage;
 }
 
 }  // namespace ListesFenetres

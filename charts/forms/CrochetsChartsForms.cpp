@@ -3,6 +3,7 @@
 #include "charts/forms/FrmBackInit.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/ImpressionListeCartes.h"
 #include "core/Crochets.h"
 
 namespace Crochets {
@@ -20,6 +21,12 @@ void DeclarerChartsForms()
         Declaration<ServicesChoixFenetresType, 1> t("ServicesChoixFenetresType", "ServicesChoixFenetres",
                                                     ServicesChoixFenetres);
         CROCHET(t, AfficherAide, "nothing shown");
+    }
+    {
+        Declaration<ImpressionListe::ServicesImpressionListeType, 1> t(
+            "ImpressionListe::ServicesImpressionListeType", "ImpressionListe::ServicesImpressionListe",
+            ImpressionListe::ServicesImpressionListe);
+        CROCHET(t, NumeroPage, "the page head printed in the surface's current colour");
     }
     DeclarerSeul("SaisieFenetres", "AvantAffichage", SaisieFenetres::AvantAffichage,
                  "nothing (the tests drive the entry forms from it)",

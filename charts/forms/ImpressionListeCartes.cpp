@@ -138,10 +138,15 @@ int Imprimer(SurfaceDessin& s, const QString& chemin, const QString& legende, co
         if (p.y() > haut + hauteurUtile) {
             if (!nouvellePage || !nouvellePage()) break;
             ++page;
-            p.setY(tete);
-            p.a(gauche, legende.toUpper());
-            const QString numeroPage = Ressources::Texte(1471) + u' ' + QString::number(page);
-            p.a(gauche + largeurUtile - s.TextWidth(numeroPage), numeroPage);
+            if (ServicesImpressionListe.NumeroPage) {
+                ServicesImpressionListe.NumeroPage(s, page, float(tete), float(haut), float(gauche), legende.toUpper(),
+                                                   float(largeurUtile));
+            } else {
+                p.setY(tete);
+                p.a(gauche, legende.toUpper());
+                const QString numeroPage = Ressources::Texte(1471) + u' ' + QString::number(page);
+                p.a(gauche + largeurUtile - s.TextWidth(numeroPage), numeroPage);
+            }
             p.setY(haut);
             Entetes(p, c);
         }

@@ -27,6 +27,16 @@ Colonnes CalculerColonnes(double gauche, double largeurUtile, double largeurX);
 int Imprimer(SurfaceDessin& surface, const QString& chemin, const QString& legende,
              const std::function<bool()>& nouvellePage);
 
+// What the printed list asks of the printing layer. Least answer noted.
+struct ServicesImpressionListeType {
+    // The head of a page after the first: `texte` at (x, yTexte), "Page n" ending at x + largeur,
+    // then the current y at yApres. Default: both printed in the surface's current colour.
+    std::function<void(SurfaceDessin&, int page, float yTexte, float yApres, float x, const QString& texte,
+                       float largeur)>
+        NumeroPage;
+};
+inline ServicesImpressionListeType ServicesImpressionListe;
+
 // The printer dialog, then the list printed in landscape; nothing when the dialog is cancelled.
 void ImprimerSurImprimante(const QString& chemin, const QString& legende, QWidget* parent);
 

@@ -1,22 +1,26 @@
 #include "help/forms/FrmAstuce.h"
 
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "help/Astuces.h"
 #include "help/SujetsAide.h"
+#include "drawing/Titres.h"
 #include "help/forms/InstallationAide.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -108,6 +112,8 @@ FrmAstuce::FrmAstuce(const QString& cle, const QString& texte, QWidget* parent)
             }
         }
         lblTipText->setText(t);
+        // Without a caption of its own the tip is captioned with the technique of the chart shown.
+        if (legende.isEmpty()) legende = TI::DescriptionTechnique(SlotCourant, CommandeCarte);
         setWindowTitle(legende.isEmpty() ? Ressources::Texte(4037) : legende);
         setProperty("HelpContextID", int(CommandeCarte));
     }
@@ -170,6 +176,16 @@ void Ouvrir(const QString& cle, const QString& texte)
         g_ouverte = nullptr;
     }
     auto* f = new FrmAstuce(cle, texte);
+    if (!cle.isEmpty()) {
+        // A contextual tip stands in the bottom left corner of the screen: its bottom at 95 % of
+        // the screen's height, its left edge at 5 % of its width.
+        f->adjustSize();
+        if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+            const QRect r = ecran->geometry();
+            const QSize cadre = f->frameGeometry().size();
+            f->move(r.left() + int(0.05 * r.width()), r.top() + int(0.95 * r.height()) - cadre.height());
+        }
+    }
     f->show();
     f->raise();
     f->activateWindow();

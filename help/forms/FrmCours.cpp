@@ -700,10 +700,15 @@ bool FrmCours::TracerFiche(int16_t commande, int annee)
         // Level 0 holds the natal chart of entry slot 0: the mouse finds its points there.
         CommandesNiveaux[0] = 78;
         SaisiesNiveaux[0] = 0;
+        // The lesson picture prepared as a chart picture (its scale centred on the chart), then
+        // the chart set a little higher in it: the top of the scale times 0.85.
+        if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(false);
+        m_surfaceFiche->SetScaleTop(m_surfaceFiche->ScaleTop() * 0.85f);
         GestionOptions::ChoisirTypeAffichage(78, OptInt[29]);
         GestionOptions::ReinitMaisonsCartes();
         CarteCalculee = false;
         AS::CalculerTracer(true);
+        if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
         m_longitudesFiche.assign(LongitudePoint[0].begin(), LongitudePoint[0].end());
     }
     // The lesson picture's own state (its chart and the options it was drawn with), loaded back

@@ -9,6 +9,7 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
+#include "panels/EtatPanneaux.h"
 #include "palette/Animation.h"
 #include "palette/MenusPalette.h"
 #include "palette/Disponibilite.h"
@@ -271,6 +272,12 @@ void Installer()
     GestionCarte::ServicesFenetres.AvanceTempsActive = &HOR::AvanceAutomatique;
     GestionCarte::ServicesFenetres.MajMenusPalette = [] { Rafraichir(); };
     Visual::ServicesSouris.CommandeDisponible = [](int16_t c) { return GestionRevaru::GetCommandeDisponible(false, c); };
+    // The chart bars ask the same rules as a panel.
+    Metro::ServicesDisponibilite.CommandeDisponible = [](int16_t c, bool& offerte, bool& active) {
+        const GestionRevaru::Disponibilite d = GestionRevaru::DisponibiliteCommande(true, c);
+        offerte = d.applicable;
+        active = d.resultat;
+    };
     Visual::ServicesSouris.AfficherDonneesPalette = [](int16_t premier, int16_t dernier) {
         for (int16_t l = premier; l <= dernier && l <= 2; ++l)
             GestionRevaru::AfficherDonneesPalette(l, l == 2 ? 3 : l);

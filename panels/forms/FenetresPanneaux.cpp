@@ -1,6 +1,8 @@
 #include "panels/forms/FenetresPanneaux.h"
 
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/Cp1252.h"
 #include "charts/DialoguesFichiers.h"
 #include "core/Dossiers.h"
@@ -14,6 +16,7 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/AideDialogues.h"
+#include "options/Options.h"
 #include "panels/Couleurs.h"
 #include "panels/EtatPanneaux.h"
 #include "panels/Listes.h"
@@ -35,6 +38,7 @@
 #include "texts/Rtf.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "windows/FrmShowPopUp.h"
 
 #include <QApplication>
 #include <QFile>
@@ -114,6 +118,17 @@ QToolButton* CreerImgClose(QWidget* parent, const QString& infoBulle)
 
 // ---- Sources ----
 
+namespace {
+
+// The two flags of a command for the current chart window: offered for its chart, active now.
+void DisponibiliteBarre(int16_t commande, bool& offerte, bool& active)
+{
+    offerte = active = AS1FO::TitreCommande(commande) && AS::EstCommandeConstruite(commande);
+    if (offerte && ServicesDisponibilite.CommandeDisponible) ServicesDisponibilite.CommandeDisponible(commande, offerte, active);
+}
+
+}  // namespace
+
 SourcesPanneau SourcesProgramme()
 {
     SourcesPanneau s;
@@ -131,6 +146,23 @@ SourcesPanneau SourcesProgramme()
     };
     s.Texte = [](int32_t n) { return Ressources::Texte(n); };
     s.LegendeBarre = [](int32_t c) { return GetLegendeCommande(c); };
+    s.OffertBarre = [](int32_t c) {
+        // Asked of a neutral chart (one level, the first slot, the options' house system).
+        const int16_t slot = SlotCourant, images = NombreImagesFenetre, dessin = TypeDessinCarte;
+        const int16_t maisons = SystemeMaisonsEnCours, technique = CommandeTechnique;
+        SlotCourant = 0;
+        NombreImagesFenetre = 0;
+        TypeDessinCarte = 0;
+        SystemeMaisonsEnCours = OptInt[1];
+        bool offerte = false, active = false;
+        DisponibiliteBarre(static_cast<int16_t>(c), offerte, active);
+        SlotCourant = slot;
+        NombreImagesFenetre = images;
+        TypeDessinCarte = dessin;
+        SystemeMaisonsEnCours = maisons;
+        CommandeTechnique = technique;
+        return offerte;
+    };
     s.JeuOptionsNomme = [](int32_t c) {
         QString tableau;
         const auto* a = ArticleDe(c, &tableau);
@@ -201,6 +233,19 @@ void AfficherAideSurvol(QWidget* bouton)
     g_popUp->move(pos);
     g_popUp->show();
     PopUpAideAffiche = true;
+}
+
+// The screen's help in the rich-text window, with its help button, when the help button is
+// clicked; nothing when the language has no help file.
+void AfficherAideEcran()
+{
+    QFile f(FichierAideEcran());
+    if (!f.open(QIODevice::ReadOnly)) return;
+    FrmShowPopUp* p = FrmShowPopUp::AfficherPopUpTexte(false, Ressources::Texte(5074), QString());
+    if (!p) return;
+    p->CmdAid->show();
+    GestionRTF::RtfVersDocument(Cp1252::Decoder(f.readAll()), *p->rtfTexte->document());
+    p->Dimensionner(true, true, false);
 }
 
 void FermerPopUpAide()
@@ -437,7 +482,7 @@ void FrmMetro1::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::Keyb
         CommandeCourante = b->commande;
         if (b->commande == 575) {
             SujetAide = 83;
-            AfficherAideSurvol(b);
+            AfficherAideEcran();
         } else {
             FermerPopUpAide();
             LancementParPanneau = true;
@@ -635,7 +680,8 @@ void FrmMetroCart::MajBoutons()
 {
     for (BoutonPanneau* b : CmdMetro) {
         if (b->commande <= 0) continue;
-        b->disponible = AS1FO::TitreCommande(b->commande) && AS::EstCommandeConstruite(b->commande);
+        bool offerte = false;
+        DisponibiliteBarre(b->commande, offerte, b->disponible);
         b->italique = AS::OngletDeCommande(b->commande) >= 0 || AS::EstNavigation(b->commande, true) ||
                       AS::EstBasculeAffichage(b->commande);
         b->update();
@@ -684,7 +730,9 @@ void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::K
     CommandeBoutonClique = static_cast<int16_t>(std::abs(b->commande));
     const int16_t c = CommandeBoutonClique;
     QPointer<FrmMetroCart> moi(this);
-    if (AS1FO::TitreCommande(c) && AS::EstCommandeConstruite(c)) {
+    bool offerte = false, active = false;
+    DisponibiliteBarre(c, offerte, active);
+    if (active) {
         CommandeCourante = c;
         FermerPopUpAide();
         if (c == 583) {

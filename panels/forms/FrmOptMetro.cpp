@@ -4,6 +4,7 @@
 #include "core/Commandes.h"
 #include "shell/EtatDispatch.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -66,4 +67,10 @@ void FrmOptMetro::accept()
     Metro::EcrireOptionsPanneau(m_ecran, Choix());
     DialogueAnnule = false;
     QDialog::accept();
+}
+
+void FrmOptMetro::closeEvent(QCloseEvent* e)
+{
+    if (isVisible()) accept();
+    e->accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The panel options dialog: whether a button is added for each command run, and (function screen
 // only) what a plain click on a button does. Reads and writes panels/OptionsPanneau.h; Cancel
-// writes nothing.
+// and Escape write nothing, OK and the close box write the choices.
 
 #include "panels/OptionsPanneau.h"
 
@@ -26,6 +26,10 @@ public:
     // The record of the controls.
     Metro::OptionsPanneau Choix() const;
     void accept() override;
+
+protected:
+    // The window's close box keeps the choices, as OK does (Escape and Cancel write nothing).
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     bool m_ecran;

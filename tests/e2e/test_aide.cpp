@@ -23,6 +23,7 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "drawing/ZonesClic.h"
+#include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "platform/SurfaceImage.h"
 #include "shell/EtatFenetres.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
+#include <QScreen>
 #include <QtTest/QTest>
 #include <QPrinter>
 #include <QScrollBar>
@@ -196,6 +198,11 @@ TEST_F(AideUtilisateur, AContextualTipShowsOnceAfterItsCommandUntilTheUserStopsI
         ASSERT_TRUE(f->isVisible());
         titre = f->windowTitle();
         texte = f->lblTipText->text();
+        // In the bottom left corner of the screen: bottom at 95 % of its height, left at 5 % of
+        // its width.
+        const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_NEAR(f->frameGeometry().left(), ecran.left() + 0.05 * ecran.width(), 2);
+        EXPECT_NEAR(f->frameGeometry().top() + f->frameGeometry().height(), ecran.top() + 0.95 * ecran.height(), 2);
         EXPECT_FALSE(f->CmdNextTip->isVisible());
         EXPECT_TRUE(AstuceEnAttente.isEmpty());
         f->ChkNePlusAfficher->setChecked(true);
@@ -205,6 +212,18 @@ TEST_F(AideUtilisateur, AContextualTipShowsOnceAfterItsCommandUntilTheUserStopsI
         AstuceEnAttente = QStringLiteral("Z001");
         AS::AfficherAstuce();
         revue = FrmAstuce::Ouverte() && FrmAstuce::Ouverte()->isVisible();
+        // A tip line without a caption of its own ("Z002|Les forces ...") is captioned with the
+        // technique of the chart shown.
+        CommandeCarte = 78;
+        SlotCourant = 0;
+        AstuceEnAttente = QStringLiteral("Z002");
+        AS::AfficherAstuce();
+        FrmAstuce* sansLegende = FrmAstuce::Ouverte();
+        ASSERT_NE(sansLegende, nullptr);
+        EXPECT_TRUE(sansLegende->lblTipText->text().startsWith(QStringLiteral("Les forces sont pesées")));
+        EXPECT_FALSE(TI::DescriptionTechnique(0, 78).isEmpty());
+        EXPECT_EQ(sansLegende->windowTitle(), TI::DescriptionTechnique(0, 78));
+        sansLegende->cmdOK->click();
     });
     // The shipped French line: "Z001|Options^Cette commande reprend ..."
     EXPECT_EQ(titre, QStringLiteral("Options"));
@@ -516,6 +535,17 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         EXPECT_GE(taille.width(), 200);
         EXPECT_EQ(taille.width(), taille.height());
         EXPECT_GT(PixelsDessines(f->ImageFiche()->pixmap().toImage()), 2000);
+        {
+            // The wheel stands in the middle of the picture across and, the top of the picture's
+            // scale taken at 0.85 of its -500, with its centre at 42.5 % of the height (the
+            // drawing is made about the scale's origin).
+            const QImage image = f->ImageFiche()->pixmap().toImage();
+            ASSERT_NE(f->SurfaceFiche(), nullptr);
+            EXPECT_NEAR(f->SurfaceFiche()->ScaleTop(), -425, 0.01);
+            const QPointF centre = f->SurfaceFiche()->VersPixels(QPointF(0, 0));
+            EXPECT_NEAR(centre.x(), image.width() / 2.0, 2);
+            EXPECT_NEAR(centre.y(), image.height() * 0.425, 2);
+        }
         ASSERT_FALSE(f->LongitudesFiche().empty());
         // Meeus, Astronomical Algorithms (2nd ed.), example 25.b: the Sun's apparent longitude
         // on 1992 October 13.0 TD is 199 deg 54' 21.8" (199.9061 deg).

@@ -19,6 +19,10 @@
 #include "windows/FrmImprimante.h"
 #include "windows/ActionLigneTableau.h"
 #include "tables/EvenementLigne.h"
+#include "charts/GestFichiers.h"
+#include "charts/forms/ImpressionListeCartes.h"
+#include "core/Ressources.h"
+#include "platform/SurfaceEnregistreuse.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -423,4 +427,62 @@ TEST_F(ImpressionTableaux, ATwoLevelChartPrintsOnOnePage)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0].count(QStringLiteral("Jean Raroza")), 1) << pages[0].toStdString();
 }
+
+TEST_F(ImpressionTableaux, APrintedChartListHeadsItsPagesInTheTitleColour)
+{
+    // The list of a chart file printed on paper (a recording surface, landscape A4 at 100 dpi):
+    // from page 2 on, the file's name and "Page n" head the page in the chart titles' colour, the
+    // number ending at the right margin (1 cm + the usable width, the page less 1.8 cm), and the
+    // charts that follow in black.
+    Demarrer([&](FrmPelwick&) {
+        QStringList lignes;
+        for (int i = 0; i < 40; ++i)
+            lignes << QStringLiteral("Nom%1*Jean,%2").arg(i, 2, 10, QChar(u'0')).arg(1950 + i) +
+                          QStringLiteral("0315,002E2100,48N5200,France,Paris,01E00,M.,,,,");
+        const QString chemin = m_maison.filePath(QStringLiteral("Liste.gam"));
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(GestFichiers::LignesEnOctets(lignes));
+        }
+        const int32_t titre = OptCouleur[245];
+        OptCouleur[245] = 0x0000C0;
+        SurfaceEnregistreuse papier(QSize(1169, 827), 100.0);
+        int pages = 1;
+        const int n = ImpressionListe::Imprimer(papier, chemin, QStringLiteral("Liste.gam"), [&] {
+            ++pages;
+            return true;
+        });
+        OptCouleur[245] = titre;
+        EXPECT_EQ(n, 40);
+        ASSERT_GE(pages, 2);
+        const double centimetre = 1440.0 / 2.54;
+        const double droite = centimetre + papier.ScaleWidth() - 1.8 * centimetre;
+        for (int page = 2; page <= pages; ++page) {
+            SCOPED_TRACE(page);
+            const QString libelle = Ressources::Texte(1471) + QStringLiteral(" %1").arg(page);
+            ASSERT_EQ(libelle, QStringLiteral("Page %1").arg(page));
+            bool vu = false;
+            for (qsizetype k = 1; k + 1 < papier.Primitives().size(); ++k) {
+                const PrimitiveDessin& p = papier.Primitives()[k];
+                if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != libelle) continue;
+                vu = true;
+                EXPECT_EQ(p.couleur, 0x0000C0);
+                EXPECT_NEAR(p.debut.x() + papier.TextWidth(libelle), droite, 2.0);
+                // The page's title before it, on its line; the headings after it in black.
+                const PrimitiveDessin& t = papier.Primitives()[k - 1];
+                EXPECT_EQ(t.texte, QStringLiteral("LISTE.GAM"));
+                EXPECT_EQ(t.couleur, 0x0000C0);
+                EXPECT_DOUBLE_EQ(t.debut.y(), p.debut.y());
+                EXPECT_NEAR(p.debut.y(), centimetre, 1.0);
+                const PrimitiveDessin& suite = papier.Primitives()[k + 1];
+                EXPECT_EQ(suite.texte, Ressources::Texte(2193));
+                EXPECT_EQ(suite.couleur, 0);
+                EXPECT_NEAR(suite.debut.y(), 2 * centimetre, 1.0);
+            }
+            EXPECT_TRUE(vu);
+        }
+    });
+}
+
 }  // namespace essai_impression_tableaux

@@ -5,8 +5,10 @@
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "RechercheEssai.h"
+#include "charts/DialoguesFichiers.h"
 #include "core/MenusContextuels.h"
 #include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -14,6 +16,7 @@
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/EtatPanneaux.h"
 #include "panels/forms/FenetresPanneaux.h"
+#include "windows/FrmShowPopUp.h"
 #include "panels/forms/FrmPostMetro1.h"
 #include "options/Options.h"
 #include "options/CycleOptions.h"
@@ -102,6 +105,18 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
         QEvent ailleurs(QEvent::Enter);
         QApplication::sendEvent(natal, &ailleurs);
         EXPECT_FALSE(PopUpAideAffiche);
+        // A click on the help button opens the same help in the text window, with its own help
+        // button, under "Aide sur l'écran"; the help topic becomes the screen's.
+        Cliquer(aide);
+        FrmShowPopUp* texte = FrmShowPopUp::Courante();
+        ASSERT_NE(texte, nullptr);
+        EXPECT_TRUE(texte->isVisible());
+        EXPECT_EQ(texte->windowTitle(), QStringLiteral("Aide sur l'écran"));
+        EXPECT_TRUE(texte->CmdAid->isVisible());
+        EXPECT_TRUE(texte->rtfTexte->toPlainText().contains(QStringLiteral("Ctrl+")));
+        EXPECT_EQ(SujetAide, 83);
+        EXPECT_TRUE(ecran->isVisible());
+        texte->close();
         // A plain click asks for a dialog (no "Metr1Click" set): the compact parameters dialog; the
         // menu item opens the chart parameters dialog.
         bool compactVu = false;
@@ -204,6 +219,11 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
         EXPECT_TRUE(barre->mask().contains(pas->geometry().center()));
         EXPECT_FALSE(barre->mask().contains(barre->rect().center()));
         EXPECT_TRUE(QFileInfo::exists(DossierDocuments + QStringLiteral("Velmor_Dat/Boutons78.Dat")));
+        // The generated set follows the chart shown: a natal chart's bar has no button of the
+        // commands that work on a second or third level (43, 60, 280 and 340 of the default list),
+        // while the commands listed after them get theirs.
+        for (int16_t c : {43, 60, 280, 340}) EXPECT_EQ(Tuile(barre->CmdMetro, c), nullptr) << c;
+        EXPECT_NE(Tuile(barre->CmdMetro, 56), nullptr);
         // "+1 pas" steps the chart's time at once: the title line changes.
         const QString avant = carte->LabelData[0]->text();
         Cliquer(pas);
@@ -343,6 +363,7 @@ TEST_F(PanneauxUtilisateur, UncheckingActivateAtStartClosesTheScreenWhichStillTa
 TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDrawsTheChart)
 {
     QStringList legendes;
+    QList<int16_t> dessins;
     int ouvertures = 0;
     bool annuler = true;
     Executer([&](FrmPelwick&) {
@@ -354,6 +375,7 @@ TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDraw
         Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
                                 auto* d = static_cast<FrmPostMetro1*>(w);
                                 ++ouvertures;
+                                dessins << TypeDessinCarte;
                                 legendes.clear();
                                 for (QPushButton* b : d->CmdMetro) legendes << b->text();
                                 const QString voulu = annuler ? QStringLiteral("A&nnuler") : QStringLiteral("&Pleine Page");
@@ -363,9 +385,14 @@ TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDraw
         const auto avant = OptInt;
         FrmCarte* carteAvant = GestionCarte::FenetreCourante();
         const QString titreAvant = carteAvant ? carteAvant->LabelData[0]->text() : QString();
+        // The last chart drawn was a 90-degree dial: the dialog of the natal chart still starts
+        // from the natal chart's own drawing, with its own presentation buttons.
+        TypeDessinCarte = 13;
         Cliquer(natal, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
         for (int i = 0; i < 500 && ouvertures < 1; ++i) QTest::qWait(10);
         ASSERT_EQ(ouvertures, 1);
+        ASSERT_EQ(dessins.size(), 1);
+        EXPECT_NE(dessins[0], 13);
         EXPECT_EQ(legendes, (QStringList{QStringLiteral("Modifier les données"), QStringLiteral("A&nnuler"),
                                          QStringLiteral("&Pleine Page"), QStringLiteral("Simple Roue")}));
         EXPECT_TRUE(OptInt == avant);

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QWheelEvent>
@@ -117,6 +118,29 @@ TEST_F(OptionsPanneauEssai, TheBarsDialogHidesTheClickFrameAndCancelWritesNothin
     ok.accept();
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("MetrCartAdd")), QStringLiteral("Yes"));
     EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Click")).trimmed().isEmpty());
+}
+
+TEST_F(OptionsPanneauEssai, TheCloseBoxKeepsTheChoicesAsOkDoesAndEscapeCancels)
+{
+    {
+        FrmOptMetro d(true);
+        d.show();
+        d.ChxAddMenu[1]->setChecked(true);
+        d.ChxClick[0]->setChecked(true);
+        QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&d, &echap);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Add")).trimmed().isEmpty());
+        EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Click")).trimmed().isEmpty());
+    }
+    FrmOptMetro d(true);
+    d.show();
+    d.ChxAddMenu[1]->setChecked(true);
+    d.ChxClick[0]->setChecked(true);
+    EXPECT_TRUE(d.close());
+    EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Add")), QStringLiteral("No"));
+    EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Click")), QStringLiteral("1"));
 }
 
 TEST(MenuPanneau, TheScreensMenuOffersTheFourResetsTheBarsOneReset)

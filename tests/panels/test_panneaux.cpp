@@ -346,6 +346,30 @@ TEST_F(BarreEssai, AGeneratedBarFillsTheFourEdgeColumnsFromRowTwo)
     EXPECT_EQ(b.Tuiles()[6].place, (Place{1, 2}));
 }
 
+TEST_F(BarreEssai, AGeneratedBarGivesButtonsOnlyToTheCommandsOfferedForTheChart)
+{
+    // Commands that can run but are not offered for the chart shown (here 440, 251, 39) get no
+    // button, and the next ones of the list take their places; the option sets go by their names.
+    SourcesPanneau s = Sources();
+    s.OffertBarre = [](int32_t c) { return c != 440 && c != 251 && c != 39 && c != 269 && c != 901; };
+    BarreCarte b = Barre(9000, 6000, s);
+    b.Construire();
+    std::vector<int16_t> premiers;
+    for (size_t i = 0; i < 5 && i < b.Tuiles().size(); ++i) premiers.push_back(b.Tuiles()[i].commande);
+    EXPECT_EQ(premiers, (std::vector<int16_t>{575, 102, 119, 597, 175}));
+    for (const Tuile& t : b.Tuiles()) EXPECT_TRUE(t.commande != 440 && t.commande != 251 && t.commande != 39);
+    QFile::remove(Chemin(QStringLiteral("Boutons78.Dat")));
+    BarreCarte tous = Barre(16000, 12500, s);   // 4 columns of 19 rows: room for the whole list
+    tous.Construire();
+    bool jeu269 = false, jeu901 = false;
+    for (const Tuile& t : tous.Tuiles()) {
+        jeu269 = jeu269 || t.commande == 269;
+        jeu901 = jeu901 || t.commande == 901;
+    }
+    EXPECT_TRUE(jeu269);
+    EXPECT_TRUE(jeu901);
+}
+
 TEST_F(BarreEssai, NarrowAndLowWindowsEndTheGenerationWithoutALoop)
 {
     for (auto [w, h] : {std::pair{3000.0f, 6000.0f}, std::pair{6000.0f, 3000.0f}, std::pair{800.0f, 800.0f}}) {

@@ -363,6 +363,39 @@ TEST_F(ChoixPostMetro, TheChartFileOfCommand96IsStoredOnlyByOK)
     DossierDocuments = documents;
 }
 
+TEST_F(ChoixPostMetro, TheCompositesLatitudeTypedUnderStartCode131IsStoredByOK)
+{
+    ASSERT_TRUE(m_langue.charge());
+    QTemporaryDir dossier;
+    const QString documents = DossierDocuments;
+    const QString options = Fichiers[17];
+    DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    Fichiers[17] = DossierDocuments + QStringLiteral("Velmor_Options/");
+    const auto reels = OptReel;
+    OptReel[48] = MaxOptReel;   // options of this version: the real options run up to 150
+    OptReel[103] = 48.5;
+    OptInt[3] = 5;   // the houses of the composite's own place: the latitude box shows
+    CommandeCarte = 117;
+    ModelePostMetro m;
+    m.ChoixCommande(117, 131);
+    ASSERT_TRUE(m.CadTxt.Visible);
+    // Left as shown, the latitude reads back as itself (48 deg 30 min).
+    m.AppliquerOK();
+    EXPECT_NEAR(OptReel[103], 48.5, 1e-6) << m.TxtTxt.Texte.toStdString();
+    // A southern latitude typed in the box is stored negative; a text that is no latitude keeps it.
+    m.TxtTxt.Texte = QStringLiteral("45S30");
+    m.AppliquerOK();
+    EXPECT_NEAR(OptReel[103], -45.5, 1e-6);
+    m.TxtTxt.Texte = QStringLiteral("nord");
+    m.AppliquerOK();
+    EXPECT_NEAR(OptReel[103], -45.5, 1e-6);
+    OptReel = reels;
+    CommandeCarte = 254;
+    Fichiers[17] = options;
+    DossierDocuments = documents;
+}
+
 // The dialog's window fits a screen of 1024 x 768 for every command, its frames scrolling when
 // they are taller; the buttons stand in columns of five; the frames show the captions of the model.
 TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFive)

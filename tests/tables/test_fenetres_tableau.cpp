@@ -5,6 +5,7 @@
 
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/forms/ZoneMdi.h"
 #include "shell/Attente.h"
 #include "tables/TriGrille.h"
@@ -113,6 +114,28 @@ TEST_F(FenetresTableauTest, AHeaderClickSortsAndASecondClickTurnsTheOrder)
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(Colonne0(*f), (QStringList{"Mars", "Sun", "Venus"}));
     EXPECT_EQ(f->Modele().headerData(1, Qt::Horizontal).toString(), QStringLiteral("Orbe"));
+}
+
+TEST_F(FenetresTableauTest, UnderStartCode214EveryTableWithDataEndsWithABracketsRow)
+{
+    LangueTableaux langue(2);
+    ASSERT_TRUE(langue.charge);
+    const int32_t code = CodeDemarrage;
+    CodeDemarrage = 214;
+    GrilleTableau g = Table(QStringLiteral("Texte"), 61, {{QStringLiteral("Sun"), QStringLiteral("1")},
+                                                          {QStringLiteral("Moon"), QStringLiteral("2")}});
+    EXPECT_FALSE(GestionGrille::FinirGrille(g));
+    GrilleTableau vide = Table(QStringLiteral("Vide"), 61, {});
+    EXPECT_TRUE(GestionGrille::FinirGrille(vide));
+    CodeDemarrage = code;
+    FrmDonne* f = FenetresTableau::Montrer(std::move(g));
+    ASSERT_EQ(f->Modele().rowCount(), 3);
+    EXPECT_EQ(Colonne0(*f), (QStringList{"Sun", "Moon", "[]"}));
+    EXPECT_EQ(f->Modele().index(2, 1).data().toString(), QString());
+    // An empty table says so and gets no brackets.
+    ASSERT_EQ(vide.lignes.size(), 2u);
+    EXPECT_EQ(vide.lignes[1][0].texte, QStringLiteral("No data"));
+    FenetresTableau::FermerTout();
 }
 
 TEST_F(FenetresTableauTest, AnEmptyTableShowsNoDataAndTheGridRendersToAPicture)

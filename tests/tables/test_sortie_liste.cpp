@@ -400,6 +400,31 @@ TEST_F(SortieListe, TheHeadingHooksWriteThroughTheListing)
     EXPECT_EQ(papier.Primitives().back().police.Size, 5.0f);
 }
 
+TEST_F(SortieListe, APageHeadPutsTheTitleAndThePageNumberInTheTitleColour)
+{
+    // "Page n" ends at x + largeur; both texts in the titles' colour, then the current y below the
+    // head and the colour black for what follows.
+    SurfaceEnregistreuse papier(QSize(1100, 850), 100.0);
+    const int32_t titre = OptCouleur[245];
+    OptCouleur[245] = 0x008000;
+    papier.SetForeColor(0x0000FF);
+    PO::NumeroPage(papier, 3, 567, 1134, 567, QStringLiteral("LISTE.GAM"), 12000);
+    OptCouleur[245] = titre;
+    ASSERT_EQ(papier.Primitives().size(), 2);
+    const PrimitiveDessin& t = papier.Primitives()[0];
+    const PrimitiveDessin& n = papier.Primitives()[1];
+    EXPECT_EQ(t.texte, QStringLiteral("LISTE.GAM"));
+    EXPECT_EQ(n.texte, QStringLiteral("Page 3"));
+    for (const PrimitiveDessin* p : {&t, &n}) {
+        EXPECT_EQ(p->couleur, 0x008000);
+        EXPECT_NEAR(p->debut.y(), 567, 0.5);
+    }
+    EXPECT_NEAR(t.debut.x(), 567, 0.5);
+    EXPECT_NEAR(n.debut.x() + papier.TextWidth(n.texte), 567 + 12000, 1);
+    EXPECT_NEAR(papier.CurrentY(), 1134, 0.5);
+    EXPECT_EQ(papier.ForeColor(), 0);
+}
+
 // The paper factor of chart printing: the sheet's width over A4's, with A3 and A5 fixed at 2 and
 // 0.5 (Windows paper sizes: A4 210 x 297 mm, A3 297 x 420, A5 148 x 210, Letter 8.5 x 11 in,
 // Legal 8.5 x 14 in, Tabloid 11 x 17 in).
