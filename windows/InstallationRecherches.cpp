@@ -62,6 +62,7 @@
 #include "drawing/Predicats.h"
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
+#include "core/SortieTableau.h"
 #include "drawing/Titres.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "platform/SurfaceImprimante.h"
@@ -418,6 +419,8 @@ void EcrireTexteTransits(const std::vector<EnregistrementDate>& lignes)
     AstuceEnAttente = QStringLiteral("Z001");
 }
 
+void AfficherTableauResultats(const DAT1::LectureDates& l);
+
 void Afficher()
 {
     if (NomFichierDates.isEmpty()) return;
@@ -461,6 +464,22 @@ void Afficher()
             ChoixConverseEnAttente = ConverseTableauSuivant = false;
         }
     } finAttente;
+    // A table window names the chart and the period searched above its rows (its caption and
+    // labels are also the heading of every printed page): the rows first, then the heading, as
+    // for the other tables.
+    const bool tableau = !texte && ModeAffichage == 1;
+    if (tableau) GestionGrille::OuvrirTableauSuivi(Ressources::Texte(1818));
+    AfficherTableauResultats(l);
+    if (tableau) {
+        TI::AfficherTitreCarte(CommandeCarte);
+        GestionGrille::TerminerTableauSuivi();
+    }
+}
+
+// The results as the user asked them: a table of columns, a grid, a cycle, a table of months, a
+// transits text or a list of dates.
+void AfficherTableauResultats(const DAT1::LectureDates& l)
+{
     switch (SortieRecherche) {
     case 2: case 6: {
         DAT1::OptionsTableaux o;
