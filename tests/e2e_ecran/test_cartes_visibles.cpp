@@ -387,8 +387,8 @@ TEST_F(CartesVisibles, RearrangingTheWindowsOfAChartStartShowsTheChartAlone)
 }
 
 // The start sphere closed by the user stays closed: "Reposition windows" (its "Standard" layout)
-// lays out the windows the user sees, and resetting the palette's dates draws again the charts
-// the user sees; neither brings the closed sphere back.
+// lays out the windows the user sees; resetting the palette's dates and switching to another
+// options file draw again the charts the user sees; none brings the closed sphere back.
 TEST_F(CartesVisibles, AClosedSphereStaysClosedAfterRepositioningOrAPaletteReset)
 {
     Executer(
@@ -398,7 +398,7 @@ TEST_F(CartesVisibles, AClosedSphereStaysClosedAfterRepositioningOrAPaletteReset
                 if (w->isVisible()) w->close();
             QApplication::processEvents();
             ASSERT_TRUE(Visibles(fenetre).isEmpty());
-            for (const int commande : {293, 555}) {
+            for (const int commande : {293, 555, 901, 269}) {
                 int articles = 0;
                 for (QAction* a : fenetre.menuBar()->findChildren<QAction*>()) {
                     if (a->isSeparator() || a->data().toInt() != commande || !a->isEnabled()) continue;
