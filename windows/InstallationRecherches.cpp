@@ -466,8 +466,9 @@ void Afficher()
     } finAttente;
     // A table window names the chart and the period searched above its rows (its caption and
     // labels are also the heading of every printed page): the rows first, then the heading, as
-    // for the other tables.
-    const bool tableau = !texte && ModeAffichage == 1;
+    // for the other tables. A search listed as a section of a larger table (the karmic data) is
+    // part of that table, under its heading.
+    const bool tableau = !texte && ModeAffichage == 1 && !GestionGrille::TableauSuiviOuvert();
     if (tableau) GestionGrille::OuvrirTableauSuivi(Ressources::Texte(1818));
     AfficherTableauResultats(l);
     if (tableau) {
