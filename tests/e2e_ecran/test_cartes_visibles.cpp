@@ -325,6 +325,14 @@ QStringList Visibles(FrmPelwick& fenetre)
     return v;
 }
 
+// For `avant` of Executer: the start of a first run, on the celestial sphere.
+void DemarrerSurSphere()
+{
+    A2::LireEcrireFichiers(false);
+    Fichiers[43] = QStringLiteral("sphere");
+    A2::LireEcrireFichiers(true);
+}
+
 // Whether a window's picture holds more than its background: some drawing in it.
 bool Dessinee(QMdiSubWindow* w)
 {
@@ -361,12 +369,7 @@ TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
         for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
             if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
         },
-        [] {
-            // The start of a first run: the celestial sphere.
-            A2::LireEcrireFichiers(false);
-            Fichiers[43] = QStringLiteral("sphere");
-            A2::LireEcrireFichiers(true);
-        });
+        DemarrerSurSphere);
 }
 
 // Started on a chart of the user's (the welcome picture drawn first, then hidden when the chart
@@ -411,11 +414,7 @@ TEST_F(CartesVisibles, AClosedSphereStaysClosedAfterRepositioningOrAPaletteReset
                 EXPECT_GE(articles, 1) << "no menu item runs command " << commande;
             }
         },
-        [] {
-            A2::LireEcrireFichiers(false);
-            Fichiers[43] = QStringLiteral("sphere");
-            A2::LireEcrireFichiers(true);
-        });
+        DemarrerSurSphere);
 }
 
 // The world map's window maximised, as the user clicks its maximise button: the enlarged view
