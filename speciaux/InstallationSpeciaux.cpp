@@ -54,7 +54,9 @@ void Installer()
         // computed and drawn again at those dates.
         else if (AS::DansClasseCommande("restaurer-dates-palette", commande)) {
             if (ServicesParametres.RestaurerDatesCartes) ServicesParametres.RestaurerDatesCartes();
-            if (FenetreCarteActive && CommandeCarte != 0) AS::Reafficher(1, false);
+            // Only a chart the user sees is drawn again: with every chart window closed, none
+            // opens.
+            if (AS::FenetreCarteOuverte() && CommandeCarte != 0) AS::Reafficher(1, false);
         }
         else if (AS::DansClasseCommande("recherche-aspects", commande)) {
             AS::GestionAttente(-1, true);

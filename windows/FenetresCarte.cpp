@@ -430,6 +430,16 @@ void PreparerFenetreCarte(bool avecTitres)
             }
             if (DialogueAnnule) return;
             if (mode == 12) PreparerImageCours();
+            // The enlarged picture starts as a level picture does: cleared, in the chart's
+            // background colour, with the frame centred on the chart (the drawings that place
+            // themselves on that frame, the maps and the grid of divisional charts, fill it as they
+            // fill the chart window).
+            if (mode == -1 && Surfaces.agrandie) {
+                SurfaceDessin& s = *Surfaces.agrandie;
+                s.Scale(-500, -500, 500, 500);
+                s.SetBackColor(OptCouleur[241]);
+                s.Cls();
+            }
             ValeurTitre = 0;
             GRP::CalculerEchelleCarte();
             Visual::RayonClicDefaut = 15.0f * EchelleCarte;

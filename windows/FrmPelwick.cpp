@@ -471,7 +471,11 @@ void FrmPelwick::AfficherMenu(MenuContextuel quel)
 
 void FrmPelwick::Arranger(int16_t commande)
 {
-    const QList<QMdiSubWindow*> fenetres = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    // The windows the user sees: a closed chart window is only hidden (its object is kept for the
+    // next chart) and comes back with none of these commands.
+    QList<QMdiSubWindow*> fenetres;
+    for (QMdiSubWindow* w : m_mdi->subWindowList(QMdiArea::CreationOrder))
+        if (w->isVisible()) fenetres << w;
     if (commande == 293) {
         // The first window fills the free area; the others close.
         bool premiere = true;

@@ -7,6 +7,7 @@
 #include "drawing/EtatDessin.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -119,8 +120,12 @@ QWidget* FulCarte::Cadre() const { return m_sous ? static_cast<QWidget*>(m_sous)
 void FulCarte::Charger()
 {
     setWindowTitle(Ressources::Texte(2313));
-    // The form is shown maximised first, so that its picture takes the whole window's size.
+    // The form is shown maximised first, so that its picture takes the whole window's size. A
+    // window of the document area gets that size when its frame lays it out, an event later: the
+    // layout is done now, so that the chart is drawn at the size the user sees, not at the size
+    // the window had before.
     Cadre()->showMaximized();
+    if (m_sous && m_sous->layout()) m_sous->layout()->activate();
     Pic->setGeometry(rect());
     Pic->Surface().Scale(0, 0, 1000, 1000);
     Pic->show();
@@ -143,13 +148,15 @@ bool FulCarte::EstMaximisee() const { return Cadre()->isMaximized(); }
 
 QPoint FulCarte::PositionBouton(int largeurForme, int hauteurForme)
 {
-    return {largeurForme - kLargeurBouton - 700, hauteurForme - 2500};
+    return {largeurForme - kLargeurBouton - 700, hauteurForme - kHauteurBouton - kMargeBouton};
 }
 
 void FulCarte::PlacerBouton()
 {
     const QPoint p = PositionBouton(int(PixelsEnTwips(this, width())), int(PixelsEnTwips(this, height())));
     CmdOk->move(TwipsEnPixels(this, p.x()), TwipsEnPixels(this, p.y()));
+    // The picture takes the window above the button's strip.
+    Pic->setGeometry(0, 0, width(), std::max(1, TwipsEnPixels(this, p.y() - kMargeBouton)));
 }
 
 void FulCarte::showEvent(QShowEvent* e)

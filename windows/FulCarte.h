@@ -69,10 +69,12 @@ public:
     void Montrer();
     void Cacher();
     // Where the return button goes in a window of the given size (all in twips): 700 from the
-    // right edge, 2500 above the bottom.
+    // right edge, in a strip of its own along the bottom (the picture ends above it, so that the
+    // button hides nothing of the chart).
     static QPoint PositionBouton(int largeurForme, int hauteurForme);
     static constexpr int kLargeurBouton = 1850;
     static constexpr int kHauteurBouton = 450;
+    static constexpr int kMargeBouton = 90;
 
     bool EstMaximisee() const;
     ImageAgrandie* Pic;

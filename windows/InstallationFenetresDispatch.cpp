@@ -105,8 +105,9 @@ void Installer()
     RequetesDessin::Services.TailleVueAgrandie = [] {
         const FulCarte* f = FulCarte::Existante();
         if (!f) return QSizeF();
+        // The picture's size: the window less the strip of its return button.
         const double twips = 1440.0 / std::max(1, f->logicalDpiX());
-        return QSizeF(f->width() * twips, f->height() * twips);
+        return QSizeF(f->Pic->width() * twips, f->Pic->height() * twips);
     };
 }
 

@@ -62,6 +62,7 @@
 #include "drawing/Predicats.h"
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
+#include "core/SortieTableau.h"
 #include "drawing/Titres.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "platform/SurfaceImprimante.h"
@@ -435,6 +436,8 @@ bool LireResultatsAffiches(DAT1::LectureDates& l)
     }
 }
 
+void AfficherTableauResultats(const DAT1::LectureDates& l);
+
 void Afficher()
 {
     if (NomFichierDates.isEmpty()) return;
@@ -475,6 +478,23 @@ void Afficher()
             ChoixConverseEnAttente = ConverseTableauSuivant = false;
         }
     } finAttente;
+    // A table window names the chart and the period searched above its rows (its caption and
+    // labels are also the heading of every printed page): the rows first, then the heading, as
+    // for the other tables. A search listed as a section of a larger table (the karmic data) is
+    // part of that table, under its heading.
+    const bool tableau = !texte && ModeAffichage == 1 && !GestionGrille::TableauSuiviOuvert();
+    if (tableau) GestionGrille::OuvrirTableauSuivi(Ressources::Texte(1818));
+    AfficherTableauResultats(l);
+    if (tableau) {
+        TI::AfficherTitreCarte(CommandeCarte);
+        GestionGrille::TerminerTableauSuivi();
+    }
+}
+
+// The results as the user asked them: a table of columns, a grid, a cycle, a table of months, a
+// transits text or a list of dates.
+void AfficherTableauResultats(const DAT1::LectureDates& l)
+{
     switch (SortieRecherche) {
     case 2: case 6: {
         DAT1::OptionsTableaux o;

@@ -61,6 +61,8 @@
 #include "texts/forms/FrmListView.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "charts/LibellesSaisie.h"
+#include "charts/Saisie.h"
+#include "core/Vb.h"
 #include "shell/DossiersUtilisateur.h"
 #include "texts/Rtf.h"
 #include "texts/forms/FrmUnTexte.h"
@@ -1029,12 +1031,26 @@ void TexteModule(int16_t commande, int16_t titre)
 // window's entry button enters it: the entry form on the chart kind of the text (85 a second chart,
 // 83 a solar return), the command of the chart window given back afterwards. A solar return is then
 // moved to the year of the day after the entered chart. False when the user cancels the entry.
+// The heading of the second chart's column in the entry form, by the chart kind of the text: the
+// forecast date, the solar return, the second chart, else the level-2 chart "(forecasts,
+// synastries)".
+QString LegendeSecondTheme(int16_t type)
+{
+    if (Vb::Parmi(type, {71, 74, 104, 106, 450, 604})) return Ressources::Texte(4671);
+    if (type == 83) return Ressources::Texte(1353);
+    if (type == 85) return Ressources::Texte(1347);
+    return GestionOptions::TitreCarte(1) + Ressources::Texte(1457);
+}
+
 bool SaisirSecondTheme(int16_t commande, int16_t typeDemande = -1)
 {
     const int16_t type = typeDemande >= 0 ? typeDemande : GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
     const int16_t carte = CommandeCarte;
     const int16_t precedente = CommandePrecedente;
     const int16_t genre = NiveauxSaisie.TypeSaisie;
+    // The form says what the second column asks for; the chart commands' entries keep their own.
+    const Restaurer<QString> gardeTitre(TitreNiveau2);
+    TitreNiveau2 = LegendeSecondTheme(type);
     // Both charts are asked: the natal one and the second one; a natal text asks the natal chart.
     NiveauxSaisie.TypeSaisie = type == 78 ? 1 : -1;
     CommandeCarte = type;

@@ -25,6 +25,7 @@
 #include "techniques/MandalaUranien.h"
 #include "techniques/Uranien.h"
 #include "windows/FrmCarte.h"
+#include "windows/FulCarte.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -373,6 +374,14 @@ QStringList Visibles(FrmPelwick& fenetre)
     return v;
 }
 
+// For `avant` of Executer: the start of a first run, on the celestial sphere.
+void DemarrerSurSphere()
+{
+    A2::LireEcrireFichiers(false);
+    Fichiers[43] = QStringLiteral("sphere");
+    A2::LireEcrireFichiers(true);
+}
+
 // Whether a window's picture holds more than its background: some drawing in it.
 bool Dessinee(QMdiSubWindow* w)
 {
@@ -409,12 +418,7 @@ TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
         for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
             if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
         },
-        [] {
-            // The start of a first run: the celestial sphere.
-            A2::LireEcrireFichiers(false);
-            Fichiers[43] = QStringLiteral("sphere");
-            A2::LireEcrireFichiers(true);
-        });
+        DemarrerSurSphere);
 }
 
 // Started on a chart of the user's (the welcome picture drawn first, then hidden when the chart
@@ -430,6 +434,105 @@ TEST_F(CartesVisibles, RearrangingTheWindowsOfAChartStartShowsTheChartAlone)
             EXPECT_EQ(Visibles(fenetre), avant);
             for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
                 if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+// The start sphere closed by the user stays closed: "Reposition windows" (its "Standard" layout)
+// lays out the windows the user sees; resetting the palette's dates and switching to another
+// options file draw again the charts the user sees; none brings the closed sphere back.
+TEST_F(CartesVisibles, AClosedSphereStaysClosedAfterRepositioningOrAPaletteReset)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            ASSERT_EQ(Visibles(fenetre), QStringList{Ressources::Texte(2358)});
+            for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
+                if (w->isVisible()) w->close();
+            QApplication::processEvents();
+            ASSERT_TRUE(Visibles(fenetre).isEmpty());
+            for (const int commande : {293, 555, 901, 269}) {
+                int articles = 0;
+                for (QAction* a : fenetre.menuBar()->findChildren<QAction*>()) {
+                    if (a->isSeparator() || a->data().toInt() != commande || !a->isEnabled()) continue;
+                    ++articles;
+                    a->trigger();
+                    QApplication::processEvents();
+                    EXPECT_TRUE(Visibles(fenetre).isEmpty())
+                        << qPrintable(a->text() + QStringLiteral(": ") + Visibles(fenetre).join(u','));
+                }
+                EXPECT_GE(articles, 1) << "no menu item runs command " << commande;
+            }
+        },
+        DemarrerSurSphere);
+}
+
+// The world map's window maximised, as the user clicks its maximise button: the enlarged view
+// comes up, its map drawn at the size of its picture, the picture as large as the window allows,
+// and no button over the map.
+TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            parcours::ViderZone(fenetre);
+            const auto attendre = [] {
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 300) QApplication::processEvents();
+            };
+            {
+                Accepteur accepteur;
+                Commande(299);
+                attendre();
+            }
+            QMdiSubWindow* carte = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(carte, nullptr);
+            parcours::Photographier(carte, 959, QStringLiteral("world map"), QStringLiteral("window"));
+            // The size of every picture when it was last drawn on: the size the drawing was made
+            // for.
+            std::map<const SurfaceDessin*, QSize> tailles;
+            SurfaceDessin::Temoin = [&tailles](const SurfaceDessin& s, const PrimitiveDessin&) {
+                tailles[&s] = s.TaillePixels();
+            };
+            carte->showMaximized();
+            attendre();
+            SurfaceDessin::Temoin = nullptr;
+            FulCarte* vue = FulCarte::Existante();
+            ASSERT_NE(vue, nullptr) << "maximising opened no enlarged view";
+            ASSERT_TRUE(vue->isVisible());
+            QWidget* cadre = vue->parentWidget() ? vue->parentWidget() : vue;
+            parcours::Photographier(cadre, 960, QStringLiteral("world map"), QStringLiteral("maximised"));
+            ImageAgrandie* pic = vue->Pic;
+            const SurfaceDessin* surface = &pic->Surface();
+            ASSERT_TRUE(tailles.count(surface)) << "the map was not drawn in the enlarged view";
+            EXPECT_EQ(tailles[surface], pic->size()) << "the map was drawn for another size than its picture's";
+            EXPECT_EQ(pic->width(), vue->width());
+            EXPECT_GE(pic->height(), vue->height() * 9 / 10);
+            // The map spreads over the whole picture: something is drawn near its right edge and
+            // near its bottom edge.
+            const QImage dessin = pic->Surface().Image().convertToFormat(QImage::Format_RGB32);
+            std::map<QRgb, int> couleurs;   // the background: the commonest colour
+            for (int y = 0; y < dessin.height(); y += 4)
+                for (int x = 0; x < dessin.width(); x += 4) ++couleurs[dessin.pixel(x, y)];
+            const QRgb fond = std::max_element(couleurs.begin(), couleurs.end(), [](const auto& a, const auto& b) {
+                                  return a.second < b.second;
+                              })->first;
+            int basDessine = 0, droiteDessinee = 0;
+            for (int y = 0; y < dessin.height(); ++y)
+                for (int x = 0; x < dessin.width(); ++x)
+                    if (dessin.pixel(x, y) != fond) {
+                        basDessine = std::max(basDessine, y);
+                        droiteDessinee = std::max(droiteDessinee, x);
+                    }
+            EXPECT_GE(basDessine, dessin.height() * 85 / 100) << "the map stops short of the picture's bottom";
+            EXPECT_GE(droiteDessinee, dessin.width() * 90 / 100) << "the map stops short of the picture's right edge";
+            const QRect image(pic->mapTo(vue, QPoint(0, 0)), pic->size());
+            for (QAbstractButton* b : vue->findChildren<QAbstractButton*>())
+                if (b->isVisible())
+                    EXPECT_FALSE(image.intersects(QRect(b->mapTo(vue, QPoint(0, 0)), b->size())))
+                        << qPrintable(b->text()) << " over the map";
+            vue->CmdOk->click();
+            QApplication::processEvents();
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
 }

@@ -196,8 +196,10 @@ TEST_F(VueAgrandieTest, DrawsTheCurrentChartMaximisedAndReturns)
     EXPECT_GT(Textes(f->Pic->Surface().Image()), 1000);
     EXPECT_EQ(f->Pic->Surface().Image().size(), f->Pic->size());
     EXPECT_EQ(f->CmdOk->text(), Ressources::Texte(2079));
-    // The return button: 700 twips from the right edge, 2500 above the bottom.
-    EXPECT_EQ(FulCarte::PositionBouton(20000, 15000), QPoint(20000 - 1850 - 700, 15000 - 2500));
+    // The return button: 700 twips from the right edge, in its strip along the bottom, below the
+    // picture (it hides nothing of the chart).
+    EXPECT_EQ(FulCarte::PositionBouton(20000, 15000), QPoint(20000 - 1850 - 700, 15000 - 450 - 90));
+    EXPECT_LE(f->Pic->geometry().bottom(), f->CmdOk->geometry().top());
 
     // Meanwhile the chart window's record changes; the return brings back the one it had.
     ZoomCarte[10] = 'y';
