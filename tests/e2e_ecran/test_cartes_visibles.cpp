@@ -4,8 +4,8 @@
 // strengths and statistics graphs), each command's dialog accepted as it stands:
 // - every point the drawing places has its click zone (the drawing layer records one for each point
 //   it draws) inside the visible picture, and there are as many as the selection holds, for the
-//   drawings that place the chart's points (the chart's selection; the square charts show the angles
-//   by their cells, the dials the dial's own points, the mandala its ring and centre);
+//   drawings that place the chart's points (the chart's selection, the angles of the square charts
+//   in their cells too; the dials the dial's own points, the mandala its ring and centre);
 // - the texts a drawing writes (labels, headings, sign names) do not pile up: no two text boxes
 //   overlap by more than a few pixels each way;
 // - no control of the window stands over its picture.
@@ -130,10 +130,10 @@ QPolygonF ContourCase(const GRZ::CaseCarree& c, float ox, float oy)
     }
 }
 
-// Which points a drawing places: the chart's selection; the square charts show the angles by their
-// cells (the Ascendant's house or sign), not as glyphs; the dials show the points of the dial's own
-// selection (the Uranian points), not those of the wheel; the mandala its ring and its centre pair.
-enum class Selection { Carte, SansAngles, Cadran, Mandala };
+// Which points a drawing places: the chart's selection (the square charts draw the angles in their
+// cells as the other points); the dials show the points of the dial's own selection (the Uranian
+// points), not those of the wheel; the mandala its ring and its centre pair.
+enum class Selection { Carte, Cadran, Mandala };
 
 // A drawing as a user asks for it: a command, with the drawing type of the chart parameters for
 // the wheel commands; `points`: the drawing places the chart's points (each with its zone).
@@ -164,15 +164,13 @@ std::array<bool, 47> PointsPlaces(Selection quoi)
     } else {
         lire();
     }
-    if (quoi == Selection::SansAngles)
-        for (int16_t p = 19; p <= 22; ++p) r[size_t(p)] = false;
     return r;
 }
 
 const Cas kCas[] = {
-    {"north indian", 78, 18, true, true, Selection::SansAngles},
-    {"south indian", 78, 11, true, false, Selection::SansAngles},
-    {"bengal", 78, 19, true, false, Selection::SansAngles},
+    {"north indian", 78, 18, true, true},
+    {"south indian", 78, 11, true, false},
+    {"bengal", 78, 19, true, false},
     {"shodashvargas", 589, -1, false},
     {"nodal chart", 335, -1, true},
     {"uranian mandala", 409, -1, true, false, Selection::Mandala},
