@@ -423,10 +423,10 @@ TEST_F(CoupleDeuxVilles, ProgressionsAndTransitsAfterASolarReturnProposeToday)
             for (int i = 0; i < 200 && debut.isEmpty(); ++i) QTest::qWait(10);
             EXPECT_TRUE(recherche.vus.isEmpty()) << qPrintable(recherche.vus.join(u'\n'));
         }
-        // "17.Déc.2026": the day and the year of today on the user's computer.
-        const QDate jourOrdinateur = QDate::currentDate();
-        EXPECT_TRUE(debut.startsWith(jourOrdinateur.toString(QStringLiteral("dd.")))) << qPrintable(debut);
-        EXPECT_TRUE(debut.contains(QString::number(jourOrdinateur.year()))) << qPrintable(debut);
+        // "17.Déc.2026": the day and the year of today at the place of the second level, the
+        // natal place the progressions have just put there with the present moment.
+        EXPECT_TRUE(debut.startsWith(aujourdhui.toString(QStringLiteral("dd.")))) << qPrintable(debut);
+        EXPECT_TRUE(debut.contains(QString::number(aujourdhui.year()))) << qPrintable(debut);
     });
 }
 
