@@ -56,6 +56,9 @@ void ViderChampsLibres(int16_t slot);
 QString RecomposerLigneCarte(const EnregLigneCarte& e);
 // Reports one bad field: a line of GamError.txt under start codes 971 and 282, else a box.
 void SignalerLigneErronee(const QString& message);
+// While set, a bad field is handed to this function instead of being reported (a run that
+// reports its bad lines later, in its own order).
+inline std::function<void(const QString& message)> RecueilLignesErronees;
 
 }  // namespace SA
 
