@@ -302,9 +302,12 @@ bool EcrireTout(int fd, const char* d, size_t n)
             if (!ExecuterSurCarte(ligne, corps)) break;
         }
         if (r.lues % 64 == 0) {
-            char p[1 + sizeof(qint32)];
+            // The charts read, and the charts the busy window counts.
+            const qint32 comptees = NombreCartesLues - lues0;
+            char p[1 + 2 * sizeof(qint32)];
             p[0] = kAvance;
             std::memcpy(p + 1, &r.lues, sizeof(qint32));
+            std::memcpy(p + 1 + sizeof(qint32), &comptees, sizeof(qint32));
             if (!EcrireTout(fd, p, sizeof p)) ::_exit(3);
         }
     }
@@ -328,7 +331,8 @@ struct Copie {
     pid_t pid = -1;
     int fd = -1;
     QByteArray recu;
-    qint32 avance = 0;
+    qint32 avance = 0;     // charts read so far
+    qint32 comptees = 0;   // of which counted by the loader
     bool resultat = false;
     ResultatFils r;
 };
@@ -342,11 +346,16 @@ void LireEnregistrements(Copie& c)
         qint32 v = 0;
         std::memcpy(&v, c.recu.constData() + i + 1, sizeof(qint32));
         if (c.recu[i] == kAvance) {
+            if (c.recu.size() - i < entete + qsizetype(sizeof(qint32))) break;
             c.avance = v;
-            i += entete;
+            std::memcpy(&c.comptees, c.recu.constData() + i + entete, sizeof(qint32));
+            i += entete + qsizetype(sizeof(qint32));
         } else if (c.recu[i] == kResultat && v >= 0 && c.recu.size() - i - entete >= v) {
             c.resultat = Deserialiser(c.recu.mid(i + entete, v), c.r);
-            if (c.resultat) c.avance = c.r.lues;
+            if (c.resultat) {
+                c.avance = c.r.lues;
+                c.comptees = c.r.nombreLues;
+            }
             i += entete + v;
         } else {
             break;
@@ -387,6 +396,7 @@ bool ExecuterEnCopies(const QString& chemin, const QString& corps, bool heureReq
                       const std::function<bool(int32_t)>& avancement, int32_t& lues, bool& arrete)
 {
     std::fflush(nullptr);
+    const int32_t nombreLues0 = NombreCartesLues;
     std::vector<Copie> copies(static_cast<size_t>(parts));
     for (int k = 0; k < parts; ++k) {
         int tube[2];
@@ -432,7 +442,13 @@ bool ExecuterEnCopies(const QString& chemin, const QString& corps, bool heureReq
             LireEnregistrements(c);
         }
         int32_t total = 0;
-        for (const Copie& c : copies) total += c.avance;
+        int32_t comptees = 0;
+        for (const Copie& c : copies) {
+            total += c.avance;
+            comptees += c.comptees;
+        }
+        // The busy window shows the charts counted so far, as a run chart after chart does.
+        NombreCartesLues = nombreLues0 + comptees;
         if (avancement && !avancement(total)) {
             arrete = true;
             lues = total;
@@ -441,6 +457,7 @@ bool ExecuterEnCopies(const QString& chemin, const QString& corps, bool heureReq
         }
     }
     Terminer(copies, false);
+    NombreCartesLues = nombreLues0;
     // Every copy must have sent its end: else the file is run here, from the state before.
     for (const Copie& c : copies)
         if (!c.resultat || c.r.variables.size() != SC2::VariablesScript.size()) return false;
