@@ -202,7 +202,9 @@ bool ChargerCarteRun(const QString& ligne, bool heureRequise, bool& faute)
 //
 // The script engine and the chart computation keep their state in the program's globals, so one
 // process runs one chart at a time. A distribution over a large file is spread over forked copies
-// of the program: copy k runs the charts k, k + n, k + 2n ... of the file (n copies) with the state
+// of the program: the file's charts are dealt in runs of kCartesParTour, copy k taking runs k,
+// k + n, k + 2n ... (n copies; charts that follow each other in a file are often near in time, and
+// a copy that runs them one after another reuses what it read for the one before), with the state
 // the run had when it forked, and sends back its counts; the sums are the counts of the whole run
 // (whole numbers, added in any order). Boxes asked for by a copy (bad chart lines, script errors)
 // are gathered and shown by the program afterwards, in the file's order.
@@ -213,6 +215,7 @@ namespace {
 
 constexpr char kAvance = 'P';
 constexpr qint64 kOctetsCopies = 256 * 1024;
+constexpr qint32 kCartesParTour = 128;
 constexpr char kResultat = 'R';
 
 // A box a copy would have shown: a bad chart line (told again through SA::SignalerLigneErronee)
@@ -294,7 +297,7 @@ bool EcrireTout(int fd, const char* d, size_t n)
         const QString ligne = LigneCarteCourante;
         if (ligne.trimmed().isEmpty()) continue;
         carte = index++;
-        if (carte % parts != part) continue;
+        if ((carte / kCartesParTour) % parts != part) continue;
         ++r.lues;
         bool faute = false;
         if (ChargerCarteRun(ligne, heureRequise, faute)) {
