@@ -180,8 +180,8 @@ void ViderChampsLibres(int16_t slot)
 
 void SignalerLigneErronee(const QString& message)
 {
-    if (RecueilLignesErronees) {
-        RecueilLignesErronees(message);
+    if (LignesErroneesRetenues) {
+        LignesErroneesRetenues->append(message);
         return;
     }
     if (CodeDemarrage == 971 || CodeDemarrage == 282) {

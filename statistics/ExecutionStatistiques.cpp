@@ -288,7 +288,8 @@ bool EcrireTout(int fd, const char* d, size_t n)
         return boutons == Messages::Boutons::OuiNon || boutons == Messages::Boutons::OuiNonAnnuler ? Messages::Reponse::Oui
                                                                                                     : Messages::Reponse::Ok;
     });
-    SA::RecueilLignesErronees = [&r, &carte](const QString& texte) { r.signalements.push_back({carte, true, texte, {}, 0}); };
+    QStringList retenues;
+    SA::LignesErroneesRetenues = &retenues;
     const int32_t lues0 = NombreCartesLues, sansHeure0 = NombreCartesSansHeure, compteur0 = SC2::CompteurCartes;
     GAM::LecteurCartes lecteur;
     if (!lecteur.ouvrir(chemin)) ::_exit(2);
@@ -300,7 +301,10 @@ bool EcrireTout(int fd, const char* d, size_t n)
         if ((carte / kCartesParTour) % parts != part) continue;
         ++r.lues;
         bool faute = false;
-        if (ChargerCarteRun(ligne, heureRequise, faute)) {
+        const bool executer = ChargerCarteRun(ligne, heureRequise, faute);
+        for (const QString& t : std::as_const(retenues)) r.signalements.push_back({carte, true, t, {}, 0});
+        retenues.clear();
+        if (executer) {
             ++r.executees;
             if (!ExecuterSurCarte(ligne, corps)) break;
         }
