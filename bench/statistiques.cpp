@@ -15,8 +15,10 @@
 // of charts (VELMOR_BENCH_CARTES=20000 and 100000 peak at the same resident size), each copy
 // holding its own few megabytes.
 //
-// Measured (8 cores, load average about 30-40 from other work): planets in signs 7.7 s on one
-// core (6.4 s CPU, 91 MB); spread, see the note of the change.
+// Measured on 8 cores shared with other work (load average 18-28; the other sessions' processes
+// take most of the cores, so the copies get a fraction of them): planets in signs 4.3-7.7 s on
+// one core (4.3-6.4 s CPU), 2.6-4.6 s spread over 8 copies (6.3-7.9 s CPU in all); the conjunction
+// matrix 5.4 s spread; peak resident size 117-126 MB either way, for 20,000 charts as for 100,000.
 #include "app/InstallationProgramme.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
