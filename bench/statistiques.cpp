@@ -18,7 +18,7 @@
 // Measured on 8 cores shared with other work (load average 18-28; the other sessions' processes
 // take most of the cores, so the copies get a fraction of them): planets in signs 4.3-7.7 s on
 // one core (4.3-6.4 s CPU), 2.6-4.6 s spread over 8 copies (6.3-7.9 s CPU in all); the conjunction
-// matrix 5.4 s spread; peak resident size 117-126 MB either way, for 20,000 charts as for 100,000.
+// matrix 5.4 s spread; peak resident size 117-126 MB either way (114 MB for 20,000 charts).
 #include "app/InstallationProgramme.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
