@@ -1,15 +1,24 @@
 // bench-libs: qor11_installation statistics windows shell astro charts options core Qt6::Widgets
-// The distribution statistics over a file of 100,000 charts (one core), with the program started
-// offscreen for a new user as main() starts it:
+// The distribution statistics over a file of 100,000 charts, with the program started offscreen
+// for a new user as main() starts it:
 //   - planets in signs (kind 0): each chart loaded, computed and counted, then the table;
 //   - the conjunction matrix (kind 12) of the points shown with aspects.
 //   - the selection of the Sun in Aries into Stat.gam.
 // The charts are the 5th of every month at noon UT over the centuries the ephemeris files cover,
 // in Paris, written with the program's own chart-line writer.
-// Budgets on one core: planets in signs under 5 s, the selection under 5 s, the conjunction
-// matrix under 20 s; the aim is planets in signs under 2 s. The chart file is read as a stream:
-// the memory of a run does not grow with the number of charts (VELMOR_BENCH_CARTES=20000 and
-// 100000 peak at the same resident size).
+// The distributions are spread over copies of the program, one per core (their counts do not
+// depend on the order of the charts); the selection runs on one core. Times are wall-clock; the
+// CPU time is the program's own, the copies' CPU is the counter cpu_copies_s. Budgets: planets in
+// signs under 2 s on 8 free cores (5 s on one core, VELMOR_BENCH_COPIES=1), the selection under
+// 5 s, the conjunction matrix under 20 s on one core. On a machine loaded past its cores the copies save little: note the load with the
+// figures. The chart file is read as a stream: the memory of a run does not grow with the number
+// of charts (VELMOR_BENCH_CARTES=20000 and 100000 peak at the same resident size), each copy
+// holding its own few megabytes.
+//
+// Measured on 8 cores shared with other work (load average 18-28; the other sessions' processes
+// take most of the cores, so the copies get a fraction of them): planets in signs 4.3-7.7 s on
+// one core (4.3-6.4 s CPU), 2.6-4.6 s spread over 8 copies (6.3-7.9 s CPU in all); the conjunction
+// matrix 5.4 s spread; peak resident size 117-126 MB either way (114 MB for 20,000 charts).
 #include "app/InstallationProgramme.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
@@ -39,9 +48,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
 
 // VELMOR_BENCH_CARTES sets another number of charts (for profiling a shorter run);
+// VELMOR_BENCH_COPIES the copies a distribution is spread over (1: one core);
 // VELMOR_BENCH_REQUETES_RELUES reads every query of the scripts anew at each chart (the engine's
 // queries read once switched off), to measure what reading them once saves.
 const int kCartes = qEnvironmentVariableIsSet("VELMOR_BENCH_CARTES") ? qEnvironmentVariableIntValue("VELMOR_BENCH_CARTES") : 100000;
@@ -124,11 +136,20 @@ void Repartition(benchmark::State& state, int16_t genre)
         return;
     }
     CommandeCourante = 36;
+    if (qEnvironmentVariableIsSet("VELMOR_BENCH_COPIES"))
+        GENSTT::ProcessusRepartition = int16_t(qEnvironmentVariableIntValue("VELMOR_BENCH_COPIES"));
     int32_t n = 0;
+    rusage avant{};
+    getrusage(RUSAGE_CHILDREN, &avant);
     for (auto _ : state) {
         n = GENSTT::RepartirFichiers({p.fichier}, genre);
         benchmark::DoNotOptimize(n);
     }
+    rusage apres{};
+    getrusage(RUSAGE_CHILDREN, &apres);
+    const auto secondes = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    state.counters["cpu_copies_s"] = secondes(apres.ru_utime) + secondes(apres.ru_stime) - secondes(avant.ru_utime)
+                                     - secondes(avant.ru_stime);
     if (n != kCartes) state.SkipWithError("not every chart was counted");
     state.counters["charts"] = n;
     // Seconds per chart, shown in microseconds.
@@ -167,6 +188,6 @@ void BM_ConjonctionsMatrice100000(benchmark::State& state) { Repartition(state, 
 
 }  // namespace
 
-BENCHMARK(BM_PlanetesEnSignes100000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_SelectionSoleilBelier100000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_ConjonctionsMatrice100000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlanetesEnSignes100000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SelectionSoleilBelier100000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_ConjonctionsMatrice100000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();

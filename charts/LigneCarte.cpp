@@ -180,6 +180,10 @@ void ViderChampsLibres(int16_t slot)
 
 void SignalerLigneErronee(const QString& message)
 {
+    if (LignesErroneesRetenues) {
+        LignesErroneesRetenues->append(message);
+        return;
+    }
     if (CodeDemarrage == 971 || CodeDemarrage == 282) {
         QFile f(DossierDocuments + QStringLiteral("GamError.txt"));
         if (f.open(QIODevice::Append)) {

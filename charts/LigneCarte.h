@@ -12,6 +12,7 @@
 // (core/CartesSlots.h); the list of divided countries is the atlas's (atlas/AtlasSaisie.h).
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -56,6 +57,9 @@ void ViderChampsLibres(int16_t slot);
 QString RecomposerLigneCarte(const EnregLigneCarte& e);
 // Reports one bad field: a line of GamError.txt under start codes 971 and 282, else a box.
 void SignalerLigneErronee(const QString& message);
+// While set, a bad field is added to this list instead of being reported (a run that reports
+// its bad lines later, in its own order).
+inline QStringList* LignesErroneesRetenues = nullptr;
 
 }  // namespace SA
 

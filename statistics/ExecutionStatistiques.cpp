@@ -38,6 +38,7 @@
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,7 +49,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <random>
+#include <thread>
+
+#if defined(Q_OS_LINUX)
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace GENSTT {
 
@@ -174,10 +187,330 @@ bool ExecuterSurCarte(const QString& ligne, const QString& corps)
     return !FlagAbandon;
 }
 
+// A chart line of a run loaded into slot 0 (counted by the loader); true when the script is to
+// run on it: a good line, and a birth time when the kind needs one.
+bool ChargerCarteRun(const QString& ligne, bool heureRequise, bool& faute)
+{
+    faute = false;
+    SA::ChargerLigneCarte(true, 0, ligne, faute);
+    return !faute && !(heureRequise && SansHeureSlot[0] != 0);
+}
+
+}  // namespace
+
+// ---- The run spread over worker processes ----
+//
+// The script engine and the chart computation keep their state in the program's globals, so one
+// process runs one chart at a time. A distribution over a large file is spread over forked copies
+// of the program: the file's charts are dealt in runs of kCartesParTour, copy k taking runs k,
+// k + n, k + 2n ... (n copies; charts that follow each other in a file are often near in time, and
+// a copy that runs them one after another reuses what it read for the one before), with the state
+// the run had when it forked, and sends back its counts; the sums are the counts of the whole run
+// (whole numbers, added in any order). Boxes asked for by a copy (bad chart lines, script errors)
+// are gathered and shown by the program afterwards, in the file's order.
+
+namespace {
+
+#if defined(Q_OS_LINUX)
+
+constexpr char kAvance = 'P';
+constexpr qint64 kOctetsCopies = 256 * 1024;
+constexpr qint32 kCartesParTour = 128;
+constexpr char kResultat = 'R';
+
+// A box a copy would have shown: a bad chart line (told again through SA::SignalerLigneErronee)
+// or a message box.
+struct Signalement {
+    qint32 carte = 0;
+    bool ligneErronee = false;
+    QString texte, titre;
+    qint32 boutons = 0;
+};
+
+// What a copy sends back at its end.
+struct ResultatFils {
+    qint32 lues = 0;          // charts loaded by the copy
+    qint32 executees = 0;     // charts the script ran on
+    qint32 nombreLues = 0, sansHeure = 0, compteur = 0;
+    bool abandon = false;
+    qint16 colonnes = 0;
+    std::vector<float> variables;
+    std::vector<Signalement> signalements;
+};
+
+QByteArray Serialiser(const ResultatFils& r)
+{
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    s << r.lues << r.executees << r.nombreLues << r.sansHeure << r.compteur << r.abandon << r.colonnes
+      << qint32(r.variables.size());
+    for (float v : r.variables) s << v;
+    s << qint32(r.signalements.size());
+    for (const Signalement& g : r.signalements) s << g.carte << g.ligneErronee << g.texte << g.titre << g.boutons;
+    return b;
+}
+
+bool Deserialiser(const QByteArray& b, ResultatFils& r)
+{
+    QDataStream s(b);
+    qint32 n = 0;
+    s >> r.lues >> r.executees >> r.nombreLues >> r.sansHeure >> r.compteur >> r.abandon >> r.colonnes >> n;
+    if (s.status() != QDataStream::Ok || n < 0 || n > 10'000'000) return false;
+    r.variables.resize(size_t(n));
+    for (float& v : r.variables) s >> v;
+    s >> n;
+    if (s.status() != QDataStream::Ok || n < 0) return false;
+    r.signalements.resize(size_t(n));
+    for (Signalement& g : r.signalements) s >> g.carte >> g.ligneErronee >> g.texte >> g.titre >> g.boutons;
+    return s.status() == QDataStream::Ok;
+}
+
+bool EcrireTout(int fd, const char* d, size_t n)
+{
+    while (n > 0) {
+        const ssize_t k = ::write(fd, d, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        d += k;
+        n -= size_t(k);
+    }
+    return true;
+}
+
+// The body of copy `part` of `parts`: never returns.
+[[noreturn]] void TravailFils(int fd, const QString& chemin, const QString& corps, bool heureRequise, int part, int parts)
+{
+    ResultatFils r;
+    qint32 carte = -1;
+    // Nothing is shown from a copy: its boxes come back with its counts.
+    Messages::Installer([&r, &carte](const QString& texte, const QString& titre, Messages::Boutons boutons) {
+        r.signalements.push_back({carte, false, texte, titre, qint32(boutons)});
+        return boutons == Messages::Boutons::OuiNon || boutons == Messages::Boutons::OuiNonAnnuler ? Messages::Reponse::Oui
+                                                                                                    : Messages::Reponse::Ok;
+    });
+    QStringList retenues;
+    SA::LignesErroneesRetenues = &retenues;
+    const int32_t lues0 = NombreCartesLues, sansHeure0 = NombreCartesSansHeure, compteur0 = SC2::CompteurCartes;
+    GAM::LecteurCartes lecteur;
+    if (!lecteur.ouvrir(chemin)) ::_exit(2);
+    qint32 index = 0;
+    while (!FlagAbandon && lecteur.lireSuivante()) {
+        const QString ligne = LigneCarteCourante;
+        if (ligne.trimmed().isEmpty()) continue;
+        carte = index++;
+        if ((carte / kCartesParTour) % parts != part) continue;
+        ++r.lues;
+        bool faute = false;
+        const bool executer = ChargerCarteRun(ligne, heureRequise, faute);
+        for (const QString& t : std::as_const(retenues)) r.signalements.push_back({carte, true, t, {}, 0});
+        retenues.clear();
+        if (executer) {
+            ++r.executees;
+            if (!ExecuterSurCarte(ligne, corps)) break;
+        }
+        if (r.lues % 64 == 0) {
+            // The charts read, and the charts the busy window counts.
+            const qint32 comptees = NombreCartesLues - lues0;
+            char p[1 + 2 * sizeof(qint32)];
+            p[0] = kAvance;
+            std::memcpy(p + 1, &r.lues, sizeof(qint32));
+            std::memcpy(p + 1 + sizeof(qint32), &comptees, sizeof(qint32));
+            if (!EcrireTout(fd, p, sizeof p)) ::_exit(3);
+        }
+    }
+    r.nombreLues = NombreCartesLues - lues0;
+    r.sansHeure = NombreCartesSansHeure - sansHeure0;
+    r.compteur = SC2::CompteurCartes - compteur0;
+    r.abandon = FlagAbandon;
+    r.colonnes = SC2::ColonnesVariables;
+    r.variables = SC2::VariablesScript;
+    const QByteArray b = Serialiser(r);
+    char t[1 + sizeof(qint32)];
+    t[0] = kResultat;
+    const qint32 taille = qint32(b.size());
+    std::memcpy(t + 1, &taille, sizeof(qint32));
+    if (!EcrireTout(fd, t, sizeof t) || !EcrireTout(fd, b.constData(), size_t(b.size()))) ::_exit(3);
+    ::close(fd);
+    ::_exit(0);
+}
+
+struct Copie {
+    pid_t pid = -1;
+    int fd = -1;
+    QByteArray recu;
+    qint32 avance = 0;     // charts read so far
+    qint32 comptees = 0;   // of which counted by the loader
+    bool resultat = false;
+    ResultatFils r;
+};
+
+// Takes the complete records off the front of what a copy sent.
+void LireEnregistrements(Copie& c)
+{
+    constexpr qsizetype entete = 1 + qsizetype(sizeof(qint32));
+    qsizetype i = 0;
+    while (c.recu.size() - i >= entete) {
+        qint32 v = 0;
+        std::memcpy(&v, c.recu.constData() + i + 1, sizeof(qint32));
+        if (c.recu[i] == kAvance) {
+            if (c.recu.size() - i < entete + qsizetype(sizeof(qint32))) break;
+            c.avance = v;
+            std::memcpy(&c.comptees, c.recu.constData() + i + entete, sizeof(qint32));
+            i += entete + qsizetype(sizeof(qint32));
+        } else if (c.recu[i] == kResultat && v >= 0 && c.recu.size() - i - entete >= v) {
+            c.resultat = Deserialiser(c.recu.mid(i + entete, v), c.r);
+            if (c.resultat) {
+                c.avance = c.r.lues;
+                c.comptees = c.r.nombreLues;
+            }
+            i += entete + v;
+        } else {
+            break;
+        }
+    }
+    c.recu.remove(0, i);
+}
+
+void Terminer(std::vector<Copie>& copies, bool tuer)
+{
+    for (Copie& c : copies) {
+        if (c.fd >= 0) ::close(c.fd);
+        c.fd = -1;
+        if (c.pid <= 0) continue;
+        if (tuer) ::kill(c.pid, SIGKILL);
+        int etat = 0;
+        while (::waitpid(c.pid, &etat, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0) c.resultat = false;
+        c.pid = -1;
+    }
+}
+
+// The copies a run of the file read by `lecteur` is spread over (1: run here).
+int NombreCopies(const GAM::LecteurCartes& lecteur)
+{
+    if (ProcessusRepartition == 1) return 1;
+    if (ProcessusRepartition > 1) return ProcessusRepartition;
+    // Below some 3,000 charts the copies cost more than they save.
+    if (QFileInfo(lecteur.chemin()).size() < kOctetsCopies) return 1;
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+}
+
+// The run of one file spread over `parts` copies. False when it could not be spread (nothing of
+// the run's state changed: the caller runs the file itself); else `lues` holds the charts read and
+// `arrete` tells a stop asked through `avancement`.
+bool ExecuterEnCopies(const QString& chemin, const QString& corps, bool heureRequise, int parts,
+                      const std::function<bool(int32_t)>& avancement, int32_t& lues, bool& arrete)
+{
+    std::fflush(nullptr);
+    const int32_t nombreLues0 = NombreCartesLues;
+    std::vector<Copie> copies(static_cast<size_t>(parts));
+    for (int k = 0; k < parts; ++k) {
+        int tube[2];
+        if (::pipe2(tube, O_CLOEXEC) != 0) {
+            Terminer(copies, true);
+            return false;
+        }
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(tube[0]);
+            TravailFils(tube[1], chemin, corps, heureRequise, k, parts);
+        }
+        ::close(tube[1]);
+        copies[size_t(k)].fd = tube[0];
+        if (pid < 0) {
+            Terminer(copies, true);
+            return false;
+        }
+        copies[size_t(k)].pid = pid;
+    }
+    arrete = false;
+    std::vector<pollfd> attente;
+    for (;;) {
+        attente.clear();
+        for (const Copie& c : copies)
+            if (c.fd >= 0) attente.push_back({c.fd, POLLIN, 0});
+        if (attente.empty()) break;
+        const int n = ::poll(attente.data(), nfds_t(attente.size()), 20);
+        if (n < 0 && errno != EINTR) break;
+        for (Copie& c : copies) {
+            if (c.fd < 0) continue;
+            const auto a = std::find_if(attente.begin(), attente.end(), [&c](const pollfd& p) { return p.fd == c.fd; });
+            if (a == attente.end() || a->revents == 0) continue;
+            char tampon[1 << 16];
+            const ssize_t k = ::read(c.fd, tampon, sizeof tampon);
+            if (k < 0 && errno == EINTR) continue;
+            if (k <= 0) {
+                ::close(c.fd);
+                c.fd = -1;
+                continue;
+            }
+            c.recu.append(tampon, k);
+            LireEnregistrements(c);
+        }
+        int32_t total = 0;
+        int32_t comptees = 0;
+        for (const Copie& c : copies) {
+            total += c.avance;
+            comptees += c.comptees;
+        }
+        // The busy window shows the charts counted so far, as a run chart after chart does.
+        NombreCartesLues = nombreLues0 + comptees;
+        if (avancement && !avancement(total)) {
+            arrete = true;
+            lues = total;
+            Terminer(copies, true);
+            return true;
+        }
+    }
+    Terminer(copies, false);
+    NombreCartesLues = nombreLues0;
+    // Every copy must have sent its end: else the file is run here, from the state before.
+    for (const Copie& c : copies)
+        if (!c.resultat || c.r.variables.size() != SC2::VariablesScript.size()) return false;
+
+    // The counts: a copy whose first chart cleared them (the script's first declaration) counts
+    // from zero, any other from the counts the run had when it forked.
+    const bool dimensionner = SC::VariablesADimensionner;
+    const std::vector<float> base = SC2::VariablesScript;
+    bool executees = false;
+    for (const Copie& c : copies) executees = executees || c.r.executees > 0;
+    std::vector<float> somme(base.size(), 0.0f);
+    if (!(dimensionner && executees)) somme = base;
+    std::vector<Signalement> signalements;
+    lues = 0;
+    for (const Copie& c : copies) {
+        const bool depuisZero = dimensionner && c.r.executees > 0;
+        for (size_t i = 0; i < somme.size(); ++i) somme[i] += depuisZero ? c.r.variables[i] : c.r.variables[i] - base[i];
+        if (depuisZero) SC2::ColonnesVariables = c.r.colonnes;
+        lues += c.r.lues;
+        NombreCartesLues += c.r.nombreLues;
+        NombreCartesSansHeure += c.r.sansHeure;
+        SC2::CompteurCartes += c.r.compteur;
+        if (c.r.abandon) FlagAbandon = true;
+        signalements.insert(signalements.end(), c.r.signalements.begin(), c.r.signalements.end());
+    }
+    SC2::VariablesScript = std::move(somme);
+    if (executees) {
+        SC::VariablesADimensionner = false;
+        SC::CarteCalculeeScript = true;
+    }
+    // The boxes of the copies, in the order of the file's charts.
+    std::stable_sort(signalements.begin(), signalements.end(),
+                     [](const Signalement& a, const Signalement& b) { return a.carte < b.carte; });
+    for (const Signalement& g : signalements) {
+        if (g.ligneErronee) SA::SignalerLigneErronee(g.texte);
+        else Messages::Afficher(g.texte, g.titre, Messages::Boutons(g.boutons));
+    }
+    return true;
+}
+
+#endif
+
 }  // namespace
 
 int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool heureRequise,
-                              const std::function<bool(int32_t)>& avancement, QString* erreur)
+                              const std::function<bool(int32_t)>& avancement, QString* erreur, bool independante)
 {
     GAM::LecteurCartes lecteur;
     if (!lecteur.ouvrir(chemin)) {
@@ -187,6 +520,15 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool 
     // The verification modes: 2 and 4 change each chart from the charts read before it, 3 moves
     // each chart by the palette's time step.
     const int16_t mode = ModeVerificationStat;
+#if defined(Q_OS_LINUX)
+    // Counts that do not depend on the order of the charts: the file spread over copies.
+    if (independante && mode == 0 && !gCarteCalculee) {
+        const int copies = NombreCopies(lecteur);
+        int32_t lues = 0;
+        bool arrete = false;
+        if (copies > 1 && ExecuterEnCopies(chemin, corps, heureRequise, copies, avancement, lues, arrete)) return lues;
+    }
+#endif
     const int16_t differes = CartesDifferees(mode);
     const int16_t pas4 = differes;
     const double pas3 = mode == 3 ? ASTHEME::ServicesDerivesInstalles().GetPasAvanceTemps
@@ -207,7 +549,7 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool 
     // One chart line: loaded into slot 0, changed by the mode, run. False to stop the run.
     const auto traiter = [&](const QString& ligne, bool relue) {
         bool faute = false;
-        SA::ChargerLigneCarte(true, 0, ligne, faute);
+        bool passer = !ChargerCarteRun(ligne, heureRequise, faute);
         lue = {JourJulienSlot[0], JourSaisiSlot[0], LongitudeLieuSlot[0], LatitudeLieuSlot[0]};
         // A chart read a second time for the slides was counted the first time.
         if (relue) --NombreCartesLues;
@@ -216,7 +558,6 @@ int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool 
             derniers.push_back(LireMomentLieu(0));
             if (derniers.size() > garder) derniers.erase(derniers.begin());
         }
-        bool passer = faute || (heureRequise && SansHeureSlot[0] != 0);
         if (!passer && !relue && lues <= differes) passer = true;   // run in the second reading
         if (!passer) {
             if (mode == 2) {
@@ -311,6 +652,8 @@ QByteArray TexteTableauMemoire()
     return r;
 }
 
+bool GenreIndependant(int16_t genre) { return genre >= 0 && genre <= 21 && genre != 15; }
+
 int32_t RepartirFichiers(const QStringList& chemins, int16_t genre, const std::function<bool(int32_t)>& avancement)
 {
     OptInt2[279] = genre;
@@ -324,10 +667,13 @@ int32_t RepartirFichiers(const QStringList& chemins, int16_t genre, const std::f
     int32_t lues = 0;
     bool arrete = false;
     for (const QString& chemin : chemins) {
-        const int32_t n = ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), [&](int32_t k) {
-            arrete = avancement && !avancement(lues + k);
-            return !arrete;
-        });
+        const int32_t n = ExecuterScriptFichier(
+            chemin, corps, GenreDemandeHeure(genre),
+            [&](int32_t k) {
+                arrete = avancement && !avancement(lues + k);
+                return !arrete;
+            },
+            nullptr, GenreIndependant(genre));
         if (n > 0) lues += n;
         if (FlagAbandon || arrete) return -1;
     }
@@ -497,6 +843,9 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         gCarteCalculee = [&tableAngles, orbeAngles] {
             if (SansHeureSlot[0] == 0) tableAngles.AjouterSlot(0, orbeAngles);
         };
+    // Plain counts may be spread over copies of the program: not the questionnaire (a script of
+    // the user's) nor the planets on the angles by group of charts.
+    const bool independante = GenreIndependant(genre) && !questionnaire && !distances && !anglesGroupes;
     AS::GestionAttente(-1, true);
     QStringList titres;
     bool arrete = false;
@@ -531,7 +880,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             chemin = DossierDocuments + QStringLiteral("Velmor_Gam/Back/") + nom;
         titres << nom;
         montrer();
-        ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), avancer);
+        ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), avancer, nullptr, independante);
         arrete = FlagAbandon || !FC::TestInterruption();
     }
     AS::GestionAttente(0, false);

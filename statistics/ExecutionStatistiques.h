@@ -31,8 +31,22 @@ QString CorpsScript(const QString& script, bool* second = nullptr);
 // `avancement` is called after each chart with the charts counted so far and returns false to
 // stop. The number of charts read, or -1 when the file cannot be read (with the reason in
 // `erreur`).
+// `independante`: the script's counts do not depend on the order of the charts (a distribution
+// kind that only counts, in no verification mode); the charts may then be spread over copies of
+// the program running side by side (see ProcessusRepartition), with the same counts, the same
+// numbers of charts read and the same boxes (bad chart lines, script errors), shown once the
+// copies are done in the order of the file. The stop request is seen as often as one chart at a
+// time sees it; a stopped run leaves the counts as they were.
 int32_t ExecuterScriptFichier(const QString& chemin, const QString& corps, bool heureRequise,
-                              const std::function<bool(int32_t)>& avancement, QString* erreur = nullptr);
+                              const std::function<bool(int32_t)>& avancement, QString* erreur = nullptr,
+                              bool independante = false);
+// The copies a run of independent counts is spread over: 0 as many as the machine has cores, for
+// a file of some 3,000 charts or more; 1 none (every chart run here, one after another); n > 1
+// that many, whatever the file's size.
+inline int16_t ProcessusRepartition = 0;
+// True for the distribution kinds whose counts do not depend on the order of the charts (not the
+// distances of kind 15, which write their own file, nor the strengths file of kind 22).
+bool GenreIndependant(int16_t genre);
 
 // ---- The verification modes (command 266) ----
 // The moment and place of a chart as its line gives them: the local civil date and time (day,

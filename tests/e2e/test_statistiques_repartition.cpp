@@ -1002,4 +1002,132 @@ TEST_F(StatistiquesRepartition, TheSignificatorCommandWritesItsConditionsAsAScri
     });
 }
 
+// A large file is spread over copies of the program running side by side; the counts, the tables,
+// the result file, the numbers of charts read and the boxes of the bad lines (in the file's order)
+// are those of the run that takes the charts one after another. The file: 1,500 charts over the
+// centuries in five towns far apart (one in the far north), one in nine without its birth time,
+// blank lines, lines too short to be charts, bad longitudes and latitudes (told in boxes).
+TEST_F(StatistiquesRepartition, ARunSpreadOverCopiesGivesWhatTheRunChartAfterChartGives)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur(Reponses());
+        struct Ville {
+            const char *nom, *longitude, *latitude;
+        };
+        const std::array<Ville, 5> villes{{{"Paris", "002E2100", "48N5200"},
+                                           {"New York", "074W0000", "40N4300"},
+                                           {"Tokyo", "139E4500", "35N4100"},
+                                           {"Sydney", "151E1200", "33S5200"},
+                                           {"Reykjavik", "021W5600", "64N0900"}}};
+        QByteArray contenu;
+        int mauvaises = 0;
+        for (int n = 0; n < 1500; ++n) {
+            const Ville& v = villes[size_t(n % 5)];
+            EnregLigneCarte e = EnregCarteParis(QStringLiteral("Large%1").arg(n), QString(),
+                                                DateHeureLigne(1800 + (n * 37) % 300, n % 12 + 1, n % 28 + 1,
+                                                               (n * 7) % 24, (n * 11) % 60));
+            e.Longitude = QString::fromLatin1(v.longitude);
+            e.Latitude = QString::fromLatin1(v.latitude);
+            e.Ville = QString::fromLatin1(v.nom);
+            const bool sansHeure = n % 9 == 4;
+            if (sansHeure) e.MarqueSansHeure = QStringLiteral("NH");
+            // A bad place is told only for a chart with its birth time.
+            if (n % 211 == 17) {
+                e.Longitude = QStringLiteral("ABCDEFGH");
+                if (!sansHeure) ++mauvaises;
+            }
+            if (n % 307 == 40) {
+                e.Latitude = QStringLiteral("99Q99");
+                if (!sansHeure) ++mauvaises;
+            }
+            contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
+            if (n % 250 == 3) contenu += "\r\n";
+            if (n % 400 == 5) contenu += "Tronquee,1950\r\n";
+        }
+        const QString cartes = DossierCartes + QStringLiteral("Large.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(contenu);
+        }
+        // 1,500 charts and the four short lines, each counted as read.
+        constexpr int32_t kLues = 1504;
+        struct Issue {
+            int32_t lues = 0;
+            int32_t avance = 0;   // the last progress shown
+            int32_t sansHeure = 0;
+            QByteArray table;
+            QStringList boites;
+        };
+        const auto repartir = [&](int16_t processus, int16_t genre) {
+            GENSTT::ProcessusRepartition = processus;
+            Messages::Enregistreur boites;
+            Issue r;
+            r.lues = GENSTT::RepartirFichiers({cartes}, genre, [&r](int32_t k) {
+                r.avance = k;
+                return true;
+            });
+            r.sansHeure = NombreCartesSansHeure;
+            r.table = GENSTT::TexteTableauMemoire();
+            r.boites = boites.textes;
+            GENSTT::ProcessusRepartition = 0;
+            return r;
+        };
+        CommandeCourante = 36;
+        GENSTT::PlaneteStat1 = 1;   // the graph of the Moon over 360 degrees
+        // Signs, Gauquelin sectors (birth time needed), the Moon's graph, the conjunction matrix,
+        // the terms (a two-dimensional count) and the midpoints by sign.
+        for (const int16_t genre : {0, 2, 5, 12, 17, 20}) {
+            SCOPED_TRACE(genre);
+            const Issue seul = repartir(1, genre);
+            const Issue copies = repartir(4, genre);
+            EXPECT_EQ(seul.lues, kLues);
+            EXPECT_EQ(copies.lues, seul.lues);
+            EXPECT_EQ(seul.avance, kLues);
+            EXPECT_EQ(copies.avance, kLues);
+            EXPECT_EQ(copies.sansHeure, seul.sansHeure);
+            EXPECT_GT(seul.table.count('\n'), 1);
+            EXPECT_EQ(copies.table, seul.table);
+            EXPECT_EQ(seul.boites.size(), mauvaises);
+            EXPECT_EQ(copies.boites, seul.boites);
+        }
+        GENSTT::PlaneteStat1 = -1;
+
+        // A stop asked while the copies run: no table, the last one left as it was.
+        {
+            const QByteArray avant = GENSTT::TexteTableauMemoire();
+            GENSTT::ProcessusRepartition = 4;
+            int32_t vus = 0;
+            EXPECT_EQ(GENSTT::RepartirFichiers({cartes}, 0, [&vus](int32_t k) {
+                          vus = k;
+                          return k < 200;
+                      }),
+                      -1);
+            GENSTT::ProcessusRepartition = 0;
+            EXPECT_GE(vus, 200);
+            EXPECT_LT(vus, kLues);
+            EXPECT_EQ(GENSTT::TexteTableauMemoire(), avant);
+        }
+
+        // The command as the user runs it: the same table and result file either way.
+        QByteArray resultats[2];
+        QStringList textes[2];
+        for (const int16_t processus : {1, 3}) {
+            GENSTT::ProcessusRepartition = processus;
+            Messages::Enregistreur boites;
+            Repartir(cartes, QStringLiteral("Large.sta"));
+            GENSTT::ProcessusRepartition = 0;
+            textes[processus == 1 ? 0 : 1] = boites.textes;
+            QFile sta(DossierCartes + QStringLiteral("Large.sta"));
+            ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
+            resultats[processus == 1 ? 0 : 1] = sta.readAll();
+        }
+        EXPECT_GT(resultats[0].count('\n'), 1);
+        EXPECT_EQ(resultats[1], resultats[0]);
+        EXPECT_FALSE(textes[0].isEmpty());
+        EXPECT_EQ(textes[1], textes[0]);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
 }  // namespace essai_statistiques_repartition
