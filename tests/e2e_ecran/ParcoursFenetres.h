@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QSet>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace parcours {
@@ -232,6 +234,25 @@ inline void ViderZone(FrmPelwick& fenetre)
 {
     for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList()) w->close();
     QApplication::processEvents();
+}
+
+// Compares the faults a picture check found ("key" -> details) with its list of the faults found and
+// not mended yet (a data file, one key a line, "#" lines are comments). The list may only shrink: a
+// new fault fails, and so does a listed one that is gone (its line is then taken out).
+inline void ComparerAvecFautesEnAttente(const QString& fichier, const std::map<QString, QString>& fautes)
+{
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(fichier);
+    QSet<QString> attendues;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!l.trimmed().isEmpty() && !l.startsWith(u'#')) attendues.insert(l.trimmed());
+    QStringList nouvelles, reparees;
+    for (const auto& [cle, detail] : fautes)
+        if (!attendues.contains(cle)) nouvelles << cle + QStringLiteral(": ") + detail;
+    for (const QString& cle : attendues)
+        if (!fautes.count(cle)) reparees << cle;
+    EXPECT_TRUE(nouvelles.isEmpty()) << "new faults:\n" << qPrintable(nouvelles.join(u'\n'));
+    EXPECT_TRUE(reparees.isEmpty()) << "mended, to take out of the list:\n" << qPrintable(reparees.join(u'\n'));
 }
 
 }  // namespace parcours

@@ -200,20 +200,8 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
     EXPECT_EQ(types, 20);
-    // The faults found and not mended yet are listed, one key a line; the list may only shrink:
-    // a new fault fails, and so does a listed one that is gone (its line is then taken out).
-    QFile f(QStringLiteral(VELMOR_TEST_DATA "dessins_en_attente.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    QSet<QString> attendues;
-    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n'))
-        if (!l.trimmed().isEmpty() && !l.startsWith(u'#')) attendues.insert(l.trimmed());
-    QStringList nouvelles, reparees;
-    for (const auto& [cle, detail] : fautes)
-        if (!attendues.contains(cle)) nouvelles << cle + QStringLiteral(": ") + detail;
-    for (const QString& cle : attendues)
-        if (!fautes.count(cle)) reparees << cle;
-    EXPECT_TRUE(nouvelles.isEmpty()) << "new faults:\n" << qPrintable(nouvelles.join(u'\n'));
-    EXPECT_TRUE(reparees.isEmpty()) << "mended, to take out of the list:\n" << qPrintable(reparees.join(u'\n'));
+    // The faults found and not mended yet are listed; the list may only shrink.
+    parcours::ComparerAvecFautesEnAttente(QStringLiteral(VELMOR_TEST_DATA "dessins_en_attente.txt"), fautes);
 }
 
 
