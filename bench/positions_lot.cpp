@@ -26,13 +26,16 @@ namespace {
 
 constexpr int kNombreDates = 10000;
 
-// Sun to Pluto (0-9) and the node (12) shown; nothing else.
-void Preparer()
+// Sun to Pluto (0-9) and the node (12) shown, with the other node and the three Black Moons when
+// `lunesNoires`; nothing else.
+void Preparer(bool lunesNoires = false)
 {
     OptInt.fill(0);
     QString selection(47, u'0');
     for (int p = 0; p <= 9; ++p) selection[p] = u'1';
     selection[12] = u'1';
+    if (lunesNoires)
+        for (int p : {13, 14, 15, 18}) selection[p] = u'1';
     OptStr[10] = selection;
     FC::InstallerTableauxOptions(OptInt.data(), static_cast<int>(OptInt.size()), OptStr.data(),
                                  static_cast<int>(OptStr.size()));
@@ -47,9 +50,9 @@ bool OuvrirFichiers()
 }
 
 // The span of the Moon's longitude table less a margin of a month at each end.
-bool Etendue(benchmark::State& state, double& debut, double& fin)
+bool Etendue(benchmark::State& state, double& debut, double& fin, bool lunesNoires = false)
 {
-    Preparer();
+    Preparer(lunesNoires);
     if (!OuvrirFichiers()) {
         state.SkipWithError("ephemeris files not found in share/velmor11");
         return false;
@@ -103,6 +106,23 @@ void BM_DixMilleJoursConsecutifs(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kNombreDates);
 }
 BENCHMARK(BM_DixMilleJoursConsecutifs)->Unit(benchmark::kMillisecond);
+
+// The same days with both nodes and the three Black Moons shown as well (true node, corrected
+// apogee): the Moon's osculating orbit serves the node's distance, the true apogee and the
+// corrected one.
+void BM_DixMilleJoursAvecLunesNoires(benchmark::State& state)
+{
+    double debut = 0, fin = 0;
+    if (!Etendue(state, debut, fin, true)) return;
+    OptInt[55] = 2;
+    const double premier = std::max(debut, -3652.5);
+    for (auto _ : state) {
+        for (int j = 0; j < kNombreDates; ++j) Calculer(premier + j + 0.3);
+        benchmark::DoNotOptimize(LongitudePoint[0][14]);
+    }
+    state.SetItemsProcessed(state.iterations() * kNombreDates);
+}
+BENCHMARK(BM_DixMilleJoursAvecLunesNoires)->Unit(benchmark::kMillisecond);
 
 void BM_OuvrirLesFichiers(benchmark::State& state)
 {

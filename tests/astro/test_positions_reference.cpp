@@ -140,4 +140,100 @@ TEST_F(PositionsReference, ElevenBodiesStayWithinAThousandthOfASecondOfTheRefere
     RecordProperty("worst_arcsec", QString::number(pire, 'g', 3).toStdString());
 }
 
+// The lunar nodes and the three Black Moons (points 12, 13, 14, 15 and 18) under the three ways
+// the node and the apogee are taken (true node with the corrected apogee, mean node with the
+// second correction, both mean), against the values of data/positions_noeuds_reference.txt:
+// longitude, latitude, distance and daily motion, which come from the Moon's osculating orbit
+// where the true node and apogee are asked. Written by this test with the environment variable
+// VELMOR_ECRIRE_NOEUDS_REFERENCE naming the file (the generator run), like the test above.
+namespace {
+
+constexpr std::array<int16_t, 5> kPointsLune{12, 13, 14, 15, 18};
+// OptInt[54] (1: mean node) and OptInt[55] (the apogee's correction).
+constexpr std::array<std::array<int, 2>, 3> kGenres{{{0, 2}, {1, 3}, {1, 1}}};
+constexpr size_t kColonnesNoeuds = kGenres.size() * kPointsLune.size() * 4;
+
+std::vector<double> DatesNoeuds()
+{
+    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[0][1];
+    std::mt19937_64 alea(20261218);
+    std::uniform_real_distribution<double> loi(e.Debut + 30, e.Fin - 30);
+    std::vector<double> d;
+    for (int i = 0; i < 160; ++i) d.push_back(loi(alea));
+    for (int j = 0; j < 40; ++j) d.push_back(9131.5 + j + 0.3);   // 40 consecutive days from 2025
+    return d;
+}
+
+std::vector<double> CalculerNoeuds(double jour)
+{
+    std::vector<double> v;
+    for (const auto& g : kGenres) {
+        OptInt[54] = g[0];
+        OptInt[55] = g[1];
+        double d = jour;
+        int16_t point = -1, mode = 0;
+        CANEW::CalculerPositions(d, point, mode);
+        for (int16_t p : kPointsLune)
+            v.insert(v.end(), {Degres(LongitudePoint[0][p]), Degres(LatitudePoint[0][p]), double(DistancePoint[0][p]),
+                               Degres(double(VitessePoint[0][p]))});
+    }
+    return v;
+}
+
+}  // namespace
+
+TEST_F(PositionsReference, NodesAndBlackMoonsStayWithinAThousandthOfASecondOfTheReference)
+{
+    QString choix(47, u'0');
+    for (int16_t p : kPointsLune) choix[p] = u'1';
+    OptStr[10] = choix;
+    const std::vector<double> dates = DatesNoeuds();
+    const QByteArray sortie = qgetenv("VELMOR_ECRIRE_NOEUDS_REFERENCE");
+    if (!sortie.isEmpty()) {
+        QFile f(QString::fromLocal8Bit(sortie));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QTextStream t(&f);
+        t << "# day (UT from J2000); then for (node, apogee options) 0 2, 1 3, 1 1, points 12 13 14 15 18: "
+             "longitude, latitude (deg), distance (AU), motion (deg/day)\n"
+             "# written by astro_tests --gtest_filter=PositionsReference.NodesAndBlackMoons* with "
+             "VELMOR_ECRIRE_NOEUDS_REFERENCE naming this file\n";
+        for (double jour : dates) {
+            t << QString::number(jour, 'g', 17);
+            for (double x : CalculerNoeuds(jour)) t << ' ' << QString::number(x, 'g', 13);
+            t << '\n';
+        }
+        GTEST_SKIP() << "reference written to " << sortie.constData();
+    }
+    QFile f(QStringLiteral(VELMOR_TEST_DATA "positions_noeuds_reference.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    size_t n = 0;
+    while (!f.atEnd()) {
+        const QByteArray ligne = f.readLine().trimmed();
+        if (ligne.isEmpty() || ligne.startsWith('#')) continue;
+        const QList<QByteArray> c = ligne.split(' ');
+        ASSERT_EQ(size_t(c.size()), 1 + kColonnesNoeuds);
+        const double jour = c[0].toDouble();
+        ASSERT_LT(n, dates.size());
+        EXPECT_EQ(jour, dates[n]) << "the dates of the reference are the test's";
+        ++n;
+        const std::vector<double> v = CalculerNoeuds(jour);
+        ASSERT_EQ(v.size(), kColonnesNoeuds);
+        for (size_t k = 0; k < kColonnesNoeuds; k += 4) {
+            const double* r = nullptr;
+            std::array<double, 4> ref{};
+            for (size_t q = 0; q < 4; ++q) ref[q] = c[qsizetype(1 + k + q)].toDouble();
+            r = ref.data();
+            const size_t genre = k / (4 * kPointsLune.size());
+            const int16_t p = kPointsLune[(k / 4) % kPointsLune.size()];
+            const auto quoi = [&] { return testing::Message() << "point " << p << ", options " << kGenres[genre][0]
+                                                              << ' ' << kGenres[genre][1] << ", day " << jour; };
+            ASSERT_LT(std::abs(EcartDegres(v[k], r[0])) / kSecondeDegre, 0.001) << quoi() << " longitude";
+            ASSERT_LT(std::abs(v[k + 1] - r[1]) / kSecondeDegre, 0.001) << quoi() << " latitude";
+            ASSERT_NEAR(v[k + 2], r[2], 1e-6 * std::abs(r[2]) + 1e-12) << quoi() << " distance";
+            ASSERT_LT(std::abs(v[k + 3] - r[3]) / kSecondeDegre, 0.01) << quoi() << " motion";
+        }
+    }
+    EXPECT_EQ(n, dates.size());
+}
+
 }  // namespace essai_positions_reference
