@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace CANEW {
 namespace {
@@ -269,6 +270,23 @@ ElementsOrbiteLune CalculerElementsOrbiteLune(double jour)
     return el;
 }
 
+namespace {
+
+// The osculating elements of the last date asked, kept for the next call at the same date (a
+// chart's true node and its Black Moons ask them one after the other).
+ElementsOrbiteLune ElementsOrbiteLuneDuJour(double jour)
+{
+    thread_local double dernierJour = std::numeric_limits<double>::quiet_NaN();
+    thread_local ElementsOrbiteLune dernier{};
+    if (jour != dernierJour) {
+        dernier = CalculerElementsOrbiteLune(jour);
+        dernierJour = jour;
+    }
+    return dernier;
+}
+
+}  // namespace
+
 void CalculerNoeudsEtApogee(double t, int16_t drapeau, int16_t genreNoeud, int16_t pointNord, int16_t pointSud,
                             int16_t genreApogee, int16_t pointApogee, double& noeud, double& apogee)
 {
@@ -317,7 +335,12 @@ void CalculerNoeudsEtApogee(double t, int16_t drapeau, int16_t genreNoeud, int16
     if (!(OptInt[54] == 1 && OptInt[55] == 1)) {
         if (!noeudVraiFait) noeudVrai = LuneBas::CalculerNoeudVrai(t, noeudMoyen);
         if (!apogeeVraiFait) apogeeVrai = LuneBas::CalculerApogeeVrai(t, apogeeMoyen);
-        osc = CalculerElementsOrbiteLune(t);
+        // The osculating orbit gives the distance of a true node and the latitude and distance of
+        // an apogee other than the mean one: it is computed only when one of them is written.
+        const auto ecrit = [](int16_t p) { return p >= 0 && p <= 46; };
+        const bool pourNoeud = genreNoeud != -1 && genreNoeud != 1 && (ecrit(pointNord) || ecrit(pointSud));
+        const bool pourApogee = genreApogee != -1 && genreApogee != 1 && ecrit(pointApogee);
+        if (pourNoeud || pourApogee) osc = ElementsOrbiteLuneDuJour(t);
     } else {
         if (!noeudVraiFait) noeudVrai = noeudMoyen;
         if (!apogeeVraiFait) apogeeVrai = apogeeMoyen;

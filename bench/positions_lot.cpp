@@ -4,7 +4,9 @@
 //   - 10,000 random dates of the files' span (each date moves every window: a file of charts);
 //   - 10,000 consecutive days (a date search or an ephemeris table);
 // and the opening of the ephemeris files (done once at start-up and whenever they are reopened).
-// Budget: a chart's eleven bodies under 5 us at random dates and under 3 us on consecutive days.
+// Budget: a chart's eleven bodies under 5 us at random dates and under 3 us on consecutive days;
+// the other node and the three Black Moons shown as well add under 1 us a chart (under 4 us on
+// consecutive days).
 // The records of every body's windows are asked of memory at once at the start of a chart, so
 // that their fetches from the mapped files overlap (at random dates most of them miss the cache).
 #include "FichiersLivres.h"

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -55,18 +56,21 @@ protected:
     QString m_programme;
 };
 
-// The dates: 800 random dates of the Moon's table less a month at each end, then 200
-// consecutive days from 1990 (UT day numbers from J2000).
-std::vector<double> Dates()
+// The dates: `auHasard` random dates of the Moon's table less a month at each end (drawn from
+// `graine`), then `jours` consecutive days from `premier` (UT day numbers from J2000).
+std::vector<double> Dates(uint64_t graine, int auHasard, double premier, int jours)
 {
     const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[0][1];
-    std::mt19937_64 alea(20261217);
+    std::mt19937_64 alea(graine);
     std::uniform_real_distribution<double> loi(e.Debut + 30, e.Fin - 30);
     std::vector<double> d;
-    for (int i = 0; i < 800; ++i) d.push_back(loi(alea));
-    for (int j = 0; j < 200; ++j) d.push_back(-3652.5 + j + 0.3);
+    for (int i = 0; i < auHasard; ++i) d.push_back(loi(alea));
+    for (int j = 0; j < jours; ++j) d.push_back(premier + j + 0.3);
     return d;
 }
+
+// 800 random dates, then 200 consecutive days from 1990.
+std::vector<double> Dates() { return Dates(20261217, 800, -3652.5, 200); }
 
 struct Ligne {
     double jour;
@@ -87,46 +91,72 @@ Ligne CalculerLigne(double jour)
     return l;
 }
 
+// The generator run: when the environment variable `variable` names a file, the values of every
+// date are written to it under `entete` (one line a date: the day, then the values) and the
+// function answers true.
+bool EcrireReference(const char* variable, const char* entete, const std::vector<double>& dates,
+                     const std::function<std::vector<double>(double)>& valeurs)
+{
+    const QByteArray sortie = qgetenv(variable);
+    if (sortie.isEmpty()) return false;
+    QFile f(QString::fromLocal8Bit(sortie));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << sortie.constData();
+    QTextStream t(&f);
+    t << entete;
+    for (double jour : dates) {
+        t << QString::number(jour, 'g', 17);
+        for (double x : valeurs(jour)) t << ' ' << QString::number(x, 'g', 13);
+        t << '\n';
+    }
+    return true;
+}
+
+// The rows of a reference file of data/ (the values after the day), each of `colonnes` values; the
+// days must be the test's `dates`, in order.
+std::vector<std::vector<double>> LireReference(const char* nom, const std::vector<double>& dates, size_t colonnes)
+{
+    std::vector<std::vector<double>> lignes;
+    QFile f(QStringLiteral(VELMOR_TEST_DATA) + QLatin1String(nom));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+    while (!f.atEnd()) {
+        const QByteArray ligne = f.readLine().trimmed();
+        if (ligne.isEmpty() || ligne.startsWith('#')) continue;
+        const QList<QByteArray> c = ligne.split(' ');
+        EXPECT_EQ(size_t(c.size()), 1 + colonnes) << nom << " line of day " << c[0].constData();
+        if (size_t(c.size()) != 1 + colonnes || lignes.size() >= dates.size()) return {};
+        EXPECT_EQ(c[0].toDouble(), dates[lignes.size()]) << "the dates of the reference are the test's";
+        std::vector<double> v;
+        for (qsizetype k = 1; k < c.size(); ++k) v.push_back(c[k].toDouble());
+        lignes.push_back(std::move(v));
+    }
+    EXPECT_EQ(lignes.size(), dates.size()) << nom;
+    return lignes;
+}
+
 }  // namespace
 
 TEST_F(PositionsReference, ElevenBodiesStayWithinAThousandthOfASecondOfTheReference)
 {
     const std::vector<double> dates = Dates();
-    const QByteArray sortie = qgetenv("VELMOR_ECRIRE_POSITIONS_REFERENCE");
-    if (!sortie.isEmpty()) {
-        QFile f(QString::fromLocal8Bit(sortie));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QTextStream t(&f);
-        t << "# day (UT from J2000); then for the Sun to Pluto and the node: longitude, latitude (deg), "
-             "distance (AU), motion (deg/day)\n";
-        for (double jour : dates) {
-            const Ligne l = CalculerLigne(jour);
-            t << QString::number(jour, 'g', 17);
-            for (const auto& v : l.v)
-                for (double x : v) t << ' ' << QString::number(x, 'g', 13);
-            t << '\n';
-        }
-        GTEST_SKIP() << "reference written to " << sortie.constData();
-    }
-    QFile f(QStringLiteral(VELMOR_TEST_DATA "positions_reference.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    size_t n = 0;
+    const auto valeurs = [](double jour) {
+        const Ligne l = CalculerLigne(jour);
+        std::vector<double> v;
+        for (const auto& corps : l.v) v.insert(v.end(), corps.begin(), corps.end());
+        return v;
+    };
+    if (EcrireReference("VELMOR_ECRIRE_POSITIONS_REFERENCE",
+                        "# day (UT from J2000); then for the Sun to Pluto and the node: longitude, latitude (deg), "
+                        "distance (AU), motion (deg/day)\n",
+                        dates, valeurs))
+        GTEST_SKIP() << "reference written";
+    const std::vector<std::vector<double>> reference = LireReference("positions_reference.txt", dates, 11 * 4);
+    ASSERT_EQ(reference.size(), dates.size());
     double pire = 0;
-    while (!f.atEnd()) {
-        const QByteArray ligne = f.readLine().trimmed();
-        if (ligne.isEmpty() || ligne.startsWith('#')) continue;
-        const QList<QByteArray> c = ligne.split(' ');
-        ASSERT_EQ(c.size(), 1 + 11 * 4);
-        const double jour = c[0].toDouble();
-        ASSERT_LT(n, dates.size());
-        EXPECT_EQ(jour, dates[n]) << "the dates of the reference are the test's";
-        ++n;
+    for (size_t n = 0; n < dates.size(); ++n) {
+        const double jour = dates[n];
         const Ligne l = CalculerLigne(jour);
         for (size_t k = 0; k < 11; ++k) {
-            const double* r = nullptr;
-            std::array<double, 4> ref{};
-            for (int q = 0; q < 4; ++q) ref[size_t(q)] = c[qsizetype(1 + 4 * k + size_t(q))].toDouble();
-            r = ref.data();
+            const double* r = reference[n].data() + 4 * k;
             const double ecartLon = std::abs(EcartDegres(l.v[k][0], r[0])) / kSecondeDegre;
             const double ecartLat = std::abs(l.v[k][1] - r[1]) / kSecondeDegre;
             pire = std::max({pire, ecartLon, ecartLat});
@@ -136,7 +166,6 @@ TEST_F(PositionsReference, ElevenBodiesStayWithinAThousandthOfASecondOfTheRefere
             ASSERT_LT(std::abs(l.v[k][3] - r[3]) / kSecondeDegre, 0.01) << "body " << kCorps[k] << " motion at day " << jour;
         }
     }
-    EXPECT_EQ(n, dates.size());
     RecordProperty("worst_arcsec", QString::number(pire, 'g', 3).toStdString());
 }
 
@@ -153,16 +182,8 @@ constexpr std::array<int16_t, 5> kPointsLune{12, 13, 14, 15, 18};
 constexpr std::array<std::array<int, 2>, 3> kGenres{{{0, 2}, {1, 3}, {1, 1}}};
 constexpr size_t kColonnesNoeuds = kGenres.size() * kPointsLune.size() * 4;
 
-std::vector<double> DatesNoeuds()
-{
-    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[0][1];
-    std::mt19937_64 alea(20261218);
-    std::uniform_real_distribution<double> loi(e.Debut + 30, e.Fin - 30);
-    std::vector<double> d;
-    for (int i = 0; i < 160; ++i) d.push_back(loi(alea));
-    for (int j = 0; j < 40; ++j) d.push_back(9131.5 + j + 0.3);   // 40 consecutive days from 2025
-    return d;
-}
+// 160 random dates, then 40 consecutive days from 2025.
+std::vector<double> DatesNoeuds() { return Dates(20261218, 160, 9131.5, 40); }
 
 std::vector<double> CalculerNoeuds(double jour)
 {
@@ -188,41 +209,22 @@ TEST_F(PositionsReference, NodesAndBlackMoonsStayWithinAThousandthOfASecondOfThe
     for (int16_t p : kPointsLune) choix[p] = u'1';
     OptStr[10] = choix;
     const std::vector<double> dates = DatesNoeuds();
-    const QByteArray sortie = qgetenv("VELMOR_ECRIRE_NOEUDS_REFERENCE");
-    if (!sortie.isEmpty()) {
-        QFile f(QString::fromLocal8Bit(sortie));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QTextStream t(&f);
-        t << "# day (UT from J2000); then for (node, apogee options) 0 2, 1 3, 1 1, points 12 13 14 15 18: "
-             "longitude, latitude (deg), distance (AU), motion (deg/day)\n"
-             "# written by astro_tests --gtest_filter=PositionsReference.NodesAndBlackMoons* with "
-             "VELMOR_ECRIRE_NOEUDS_REFERENCE naming this file\n";
-        for (double jour : dates) {
-            t << QString::number(jour, 'g', 17);
-            for (double x : CalculerNoeuds(jour)) t << ' ' << QString::number(x, 'g', 13);
-            t << '\n';
-        }
-        GTEST_SKIP() << "reference written to " << sortie.constData();
-    }
-    QFile f(QStringLiteral(VELMOR_TEST_DATA "positions_noeuds_reference.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    size_t n = 0;
-    while (!f.atEnd()) {
-        const QByteArray ligne = f.readLine().trimmed();
-        if (ligne.isEmpty() || ligne.startsWith('#')) continue;
-        const QList<QByteArray> c = ligne.split(' ');
-        ASSERT_EQ(size_t(c.size()), 1 + kColonnesNoeuds);
-        const double jour = c[0].toDouble();
-        ASSERT_LT(n, dates.size());
-        EXPECT_EQ(jour, dates[n]) << "the dates of the reference are the test's";
-        ++n;
+    if (EcrireReference("VELMOR_ECRIRE_NOEUDS_REFERENCE",
+                        "# day (UT from J2000); then for (node, apogee options) 0 2, 1 3, 1 1, points 12 13 14 15 18: "
+                        "longitude, latitude (deg), distance (AU), motion (deg/day)\n"
+                        "# written by astro_tests --gtest_filter=PositionsReference.NodesAndBlackMoons* with "
+                        "VELMOR_ECRIRE_NOEUDS_REFERENCE naming this file\n",
+                        dates, CalculerNoeuds))
+        GTEST_SKIP() << "reference written";
+    const std::vector<std::vector<double>> reference =
+        LireReference("positions_noeuds_reference.txt", dates, kColonnesNoeuds);
+    ASSERT_EQ(reference.size(), dates.size());
+    for (size_t n = 0; n < dates.size(); ++n) {
+        const double jour = dates[n];
         const std::vector<double> v = CalculerNoeuds(jour);
         ASSERT_EQ(v.size(), kColonnesNoeuds);
         for (size_t k = 0; k < kColonnesNoeuds; k += 4) {
-            const double* r = nullptr;
-            std::array<double, 4> ref{};
-            for (size_t q = 0; q < 4; ++q) ref[q] = c[qsizetype(1 + k + q)].toDouble();
-            r = ref.data();
+            const double* r = reference[n].data() + k;
             const size_t genre = k / (4 * kPointsLune.size());
             const int16_t p = kPointsLune[(k / 4) % kPointsLune.size()];
             const auto quoi = [&] { return testing::Message() << "point " << p << ", options " << kGenres[genre][0]
@@ -233,7 +235,6 @@ TEST_F(PositionsReference, NodesAndBlackMoonsStayWithinAThousandthOfASecondOfThe
             ASSERT_LT(std::abs(v[k + 3] - r[3]) / kSecondeDegre, 0.01) << quoi() << " motion";
         }
     }
-    EXPECT_EQ(n, dates.size());
 }
 
 }  // namespace essai_positions_reference
