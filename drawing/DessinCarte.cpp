@@ -23,9 +23,14 @@ struct GardeDessin {
     int16_t anneaux = NombreAnneaux, anneau = AnneauCourant, compteur = CompteurAnneaux;
     int32_t largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
     std::array<int16_t, 4> affichages = AffichageNiveau;
+    // The wheel is drawn as the one picture of its surface; the chart window keeps its own count
+    // of pictures (a window of two or three pictures lays out and draws its other pictures after).
+    int16_t images = NombreImagesFenetre, genre = GenreImage;
     ~GardeDessin()
     {
         AffichageNiveau = affichages;
+        NombreImagesFenetre = images;
+        GenreImage = genre;
         Surfaces = surfaces;
         ModeAffichage = mode;
         NiveauCourant = niveau;

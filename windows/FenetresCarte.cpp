@@ -349,7 +349,9 @@ void DefinirSlotNiveau(int16_t commande)
 void ActiverNiveauClique(int16_t niveau)
 {
     if (TypeDispositionMemorise != 2 && TypeDispositionMemorise != 3) return;
-    if (niveau < 0 || niveau > 2) return;
+    // Only a picture the window shows: a one-picture drawing made in a window that last held two
+    // or three keeps its level 0.
+    if (niveau < 0 || niveau > 2 || niveau >= NombreImagesFenetre) return;
     NiveauCourant = niveau;
     DefinirSlotNiveau(CommandesPictures[size_t(niveau)]);
     CommandeCourante = AS::CommandeNiveauCourant();
@@ -487,6 +489,9 @@ void PreparerFenetreCarte(bool avecTitres)
         TitresFenetreCarte.libelles[size_t(niveau)].clear();
     }
     f->PlacerNiveau(niveau, rImage, rLibelle);
+    // The pictures beyond those of the layout go, with their captions: a one-picture drawing
+    // after two or three pictures fills the window alone.
+    f->MasquerNiveauxAuDela(std::max<int16_t>(NombreImagesFenetre, int16_t(niveau + 1)));
 
     SurfaceImage& s = f->Pic[size_t(niveau)]->Surface();
     s.Scale(-500, -500, 500, 500);

@@ -145,6 +145,14 @@ void FrmCarte::PlacerNiveau(int niveau, const QRect& image, const QRect& libelle
     Pic[size_t(niveau)]->show();
 }
 
+void FrmCarte::MasquerNiveauxAuDela(int nombre)
+{
+    for (int i = std::max(nombre, 1); i < 3; ++i) {
+        Pic[size_t(i)]->hide();
+        LabelData[size_t(i)]->hide();
+    }
+}
+
 void FrmCarte::Activer()
 {
     const int16_t precedent = FenetreCarteCourante;

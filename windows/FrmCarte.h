@@ -63,6 +63,8 @@ public:
     void MasquerApercu();
     // Places a level picture and its caption label (window units: pixels of this widget).
     void PlacerNiveau(int niveau, const QRect& image, const QRect& libelle);
+    // Hides the level pictures from `nombre` on, with their caption labels.
+    void MasquerNiveauxAuDela(int nombre);
 
     // Picture events, in the picture's pixels.
     void SourisEnfoncee(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers mod, QPointF pixels);

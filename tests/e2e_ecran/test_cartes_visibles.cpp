@@ -562,3 +562,80 @@ TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
 }
 
 }  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+// The combined chart (117) shows its three pictures; a one-picture drawing given after it in the same
+// chart window (the Shodashvargas, then the natal chart) fills the window alone: one picture, at
+// the window's size, its level the first, and nothing left on screen of the combined chart's other
+// pictures, of their captions or of the second chart's heading.
+TEST_F(CartesVisibles, AOnePictureDrawingAfterTheCombinedChartFillsTheWindowAlone)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            parcours::ViderZone(fenetre);
+            const auto lancer = [](int16_t commande) {
+                Accepteur accepteur;
+                Commande(commande);
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 300) QApplication::processEvents();
+            };
+            Lecteur lecteur;
+            lancer(117);
+            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(sous, nullptr);
+            auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
+            ASSERT_NE(carte, nullptr);
+            parcours::Photographier(sous, 970, QStringLiteral("combined chart"), QStringLiteral("drawing"));
+            const auto visibles = [carte] {
+                std::vector<int> v;
+                for (int i = 0; i < 3; ++i)
+                    if (carte->Pic[size_t(i)]->isVisible()) v.push_back(i);
+                return v;
+            };
+            // Three pictures side by side: the natal chart a quarter of the window, not under the others.
+            ASSERT_EQ(visibles(), (std::vector<int>{0, 1, 2}));
+            const QRect natal = carte->Pic[0]->geometry();
+            EXPECT_LE(natal.width(), carte->width() / 2 + 2);
+            EXPECT_LE(natal.height(), carte->height() / 2 + 2);
+            for (int i = 1; i < 3; ++i)
+                EXPECT_FALSE(natal.intersects(carte->Pic[size_t(i)]->geometry()))
+                    << "picture " << i << " over the natal chart";
+            // The captions of the combined chart's other two pictures, and the second chart's
+            // heading (which a wrong count of pictures made the combined chart write).
+            const QString second = Ressources::Texte(1347);
+            const QStringList legendes{carte->LabelData[1]->text(), carte->LabelData[2]->text()};
+            for (const QString& l : legendes) ASSERT_FALSE(l.trimmed().isEmpty());
+            for (const int16_t commande : {int16_t(589), int16_t(78)}) {
+                lancer(commande);
+                ASSERT_EQ(fenetre.zoneMdi()->activeSubWindow(), sous) << "drawn in another window";
+                parcours::Photographier(sous, 971 + commande / 100, QStringLiteral("after the combined chart"),
+                                        QString::number(commande));
+                EXPECT_EQ(visibles(), std::vector<int>{0}) << commande;
+                EXPECT_EQ(NiveauCourant, 0) << commande;
+                const QRect image = carte->Pic[0]->geometry();
+                EXPECT_GE(image.width(), carte->width() * 95 / 100) << commande;
+                EXPECT_GE(image.bottom(), carte->height() * 95 / 100) << commande;
+                for (int i = 1; i < 3; ++i) EXPECT_FALSE(carte->LabelData[size_t(i)]->isVisible()) << commande;
+                // What the user reads in the window: the texts of the pictures shown and the
+                // captions over them.
+                QStringList lus;
+                for (int i = 0; i < 3; ++i) {
+                    if (carte->LabelData[size_t(i)]->isVisible()) lus << carte->LabelData[size_t(i)]->text();
+                    if (!carte->Pic[size_t(i)]->isVisible()) continue;
+                    const auto it = lecteur.textes.find(&carte->Pic[size_t(i)]->Surface());
+                    if (it != lecteur.textes.end())
+                        for (const Texte& t : it->second) lus << t.texte;
+                }
+                for (const QString& l : lus) {
+                    EXPECT_FALSE(l.contains(second)) << commande << ": \"" << qPrintable(l) << "\"";
+                    EXPECT_FALSE(legendes.contains(l)) << commande << ": the combined chart's caption \"" << qPrintable(l) << "\"";
+                }
+            }
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
