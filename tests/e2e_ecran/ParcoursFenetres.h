@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
@@ -234,6 +235,16 @@ inline void ViderZone(FrmPelwick& fenetre)
 {
     for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList()) w->close();
     QApplication::processEvents();
+}
+
+// How a picture check names two texts piled on one another over the box `c` they share (a glyph of
+// the symbol fonts is named "glyph").
+inline QString DecrirePile(const QString& a, bool glypheA, const QString& b, bool glypheB, const QRectF& c)
+{
+    return QStringLiteral("\"%1\" over \"%2\" (%3x%4 px)")
+        .arg(glypheA ? QStringLiteral("glyph") : a, glypheB ? QStringLiteral("glyph") : b)
+        .arg(c.width(), 0, 'f', 0)
+        .arg(c.height(), 0, 'f', 0);
 }
 
 // Compares the faults a picture check found ("key" -> details) with its list of the faults found and

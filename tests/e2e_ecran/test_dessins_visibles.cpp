@@ -95,11 +95,7 @@ QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance)
             if (textes[i].glyphe && textes[j].glyphe) continue;
             const QRectF c = textes[i].encre & textes[j].encre;
             if (c.width() > tolerance && c.height() > tolerance)
-                r << QStringLiteral("\"%1\" over \"%2\" (%3x%4 px)")
-                         .arg(textes[i].glyphe ? QStringLiteral("glyph") : textes[i].texte,
-                              textes[j].glyphe ? QStringLiteral("glyph") : textes[j].texte)
-                         .arg(c.width(), 0, 'f', 0)
-                         .arg(c.height(), 0, 'f', 0);
+                r << parcours::DecrirePile(textes[i].texte, textes[i].glyphe, textes[j].texte, textes[j].glyphe, c);
         }
     return r;
 }
