@@ -2,16 +2,19 @@
 
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/LangueTextes.h"
 #include "texts/TexteDominantes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "options/Options.h"
 #include "texts/LectureClef.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -62,7 +65,13 @@ int16_t ChoisirModuleParFamille(int16_t famille)
         else if (c == 424) choisir("TransitsVelmor", 66);
         else if (c == 425) choisir("MonoVelmor", 78);
         else if (CodeDemarrage == 2002) choisir("QorPop", 45);
-        else choisir("NatalVelmor", 45);
+        else if (CodeDemarrage == 333) {
+            // The children's edition reads the module named in the options, "Enfants" by default.
+            if (OptStr[67].isEmpty())
+                OptStr[67] = QStringLiteral("Enfants");
+            NomModuleTexte = OptStr[67];
+            LigneChoixModule = 45;
+        } else choisir("NatalVelmor", 45);
         break;
     case 2:
         if (c == 442) choisir("Comparaison1", 72);
@@ -119,7 +128,14 @@ QString TrouverFichierModule(const QString& nom)
     for (const QString& c : candidats)
         if (Existe(c))
             return c;
-    return QString();
+    if (CodeDemarrage != 333)
+        return QString();
+    // The children's edition works on the user's own copy: it is named even when missing.
+    const QString copie = DossierRtfUtilisateur() + base + QStringLiteral(".rtf");
+    if (!Existe(copie))
+        Messages::Afficher(Ressources::Texte(1574) + (LangueCourante == 2 ? QStringLiteral(": ") : QStringLiteral(" : ")) +
+                           copie);
+    return copie;
 }
 
 QString CheminIndex(const QString& module)
@@ -275,12 +291,14 @@ int PositionMarqueFin(const QString& ligne)
     return static_cast<int>(ligne.indexOf(QStringLiteral("_FIN"))) + 1;
 }
 
-std::vector<EntreeIndex> EntreesModule(const QByteArray& module)
+std::vector<EntreeIndex> EntreesModule(const QByteArray& module, const std::function<void(qsizetype lu)>& lu)
 {
     std::vector<EntreeIndex> entrees;
     qsizetype debut = 0;
     const qsizetype n = module.size();
     while (debut < n) {
+        if (lu)
+            lu(debut);
         qsizetype fin = module.indexOf('\n', debut);
         if (fin < 0)
             fin = n;
@@ -326,9 +344,24 @@ bool ConstruireIndex(const QString& module, const QString& index)
         return false;
     const QString empreinte = EmpreinteModule(module);
     const QByteArray octets = source.readAll();
+    // The busy window names the module; a large module shows how far the reading is, every two seconds.
+    if (ServicesDialogues.AfficherAttente)
+        ServicesDialogues.AfficherAttente(module + QStringLiteral("..."), QString(), 0.0);
+    QElapsedTimer horloge;
+    horloge.start();
+    const auto progression = [&](qsizetype lu) {
+        if (horloge.elapsed() <= 2000 || octets.isEmpty())
+            return;
+        horloge.restart();
+        const double fraction = double(lu) / double(octets.size());
+        if (ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(QString(), QString::number(qRound(fraction * 100)) + u'%', fraction);
+    };
     QByteArray sortie = empreinte.toLatin1() + "\r\n";
-    for (const EntreeIndex& e : EntreesModule(octets))
+    for (const EntreeIndex& e : EntreesModule(octets, progression))
         sortie += Cp1252::Encoder(e.texte) + '\t' + QByteArray::number(e.position) + "\r\n";
+    if (ServicesDialogues.FermerAttente)
+        ServicesDialogues.FermerAttente();
     QDir().mkpath(QFileInfo(index).absolutePath());
     QSaveFile f(index);
     if (!f.open(QIODevice::WriteOnly) || f.write(sortie) != sortie.size() || !f.commit())

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 inline QString NomModuleTexte;
@@ -79,8 +80,10 @@ struct EntreeIndex {
     QString texte;
     qint64 position = 0;
 };
-// The entries of a module as its index records them (the index's lines 2..).
-std::vector<EntreeIndex> EntreesModule(const QByteArray& module);
+// The entries of a module as its index records them (the index's lines 2..); `lu`, when given, is
+// told the number of bytes read before each line.
+std::vector<EntreeIndex> EntreesModule(const QByteArray& module,
+                                       const std::function<void(qsizetype lu)>& lu = {});
 // Writes the index of a module (QSaveFile); false with nothing written when the module cannot be
 // read or the index cannot be written.
 bool ConstruireIndex(const QString& module, const QString& index);

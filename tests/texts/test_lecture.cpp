@@ -2,7 +2,9 @@
 
 #include "outils_textes.h"
 
+#include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
 #include "texts/Abreviations.h"
 #include "texts/DocumentTexte.h"
 #include "texts/EtatScript.h"
@@ -468,3 +470,87 @@ TEST_F(LectureModule, AShownTextResolvesTheConditionsOfItsParagraphs)
 
 }  // namespace conditions_lecture
 }  // namespace essai_lecture
+
+namespace essai_lecture::choix_module {
+
+// The module of each family and command (the text windows, the driver and the date-search texts
+// ask for it before reading).
+TEST_F(DossiersTextes, EachFamilyAndCommandReadsItsModule)
+{
+    struct Cas {
+        int16_t famille, commande;
+        int32_t codeDemarrage;
+        const char* module;
+        int16_t ligne;
+    } cas[] = {
+        {0, 421, 0, "TlmTxt", 44},         {1, 422, 0, "ComparaisonVelmor", 67}, {1, 425, 0, "MonoVelmor", 78},
+        {1, 421, 0, "NatalVelmor", 45},    {1, 421, 2002, "QorPop", 45},          {1, 421, 333, "Enfants", 45},
+        {2, 445, 0, "Transits2", 74},      {2, 557, 0, "Donnees", 69},            {2, 590, 0, "Progressions1", 85},
+        {2, 421, 0, "Natal1", 46},         {3, 0, 0, "HlvTxt", 53},               {4, 437, 0, "VzoDat", 56},
+        {4, 438, 0, "VzoNat", 55},         {4, 466, 0, "VzoCmp", 57},             {5, 0, 0, "UranianTxt", 53},
+        {6, 0, 0, "PldTxt", 58},           {7, 0, 0, "EnfTxt", 81},               {9, 0, 0, "QrnTxt", 62},
+        // Family 4 with another command, and families 8 and -1, keep the module chosen before.
+        {4, 500, 0, "QrnTxt", 62},         {8, 0, 0, "QrnTxt", 62},               {-1, 0, 0, "QrnTxt", 62},
+    };
+    const QString optionEnfants = OptStr[67];
+    OptStr[67].clear();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.famille << " " << c.commande << " " << c.codeDemarrage);
+        CommandePrecedente = c.commande;
+        CodeDemarrage = c.codeDemarrage;
+        GestionShowTextes::ChoisirModuleParFamille(c.famille);
+        EXPECT_EQ(NomModuleTexte.toStdString(), c.module);
+        EXPECT_EQ(LigneChoixModule, c.ligne);
+    }
+    // The children's edition reads the module named in the options, once set.
+    EXPECT_EQ(OptStr[67], QStringLiteral("Enfants"));
+    OptStr[67] = QStringLiteral("Petits");
+    CodeDemarrage = 333;
+    GestionShowTextes::ChoisirModuleParFamille(1);
+    EXPECT_EQ(NomModuleTexte, QStringLiteral("Petits"));
+    // A second natal module in the program folder replaces the study's own.
+    Ecrire(DossierProgramme + QStringLiteral("VzoNa2FR.rtf"), QStringLiteral("{\\rtf1\n_COMMENTAIRE\n_END\n}\n"));
+    CommandePrecedente = 438;
+    GestionShowTextes::ChoisirModuleParFamille(4);
+    EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoNa2"));
+    CodeDemarrage = 0;
+    OptStr[67] = optionEnfants;
+}
+
+// Without any file of the module, the children's edition names the user's own copy and says it is missing.
+TEST_F(DossiersTextes, TheChildrensEditionNamesTheUsersCopyOfAMissingModule)
+{
+    Messages::Enregistreur boites;
+    EXPECT_EQ(GestionShowTextes::TrouverFichierModule(QStringLiteral("EnfantsFR")), QString());
+    EXPECT_TRUE(boites.textes.isEmpty());
+    CodeDemarrage = 333;
+    const QString copie = DossierDocuments + QStringLiteral("Velmor_Rtf/EnfantsFR.rtf");
+    EXPECT_EQ(GestionShowTextes::TrouverFichierModule(QStringLiteral("EnfantsFR")), copie);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], Ressources::Texte(1574) + QStringLiteral(" : ") + copie);
+    // Present, it is the module, without a word.
+    Ecrire(copie, QStringLiteral("{\\rtf1\n_COMMENTAIRE\n_END\n}\n"));
+    EXPECT_EQ(GestionShowTextes::TrouverFichierModule(QStringLiteral("EnfantsFR")), copie);
+    EXPECT_EQ(boites.textes.size(), 1);
+    CodeDemarrage = 0;
+}
+
+// Building a module's index shows the busy window named after the module, closed at the end.
+TEST_F(DossiersTextes, BuildingAnIndexShowsTheBusyWindowNamedAfterTheModule)
+{
+    const QString module = Ecrire(DossierProgramme + QStringLiteral("Natal1FR.rtf"),
+                                  QStringLiteral("{\\rtf1\n_COMMENTAIRE\n_SOL BEL\nTexte.\\par\n_END\n}\n"));
+    const ServicesDialoguesCommuns garde = ServicesDialogues;
+    QStringList vu;
+    ServicesDialogues.AfficherAttente = [&](const QString& legende, const QString&, double) { vu << legende; };
+    ServicesDialogues.FermerAttente = [&] { vu << QStringLiteral("fermee"); };
+    EXPECT_FALSE(GestionShowTextes::PreparerIndexModule(QStringLiteral("Natal1FR")).isEmpty());
+    EXPECT_EQ(vu, QStringList({module + QStringLiteral("..."), QStringLiteral("fermee")}));
+    // An index up to date is not built again.
+    vu.clear();
+    GestionShowTextes::PreparerIndexModule(QStringLiteral("Natal1FR"));
+    EXPECT_TRUE(vu.isEmpty());
+    ServicesDialogues = garde;
+}
+
+}  // namespace essai_lecture::choix_module
