@@ -60,21 +60,28 @@ bool DansClasse(const char* classe, int16_t commande)
 // of the portraits, the text language and module, the display mode.
 struct GardeCreation {
     int16_t aspects[2];
-    int16_t slot;
+    int16_t slot = -1;   // the slot whose first free field shows the age, once written
     QString champ;
     int16_t slotCourant = SlotCourant, commande = CommandeCourante, carte = CommandeCarte;
     int16_t mode = ModeAffichage, titres = OptInt[14], langue = LangueTextes, maisons = OptInt[71];
     QString module = NomModuleTexte, fichier = FichierTexteCourant;
-    GardeCreation(int16_t s) : aspects{SlotsAspects[0], SlotsAspects[1]}, slot(s), champ(ComplementsSlot[size_t(s)].Codage1)
+    GardeCreation() : aspects{SlotsAspects[0], SlotsAspects[1]}
     {
         GenerationTexteEnCours = true;
         if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
         // The busy window "Création du texte..." with a tenth of its bar.
         if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(1863), QString(), 0.1);
     }
+    // Writes the age into the first free field of slot s, kept to be put back at the end.
+    void MontrerAge(int16_t s, const QString& age)
+    {
+        slot = s;
+        champ = ComplementsSlot[size_t(s)].Codage1;
+        ComplementsSlot[size_t(s)].Codage1 = age;
+    }
     ~GardeCreation()
     {
-        ComplementsSlot[size_t(slot)].Codage1 = champ;
+        if (slot >= 0) ComplementsSlot[size_t(slot)].Codage1 = champ;
         SlotCourant = slotCourant;
         CommandeCourante = commande;
         CommandeCarte = carte;
@@ -307,7 +314,7 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
     QString copie = ServicesEntete.LigneChoix ? ServicesEntete.LigneChoix(LigneChoixModule) : QString();
     if ((FamilleTextes == 0 || FamilleTextes == 1) && !copie.contains(u'1')) return 0;
 
-    const GardeCreation garde(0);
+    GardeCreation garde;
     // Each step runs on its own: a step that fails is left out and the creation goes on (the
     // document holds what was built before it); under the test start code 123 the user is told.
     const auto etape = [](const auto& faire) {
@@ -327,9 +334,11 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             ASTHEME::CalculerThemeCommande(commande, 0);
         }
     });
-    // The age between the two charts in the first free field of the slot.
+    // The age between the two charts in the first free field of the slot of the text's chart (the
+    // partner's for a couple study).
     const double age = std::floor((JourJulienSlot[1] - JourJulienSlot[0]) / 365.24219647 + 0.5);
-    ComplementsSlot[0].Codage1 = QString::number(int(age)).rightJustified(2, u'0');
+    if (SlotCourant >= 0 && size_t(SlotCourant) < ComplementsSlot.size())
+        garde.MontrerAge(SlotCourant, QString::number(int(age)).rightJustified(2, u'0'));
     if (DansClasse("texte-auteurs", commande) && commande != 421) OptInt[14] = 1;
     DocumentTexte.Images.clear();
     DocumentTexte.NbImages = 0;
@@ -367,10 +376,15 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
         } else if (FamilleTextes == 4 && DocumentTexte.Dimensionne()) {
             ZV::GenererEtude(codeSortie);
             paragraphes = DocumentTexte.NbClefs[0];
+            // The chart data at the head of a study: the dated study's, the natal one's, the couple's.
+            genre = commande == 437 ? 1 : commande == 438 ? 0 : commande == 466 ? 2 : -1;
         } else if (FamilleTextes == -1 && DocumentTexte.Dimensionne()) {
             // The product's studies, one after the other.
             Orvane::GenererEtudes(codeSortie);
             paragraphes = DocumentTexte.NbClefs[0];
+            // The product's header block follows the first of its own choices, not the texts' option.
+            const auto& ligne = ServicesEntete.LigneChoix;
+            entete = ligne && ligne(83).startsWith(u'1');
         } else if ((FamilleTextes == 3 || FamilleTextes == 5) && DocumentTexte.Dimensionne()) {
             if (ServicesCreation.AjouterClefsUraniennes) ServicesCreation.AjouterClefsUraniennes();
             paragraphes = DocumentTexte.NbClefs[0];

@@ -19,6 +19,7 @@
 #include "texts/DocumentTexte.h"
 #include "texts/EnteteTexte.h"
 #include "texts/ModulesTexte.h"
+#include "texts/Substitution.h"
 
 #include <optional>
 
@@ -196,6 +197,11 @@ void DebutEtude(int16_t debut, int16_t code, const QString& ligne)
     g_etatKarmique.progressions1 = Interrupteur(ligne, 12, code);
     g_etatKarmique.progressions2 = Interrupteur(ligne, 13, code);
     g_etatKarmique.directions = Interrupteur(ligne, 14, code);
+    PelladorProgressions1 = g_etatKarmique.progressions1;
+    PelladorProgressions2 = g_etatKarmique.progressions2;
+    PelladorDirections = g_etatKarmique.directions;
+    // The text counts the study's own paragraphs, its forecast ones and its directions ones.
+    VariablesScript[1] = VariablesScript[2] = VariablesScript[3] = 0;
     // The forecast's search keeps the pairs of a lunar node with Sun to Saturn (switch 12) and of
     // a slow planet with a node (switch 13); without them it keeps no pair at all.
     OptionEtudeNoeudsPlanetes = g_etatKarmique.progressions1;

@@ -37,6 +37,10 @@ inline constexpr int16_t kCommandeNatal = 528, kCommandeProgressions = 529, kCom
 // the shown study too).
 inline bool TexteVersImprimante = false;
 
+// The forecast parts the last study asked for (its first and second progression switches, its
+// directions): the end of its text says when a part asked for found nothing.
+inline bool PelladorProgressions1 = false, PelladorProgressions2 = false, PelladorDirections = false;
+
 // A ruler of a node's sign, as the study reads it.
 struct Regent {
     int16_t point = -1;     // the ruling point, -1 for none

@@ -15,6 +15,7 @@
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/DocumentTexte.h"
 #include "texts/EnteteTexte.h"
+#include "texts/EtudeKarmique.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
 #include "texts/RecherchesModules.h"
@@ -333,6 +334,13 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
     }
     QString fin;
     if (famille == 0 && genre == 1 && trouvesPortrait == 0) fin = QStringLiteral("NOTEXTE");
+    // A forecast part of the karmic study that found nothing says so; none found at all, the text says that.
+    if (famille == 6 && (Pellador::PelladorProgressions1 || Pellador::PelladorProgressions2 || Pellador::PelladorDirections)) {
+        if (Pellador::PelladorDirections && VariablesScript[3] == 0) fin = QStringLiteral("DIR AUCUN");
+        if ((Pellador::PelladorProgressions1 || Pellador::PelladorProgressions2) && VariablesScript[2] == 0)
+            fin = QStringLiteral("PRV AUCUN");
+        if (VariablesScript[2] == 0 && VariablesScript[3] == 0) fin = QStringLiteral("NOTEXTE");
+    }
     if (!fin.isEmpty()) g.Ecrire(g.Lire(fin));
 
     EtapeTraitement = QStringLiteral("G");

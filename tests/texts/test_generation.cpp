@@ -10,6 +10,7 @@
 #include "texts/Abreviations.h"
 #include "texts/CreationTexte.h"
 #include "texts/EnteteTexte.h"
+#include "texts/EtudeKarmique.h"
 #include "texts/GenerationRtf.h"
 #include "texts/ModulesTexte.h"
 #include "texts/Substitution.h"
@@ -50,6 +51,8 @@ protected:
         Ecrire(DossierProgramme + QStringLiteral("NatalVelmorFR.rtf"), kModule);
         FichierTexteCourant = DossierProgramme + QStringLiteral("NatalVelmorFR.rtf");
         GenerationTexteEnCours = false;
+        // No karmic study run before: its forecast parts would end a study text.
+        Pellador::PelladorProgressions1 = Pellador::PelladorProgressions2 = Pellador::PelladorDirections = false;
         GestionRTF::InitDocument();
         m_aspects[0] = SlotsAspects[0];
         m_aspects[1] = SlotsAspects[1];
@@ -135,10 +138,21 @@ TEST_F(GenerationTexte, TheNatalTextOfTheChosenGroupsIsMadeAndHandedToItsWindow)
     auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
     GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("0001"); };
     QString montre;
-    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&montre](int16_t, const QString&, const QString& rtf) {
+    // The age between the two charts shows in the chart's first free field while the text is made.
+    const double jour1 = JourJulienSlot[1];
+    JourJulienSlot[1] = JourJulienSlot[0] + 30 * 365.25;
+    const QString champ = ComplementsSlot[0].Codage1;
+    ComplementsSlot[0].Codage1 = QStringLiteral("ABC");
+    QString ageMontre;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&](int16_t, const QString&, const QString& rtf) {
         montre = rtf;
+        ageMontre = ComplementsSlot[0].Codage1;
     };
     GestionShowTextes::CreerTexte(14, QStringLiteral("Natal"));
+    EXPECT_EQ(ageMontre, QStringLiteral("30"));
+    EXPECT_EQ(ComplementsSlot[0].Codage1, QStringLiteral("ABC"));
+    ComplementsSlot[0].Codage1 = champ;
+    JourJulienSlot[1] = jour1;
     GestionShowTextes::ServicesEntete.LigneChoix = ligne;
     GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
     EXPECT_TRUE(montre.contains(QStringLiteral("Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite."))) << qPrintable(montre);
@@ -178,6 +192,46 @@ TEST_F(GenerationTexte, TheStudyEntryFormsWriteTheirLines)
     // paragraphs and the two entries written after them.
     EXPECT_EQ(VariablesScript[1], 4);
     EXPECT_EQ(VariablesScript[2] + VariablesScript[3], 0);
+}
+
+// The end of a karmic study's text: a forecast part asked for that found nothing says so, and
+// when neither the forecast nor the directions found anything, the text says that instead.
+TEST_F(GenerationTexte, AKarmicStudyEndsWithWhatItsForecastPartsDidNotFind)
+{
+    FamilleTextes = 6;
+    CommandePrecedente = 0;
+    FichierTexteCourant = Ecrire(DossierProgramme + QStringLiteral("PldTxtFR.rtf"),
+                                 QStringLiteral("{\\rtf1\\ansi\n_COMMENTAIRE\n"
+                                                "_PRV JUP             \nJupiter en transit.\\par\n"
+                                                "_DIR SAT             \nSaturne progress\\'e9.\\par\n"
+                                                "_PRV AUCUN           \nAucun transit.\\par\n"
+                                                "_DIR AUCUN           \nAucune progression.\\par\n"
+                                                "_NOTEXTE             \nRien pour la p\\'e9riode.\\par\n_END\n}\n"));
+    struct Cas {
+        bool progressions, directions;
+        const char* clef;
+        const char* fin;
+    } cas[] = {
+        {false, true, "_PRV JUP", "Aucune progression."},
+        {true, false, "_DIR SAT", "Aucun transit."},
+        {true, true, "_PRV JUP", "Aucune progression."},
+        {true, true, nullptr, "Rien pour la p\\'e9riode."},
+        {false, false, nullptr, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.progressions << c.directions << (c.clef ? c.clef : ""));
+        Pellador::PelladorProgressions1 = c.progressions;
+        Pellador::PelladorProgressions2 = false;
+        Pellador::PelladorDirections = c.directions;
+        VariablesScript[1] = VariablesScript[2] = VariablesScript[3] = 0;
+        GestionRTF::InitDocument();
+        if (c.clef) Clef(QString::fromLatin1(c.clef));
+        const QString corps = Corps(false, -1);
+        for (const char* fin : {"Aucun transit.", "Aucune progression.", "Rien pour la p\\'e9riode."})
+            EXPECT_EQ(corps.contains(QLatin1String(fin)), c.fin && QLatin1String(fin) == QLatin1String(c.fin))
+                << fin << "\n" << corps.toStdString();
+    }
+    Pellador::PelladorProgressions1 = Pellador::PelladorDirections = false;
 }
 
 // A study key with two sign numbers after "~" names the signs (numbers 00 to 11) in its tags.
@@ -304,10 +358,21 @@ TEST_F(GenerationTexte, AnEmptyDocumentWritesTheHeaderParagraphAlone)
     auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
     GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("1000"); };
     QString montre;
-    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&montre](int16_t, const QString&, const QString& rtf) {
+    // The age between the two charts shows in the chart's first free field while the text is made.
+    const double jour1 = JourJulienSlot[1];
+    JourJulienSlot[1] = JourJulienSlot[0] + 30 * 365.25;
+    const QString champ = ComplementsSlot[0].Codage1;
+    ComplementsSlot[0].Codage1 = QStringLiteral("ABC");
+    QString ageMontre;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&](int16_t, const QString&, const QString& rtf) {
         montre = rtf;
+        ageMontre = ComplementsSlot[0].Codage1;
     };
     GestionShowTextes::CreerTexte(14, QStringLiteral("Natal"));
+    EXPECT_EQ(ageMontre, QStringLiteral("30"));
+    EXPECT_EQ(ComplementsSlot[0].Codage1, QStringLiteral("ABC"));
+    ComplementsSlot[0].Codage1 = champ;
+    JourJulienSlot[1] = jour1;
     GestionShowTextes::ServicesEntete.LigneChoix = ligne;
     GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
     EXPECT_EQ(DocumentTexte.NbClefs[0], 0);
