@@ -141,6 +141,13 @@ TEST_F(FenetreEtudes, TheNatalStudyIsShownAndTheCompleteStudyPrintedWhole)
         if (qEnvironmentVariableIsSet("VELMOR_IMAGE_ETUDES")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_ETUDES"));
         auto* imprimeDates = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
         ASSERT_TRUE(imprimeDates);
+        // The language of the texts, chosen in its own box of the panel.
+        const auto languesCochees = [f] {
+            int n = 0;
+            for (auto* b : f->CadLangue->findChildren<QRadioButton*>()) n += b->isChecked() ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(languesCochees(), 1);
         EXPECT_FALSE(f->CmdOk->isEnabled()) << "the forecast of one day is only printed";
         EXPECT_TRUE(imprimeDates->isEnabled());
         Bouton(f, 3)->click();
@@ -149,6 +156,7 @@ TEST_F(FenetreEtudes, TheNatalStudyIsShownAndTheCompleteStudyPrintedWhole)
         EXPECT_TRUE(imprimeDates->isEnabled());
         Bouton(f, 0)->click();
         for (int i : {1, 3}) EXPECT_FALSE(Bouton(f, i)->isChecked()) << "one study at a time";
+        EXPECT_EQ(languesCochees(), 1) << "choosing a study leaves the language chosen";
         EXPECT_TRUE(duree->isEnabled());
         EXPECT_TRUE(f->CmdOk->isEnabled());
         EXPECT_FALSE(imprimeDates->isEnabled()) << "the transits of Mars to Pluto are only shown";
