@@ -953,6 +953,14 @@ void LibelleAspectListe(const ASP::SortieAspect& s)
     const int iQ = s.pointA, iP = s.pointB;
     if (AspectCourant <= 1 && g.modePairesCourant == 4 && iQ > iP) d.clear();
     if (d.isEmpty()) return;
+    // With paragraph titles, the aspect's name follows the caption of its key ("en Opposition").
+    QString titre;
+    if (OptInt[14] == 1) {
+        const Restaurer<int16_t> mode(ModeAffichage);
+        ModeAffichage = 0;
+        int16_t flags = 4;
+        titre = Ressources::Texte(1439) + u' ' + GestionOptions::TexteAspect(flags).Texte;
+    }
     if (g.titreAspects.size() >= 3 && g.disposition[1] != 0 && !g.sansFiltre) {
         Ecrire(fichier, g.codesPaire[0] + u' ' + g.titreAspects);
         g.disposition[1] = 0;
@@ -975,7 +983,7 @@ void LibelleAspectListe(const ASP::SortieAspect& s)
     case 5: clef = q + p; break;
     default: break;
     }
-    Ecrire(fichier, clef);
+    Ecrire(fichier, clef, titre.isEmpty() ? QString() : QStringLiteral("  ") + titre);
 }
 
 int16_t ExecuterCommandeListe()

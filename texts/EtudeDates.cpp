@@ -2,8 +2,10 @@
 
 #include "core/FC.h"
 #include "core/GestionDate.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Vb.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "texts/EtudeFiches.h"
 #include "texts/EtudeNatal.h"
@@ -130,10 +132,13 @@ int16_t ZVDates::AspectTransit(int16_t planete, float longitude, int16_t point) 
     float orbe = (planete == 4 || planete == 5) ? 2.0f : (planete >= 6 && planete <= 9) ? 1.0f : 3.0f;
     if (n == 2) orbe = 1.0f;
     if (n == 6) orbe = 0.0f;
-    if (std::abs(s - float(n - 1) * 30.0f) < orbe) return n;
-    if (std::abs(s - 45.0f) <= 1.0f) return 18;
-    if (std::abs(s - 135.0f) <= 1.0f) return 20;
-    return 0;
+    int16_t code = 0;
+    if (std::abs(s - float(n - 1) * 30.0f) < orbe) code = n;
+    else if (std::abs(s - 45.0f) <= 1.0f) code = 18;
+    else if (std::abs(s - 135.0f) <= 1.0f) code = 20;
+    // Under start code 279 an aspect whose orb option is 0 is not looked for.
+    if (code != 0 && CodeDemarrage == 279 && OptInt2[size_t(17 + code)] == 0) code = 0;
+    return code;
 }
 
 void ZVDates::Etape(const std::function<void()>& faire)
@@ -368,8 +373,15 @@ void ZVDates::ZVDatesTransits(ZvFiche& fiche, int16_t domaine, double jourNatal,
                                                                         TypeParmi(t, {32, 35, 38, 41}) ? int16_t(0) : a2);
                             if (t == 30) {
                                 memo(kParagrapheDates);
-                                memo(u'|' + etoiles + h + QStringLiteral("  |") + DeuxDates(p) + QStringLiteral(" - |") +
-                                     DeuxDates(pt));
+                                QString aspect;
+                                if (CodeDemarrage == 279) {
+                                    // The heading names the aspect.
+                                    AspectCourant = c;
+                                    int16_t flags = 4;
+                                    aspect = u' ' + GestionOptions::TexteAspect(flags).Texte;
+                                }
+                                memo(u'|' + etoiles + h + aspect + QStringLiteral("  |") + DeuxDates(p) +
+                                     QStringLiteral(" - |") + DeuxDates(pt));
                             } else {
                                 memo(u'@' + etoiles + h);
                             }

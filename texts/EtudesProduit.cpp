@@ -726,6 +726,8 @@ std::vector<EvenementTransit> PreparerRecherche(bool calendrier)
 {
     const Restaurer<int16_t> mode(ModeAffichage);
     CommandeCarte = 106;
+    // The results go to an interpretation text, whatever way the user's last search showed its own.
+    SortieRecherche = 7;
     if (CodeDemarrage != 204) OptInt2[250] = 1;
     OptInt2[182] = 0;
     if (OptInt2[72] == 0) OptInt2[72] = 20;
@@ -1015,6 +1017,7 @@ void GenererEtudes(int16_t codeSortie)
     const Restaurer<double> g11(JourJulienSlot[1]), g12(JourJulienSlot[2]);
     const Restaurer<float> g13(LongitudeLieuSlot[2]), g14(LatitudeLieuSlot[2]), g15(DecalageUTSlot[2]);
     const Restaurer<QString> g16(VilleSlot[2]);
+    const Restaurer<int16_t> g17(SortieRecherche);
     struct Fin {
         ~Fin() { EtudeEnCours = false; }
     } fin;

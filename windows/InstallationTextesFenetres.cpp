@@ -50,6 +50,7 @@
 #include "texts/DocumentTexte.h"
 #include "texts/EtudeKarmique.h"
 #include "texts/EtudeDates.h"
+#include "texts/EtudeSelection.h"
 #include "texts/EnteteTexte.h"
 #include "texts/ImagesTexte.h"
 #include "texts/ListeMiPoints.h"
@@ -90,6 +91,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QAbstractTextDocumentLayout>
@@ -486,6 +488,25 @@ void TexteEtude(int16_t commande, int16_t code, bool panneau);
 void ImprimerEtude(FrmShowTextes& f);
 void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre);
 
+// The buttons of the chosen study: OK only for a study that may be shown (the complete natal
+// study, the forecasts of one day or of whole months and the professional couple study are only
+// printed), the printing button for every study but the natal study and the monthly transits of
+// Mars to Pluto, which are only shown.
+void BoutonsEtudeChoisie(FrmShowTextes& f, int16_t commande, int etude)
+{
+    f.CmdOk->setEnabled(!ZV::EtudeCochee(4, commande, int16_t(etude), false));
+    if (auto* imprimer = f.findChild<QPushButton*>(QStringLiteral("CmdPrintZvz")))
+        imprimer->setEnabled(!(etude == 0 && (commande == 437 || commande == 438)));
+}
+
+int BoutonEtudeCoche(const FrmShowTextes& f)
+{
+    for (int i = 3; i >= 0; --i)
+        if (auto* b = f.CadVelmor->findChild<QRadioButton*>(QStringLiteral("ChxQor%1").arg(i)); b && b->isChecked())
+            return i;
+    return 0;
+}
+
 // What OK records of the study window: the header box, the study button and, for the dated
 // forecast, its domains and its duration.
 void EnregistrerChoixEtude(FrmShowTextes& f)
@@ -499,9 +520,7 @@ void EnregistrerChoixEtude(FrmShowTextes& f)
     const auto coche = [&f](size_t i) { return i < f.QorChk.size() && f.QorChk[i]->isChecked(); };
     OptInt[183] = coche(0) ? 1 : 0;
     ligne[0] = coche(0) ? u'1' : u'0';
-    int k = 0;
-    for (int i = 0; i < 4; ++i)
-        if (auto* b = f.CadVelmor->findChild<QRadioButton*>(QStringLiteral("ChxQor%1").arg(i)); b && b->isChecked()) k = i;
+    const int k = BoutonEtudeCoche(f);
     if (commande == 437) {
         for (size_t i = 2; i <= 4; ++i) ligne[int(i)] = coche(i - 1) ? u'1' : u'0';
         if (auto* d = f.CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree")); d && (k == 0 || k == 3))
@@ -566,11 +585,19 @@ void MontrerChoixEtude(int16_t commande, const QString& titre)
         if (!b) {
             b = new QRadioButton(Ressources::Texte(textes[i]), f->CadVelmor);
             b->setObjectName(QStringLiteral("ChxQor%1").arg(i));
+            // One study at a time.
+            auto* groupe = f->CadVelmor->findChild<QButtonGroup*>(QStringLiteral("GroupeChxQor"));
+            if (!groupe) {
+                groupe = new QButtonGroup(f->CadVelmor);
+                groupe->setObjectName(QStringLiteral("GroupeChxQor"));
+            }
+            groupe->addButton(b, i);
             b->setVisible(!(commande == 437 && i == 2));
             colonne->insertWidget(rang, b);
-            QObject::connect(b, &QRadioButton::toggled, f, [f, b](bool c) {
+            QObject::connect(b, &QRadioButton::toggled, f, [f, b, commande, i](bool c) {
                 if (!c) return;
                 f->CliqSurOk->show();
+                BoutonsEtudeChoisie(*f, commande, i);
                 if (auto* d = f->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree")))
                     d->setEnabled(b->objectName() == QLatin1String("ChxQor0") || b->objectName() == QLatin1String("ChxQor3"));
             });
@@ -602,6 +629,7 @@ void MontrerChoixEtude(int16_t commande, const QString& titre)
         colonne->addWidget(imprimer);
         QObject::connect(imprimer, &QPushButton::clicked, f, [f] { ImprimerEtude(*f); });
     }
+    BoutonsEtudeChoisie(*f, commande, choisie);
     if (!f->property("generer").toBool()) {
         QObject::connect(f, &FrmShowTextes::Generer, f, [f] {
             EnregistrerChoixEtude(*f);

@@ -16,6 +16,7 @@
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/LangueTextes.h"
 #include "atlas/EtatSaisie.h"
 #include "charts/LigneCarte.h"
@@ -342,6 +343,14 @@ TEST_F(EtudesProduitProgramme, TheTransitsOfAYearReadTheDateSearch)
         EXPECT_LE(std::abs(milieu("_TRAN JUP LUN +++").daysTo(QDate(2024, 5, 19))), 3) << qPrintable(milieu("_TRAN JUP LUN +++").toString());
         // The forecast slots are the user's again.
         EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460310.5 - 2451545.0);
+        // The way the user's last date search showed its results (here as a graph of states) does
+        // not change the study's search, and is the user's again afterwards.
+        SortieRecherche = 4;
+        f->CmdOk->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Document(), doc);
+        EXPECT_EQ(SortieRecherche, 4);
+        SortieRecherche = 0;
         FrmOrvane::Decharger();
     });
 }

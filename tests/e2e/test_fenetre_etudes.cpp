@@ -2,7 +2,8 @@
 // the header box and the two studies, the shown study written from the study module; the
 // complete study, which is only printed, printed whole into a PDF file while the window keeps the
 // study it showed; the dated forecast's item loads the window afresh with its own studies, its
-// duration and its three domains, and OK keeps the choices in the study's line.
+// duration and its three domains, one study chosen at a time; OK serves the studies that are shown
+// and the print button those that are printed, and OK keeps the choices in the study's line.
 #include "CarteAnne.h"
 #include "LecturePdf.h"
 #include "MenusEssai.h"
@@ -84,6 +85,10 @@ TEST_F(FenetreEtudes, TheNatalStudyIsShownAndTheCompleteStudyPrintedWhole)
         EXPECT_TRUE(Bouton(f, 0)->isChecked());
         EXPECT_FALSE(Bouton(f, 2));
         EXPECT_EQ(Fichiers[55].left(21).toStdString(), "00" + std::string(19, '1')) << "the first use's line";
+        auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+        ASSERT_TRUE(imprimer);
+        EXPECT_TRUE(f->CmdOk->isEnabled());
+        EXPECT_FALSE(imprimer->isEnabled()) << "the natal study is only shown";
         montre = f->TxtLib->toPlainText();
         ASSERT_FALSE(Paragraphe("SOL TAU").isEmpty());
         EXPECT_TRUE(montre.contains(Paragraphe("SOL TAU"))) << montre.toStdString();
@@ -92,8 +97,8 @@ TEST_F(FenetreEtudes, TheNatalStudyIsShownAndTheCompleteStudyPrintedWhole)
         // The complete study, printed whole: the dialog answered with a PDF file.
         Bouton(f, 1)->click();
         EXPECT_FALSE(f->CliqSurOk->isHidden());
-        auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
-        ASSERT_TRUE(imprimer);
+        EXPECT_FALSE(f->CmdOk->isEnabled()) << "the complete study is only printed";
+        EXPECT_TRUE(imprimer->isEnabled());
         EXPECT_EQ(imprimer->text().toStdString(), "Imprimer Version priv\u00e9e");
         QTimer repondeur;
         QObject::connect(&repondeur, &QTimer::timeout, [&] {
@@ -134,16 +139,37 @@ TEST_F(FenetreEtudes, TheNatalStudyIsShownAndTheCompleteStudyPrintedWhole)
         ASSERT_TRUE(duree);
         EXPECT_FALSE(duree->isEnabled()) << "the duration of the monthly studies only";
         if (qEnvironmentVariableIsSet("VELMOR_IMAGE_ETUDES")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_ETUDES"));
+        auto* imprimeDates = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+        ASSERT_TRUE(imprimeDates);
+        // The language of the texts, chosen in its own box of the panel.
+        const auto languesCochees = [f] {
+            int n = 0;
+            for (auto* b : f->CadLangue->findChildren<QRadioButton*>()) n += b->isChecked() ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(languesCochees(), 1);
+        EXPECT_FALSE(f->CmdOk->isEnabled()) << "the forecast of one day is only printed";
+        EXPECT_TRUE(imprimeDates->isEnabled());
         Bouton(f, 3)->click();
         EXPECT_TRUE(duree->isEnabled());
+        EXPECT_FALSE(f->CmdOk->isEnabled()) << "the complete monthly transits are only printed";
+        EXPECT_TRUE(imprimeDates->isEnabled());
+        Bouton(f, 0)->click();
+        for (int i : {1, 3}) EXPECT_FALSE(Bouton(f, i)->isChecked()) << "one study at a time";
+        EXPECT_EQ(languesCochees(), 1) << "choosing a study leaves the language chosen";
+        EXPECT_TRUE(duree->isEnabled());
+        EXPECT_TRUE(f->CmdOk->isEnabled());
+        EXPECT_FALSE(imprimeDates->isEnabled()) << "the transits of Mars to Pluto are only shown";
         duree->setValue(9);
         f->QorChk[2]->click();
+        EXPECT_TRUE(f->CmdOk->isEnabled());
         f->CmdOk->click();
         QApplication::processEvents();
-        EXPECT_EQ(Fichiers[56].left(5).toStdString(), "03101");
+        EXPECT_EQ(Fichiers[56].left(5).toStdString(), "00101");
         EXPECT_EQ(OptInt2[55], 9);
-        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Transits mensuels complet");
-        EXPECT_TRUE(Bouton(f, 3)->isChecked()) << "the panel loaded again from the kept line";
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Transits mensuels Mars \u00e0 Pluton");
+        EXPECT_TRUE(Bouton(f, 0)->isChecked()) << "the panel loaded again from the kept line";
+        EXPECT_TRUE(f->CmdOk->isEnabled());
         f->close();
     });
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
@@ -187,12 +213,20 @@ TEST_F(FenetreEtudes, TheCoupleStudyAsksThePartnersChartThenShowsTheStudyOfBoth)
         const QString texte = f->TxtLib->toPlainText();
         EXPECT_TRUE(texte.contains(QStringLiteral("Les plan\u00e8tes dans vos ciels de naissance"))) << texte.toStdString();
         EXPECT_TRUE(texte.contains(QStringLiteral("Anne"))) << texte.toStdString();
-        // The professional study chosen: OK keeps it and names it.
+        // The professional study is only printed; the family study chosen: OK keeps it and names it.
+        auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+        ASSERT_TRUE(imprimer);
+        EXPECT_TRUE(f->CmdOk->isEnabled());
+        EXPECT_TRUE(imprimer->isEnabled()) << "the sentimental study is shown and printed";
         Bouton(f, 2)->click();
+        EXPECT_FALSE(f->CmdOk->isEnabled());
+        EXPECT_TRUE(imprimer->isEnabled());
+        Bouton(f, 1)->click();
+        EXPECT_TRUE(f->CmdOk->isEnabled());
         f->CmdOk->click();
         QApplication::processEvents();
-        EXPECT_EQ(Fichiers[57].mid(1, 1).toStdString(), "2");
-        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Astro-Couple Professionnel");
+        EXPECT_EQ(Fichiers[57].mid(1, 1).toStdString(), "1");
+        EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Astro-Couple Familial/Amical");
         f->close();
     });
 }

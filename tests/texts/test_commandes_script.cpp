@@ -405,6 +405,42 @@ TEST_F(CommandesScript, AspectKeysOfTheListedPoints)
     ASP::ServicesVoisinsAspects = services;
 }
 
+// With paragraph titles the caption of an aspect key names the aspect: the text file's paragraph
+// of "MAR SOL 180" (Mars 15° Libra opposite the Sun 15° Aries) is written under "Mars - Soleil en
+// Opposition"; without them no caption is written.
+TEST_F(CommandesScript, AspectKeysCaptionedWithTheAspectsName)
+{
+    OrbesEssai();
+    const auto services = ASP::ServicesVoisinsAspects;
+    const ServicesSortieScriptType sortie = ServicesSortieScript;
+    const int16_t titres = OptInt[14];
+    ASP::ServicesVoisinsAspects.LibelleAspectListe = &SC::LibelleAspectListe;
+    ASP::ServicesVoisinsAspects.EstTexteNonDate = [](int16_t) { return true; };
+    {
+        QFile f(DossierDocuments + QStringLiteral("ASPECTS.DOC"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("_MAR SOL 180\r\nUne opposition.\r\n");
+    }
+    QStringList lignes;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t) { lignes << t; };
+    SC::ClefsVersDocument = false;
+    const auto noms = NomsPoints;
+    GestionOptions::InitNomsZodiaque();   // the points' names of the language, as at start-up
+    OptInt[14] = 1;
+    Lancer("# ASP\n0,0,0,,1,ASPECTS,,0,0\n00,04,\n");
+    const QString texte = lignes.join(u'|');
+    EXPECT_TRUE(texte.contains(QStringLiteral("Mars - Soleil en Opposition"))) << qPrintable(texte);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Une opposition."))) << qPrintable(texte);
+    lignes.clear();
+    OptInt[14] = 0;
+    Lancer("# ASP\n0,0,0,,1,ASPECTS,,0,0\n00,04,\n");
+    EXPECT_FALSE(lignes.join(u'|').contains(QStringLiteral("Opposition"))) << qPrintable(lignes.join(u'|'));
+    OptInt[14] = titres;
+    NomsPoints = noms;
+    ServicesSortieScript = sortie;
+    ASP::ServicesVoisinsAspects = services;
+}
+
 // PR2 writes the day and the mundane position of Mars to Pordane.Sta in the user's folder; CA2
 // with a character that names no command calculates nothing and reads no event.
 TEST_F(CommandesScript, PordaneListingAndAnUnknownCalculation)

@@ -271,3 +271,36 @@ TEST_F(PrevisionDatee, ASemiSextileIsAGoodAspectOnlyWhereTheAspectOptionsMakeItO
 }
 
 }  // namespace essai_test_etude_dates
+
+namespace essai_test_etude_dates {
+
+// Under start code 279 the monthly transits name each event's aspect in its symbol line, and an
+// aspect whose orb option is 0 is not looked for at all. Natal Sun 280.37; Saturn stands near
+// 40.4 degrees in January 2000 (the study theory's worked value for 2000 January 1), a trine.
+TEST_F(PrevisionDatee, UnderStartCode279TheLinesNameTheAspectAndAspectsWithoutOrbAreLeftOut)
+{
+    const auto orbes = OptInt2;
+    for (int code = 1; code <= 20; ++code) OptInt2[size_t(17 + code)] = 30;
+    CodeDemarrage = 279;
+    const auto ligneDeSaturne = [](const QStringList& l) {
+        const qsizetype i = l.indexOf(QStringLiteral("_PRO SOL SAT +++"));
+        return i > 0 ? l[i - 1] : QString();
+    };
+    const QString ligne = ligneDeSaturne(Cles(Ecrire(30, 2, 1, 1, 2000, 12)));
+    EXPECT_EQ(ligne.toStdString(), "|*** De Janvier \u00e0 F\u00e9vrier 2000 Trigone  |06 - |00");
+
+    // The trine's orb option at 0: no trine is told.
+    OptInt2[17 + 5] = 0;
+    const QStringList sans = Cles(Ecrire(30, 2, 1, 1, 2000, 12));
+    EXPECT_FALSE(sans.contains(QStringLiteral("_PRO SOL SAT +++")));
+    for (const QString& c : sans) EXPECT_FALSE(c.contains(QStringLiteral("Trigone"))) << qPrintable(c);
+    EXPECT_TRUE(sans.contains(QStringLiteral("_PRO MER URA ---"))) << "the other aspects are still told";
+
+    // Outside that start code the line carries no aspect name.
+    CodeDemarrage = 0;
+    EXPECT_EQ(ligneDeSaturne(Cles(Ecrire(30, 2, 1, 1, 2000, 12))).toStdString(),
+              "|*** De Janvier \u00e0 F\u00e9vrier 2000  |06 - |00");
+    OptInt2 = orbes;
+}
+
+}  // namespace essai_test_etude_dates
