@@ -3,6 +3,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -21,6 +22,7 @@
 #include "texts/RecherchesModules.h"
 #include "texts/Substitution.h"
 
+#include <QElapsedTimer>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -124,7 +126,6 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
                         int16_t& codeSortie, bool* ecrit)
 {
     Q_UNUSED(titre);
-    Q_UNUSED(nombreParagraphes);
     Generation g;
     EtapeTraitement = QStringLiteral("A");
     bool finRtf = true;
@@ -132,6 +133,12 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
         g.index = PreparerIndexModule(FichierTexteCourant);
         finRtf = GestionRTF::EstFichierRtf(FichierTexteCourant);
     }
+    // The busy window of the text's creation counts the paragraphs, then names the work and
+    // follows the entries; its owner closes it.
+    const auto attente = [](const QString& legende, double barre) {
+        if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(legende, QString(), barre);
+    };
+    attente(QString::number(nombreParagraphes) + u' ' + Ressources::Texte(1864), 0.2);
     ModeAffichage = codeSortie;
     ImageEntetePage1.clear();
     ImageEntetePage2.clear();
@@ -147,6 +154,8 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
         g.Ecrire(g.Lire(d.Clefs[0][1]));
         premier = 2;
     }
+
+    attente(FamilleTextes == -1 ? QStringLiteral("G\u00e9n\u00e9ration du texte...") : Ressources::Texte(1278), -1.0);
 
     // The header paragraph.
     QString mot = MotEntete(impression, genre);
@@ -174,9 +183,17 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
     const bool etude = famille == 4 || famille == 6 || famille == 9 || famille == -1;
     const int sections = d.Dimensionne() ? int(d.NbClefs.size()) : 0;
     QString derniereClef;
+    QElapsedTimer horloge;
+    horloge.start();
+    int compteur = 0;
     for (int k = 0; k < sections && FC::TestInterruption(); ++k) {
         const int debut = k == 0 ? premier : 1;
         for (int l = debut; l <= d.NbClefs[size_t(k)] && FC::TestInterruption(); ++l) {
+            ++compteur;
+            if (horloge.elapsed() > 2000) {
+                horloge.restart();
+                attente(QString(), nombreParagraphes > 0 ? (compteur - 1.0) / nombreParagraphes * 0.8 + 0.15 : 0.0);
+            }
             QString clef = d.Clefs[size_t(k)].value(l);
             if (clef.isEmpty()) continue;
             derniereClef = clef;
@@ -355,6 +372,7 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
         FlagAbandon = true;
     }
     if (ecrit) *ecrit = ok;
+    attente(QString(), 1.0);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "outils_textes.h"
 
 #include "core/CartesSlots.h"
+#include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -232,6 +233,26 @@ TEST_F(GenerationTexte, AKarmicStudyEndsWithWhatItsForecastPartsDidNotFind)
                 << fin << "\n" << corps.toStdString();
     }
     Pellador::PelladorProgressions1 = Pellador::PelladorDirections = false;
+}
+
+// While the text is written the busy window counts its paragraphs, then names the work, and ends
+// with the bar full (the creation that opened it closes it).
+TEST_F(GenerationTexte, TheBusyWindowCountsTheParagraphsAndNamesTheWork)
+{
+    GestionShowTextes::PreparerIndexModule(FichierTexteCourant);   // the module's index is ready
+    const ServicesDialoguesCommuns garde = ServicesDialogues;
+    QStringList vu;
+    ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString&, double barre) {
+        vu << legende + QStringLiteral(" @") + QString::number(barre);
+    };
+    ServicesDialogues.FermerAttente = [&] { vu << QStringLiteral("fermee"); };
+    Clef(QStringLiteral("SOL BEL"));
+    bool entete = false;
+    int16_t genre = 0, code = 14;
+    GestionShowTextes::GenererTexteRtf(entete, genre, QString(), 1, code, nullptr);
+    ServicesDialogues = garde;
+    EXPECT_EQ(vu, QStringList({QStringLiteral("1 paragraphes. @0.2"), QStringLiteral("Interpr\u00e9tation @-1"),
+                               QStringLiteral(" @1")}));
 }
 
 // A study key with two sign numbers after "~" names the signs (numbers 00 to 11) in its tags.
