@@ -17,6 +17,7 @@
 #include "drawing/DessinSymboles.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/GlyphesEtales.h"
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
@@ -391,8 +392,27 @@ void DessinerSymbolesPlanetes(bool zodiaque, bool points, bool oppose)
             signePrecedent = k;
         }
     }
+    // The sign glyphs beside the band, at their places: drawn last, their places kept free of the
+    // points' glyphs.
+    std::vector<GR1::GlypheAPlacer> signes;
+    if (zodiaque && !arret) {
+        for (int k = 0; k < 12; ++k) {
+            for (double lat : {-11.5, 11.5}) {
+                double a = 0, d = 0;
+                VersEquatorial((30 * k + 15) * kRadCiel, lat * kRadCiel, a, d);
+                ProjeterPoint(true, a, d);
+                if (CarteVisible || CarteToutTracer)
+                    signes.push_back({int16_t(k - 12), CarteX, CarteY, 1, 12,
+                                      GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + k)))});
+            }
+        }
+        GR1::ReserverPlacesGlyphes(signes);
+    }
     if (points && !arret) {
         const float taille = 12;
+        // Each glyph at its place in the sky; glyphs that would cover one another are spread
+        // apart, each tied to its place by a line, and clicked where it is drawn.
+        std::vector<GR1::GlypheAPlacer> glyphes;
         for (int16_t p = 0; p <= 46; ++p) {
             if (!FC::PointSelectionne(false, SlotCourant, p, 1)) continue;
             const size_t sl = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
@@ -407,23 +427,16 @@ void DessinerSymbolesPlanetes(bool zodiaque, bool points, bool oppose)
             ProjeterPoint(true, a, d);
             if (!(CarteVisible || CarteToutTracer)) continue;
             const int32_t c = oppose || !CarteVisible ? OptCouleur[105] : GestionCouleurs::CouleurPoint(p);
-            GR1::DessinerSymbole(p, CarteX, CarteY, 1, taille, GR::CouleurPourImprimante(false, c));
-            if (ModeAffichage != 7) Visual::MemoriserZoneClic(Visual::ZonePoint, p, CarteX, CarteY, taille);
+            glyphes.push_back({p, CarteX, CarteY, 1, taille, GR::CouleurPourImprimante(false, c)});
         }
+        const std::vector<QPointF> places = GR1::DessinerGlyphesEtales(glyphes);
+        if (ModeAffichage != 7)
+            for (size_t i = 0; i < glyphes.size(); ++i)
+                Visual::MemoriserZoneClic(Visual::ZonePoint, glyphes[i].code, float(places[i].x()), float(places[i].y()), taille);
         Rafraichir();
     }
     if (zodiaque && !arret && FC::TestInterruption()) {
-        const float taille = 12;
-        for (int k = 0; k < 12; ++k) {
-            for (double lat : {-11.5, 11.5}) {
-                double a = 0, d = 0;
-                VersEquatorial((30 * k + 15) * kRadCiel, lat * kRadCiel, a, d);
-                ProjeterPoint(true, a, d);
-                if (CarteVisible || CarteToutTracer)
-                    GR1::DessinerSymbole(int16_t(k - 12), CarteX, CarteY, 1, taille,
-                                         GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + k))));
-            }
-        }
+        for (const GR1::GlypheAPlacer& g : signes) GR1::DessinerSymbole(g.code, g.x, g.y, g.taille, g.rayon, g.couleur);
         Rafraichir();
     }
 }
