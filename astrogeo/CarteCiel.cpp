@@ -44,7 +44,7 @@ void EcrireTexteCarte(float x, float y, const QString& texte, float taille, int3
     t.Texte = texte;
     t.Taille = taille;
     t.Couleur = couleur;
-    GR::AfficherTexte(false, alignement, 0, x, y, t);
+    GR1::EcrireTexteEtale(x, y, alignement, t);
 }
 
 void Rafraichir()
@@ -520,7 +520,7 @@ void DessinerCerclesMaisons()
         TypTexteCouleur t = GestionOptions::NomMaison(replier, maison, drapeaux);
         t.Taille = 1;
         t.Couleur = GR::CouleurPourImprimante(false, t.Couleur);
-        GR::AfficherTexte(false, 11, 0, CarteX, CarteY, t);
+        GR1::EcrireTexteEtale(CarteX, CarteY, 11, t);
     }
     Rafraichir();
 }
@@ -561,7 +561,7 @@ void DessinerAzimutsMaisons()
             TypTexteCouleur t = GestionOptions::NomMaison(replier, numero, drapeaux);
             t.Taille = 1;
             t.Couleur = GR::CouleurPourImprimante(false, t.Couleur);
-            GR::AfficherTexte(false, 11, 0, CarteX, CarteY, t);
+            GR1::EcrireTexteEtale(CarteX, CarteY, 11, t);
         }
     }
 }

@@ -265,7 +265,10 @@ void DessinerCielLocal()
             if (nouveau) {
                 float xg = 0, yg = 0;
                 place(-12, xg, yg);
-                GR1::DessinerSymbole(int16_t(signe - 12), xg, yg, 1, g, couleur);
+                // At its place, kept free of the points' glyphs.
+                const GR1::GlypheAPlacer glyphe{int16_t(signe - 12), xg, yg, 1, g, couleur};
+                GR1::ReserverPlacesGlyphes({glyphe});
+                GR1::DessinerSymbole(glyphe.code, xg, yg, 1, g, couleur);
             }
             if (d > 0) {
                 if (nouveau) GR1::TracerSegment(s, xb, yb, xh, yh, couleur);

@@ -5,6 +5,7 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
+#include "drawing/TexteSymboles.h"
 #include "platform/SurfaceDessin.h"
 
 #include <algorithm>
@@ -14,11 +15,11 @@ namespace GR1 {
 
 namespace {
 
-// The places tried around a box of the given size, nearest first: a grid of half the box's size,
-// within the reach; at one distance, from straight up round clockwise.
+// The places tried around a box of the given size, nearest first: a square grid of half the box's
+// smaller side, within the reach; at one distance, from straight up round clockwise.
 std::vector<QPointF> PlacesAutour(QSizeF taille, double portee)
 {
-    const double sx = std::max(2.0, taille.width() / 2), sy = std::max(2.0, taille.height() / 2);
+    const double sx = std::max(2.0, std::min(taille.width(), taille.height()) / 2), sy = sx;
     const int nx = int(std::ceil(portee / sx)), ny = int(std::ceil(portee / sy));
     std::vector<QPointF> r;
     for (int i = -nx; i <= nx; ++i)
@@ -104,6 +105,38 @@ void ReserverPlacesGlyphes(const std::vector<GlypheAPlacer>& glyphes)
     std::vector<QRectF>& placees = BoitesPlacees(s);
     for (const GlypheAPlacer& g : glyphes)
         if (const QRectF e = EncreGlyphe(g); e.isValid()) placees.push_back(e);
+}
+
+QPointF EcrireTexteEtale(float x, float y, int16_t alignement, const TypTexteCouleur& texte)
+{
+    TypTexteCouleur t = texte;
+    SurfaceDessin* s = SurfaceCourante();
+    const double ux = s ? s->PixelsParUniteX() : 0, uy = s ? s->PixelsParUniteY() : 0;
+    if (!s || ux == 0 || uy == 0) {
+        GR::AfficherTexte(false, alignement, 0, x, y, t);
+        return {x, y};
+    }
+    GR::OuvrirEmprise(true);
+    GR::AfficherTexte(false, alignement, 0, x, y, t);
+    const QRectF encre = GR::FermerEmprise();
+    QPointF place(x, y);
+    // The same text written again at its place (a pole marked with each circle through it) stays.
+    const std::vector<QRectF>& placees = BoitesPlacees(s);
+    const bool deja = std::any_of(placees.begin(), placees.end(), [&](const QRectF& b) {
+        return std::fabs(b.left() - encre.left()) <= 1 && std::fabs(b.top() - encre.top()) <= 1 &&
+               std::fabs(b.right() - encre.right()) <= 1 && std::fabs(b.bottom() - encre.bottom()) <= 1;
+    });
+    if (encre.isValid() && !deja) {
+        const QRectF cadre(QPointF(0, 0), QSizeF(s->TaillePixels()));
+        const QPointF m =
+            EtalerBoites({encre}, BoitesPlacees(s), std::max(2.0, encre.height() / 5),
+                         std::max(4 * std::max(encre.height(), 8.0), 1.5 * encre.width()), cadre)
+                .front();
+        place += QPointF((EstCarteCielInversee() ? -1 : 1) * m.x() / ux, m.y() / uy);
+    }
+    t = texte;
+    GR::AfficherTexte(false, alignement, 0, float(place.x()), float(place.y()), t);
+    return place;
 }
 
 std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& glyphes)

@@ -5,7 +5,10 @@
 // it to its place. The spreading works on the glyphs' inks in device pixels (measured with the
 // symbol-text writer's extent, EmpriseTexte.h) and is a pure function, tested as a table; the
 // drawing measures, spreads, draws the leader lines and the glyphs, and gives back where each
-// glyph was drawn so that its click zone follows it. Owned by the drawing layer; no hook.
+// glyph was drawn so that its click zone follows it. The labels written among them (circle names,
+// house numbers) take their places in the same way, without a line. Owned by the drawing layer; no hook.
+
+#include "core/MiseEnFormeTypes.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -43,5 +46,10 @@ void ReserverPlacesGlyphes(const std::vector<GlypheAPlacer>& glyphes);
 // Draws the glyphs on the current surface, spread apart where they would pile, each moved glyph
 // tied to its place by a line in its colour; returns where each glyph was drawn (surface units).
 std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& glyphes);
+
+// Writes a label (GR.AfficherTexte with its alignment) at its place, or, when it would cover a
+// glyph or a label placed before it on the picture, at the nearest free place around it; returns
+// where it was written (surface units).
+QPointF EcrireTexteEtale(float x, float y, int16_t alignement, const TypTexteCouleur& texte);
 
 }  // namespace GR1
