@@ -15,6 +15,7 @@
 #include "core/MiseEnFormeTypes.h"
 #include "core/Ressources.h"
 #include "drawing/DessinSymboles.h"
+#include "drawing/EmpriseTexte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/GlyphesEtales.h"
@@ -172,7 +173,9 @@ void DessinerCercleCeleste(int16_t type, const QString& etiquette, bool graduati
                 ProjeterPoint(true, a, d);
                 if (CarteVisible || CarteToutTracer || CommandeCarte == 404) {
                     float taille = 0.5f;
+                    GR::OuvrirEmprise();
                     GR1::DessinerSymboleCouleur(taille, int16_t(k + 1), CarteX, CarteY - 17);
+                    GR1::ReserverPlace(GR::FermerEmprise());
                 }
             }
         }

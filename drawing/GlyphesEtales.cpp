@@ -139,6 +139,12 @@ QPointF EcrireTexteEtale(float x, float y, int16_t alignement, const TypTexteCou
     return place;
 }
 
+void ReserverPlace(const QRectF& encre)
+{
+    SurfaceDessin* s = SurfaceCourante();
+    if (s && encre.isValid()) BoitesPlacees(s).push_back(encre);
+}
+
 std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& glyphes)
 {
     std::vector<QPointF> places;

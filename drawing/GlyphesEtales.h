@@ -43,6 +43,9 @@ void OuvrirPlacementGlyphes();
 // Keeps the places of glyphs that will be drawn later at their own places (the signs of a zodiac
 // band) free of the glyphs spread meanwhile.
 void ReserverPlacesGlyphes(const std::vector<GlypheAPlacer>& glyphes);
+// Keeps an ink already drawn (device pixels, as GR.FermerEmprise gives it) free of the glyphs and
+// labels placed afterwards.
+void ReserverPlace(const QRectF& encre);
 // Draws the glyphs on the current surface, spread apart where they would pile, each moved glyph
 // tied to its place by a line in its colour; returns where each glyph was drawn (surface units).
 std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& glyphes);
