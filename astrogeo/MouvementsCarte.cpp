@@ -195,7 +195,18 @@ void DessinerCourbesPoint(bool glyphes, const QString& etiquette)
         if (glyphes && (CarteVisible || CarteToutTracer))
             aPlacer.push_back({p, CarteX, CarteY, 0.8f, taille, GR::CouleurPourImprimante(false, couleur)});
     }
-    const std::vector<QPointF> places = GR1::DessinerGlyphesEtales(aPlacer);
+    // The cylinder's glyphs (its first, middle and last steps) are spread; on the planets-motion
+    // map a point's glyph repeats along its track at the labelled steps, where a slow point's
+    // glyphs stand together: they keep their places on the track.
+    std::vector<QPointF> places;
+    if (CommandeCarte == 404) {
+        places = GR1::DessinerGlyphesEtales(aPlacer);
+    } else {
+        for (const GR1::GlypheAPlacer& g : aPlacer) {
+            GR1::DessinerSymbole(g.code, g.x, g.y, g.taille, g.rayon, g.couleur);
+            places.emplace_back(g.x, g.y);
+        }
+    }
     if (ModeAffichage != 7)
         for (size_t i = 0; i < aPlacer.size(); ++i)
             Visual::MemoriserZoneClic(Visual::ZonePoint, aPlacer[i].code, float(places[i].x()), float(places[i].y()), taille);
