@@ -409,7 +409,9 @@ void DessinerSymboleCouleur(float& taille, int16_t n, float x, float y)
     else if (OptInt[77] == 5 && TypeDessinCarte == 17) couleur = GestionCouleurs::NuancerCouleur(0xFF0000, 1.7f);
     else couleur = GestionCouleurs::CouleurElement(int16_t(180 + n));
     GR1::DessinerSymbole(int16_t(n - 13), x, y, s, rayon, couleur);
-    if (ServicesDuDessin.MemoriserZoneClic) ServicesDuDessin.MemoriserZoneClic(1, int16_t(n - 1), x, y, rayon);
+    // A glyph only measured is not on the picture: no zone.
+    if (ServicesDuDessin.MemoriserZoneClic && !GR::EmpriseMesureSeule())
+        ServicesDuDessin.MemoriserZoneClic(1, int16_t(n - 1), x, y, rayon);
 }
 
 void DessinerSymbolePoint(int32_t couleur, float tailleBase, float facteurRayon, int16_t point, int16_t itemClic,
