@@ -15,7 +15,6 @@
 #include "core/MiseEnFormeTypes.h"
 #include "core/Ressources.h"
 #include "drawing/DessinSymboles.h"
-#include "drawing/EmpriseTexte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/GlyphesEtales.h"
@@ -175,10 +174,11 @@ void DessinerCercleCeleste(int16_t type, const QString& etiquette, bool graduati
                 if (graduations) VersEquatorial((30 * k + 15) * kRadCiel, 0, a, d);
                 ProjeterPoint(true, a, d);
                 if (CarteVisible || CarteToutTracer || CommandeCarte == 404) {
-                    float taille = 0.5f;
-                    GR::OuvrirEmprise();
-                    GR1::DessinerSymboleCouleur(taille, int16_t(k + 1), CarteX, CarteY - 17);
-                    GR1::ReserverPlace(GR::FermerEmprise());
+                    // Near its place, clear of what the map wrote before it.
+                    GR1::PlacerEtale(CarteX, CarteY - 17, [k](float x, float y) {
+                        float taille = 0.5f;
+                        GR1::DessinerSymboleCouleur(taille, int16_t(k + 1), x, y);
+                    });
                 }
             }
         }

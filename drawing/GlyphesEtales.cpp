@@ -9,6 +9,7 @@
 #include "platform/SurfaceDessin.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace GR1 {
@@ -107,20 +108,19 @@ void ReserverPlacesGlyphes(const std::vector<GlypheAPlacer>& glyphes)
         if (const QRectF e = EncreGlyphe(g); e.isValid()) placees.push_back(e);
 }
 
-QPointF EcrireTexteEtale(float x, float y, int16_t alignement, const TypTexteCouleur& texte)
+QPointF PlacerEtale(float x, float y, const std::function<void(float, float)>& ecrire)
 {
-    TypTexteCouleur t = texte;
     SurfaceDessin* s = SurfaceCourante();
     const double ux = s ? s->PixelsParUniteX() : 0, uy = s ? s->PixelsParUniteY() : 0;
     if (!s || ux == 0 || uy == 0) {
-        GR::AfficherTexte(false, alignement, 0, x, y, t);
+        ecrire(x, y);
         return {x, y};
     }
     GR::OuvrirEmprise(true);
-    GR::AfficherTexte(false, alignement, 0, x, y, t);
+    ecrire(x, y);
     const QRectF encre = GR::FermerEmprise();
     QPointF place(x, y);
-    // The same text written again at its place (a pole marked with each circle through it) stays.
+    // The same thing written again at its place (a pole marked with each circle through it) stays.
     const std::vector<QRectF>& placees = BoitesPlacees(s);
     const bool deja = std::any_of(placees.begin(), placees.end(), [&](const QRectF& b) {
         return std::fabs(b.left() - encre.left()) <= 1 && std::fabs(b.top() - encre.top()) <= 1 &&
@@ -134,15 +134,16 @@ QPointF EcrireTexteEtale(float x, float y, int16_t alignement, const TypTexteCou
                 .front();
         place += QPointF((EstCarteCielInversee() ? -1 : 1) * m.x() / ux, m.y() / uy);
     }
-    t = texte;
-    GR::AfficherTexte(false, alignement, 0, float(place.x()), float(place.y()), t);
+    ecrire(float(place.x()), float(place.y()));
     return place;
 }
 
-void ReserverPlace(const QRectF& encre)
+QPointF EcrireTexteEtale(float x, float y, int16_t alignement, const TypTexteCouleur& texte)
 {
-    SurfaceDessin* s = SurfaceCourante();
-    if (s && encre.isValid()) BoitesPlacees(s).push_back(encre);
+    return PlacerEtale(x, y, [&](float px, float py) {
+        TypTexteCouleur t = texte;
+        GR::AfficherTexte(false, alignement, 0, px, py, t);
+    });
 }
 
 std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& glyphes)

@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace GR1 {
@@ -43,13 +44,15 @@ void OuvrirPlacementGlyphes();
 // Keeps the places of glyphs that will be drawn later at their own places (the signs of a zodiac
 // band) free of the glyphs spread meanwhile.
 void ReserverPlacesGlyphes(const std::vector<GlypheAPlacer>& glyphes);
-// Keeps an ink already drawn (device pixels, as GR.FermerEmprise gives it) free of the glyphs and
-// labels placed afterwards.
-void ReserverPlace(const QRectF& encre);
 // Draws the glyphs on the current surface, spread apart where they would pile, each moved glyph
 // tied to its place by a line in its colour; returns where each glyph was drawn (surface units).
 std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& glyphes);
 
+// Writes what `ecrire` writes at a place (a label, a glyph without a line to its place) there, or,
+// when it would cover a glyph or a label placed before it on the picture, at the nearest free place
+// around it; returns where it was written (surface units). `ecrire` is called once to measure
+// (nothing reaches the surface) and once to write.
+QPointF PlacerEtale(float x, float y, const std::function<void(float, float)>& ecrire);
 // Writes a label (GR.AfficherTexte with its alignment) at its place, or, when it would cover a
 // glyph or a label placed before it on the picture, at the nearest free place around it; returns
 // where it was written (surface units).
