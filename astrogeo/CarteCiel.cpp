@@ -17,6 +17,7 @@
 #include "drawing/DessinSymboles.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/GlyphesEtales.h"
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
@@ -43,7 +44,10 @@ void EcrireTexteCarte(float x, float y, const QString& texte, float taille, int3
     t.Texte = texte;
     t.Taille = taille;
     t.Couleur = couleur;
-    GR::AfficherTexte(false, alignement, 0, x, y, t);
+    // The planets-motion map writes each point's date at its labelled steps along its track: a
+    // slow point's dates stand together there and are not moved away from their marks.
+    if (CommandeCarte == 403) GR::AfficherTexte(false, alignement, 0, x, y, t);
+    else GR1::EcrireTexteEtale(x, y, alignement, t);
 }
 
 void Rafraichir()
@@ -170,8 +174,11 @@ void DessinerCercleCeleste(int16_t type, const QString& etiquette, bool graduati
                 if (graduations) VersEquatorial((30 * k + 15) * kRadCiel, 0, a, d);
                 ProjeterPoint(true, a, d);
                 if (CarteVisible || CarteToutTracer || CommandeCarte == 404) {
-                    float taille = 0.5f;
-                    GR1::DessinerSymboleCouleur(taille, int16_t(k + 1), CarteX, CarteY - 17);
+                    // Near its place, clear of what the map wrote before it.
+                    GR1::PlacerEtale(CarteX, CarteY - 17, [k](float x, float y) {
+                        float taille = 0.5f;
+                        GR1::DessinerSymboleCouleur(taille, int16_t(k + 1), x, y);
+                    });
                 }
             }
         }
@@ -391,8 +398,27 @@ void DessinerSymbolesPlanetes(bool zodiaque, bool points, bool oppose)
             signePrecedent = k;
         }
     }
+    // The sign glyphs beside the band, at their places: drawn last, their places kept free of the
+    // points' glyphs.
+    std::vector<GR1::GlypheAPlacer> signes;
+    if (zodiaque && !arret) {
+        for (int k = 0; k < 12; ++k) {
+            for (double lat : {-11.5, 11.5}) {
+                double a = 0, d = 0;
+                VersEquatorial((30 * k + 15) * kRadCiel, lat * kRadCiel, a, d);
+                ProjeterPoint(true, a, d);
+                if (CarteVisible || CarteToutTracer)
+                    signes.push_back({int16_t(k - 12), CarteX, CarteY, 1, 12,
+                                      GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + k)))});
+            }
+        }
+        GR1::ReserverPlacesGlyphes(signes);
+    }
     if (points && !arret) {
         const float taille = 12;
+        // Each glyph at its place in the sky; glyphs that would cover one another are spread
+        // apart, each tied to its place by a line, and clicked where it is drawn.
+        std::vector<GR1::GlypheAPlacer> glyphes;
         for (int16_t p = 0; p <= 46; ++p) {
             if (!FC::PointSelectionne(false, SlotCourant, p, 1)) continue;
             const size_t sl = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
@@ -407,23 +433,16 @@ void DessinerSymbolesPlanetes(bool zodiaque, bool points, bool oppose)
             ProjeterPoint(true, a, d);
             if (!(CarteVisible || CarteToutTracer)) continue;
             const int32_t c = oppose || !CarteVisible ? OptCouleur[105] : GestionCouleurs::CouleurPoint(p);
-            GR1::DessinerSymbole(p, CarteX, CarteY, 1, taille, GR::CouleurPourImprimante(false, c));
-            if (ModeAffichage != 7) Visual::MemoriserZoneClic(Visual::ZonePoint, p, CarteX, CarteY, taille);
+            glyphes.push_back({p, CarteX, CarteY, 1, taille, GR::CouleurPourImprimante(false, c)});
         }
+        const std::vector<QPointF> places = GR1::DessinerGlyphesEtales(glyphes);
+        if (ModeAffichage != 7)
+            for (size_t i = 0; i < glyphes.size(); ++i)
+                Visual::MemoriserZoneClic(Visual::ZonePoint, glyphes[i].code, float(places[i].x()), float(places[i].y()), taille);
         Rafraichir();
     }
     if (zodiaque && !arret && FC::TestInterruption()) {
-        const float taille = 12;
-        for (int k = 0; k < 12; ++k) {
-            for (double lat : {-11.5, 11.5}) {
-                double a = 0, d = 0;
-                VersEquatorial((30 * k + 15) * kRadCiel, lat * kRadCiel, a, d);
-                ProjeterPoint(true, a, d);
-                if (CarteVisible || CarteToutTracer)
-                    GR1::DessinerSymbole(int16_t(k - 12), CarteX, CarteY, 1, taille,
-                                         GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + k))));
-            }
-        }
+        for (const GR1::GlypheAPlacer& g : signes) GR1::DessinerSymbole(g.code, g.x, g.y, g.taille, g.rayon, g.couleur);
         Rafraichir();
     }
 }
@@ -507,7 +526,7 @@ void DessinerCerclesMaisons()
         TypTexteCouleur t = GestionOptions::NomMaison(replier, maison, drapeaux);
         t.Taille = 1;
         t.Couleur = GR::CouleurPourImprimante(false, t.Couleur);
-        GR::AfficherTexte(false, 11, 0, CarteX, CarteY, t);
+        GR1::EcrireTexteEtale(CarteX, CarteY, 11, t);
     }
     Rafraichir();
 }
@@ -548,7 +567,7 @@ void DessinerAzimutsMaisons()
             TypTexteCouleur t = GestionOptions::NomMaison(replier, numero, drapeaux);
             t.Taille = 1;
             t.Couleur = GR::CouleurPourImprimante(false, t.Couleur);
-            GR::AfficherTexte(false, 11, 0, CarteX, CarteY, t);
+            GR1::EcrireTexteEtale(CarteX, CarteY, 11, t);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "core/LigneCommande.h"
 #include "core/Vb.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/GlyphesEtales.h"
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "options/Options.h"
@@ -414,6 +415,7 @@ void DessinerCarteMonde()
     if (!(ModeAffichage == 0 || ModeAffichage == 7 || ModeAffichage == 12 || ModeAffichage == -1)) return;
     if (!GR1::SurfaceCourante()) return;
     GardeCarte garde;
+    GR1::OuvrirPlacementGlyphes();
     if (CommandeCourante == 44) CommandeCourante = CommandeCarte;
     const int16_t commande = CommandeCourante;
     if (!EstCommandeCarteMonde(commande)) return;

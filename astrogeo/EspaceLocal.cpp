@@ -20,6 +20,7 @@
 #include "drawing/EmpriseTexte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/GlyphesEtales.h"
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
@@ -178,6 +179,7 @@ void DessinerCielLocal()
 {
     SurfaceDessin* s = GR1::SurfaceCourante();
     if (!s) return;
+    GR1::OuvrirPlacementGlyphes();
     ASTHEME::CalculerThemeCommande(CommandeCourante, 2);
     const int16_t slot = std::clamp<int16_t>(SlotCourant, 0, 3);
     // The place and moment of the slot drawn, never those a map drawn before left behind.
@@ -263,7 +265,10 @@ void DessinerCielLocal()
             if (nouveau) {
                 float xg = 0, yg = 0;
                 place(-12, xg, yg);
-                GR1::DessinerSymbole(int16_t(signe - 12), xg, yg, 1, g, couleur);
+                // At its place, kept free of the points' glyphs.
+                const GR1::GlypheAPlacer glyphe{int16_t(signe - 12), xg, yg, 1, g, couleur};
+                GR1::ReserverPlacesGlyphes({glyphe});
+                GR1::DessinerSymbole(glyphe.code, xg, yg, 1, g, couleur);
             }
             if (d > 0) {
                 if (nouveau) GR1::TracerSegment(s, xb, yb, xh, yh, couleur);
@@ -288,6 +293,8 @@ void DessinerCielLocal()
     }
 
     if (OptInt[119] == 1) {
+        // The glyphs at their places, spread apart where they would cover one another.
+        std::vector<GR1::GlypheAPlacer> glyphes;
         for (int16_t p = 0; p <= 46; ++p) {
             if (!FC::PointSelectionne(false, slot, p, 1)) continue;
             const double l = LongitudeTropicalePoint[size_t(slot)][size_t(p)], b = LatitudePoint[size_t(slot)][size_t(p)];
@@ -296,9 +303,12 @@ void DessinerCielLocal()
             AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, b, l, dec, a);
             float x = 0, y = 0;
             horizontal(a, dec, x, y);
-            GR1::DessinerSymbole(p, x, y, 1, g, GR::CouleurPourImprimante(false, GestionCouleurs::CouleurPoint(p)));
-            if (ModeAffichage != 7) Visual::MemoriserZoneClic(Visual::ZonePoint, p, x, y, g);
+            glyphes.push_back({p, x, y, 1, g, GR::CouleurPourImprimante(false, GestionCouleurs::CouleurPoint(p))});
         }
+        const std::vector<QPointF> places = GR1::DessinerGlyphesEtales(glyphes);
+        if (ModeAffichage != 7)
+            for (size_t i = 0; i < glyphes.size(); ++i)
+                Visual::MemoriserZoneClic(Visual::ZonePoint, glyphes[i].code, float(places[i].x()), float(places[i].y()), g);
     }
 
     if (OptInt[121] == 1 || OptInt[122] == 1 || OptInt[123] == 1 || OptInt[124] == 1) {

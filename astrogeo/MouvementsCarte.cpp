@@ -22,6 +22,7 @@
 #include "drawing/DessinSymboles.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/GlyphesEtales.h"
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
@@ -152,6 +153,8 @@ void DessinerCourbesPoint(bool glyphes, const QString& etiquette)
     const size_t s = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
     const bool helio = OptInt[164] == 1 && CommandeCarte == 403;
     CarteToutTracer = false;
+    // The glyphs of the step, spread apart from those already on the map where they would pile.
+    std::vector<GR1::GlypheAPlacer> aPlacer;
     for (int16_t p = 0; p <= 46; ++p) {
         if (!PointDuMouvement(p)) continue;
         const double l = LongitudeTropicalePoint[s][size_t(p)], b = LatitudePoint[s][size_t(p)];
@@ -189,11 +192,24 @@ void DessinerCourbesPoint(bool glyphes, const QString& etiquette)
             py = CarteY;
         }
         ++DernierMouvement.pointsPas[size_t(p)];
-        if (glyphes && (CarteVisible || CarteToutTracer)) {
-            GR1::DessinerSymbole(p, CarteX, CarteY, 0.8f, taille, GR::CouleurPourImprimante(false, couleur));
-            if (ModeAffichage != 7) Visual::MemoriserZoneClic(Visual::ZonePoint, p, CarteX, CarteY, taille);
+        if (glyphes && (CarteVisible || CarteToutTracer))
+            aPlacer.push_back({p, CarteX, CarteY, 0.8f, taille, GR::CouleurPourImprimante(false, couleur)});
+    }
+    // The cylinder's glyphs (its first, middle and last steps) are spread; on the planets-motion
+    // map a point's glyph repeats along its track at the labelled steps, where a slow point's
+    // glyphs stand together: they keep their places on the track.
+    std::vector<QPointF> places;
+    if (CommandeCarte == 404) {
+        places = GR1::DessinerGlyphesEtales(aPlacer);
+    } else {
+        for (const GR1::GlypheAPlacer& g : aPlacer) {
+            GR1::DessinerSymbole(g.code, g.x, g.y, g.taille, g.rayon, g.couleur);
+            places.emplace_back(g.x, g.y);
         }
     }
+    if (ModeAffichage != 7)
+        for (size_t i = 0; i < aPlacer.size(); ++i)
+            Visual::MemoriserZoneClic(Visual::ZonePoint, aPlacer[i].code, float(places[i].x()), float(places[i].y()), taille);
 }
 
 // What remains gathered of the cylinder's tracks.
@@ -389,7 +405,7 @@ void DessinerCylindreTemporel()
             for (double cote : {-M_PI / 2, M_PI / 2}) {
                 const double x = TempsSideralCarte - LongitudeLieuCarte + cote;
                 ProjeterPoint(true, x, 0);
-                GR::AfficherTexte(false, CarteX > 0 ? 9 : 10, 0, 1.02f * CarteX, CarteY, t);
+                GR1::EcrireTexteEtale(1.02f * CarteX, CarteY, CarteX > 0 ? 9 : 10, t);
             }
             ++c;
             ++DernierMouvement.graduations;

@@ -11,6 +11,7 @@
 #include "core/LigneCommande.h"
 #include "core/Vb.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/EmpriseTexte.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Predicats.h"
 #include "drawing/Primitives.h"
@@ -134,6 +135,20 @@ bool DessinerImage(const QString& chemin, bool signe, int16_t code, float x, flo
     const QPointF fin = s->DepuisPixels(QPointF(centre.x() + p / 2, centre.y() + q / 2));
     s->PeindreImage(image, float(coin.x()), float(coin.y()), float(fin.x() - coin.x()), float(fin.y() - coin.y()));
     return true;
+}
+
+// While an extent is only measured: the box of a glyph drawn as lines or as a picture, the grid's
+// square about its place, added to the extent.
+void MesurerGlypheDessine(float x, float y, float rayon)
+{
+    SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s) return;
+    DessinSymboles::PreparerGrille(rayon);
+    const PaireSimple d = GR1::GetDecalageSurface();
+    const QPointF c = s->VersPixels(QPointF((GR1::EstCarteCielInversee() ? -x : x) + d.x, y + d.y));
+    const double rx = std::fabs(GrilleSymbole.x[28] * s->PixelsParUniteX());
+    const double ry = std::fabs(GrilleSymbole.y[28] * s->PixelsParUniteY());
+    GR::AjouterEmprise(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry));
 }
 
 void DessinerVecteur(int16_t code, float x, float y, float rayon, int32_t couleur)
@@ -306,6 +321,10 @@ void DessinerSymbole(int16_t code, float x, float y, float taille, float rayon, 
             }
             if (item != -1 || signe) chemin = GetFichierSymbole(style == 2, signe ? int16_t(code) : item);
         }
+        if (!chemin.isEmpty() && GR::EmpriseMesureSeule() && QFileInfo::exists(chemin)) {
+            MesurerGlypheDessine(x, y, rayon);
+            return;
+        }
         if (!chemin.isEmpty() && QFileInfo::exists(chemin) && DessinerImage(chemin, signe, code, x, y, taille)) {
             if (tailleUtilisee) *tailleUtilisee = taille;
             return;
@@ -338,7 +357,8 @@ void DessinerSymbole(int16_t code, float x, float y, float taille, float rayon, 
             vecteur = !jamais && !GR::EstDessinCadran(TypeDessinCarte);
         }
         if (vecteur) {
-            DessinerVecteur(code, x, y, rayon, couleur);
+            if (GR::EmpriseMesureSeule()) MesurerGlypheDessine(x, y, rayon);
+            else DessinerVecteur(code, x, y, rayon, couleur);
             return;
         }
         EtiquetteTexte(code, OptInt[8] / 100.0f);
@@ -389,7 +409,9 @@ void DessinerSymboleCouleur(float& taille, int16_t n, float x, float y)
     else if (OptInt[77] == 5 && TypeDessinCarte == 17) couleur = GestionCouleurs::NuancerCouleur(0xFF0000, 1.7f);
     else couleur = GestionCouleurs::CouleurElement(int16_t(180 + n));
     GR1::DessinerSymbole(int16_t(n - 13), x, y, s, rayon, couleur);
-    if (ServicesDuDessin.MemoriserZoneClic) ServicesDuDessin.MemoriserZoneClic(1, int16_t(n - 1), x, y, rayon);
+    // A glyph only measured is not on the picture: no zone.
+    if (ServicesDuDessin.MemoriserZoneClic && !GR::EmpriseMesureSeule())
+        ServicesDuDessin.MemoriserZoneClic(1, int16_t(n - 1), x, y, rayon);
 }
 
 void DessinerSymbolePoint(int32_t couleur, float tailleBase, float facteurRayon, int16_t point, int16_t itemClic,

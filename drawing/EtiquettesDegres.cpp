@@ -48,6 +48,7 @@ struct PartieEnAttente {
     int32_t couleur = 0;
     float dx = 0, dy = 0, sens = 1;
     int groupe = 0;
+    int16_t signe = 0;   // 1 to 12: the sign's glyph beside the label (its size in `taille`), not a text
 };
 
 struct AttenteAnneau {
@@ -98,11 +99,22 @@ void EcrireRadial(float dx, float dy, float r, const QString& texte, float taill
     a.parties.push_back(p);
 }
 
+// Writes a label part at (x, y): its text, or its sign's glyph.
+void EcrirePartie(const PartieEnAttente& p, float x, float y)
+{
+    if (p.signe == 0) {
+        TexteCentre(x, y, p.texte, p.taille, p.couleur);
+        return;
+    }
+    float taille = p.taille;
+    GR1::DessinerSymboleCouleur(taille, p.signe, x, y);
+}
+
 // The ink of a label part at (x, y) on the surface, measured where TexteCentre would write it.
 QRectF EncrePartie(const PartieEnAttente& p)
 {
     GR::OuvrirEmprise(true);
-    TexteCentre(p.x, p.y, p.texte, p.taille, p.couleur);
+    EcrirePartie(p, p.x, p.y);
     return GR::FermerEmprise();
 }
 
@@ -370,6 +382,9 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
     }
     SignesAvecSymbole[size_t(Mod(s - 1, 12))] = true;
     float taille = 0.7f, x = 0, y = 0;
+    // The degree label waiting for its place on the ring (the last part queued is of this label).
+    AttenteAnneau& attente = Attente();
+    const bool enAttente = attente.ouverte && !attente.parties.empty() && attente.parties.back().groupe == attente.groupe;
     if (type == 9) {
         float rg = 0;
         if (e.vitesse == 9999 && PremierAnneau()) {
@@ -396,7 +411,34 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
         x = e.dx * rg;
         y = e.dy * rg;
     }
+    const bool cuspe = type == 9 && e.vitesse == 9999 && PremierAnneau();
+    if (type == 9 && enAttente && !cuspe) {
+        // Beside its label wherever the label is moved to keep clear of the glyphs.
+        PartieEnAttente p = attente.parties.back();
+        p.x = x;
+        p.y = y;
+        p.texte.clear();
+        p.taille = taille;
+        p.signe = s;
+        // Clear of its label's parts: moved along the radius, away from the ring, until its ink
+        // leaves theirs.
+        std::vector<QRectF> etiquette;
+        for (const PartieEnAttente& q : attente.parties)
+            if (q.groupe == p.groupe) etiquette.push_back(EncrePartie(q));
+        const float pas = std::max(1.0f, EchelleCarte);
+        for (int n = 0; n < 60; ++n) {
+            const QRectF g = EncrePartie(p);
+            if (std::none_of(etiquette.begin(), etiquette.end(), [&](const QRectF& e) { return e.intersects(g); })) break;
+            p.x += p.sens * pas * p.dx;
+            p.y += p.sens * pas * p.dy;
+        }
+        attente.parties.push_back(p);
+        return;
+    }
+    // A cusp's glyph in its bump of the crown stays there: the labels waiting keep clear of it.
+    if (cuspe) GR::OuvrirEmprise();
     GR1::DessinerSymboleCouleur(taille, s, x, y);
+    if (cuspe) GR::NoterSymboleAnneau(GR::FermerEmprise());
 }
 
 void OuvrirEtiquettesAnneau()
@@ -485,7 +527,7 @@ void PlacerEtiquettesAnneau()
         }
         for (const PartieEnAttente& p : groupe) {
             StylePoliceGras = StylePoliceItalique = StylePoliceSouligne = 0;
-            Ecrire(p.x + p.sens * decalage * p.dx, p.y + p.sens * decalage * p.dy, p.texte, p.taille, p.couleur);
+            EcrirePartie(p, p.x + p.sens * decalage * p.dx, p.y + p.sens * decalage * p.dy);
         }
     }
     StylePoliceGras = gras;

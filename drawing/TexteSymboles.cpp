@@ -80,6 +80,14 @@ QRectF FermerEmprise()
     return encre;
 }
 
+bool EmpriseMesureSeule() { return g_emprise.ouverte && g_emprise.mesureSeule; }
+
+void AjouterEmprise(const QRectF& pixels)
+{
+    if (!g_emprise.ouverte || !pixels.isValid()) return;
+    g_emprise.encre = g_emprise.encre.isValid() ? g_emprise.encre.united(pixels) : pixels;
+}
+
 QString NomPoliceTexte(const TypTexteCouleur& texte)
 {
     if (texte.Symbole2) return QStringLiteral("VelmorSymb");

@@ -35,13 +35,6 @@ using namespace TitresInterne;
 namespace {
 
 
-QString LTrim(const QString& t)
-{
-    qsizetype i = 0;
-    while (i < t.size() && t[i] == u' ') ++i;
-    return t.mid(i);
-}
-
 // The width in twips of a text in a font of the table window (32-bit: a long line never fails).
 int32_t LargeurTwips(const QString& police, float taille, const QString& texte)
 {

@@ -46,6 +46,13 @@ QString T(int32_t n);
 using AS1632::AjouterVirgule;
 using AS1632::JoindreVirgule;
 inline QString SansZeroFinal(const QString& texte) { return AS1632::TrimZeroTerm(texte); }
+// The text without its leading blanks.
+inline QString LTrim(const QString& t)
+{
+    qsizetype i = 0;
+    while (i < t.size() && t[i] == u' ') ++i;
+    return t.mid(i);
+}
 // The town of a slot for the data lines: two blanks and the town (its first run of blanks made
 // two), and on the printer two blanks and the zone; empty without a town.
 QString TexteLieuCarte(int16_t slot);

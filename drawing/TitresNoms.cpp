@@ -46,13 +46,6 @@ QString RTrim(QString t)
     return t;
 }
 
-QString LTrim(const QString& t)
-{
-    qsizetype i = 0;
-    while (i < t.size() && t[i] == u' ') ++i;
-    return t.mid(i);
-}
-
 // Puts slot 3's own data back after a data line showed the saved data.
 class GardeSlot3 {
 public:

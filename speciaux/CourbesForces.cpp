@@ -16,6 +16,7 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/GlyphesEtales.h"
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
@@ -169,6 +170,7 @@ void AfficherCourbes()
     const auto X = [&](double t) { return float(((t - c.debut) / etendue - 0.5) * W); };
     const auto Y = [&](double v) { return float(-((v - c.bas) / R - 0.45) * H); };
     const int32_t couleur180 = GestionCouleurs::CouleurElement(180);
+    GR1::OuvrirPlacementGlyphes();
     // Graduations of the scores.
     int g = int(std::floor(std::floor(R / 5) / 10)) * 10;
     if (g == 0) g = 1;
@@ -181,7 +183,7 @@ void AfficherCourbes()
         t.Texte = QString::number(v);
         t.Couleur = couleur180;
         t.Taille = 0.8f;
-        GR::AfficherTexte(false, 11, 0, L - 25 * EchelleCarte, y, t);
+        GR1::EcrireTexteEtale(L - 25 * EchelleCarte, y, 11, t);
     }
     // The time axis and the curves, step by step.
     const float y0 = 0.45f * H;
@@ -203,6 +205,8 @@ void AfficherCourbes()
         }
         const bool premier = n == 0, dernier = n + 1 == c.moments.size();
         const std::vector<int16_t> ordre = Ordre(dernier ? c.ordreFin : c.ordreDebut);
+        // The glyphs of the first and last columns, spread apart where close scores would pile them.
+        std::vector<GR1::GlypheAPlacer> glyphes;
         for (size_t k = 0; k < ordre.size(); ++k) {
             const int16_t p = ordre[k];
             const float v = c.scores[n][size_t(p)];
@@ -213,10 +217,13 @@ void AfficherCourbes()
             precedent[size_t(p)] = y;
             if (premier || dernier) {
                 const float decalage = (premier ? -1.5f : 1.5f) * unite + (k % 2 == 0 ? unite / 2 : -unite / 2);
-                GR1::DessinerSymbole(p, x + decalage, y, OptInt[8] * 0.8f / 100, unite / 2, couleur);
-                if (ServicesDuDessin.MemoriserZoneClic) ServicesDuDessin.MemoriserZoneClic(2, p, x + decalage, y, unite / 2);
+                glyphes.push_back({p, x + decalage, y, OptInt[8] * 0.8f / 100, unite / 2, couleur});
             }
         }
+        const std::vector<QPointF> places = GR1::DessinerGlyphesEtales(glyphes);
+        if (ServicesDuDessin.MemoriserZoneClic)
+            for (size_t i = 0; i < glyphes.size(); ++i)
+                ServicesDuDessin.MemoriserZoneClic(2, glyphes[i].code, float(places[i].x()), float(places[i].y()), unite / 2);
         if (n % 4 == 3) GR1::RafraichirSurface();
     }
     // The span in the chart window's caption line.

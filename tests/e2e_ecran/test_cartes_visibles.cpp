@@ -53,6 +53,7 @@ struct Texte {
     QRectF boite;
     QString texte;
     bool glyphe = false;   // a single glyph of the symbol fonts (a label in them is a text)
+    QRectF encre;          // the box of the ink: the text's own shape, without the font's line spacing
 };
 
 // The texts drawn on every surface, each from its last clearing on.
@@ -65,7 +66,8 @@ public:
             if (p.genre == PrimitiveDessin::Genre::Effacement) t.clear();
             if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty() && p.rectPixels.isValid())
                 t.push_back({p.rectPixels, p.texte,
-                             p.police.Name.startsWith(QStringLiteral("Velmor")) && p.texte.trimmed().size() == 1});
+                             p.police.Name.startsWith(QStringLiteral("Velmor")) && p.texte.trimmed().size() == 1,
+                             parcours::Encre(s, p)});
         };
     }
     ~Lecteur() { SurfaceDessin::Temoin = nullptr; }
@@ -81,7 +83,7 @@ bool MemePlace(const QRectF& a, const QRectF& b)
            std::fabs(a.right() - b.right()) <= 1 && std::fabs(a.bottom() - b.bottom()) <= 1;
 }
 
-// The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, and the pairs
+// The pairs of texts whose inks overlap by more than `tolerance` pixels both ways, and the pairs
 // of glyphs of the symbol fonts on one line of which one covers more than a quarter of the other (a
 // glyph stands in a box of a whole line's height that the glyphs above and below may cross); with
 // `glyphes`, only the pairs of glyphs, else only the pairs that hold a text of letters or digits.
@@ -94,7 +96,7 @@ QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance, b
             // One text written twice at one place reads as one (the maps write the first sign's
             // glyph at degrees 0 and 360, and a pole mark with each circle through the pole).
             if (textes[i].texte == textes[j].texte && MemePlace(textes[i].boite, textes[j].boite)) continue;
-            const QRectF c = textes[i].boite & textes[j].boite;
+            QRectF c = textes[i].boite & textes[j].boite;
             // Two glyphs on one line pile when one covers more than a quarter of the other's width (glyphs
             // stacked one above the other share the height of their boxes, not their ink).
             if (textes[i].glyphe && textes[j].glyphe) {
@@ -103,8 +105,11 @@ QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance, b
                 if (c.width() <= std::min(a.width(), b.width()) / 4 ||
                     std::fabs(a.center().y() - b.center().y()) >= std::min(a.height(), b.height()) / 4)
                     continue;
-            } else if (c.width() <= tolerance || c.height() <= tolerance) {
-                continue;
+            } else {
+                // A text hides another by its ink: the box of a glyph's line is about twice its
+                // shape's height.
+                c = textes[i].encre & textes[j].encre;
+                if (c.width() <= tolerance || c.height() <= tolerance) continue;
             }
             r << parcours::DecrirePile(textes[i].texte, textes[i].glyphe, textes[j].texte, textes[j].glyphe, c);
         }
