@@ -62,8 +62,8 @@ inline int16_t CommandeAvanceTemps = 0;
 // Command whose help F1 opens, and whose name the title services compose.
 inline int16_t CommandeAide = 0;
 inline int16_t CommandeTitre = 254;
-// Shift-left [0] and Shift-right [1] on a palette button; a right click's time step.
-inline std::array<bool, 2> ModificateursPalette{};
+// A right click's time step (the Shift flags, ModificateursPalette, are the command layer's,
+// shell/EtatDispatch.h).
 inline int16_t PasDepuisPalette = 0;
 inline float PasAvanceTempsClic = 0;
 // No command is available while it is set.

@@ -10,6 +10,7 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "drawing/CouronneZodiaque.h"
 #include "drawing/Titres.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
@@ -241,11 +242,22 @@ void CalculerAfficherType()
     DateNiveau2Imposee = false;
 }
 
+namespace {
+
+// The ring and the slot of the level whose aspects a command draws, for what is drawn again over a
+// chart already computed.
+void PlacerSurNiveauAspects(int16_t commande)
+{
+    AnneauCourant = (NombreAnneaux < 2 || GenreImage == 3) ? 1 : 2;
+    SlotCourant = NiveauAspectsCommande(commande);
+}
+
+}  // namespace
+
 void CalculerTracer(bool avecTitres)
 {
     if (ModeAffichage == -1 || ModeAffichage == 7) {
-        AnneauCourant = (NombreAnneaux < 2 || GenreImage == 3) ? 1 : 2;
-        SlotCourant = NiveauAspectsCommande(CommandeCarte);
+        PlacerSurNiveauAspects(CommandeCarte);
     } else if (CommandePrecedente == 636 || CommandePrecedente == 637) {
         if (!GardeReaffichage) {
             const auto noms = NomSlot;
@@ -261,6 +273,19 @@ void CalculerTracer(bool avecTitres)
     }
     TracerCarte();
     if (avecTitres) TracerTitres();
+    // The extra crown goes over the chart on the enlarged view, the printer and the clipboard, and
+    // when the window draws again after a load or a resize or once before an output.
+    const bool sortie = ModeAffichage == -1 || ModeAffichage == 7 || ModeAffichage == 6;
+    if ((sortie || RedessinRedimension || GardeReaffichage) && CouronneZodiaque != 0 && CouronnePossible())
+        Visual::DessinerCouronneZodiaque(true);
+}
+
+bool CouronnePossible()
+{
+    if (GR::EstDessinCadran(TypeDessinCarte)) return false;
+    if (TypeDessinCarte == 3 && (OptInt[77] == 2 || OptInt[77] == 3)) return false;
+    if (EstPhasesLunaires(CommandeCarte)) return false;
+    return !Parmi(CommandeCarte, {299, 458, 459});
 }
 
 void TracerTitres()
@@ -351,6 +376,11 @@ void RedessinerNiveau(int16_t famille, int16_t surlignage)
     ChoixAspectsRedessin = surlignage > 0 ? surlignage : int16_t(0);
     PreparerFenetre(true);
     TracerCarte();
+    // The extra crown is drawn again around the redrawn level.
+    if (CouronneZodiaque != 0 && CouronnePossible()) {
+        PlacerSurNiveauAspects(CommandeFenetre);
+        Visual::DessinerCouronneZodiaque(true);
+    }
     FinaliserFenetre();
 }
 

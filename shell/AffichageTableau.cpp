@@ -34,7 +34,11 @@ void Generer(int16_t commande)
 // Previous and next chart of a slot's chart file, then the chart shown again.
 void Feuilleter(int16_t c)
 {
+    // The mid-space chart of a folder of charts browses the natal charts of the folder.
+    if (CodeDemarrage == 282 && CommandePrecedente == 96) CommandeCarte = 78;
     if (CommandePrecedente == 535) return;
+    // Under start code 322 the previous chart stops the palette's automatic browsing.
+    if (c == 213 && CodeDemarrage == 322) TableauDepuisPalette = false;
     if (CommandeFenetre == 0) {
         Restaurer<int16_t> garde(CommandeCourante);
         AS::Interne::Clavier(78, 0);
@@ -84,11 +88,19 @@ void AfficherTableau()
         DialogueAnnule = true;
         return;
     }
-    // The index of planets and houses: its dialog under its start code; Cancel builds no table.
-    if (c == 295 && CodeDemarrage == 298 && !SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
-        !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmIndex"))) {
-        DialogueAnnule = true;
-        return;
+    // The index of planets and houses: its dialog under its start code, unless the palette runs
+    // it; Cancel builds no table. Otherwise its parts are set, unless the table is drawn again in
+    // its window: all of them, or from the palette the compact index (no positions, no symbols,
+    // the grid of aspects alone).
+    if (c == 295 && CodeDemarrage == 298 && !TableauDepuisPalette) {
+        if (!SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
+            !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmIndex"))) {
+            DialogueAnnule = true;
+            return;
+        }
+    } else if (c == 295 && !TableauRedessineEnPlace) {
+        OptInt[283] = OptInt[284] = int16_t(TableauDepuisPalette ? 0 : 1);
+        OptInt[285] = int16_t(TableauDepuisPalette ? 2 : 1);
     }
     // The fixed-star positions: nothing in a heliocentric chart; their settings first.
     if (c == 53 && CommandeCarte == 107) return;
@@ -130,6 +142,8 @@ void AfficherTableau()
         if (c == 495) SlotsAspects[1] = SlotsAspects[0];
     } else if (Parmi(c, {37, 189, 493, 505, 53, 57, 64, 87, 184, 190, 314, 461, 561, 562, 563, 295, 368, 101, 326, 625})) {
         SlotCourant = NiveauAspectsDepart(CommandeFenetre);
+        // The eclipses the palette lists itself are those of the second chart's year.
+        if (c == 101 && TableauDepuisPalette && SlotCourant == 0) SlotCourant = 1;
     } else if (c == 70) {
         SlotCourant = CommandeFenetre == 104 ? int16_t(0) : NiveauAspectsDepart(CommandeFenetre);
     } else if (c == 56 && NombreSlotsRemplis(true) < 1) {

@@ -222,13 +222,14 @@ void DeclarerShell()
         CROCHET(t, CopierTexteActif, "nothing (true)");
     }
     {
-        Declaration<ServicesPostMenu, 15> t("ServicesPostMenu", "ServicesParametres", ServicesParametres);
+        Declaration<ServicesPostMenu, 16> t("ServicesPostMenu", "ServicesParametres", ServicesParametres);
         CROCHET(t, SaisirDonnees, "ServicesDispatch.SaisirDonnees of the chart command when installed, else nothing");
         CROCHET(t, AfficherSousDialogue, "nothing");
         CROCHET(t, Trutine, "no candidate");
         CROCHET(t, AfficherDonneesPalette, "nothing");
         CROCHET(t, MajPaletteCartes, "nothing");
         CROCHET(t, RestaurerDatesCartes, "nothing to restore");
+        CROCHET(t, AppliquerPasCartes, "nothing (true)");
         CROCHET(t, SetNiveauxSaisie, "level 0 natal, level 1 the derived chart, level 2 the third level when chosen");
         CROCHET(t, LegendesNiveaux, "level 0 natal, level 1 the derived chart, level 2 the third level when chosen");
         CROCHET(t, Message, "nothing shown");
@@ -275,11 +276,12 @@ void DeclarerShell()
         CROCHET(t, CodeModule, "\"DMO\"");
     }
     {
-        Declaration<VueAgrandie::ServicesVue, 3> t("VueAgrandie::ServicesVue", "VueAgrandie::Services",
+        Declaration<VueAgrandie::ServicesVue, 4> t("VueAgrandie::ServicesVue", "VueAgrandie::Services",
                                                    VueAgrandie::Services);
         CROCHET(t, Charger, "nothing (no picture: nothing is drawn)");
         CROCHET(t, Montrer, "nothing");
         CROCHET(t, ActiverFenetreCarte, "a chart window is made current (AS::ChoisirFenetreLibre with creation)");
+        CROCHET(t, Cacher, "nothing");
     }
     DeclarerSeul("(global)", "TerminerProgramme", TerminerProgramme, "nothing");
     DeclarerSeul("(global)", "FermerAide", FermerAide, "nothing (no help window is closed at quit)");

@@ -43,6 +43,9 @@ void TracerCarte();
 // clears its picture first, so the titles come after it).
 void TracerTitres();
 void RedessinerNiveau(int16_t famille, int16_t surlignage);
+// The shown chart may carry the extra crown around the zodiac: not a dial, not the square chart
+// of option 77 = 2 or 3, not a lunar-phase chart, nor the commands 299, 458 and 459.
+bool CouronnePossible();
 void AfficherTableau();
 void AfficherTableauAssocie();
 // `suite`: the batch's results file is open already (the charts of a file after the first).

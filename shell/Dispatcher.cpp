@@ -504,6 +504,9 @@ void Dispatcher(QString& libelle)
         AS::DisposerNiveaux();
         CommandeCourante = CommandePrecedente;
     }
+    // 3. The clock chart: the palette hands its line 1 to the slots, silently, without the date.
+    if (CommandeCarte == 72 && ServicesParametres.AppliquerPasCartes)
+        ServicesParametres.AppliquerPasCartes(true, false, true, 1, 1);
     // 4. The run and the follow-up of a chart command.
     if (lancer || CommandeCourante == 127 || CommandeCourante == 519) {
         CommandeSecondaire = 0;

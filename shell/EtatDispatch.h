@@ -56,11 +56,14 @@ inline int16_t ModeAffichageAspects = 0;
 // choice of the level's redraw (-16 and 0: all the aspects).
 inline std::array<int16_t, 4> PointCourantNiveau{};
 inline std::array<int16_t, 4> AspectCourantNiveau{};
+// The aspect pair stepped through by << and >> under start code 301 (0..5, see PaireAspectsIndex).
+inline int16_t IndexPaireAspects = 0;
 inline int16_t FamilleAspectsRedessin = -16;
 inline int16_t ChoixAspectsRedessin = 0;
 // The chart is the clock chart (72) or the slow planets step by step (104).
 inline bool CartePasAPas = false;
-// Extra crown around the zodiac chosen from the chart's background menu (0 none).
+// Extra crown around the zodiac chosen from the chart's background menu: the list it shows
+// (ListeCouronne, shell/MenusPopup.h), 0 none.
 inline int16_t CouronneZodiaque = 0;
 
 // ---- One run ----
@@ -76,7 +79,10 @@ inline bool DateNiveau2Imposee = false;
 inline bool CarteMondeEnCours = false;
 inline bool RedessinRedimension = false;
 inline bool PaletteArrierePlan = false;
-inline bool TableauDepuisPalette = false;
+// Shift-left [0] and Shift-right [1] on a palette button: set by the palette while its command
+// runs, read by the commands. The first is also set while the palette runs a table itself.
+inline std::array<bool, 2> ModificateursPalette{};
+inline bool& TableauDepuisPalette = ModificateursPalette[0];
 // The multi-date searches run (read by the date engines).
 inline bool MultiRechercheEnCours = false;
 // A search of a batch after its first: it adds its dates to the batch's results file instead of

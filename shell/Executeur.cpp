@@ -3,6 +3,7 @@
 
 #include "shell/Dispatch.h"
 #include "core/Vb.h"
+#include "core/Restaurer.h"
 
 #include "astro/CalculTheme.h"
 #include "core/Dossiers.h"
@@ -13,12 +14,15 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/Titres.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/SurfacesDessin.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
+#include "shell/Clavier.h"
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
 #include "shell/LegendeFigure.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/OuvertureBureau.h"
@@ -60,7 +64,12 @@ void SaisieDonnees()
         DialogueAnnule = true;
         return;
     }
-    if (ServicesDispatch.ChoisirFenetreLibre) ServicesDispatch.ChoisirFenetreLibre(CommandeCourante != 27);
+    // The chart goes to a new window when the parameters dialog asked for one.
+    if (FenetreNeuve) {
+        if (EtatFenetres::Services.CreerFenetreCarte) EtatFenetres::Services.CreerFenetreCarte();
+    } else if (ServicesDispatch.ChoisirFenetreLibre) {
+        ServicesDispatch.ChoisirFenetreLibre(CommandeCourante != 27);
+    }
     if (fin == FinSaisie::LieuParDefaut || commande == 258) return;
     if (CommandeCourante == 27) {
         CommandeCourante = CommandeFenetre == 337 ? MemoireCommande.CommandeSauvee : CommandeFenetre;
@@ -72,6 +81,8 @@ void SaisieDonnees()
     for (size_t s = 0; s < JoursJuliensSaisis.size(); ++s) JoursJuliensSaisis[s] = JourJulienSlot[s];
     DonneesNiveau3 = S0A::GetDonneesCarte(3);
     if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+    // The stepped map (490) starts its time steps again from the moment entered.
+    if (CommandeFenetre == 490 && Clavier::Services.InitAvanceTemps) Clavier::Services.InitAvanceTemps();
     ModeAffichage = 0;
     if (CommandeCourante == 127 || CommandeCourante == 519) {
         if (NombreImagesFenetre == 1) {
@@ -235,8 +246,14 @@ void PaletteSurCarte(int16_t c)
         if (DialogueAnnule) return;
         ModeAffichage = 0;
         if (NombreAnneaux < 2) AxesNiveaux[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))] = c;
-        else if (TableauDepuisPalette) AS::InitAxesNiveaux();
+        else if (TableauDepuisPalette || ModificateursPalette[1]) AS::InitAxesNiveaux();
         else AxesNiveaux.fill(c);
+        if (c == 102 || c == 119) {
+            // The strengths or mundane positions the rings write, for every level shown.
+            Restaurer<int16_t> slot(SlotCourant);
+            CommandeCourante = c;
+            GR::CalculerNiveauxCommande();
+        }
         CommandeCourante = CommandeCarte;
         if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(false);
         AS::TracerCarte();
@@ -270,6 +287,21 @@ void PaletteSurCarte(int16_t c)
         if (NombreNiveauxFenetre <= 1) SlotsAspects[0] = SlotsAspects[1] = 0;
         AspectCourantNiveau[niveau] = AS::AspectSuivant(AspectCourantNiveau[niveau], c == 320 ? 1 : -1, famille);
         surlignage = -2;
+        break;
+    case 76: case 77:
+        // Under start code 301 << and >> step through the pairs of the slots entered.
+        if (CodeDemarrage == 301) {
+            const int16_t plus = AS::PlusGrandSlotSaisi();
+            const int16_t limite = plus > 2 ? 5 : plus > 0 ? 2 : 0;
+            int16_t i = int16_t(IndexPaireAspects + (c == 77 ? 1 : -1));
+            if (i < 0) i = limite;
+            else if (i > limite) i = 0;
+            IndexPaireAspects = i;
+            static constexpr std::array<std::array<int16_t, 2>, 6> kPaires{
+                {{0, 0}, {0, 2}, {2, 2}, {0, 3}, {2, 3}, {3, 3}}};
+            SlotsAspects[0] = kPaires[size_t(i)][0];
+            SlotsAspects[1] = kPaires[size_t(i)][1];
+        }
         break;
     default: break;
     }

@@ -24,6 +24,7 @@
 #include "options/OptionsVoisins.h"
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
+#include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
 #include "shell/NiveauxCarte.h"
@@ -66,7 +67,12 @@ void InstallerServices()
         AS::LireEcrireEtatCarte(nom, lire);
     };
     OptionsVoisins::services.SauverSession = [] { AS::SauverChargerSession(0, false); };
-    OptionsVoisins::services.PreparerFenetreCarte = [] { AS::ChoisirFenetreLibre(true); };
+    // An accepted chart dialog: the chart goes to a window opened for it when its new-window box
+    // asked for one, else to the current or a free chart window.
+    OptionsVoisins::services.PreparerFenetreCarte = [] {
+        if (FenetreNeuve && EtatFenetres::Services.CreerFenetreCarte) EtatFenetres::Services.CreerFenetreCarte();
+        else AS::ChoisirFenetreLibre(true);
+    };
     // Formatting: the date searches and those measured against the natal chart.
     MiseEnForme::services.EstRechercheDates = &AS::EstRechercheDates;
     MiseEnForme::services.EstRechercheDatesNatal = &AS::EstRechercheDatesNatal;

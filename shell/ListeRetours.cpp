@@ -122,7 +122,7 @@ int ListerRetours(int n, bool lieuSlot0, FormeLibelle forme)
         VilleSlot[2] = VilleSlot[source];
     }
     PasRevolution = 0;
-    n = std::clamp(n, 0, 15);
+    n = std::clamp(n, 0, int(ListeDates.Libelles.size()) - 1);
     int choisi = 0;
     bool calcule = false;
     for (int k = 0; k < n; ++k) {

@@ -13,6 +13,7 @@
 // subsystems that own it through ServicesMenusPopup (least answers noted per entry).
 
 #include "core/MenusContextuels.h"
+#include "shell/EtatDispatch.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,8 +27,9 @@
 inline int16_t DernierItemMenuDiv = -1;
 inline int16_t DernierItemMenuOutil = -1;
 // The list drawn in the crown around the zodiac: the background row, 100 the midpoints of one
-// point, 101 the Uranian figures of a pair, 0 none; the points of lists 100 and 101.
-inline int16_t ListeCouronne = 0;
+// point, 101 the Uranian figures of a pair, 0 none; the points of lists 100 and 101. It is the
+// chart's extra crown that the redisplay, the drawing and the commands read and reset.
+inline int16_t& ListeCouronne = CouronneZodiaque;
 inline std::array<int16_t, 2> PointsListe{};
 // Drawing kind of the crown list (background row 8 sets 5).
 inline int16_t GenreCouronne = 0;

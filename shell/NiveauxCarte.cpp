@@ -228,6 +228,14 @@ int16_t NombreSlotsRemplis(bool courant)
     return compte;
 }
 
+int16_t PlusGrandSlotSaisi()
+{
+    int16_t plus = 0;
+    for (size_t i = 0; i < CommandesNiveaux.size(); ++i)
+        if (CommandesNiveaux[i] != kNiveauVide) plus = std::max(plus, SaisiesNiveaux[i]);
+    return plus;
+}
+
 void MemoriserNiveaux(int16_t k)
 {
     CommandeMemorisee = k;

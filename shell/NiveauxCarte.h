@@ -23,6 +23,8 @@ void AffecterCommandesNiveaux(int16_t k, int16_t d);
 bool CentrerNiveau3Heliocentrique(int16_t commande);
 void NombreNiveauxCommande(int16_t k);
 int16_t NombreSlotsRemplis(bool courant);
+// The highest entry slot of a level that shows a chart.
+int16_t PlusGrandSlotSaisi();
 void MemoriserNiveaux(int16_t k);
 void InitNiveauxTexte(int16_t k);
 void InitAxesNiveaux();

@@ -155,6 +155,9 @@ struct ServicesPostMenu {
     std::function<void(int16_t slot, int16_t ligne)> AfficherDonneesPalette;
     std::function<void()> MajPaletteCartes;
     std::function<void()> RestaurerDatesCartes;
+    // Tools palette: the values its lines show put into their slots (silent, with the date, with
+    // the place, first and last line); false when a value is refused. Default: nothing (true).
+    std::function<bool(bool silencieux, bool date, bool lieu, int16_t premiere, int16_t derniere)> AppliquerPasCartes;
     // Chart entry: sets the entry levels for the command (flag: a three-level presentation) and
     // gives the legends of the three levels (their records in NiveauxSaisie say which are used).
     // Default: level 0 the natal chart, level 1 the derived chart of a two-chart command, level

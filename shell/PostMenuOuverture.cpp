@@ -934,7 +934,7 @@ void ModelePostMenu::DispositionPropre(int16_t c)
             bool replier = false;
             int16_t maison = int16_t(m), forme = 4;
             it.Caption = GestionOptions::NomMaison(replier, maison, forme).Texte;
-            it.Fond = 0xFEFFC0;
+            it.Fond = 0xC0FFFE;
             it.Tag = QString::number(m + 206);
         }
         QString t = MiseEnForme::FormatAngleSimple(OptSimple[5], 19);
@@ -958,7 +958,7 @@ void ModelePostMenu::DispositionPropre(int16_t c)
                 IndexChoixFirst = int16_t(i);
             }
         }
-        ChxFirst[4].Fond = 0xFEFFC0;
+        ChxFirst[4].Fond = 0xC0FFFE;
         break;
     }
     case 458:

@@ -6,6 +6,7 @@
 #include "astro/CalculTheme.h"
 #include "astro/OrbesAspects.h"
 #include "core/FC.h"
+#include "atlas/EtatSaisie.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "options/GestionOptionsNomsNiveaux.h"
@@ -17,6 +18,9 @@
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/NomsSignesPoints.h"
+#include "shell/MenusPopup.h"
+#include "shell/PostMenu.h"
+#include "shell/VueAgrandie.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -108,6 +112,17 @@ void Reafficher(int16_t mode, bool cacher)
     }
     SlotsAspects[0] = SlotAspectsSelonDisposition(NombreAnneaux, SlotsAspects[0]);
     SlotsAspects[1] = SlotAspectsSelonDisposition(NombreAnneaux, SlotsAspects[1]);
+    // The palette: while a chart is being entered, the line of the level entered shows its data;
+    // otherwise the entry forms take the natal chart's calendar. (The date shown on the natal line
+    // is not written back into its slot here: rebuilt from its fields it would move the chart's
+    // moment at every redisplay; the palette writes a field into its slot when it is changed.)
+    if (mode == 2) {
+        const int16_t ligne = NiveauxSaisie.NiveauSaisieCourant;
+        if (ServicesParametres.AfficherDonneesPalette)
+            ServicesParametres.AfficherDonneesPalette(ligne == 0 ? int16_t(0) : ligne == 1 ? int16_t(2) : int16_t(3), ligne);
+    } else {
+        CalendrierSaisie = CalendrierSlot[0];
+    }
     AnneauCourant = 0;
     if (!GardeReaffichage) {
         for (auto& slot : PositionMondainePoint) slot.fill(0.0f);
@@ -118,7 +133,10 @@ void Reafficher(int16_t mode, bool cacher)
         ASTHEME::PreparerSlotsCommande();
     }
     A2::NomsSignesSelonOptions();
-    if (cacher) ModeAffichage = 0;
+    if (cacher) {
+        if (ModeAffichage == -1 && VueAgrandie::Services.Cacher) VueAgrandie::Services.Cacher();
+        ModeAffichage = 0;
+    }
     CommandeSecondaire = CommandeCourante;
     if (CommandeCarte == 0) {
         ReinitNiveaux();
@@ -131,6 +149,10 @@ void Reafficher(int16_t mode, bool cacher)
     SlotsDejaPrepares = true;
     SansTableauAssocie = !ExecutionInterne;
     CalculerAfficherType();
+    if (CodeDemarrage == 310 && CouronneZodiaque > 0) {
+        if (ServicesMenusPopup.AfficherListe) ServicesMenusPopup.AfficherListe(true, CouronneZodiaque);
+        if (ServicesMenusPopup.DessinerCouronneZodiaque) ServicesMenusPopup.DessinerCouronneZodiaque();
+    }
     // The table of the extra crown around the zodiac gets its button on the chart window's bar.
     if (mode == 1) {
         const int16_t tableau = CommandeDOnglet(CouronneZodiaque);

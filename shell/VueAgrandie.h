@@ -23,6 +23,8 @@ struct ServicesVue {
     // Brings the current chart window to the front (created when its entry is empty). Default:
     // a chart window is made current (AS::ChoisirFenetreLibre with creation).
     std::function<void()> ActiverFenetreCarte;
+    // Hides the enlarged window when it is shown. Default: nothing.
+    std::function<void()> Cacher;
 };
 inline ServicesVue Services;
 

@@ -144,7 +144,7 @@ void Produire()
     CommandeTableau = 295;
     CommandeSecondaire = 295;
     if (ModeAffichage == 0) ModeAffichage = 1;
-    if (CodeDemarrage != 298 && !TableauRedessineEnPlace) OptInt[283] = OptInt[284] = OptInt[285] = 1;
+    // Its parts (OptInt 283 to 285) are set by the command before the table (or by its dialog).
     ASP::VerifierRecouvrementOrbes(false);
     OptInt[52] = 0;
     GestionGrille::DefinirColonnes(ColonnesIndex());

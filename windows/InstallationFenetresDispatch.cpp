@@ -83,6 +83,9 @@ void Installer()
         f->setWindowTitle(titre);
     };
     VueAgrandie::Services.Montrer = [] { FulCarte::Instance()->Montrer(); };
+    VueAgrandie::Services.Cacher = [] {
+        if (FulCarte* f = FulCarte::Existante(); f && f->isVisible()) f->hide();
+    };
     ServicesVueAgrandie.AfficherPleinEcran = &AS::AfficherPleinEcran;
     ServicesVueAgrandie.Retour = &AS::RetourPleinEcran;
     // A chart window maximised or double-clicked opens the enlarged view; its return brings the

@@ -839,13 +839,7 @@ void RemplirMenuPoint(const ContexteMenus& c)
     }
 }
 
-bool EstCouronnePossible()
-{
-    if (GR::EstDessinCadran(TypeDessinCarte)) return false;
-    if (TypeDessinCarte == 3 && (OptInt[77] == 2 || OptInt[77] == 3)) return false;
-    if (AS::EstPhasesLunaires(CommandeCarte)) return false;
-    return !Parmi(CommandeCarte, {299, 458, 459});
-}
+bool EstCouronnePossible() { return AS::CouronnePossible(); }
 
 void RemplirMenuHlv()
 {

@@ -202,6 +202,7 @@ void Installer()
     ServicesParametres.AfficherDonneesPalette = [](int16_t slot, int16_t ligne) { GestionRevaru::AfficherDonneesPalette(ligne, slot); };
     ServicesParametres.MajPaletteCartes = &GestionRevaru::MajPaletteCartes;
     ServicesParametres.RestaurerDatesCartes = &GestionRevaru::RestaurerDatesCartes;
+    ServicesParametres.AppliquerPasCartes = &GestionRevaru::AppliquerPasCartes;
     ASTHEME::ServicesCalculInstalles().AfficherPaletteOutils = [] { GestionRevaru::AfficherDonneesPalette(0, 0); };
     ASTHEME::ServicesDerives derives = ASTHEME::ServicesDerivesInstalles();
     derives.GetPasAvanceTemps = &GestionRevaru::GetPasAvanceTemps;

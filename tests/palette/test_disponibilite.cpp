@@ -13,8 +13,12 @@
 #include "shell/TableCommandes.h"
 #include "palette/GestionRevaru.h"
 #include "shell/BoutonAutomatique.h"
+#include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
 
+#include <array>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +159,39 @@ TEST(BoutonsPalette, AShiftClickOnAComparisonTableExchangesTheTwoCharts)
     EXPECT_FALSE(AppuyerCommandePalette(29, false, false));
     EXPECT_EQ(SlotsAspects[0], 2);
     SlotsAspects[0] = SlotsAspects[1] = 0;
+}
+
+// A Shift-click on the index runs the compact index (no positions, no symbols, the aspect grid),
+// and on the eclipse list the eclipses of the second chart; a plain run gives the full index of
+// the chart shown.
+TEST(BoutonsPalette, AShiftClickRunsThePalettesOwnIndexAndEclipseList)
+{
+    const auto services = ServicesDispatch;
+    const auto options = OptInt;
+    struct Table {
+        int16_t commande, slot;
+        std::array<int16_t, 3> parties;
+    };
+    std::vector<Table> tables;
+    ServicesDispatch.GenererTableau = [&](int16_t c) { tables.push_back({c, SlotCourant, {OptInt[283], OptInt[284], OptInt[285]}}); };
+    CommandeFenetre = CommandeCarte = 78;
+    SlotCourant = 0;
+    EXPECT_TRUE(AppuyerCommandePalette(295, false, true));
+    EXPECT_TRUE(AppuyerCommandePalette(101, false, true));
+    CommandeCourante = 295;
+    AS::AfficherTableau();
+    CommandeCourante = 101;
+    AS::AfficherTableau();
+    ASSERT_EQ(tables.size(), 4u);
+    EXPECT_EQ(tables[0].commande, 295);
+    EXPECT_EQ(tables[0].parties, (std::array<int16_t, 3>{0, 0, 2}));
+    EXPECT_EQ(tables[1].commande, 101);
+    EXPECT_EQ(tables[1].slot, 1);
+    EXPECT_EQ(tables[2].parties, (std::array<int16_t, 3>{1, 1, 1}));
+    EXPECT_EQ(tables[3].slot, 0);
+    EXPECT_FALSE(TableauDepuisPalette);
+    OptInt = options;
+    ServicesDispatch = services;
 }
 
 TEST(BoutonsPalette, TheRightClickActionsByCommand)

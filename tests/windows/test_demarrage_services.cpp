@@ -40,6 +40,7 @@
 #include "shell/BarreMenus.h"
 #include "shell/Demarrage.h"
 #include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
 #include "shell/GeometrieFenetre.h"
 #include "shell/PremierDemarrage.h"
@@ -177,6 +178,38 @@ TEST_F(DemarrageServices, ACancelledChartParametersDialogGivesBackTheActiveWindo
     EXPECT_EQ(Voisin::NombreNiveaux(), 2);
     CommandeFenetreActive = 254;
     NombreNiveauxFenetre = 1;
+}
+
+// The chart parameters dialog accepted with its new-window box ticked: the chart gets a chart
+// window of its own beside the one open; without it, it goes to the open one.
+TEST_F(DemarrageServices, AnAcceptedChartDialogOpensANewWindowWhenItsBoxAsks)
+{
+    Demarrage::InitialiserFondations();
+    const auto etat = EtatFenetres::Services;
+    const bool neuve = FenetreNeuve;
+    const QString fenetres = EtatFenetresCarte;
+    const int16_t courante = FenetreCarteCourante;
+    EtatFenetresCarte = QStringLiteral("1---------");
+    FenetreCarteCourante = 0;
+    for (const bool coche : {true, false}) {
+        SCOPED_TRACE(coche);
+        int creees = 0;
+        EtatFenetres::Services.CreerFenetreCarte = [&] { ++creees; };
+        GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"), [coche](const GestionOptions::ContexteDialogue&) {
+            FenetreNeuve = coche;
+            DialogueAnnule = false;
+            CommandeOptions = 254;
+        });
+        CommandeCourante = 78;
+        GestionOptions::AfficherOptions(501, QStringLiteral("Thème Natal"));
+        GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"), nullptr);
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(creees, coche ? 1 : 0);
+    }
+    FenetreNeuve = neuve;
+    EtatFenetresCarte = fenetres;
+    FenetreCarteCourante = courante;
+    EtatFenetres::Services = etat;
 }
 
 TEST_F(DemarrageServices, TheSymbolFontChosenInTheFileSettingsIsUsedAtTheNextStart)

@@ -31,6 +31,8 @@
 #include <QValidator>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace essai_parametres_formulaire {
 
 namespace {
@@ -43,6 +45,19 @@ void Touche(QWidget* w, Qt::Key touche)
     QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier);
     QApplication::sendEvent(w, &relache);
 }
+
+// The parameters dialog of a command, opened and shown.
+struct DialogueCommande {
+    explicit DialogueCommande(int16_t commande)
+    {
+        CommandePrecedente = CommandeCourante = CommandeCarte = commande;
+        modele.Ouvrir();
+        form = std::make_unique<FrmPostMenu>(modele);
+        form->show();
+    }
+    ModelePostMenu modele;
+    std::unique_ptr<FrmPostMenu> form;
+};
 
 class FormulaireParametres : public ::testing::Test {
 protected:
@@ -146,12 +161,8 @@ TEST_F(FormulaireParametres, OptionsMenuEntryClosesAsOkAndNamesTheNextDialog)
 TEST_F(FormulaireParametres, FixedAscendantValueTakesOnlyTheKeysOfANumber)
 {
     m_modele.Fermer(false);
-    CommandePrecedente = CommandeCourante = CommandeCarte = 453;
-    ModelePostMenu modele;
-    modele.Ouvrir();
-    FrmPostMenu form(modele);
-    form.show();
-    auto* valeur = qobject_cast<QLineEdit*>(form.Widget(&modele.TxtTxt));
+    DialogueCommande d(453);
+    auto* valeur = qobject_cast<QLineEdit*>(d.form->Widget(&d.modele.TxtTxt));
     ASSERT_NE(valeur, nullptr);
     ASSERT_NE(valeur->validator(), nullptr);
     struct Cas { const char* texte; bool accepte; };
@@ -160,7 +171,23 @@ TEST_F(FormulaireParametres, FixedAscendantValueTakesOnlyTheKeysOfANumber)
         int position = 0;
         EXPECT_EQ(valeur->validator()->validate(t, position) == QValidator::Acceptable, c.accepte) << c.texte;
     }
-    form.reject();
+    d.form->reject();
+}
+
+// The fixed Ascendant's house buttons and the last display method stand out in pale yellow.
+TEST_F(FormulaireParametres, FixedAscendantHouseChoicesArePaleYellow)
+{
+    m_modele.Fermer(false);
+    DialogueCommande d(453);
+    const QColor jaunePale(254, 255, 192);
+    QWidget* maison12 = d.form->Widget(&d.modele.Chx2.back());
+    QWidget* methode = d.form->Widget(&d.modele.ChxFirst[4]);
+    ASSERT_NE(maison12, nullptr);
+    ASSERT_NE(methode, nullptr);
+    EXPECT_EQ(maison12->palette().color(QPalette::Button), jaunePale);
+    EXPECT_EQ(methode->palette().color(QPalette::Button), jaunePale);
+    EXPECT_EQ(d.modele.Chx2.back().Tag, QStringLiteral("218"));
+    d.form->reject();
 }
 
 TEST_F(FormulaireParametres, TheLogoClickRecoloursTheDataBlock)

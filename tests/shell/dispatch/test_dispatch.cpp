@@ -6,11 +6,17 @@
 
 #include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
+#include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
 #include "shell/Attente.h"
 #include "shell/BoutonAutomatique.h"
 #include "options/JeuxOptions.h"
 #include "shell/ClassesCommandes.h"
+#include "shell/PostMenu.h"
+#include "shell/MenusPopup.h"
+#include "drawing/CouronneZodiaque.h"
+#include "shell/Clavier.h"
+#include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
 #include "core/Dossiers.h"
 
@@ -691,6 +697,105 @@ TEST_F(ReaffichageTest, CrownTableGetsItsButtonOnTheChartBar)
     BoutonAutomatique::Services = services;
 }
 
+// A crown chosen from the chart's background menu is the chart's extra crown: its table gets
+// its button on the chart bar, and under start code 310 the redisplay shows its list.
+TEST_F(ReaffichageTest, ABackgroundMenuCrownIsTheChartsExtraCrown)
+{
+    const auto boutonsAvant = BoutonAutomatique::Services;
+    const auto popup = ServicesMenusPopup;
+    const int32_t demarrage = CodeDemarrage;
+    for (int32_t code : {0, 310}) {
+        SCOPED_TRACE(code);
+        CodeDemarrage = code;
+        std::vector<int16_t> boutons;
+        std::vector<std::pair<bool, int16_t>> listes;
+        BoutonAutomatique::Services.AjouterBoutonBarreCarte = [&](int16_t commande) { boutons.push_back(commande); };
+        ServicesMenusPopup.AfficherListe = [&](bool montrer, int16_t rang) {
+            listes.emplace_back(montrer, rang);
+            return false;
+        };
+        CommandeCarte = CommandeFenetre = 78;
+        CommandesNiveaux = {78, 345, 345, 345};
+        MenusPopup::Cliquer(MenuContextuel::Fond, 5);
+        EXPECT_EQ(CouronneZodiaque, 5);
+        EXPECT_EQ(boutons, std::vector<int16_t>{615});
+        // The menu lists the crown after the redisplay; under 310 the redisplay lists it first.
+        std::vector<std::pair<bool, int16_t>> attendues{{false, 5}};
+        if (code == 310) attendues.insert(attendues.begin(), {true, 5});
+        EXPECT_EQ(listes, attendues);
+        // A redisplay command takes the crown away.
+        CommandeCourante = 127;
+        Dispatcher(127, 0);
+        EXPECT_EQ(ListeCouronne, 0);
+    }
+    CodeDemarrage = demarrage;
+    ServicesMenusPopup = popup;
+    BoutonAutomatique::Services = boutonsAvant;
+}
+
+// The extra crown is drawn again over a level redrawn by a browse and over a chart drawn once
+// before an output, not over a plain redisplay on the screen.
+TEST_F(ReaffichageTest, TheExtraCrownIsDrawnAgainOverTheBrowsedLevelAndBeforeAnOutput)
+{
+    const auto couronne = ServicesCouronne;
+    int traces = 0;
+    ServicesCouronne.PreparerTrace = [&] { ++traces; };
+    struct Cas {
+        int16_t couronne;
+        bool garde;
+        int16_t commande;
+        int traces;
+    };
+    for (const Cas& c : {Cas{5, false, 38, 1}, Cas{0, false, 38, 0}, Cas{5, false, 127, 0}, Cas{5, true, 127, 1},
+                         Cas{0, true, 127, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.couronne << " " << c.garde << " " << c.commande);
+        traces = 0;
+        CarteCalculee = true;
+        CommandeCarte = CommandeFenetre = 78;
+        CommandesNiveaux = {78, 345, 345, 345};
+        CouronneZodiaque = c.couronne;
+        GardeReaffichage = c.garde;
+        CommandeCourante = c.commande;
+        if (c.commande == 127) AS::Reafficher(0, false);
+        else AS::ExecuterCommande();
+        EXPECT_EQ(traces, c.traces);
+    }
+    GardeReaffichage = false;
+    CouronneZodiaque = 0;
+    ServicesCouronne = couronne;
+}
+
+// Browsing the chart file: under start code 322 the previous chart ends the palette's automatic
+// browsing (the next chart keeps it); under 282 the mid-space chart browses natal charts.
+TEST_F(ReaffichageTest, BrowsingTheChartFileUnderItsStartCodes)
+{
+    const int32_t demarrage = CodeDemarrage;
+    struct Cas {
+        int32_t code;
+        int16_t precedente, commande;
+        bool palette;
+        int16_t carte;
+    };
+    for (const Cas& c : {Cas{322, 78, 243, true, 78}, Cas{322, 78, 213, false, 78}, Cas{0, 78, 213, true, 78},
+                         Cas{282, 96, 243, true, 78}}) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.precedente << " " << c.commande);
+        CodeDemarrage = c.code;
+        CommandePrecedente = c.precedente;
+        CommandeCarte = c.precedente;
+        CommandeFenetre = 78;
+        CommandeTableau = kAucuneCommande;
+        TableauDepuisPalette = true;
+        int16_t carte = 0;
+        ServicesDispatch.ExecuterAutre = [&](int16_t) { carte = CommandeCarte; };
+        CommandeCourante = c.commande;
+        AS::AfficherTableau();
+        EXPECT_EQ(TableauDepuisPalette, c.palette);
+        EXPECT_EQ(carte, c.carte);
+    }
+    TableauDepuisPalette = false;
+    CodeDemarrage = demarrage;
+}
+
 TEST_F(ReaffichageTest, AListShownIsOnlyTabledAgain)
 {
     std::vector<int16_t> tables;
@@ -701,6 +806,161 @@ TEST_F(ReaffichageTest, AListShownIsOnlyTabledAgain)
     EXPECT_EQ(tables, std::vector<int16_t>{457});
     EXPECT_TRUE(m_dessins.empty());
 }
+
+
+// A label mode on a chart of two rings goes to all three levels; with Shift on the palette
+// button, or while the palette runs the command itself, the levels take their own modes again.
+TEST_F(DispatchTest, LabelModeOnTwoRingsFollowsThePalettesShift)
+{
+    const auto modificateurs = ModificateursPalette;
+    struct Cas {
+        bool gauche, droit;
+        std::array<int16_t, 3> attendus;
+    };
+    for (const Cas& c : {Cas{false, false, {251, 251, 251}}, Cas{false, true, {39, 39, 39}},
+                         Cas{true, false, {39, 39, 39}}}) {
+        SCOPED_TRACE(testing::Message() << c.gauche << c.droit);
+        CarteCalculee = true;
+        CommandeCarte = 78;
+        NombreAnneaux = 2;
+        OptInt[63] = 1;   // the default mode of the rings: degrees and minutes (39)
+        AxesNiveaux = {622, 622, 622};
+        ModificateursPalette = {c.gauche, c.droit};
+        CommandeCourante = 251;
+        AS::ExecuterCommande();
+        EXPECT_EQ(AxesNiveaux, c.attendus);
+    }
+    ModificateursPalette = modificateurs;
+}
+
+// Strengths (102) and mundane positions (119) are computed for each level shown, on the level's
+// entry slot, before the rings write them.
+TEST_F(DispatchTest, StrengthAndMundaneLabelsAreComputedForEachLevelShown)
+{
+    const auto dessin = ServicesDuDessin;
+    std::vector<int16_t> forces, mondaines;
+    ServicesDuDessin.CalculerForces = [&] { forces.push_back(SlotCourant); };
+    ServicesDuDessin.CalculerPositionsMondaines = [&](int16_t methode, int16_t reference) {
+        mondaines.push_back(SlotCourant);
+        SphereLocale::CalculerPositionsMondaines(methode, reference, false);
+    };
+    PositionMondainePoint[0].fill(kSansPositionMondaine);
+    CarteCalculee = true;
+    CommandeCarte = 78;
+    CommandesNiveaux = {78, 85, 345, 345};
+    SaisiesNiveaux = {0, 2, 3, 3};
+    SlotCourant = 1;
+    CommandeCourante = 102;
+    AS::ExecuterCommande();
+    EXPECT_EQ(forces, (std::vector<int16_t>{0, 2}));
+    EXPECT_TRUE(mondaines.empty());
+    CommandeCourante = 119;
+    AS::ExecuterCommande();
+    EXPECT_EQ(mondaines, (std::vector<int16_t>{0, 2}));
+    EXPECT_EQ(forces.size(), 2u);
+    EXPECT_EQ(SlotCourant, 1);
+    // The Sun's mundane position is there for its label: a place on the circle.
+    const float soleil = PositionMondainePoint[0][0];
+    EXPECT_NE(soleil, kSansPositionMondaine);
+    EXPECT_GE(soleil, 0.f);
+    EXPECT_LT(soleil, float(2 * M_PI) + 1e-4f);
+    EXPECT_EQ(m_dessins.size(), 2u);
+    ServicesDuDessin = dessin;
+}
+
+// << and >> step through the aspect pairs of the slots entered only under start code 301; the
+// pairs wrap within those the levels shown give (slot 0 alone: one pair; up to slot 2: three;
+// up to slot 3: six).
+TEST_F(DispatchTest, AspectPairsSteppedByTheArrowsUnderStartCode301)
+{
+    const int32_t demarrage = CodeDemarrage;
+    CarteCalculee = true;
+    CommandeCarte = 78;
+    struct Pas {
+        int32_t demarrage;
+        int niveaux;
+        int16_t commande;
+        int16_t index;
+        std::array<int16_t, 2> paire;
+    };
+    IndexPaireAspects = 0;
+    SlotsAspects[0] = 2;
+    SlotsAspects[1] = 0;
+    SaisiesNiveaux = {0, 2, 3, 3};
+    for (const Pas& p : {Pas{0, 2, 77, 0, {2, 0}},   // without the start code no pair changes
+                         Pas{301, 1, 77, 0, {0, 0}}, Pas{301, 2, 77, 1, {0, 2}}, Pas{301, 2, 77, 2, {2, 2}},
+                         Pas{301, 2, 77, 0, {0, 0}}, Pas{301, 2, 76, 2, {2, 2}}, Pas{301, 3, 77, 3, {0, 3}},
+                         Pas{301, 3, 77, 4, {2, 3}}, Pas{301, 3, 77, 5, {3, 3}}, Pas{301, 3, 77, 0, {0, 0}},
+                         Pas{301, 3, 76, 5, {3, 3}}}) {
+        SCOPED_TRACE(testing::Message() << p.demarrage << " " << p.niveaux << " " << p.commande);
+        CodeDemarrage = p.demarrage;
+        CommandesNiveaux = {78, int16_t(p.niveaux > 1 ? 85 : 345), int16_t(p.niveaux > 2 ? 85 : 345), 345};
+        CommandeCourante = p.commande;
+        AS::ExecuterCommande();
+        EXPECT_EQ(IndexPaireAspects, p.index);
+        EXPECT_EQ(SlotsAspects[0], p.paire[0]);
+        EXPECT_EQ(SlotsAspects[1], p.paire[1]);
+    }
+    CodeDemarrage = demarrage;
+}
+
+// The clock chart hands the palette's line 1 to the slots at the end of each dispatch, silently
+// and without its date, even when its dialog is cancelled; other charts leave the palette alone.
+TEST_F(DispatchTest, ClockChartTakesThePalettesLineAtTheEndOfTheDispatch)
+{
+    const auto parametres = ServicesParametres;
+    struct Appel {
+        bool silencieux, date, lieu;
+        int16_t premiere, derniere;
+        bool operator==(const Appel&) const = default;
+    };
+    std::vector<Appel> appels;
+    ServicesParametres.AppliquerPasCartes = [&](bool s, bool d, bool l, int16_t p, int16_t q) {
+        appels.push_back({s, d, l, p, q});
+        return true;
+    };
+    DialogueParametres(false);
+    Dispatcher(78);
+    EXPECT_TRUE(appels.empty());
+    Dispatcher(72);
+    EXPECT_EQ(CommandeCarte, 72);
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0], (Appel{true, false, true, 1, 1}));
+    ServicesParametres = parametres;
+}
+
+// After an accepted entry the chart goes to a new window when the parameters dialog asked for
+// one, else to a free one; on the stepped map (490) the time steps start again.
+TEST_F(DispatchTest, AcceptedEntryOpensTheWindowAskedForAndRestartsTheMapsSteps)
+{
+    const auto etat = EtatFenetres::Services;
+    const auto clavier = Clavier::Services;
+    const bool neuve = FenetreNeuve;
+    struct Cas {
+        bool neuve;
+        int16_t fenetre;
+        int creees, libres, reprises;
+    };
+    for (const Cas& c : {Cas{false, 78, 0, 1, 0}, Cas{true, 78, 1, 0, 0}, Cas{false, 490, 0, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.neuve << " " << c.fenetre);
+        int creees = 0, libres = 0, reprises = 0;
+        EtatFenetres::Services.CreerFenetreCarte = [&] { ++creees; };
+        ServicesDispatch.ChoisirFenetreLibre = [&](bool) { ++libres; };
+        Clavier::Services.InitAvanceTemps = [&] { ++reprises; };
+        ServicesDispatch.SaisirDonnees = [](int16_t) { return FinSaisie::ChartEntree; };
+        FenetreNeuve = c.neuve;
+        CommandeFenetre = c.fenetre;
+        CommandeCourante = 249;
+        AS::ExecuterCommande();
+        EXPECT_EQ(creees, c.creees);
+        EXPECT_EQ(libres, c.libres);
+        EXPECT_EQ(reprises, c.reprises);
+    }
+    FenetreNeuve = neuve;
+    Clavier::Services = clavier;
+    EtatFenetres::Services = etat;
+}
+
 
 }  // namespace
 

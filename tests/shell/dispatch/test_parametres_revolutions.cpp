@@ -12,6 +12,7 @@
 #include "drawing/Curseurs.h"
 #include "core/Ressources.h"
 #include "options/MemoMenu.h"
+#include "shell/ListeRetours.h"
 #include "shell/PostMenu.h"
 
 #include <QTemporaryDir>
@@ -65,6 +66,16 @@ TEST_F(RevolutionsDialogue, TwelveReturnsOneYearApartAroundTheSecondDate)
     EXPECT_TRUE(m.CmdMoins1R.Visible);
     EXPECT_EQ(m.CmdPlus1R.Caption, Ressources::Texte(4766));
     m.Fermer(false);
+}
+
+// The frame may ask for as many returns as the list holds: sixteen, the last one too.
+TEST_F(RevolutionsDialogue, TheListHoldsSixteenReturns)
+{
+    ListeDates = ListeDatesType{};
+    Retours::ListerRetours(16, false, Retours::FormeLibelle::Parametres);
+    for (int k = 2; k <= 16; ++k)
+        EXPECT_NEAR(ListeDates.Jours[size_t(k)] - ListeDates.Jours[size_t(k - 1)], 365.2422, 0.05) << k;
+    EXPECT_FALSE(ListeDates.Libelles[16].isEmpty());
 }
 
 // The Sun's apparent longitude in degrees by the low-precision formula of the Astronomical Almanac
