@@ -1108,7 +1108,10 @@ int16_t ExecuterCommandeListe()
         return 0;
     }
     if (t == QLatin1String("F$$")) {
-        FORCES::DominantesPourTextes();
+        // The dominants of the current slot's strengths become the script's variables 0 to 249.
+        const std::vector<double> v = FORCES::DominantesPourTextes();
+        SC2::VariablesScript.assign(v.size(), 0.0f);
+        for (size_t i = 0; i < v.size(); ++i) SC2::VariablesScript[i] = float(v[i]);
         return 0;
     }
     if (t == QLatin1String("TIT")) {
