@@ -313,6 +313,18 @@ TEST_F(CommandesScript, TheDominantsCommandFillsTheScriptsVariables)
         {226, 50}, {126, 70}, {129, 30}, {135, 0},    // percentages: Sun, Aries (14 of 20), Cancer
     };
     for (const auto& a : attendus) EXPECT_FLOAT_EQ(SC2::VariablesScript[a.variable], a.valeur) << a.variable;
+    // No planet scored: a beep, and no bonus nor percentage.
+    int bips = 0;
+    const auto bip = ServicesSortieScript.Bip;
+    ServicesSortieScript.Bip = [&] { ++bips; };
+    Lancer("# F$$\n");
+    EXPECT_EQ(bips, 0);
+    for (size_t p = 0; p <= 46; ++p) ForcesPlanetes[0][p] = 0;
+    Lancer("# F$$\n");
+    EXPECT_EQ(bips, 1);
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[211], 0);
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[226], 0);
+    ServicesSortieScript.Bip = bip;
     ForcesPlanetes = forces;
 }
 
