@@ -4,6 +4,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EtatDessin.h"
@@ -73,14 +74,20 @@ void DessinerArbre(int n, float u, float v, float taille)
             ligneGlyphes = y + 7.5f * v;
             ligneSigne = y + 3 * v;
         }
-        GlyphesCourants.push_back({n, h, x, y, ligneGlyphes, ligneSigne, m.signeCuspide, m.maitre, m.signeMaitre});
+        // Start code 196 shows each house's ruler beside its own sign, without the cusp's glyph.
+        const bool essai = CodeDemarrage == 196;
+        const int16_t signe = essai ? m.signeCuspide : m.signeMaitre;
+        GlyphesCourants.push_back({n, h, x, y, ligneGlyphes, ligneSigne, m.signeCuspide, m.maitre, m.signeMaitre,
+                                   m.maitre >= 0 && !essai, m.maitre >= 0 ? signe : int16_t(-1)});
         if (m.maitre < 0) continue;
-        GR1::DessinerSymbole(int16_t(m.signeCuspide - 12), x, ligneSigne, 1.2f, ts, clair);
-        if (ServicesDuDessin.MemoriserZoneClic) ServicesDuDessin.MemoriserZoneClic(2, m.maitre, x - 2 * v, ligneGlyphes, ts);
+        if (!essai) {
+            GR1::DessinerSymbole(int16_t(m.signeCuspide - 12), x, ligneSigne, 1.2f, ts, clair);
+            if (ServicesDuDessin.MemoriserZoneClic)
+                ServicesDuDessin.MemoriserZoneClic(2, m.maitre, x - 2 * v, ligneGlyphes, ts);
+        }
         const int32_t couleurMaitre = m.maitre == 92 ? OptCouleur[180] : GestionCouleurs::CouleurPoint(m.maitre);
         GR1::DessinerSymbole(m.maitre, x - 2 * v, ligneGlyphes, 0.9f, ts, couleurMaitre);
-        GR1::DessinerSymbole(int16_t(m.signeMaitre - 12), x + 2 * v, ligneGlyphes, 1.2f, ts,
-                             OptCouleur[size_t(180 + m.signeMaitre + 1)]);
+        GR1::DessinerSymbole(int16_t(signe - 12), x + 2 * v, ligneGlyphes, 1.2f, ts, OptCouleur[size_t(180 + signe + 1)]);
     }
 }
 

@@ -20,6 +20,10 @@ struct GlyphesMaison {
     int16_t signeCuspide = 0;      // 0..11
     int16_t maitre = -1;           // -1: the house shows its sign only
     int16_t signeMaitre = -1;
+    // What was drawn: the cusp's sign glyph (not under start code 196) and the sign of the third
+    // glyph (the ruler's sign; the cusp's under start code 196).
+    bool cuspideDessinee = true;
+    int16_t signeAffiche = -1;
 };
 
 // The glyphs of the trees chosen by OptInt(192) for the natal chart (slot 0) as last drawn.

@@ -20,6 +20,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/DignitesAlmuten.h"
 #include "techniques/ScoresDignites.h"
@@ -185,13 +186,25 @@ bool ChercherSection(const Forces0& f, const QString& cle, int n, QStringList& l
     return true;
 }
 
-// A missing house or sex section of an existing file: reported once for that version of the file.
+// A planet's two lines: under its abbreviation in the language of the texts, else under its name;
+// a file keyed in French (the one shipped) still serves the texts of every language.
+bool ChercherSectionPlanete(const Forces0& f, int16_t p, QStringList& lignes)
+{
+    const auto& abreviation = OptionsVoisins::services.Abreviation;
+    const QString cle = abreviation ? abreviation(int16_t(13 + p)).trimmed() : QString();
+    const QString francaise = QString::fromLatin1(kClesPlanetesForces0[size_t(p)]);
+    return (!cle.isEmpty() && ChercherSection(f, cle, 2, lignes)) || ChercherSection(f, NomsPoints[size_t(13 + p)].trimmed(), 2, lignes) ||
+           ChercherSection(f, francaise, 2, lignes);
+}
+
+// A missing house or sex section of an existing file: reported once for that version of the file,
+// titled with the file and the key.
 void SignalerSection(const QString& cle)
 {
     Forces0& f = EtatForces0();
     if (f.signale) return;
     f.signale = true;
-    Messages::Afficher(Ressources::Texte(1593) + QStringLiteral(" : ") + cle, f.chemin);
+    Messages::Afficher(Ressources::Texte(1593), f.chemin + QStringLiteral(" : ") + cle);
 }
 
 // The 2-character field at index i (0-based) of a line, as a signed number; 0 past the end.
@@ -448,8 +461,7 @@ void ForcesSeptCriteres()
             maisons[k] = kMaisonsForces0[p][k];
         }
         QStringList section;
-        if (fichier && (ChercherSection(f, QString::fromLatin1(kClesPlanetesForces0[size_t(p)]), 2, section) ||
-                        ChercherSection(f, NomsPoints[size_t(p)], 2, section))) {
+        if (fichier && ChercherSectionPlanete(f, p, section)) {
             for (int k = 0; k < 12; ++k) {
                 signes[size_t(k)] = Champ(section[0], k);
                 maisons[size_t(k)] = Champ(section[1], k);
@@ -617,9 +629,11 @@ void ForcesDomitudeAspects()
         longitudes[size_t(p)] = LongitudeDegres(s, p);
     }
     const ResultatDomitude r = CalculerDomitudeAspects(mondaines, longitudes);
-    const auto ligne = [](const QString& titre, const std::array<float, 10>& v, float facteur) {
+    // A row of the ten planets' values under their names; the total row's title cell is written
+    // before it, so that row has none of its own.
+    const auto ligne = [](const QString& titre, const std::array<float, 10>& v, float facteur, bool celluleTitre = true) {
         if (!ModeGrilleForces) return;
-        Cellule(titre);
+        if (celluleTitre) Cellule(titre);
         for (int16_t p = 0; p <= 9; ++p) {
             TypCelluleTableau c = Texte(Format(v[size_t(p)] * facteur, QStringLiteral("#0.0")));
             c.Couleur = CellulePlanete(p).Couleur;
@@ -634,7 +648,7 @@ void ForcesDomitudeAspects()
     ligne(QStringLiteral("Distances à un Angle (en domitude Placidus)"), r.angulaire, 1);
     ligne(QString::fromUtf8("Distance à l’aspect exact (3 itérations)"), r.aspects, 100 / r.somme);
     if (ModeGrilleForces) CelluleSoulignee(Ressources::Texte(1728));
-    ligne(QString(), r.scores, 1);
+    ligne(QString(), r.scores, 1, false);
     for (int16_t p = 0; p <= 9; ++p) ForcesPlanetes[size_t(s)][size_t(p)] = r.scores[size_t(p)];
 }
 
@@ -929,12 +943,13 @@ void ForcesAmasAngles()
         };
         etiquette(1, Ressources::Texte(4599), false);
         for (int16_t k = 0; k <= 9; ++k)
-            etiquette(int16_t(2 + k), QLatin1Char('(') + NomsPoints[size_t(k)] + QLatin1Char(')'), true);
+            etiquette(int16_t(2 + k), QLatin1Char('(') + NomsPoints[size_t(13 + k)].trimmed() + QLatin1Char(')'), true);
         etiquette(12, Ressources::Texte(4600), false);
         etiquette(13, Ressources::Texte(4601), false);
         etiquette(14, Ressources::Texte(4602), false);
-        etiquette(15, NomsPoints[20], true);
-        etiquette(16, NomsPoints[0], true);
+        // The names of the Ascendant and of the Sun (the name tables hold the points from 13 on).
+        etiquette(15, NomsPoints[13 + 20].trimmed(), true);
+        etiquette(16, NomsPoints[13].trimmed(), true);
         etiquette(17, Ressources::Texte(4261), true);
         etiquette(18, Ressources::TextePartie(4232, 1), true);
         etiquette(19, Ressources::Texte(4603), false);

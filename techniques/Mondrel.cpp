@@ -5,6 +5,7 @@
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "techniques/ReglesTraditionnelles.h"
 
@@ -71,7 +72,9 @@ std::array<Maison, 12> MaisonsArbre(int16_t schema, int16_t s)
     std::array<Maison, 12> r{};
     for (size_t p = 0; p < 12; ++p) {
         Maison& m = r[p];
-        const double c = CuspesSlot[size_t(s)][p];
+        // Start code 196 (a developer's view of the figure): house p takes the middle of sign p,
+        // so that every sign and its rulers stand once; the chart's own cusps are left alone.
+        const double c = CodeDemarrage == 196 ? (30.0 * double(p) + 15) * FC::Pi / 180 : CuspesSlot[size_t(s)][p];
         m.signeCuspide = I8::SigneDeLongitude(c);
         const int16_t maitre = I8::MaitresDuSigne(schema, I8::kSansSigne, c).premier;
         if (maitre < 0) continue;

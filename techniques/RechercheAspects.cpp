@@ -4,6 +4,7 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/FichierUtilisateur.h"
@@ -112,8 +113,21 @@ bool RechercherDatesAspects()
     r.debut = JourJulienSlot[0];
     r.fin = JourJulienSlot[1];
     r.conditions = LireConditions(OptStr[40]);
+    const int16_t calendrier = CalendrierSlot[0];
+    const auto texteMoment = [calendrier](double jour) {
+        // The moment to the minute, so that an hour reached by adding steps is that hour.
+        const double minutes = std::round((jour + 0.5) * 1440);
+        const double debutJour = std::floor(minutes / 1440);
+        const double heures = (minutes - debutJour * 1440) / 60;
+        return MiseEnForme::FormatDate(3, 2, calendrier, debutJour - 0.5 + heures / 24 + 1e-7) + u' ' +
+               MiseEnForme::FormatHeure(false, 3, heures);
+    };
     const int16_t commande = CommandeCourante;
-    const auto compter = [commande](double jour) {
+    const auto compter = [commande, &r, &texteMoment](double jour) {
+        // The busy window follows the search: the moment as its caption, the share done as its label.
+        if (ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(texteMoment(jour), QString::number(Progression(jour, r.debut, r.fin)) + u'%',
+                                                 -1.0);
         JourJulienSlot[2] = jour;
         SlotCourant = 0;
         JourJulienSlot[0] = jour;
@@ -124,15 +138,6 @@ bool RechercherDatesAspects()
             if (code >= 0 && code < 50) ++c[size_t(code)];
         }
         return c;
-    };
-    const int16_t calendrier = CalendrierSlot[0];
-    const auto texteMoment = [calendrier](double jour) {
-        // The moment to the minute, so that an hour reached by adding steps is that hour.
-        const double minutes = std::round((jour + 0.5) * 1440);
-        const double debutJour = std::floor(minutes / 1440);
-        const double heures = (minutes - debutJour * 1440) / 60;
-        return MiseEnForme::FormatDate(3, 2, calendrier, debutJour - 0.5 + heures / 24 + 1e-7) + u' ' +
-               MiseEnForme::FormatHeure(false, 3, heures);
     };
     const auto texteAspect = [](int16_t code) {
         const Restaurer<int16_t> memo(AspectCourant);

@@ -1108,7 +1108,13 @@ int16_t ExecuterCommandeListe()
         return 0;
     }
     if (t == QLatin1String("F$$")) {
-        FORCES::DominantesPourTextes();
+        // The dominants of the current slot's strengths become the script's variables 0 to 249;
+        // with no shown planet scored there is nothing to share out, and the script says so by a beep.
+        bool totalNul = false;
+        const std::vector<double> v = FORCES::CalculerDominantes(FORCES::DonneesDominantesSlot(), &totalNul);
+        if (totalNul && ServicesSortieScript.Bip) ServicesSortieScript.Bip();
+        SC2::VariablesScript.assign(v.size(), 0.0f);
+        for (size_t i = 0; i < v.size(); ++i) SC2::VariablesScript[i] = float(v[i]);
         return 0;
     }
     if (t == QLatin1String("TIT")) {

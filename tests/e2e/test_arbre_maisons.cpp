@@ -9,6 +9,8 @@
 #include "RechercheEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
 #include "options/Options.h"
 #include "shell/EtatDispatch.h"
@@ -97,6 +99,27 @@ TEST_F(ArbreMaisons, ThreeTreesWithTheRulersOfTheirSchemes)
         EXPECT_EQ(Mondrel::GlyphesDessines().size(), 12u);
         ASSERT_NE(Maison(1, 1), nullptr);
         EXPECT_EQ(Maison(1, 1)->maitre, 3);
+        EXPECT_TRUE(Maison(1, 1)->cuspideDessinee);
+        EXPECT_EQ(Maison(1, 1)->signeAffiche, 1);   // Venus in Taurus
+
+        // Start code 196: house h stands for sign h (its cusp taken at the middle of the sign),
+        // the cusp's glyph is left out and the third glyph is the sign itself; the chart's cusps
+        // stay as they are. Domicile rulers: Aries Mars, Taurus Venus ... Pisces Neptune.
+        const auto cuspes = CuspesSlot[0];
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 196;
+        ServicesDispatch.DessinerFigure(459);
+        ASSERT_EQ(Mondrel::GlyphesDessines().size(), 12u);
+        const int16_t maitres[12] = {4, 3, 2, 1, 0, 2, 3, 9, 5, 6, 7, 8};
+        for (int h = 1; h <= 12; ++h) {
+            const Mondrel::GlyphesMaison* g = Maison(1, h);
+            ASSERT_NE(g, nullptr) << h;
+            EXPECT_EQ(g->signeCuspide, h - 1) << h;
+            EXPECT_EQ(g->maitre, maitres[h - 1]) << h;
+            EXPECT_EQ(g->signeAffiche, h - 1) << h;
+            EXPECT_FALSE(g->cuspideDessinee) << h;
+        }
+        EXPECT_EQ(CuspesSlot[0], cuspes);
     });
 }
 

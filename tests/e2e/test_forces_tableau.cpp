@@ -107,6 +107,55 @@ TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderEachMethod)
     });
 }
 
+// Method 21's criteria rows in the strengths table: the planets' aspect rows are labelled with the
+// planets' names in parentheses, and the rows of the rulers of the Ascendant's and the Sun's signs
+// with those points' names. (The strengths list of the command is written over the first ten
+// rows; the last aspect row, Pluto's, stays in view above the radiance row.)
+TEST_F(ForcesTableau, TheClusterMethodsRowsAreLabelledWithThePointsNames)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 21;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const int rayonnement = Ligne(*g, QStringLiteral("en aspect avec 5 planètes (rayonnement)"));
+        ASSERT_GE(rayonnement, 1) << Vider(*g, 3).toStdString();
+        const size_t r = size_t(rayonnement);
+        EXPECT_EQ(g->texte(r - 1, 0), QStringLiteral("(Pluton)")) << Vider(*g, 3).toStdString();
+        EXPECT_EQ(g->texte(r + 3, 0), QStringLiteral("Ascendant"));
+        EXPECT_EQ(g->texte(r + 4, 0), QStringLiteral("Soleil"));
+        EXPECT_EQ(g->texte(r + 5, 0), QStringLiteral("en amas (et en signe)"));
+    });
+}
+
+// Method 2's criteria table (shown under start code 92): the angular scores, the aspect shares,
+// then the "Total" row, whose values stand in the planets' columns like the rows above it.
+TEST_F(ForcesTableau, TheDomitudeMethodsTotalsStandUnderThePlanets)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 92;
+        OptInt[38] = 2;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const int angles = Ligne(*g, QStringLiteral("Distances à un Angle (en domitude Placidus)"));
+        const int total = Ligne(*g, QStringLiteral("Total"));
+        ASSERT_GE(angles, 0) << Vider(*g, 12).toStdString();
+        ASSERT_GT(total, angles) << Vider(*g, 12).toStdString();
+        for (size_t p = 0; p < 10; ++p) {
+            EXPECT_FALSE(g->texte(size_t(angles), p + 1).isEmpty()) << p;
+            EXPECT_DOUBLE_EQ(g->texte(size_t(total), p + 1).replace(u',', u'.').toDouble(), double(ForcesPlanetes[0][p]))
+                << p << "\n" << Vider(*g, 12).toStdString();
+        }
+        EXPECT_TRUE(g->texte(size_t(total), 11).isEmpty()) << Vider(*g, 12).toStdString();
+    });
+}
+
 // The row and column of the first cell reading `texte`; row -1 when none.
 std::pair<int, size_t> Cellule(const GrilleTableau& g, const QString& texte)
 {

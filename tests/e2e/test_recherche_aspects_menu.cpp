@@ -7,6 +7,7 @@
 #include "RechercheEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
 #include "options/Options.h"
 #include "shell/Dispatch.h"
@@ -63,7 +64,19 @@ TEST_F(RechercheAspectsMenu, ThePeriodsOfADayWrittenAndOpened)
         const double natal = JourJulienSlot[0];
         JourJulienSlot[1] = natal + 1;   // 25 hourly charts
 
+        // The busy window shows each hour's moment and the share of the search done.
+        QStringList etapes;
+        const auto attente = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString& libelle, double) {
+            etapes << legende + u'|' + libelle;
+            if (attente) attente(legende, libelle, -1.0);
+        };
         const QStringList toutes = Lancer(QString());
+        ServicesDialogues.MettreAJourAttente = attente;
+        ASSERT_EQ(etapes.size(), 25) << qPrintable(etapes.join(u'\n'));
+        EXPECT_EQ(etapes[0], QStringLiteral("15.Jun.1990 12h|0%"));
+        EXPECT_EQ(etapes[6], QStringLiteral("15.Jun.1990 18h|25%"));
+        EXPECT_EQ(etapes[24], QStringLiteral("16.Jun.1990 12h|100%"));
         ASSERT_EQ(toutes.size(), 4) << qPrintable(toutes.join(u'\n'));
         EXPECT_TRUE(toutes[2].isEmpty());
         // The single period runs from the start to the end, as the headings' first part.

@@ -7,6 +7,8 @@
 #include "core/Messages.h"
 #include "core/Restaurer.h"
 #include "techniques/Forces.h"
+#include "options/OptionsVoisins.h"
+#include "options/Options.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,7 +150,8 @@ TEST_F(Forces, TheWeightsFileReplacesTheSunsLinesAndAMissingSectionIsReportedOnc
     FORCES::CalculerForces();
     Messages::Installer(nullptr);
     EXPECT_EQ(messages, 1);
-    EXPECT_TRUE(titre.endsWith(QStringLiteral("Forces0.dat"))) << titre.toStdString();
+    // The box is titled with the file and the key it lacks.
+    EXPECT_TRUE(titre.endsWith(QStringLiteral("Forces0.dat : III"))) << titre.toStdString();
     // Sun: 1 + 2 + 3 + 5 + 6 (built-in sectors of III) - 3 + 1; Venus (also in III) as before.
     EXPECT_FLOAT_EQ(F(0), 15);
     EXPECT_FLOAT_EQ(F(3), 20);
@@ -158,6 +161,51 @@ TEST_F(Forces, TheWeightsFileReplacesTheSunsLinesAndAMissingSectionIsReportedOnc
     CodeDemarrage = 339;
     FORCES::CalculerForces();
     EXPECT_FLOAT_EQ(F(0), 17);
+}
+
+// A planet's section is found under its abbreviation in the language of the texts, else under its
+// name, else under the French abbreviation of the shipped file. Sun (95, house III, mansion 0,
+// sector 6, feminine sign, speed 1): criteria 3-7 give 5 + 6 - 3 + 1 = 9 with the built-in house
+// line; the section's Aries 1 and Cancer 2 (and house III 3 when read) replace criteria 1-3.
+TEST_F(Forces, ThePlanetsSectionUnderItsAbbreviationInTheLanguageOfTheTexts)
+{
+    const auto abreviationAvant = OptionsVoisins::services.Abreviation;
+    OptionsVoisins::services.Abreviation = [](int16_t n) {
+        static const char* const codes[] = {"SUN", "MOO", "MER", "VEN", "MAR", "JUP", "SAT", "URA", "NEP", "PLU"};
+        return n >= 13 && n < 23 ? QString::fromLatin1(codes[n - 13]) : QString();
+    };
+    const QByteArray lignes = "010000020000000000000000\r\n000003000000000000000000\r\n";
+    const QByteArray autres = "070000090000000000000000\r\n000009000000000000000000\r\n";
+    QByteArray reste = "Sexe:\r\nMF-FMM7MFM\r\n3303333333\r\n";
+    const char* maisons[12] = {"1110090807", "070604020202", "02020204060810", "10090807", "070604030202", "020202040710",
+                               "1010090807", "070604020405", "05060810", "10090808", "08070604", "04030204060811"};
+    const char* romains[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+    for (int h = 0; h < 12; ++h) reste += QByteArray(romains[h]) + ":\r\n" + maisons[h] + "\r\n";
+    struct Cas {
+        const char* fichier;
+        float soleil;
+    } cas[] = {
+        // The English abbreviation is taken before the French one further down.
+        {"SUN:\r\n", 1 + 2 + 3 + 9},
+        // No section under the abbreviation: the name of the point in the interface's language.
+        {"Soleil:\r\n", 1 + 2 + 3 + 9},
+        // Only the French key of the shipped file: it still serves.
+        {"SOL:\r\n", 1 + 2 + 3 + 9},
+        // No section at all: the built-in lines.
+        {"XYZ:\r\n", 17},
+    };
+    const Restaurer<QString> nom(NomsPoints[13]);
+    NomsPoints[13] = QStringLiteral("Soleil");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        QByteArray contenu = QByteArray(c.fichier) + lignes + reste;
+        if (QByteArray(c.fichier) == "SUN:\r\n") contenu += "SOL:\r\n" + autres;
+        EcrireForces0(contenu);
+        FORCES::CalculerForces();
+        EXPECT_FLOAT_EQ(F(0), c.soleil);
+        EXPECT_FLOAT_EQ(F(1), 22);
+    }
+    OptionsVoisins::services.Abreviation = abreviationAvant;
 }
 
 // The shipped Forces0.dat (written by the data generator from the built-in tables) gives the

@@ -284,6 +284,50 @@ TEST_F(CommandesScript, PositionsByALinearFormulaAndTheDateSelection)
     ServicesSortieScript = services;
 }
 
+// "F$$" turns the current slot's strengths into the script's variables: the planets' scores, the
+// sums by sign and house (the signs of the Ascendant, Aries, and of the MC, Capricorn, with the bonus
+// of 0.15 times the total), the elements, and the percentages of the tallies, which carry no bonus.
+// Sun 10 (Aries, house 1), Moon 6 (Cancer, 4), Mercury 4 (Aries, 1), the others 0: total 20,
+// bonus 3.
+TEST_F(CommandesScript, TheDominantsCommandFillsTheScriptsVariables)
+{
+    const auto forces = ForcesPlanetes;
+    for (size_t p = 0; p <= 46; ++p) ForcesPlanetes[0][p] = 0;
+    ForcesPlanetes[0][0] = 10;
+    ForcesPlanetes[0][1] = 6;
+    ForcesPlanetes[0][2] = 4;
+    Placer(0, 20, 0);
+    Placer(0, 19, 270);
+    SC2::VariablesScript.assign(401, 7.0f);
+    Lancer("# F$$\n");
+    ASSERT_EQ(SC2::VariablesScript.size(), 250u);
+    const struct {
+        size_t variable;
+        float valeur;
+    } attendus[] = {
+        {201, 10}, {202, 6}, {203, 4}, {204, 0},      // the scores
+        {101, 17}, {104, 6}, {110, 3}, {107, 0},      // signs: Aries 10 + 4 + 3, Cancer, Capricorn 0 + 3
+        {151, 14}, {154, 6},                          // houses 1 and 4
+        {211, 3},  {212, 3},                          // the bonus
+        {1, 17},   {4, 6},   {51, 14},                // fire and water signs, fire houses
+        {226, 50}, {126, 70}, {129, 30}, {135, 0},    // percentages: Sun, Aries (14 of 20), Cancer
+    };
+    for (const auto& a : attendus) EXPECT_FLOAT_EQ(SC2::VariablesScript[a.variable], a.valeur) << a.variable;
+    // No planet scored: a beep, and no bonus nor percentage.
+    int bips = 0;
+    const auto bip = ServicesSortieScript.Bip;
+    ServicesSortieScript.Bip = [&] { ++bips; };
+    Lancer("# F$$\n");
+    EXPECT_EQ(bips, 0);
+    for (size_t p = 0; p <= 46; ++p) ForcesPlanetes[0][p] = 0;
+    Lancer("# F$$\n");
+    EXPECT_EQ(bips, 1);
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[211], 0);
+    EXPECT_FLOAT_EQ(SC2::VariablesScript[226], 0);
+    ServicesSortieScript.Bip = bip;
+    ForcesPlanetes = forces;
+}
+
 // The document route: the module of each file name, and the captions of keys.
 TEST_F(CommandesScript, ModulesOfTheFileNamesAndCaptions)
 {
