@@ -73,18 +73,16 @@ double GetDateSyzygie(int16_t genre, int16_t calendrier, double reference, doubl
     MemoriserSoleilLune(-1, 2);
 
     const double angle = (genre == 2 || genre == 6 || genre == 7) ? 180 : 0;
-    // The comparisons with the day are made in the frame of the reference.
-    const double jourLie = reference;
     double suivante = kSansDate;
     const double p = reference + ChercherLunaison(0, jour, jour, 0, angle, suivante);
     trouvee = p;
     if (genre >= 4 && genre <= 7) {
-        if (trouvee < jourLie) {
+        if (trouvee < jour) {
             double precedente = p;
             for (int i = 1; i <= kIterationsMax; ++i) {
                 precedente = trouvee;
                 trouvee = ASTHEME::ChercherDatePhaseLune(0, 0, jour + i * kPasRecherche, angle);
-                if (trouvee >= jourLie) break;
+                if (trouvee >= jour) break;
             }
             if (genre == 5 || genre == 7) trouvee = precedente;
         } else if (genre == 5 || genre == 7) {
@@ -100,7 +98,7 @@ double GetDateSyzygie(int16_t genre, int16_t calendrier, double reference, doubl
             // While the opposite phase of this lunation is still to come, the phase that opened it;
             // once it has passed, the coming one.
             if (p < opposeeSuivante && opposeeSuivante < suivante) opposee = opposeeSuivante;
-            if (jourLie > opposee) trouvee = suivante;
+            if (jour > opposee) trouvee = suivante;
         }
     }
 

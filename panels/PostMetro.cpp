@@ -8,6 +8,7 @@
 #include "charts/DonneesCarte.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
+#include "options/AideDialogues.h"
 #include "options/CycleOptions.h"
 #include "options/MemoMenu.h"
 #include "options/OptionsFichier.h"
@@ -169,6 +170,15 @@ QString LegendeAspect(int16_t c, int niveau, const QString& d, std::array<int16_
         return *n.a + u'/' + *n.b;
     }
     return niveau == 6 ? TexteMetro(3418) : QString();
+}
+
+QString DescriptionAspects(int16_t c)
+{
+    const GestionOptions::MesureTexte largeur = [](const QString& t) {
+        return ServicesParametres.LargeurTexte ? ServicesParametres.LargeurTexte(t) : 90.0 * t.size();
+    };
+    QString d = GestionOptions::CouperTexteMot(1900, TI::DescriptionTechnique(SlotCourant, c, 1), largeur);
+    return GestionOptions::TronquerTexteLargeur(1900, -1, d, largeur);
 }
 
 std::vector<BoutonDialogue> ConstruireBoutons(int16_t c, const Offres& o, int16_t typeDessinChoisi,
@@ -795,7 +805,8 @@ void ModelePostMetro::Ouvrir()
     GenreAspect = GenreAspects(c, TypeDessinChoisi);
     offres = ChoisirPresentations(c, TypeDessinInitial, ChoixPresentation);
     Boutons = ConstruireBoutons(
-        c, offres, TypeDessinChoisi, [c](int n) { return LegendeAspect(c, n, QString()); }, Niveau3Utilise);
+        c, offres, TypeDessinChoisi, [c, d = DescriptionAspects(c)](int n) { return LegendeAspect(c, n, d); },
+        Niveau3Utilise);
     BoutonVisible.assign(Boutons.size(), true);
     if (c == 419) {
         TypeDessinChoisi = 13;
@@ -961,7 +972,7 @@ void ModelePostMetro::Presenter(int16_t genre)
         SlotsAspects[0] = SlotsAspects[1] = 2;
     } else if (GenreAspect != 1) {
         std::array<int16_t, 2> paire{0, 0};
-        LegendeAspects = LegendeAspect(c, niveau, QString(), &paire);
+        LegendeAspects = LegendeAspect(c, niveau, DescriptionAspects(c), &paire);
         SlotsAspects[0] = paire[0];
         SlotsAspects[1] = paire[1];
         if (niveau == 6) ModeAffichageAspects = 2;

@@ -13,6 +13,7 @@
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
 #include "core/PostMenuGestion.h"
+#include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/PointsSupplementaires.h"
@@ -340,7 +341,7 @@ void ModelePostMetro::ActiverCadreAge()
         Controle& k = ChkPla[size_t(i)];
         const int16_t p = int16_t(k.TagValeur());
         k.Visible = CommandePrecedente != 604 || FC::PointSelectionne(false, 2, p, 1);
-        k.Enabled = p == 1 ? actifAge && TxtAge.Texte.trimmed().toInt() <= 75 : actifAge;
+        k.Enabled = p == 1 ? actifAge && Vb::Val(TxtAge.Texte) <= 75 : actifAge;
     }
 }
 
@@ -355,7 +356,8 @@ void ModelePostMetro::TxtAge_Change()
 void ModelePostMetro::TxtAge_LostFocus()
 {
     if (ChargementEnCours) return;
-    if (AS::EstTransitsComplets(CommandeCarte) && TxtAge.Texte.trimmed().toInt() == 0) TxtAge.Texte = QStringLiteral("30");
+    // The number the age starts with: an empty box or a text that is no number reads 0.
+    if (AS::EstTransitsComplets(CommandeCarte) && Vb::Val(TxtAge.Texte) == 0) TxtAge.Texte = QStringLiteral("30");
 }
 
 void ModelePostMetro::ActiverCadreDC()

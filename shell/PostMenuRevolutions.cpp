@@ -173,7 +173,7 @@ QString ModelePostMenu::LibelleLieuSlot(int16_t slot, bool avecDefaut)
     const size_t s = size_t(slot);
     QString ville = AS1632::TrimZeroTerm(VilleSlot[s]).trimmed();
     const QString region = AS1632::TrimZeroTerm(ZoneSlot[s]).trimmed();
-    if (ville.isEmpty() && region.isEmpty()) return {};
+    // A slot without town or region texts still has its coordinates: its entry is made of them.
     if (avecDefaut) {
         ville.remove(QStringLiteral("(county seat)"));
         while (ville.endsWith(u' ')) ville.chop(1);

@@ -44,6 +44,7 @@ bool FinirGrille(GrilleTableau& grille)
             if (!c.texte.isEmpty()) vide = false;
         if (vide) grille.lignes.resize(1);
     }
+    grille.sansDonnees = vide;
     if (grille.commande == 101) vide = false;
     if (vide) {
         if (grille.lignes.empty()) grille.lignes.emplace_back();

@@ -41,6 +41,9 @@ struct GrilleTableau {
     // The heading the titles composed for the window (caption and the four labels), when sent.
     EnTeteTableau enTete;
     bool avecEnTete = false;
+    // Fewer than two rows were written (no data row with text): the window that shows the table
+    // beeps, whether or not the table then says "no data".
+    bool sansDonnees = false;
 
     int nbColonnes() const;
     // The cell at (ligne, colonne); an empty cell outside the written ones.

@@ -3,9 +3,11 @@
 #include "astro/FichiersEphemerides.h"
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
+#include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/Restaurer.h"
+#include "core/Ressources.h"
 #include "drawing/CatalogueSymboles.h"
 #include "options/CataloguesPoints.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -16,6 +18,7 @@
 #include "core/CatalogueCommandes.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace GestionListe {
 
@@ -43,7 +46,12 @@ void AjouterAsteroidesListe(ListePoints& liste, int16_t slot)
         latitude(LatitudePoint[s][kPointTravail]);
     const Restaurer<float> distance(DistancePoint[s][kPointTravail]), vitesse(VitessePoint[s][kPointTravail]),
         mondaine(PositionMondainePoint[s][kPointTravail]);
+    // The busy window with its progress bar, a step every 20 asteroids of the 121.
+    const QString legende = Ressources::Texte(1868);
+    if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(legende, QString(), 0.0);
     for (int16_t i = 0; i < int16_t(NomsAsteroides.size()); ++i) {
+        if (i % 20 == 0 && ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(legende, QString(), std::min(1.0, i / 120.0));
         const QString& nom = NomsAsteroides[size_t(i)];
         if (nom.trimmed().isEmpty() || nom == QLatin1String("@")) continue;
         if (liste.Nombre() > kDernierAjoutListe) break;
@@ -65,6 +73,7 @@ void AjouterAsteroidesListe(ListePoints& liste, int16_t slot)
         a.slot = slot;
         liste.Ajouter(a);
     }
+    if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     liste.Fermer();
 }
 

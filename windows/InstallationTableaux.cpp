@@ -80,7 +80,12 @@ public:
             OPNEW::LireEcrireFichierOptions(0, DossierTemp + EtatFenetres::NomFichierOptions(FenetreCarteCourante), true);
         DestinationGrille::Ouvrir(titre);
     }
-    void Montrer(GrilleTableau&& grille) override { FenetresTableau::Montrer(std::move(grille)); }
+    void Montrer(GrilleTableau&& grille) override
+    {
+        const bool bip = grille.sansDonnees;
+        FenetresTableau::Montrer(std::move(grille));
+        if (bip && ServicesDispatch.Bip) ServicesDispatch.Bip();
+    }
 };
 
 DestinationFenetres& Grille()

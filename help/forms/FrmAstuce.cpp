@@ -10,12 +10,14 @@
 #include "drawing/Titres.h"
 #include "help/forms/InstallationAide.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -34,7 +36,9 @@ public:
     {
         if (e->type() == QEvent::MouseButtonPress) {
             const auto* souris = static_cast<QMouseEvent*>(e);
-            AideFenetres::AfficherAide(4150, souris->button() == Qt::RightButton);
+            // The window's own help topic: the tip of the day's, or the chart command's for a
+            // contextual tip.
+            AideFenetres::AfficherAide(AideFenetres::SujetObjet(o), souris->button() == Qt::RightButton);
             return true;
         }
         return QObject::eventFilter(o, e);
@@ -117,6 +121,9 @@ FrmAstuce::FrmAstuce(const QString& cle, const QString& texte, QWidget* parent)
         setWindowTitle(legende.isEmpty() ? Ressources::Texte(4037) : legende);
         setProperty("HelpContextID", int(CommandeCarte));
     }
+    // F1 on either box gives the tips' own help topic; the other controls take the window's.
+    chkLoadTipsAtStartup->setProperty("HelpContextID", 417);
+    ChkNePlusAfficher->setProperty("HelpContextID", 417);
     g_ouverte = this;
 }
 
@@ -148,6 +155,14 @@ void FrmAstuce::Fermeture()
     m_ferme = true;
     if (!m_cle.isEmpty() && ChkNePlusAfficher->isChecked()) Astuces::SetArretee(m_cle, true);
     if (m_cle.isEmpty() && ChkNePlusAfficher->isChecked()) Astuces::ReactiverContextuelles();
+    // The main window comes back to the front.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+            break;
+        }
+    }
 }
 
 void FrmAstuce::closeEvent(QCloseEvent* e)

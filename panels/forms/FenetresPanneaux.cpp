@@ -2,6 +2,7 @@
 
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/FenetreTexteActive.h"
 #include "core/EtatCarte.h"
 #include "core/Cp1252.h"
 #include "charts/DialoguesFichiers.h"
@@ -807,7 +808,8 @@ FrmMetroCart* BarreCourante() { return g_barreCourante >= 0 ? g_barres[size_t(g_
 void ActiverBarresBoutons(bool force)
 {
     if (RegKeys::LireOption(QStringLiteral("MetrCartDeActivate")) == QLatin1String("Yes") && !force) return;
-    if (TableauEnCours) return;
+    // Not while a text window is active nor while a table is being produced.
+    if (FenetreTexteActive || TableauEnCours) return;
     const int16_t type = CommandeFenetre;
     if (type == 0 || type == 254 || type == 490) return;
     FrmCarte* carte = GestionCarte::FenetreCourante();

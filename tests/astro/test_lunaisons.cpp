@@ -95,6 +95,19 @@ TEST_F(Lunaisons, EachKindOfSyzygyForDaysAroundTheLunation)
     }
 }
 
+// A reference other than the day shifts the first estimate by their difference, and the shifted
+// date is what is compared with the day: ten days after the day, the new moon just before it
+// already counts as at or after the day; ten days before, the search goes on to the next one.
+TEST_F(Lunaisons, AReferenceOtherThanTheDayShiftsTheEstimateComparedWithTheDay)
+{
+    const double jour = kNouvelles[0] + 0.1;
+    double trouvee = 0;
+    NLPROG::GetDateSyzygie(4, 0, jour + 10, jour, trouvee);
+    EXPECT_NEAR(trouvee, kNouvelles[0] + 10, kMinute);
+    NLPROG::GetDateSyzygie(4, 0, jour - 10, jour, trouvee);
+    EXPECT_NEAR(trouvee, kNouvelles[1], kMinute);
+}
+
 // The Moon's longitude at the phase found is the result (references_lunaisons.mjs: 290.7465 and
 // 125.2519 degrees), and slot 2, the current slot and their dates come back as they were.
 TEST_F(Lunaisons, TheMoonAtTheSyzygyAndSlotTwoComesBack)

@@ -189,7 +189,7 @@ TEST_F(AideUtilisateur, AContextualTipShowsOnceAfterItsCommandUntilTheUserStopsI
 {
     QString titre, texte;
     bool revue = true;
-    Executer([&](FrmPelwick&) {
+    Executer([&](FrmPelwick& fenetre) {
         // A command left the key of its tip pending; the dispatcher shows it after the command.
         AstuceEnAttente = QStringLiteral("Z001");
         AS::AfficherAstuce();
@@ -223,7 +223,18 @@ TEST_F(AideUtilisateur, AContextualTipShowsOnceAfterItsCommandUntilTheUserStopsI
         EXPECT_TRUE(sansLegende->lblTipText->text().startsWith(QStringLiteral("Les forces sont pesées")));
         EXPECT_FALSE(TI::DescriptionTechnique(0, 78).isEmpty());
         EXPECT_EQ(sansLegende->windowTitle(), TI::DescriptionTechnique(0, 78));
+        // Its help button opens the help of the chart's command; F1 on its box, the tips' help.
+        QTest::mousePress(sansLegende->CmdAid, Qt::LeftButton);
+        EXPECT_EQ(AIDEWIN::CommandeAide, 78);
+        if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
+        sansLegende->activateWindow();
+        QTest::keyClick(sansLegende->ChkNePlusAfficher, Qt::Key_F1);
+        EXPECT_EQ(AIDEWIN::CommandeAide, 417);
+        if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
+        // Closed, it hands the front back to the main window.
         sansLegende->cmdOK->click();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &fenetre);
     });
     // The shipped French line: "Z001|Options^Cette commande reprend ..."
     EXPECT_EQ(titre, QStringLiteral("Options"));

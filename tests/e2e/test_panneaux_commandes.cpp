@@ -5,8 +5,10 @@
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "RechercheEssai.h"
+#include "TextesMenu.h"
 #include "charts/DialoguesFichiers.h"
 #include "core/MenusContextuels.h"
+#include "core/DialoguesCommuns.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/Messages.h"
@@ -29,6 +31,7 @@
 #include "shell/SequenceDemarrage.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "texts/forms/FrmShowTextes.h"
 
 #include <QTest>
 #include <QTextEdit>
@@ -233,7 +236,23 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
         // The asteroids' button shows their points on the chart; the bar stays over the chart.
         BoutonPanneau* asteroides = Tuile(barre->CmdMetro, 576);
         ASSERT_NE(asteroides, nullptr);
+        // Their computation shows the busy window captioned "Calcul", with its bar, then closes it.
+        QStringList legendes;
+        double fraction = -1;
+        int fermetures = 0;
+        const auto afficher = ServicesDialogues.AfficherAttente;
+        const auto fermer = ServicesDialogues.FermerAttente;
+        ServicesDialogues.AfficherAttente = [&](const QString& legende, const QString&, double f) {
+            legendes << legende;
+            if (legende == QStringLiteral("Calcul")) fraction = f;
+        };
+        ServicesDialogues.FermerAttente = [&] { ++fermetures; };
         Cliquer(asteroides);
+        ServicesDialogues.AfficherAttente = afficher;
+        ServicesDialogues.FermerAttente = fermer;
+        EXPECT_EQ(legendes.count(QStringLiteral("Calcul")), 1) << legendes.join(u'|').toStdString();
+        EXPECT_EQ(fraction, 0.0);
+        EXPECT_EQ(fermetures, legendes.size());
         EXPECT_EQ(CommandeBoutonClique, 576);
         // For one second after the click, the chart's pictures ignore the mouse: a press on the
         // second level's picture does not make it the current level; afterwards it does.
@@ -263,6 +282,40 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
         QCursor::setPos(fenetre.mapToGlobal(QPoint(2, 2)));
         for (int i = 0; i < 100 && barre->isVisible(); ++i) QTest::qWait(10);
         EXPECT_FALSE(barre->isVisible());
+    });
+}
+
+// While an interpretation text window is the active window, no chart bar comes up over the chart:
+// the bar shows again once the text window is left.
+TEST_F(PanneauxUtilisateur, NoChartBarComesUpWhileATextWindowIsActive)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        DechargerEcranFonctions();
+        EssaiCartes::CarteAnne();
+        MontrerThemeNatal();
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        carte->resize(900, 650);
+        Fichiers[44] = QString();
+        FrmShowTextes* texte = essai::OuvrirTextesMenu(fenetre, 323, 0);
+        ASSERT_NE(texte, nullptr);
+        QEvent active(QEvent::WindowActivate);
+        QApplication::sendEvent(texte, &active);
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        EXPECT_TRUE(barre == nullptr || !barre->isVisible());
+        // The text window left: the right arrow's command shows the bar.
+        QEvent quittee(QEvent::WindowDeactivate);
+        QApplication::sendEvent(texte, &quittee);
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        barre = BarreCourante();
+        ASSERT_NE(barre, nullptr);
+        EXPECT_TRUE(barre->isVisible());
+        EXPECT_EQ(barre->TypeCarte(), 78);
+        texte->close();
+        QApplication::processEvents();
     });
 }
 

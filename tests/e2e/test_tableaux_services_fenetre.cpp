@@ -592,4 +592,38 @@ TEST_F(ServicesFenetreTableau, UnderStartCode361TheMidpointListReplacesTheCurren
     });
 }
 
+// A table whose producer wrote only its header row comes up in its window saying "Aucune donnée"
+// in row 1, and the program beeps; a table with one data row shows it without a beep.
+TEST_F(ServicesFenetreTableau, ATableWithoutDataRowsSaysSoAndBeeps)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> mode(ModeAffichage);
+        int bips = 0;
+        const auto bip = ServicesDispatch.Bip;
+        ServicesDispatch.Bip = [&bips] { ++bips; };
+        for (const bool donnees : {false, true}) {
+            SCOPED_TRACE(donnees);
+            bips = 0;
+            ModeAffichage = 1;
+            GestionGrille::InitColonnesTableau(2, 0, 0);
+            GestionGrille::OuvrirTableau(QStringLiteral("Essai"));
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("Nom"));
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("Valeur"), true);
+            if (donnees) {
+                GestionGrille::AjouterCelluleTexte(QStringLiteral("Soleil"));
+                GestionGrille::AjouterCelluleTexte(QStringLiteral("12"), true);
+            }
+            GestionGrille::TerminerTableau();
+            QApplication::processEvents();
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(g->lignes.size(), 2u);
+            EXPECT_EQ(g->texte(1, 0), donnees ? QStringLiteral("Soleil") : Ressources::Texte(1930));
+            EXPECT_EQ(bips, donnees ? 0 : 1);
+            FenetresTableau::FermerTout();
+        }
+        ServicesDispatch.Bip = bip;
+    });
+}
+
 }  // namespace essai_tableaux_services_fenetre

@@ -2,13 +2,14 @@
 // hour box (its key filter for the fixed Ascendant, then its length limit from a Tag) and as the
 // transits' duration (its change and the leaving of the box), then the typed value read as OK
 // reads it. A box never ends longer than its limit, the fixed Ascendant's box holds only the keys
-// its filter lets through, a transit duration left as no number becomes 30, and the value read is
-// a number or nothing, never a crash.
+// its filter lets through, a transit duration that does not start with a number becomes 30, and
+// the value read is a number or nothing, never a crash.
 
 #include "OutilsFuzz.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
 #include "core/PostMenuGestion.h"
+#include "core/Vb.h"
 #include "panels/PostMetro.h"
 
 #include <QString>
@@ -47,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     m.TxtAge.Texte = texte.left(40);
     m.TxtAge_Change();
     m.TxtAge_LostFocus();
-    if ((CommandeCarte == 74 || CommandeCarte == 604) && m.TxtAge.Texte.trimmed().toInt() == 0) std::abort();
+    if ((CommandeCarte == 74 || CommandeCarte == 604) && Vb::Val(m.TxtAge.Texte) == 0) std::abort();
     return 0;
 }

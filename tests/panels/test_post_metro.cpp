@@ -8,6 +8,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/MiseEnForme.h"
+#include "drawing/Titres.h"
 #include "options/Options.h"
 #include "panels/PostMetro.h"
 #include "panels/forms/FrmPostMetro1.h"
@@ -569,6 +570,38 @@ TEST(PresentationPostMetro, APresentationButtonSetsTheHeliocentricThirdLevel)
     }
     EXPECT_EQ(pas, 2);
     Clavier::Services.InitAvanceTemps = avant;
+    CommandeCarte = 254;
+}
+
+// The superposed presentation of a solar return names its aspect level "Natal/" and the technique
+// of the chart, in the caption of the aspects drawn and in the button's tool tip.
+TEST_F(ChoixPostMetro, TheAspectLevelOfAReturnIsNamedByTheNatalAndTheTechnique)
+{
+    ASSERT_TRUE(m_langue.charge());
+    CommandeCarte = 83;
+    SlotCourant = 0;
+    const QString technique = TI::DescriptionTechnique(0, 83, 1);
+    ASSERT_FALSE(technique.isEmpty());
+    ModelePostMetro m;
+    int16_t choix = 0;
+    m.GenreAspect = GenreAspects(83, 0);
+    m.offres = ChoisirPresentations(83, 0, choix);
+    m.Boutons = ConstruireBoutons(83, m.offres, 0, [](int n) { return LegendeAspect(83, n, DescriptionAspects(83)); },
+                                  m.Niveau3Utilise);
+    m.BoutonVisible.assign(m.Boutons.size(), true);
+    size_t superposee = m.Boutons.size();
+    for (size_t i = 0; i < m.Boutons.size(); ++i)
+        if (m.Boutons[i].genre == 4) superposee = i;
+    ASSERT_LT(superposee, m.Boutons.size());
+    const QString infobulle = m.Boutons[superposee].infobulle;
+    m.CliquerBouton(superposee);
+    ASSERT_TRUE(LegendeAspects.startsWith(QStringLiteral("Natal/"))) << LegendeAspects.toStdString();
+    const QString nom = LegendeAspects.mid(6);
+    EXPECT_FALSE(nom.isEmpty());
+    EXPECT_TRUE(technique.startsWith(nom)) << nom.toStdString() << " / " << technique.toStdString();
+    EXPECT_TRUE(infobulle.contains(QStringLiteral("Natal/") + nom.left(5))) << infobulle.toStdString();
+    EXPECT_EQ(SlotsAspects[0], 0);
+    EXPECT_EQ(SlotsAspects[1], 2);
     CommandeCarte = 254;
 }
 

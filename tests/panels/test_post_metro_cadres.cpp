@@ -189,7 +189,9 @@ TEST_F(CadresPostMetro, TheTransitsAgeFrameAndItsPointBoxes)
         int16_t dessin;
         bool lune, mars, cadre;
     };
-    const Cas cas[] = {{"75", 0, true, true, true}, {"76", 0, false, true, true}, {"20", 13, false, false, false}};
+    // The age read as the number the text starts with: "80 ans" is 80.
+    const Cas cas[] = {{"75", 0, true, true, true}, {"76", 0, false, true, true}, {"80 ans", 0, false, true, true},
+                       {"20", 13, false, false, false}};
     for (const Cas& c : cas) {
         m.TxtAge.Texte = QString::fromLatin1(c.age);
         m.TypeDessinChoisi = c.dessin;
@@ -199,6 +201,13 @@ TEST_F(CadresPostMetro, TheTransitsAgeFrameAndItsPointBoxes)
         EXPECT_EQ(m.CadAge.Enabled, c.cadre) << c.age;
     }
     m.TxtAge.Texte = QStringLiteral("  ");
+    m.TxtAge_LostFocus();
+    EXPECT_EQ(m.TxtAge.Texte, QStringLiteral("30"));
+    // The age is the number the box starts with: "12 ans" keeps 12, a text without a number reads 0.
+    m.TxtAge.Texte = QStringLiteral("12 ans");
+    m.TxtAge_LostFocus();
+    EXPECT_EQ(m.TxtAge.Texte, QStringLiteral("12 ans"));
+    m.TxtAge.Texte = QStringLiteral("ans");
     m.TxtAge_LostFocus();
     EXPECT_EQ(m.TxtAge.Texte, QStringLiteral("30"));
     // A solar return keeps what was typed and has no age frame.

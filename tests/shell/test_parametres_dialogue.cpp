@@ -921,6 +921,9 @@ TEST_F(ListesLieux, DefaultEntriesAndRepeatedPlaceLines)
     EXPECT_EQ(local.Elements[0], Ressources::Texte(4463) + QStringLiteral(" #2"));
     EXPECT_TRUE(geo.Elements[1].startsWith(QStringLiteral("Ulm Bade (")));
     EXPECT_EQ(geo.Donnees[1], 1);
+    // Slot 3 without town or region: its entry is the separators and its coordinates.
+    EXPECT_TRUE(geo.Elements[2].startsWith(QStringLiteral("  ("))) << geo.Elements[2].toStdString();
+    EXPECT_EQ(geo.Donnees[2], 2);
     // Both Paris lines appear; the empty line still counts for the positions.
     EXPECT_EQ(geo.Elements.count(QStringLiteral("Paris (2E20-48N52)")), 2);
     EXPECT_EQ(geo.Donnees.back(), 43);
@@ -973,11 +976,11 @@ TEST_F(ListesLieux, RememberedPositionSelectsOnlyWithinTheList)
     EcrireFichierLieux("Lyon\t4E50\t45N45\n");
     ModelePostMenu m;
     struct Cas { int16_t position; int attendu; };
-    for (const Cas c : {Cas{0, 0}, Cas{2, 2}, Cas{3, -1}, Cas{99, -1}, Cas{-4, -1}}) {
+    for (const Cas c : {Cas{0, 0}, Cas{2, 2}, Cas{3, 3}, Cas{4, -1}, Cas{99, -1}, Cas{-4, -1}}) {
         LieuxLocaux[4] = c.position;
         Controle boite;
         m.RemplirListeLieux(boite, false, 0, true);
-        ASSERT_EQ(boite.Elements.size(), 3);
+        ASSERT_EQ(boite.Elements.size(), 4);   // the default entry, slots 1 and 3, Lyon
         EXPECT_EQ(boite.ListIndex, c.attendu) << c.position;
     }
 }
@@ -993,13 +996,13 @@ TEST_F(ListesLieux, DamagedPlaceFilesNeverBreakTheList)
         EcrireFichierLieux(contenu);
         Controle boite;
         m.RemplirListeLieux(boite, false, 3, true);
-        EXPECT_GE(boite.Elements.size(), 2);
+        EXPECT_GE(boite.Elements.size(), 3);
         EXPECT_EQ(boite.Elements.size(), int(boite.Donnees.size()));
     }
     QFile::remove(DossierDocuments + QStringLiteral("Velmor_Geo/World.geo"));
     Controle boite;
     m.RemplirListeLieux(boite, false, 3, true);
-    EXPECT_EQ(boite.Elements.size(), 2);
+    EXPECT_EQ(boite.Elements.size(), 3);   // the default entry and the places of slots 1 and 3
 }
 
 }  // namespace

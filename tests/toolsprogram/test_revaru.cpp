@@ -189,8 +189,9 @@ TEST_F(RevaruTest, TheWindowsCaptionsAndButtons)
 }
 
 // The update: the question (its first advice left out in mode 8), then the release page over
-// https in the browser; the window stays open. A page that cannot open says so.
-TEST_F(RevaruTest, TheUpdateOpensTheReleasePageAndTheWindowStays)
+// https in the browser, after which the tools program ends. A page that cannot open says so and
+// the window stays. In mode 8 the main program is started only when the page did not open.
+TEST_F(RevaruTest, TheUpdateOpensTheReleasePageAndTheToolsProgramEnds)
 {
     {
         Fenetre w(QStringLiteral("/US"));
@@ -200,13 +201,14 @@ TEST_F(RevaruTest, TheUpdateOpensTheReleasePageAndTheWindowStays)
                                                  "internet if this is not done automatically.\n\nContinue ?"));
         ASSERT_EQ(w.pages, QStringList{AdressesWeb::kMiseAJour});
         EXPECT_TRUE(w.pages[0].startsWith(QStringLiteral("https://")));
-        EXPECT_FALSE(w.termine);
+        EXPECT_TRUE(w.termine);
         EXPECT_TRUE(w.messages.isEmpty());
     }
     {
         Fenetre w(QStringLiteral("/FR"), QStringLiteral("/opt/velmor"), false);
         w.f.CmdMAJ->click();
         EXPECT_TRUE(w.pages.isEmpty());   // "No": nothing opens
+        EXPECT_FALSE(w.termine);
     }
     {
         Fenetre w(QStringLiteral("/IT"));
@@ -215,14 +217,34 @@ TEST_F(RevaruTest, TheUpdateOpensTheReleasePageAndTheWindowStays)
         EXPECT_EQ(w.messages, QStringList{QStringLiteral("L'aggiornamento non è possibile (problema con la connessione Internet).")});
         EXPECT_FALSE(w.termine);
     }
+    // Mode 8, with a main program in the folder that leaves a mark when it starts.
+    QTemporaryDir dossier;
+    const QString marque = dossier.filePath(QStringLiteral("demarre"));
+    QFile programme(Revaru::ProgrammePrincipal(dossier.path()));
+    ASSERT_TRUE(programme.open(QIODevice::WriteOnly));
+    programme.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marque).toUtf8());
+    programme.close();
+    programme.setPermissions(programme.permissions() | QFileDevice::ExeOwner);
     {
-        // Mode 8: the question at once without the first advice, then the quit action.
-        Fenetre w(QStringLiteral("8 /SP"));
+        // The page handed to the browser: the tools program ends, the main program is not started.
+        Fenetre w(QStringLiteral("8 /SP"), dossier.path());
         w.f.Demarrer();
         ASSERT_EQ(w.questions.size(), 1);
         EXPECT_TRUE(w.questions[0].startsWith(QStringLiteral("\n\nConecte su PC")));
         EXPECT_EQ(w.pages.size(), 1);
         EXPECT_TRUE(w.termine);
+        QThread::msleep(300);
+        EXPECT_FALSE(QFile::exists(marque));
+    }
+    {
+        // Refused: the failure text, then the quit action, which starts the main program.
+        Fenetre w(QStringLiteral("8 /SP"), dossier.path());
+        w.ouvrir = false;
+        w.f.Demarrer();
+        EXPECT_EQ(w.messages.size(), 1);
+        EXPECT_TRUE(w.termine);
+        for (int i = 0; i < 200 && !QFile::exists(marque); ++i) QThread::msleep(10);
+        EXPECT_TRUE(QFile::exists(marque));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "texts/forms/FrmOrvane.h"
 
+#include "core/FenetreTexteActive.h"
 #include "core/Ressources.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "options/BoucleOptions.h"
@@ -139,7 +140,10 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
     m_chargement = false;
 }
 
-FrmOrvane::~FrmOrvane() = default;
+FrmOrvane::~FrmOrvane()
+{
+    if (FenetreTexteActive == this) FenetreTexteActive = nullptr;
+}
 
 void FrmOrvane::ChargerChoix(const QString& ligne)
 {
@@ -214,7 +218,12 @@ void FrmOrvane::showEvent(QShowEvent* e)
 
 bool FrmOrvane::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) emit Activee();
+    if (e->type() == QEvent::WindowActivate) {
+        FenetreTexteActive = this;
+        emit Activee();
+    } else if (e->type() == QEvent::WindowDeactivate && FenetreTexteActive == this) {
+        FenetreTexteActive = nullptr;
+    }
     return QDialog::event(e);
 }
 

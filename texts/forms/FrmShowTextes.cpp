@@ -3,6 +3,7 @@
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
+#include "core/FenetreTexteActive.h"
 #include "core/Ressources.h"
 #include "core/MiseEnForme.h"
 #include "charts/LibellesSaisie.h"
@@ -252,6 +253,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
 
 FrmShowTextes::~FrmShowTextes()
 {
+    if (FenetreTexteActive == this) FenetreTexteActive = nullptr;
     if (FamilleValide(m_famille) && g_fenetres[size_t(m_famille)] == this) {
         g_fenetres[size_t(m_famille)] = nullptr;
         g_ouvertes[size_t(m_famille)] = false;
@@ -515,6 +517,7 @@ void FrmShowTextes::closeEvent(QCloseEvent* e)
 void FrmShowTextes::Activer()
 {
     // The window's family, text command and chart command become the program's.
+    FenetreTexteActive = this;
     FamilleTextes = m_famille;
     CommandePrecedente = CommandeTexte;
     CommandeCarte = CommandeCarteTexte;
@@ -533,6 +536,7 @@ void FrmShowTextes::Activer()
 
 void FrmShowTextes::Desactiver()
 {
+    if (FenetreTexteActive == this) FenetreTexteActive = nullptr;
     JourTheme0Memo = JourJulienSlot[0];
     JourTheme1Memo = JourJulienSlot[1];
     emit Desactivee();

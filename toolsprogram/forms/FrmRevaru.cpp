@@ -141,20 +141,26 @@ FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWi
 void FrmRevaru::Demarrer()
 {
     if (m_mode != 8) return;
-    TelechargerMiseAJour();
+    // Handed over, the update is the user's: the main program is not started under it.
+    if (TelechargerMiseAJour()) return;
     Quitter();
 }
 
-void FrmRevaru::TelechargerMiseAJour()
+bool FrmRevaru::TelechargerMiseAJour()
 {
     const int16_t langue = m_langue != 0 ? m_langue : Revaru::LangueProposee();
-    if (!Demander(Revaru::QuestionMiseAJour(langue, m_mode))) return;
+    if (!Demander(Revaru::QuestionMiseAJour(langue, m_mode))) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ouverte = OuvrirPage(AdressesWeb::kMiseAJour);
     QApplication::restoreOverrideCursor();
-    // The release page is open in the browser: the user downloads the new version there, and the
-    // tools program stays (in mode 8 the quit action follows and starts the main program).
-    if (!ouverte) Informer(Revaru::TextesLangue(langue).echecMiseAJour);
+    // The release page is open in the browser, where the user downloads the new version: the
+    // tools program ends.
+    if (ouverte) {
+        Terminer();
+        return true;
+    }
+    Informer(Revaru::TextesLangue(langue).echecMiseAJour);
+    return false;
 }
 
 void FrmRevaru::Desinstaller()

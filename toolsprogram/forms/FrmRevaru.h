@@ -33,11 +33,13 @@ public:
     // program's folder.
     FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWidget* parent = nullptr);
 
-    // Mode 8: the update question at once, then the quit action. Called once the window shows.
+    // Mode 8: the update question at once; unless the release page was handed to the browser
+    // (the tools program then ends), the quit action. Called once the window shows.
     void Demarrer();
 
-    // The update button: the question, then the release page in the browser; the window stays.
-    void TelechargerMiseAJour();
+    // The update button: the question, then the release page in the browser. Once the browser
+    // took it the tools program ends; true then.
+    bool TelechargerMiseAJour();
     // The uninstall button.
     void Desinstaller();
     // The quit button: the main program in modes 7 and 8, then the end.
