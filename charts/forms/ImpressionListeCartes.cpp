@@ -72,7 +72,8 @@ void Entetes(Page& p, const Colonnes& c)
 QString TexteDate(const EnregLigneCarte& e)
 {
     QString date = e.DateHeure.trimmed();
-    const bool sansHeure = e.CodeDecalage.trimmed() == QStringLiteral("NH") && !date.contains(u'.');
+    // "NH" anywhere in the offset field (alone, or after the code as in "01E00NH") marks no hour.
+    const bool sansHeure = e.MarqueSansHeure == QLatin1String("NH") && !date.contains(u'.');
     if (sansHeure) date += QStringLiteral("12.");
     int16_t calendrier = -1;
     const double jour = GestionDate::LireDateCompacte(date, calendrier);
