@@ -7,6 +7,7 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/EntierSur.h"
+#include "core/FichierUtilisateur.h"
 #include "core/GestionDate.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -314,9 +315,16 @@ int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes)
     NombreCartesLues = 0;
     ListeErreursImport.clear();
     QStringList sortie;
+    // A source that cannot be read, or a target that cannot be written, is told; the old target
+    // is then left as it was.
+    QString erreur;
+    auto sourceIlisible = [&] {
+        Messages::Afficher(Ressources::Texte(1574) + QStringLiteral("\n") + erreur, source);
+        return -1;
+    };
     if (type == 3) {
         QStringList lignes;
-        if (!GestFichiers::LireLignes(source, lignes)) return -1;
+        if (!GestFichiers::LireLignes(source, lignes, &erreur)) return sourceIlisible();
         LecteurAaf lecteur(lignes);
         QString a93;
         while (!lecteur.fin()) {
@@ -328,7 +336,10 @@ int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes)
         }
     } else {
         QFile f(source);
-        if (!f.open(QIODevice::ReadOnly)) return -1;
+        if (!f.open(QIODevice::ReadOnly)) {
+            erreur = f.errorString();
+            return sourceIlisible();
+        }
         const QByteArray octets = f.readAll();
         qsizetype position = 0;
         while (ResteEnregistrementQck(octets, position)) {
@@ -336,7 +347,10 @@ int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes)
             if (LireLigneQck(octets, position, l) && l.contains(u',')) sortie << l + QStringLiteral(",,,,,") + note;
         }
     }
-    if (!GestFichiers::EcrireFichierSur(DossierCartes + nomCible, GestFichiers::LignesEnOctets(sortie))) return -1;
+    if (!GestFichiers::EcrireFichierSur(DossierCartes + nomCible, GestFichiers::LignesEnOctets(sortie), &erreur)) {
+        FichierUtilisateur::SignalerEchec(DossierCartes + nomCible, erreur);
+        return -1;
+    }
     NombreCartesLues = static_cast<int32_t>(sortie.size());
     return NombreCartesLues;
 }

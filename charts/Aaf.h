@@ -40,8 +40,9 @@ const QStringList& NomsPaysAnglais();
 void DefinirNomsPaysAnglais(const QStringList& noms);
 
 // Converts DossierCourant + NomFichierCourant (kind 3 AAF, any other QCK) into name.gam of the
-// chart folder; `texteNotes` goes into the notes. The number of charts written; -1 when the
-// target could not be written (the old target is then unchanged) or the source read.
+// chart folder; `texteNotes` (a blank is put after it) goes into the notes. The number of charts
+// written; -1, after the failed-save message, when the target could not be written (the old
+// target is then unchanged) or the source read.
 int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes);
 
 }  // namespace GAM

@@ -241,9 +241,14 @@ bool LecteurCartes::lireSuivante()
 void LireCarteNumero(const QString& source, int32_t& n)
 {
     int16_t type = 0;
-    const QString chemin = CheminSelonType(source, type);
     LigneCarteCourante.clear();
     int32_t compteur = -1;
+    // A file gone since it was chosen says so (text 1574, the path as title) and gives no chart.
+    const QString chemin = CheminAOuvrir(CheminSelonType(source, type));
+    if (chemin.isEmpty()) {
+        if (type != 4) n = compteur;
+        return;
+    }
     if (type == 4) {
         QFile f(chemin);
         if (!f.open(QIODevice::ReadOnly)) return;

@@ -138,7 +138,8 @@ void AnalyserLigneImport(EnregLigneCarte& e, const QStringList& c, int colonnes)
             } else {
                 HeureDat = h;
                 e.MarqueSansHeure.clear();
-                const int64_t minutes = Vb::EntierArrondi<int64_t>(h * 60.0);
+                // The time to the nearest second, written as hours and minutes (the seconds dropped).
+                const int64_t minutes = Vb::EntierArrondi<int64_t>(h * 3600.0) / 60;
                 temps = Deux(static_cast<double>(minutes / 60)) + u'.' + Deux(static_cast<double>(minutes % 60));
             }
         }
@@ -392,13 +393,9 @@ ResultatImportXls ImporterExcel(const QString& dossier, const QString& nom)
         }
     };
     // Columns counted in row 1, up to 12.
-    int colonnes = 0;
-    for (int k = 0; k < 12; ++k) {
-        bool vide = true;
-        texteCellule(0, k, false, vide);
-        if (vide) break;
-        ++colonnes;
-    }
+    // Every column of the filled block counts, up to 12, an empty cell of the first row too: a
+    // first row without a first name is a birth like the others.
+    const int colonnes = std::min(classeur.colonnes, 12);
     if (colonnes < 3) {
         DialogueAnnule = true;
         r.erreur = QStringLiteral("The .xls File has invalid format\r\nOne birth data on each line\r\nOnly 3 columns");

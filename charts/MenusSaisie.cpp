@@ -698,9 +698,8 @@ void ConvertirFichierCartes()
     m.texte = defaut;
     DialogueAnnule = false;
     if (ServicesDialogues.AfficherSaisieTexte) ServicesDialogues.AfficherSaisieTexte(m);
-    QString note = DialogueAnnule ? QString() : m.texte;
+    const QString note = DialogueAnnule ? QString() : m.texte;
     DialogueAnnule = false;
-    if (!note.isEmpty()) note += u' ';
     GAM::ConvertirFichierVersGam(genre, note);
 }
 

@@ -72,8 +72,10 @@ void Entetes(Page& p, const Colonnes& c)
 QString TexteDate(const EnregLigneCarte& e)
 {
     QString date = e.DateHeure.trimmed();
-    const bool sansHeure = e.CodeDecalage.trimmed() == QStringLiteral("NH") && !date.contains(u'.');
-    if (sansHeure) date += QStringLiteral("12.");
+    // "NH" anywhere in the offset field (alone, or after the code as in "01E00NH") marks a chart
+    // without hour: its date alone is printed, cast at noon when it has no time.
+    const bool sansHeure = e.MarqueSansHeure == QLatin1String("NH");
+    if (sansHeure && !date.contains(u'.')) date += QStringLiteral("12.");
     int16_t calendrier = -1;
     const double jour = GestionDate::LireDateCompacte(date, calendrier);
     QString r = MiseEnForme::FormatDate(0, 2, 4, jour);

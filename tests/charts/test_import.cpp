@@ -55,6 +55,11 @@ TEST_F(ImportTest, RowWithAMonthNameAndAnAfternoonTime)
     EXPECT_EQ(e.Latitude, "0N00");
     EXPECT_EQ(e.CodeDecalage, "0");
     EXPECT_TRUE(ListeErreursImport.isEmpty()) << ListeErreursImport.toStdString();
+    // Seconds are dropped, not rounded into the minutes.
+    const QStringList secondes{QString(), QStringLiteral("Caron"), QStringLiteral("Anne"),
+                               QStringLiteral("MAR 15, 1950"), QStringLiteral("14:30:45")};
+    GAM::AnalyserLigneImport(e, secondes, 4);
+    EXPECT_EQ(e.DateHeure, "1950031514.30");
 }
 
 TEST_F(ImportTest, BadTimeGivesItsEntryAndNoHour)
@@ -134,6 +139,20 @@ TEST_F(ImportTest, SpreadsheetRowsBecomeAChartFileInTheBackupFolder)
     // The error names the fourth row of the sheet (the empty third row is skipped).
     EXPECT_TRUE(ListeErreursImport.contains(QStringLiteral("dans la ligne 4 [abc]")))
         << ListeErreursImport.toStdString();
+}
+
+TEST_F(ImportTest, AFirstRowWithAnEmptyCellIsImportedWithTheOthers)
+{
+    const GAM::ResultatImportXls r =
+        GAM::ImporterExcel(QStringLiteral(VELMOR_TEST_XLS), QStringLiteral("sans_prenom.xls"));
+    ASSERT_EQ(r.nombre, 2) << r.erreur.toStdString();
+    EXPECT_TRUE(boites->textes.isEmpty()) << boites->textes.join(u'|').toStdString();
+    QStringList lignes;
+    ASSERT_TRUE(GestFichiers::LireLignes(r.chemin, lignes));
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_EQ(LigneCarte::Champ(lignes[0], 1), "Aubert");
+    EXPECT_EQ(LigneCarte::Champ(lignes[0], 2), "1965031514.30");
+    EXPECT_EQ(LigneCarte::Champ(lignes[1], 1), "Bernard*Marc");
 }
 
 TEST_F(ImportTest, TwoColumnsAreRefused)

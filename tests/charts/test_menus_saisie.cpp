@@ -6,9 +6,12 @@
 
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
+#include "charts/GestFichiers.h"
+#include "charts/LigneCarte.h"
 #include "charts/LibellesSaisie.h"
 #include "charts/MenusSaisie.h"
 #include "charts/StylesSaisie.h"
+#include "core/DialoguesCommuns.h"
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
 
@@ -737,6 +740,49 @@ TEST_F(MenusSaisieTest, ExchangeOfOneFileWithItselfIsRefused)
     FormulaireSaisie.Niveaux[1].CheminFichier = Chemin(QStringLiteral("B.gam"));
     S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 15);
     EXPECT_EQ(echanges, 1);
+}
+
+TEST_F(MenusSaisieTest, ConversionOfAnAafFileWritesTheChartFileOrSaysWhyNot)
+{
+    const QString gardeCartes = DossierCartes;
+    DossierCartes = DossierDocuments + QStringLiteral("Velmor_Gam/");
+    QStringList invites;
+    ServicesDialogues.AfficherSaisieTexte = [&invites](ModeleSaisieTexte& m) {
+        invites << m.legende << m.libelle << m.texte;   // OK on the proposed note
+    };
+    CodeDemarrage = 825;
+    LigneCommande = QStringLiteral("velmor /gam");
+    Debuter(-1);
+    ASSERT_TRUE(Item(MenuSaisie::Themes, 16).visible);
+    const QString source = Chemin(QStringLiteral("lot.aaf"));
+    Ecrire(source, "#A93:Martin,Paul,m,14.3.1879g,11:30,Ulm,Germany\n#B93:*,48n24,9e59,1hE00,0\n#SRC:Registry\n");
+    FormulaireSaisie.Niveaux[0].CheminFichier = source;
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 16);
+    EXPECT_EQ(invites, (QStringList{QStringLiteral("AAF -> Gam"),
+                                    QString::fromUtf8("Ajouter l'origine du fichier dans les Notes. Texte à introduire :"),
+                                    QStringLiteral("Conversion de fichier AAF")}));
+    QStringList lignes;
+    ASSERT_TRUE(GestFichiers::LireLignes(Chemin(QStringLiteral("lot.gam")), lignes));
+    ASSERT_EQ(lignes.size(), 1);
+    // One blank between the note typed and the record's own notes.
+    EXPECT_EQ(LigneCarte::Champ(lignes[0], 12), QString::fromUtf8("Conversion de fichier AAF ¤¤#SRC:Registry"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    // A target that cannot be written (a folder stands in its place) is told, not passed over.
+    ASSERT_TRUE(QFile::remove(Chemin(QStringLiteral("lot.gam"))));
+    ASSERT_TRUE(QDir().mkpath(Chemin(QStringLiteral("lot.gam"))));
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 16);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(Fr(1573) + QStringLiteral("\n") + Chemin(QStringLiteral("lot.gam"))))
+        << messages[0].toStdString();
+    // A source gone since it was chosen is told too.
+    ASSERT_TRUE(QFile::remove(source));
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 16);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].startsWith(Fr(1574))) << messages[1].toStdString();
+    ServicesDialogues.AfficherSaisieTexte = nullptr;
+    CodeDemarrage = 0;
+    LigneCommande.clear();
+    DossierCartes = gardeCartes;
 }
 
 TEST_F(MenusSaisieTest, NewChartLabelOfTheSimplifiedFormAsksForTheName)

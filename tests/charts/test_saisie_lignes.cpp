@@ -6,6 +6,7 @@
 
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
+#include "charts/FichiersCartes.h"
 #include "charts/StylesSaisie.h"
 #include "charts/LigneCarte.h"
 #include "options/JeuxOptions.h"
@@ -253,6 +254,35 @@ TEST_F(SaisieLignesTest, TheChartBrowserBarShowsTheChartsOfTheLevelsFile)
     Saisie::ChangerCarteBarre(0, 0);
     ChargementEnCours = false;
     EXPECT_EQ(Niv(0).Nom, QStringLiteral("Gamma"));
+}
+
+TEST_F(SaisieLignesTest, TheChartBrowserBarSaysWhenTheLevelsFileIsGone)
+{
+    const QString chemin = Fichier(QStringLiteral("partis.gam"),
+                                   {QStringLiteral("Alpha,1970010112.00,002E2100,48N5200,FRANCE,Paris,1E00,M"),
+                                    QStringLiteral("Beta,1980060214.30,004E5000,45N4500,FRANCE,Lyon,2E00,F")});
+    Niv(0).CheminFichier = chemin;
+    Saisie::ChangerCarteBarre(0, 1);
+    ASSERT_EQ(Niv(0).Nom, QStringLiteral("Beta"));
+    ASSERT_TRUE(QFile::remove(chemin));
+    Messages::Enregistreur boites;
+    Saisie::ChangerCarteBarre(0, 0);
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], QStringLiteral("Ce fichier est absent"));
+    EXPECT_EQ(boites.titres[0], chemin);
+    // The level keeps the chart it showed.
+    EXPECT_EQ(Niv(0).Nom, QStringLiteral("Beta"));
+    EXPECT_EQ(Niv(0).NumeroCarte, 1);
+    // Read by number, a missing file gives no chart and no number, whatever its kind.
+    for (const QString& nom : {QStringLiteral("absent.gam"), QStringLiteral("absent.aaf")}) {
+        SCOPED_TRACE(nom.toStdString());
+        LigneCarteCourante = QStringLiteral("reste");
+        int32_t n = 3;
+        GAM::LireCarteNumero(dossier.path() + u'/' + nom, n);
+        EXPECT_EQ(n, -1);
+        EXPECT_EQ(LigneCarteCourante, QString());
+        EXPECT_EQ(boites.titres.last(), dossier.path() + u'/' + nom);
+    }
 }
 
 TEST_F(SaisieLignesTest, RecentListsPutTheNewestFirstWithoutDuplicates)

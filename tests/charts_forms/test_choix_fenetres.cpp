@@ -29,6 +29,8 @@
 #include <memory>
 
 #include "charts/forms/ImpressionListeCartes.h"
+#include "core/GestionDate.h"
+#include "core/MiseEnForme.h"
 #include "platform/SurfaceEnregistreuse.h"
 
 namespace essai_choix_fenetres {
@@ -374,6 +376,31 @@ TEST_F(ChoixFenetresTest, APrintedListRunsOnNewPagesWithTheirHeads)
     EXPECT_EQ(textes.count(QStringLiteral("Nom39 Jean")), 1);
     EXPECT_EQ(textes.count(Ressources::Texte(2193)), pages);
     EXPECT_TRUE(textes.contains(Ressources::Texte(1471) + QStringLiteral(" 2")));
+}
+
+TEST_F(ChoixFenetresTest, APrintedChartWithoutHourShowsItsDateAlone)
+{
+    // Both ways of marking no hour in the offset field: "NH" alone and after the code.
+    const QString chemin = Ecrire(QStringLiteral("SansHeure.gam"),
+                                  {QStringLiteral("Seul,19600101,002E2100,48N5200,FRANCE,Paris,NH,M"),
+                                   QStringLiteral("Apres,1961020212.00,002E2100,48N5200,FRANCE,Paris,01E00NH,F"),
+                                   QStringLiteral("Heure,1962030314.30,002E2100,48N5200,FRANCE,Paris,01E00,M")});
+    SurfaceEnregistreuse s(QSize(1100, 850), 100.0);
+    ASSERT_EQ(ImpressionListe::Imprimer(s, chemin, QStringLiteral("SansHeure.gam"), [] { return true; }), 3);
+    QStringList textes;
+    for (const PrimitiveDessin& p : s.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+    const auto date = [](double jour) { return MiseEnForme::FormatDate(0, 2, 4, jour); };
+    int16_t cal = -1;
+    EXPECT_TRUE(textes.contains(date(GestionDate::LireDateCompacte(QStringLiteral("1960010112."), cal))));
+    cal = -1;
+    const QString sansHeure = date(GestionDate::LireDateCompacte(QStringLiteral("1961020212.00"), cal));
+    EXPECT_TRUE(textes.contains(sansHeure)) << textes.join(u'|').toStdString();
+    EXPECT_FALSE(textes.contains(sansHeure + u' ' + MiseEnForme::FormatHeure(false, 1, 12.0)));
+    cal = -1;
+    const QString avecHeure = date(GestionDate::LireDateCompacte(QStringLiteral("1962030314.30"), cal));
+    EXPECT_TRUE(textes.contains(avecHeure + u' ' + MiseEnForme::FormatHeure(false, 1, 14.5)))
+        << textes.join(u'|').toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 naissances.xls: rows of name, first name, date, time, country, town with no header row; the
 time of the second row is a spreadsheet time (a fraction of a day), the third row is empty and
 the fourth has an unreadable time. deux_colonnes.xls: a sheet of two columns only.
+sans_prenom.xls: a first row without its first name.
 The people are invented test data.
 """
 import sys
@@ -31,3 +32,11 @@ feuille = livre.add_sheet("Two")
 feuille.write(0, 0, "Aubert")
 feuille.write(0, 1, "Lise")
 livre.save(dossier + "deux_colonnes.xls")
+
+livre = xlwt.Workbook()
+feuille = livre.add_sheet("Gap")
+for r, ligne in enumerate([["Aubert", "", "15.03.1965", "14:30"], ["Bernard", "Marc", "02.11.1972", "10:00"]]):
+    for c, valeur in enumerate(ligne):
+        if valeur != "":
+            feuille.write(r, c, valeur)
+livre.save(dossier + "sans_prenom.xls")
