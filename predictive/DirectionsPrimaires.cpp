@@ -292,24 +292,7 @@ bool Drapeau(int position)
 
 bool Choisi(const QString& liste, int16_t code) { return code >= 0 && code < liste.size() && liste.at(code) == u'2'; }
 
-// The terms of the zodiac in the term system chosen: the start of each (degrees) and its ruler, in
-// order from 0 degrees.
-struct Terme {
-    int32_t debut = 0, fin = 0;
-    int16_t maitre = -1;
-};
-std::vector<Terme> TermesZodiaque(int16_t systeme)
-{
-    std::vector<Terme> r;
-    for (double l = 0; l < 360 && r.size() < 72;) {
-        Terme t;
-        t.maitre = I8::MaitreDuTerme(false, l * FC::Degre, systeme, t.debut, t.fin);
-        if (t.maitre < 0 || t.fin <= l) break;
-        r.push_back(t);
-        l = t.fin;
-    }
-    return r;
-}
+using Terme = TermeZodiaque;
 
 // The event code of a term start: 1000 + its ruler (the recorder makes it the term's target code).
 constexpr int16_t kCodeTerme = 1000;

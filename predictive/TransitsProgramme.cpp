@@ -821,6 +821,8 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         qCInfo(lcTransits) << "solar return in force" << jour;
     }
 
+    // The orb kind 2 of the technique: the fixed orbs of the moving points.
+    ChoisirOrbesParPoint(commande);
     ParametresTransits p = ParametresCommande(commande);
     p.arret = arret;
     double debut = 0, fin = 0;
