@@ -407,9 +407,7 @@ PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects,
                 if (e == 0) e = 0.0001;
                 n.orbes.push_back(e);
             }
-    std::vector<double> cuspes;
-    if (entreesMaisons)
-        for (int i = 0; i < 12; ++i) cuspes.push_back(CuspesSlot[0][size_t(i)] / kDegre);
+    const std::vector<double> cuspes = entreesMaisons ? CuspesRecherche(0) : std::vector<double>{};
     prep.cibles = PreparerCibles(prep.aspects, prep.natals, mode, cuspes, entreesSignes,
                                  entreesTermes ? LimitesTermes(commande) : std::vector<LimiteTerme>{});
     return prep;
@@ -531,9 +529,7 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         if (!ajoute && std::find(codesEnOrbe.begin(), codesEnOrbe.end(), a.code) == codesEnOrbe.end())
             codesEnOrbe.push_back(a.code);
     }
-    std::vector<double> cuspesNatales;
-    if (p.entreesMaisons)
-        for (int i = 0; i < 12; ++i) cuspesNatales.push_back(FC::Normaliser360(CuspesSlot[0][size_t(i)] / kDegre));
+    const std::vector<double> cuspesNatales = p.entreesMaisons ? CuspesRecherche(0) : std::vector<double>{};
     const bool symbolique = AS::DansClasseCommande("recherche-symbolique", commande);
     const auto debutPoint = [&](int16_t point, double jour, double longitude, double vitesse, bool stations) {
         if (etats)

@@ -458,10 +458,15 @@ std::vector<double> CuspesProgressees(double jour)
     // The houses of the progressed moment, its time of day included.
     JourJulienSlot[3] = DateProgressee(jour);
     SphereLocale::CalculerMaisonsDate(OptInt[1], 3, JourJulienSlot[3]);
-    const int16_t nombre = SystemeMaisonsSlot[3] == 18 ? 8 : 12;
+    return CuspesRecherche(3);
+}
+
+std::vector<double> CuspesRecherche(int16_t slot)
+{
+    const int16_t nombre = SystemeMaisonsSlot[slot] == 18 ? 8 : 12;
     std::vector<double> cuspes;
     for (int16_t i = 0; i < nombre; ++i)
-        cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, 3) / kDegre + 720.0, 360.0));
+        cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, slot) / kDegre + 720.0, 360.0));
     return cuspes;
 }
 
@@ -575,10 +580,7 @@ ParametresTransits ParametresCommande(int16_t commande)
                    double(DistancePoint[cibles][size_t(code)]), double(VitessePoint[cibles][size_t(code)]) / kDegre};
             p.fixes.push_back(f);
         }
-        // The cusps of the chart aimed at: eight sectors under house system 18, else twelve houses.
-        const int16_t nombre = SystemeMaisonsSlot[cibles] == 18 ? 8 : 12;
-        for (int16_t i = 0; i < nombre; ++i)
-            p.cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, cibles) / kDegre + 720.0, 360.0));
+        p.cuspes = CuspesRecherche(cibles);
     }
 
     const bool reduit = std::any_of(p.aspects.begin(), p.aspects.end(),
@@ -732,10 +734,7 @@ std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const Par
     ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
     // What holds for each moving point at the first date: its state of motion, its sign and its
     // natal house, as asked, beside the aspects already in orb.
-    std::vector<double> cuspes;
-    if (p.entreesMaisons)
-        for (int16_t i = 0; i < 12; ++i)
-            cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, 0) / kDegre + 720.0, 360.0));
+    const std::vector<double> cuspes = p.entreesMaisons ? CuspesRecherche(0) : std::vector<double>{};
     const std::vector<DX::AspectRecherche> sansAspects;
     DAT1::Enregistreur etats(sansAspects, {}, commande);
     etats.limite = std::numeric_limits<int32_t>::max();

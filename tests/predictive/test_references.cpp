@@ -11,6 +11,7 @@
 #include "predictive/Stations.h"
 #include "predictive/TransitsProgramme.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace essai_references {
 
@@ -279,6 +281,39 @@ TEST_F(References2024, TheSunCrossesEveryTermBoundaryOfTheYearAndEntersEachSigns
         EXPECT_EQ(it->Cible() + 67, kPremiers[size_t(signe)]) << "sign " << signe;
     }
     EXPECT_EQ(entrees, 12);
+}
+
+// The house ingresses of the transits under the eight sectors (house system 18): the Sun of 2024
+// crosses the eight cusps of the natal chart, each once, at the cusp's longitude.
+TEST_F(References2024, UnderTheEightSectorsTheSunCrossesEightCusps)
+{
+    // The natal chart's own house system, as its chart line would give it.
+    const Restaurer<int16_t> systeme(SystemeMaisonsSlot[0]);
+    SystemeMaisonsSlot[0] = 18;
+    SlotCourant = 0;
+    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    ASSERT_EQ(SystemeMaisonsSlot[0], 18);
+    OptStr[9] = QString(47, u'0');
+    OptStr[12] = QString(47, u'0');
+    OptStr[12][0] = u'2';
+    OptStr[30] = QString(42, u'0');
+    OptStr[30][5] = u'1';   // house ingresses, for the transits
+    OptInt2[182] = 1;
+    OptInt2[55] = 12;
+    OptInt[107] = 30000;
+    JourJulienSlot[1] = kDebut2024;
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const auto r = DX::RechercherDates(106, QString());
+    ASSERT_TRUE(r.lancee);
+    std::set<int16_t> cuspes;
+    for (const EnregistrementDate& e : r.enregistrements) {
+        if (e.date1 == kDebut2024) continue;
+        EXPECT_TRUE(cuspes.insert(e.Cible()).second) << e.Cible();
+        double l = 0, v = 0;
+        Position(0, e.date1, l, v);
+        EXPECT_NEAR(FC::Normaliser180(l - CuspesSlot[0][size_t(e.Cible() + 22)] * 180 / M_PI), 0, 0.001) << e.Cible();
+    }
+    EXPECT_EQ(cuspes, (std::set<int16_t>{-22, -21, -20, -19, -18, -17, -16, -15}));
 }
 
 // The orb kind "fixed orbs" of a technique: each moving point enters and leaves the orb of its
