@@ -949,7 +949,7 @@ QString TexteValeur(float v)
 
 // ---- public pieces --------------------------------------------------------------------------
 
-double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio)
+double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio, bool horaires)
 {
     auto choisi = [&](std::initializer_list<int16_t> l) {
         return std::any_of(mobiles.begin(), mobiles.end(),
@@ -958,7 +958,7 @@ double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool p
     // The slowest step is 3.5 days; a point of the table sets its own (the mean nodes alone 15).
     double pas = 0;
     if (choisi({20, 22, 32, 33})) pas = 0.01;
-    else if (choisi({19, 21})) pas = 0.05;
+    else if (choisi({19, 21}) || horaires) pas = 0.05;
     else
         for (int16_t p : mobiles) {
             double q = 3.5;

@@ -136,8 +136,10 @@ ResultatTransits ChercherTransits(const ParametresTransits& p, const FonctionMob
 // 32, 33), 0.05 with the MC or IC, else the least step of the chosen points (3.5 for the slow
 // ones, Moon 0.5, nodes 0.5 or 15 with mean nodes, Mercury and Venus 2, Mars 2.5 ...); halved when
 // stelliums or extremes are asked; at least 0.01. Heliocentric (`helio`): Mercury 59/365 and Venus
-// 225/365 of a day, at most 5 days, never halved.
-double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio = false);
+// 225/365 of a day, at most 5 days, never halved. `horaires`: a point that follows the time of day
+// (the Part of Fortune, the Vertex ...) is among the moving points: 0.05 at most.
+double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio = false,
+                   bool horaires = false);
 
 // The candidate of one aspect family for a separation d (degrees, [0, 360)): the nearest multiple
 // of the family's angle as target and its aspect code; code 0 when that multiple has no aspect.

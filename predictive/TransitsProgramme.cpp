@@ -29,11 +29,13 @@
 #include "core/Restaurer.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
 #include "predictive/Lunaisons.h"
 #include "predictive/TextesEvenements.h"
 #include "predictive/Recherche.h"
+#include "techniques/ReglesTraditionnelles.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -271,7 +273,8 @@ bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& 
     std::vector<int16_t> choisis;
     for (int16_t p = 0; p <= 46; ++p)
         if (FC::PointSelectionne(true, 1, p, 2)) choisis.push_back(p);
-    pas = commande == 404 ? 0.5 : PasTransits(choisis, OptInt[54], false, EstHelio(commande));
+    pas = commande == 404 ? 0.5
+                          : PasTransits(choisis, OptInt[54], false, EstHelio(commande), I8::PointsHorairesAffiches(1, 2));
     return PeriodeTransits(commande, debut, fin);
 }
 
@@ -589,7 +592,12 @@ ParametresTransits ParametresCommande(int16_t commande)
                             p.aspectsDeclinaison.end() ||
                         p.distancesExtremes || p.vitessesExtremes || p.declinaisonsExtremes ||
                         p.declinaisonObliquite || lunaires;
-    p.pas = PasTransits(p.mobiles, OptInt[54], reduit, EstHelio(commande));
+    p.pas = PasTransits(p.mobiles, OptInt[54], reduit, EstHelio(commande), I8::PointsHorairesAffiches(1, 2));
+    // The Moon's parallax makes its declination jagged: its extremes and its reaching the
+    // obliquity take a quarter of the halved step.
+    if (reduit && !EstHelio(commande) && GestionOptions::ParallaxeActive() &&
+        (p.declinaisonsExtremes || p.declinaisonObliquite))
+        p.pas = std::max(p.pas / 4, 0.01);
     const bool antiscia =
         std::any_of(p.aspects.begin(), p.aspects.end(), [](int16_t c) { return c == 33 || c == 34; });
     if (!reduit && !EstHelio(commande) && antiscia)

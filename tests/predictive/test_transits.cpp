@@ -288,6 +288,27 @@ TEST(TransitsRegles, StepOfTheFastestPoint)
     for (const Cas& c : cas) EXPECT_DOUBLE_EQ(DX::PasTransits(c.points, c.optInt54, c.reduit), c.pas);
 }
 
+// The step of the transits aspectarian as its settings give it: the Moon's half day; a point that
+// follows the time of day (the Part of Fortune) among the moving points, a twentieth of a day; the
+// extremes of declination asked, half the step, and with the Moon's parallax on, an eighth.
+TEST_F(Transits, TheStepFollowsTheTimeOfDayPointsAndTheMoonsParallax)
+{
+    struct Cas {
+        bool fortune, extremes, parallaxe;
+        double pas;
+    } cas[] = {{false, false, false, 0.5}, {true, false, false, 0.05}, {false, true, false, 0.25},
+               {false, true, true, 0.0625}, {false, false, true, 0.5}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.fortune << c.extremes << c.parallaxe);
+        OptStr[15] = QString(7, u'2') + QString(40, u'0');
+        if (c.fortune) OptStr[15][16] = u'2';
+        OptStr[30] = QString(42, u'0');
+        if (c.extremes) OptStr[30][23] = u'1';   // extremes of declination
+        OptInt[143] = c.parallaxe ? 1 : 0;
+        EXPECT_DOUBLE_EQ(DX::ParametresCommande(113).pas, c.pas);
+    }
+}
+
 // Every exact aspect the engine dates lies within a second of time of the exact separation, as the
 // positions it samples give it: the pair's separation at the date differs from the aspect's angle by
 // less than the pair's relative motion in one second. Sun to Pluto with the Moon (the fastest
