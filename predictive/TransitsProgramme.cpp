@@ -75,6 +75,15 @@ std::vector<int16_t> Codes(const QString& chaine)
 
 bool EstAngleMobile(int16_t p) { return (p >= 19 && p <= 22) || (p >= 32 && p <= 36); }
 
+// The declination (degrees) of a tropical longitude and a latitude (radians) under an obliquity
+// given by its sine and cosine; under start code 315 the searches read the latitude in its place.
+double DeclinaisonRecherche(double lonTropicale, double latitude, double se, double ce)
+{
+    if (CodeDemarrage == 315) return latitude / kDegre;
+    const double sd = std::sin(latitude) * ce + std::cos(latitude) * se * std::sin(lonTropicale);
+    return std::asin(std::clamp(sd, -1.0, 1.0)) / kDegre;
+}
+
 // The dates of the progressed lunar phases (553).
 bool EstPhasesProgressees(int16_t c) { return AS::DansClasseCommande("phases-progressees", c); }
 
@@ -340,8 +349,7 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
                 ce = std::cos(epsilon);
                 obliquite = true;
             }
-            const double sd = std::sin(latitude) * ce + std::cos(latitude) * se * std::sin(lonTropicale);
-            c[1] = std::asin(std::clamp(sd, -1.0, 1.0)) / kDegre;
+            c[1] = DeclinaisonRecherche(lonTropicale, latitude, se, ce);
         }
     };
 }
@@ -571,6 +579,9 @@ ParametresTransits ParametresCommande(int16_t commande)
     // The transits to the progressions: the natal points move with the progressed date.
     p.fixesMobiles = AS::DansClasseCommande("transits-progressions", commande);
     if (natal) {
+        // The declinations of the chart aimed at, under its own obliquity.
+        const double epsilon =
+            ObliquiteSlot[cibles] != 0 ? ObliquiteSlot[cibles] : Nutation::GetObliquiteVraie(JourJulienSlot[cibles]);
         const QString& choixNatal = OptStr[9];
         for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code) {
             if (choixNatal.at(code) != u'2') continue;
@@ -579,7 +590,13 @@ ParametresTransits ParametresCommande(int16_t commande)
             if (l == kSansValeur || !std::isfinite(l)) continue;
             PointFixe f;
             f.code = code;
-            f.c = {std::fmod(l / kDegre + 720.0, 360.0), 0, LatitudePoint[cibles][size_t(code)] / kDegre,
+            const double latitude = LatitudePoint[cibles][size_t(code)];
+            const double tropicale = LongitudeTropicalePoint[cibles][size_t(code)];
+            const double declinaison =
+                latitude == kSansValeur || tropicale == kSansValeur || !std::isfinite(latitude + tropicale)
+                    ? kSansPosition
+                    : DeclinaisonRecherche(tropicale, latitude, std::sin(epsilon), std::cos(epsilon));
+            f.c = {std::fmod(l / kDegre + 720.0, 360.0), declinaison, latitude / kDegre,
                    double(DistancePoint[cibles][size_t(code)]), double(VitessePoint[cibles][size_t(code)]) / kDegre};
             p.fixes.push_back(f);
         }

@@ -18,6 +18,7 @@
 #include "predictive/Lunaisons.h"
 #include "predictive/Recherche.h"
 #include "predictive/Transits.h"
+#include "astro/AutresCalAstronomie.h"
 #include "predictive/TransitsProgramme.h"
 
 #include <QFile>
@@ -286,6 +287,39 @@ TEST(TransitsRegles, StepOfTheFastestPoint)
         {{20}, 0, true, 0.01},
     };
     for (const Cas& c : cas) EXPECT_DOUBLE_EQ(DX::PasTransits(c.points, c.optInt54, c.reduit), c.pas);
+}
+
+// A parallel of a transiting point to a natal point is met where the transit's declination equals
+// the natal point's. The natal Sun stands at 84.1494° (astronomy-engine 2.1.19, apparent, of date)
+// under an obliquity of 23.4406° (IAU 1980 mean obliquity of 1990.45, 23.4408°, with the nutation
+// in obliquity then, -0.0002°): declination asin(sin 23.4406° sin 84.1494°) = 23.3142°. The Sun of
+// 2024 reaches it twice, at the longitudes of the same declination, 84.15° and 95.85° (within
+// 0.3°: the obliquity of 2024 is 0.0044° smaller, which moves these longitudes near the solstice).
+TEST_F(Transits, AParallelToANatalPointIsMetAtTheNatalDeclination)
+{
+    CommandeCarte = 186;
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][0] = u'2';
+    OptStr[19] = QString(47, u'0');
+    OptStr[19][0] = u'2';
+    OptStr[37] = QStringLiteral(" 31");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[185] = 1;   // exact dates
+    OptInt2[58] = 12;
+    JourJulienSlot[1] = kDebut2024;
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(186);
+    ASSERT_TRUE(r.lancee) << r.message.toStdString();
+    std::vector<double> longitudes;
+    for (const EnregistrementDate& e : r.resultat.enregistrements) {
+        if (e.evenement != 31 || e.Mobile() != 0 || e.Cible() != 0) continue;
+        SlotCourant = 2;
+        double l = 0, v = 0;
+        AutresCalAstronomie::CalculerPointDirige(0, e.date1, l, v);
+        longitudes.push_back(l);
+    }
+    ASSERT_EQ(longitudes.size(), 2u);
+    EXPECT_NEAR(longitudes[0], 84.15, 0.3);
+    EXPECT_NEAR(longitudes[1], 95.85, 0.3);
 }
 
 // The step of the transits aspectarian as its settings give it: the Moon's half day; a point that
