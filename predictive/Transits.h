@@ -110,6 +110,9 @@ struct ParametresTransits {
     // absolute value within [-180, 180)): the progressed lunar phases, whose moving values are
     // angles from the Moon, so that a phase of 350 degrees meets one of 10.
     bool pairesRepliees = false;
+    // The horary chart's aspectarian: an aspect from the Moon to a planet is written with the Moon
+    // as the moving point, its angle read from the planet (90 becomes 270).
+    bool horaire = false;
     FonctionObliquite obliquite;   // none: 23.4392911 degrees
     FonctionArret arret;           // polled after every step
 };
@@ -179,7 +182,8 @@ public:
     void Ajouter(const EvenementTransit& e) { m_attente.push_back(e); }
     // Sorts, removes the duplicates anywhere in the buffer (the same event within step / 18 day),
     // and moves to `sortie` every event dated before `jour` - 2 steps (all with `tout`).
-    void Vider(double jour, double pas, bool tout, int16_t commande, std::vector<EnregistrementDate>& sortie);
+    void Vider(double jour, double pas, bool tout, int16_t commande, std::vector<EnregistrementDate>& sortie,
+               bool horaire = false);
     size_t Taille() const { return m_attente.size(); }
 
 private:
@@ -187,6 +191,7 @@ private:
 };
 
 // The record of an event as the results file holds it (value, label and radians by event code).
-EnregistrementDate EnregistrementTransit(const EvenementTransit& e, int16_t commande);
+// `horaire`: the exchange of the horary aspectarian (ParametresTransits::horaire).
+EnregistrementDate EnregistrementTransit(const EvenementTransit& e, int16_t commande, bool horaire = false);
 
 }  // namespace DX

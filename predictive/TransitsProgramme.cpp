@@ -620,6 +620,7 @@ ParametresTransits ParametresCommande(int16_t commande)
     if (!reduit && !EstHelio(commande) && antiscia)
         p.pas = std::max(p.pas / 4, 0.01);
     p.obliquite = [](double jour) { return Nutation::GetObliquiteVraie(jour) / kDegre; };
+    p.horaire = CommandePrecedente == 339;
     return p;
 }
 

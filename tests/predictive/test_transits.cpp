@@ -322,6 +322,30 @@ TEST_F(Transits, AParallelToANatalPointIsMetAtTheNatalDeclination)
     EXPECT_NEAR(longitudes[1], 95.85, 0.3);
 }
 
+// The horary chart's aspectarian (the transits aspectarian run for command 339 over the three days
+// around the question): an aspect of the Moon to a planet is listed with the Moon as the moving
+// point and its angle read from the planet, the planet's longitude less the Moon's.
+TEST_F(Transits, TheHoraryAspectarianListsTheMoonAsTheMovingPoint)
+{
+    OptStr[15] = QString(10, u'2') + QString(37, u'0');
+    OptStr[37] = QStringLiteral(" 01 03 04 05 07");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[185] = 1;   // exact dates
+    const Restaurer<int16_t> precedente(CommandePrecedente);
+    CommandePrecedente = 339;
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+    ASSERT_TRUE(r.lancee) << r.message.toStdString();
+    int lune = 0;
+    for (const EnregistrementDate& e : r.resultat.enregistrements) {
+        EXPECT_FALSE(e.cible[0] == 49 && e.mobile[0] >= 50) << e.date1;
+        if (e.mobile[0] != 49 || e.Cible() < 2 || e.Cible() > 9 || e.evenement > 7) continue;
+        ++lune;
+        const double ecart = (e.position2 - e.position1) * 180 / M_PI;
+        EXPECT_NEAR(FC::Normaliser180(e.Libelle().trimmed().toDouble() - ecart), 0, 0.01) << e.date1;
+    }
+    EXPECT_GE(lune, 3);
+}
+
 // The step of the transits aspectarian as its settings give it: the Moon's half day; a point that
 // follows the time of day (the Part of Fortune) among the moving points, a twentieth of a day; the
 // extremes of declination asked, half the step, and with the Moon's parallax on, an eighth.
