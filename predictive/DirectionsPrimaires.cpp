@@ -345,6 +345,8 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
     const double fin = debut + mois / 12.0 * D3::kAnneeTropique;
     JourJulienSlot[2] = fin;
     CalendrierSlot[2] = CalendrierSlot[1];
+    // The orb kind 2 of the directions: the fixed orbs of the points.
+    ChoisirOrbesParPoint(commande);
     const int mode = DAT1::ModeCiblesCommande(commande);
     D3::ReglagesDirections reglages;
     reglages.maisons = CodeDemarrage == 330 ? 8 : OptInt[45];
