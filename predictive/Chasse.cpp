@@ -85,7 +85,7 @@ float Cibles::PlusGrandEcart() const
 }
 
 Cibles PreparerCibles(const std::vector<AspectRecherche>& aspects, const std::vector<PointNatal>& natals, int mode,
-                      const std::vector<double>& cuspes, bool signes)
+                      const std::vector<double>& cuspes, bool signes, const std::vector<LimiteTerme>& termes)
 {
     Cibles c;
     c.mode = (mode >= 1 && mode <= 4) ? mode : 1;
@@ -94,7 +94,7 @@ Cibles PreparerCibles(const std::vector<AspectRecherche>& aspects, const std::ve
     c.nbCombinaisons = int32_t(aspects.size() * natals.size()) * c.parPaire;
     c.entreesMaisons = !cuspes.empty();
     c.entreesSignes = signes;
-    c.nombre = c.nbCombinaisons + int32_t(cuspes.size()) + (signes ? 12 : 0);
+    c.nombre = c.nbCombinaisons + int32_t(cuspes.size()) + (signes ? 12 : 0) + int32_t(termes.size());
     const size_t n = size_t(c.nombre);
     c.longitudes.assign(n + 1, 0);
     c.angles.assign(n + 1, 0);
@@ -127,6 +127,10 @@ Cibles PreparerCibles(const std::vector<AspectRecherche>& aspects, const std::ve
             c.longitudes[k] = 30.0 * i;
             c.codes[k] = int16_t(i - 34);
         }
+    for (const LimiteTerme& t : termes) {
+        c.longitudes[k] = FC::Normaliser360(t.longitude);
+        c.codes[k++] = t.code;
+    }
     c.ordre.resize(n + 1);
     std::iota(c.ordre.begin(), c.ordre.begin() + c.nombre, 0);
     std::stable_sort(c.ordre.begin(), c.ordre.begin() + c.nombre,
@@ -376,7 +380,8 @@ void Chasse::EnregistrerAtteinte(int16_t p, int32_t t, double jour, double longi
     if (EstCodeLimite(code)) {
         if (m_p.optInt103 == 1 && !(vitesse < 0)) return;
         e.genre = vitesse < 0 ? 3 : 4;
-        e.evenement = code;
+        // A term boundary is recorded as the term entered, under the term mark.
+        e.evenement = code <= -61 ? int16_t(1000 + code + 67) : code;
     } else {
         e.genre = int16_t(vitesse < 0 ? idx.sousGenre : -idx.sousGenre);
         e.libelle = QString::number(idx.entreeAspect) + u'+';

@@ -66,10 +66,16 @@ struct Cibles {
     float PlusGrandEcart() const;
 };
 
+// A term boundary: its longitude (degrees) and its code, the ruler of the term it opens - 67.
+struct LimiteTerme {
+    double longitude = 0;
+    int16_t code = 0;
+};
+
 // The targets of a search (mode: 1 exact, 2 orb entry and exit, 3 orb entry and exact, 4 all
-// three); cusps (8 or 12 longitudes, or none) and sign starts as chosen.
+// three); cusps (8 or 12 longitudes, or none), sign starts and term boundaries as chosen.
 Cibles PreparerCibles(const std::vector<AspectRecherche>& aspects, const std::vector<PointNatal>& natals, int mode,
-                      const std::vector<double>& cuspes, bool signes);
+                      const std::vector<double>& cuspes, bool signes, const std::vector<LimiteTerme>& termes = {});
 
 // Splits a target number: natal point (or boundary code rank), aspect entry, sub-kind.
 struct IndexCible {
@@ -94,7 +100,7 @@ struct Evenement {
     QString libelle;          // "n+" names aspect entry n
     double position1 = 0, position2 = 0;   // radians
     float second = 0;
-    int16_t evenement = 0;    // event code
+    int16_t evenement = 0;    // event code; a term boundary: 1000 + the ruler of the term entered
 };
 
 // The largest step of a moving point (days) at a day number.

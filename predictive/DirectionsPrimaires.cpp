@@ -292,24 +292,7 @@ bool Drapeau(int position)
 
 bool Choisi(const QString& liste, int16_t code) { return code >= 0 && code < liste.size() && liste.at(code) == u'2'; }
 
-// The terms of the zodiac in the term system chosen: the start of each (degrees) and its ruler, in
-// order from 0 degrees.
-struct Terme {
-    int32_t debut = 0, fin = 0;
-    int16_t maitre = -1;
-};
-std::vector<Terme> TermesZodiaque(int16_t systeme)
-{
-    std::vector<Terme> r;
-    for (double l = 0; l < 360 && r.size() < 72;) {
-        Terme t;
-        t.maitre = I8::MaitreDuTerme(false, l * FC::Degre, systeme, t.debut, t.fin);
-        if (t.maitre < 0 || t.fin <= l) break;
-        r.push_back(t);
-        l = t.fin;
-    }
-    return r;
-}
+using Terme = TermeZodiaque;
 
 // The event code of a term start: 1000 + its ruler (the recorder makes it the term's target code).
 constexpr int16_t kCodeTerme = 1000;
@@ -362,6 +345,8 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
     const double fin = debut + mois / 12.0 * D3::kAnneeTropique;
     JourJulienSlot[2] = fin;
     CalendrierSlot[2] = CalendrierSlot[1];
+    // The orb kind 2 of the directions: the fixed orbs of the points.
+    ChoisirOrbesParPoint(commande);
     const int mode = DAT1::ModeCiblesCommande(commande);
     D3::ReglagesDirections reglages;
     reglages.maisons = CodeDemarrage == 330 ? 8 : OptInt[45];

@@ -24,6 +24,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
+#include "techniques/ReglesTraditionnelles.h"
 
 #include <QLoggingCategory>
 
@@ -370,7 +371,8 @@ bool EstRechercheConstruite(int16_t commande)
 FonctionAvanceCibles AvanceCiblesEtude;
 
 PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects, int mode, int16_t slotOrbeA,
-                                          int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes, int16_t mobile)
+                                          int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes, int16_t mobile,
+                                          bool entreesTermes)
 {
     const bool avance = mobile >= 0 && AvanceCiblesEtude;
     PreparationCibles prep;
@@ -395,19 +397,56 @@ PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects,
                     continue;
                 }
                 // An aspect whose own orb is 0 is given the orb of 1 for the time of the pair's
-                // orb, and keeps 0 afterwards.
+                // orb, and keeps 0 afterwards. With the fixed orbs of the moving points, the orb is
+                // that of the moving point the targets are laid out for.
                 const float propre = GestionOptions::GetOrbeAspect(a.code);
                 if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 1);
-                double e = std::abs(ASP::CalculerOrbePaire(true, n.code, slotOrbeA, n.code, slotOrbeB));
+                const int16_t second = mobile >= 0 && OptInt2[250] == 2 ? mobile : n.code;
+                double e = std::abs(ASP::CalculerOrbePaire(true, n.code, slotOrbeA, second, slotOrbeB));
                 if (propre == 0) GestionOptions::SetOrbeAspect(a.code, 0);
                 if (e == 0) e = 0.0001;
                 n.orbes.push_back(e);
             }
-    std::vector<double> cuspes;
-    if (entreesMaisons)
-        for (int i = 0; i < 12; ++i) cuspes.push_back(CuspesSlot[0][size_t(i)] / kDegre);
-    prep.cibles = PreparerCibles(prep.aspects, prep.natals, mode, cuspes, entreesSignes);
+    const std::vector<double> cuspes = entreesMaisons ? CuspesRecherche(0) : std::vector<double>{};
+    prep.cibles = PreparerCibles(prep.aspects, prep.natals, mode, cuspes, entreesSignes,
+                                 entreesTermes ? LimitesTermes(commande) : std::vector<LimiteTerme>{});
     return prep;
+}
+
+std::vector<TermeZodiaque> TermesZodiaque(int16_t systeme)
+{
+    std::vector<TermeZodiaque> r;
+    for (double l = 0; l < 360 && r.size() < 72;) {
+        TermeZodiaque t;
+        t.maitre = I8::MaitreDuTerme(false, l * FC::Degre, systeme, t.debut, t.fin);
+        if (t.maitre < 0 || t.fin <= l) break;
+        r.push_back(t);
+        l = t.fin;
+    }
+    return r;
+}
+
+std::vector<LimiteTerme> LimitesTermes(int16_t commande)
+{
+    std::vector<LimiteTerme> r;
+    if (CodeDemarrage == 414 && commande == 106) {
+        // The quarters of the circle, each in seven equal parts ruled by Venus, Saturn, the Sun,
+        // the Moon, Mars, Mercury and Jupiter in turn.
+        constexpr std::array<int16_t, 7> kMaitres{3, 6, 0, 1, 4, 2, 5};
+        for (int w = 0; w < 4; ++w)
+            for (int i = 0; i < 7; ++i) r.push_back({(w + i / 7.0) * 90, int16_t(kMaitres[size_t(i)] - 67)});
+        return r;
+    }
+    // Every term start, 0 degrees included, coded with the ruler of the term it opens.
+    for (const TermeZodiaque& t : TermesZodiaque(OptInt[64])) r.push_back({double(t.debut), int16_t(t.maitre - 67)});
+    return r;
+}
+
+bool ChoisirOrbesParPoint(int16_t commande)
+{
+    int16_t indexCoefficient = 0;
+    OptInt2[250] = ASP::GetOptionOrbeTechnique(commande, indexCoefficient) == 2 ? 2 : 1;
+    return OptInt2[250] == 2;
 }
 
 ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const std::function<bool()>& arret)
@@ -440,7 +479,12 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     const int t = ASP::GetTypePaireThemes(0, 2);
     p.entreesMaisons = Drapeau(t + 4);
     p.entreesSignes = Drapeau(t + 9);
-    p.stations = Drapeau(t + 14);
+    p.stations = t != 3 && Drapeau(t + 14);
+    // Term boundaries: at 41 for the transits, at 17 for the primary directions; never in the
+    // calendar format.
+    const bool termes = commande != 405 && ((t == 2 && Drapeau(41)) || (t == 3 && Drapeau(17)));
+    // The fixed orbs of the moving points lay out the targets of each moving point for it alone.
+    const bool orbesParPoint = ChoisirOrbesParPoint(commande);
 
     // The moving chart of the search: slot 2 at the end of the period, at the place of slot 1.
     LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
@@ -451,13 +495,14 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
 
     PreparationCibles prep = PreparerCiblesRecherche(commande, DAT1::SlotAspectsRecherche(commande),
                                                      DAT1::ModeCiblesCommande(commande), 0, 2, p.entreesMaisons,
-                                                     p.entreesSignes);
+                                                     p.entreesSignes, -1, termes);
     const std::vector<PointNatal>& natals = prep.natals;
     const std::vector<AspectRecherche>& aspects = prep.aspects;
     const std::array<bool, 3> ajoutes = prep.ajoutes;
     const Cibles& cibles = prep.cibles;
     if (cibles.nombre == 0) {
-        Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(4714));
+        if (!termes)
+            Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(4714));
         return resultat;
     }
     if (cibles.PlusGrandEcart() > 90.5f)
@@ -484,9 +529,7 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         if (!ajoute && std::find(codesEnOrbe.begin(), codesEnOrbe.end(), a.code) == codesEnOrbe.end())
             codesEnOrbe.push_back(a.code);
     }
-    std::vector<double> cuspesNatales;
-    if (p.entreesMaisons)
-        for (int i = 0; i < 12; ++i) cuspesNatales.push_back(FC::Normaliser360(CuspesSlot[0][size_t(i)] / kDegre));
+    const std::vector<double> cuspesNatales = p.entreesMaisons ? CuspesRecherche(0) : std::vector<double>{};
     const bool symbolique = AS::DansClasseCommande("recherche-symbolique", commande);
     const auto debutPoint = [&](int16_t point, double jour, double longitude, double vitesse, bool stations) {
         if (etats)
@@ -514,16 +557,17 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         resultat.compteurs.affinages += chasse.compteurs.affinages;
         resultat.compteurs.evenements += chasse.compteurs.evenements;
     };
-    if (AvanceCiblesEtude) {
-        // A study's forecast: each moving point over its own targets, dated by the study's offsets
-        // (the aspect list is the same for every point).
+    if (AvanceCiblesEtude || orbesParPoint) {
+        // A study's forecast, or the fixed orbs of the moving points: each moving point over its own
+        // targets, dated by the study's offsets or laid out with its orb (the aspect list is the
+        // same for every point).
         for (const int16_t q : p.mobiles) {
             if (enregistreur.abandon || (arret && arret())) break;
             ParametresChasse seul = p;
             seul.mobiles = {q};
             const PreparationCibles propre = PreparerCiblesRecherche(
                 commande, DAT1::SlotAspectsRecherche(commande), DAT1::ModeCiblesCommande(commande), 0, 2,
-                p.entreesMaisons, p.entreesSignes, q);
+                p.entreesMaisons, p.entreesSignes, q, termes);
             chasser(seul, propre.cibles, propre.natals);
         }
     } else {

@@ -106,9 +106,28 @@ struct PreparationCibles {
 };
 // With a moving point `mobile` and the study's approach offsets set (AvanceCiblesEtude), the
 // targets are laid out for that point alone, each pair's orb being its offset.
+// With the fixed orbs of the moving points (OptInt2(250) at 2, ChoisirOrbesParPoint) and a moving
+// point `mobile`, each pair's orb is that point's fixed orb. `entreesTermes`: the term boundaries
+// of LimitesTermes are targets too.
 PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects, int mode, int16_t slotOrbeA,
                                           int16_t slotOrbeB, bool entreesMaisons, bool entreesSignes,
-                                          int16_t mobile = -1);
+                                          int16_t mobile = -1, bool entreesTermes = false);
+
+// The terms of the zodiac in a term system: the start of each (degrees) and its ruler, in order
+// from 0 degrees.
+struct TermeZodiaque {
+    int32_t debut = 0, fin = 0;
+    int16_t maitre = -1;
+};
+std::vector<TermeZodiaque> TermesZodiaque(int16_t systeme);
+// The term boundaries a search by date crosses: every term start of the system `OptInt(64)`, coded
+// with its ruler - 67; under start code 414 with command 106 the sevenths of each quarter of the
+// circle in their place.
+std::vector<LimiteTerme> LimitesTermes(int16_t commande);
+
+// Whether the searches of `commande` take the fixed orbs of the moving points (the orb kind 2 of
+// its technique); notes it in OptInt2(250), read by the orb of a pair, 2 or 1.
+bool ChoisirOrbesParPoint(int16_t commande);
 
 // The approach offsets of an interpretation study's forecast searches: the degrees before the exact
 // aspect at which the study dates an event of a moving point to a natal point (0: its exact date).

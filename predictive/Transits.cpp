@@ -926,7 +926,7 @@ ResultatTransits Moteur::Executer()
         const int central = (k + 3) % 5;
         if (remplis >= 5 && m_dates[size_t(central)] >= d1 - m_pas && m_dates[size_t(central)] <= d2 + m_pas) {
             TesterPas(central);
-            m_tampon.Vider(t, m_pas, false, m_p.commande, m_r.enregistrements);
+            m_tampon.Vider(t, m_pas, false, m_p.commande, m_r.enregistrements, m_p.horaire);
         }
         t += m_pas;
         if (m_p.arret && m_p.arret()) {
@@ -934,7 +934,7 @@ ResultatTransits Moteur::Executer()
             break;
         }
     }
-    m_tampon.Vider(t, m_pas, true, m_p.commande, m_r.enregistrements);
+    m_tampon.Vider(t, m_pas, true, m_p.commande, m_r.enregistrements, m_p.horaire);
     return std::move(m_r);
 }
 
@@ -949,7 +949,7 @@ QString TexteValeur(float v)
 
 // ---- public pieces --------------------------------------------------------------------------
 
-double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio)
+double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio, bool horaires)
 {
     auto choisi = [&](std::initializer_list<int16_t> l) {
         return std::any_of(mobiles.begin(), mobiles.end(),
@@ -958,7 +958,7 @@ double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool p
     // The slowest step is 3.5 days; a point of the table sets its own (the mean nodes alone 15).
     double pas = 0;
     if (choisi({20, 22, 32, 33})) pas = 0.01;
-    else if (choisi({19, 21})) pas = 0.05;
+    else if (choisi({19, 21}) || horaires) pas = 0.05;
     else
         for (int16_t p : mobiles) {
             double q = 3.5;
@@ -1110,7 +1110,7 @@ EtendueAmas CalculerEtendueAmas(std::vector<double> x)
 }
 
 void TamponTransits::Vider(double jour, double pas, bool tout, int16_t commande,
-                           std::vector<EnregistrementDate>& sortie)
+                           std::vector<EnregistrementDate>& sortie, bool horaire)
 {
     if (m_attente.empty()) return;
     std::stable_sort(m_attente.begin(), m_attente.end(),
@@ -1142,18 +1142,25 @@ void TamponTransits::Vider(double jour, double pas, bool tout, int16_t commande,
     for (size_t i = 0; i < m_attente.size(); ++i) {
         if (supprime[i]) continue;
         const EvenementTransit& e = m_attente[i];
-        if (tout || e.date < jour - pas - pas) sortie.push_back(EnregistrementTransit(e, commande));
+        if (tout || e.date < jour - pas - pas) sortie.push_back(EnregistrementTransit(e, commande, horaire));
         else restants.push_back(e);
     }
     m_attente = std::move(restants);
 }
 
-EnregistrementDate EnregistrementTransit(const EvenementTransit& e, int16_t commande)
+EnregistrementDate EnregistrementTransit(const EvenementTransit& e, int16_t commande, bool horaire)
 {
     EnregistrementDate r;
     r.date1 = r.date2 = e.date;
     r.cible = e.premiers;
     r.mobile = e.seconds;
+    double position1 = e.position1, position2 = e.position2;
+    float v = e.valeur;   // the value the label writes
+    if (horaire && r.cible[0] == 49 && r.mobile[0] - 48 > 1) {
+        std::swap(r.cible[0], r.mobile[0]);
+        std::swap(position1, position2);
+        if (v != 0) v = 360 - v;
+    }
     r.genre = uint8_t(e.etat + 1);
     r.commande = commande;
     r.evenement = e.code;
@@ -1169,19 +1176,19 @@ EnregistrementDate EnregistrementTransit(const EvenementTransit& e, int16_t comm
     } else if (c >= 100 && c <= 103) {
         r.valeur = w;
     } else if (c >= 94 && c <= 97) {
-        libelle = TexteValeur(e.valeur);
+        libelle = TexteValeur(v);
         r.valeur = w;
     } else if (EstAmas(c)) {
-        libelle = TexteValeur(e.valeur);
+        libelle = TexteValeur(v);
         r.valeur = float(Reduire360(w));
     } else {
-        libelle = TexteValeur(e.valeur);
+        libelle = TexteValeur(v);
         r.valeur = float(Reduire360(-double(w)));
     }
     libelle = (libelle + QStringLiteral("    ")).left(4);
     for (int i = 0; i < 4; ++i) r.libelle[size_t(i)] = char(libelle.at(i).toLatin1());
-    r.position1 = e.position1 * kRadian;
-    r.position2 = e.position2 * kRadian;
+    r.position1 = position1 * kRadian;
+    r.position2 = position2 * kRadian;
     return r;
 }
 

@@ -110,6 +110,9 @@ struct ParametresTransits {
     // absolute value within [-180, 180)): the progressed lunar phases, whose moving values are
     // angles from the Moon, so that a phase of 350 degrees meets one of 10.
     bool pairesRepliees = false;
+    // The horary chart's aspectarian: an aspect from the Moon to a planet is written with the Moon
+    // as the moving point, its angle read from the planet (90 becomes 270).
+    bool horaire = false;
     FonctionObliquite obliquite;   // none: 23.4392911 degrees
     FonctionArret arret;           // polled after every step
 };
@@ -136,8 +139,10 @@ ResultatTransits ChercherTransits(const ParametresTransits& p, const FonctionMob
 // 32, 33), 0.05 with the MC or IC, else the least step of the chosen points (3.5 for the slow
 // ones, Moon 0.5, nodes 0.5 or 15 with mean nodes, Mercury and Venus 2, Mars 2.5 ...); halved when
 // stelliums or extremes are asked; at least 0.01. Heliocentric (`helio`): Mercury 59/365 and Venus
-// 225/365 of a day, at most 5 days, never halved.
-double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio = false);
+// 225/365 of a day, at most 5 days, never halved. `horaires`: a point that follows the time of day
+// (the Part of Fortune, the Vertex ...) is among the moving points: 0.05 at most.
+double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio = false,
+                   bool horaires = false);
 
 // The candidate of one aspect family for a separation d (degrees, [0, 360)): the nearest multiple
 // of the family's angle as target and its aspect code; code 0 when that multiple has no aspect.
@@ -177,7 +182,8 @@ public:
     void Ajouter(const EvenementTransit& e) { m_attente.push_back(e); }
     // Sorts, removes the duplicates anywhere in the buffer (the same event within step / 18 day),
     // and moves to `sortie` every event dated before `jour` - 2 steps (all with `tout`).
-    void Vider(double jour, double pas, bool tout, int16_t commande, std::vector<EnregistrementDate>& sortie);
+    void Vider(double jour, double pas, bool tout, int16_t commande, std::vector<EnregistrementDate>& sortie,
+               bool horaire = false);
     size_t Taille() const { return m_attente.size(); }
 
 private:
@@ -185,6 +191,7 @@ private:
 };
 
 // The record of an event as the results file holds it (value, label and radians by event code).
-EnregistrementDate EnregistrementTransit(const EvenementTransit& e, int16_t commande);
+// `horaire`: the exchange of the horary aspectarian (ParametresTransits::horaire).
+EnregistrementDate EnregistrementTransit(const EvenementTransit& e, int16_t commande, bool horaire = false);
 
 }  // namespace DX

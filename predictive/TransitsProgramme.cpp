@@ -29,11 +29,13 @@
 #include "core/Restaurer.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
 #include "predictive/Lunaisons.h"
 #include "predictive/TextesEvenements.h"
 #include "predictive/Recherche.h"
+#include "techniques/ReglesTraditionnelles.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -72,6 +74,15 @@ std::vector<int16_t> Codes(const QString& chaine)
 }
 
 bool EstAngleMobile(int16_t p) { return (p >= 19 && p <= 22) || (p >= 32 && p <= 36); }
+
+// The declination (degrees) of a tropical longitude and a latitude (radians) under an obliquity
+// given by its sine and cosine; under start code 315 the searches read the latitude in its place.
+double DeclinaisonRecherche(double lonTropicale, double latitude, double se, double ce)
+{
+    if (CodeDemarrage == 315) return latitude / kDegre;
+    const double sd = std::sin(latitude) * ce + std::cos(latitude) * se * std::sin(lonTropicale);
+    return std::asin(std::clamp(sd, -1.0, 1.0)) / kDegre;
+}
 
 // The dates of the progressed lunar phases (553).
 bool EstPhasesProgressees(int16_t c) { return AS::DansClasseCommande("phases-progressees", c); }
@@ -271,7 +282,8 @@ bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& 
     std::vector<int16_t> choisis;
     for (int16_t p = 0; p <= 46; ++p)
         if (FC::PointSelectionne(true, 1, p, 2)) choisis.push_back(p);
-    pas = commande == 404 ? 0.5 : PasTransits(choisis, OptInt[54], false, EstHelio(commande));
+    pas = commande == 404 ? 0.5
+                          : PasTransits(choisis, OptInt[54], false, EstHelio(commande), I8::PointsHorairesAffiches(1, 2));
     return PeriodeTransits(commande, debut, fin);
 }
 
@@ -337,8 +349,7 @@ FonctionMobiles PositionsMobilesSlot2(const std::vector<int16_t>& mobiles)
                 ce = std::cos(epsilon);
                 obliquite = true;
             }
-            const double sd = std::sin(latitude) * ce + std::cos(latitude) * se * std::sin(lonTropicale);
-            c[1] = std::asin(std::clamp(sd, -1.0, 1.0)) / kDegre;
+            c[1] = DeclinaisonRecherche(lonTropicale, latitude, se, ce);
         }
     };
 }
@@ -458,10 +469,15 @@ std::vector<double> CuspesProgressees(double jour)
     // The houses of the progressed moment, its time of day included.
     JourJulienSlot[3] = DateProgressee(jour);
     SphereLocale::CalculerMaisonsDate(OptInt[1], 3, JourJulienSlot[3]);
-    const int16_t nombre = SystemeMaisonsSlot[3] == 18 ? 8 : 12;
+    return CuspesRecherche(3);
+}
+
+std::vector<double> CuspesRecherche(int16_t slot)
+{
+    const int16_t nombre = SystemeMaisonsSlot[slot] == 18 ? 8 : 12;
     std::vector<double> cuspes;
     for (int16_t i = 0; i < nombre; ++i)
-        cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, 3) / kDegre + 720.0, 360.0));
+        cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, slot) / kDegre + 720.0, 360.0));
     return cuspes;
 }
 
@@ -563,6 +579,9 @@ ParametresTransits ParametresCommande(int16_t commande)
     // The transits to the progressions: the natal points move with the progressed date.
     p.fixesMobiles = AS::DansClasseCommande("transits-progressions", commande);
     if (natal) {
+        // The declinations of the chart aimed at, under its own obliquity.
+        const double epsilon =
+            ObliquiteSlot[cibles] != 0 ? ObliquiteSlot[cibles] : Nutation::GetObliquiteVraie(JourJulienSlot[cibles]);
         const QString& choixNatal = OptStr[9];
         for (int16_t code = 0; code <= 46 && code < choixNatal.size(); ++code) {
             if (choixNatal.at(code) != u'2') continue;
@@ -571,14 +590,17 @@ ParametresTransits ParametresCommande(int16_t commande)
             if (l == kSansValeur || !std::isfinite(l)) continue;
             PointFixe f;
             f.code = code;
-            f.c = {std::fmod(l / kDegre + 720.0, 360.0), 0, LatitudePoint[cibles][size_t(code)] / kDegre,
+            const double latitude = LatitudePoint[cibles][size_t(code)];
+            const double tropicale = LongitudeTropicalePoint[cibles][size_t(code)];
+            const double declinaison =
+                latitude == kSansValeur || tropicale == kSansValeur || !std::isfinite(latitude + tropicale)
+                    ? kSansPosition
+                    : DeclinaisonRecherche(tropicale, latitude, std::sin(epsilon), std::cos(epsilon));
+            f.c = {std::fmod(l / kDegre + 720.0, 360.0), declinaison, latitude / kDegre,
                    double(DistancePoint[cibles][size_t(code)]), double(VitessePoint[cibles][size_t(code)]) / kDegre};
             p.fixes.push_back(f);
         }
-        // The cusps of the chart aimed at: eight sectors under house system 18, else twelve houses.
-        const int16_t nombre = SystemeMaisonsSlot[cibles] == 18 ? 8 : 12;
-        for (int16_t i = 0; i < nombre; ++i)
-            p.cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, cibles) / kDegre + 720.0, 360.0));
+        p.cuspes = CuspesRecherche(cibles);
     }
 
     const bool reduit = std::any_of(p.aspects.begin(), p.aspects.end(),
@@ -587,12 +609,18 @@ ParametresTransits ParametresCommande(int16_t commande)
                             p.aspectsDeclinaison.end() ||
                         p.distancesExtremes || p.vitessesExtremes || p.declinaisonsExtremes ||
                         p.declinaisonObliquite || lunaires;
-    p.pas = PasTransits(p.mobiles, OptInt[54], reduit, EstHelio(commande));
+    p.pas = PasTransits(p.mobiles, OptInt[54], reduit, EstHelio(commande), I8::PointsHorairesAffiches(1, 2));
+    // The Moon's parallax makes its declination jagged: its extremes and its reaching the
+    // obliquity take a quarter of the halved step.
+    if (reduit && !EstHelio(commande) && GestionOptions::ParallaxeActive() &&
+        (p.declinaisonsExtremes || p.declinaisonObliquite))
+        p.pas = std::max(p.pas / 4, 0.01);
     const bool antiscia =
         std::any_of(p.aspects.begin(), p.aspects.end(), [](int16_t c) { return c == 33 || c == 34; });
     if (!reduit && !EstHelio(commande) && antiscia)
         p.pas = std::max(p.pas / 4, 0.01);
     p.obliquite = [](double jour) { return Nutation::GetObliquiteVraie(jour) / kDegre; };
+    p.horaire = CommandePrecedente == 339;
     return p;
 }
 
@@ -732,10 +760,7 @@ std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const Par
     ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
     // What holds for each moving point at the first date: its state of motion, its sign and its
     // natal house, as asked, beside the aspects already in orb.
-    std::vector<double> cuspes;
-    if (p.entreesMaisons)
-        for (int16_t i = 0; i < 12; ++i)
-            cuspes.push_back(std::fmod(SphereLocale::GetCuspe(false, i, 0) / kDegre + 720.0, 360.0));
+    const std::vector<double> cuspes = p.entreesMaisons ? CuspesRecherche(0) : std::vector<double>{};
     const std::vector<DX::AspectRecherche> sansAspects;
     DAT1::Enregistreur etats(sansAspects, {}, commande);
     etats.limite = std::numeric_limits<int32_t>::max();
@@ -821,6 +846,8 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         qCInfo(lcTransits) << "solar return in force" << jour;
     }
 
+    // The orb kind 2 of the technique: the fixed orbs of the moving points.
+    ChoisirOrbesParPoint(commande);
     ParametresTransits p = ParametresCommande(commande);
     p.arret = arret;
     double debut = 0, fin = 0;

@@ -58,6 +58,9 @@ FonctionMobiles PositionsProgressions(const std::vector<int16_t>& mobiles, const
 // The house cusps (degrees) of the progressed chart at a date, in the house system of the options,
 // computed in slot 3 (lent by the caller): eight sectors under house system 18, else twelve.
 std::vector<double> CuspesProgressees(double jour);
+// The house cusps of a slot as targets of the searches (degrees in [0, 360)): the eight sectors
+// under house system 18, else the twelve houses.
+std::vector<double> CuspesRecherche(int16_t slot);
 // Whether a natal point has a progressed position here (planets, nodes and angles).
 bool PointProgressable(int16_t code);
 

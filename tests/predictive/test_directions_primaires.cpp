@@ -164,6 +164,27 @@ TEST_F(DirectionsNatales, TheDirectionsToTheMidheavenFallAtTheRightAscensionOfTh
     EXPECT_GE(versMilieu, 3);
 }
 
+// The orb kind "fixed orbs" of the primary directions: the conjunctions begin and end at the fixed
+// orb of their significator (3° here for every point), whatever the aspect's own orb.
+TEST_F(DirectionsNatales, TheFixedOrbOfTheSignificatorBoundsItsDirections)
+{
+    JourJulienSlot[1] = JourJulienSlot[0] + 30 * D3::kAnneeTropique;
+    OptInt2[56] = 40 * 12;
+    OptStr[35] = QStringLiteral(" 01");
+    OptInt2[183] = 2;
+    for (int p = 0; p <= 46; ++p) OptInt2[size_t(201 + p)] = 30;
+    const DX::ResultatRecherche r = DX::RechercherDates(112, QString());
+    ASSERT_TRUE(r.lancee);
+    EXPECT_EQ(OptInt2[250], 2);
+    int bornes = 0;
+    for (const EnregistrementDate& d : r.enregistrements) {
+        if (d.evenement != 1) continue;
+        ++bornes;
+        EXPECT_NEAR(std::abs(d.second), 3.0, 1e-4) << d.Cible() << ' ' << d.Mobile();
+    }
+    EXPECT_GE(bornes, 4);
+}
+
 // The term boundaries asked for (position 17 of the date-search flags): each term start of the
 // zodiac comes to the Midheaven at the arc of its right ascension from the RAMC, one degree a year,
 // and is recorded as the Midheaven entering the term of its ruler (target code ruler - 67) under the

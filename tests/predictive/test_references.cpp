@@ -9,6 +9,9 @@
 #include "predictive/DatesPreparees.h"
 #include "predictive/Recherche.h"
 #include "predictive/Stations.h"
+#include "predictive/TransitsProgramme.h"
+#include "core/Ressources.h"
+#include "core/Restaurer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +21,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace essai_references {
 
@@ -222,6 +226,139 @@ TEST_F(References2024, EveryEventOfASearchLiesAtItsTargetToTheSecond)
             if (genreOrbe == 1) EXPECT_EQ(e.Genre(), 0);
         }
         EXPECT_GT(aspects, 400) << genreOrbe;
+    }
+}
+
+// The term boundaries asked among the events of the transits (the Egyptian terms, as Ptolemy's
+// Tetrabiblos I.21 tables them: five terms a sign, each of Mercury, Venus, Mars, Jupiter and
+// Saturn ruling one in every sign). Over 2024 the Sun crosses each of the 60 boundaries once, in
+// direct motion; at the start of a sign it enters the sign's first term (Aries Jupiter, Taurus
+// Venus, Gemini Mercury, Cancer Mars, Leo Jupiter, Virgo Mercury, Libra Saturn, Scorpio Mars,
+// Sagittarius Jupiter, Capricorn, Aquarius Mercury, Pisces Venus) at the time of its sign ingress
+// in the independent reference.
+TEST_F(References2024, TheSunCrossesEveryTermBoundaryOfTheYearAndEntersEachSignsFirstTerm)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("Dat11003 .Tmp"));
+    OptStr[9] = QString(47, u'0');
+    OptStr[12] = QString(47, u'0');
+    OptStr[12][0] = u'2';
+    OptStr[30] = QString(42, u'0');
+    OptStr[30][40] = u'1';   // term boundaries, for the transits
+    OptInt[64] = 0;          // the Egyptian terms
+    OptInt2[182] = 1;
+    OptInt2[55] = 12;
+    OptInt[107] = 30000;
+    JourJulienSlot[1] = kDebut2024;
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const auto r = DX::RechercherDates(106, chemin);
+    ASSERT_TRUE(r.lancee);
+    EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'\n').toStdString();
+    const auto l = DAT1::LireFichierDates(chemin);
+    ASSERT_TRUE(l.Reussie()) << l.erreur.toStdString();
+    ASSERT_EQ(l.enregistrements.size(), 60u);
+    std::map<int16_t, int> parMaitre;
+    for (const EnregistrementDate& e : l.enregistrements) {
+        EXPECT_EQ(e.Mobile(), 0);
+        EXPECT_EQ(e.Genre(), 4);   // crossed in direct motion
+        EXPECT_EQ(QString::fromLatin1(e.libelle.data(), 4), Ressources::Texte(5290));   // the term mark
+        ++parMaitre[int16_t(e.Cible() + 67)];
+    }
+    const std::map<int16_t, int> attendus{{2, 12}, {3, 12}, {4, 12}, {5, 12}, {6, 12}};
+    EXPECT_EQ(parMaitre, attendus);
+    constexpr std::array<int16_t, 12> kPremiers{5, 3, 2, 4, 5, 2, 6, 4, 5, 2, 2, 3};
+    int entrees = 0;
+    for (const Reference& ref : References()) {
+        if (ref.genre != u"ingress" || ref.corps != u"Sun") continue;
+        ++entrees;
+        const int signe = int(ref.valeur.toDouble() / 30);
+        const auto it = std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& e) {
+            return std::abs(e.date1 - ref.jour) < 0.01;
+        });
+        ASSERT_NE(it, l.enregistrements.end()) << "sign " << signe;
+        EXPECT_NEAR(it->date1, ref.jour, kMinute) << "sign " << signe;
+        EXPECT_EQ(it->Cible() + 67, kPremiers[size_t(signe)]) << "sign " << signe;
+    }
+    EXPECT_EQ(entrees, 12);
+}
+
+// The house ingresses of the transits under the eight sectors (house system 18): the Sun of 2024
+// crosses the eight cusps of the natal chart, each once, at the cusp's longitude.
+TEST_F(References2024, UnderTheEightSectorsTheSunCrossesEightCusps)
+{
+    // The natal chart's own house system, as its chart line would give it.
+    const Restaurer<int16_t> systeme(SystemeMaisonsSlot[0]);
+    SystemeMaisonsSlot[0] = 18;
+    SlotCourant = 0;
+    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    ASSERT_EQ(SystemeMaisonsSlot[0], 18);
+    OptStr[9] = QString(47, u'0');
+    OptStr[12] = QString(47, u'0');
+    OptStr[12][0] = u'2';
+    OptStr[30] = QString(42, u'0');
+    OptStr[30][5] = u'1';   // house ingresses, for the transits
+    OptInt2[182] = 1;
+    OptInt2[55] = 12;
+    OptInt[107] = 30000;
+    JourJulienSlot[1] = kDebut2024;
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const auto r = DX::RechercherDates(106, QString());
+    ASSERT_TRUE(r.lancee);
+    std::set<int16_t> cuspes;
+    for (const EnregistrementDate& e : r.enregistrements) {
+        if (e.date1 == kDebut2024) continue;
+        EXPECT_TRUE(cuspes.insert(e.Cible()).second) << e.Cible();
+        double l = 0, v = 0;
+        Position(0, e.date1, l, v);
+        EXPECT_NEAR(FC::Normaliser180(l - CuspesSlot[0][size_t(e.Cible() + 22)] * 180 / M_PI), 0, 0.001) << e.Cible();
+    }
+    EXPECT_EQ(cuspes, (std::set<int16_t>{-22, -21, -20, -19, -18, -17, -16, -15}));
+}
+
+// The orb kind "fixed orbs" of a technique: each moving point enters and leaves the orb of its
+// aspects at the orb the user set for it, whatever the natal point's own, in the chase of the
+// transits (106) as in the transit engine (186). Mars' conjunctions with the natal Sun (84.149°)
+// over 2024 at Mars' fixed orb of 2.5°, the Sun's being 8°.
+TEST_F(References2024, TheFixedOrbOfTheMovingPointBoundsItsAspects)
+{
+    const double soleil = LongitudePoint[0][0] * 180 / M_PI;
+    for (const int16_t commande : {int16_t(106), int16_t(186)}) {
+        SCOPED_TRACE(commande);
+        OptStr[9] = QString(47, u'0');
+        OptStr[9][0] = u'2';
+        OptStr[12] = OptStr[19] = QString(47, u'0');
+        OptStr[12][4] = OptStr[19][4] = u'2';
+        OptStr[34] = OptStr[37] = QStringLiteral(" 01");
+        OptStr[30] = QString(42, u'0');
+        OptInt2[182] = OptInt2[185] = 2;   // fixed orbs
+        OptInt2[55] = OptInt2[58] = 12;
+        OptInt2[201 + 0] = 80;
+        OptInt2[201 + 4] = 25;
+        OptInt[107] = 30000;
+        JourJulienSlot[1] = kDebut2024;
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        std::vector<EnregistrementDate> e;
+        if (commande == 106) {
+            const auto r = DX::RechercherDates(commande, QString());
+            ASSERT_TRUE(r.lancee);
+            e = r.enregistrements;
+        } else {
+            const auto r = DX::LancerRechercheTransits(commande);
+            ASSERT_TRUE(r.lancee) << r.message.toStdString();
+            e = r.resultat.enregistrements;
+        }
+        EXPECT_EQ(OptInt2[250], 2);
+        int limites = 0;
+        for (const EnregistrementDate& x : e) {
+            if (x.evenement != 1 || x.Mobile() != 4 || x.Cible() != 0 || x.date1 == kDebut2024) continue;
+            double l = 0, v = 0;
+            Position(4, x.date1, l, v);
+            EXPECT_NEAR(std::abs(FC::Normaliser180(l - soleil)), 2.5, 0.001) << x.date1;
+            ++limites;
+        }
+        // Mars passes the natal Sun once in 2024 (in August): it enters and leaves the orb.
+        EXPECT_EQ(limites, 2);
     }
 }
 

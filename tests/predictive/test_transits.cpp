@@ -18,6 +18,7 @@
 #include "predictive/Lunaisons.h"
 #include "predictive/Recherche.h"
 #include "predictive/Transits.h"
+#include "astro/AutresCalAstronomie.h"
 #include "predictive/TransitsProgramme.h"
 
 #include <QFile>
@@ -286,6 +287,84 @@ TEST(TransitsRegles, StepOfTheFastestPoint)
         {{20}, 0, true, 0.01},
     };
     for (const Cas& c : cas) EXPECT_DOUBLE_EQ(DX::PasTransits(c.points, c.optInt54, c.reduit), c.pas);
+}
+
+// A parallel of a transiting point to a natal point is met where the transit's declination equals
+// the natal point's. The natal Sun stands at 84.1494° (astronomy-engine 2.1.19, apparent, of date)
+// under an obliquity of 23.4406° (IAU 1980 mean obliquity of 1990.45, 23.4408°, with the nutation
+// in obliquity then, -0.0002°): declination asin(sin 23.4406° sin 84.1494°) = 23.3142°. The Sun of
+// 2024 reaches it twice, at the longitudes of the same declination, 84.15° and 95.85° (within
+// 0.3°: the obliquity of 2024 is 0.0044° smaller, which moves these longitudes near the solstice).
+TEST_F(Transits, AParallelToANatalPointIsMetAtTheNatalDeclination)
+{
+    CommandeCarte = 186;
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][0] = u'2';
+    OptStr[19] = QString(47, u'0');
+    OptStr[19][0] = u'2';
+    OptStr[37] = QStringLiteral(" 31");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[185] = 1;   // exact dates
+    OptInt2[58] = 12;
+    JourJulienSlot[1] = kDebut2024;
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(186);
+    ASSERT_TRUE(r.lancee) << r.message.toStdString();
+    std::vector<double> longitudes;
+    for (const EnregistrementDate& e : r.resultat.enregistrements) {
+        if (e.evenement != 31 || e.Mobile() != 0 || e.Cible() != 0) continue;
+        SlotCourant = 2;
+        double l = 0, v = 0;
+        AutresCalAstronomie::CalculerPointDirige(0, e.date1, l, v);
+        longitudes.push_back(l);
+    }
+    ASSERT_EQ(longitudes.size(), 2u);
+    EXPECT_NEAR(longitudes[0], 84.15, 0.3);
+    EXPECT_NEAR(longitudes[1], 95.85, 0.3);
+}
+
+// The horary chart's aspectarian (the transits aspectarian run for command 339 over the three days
+// around the question): an aspect of the Moon to a planet is listed with the Moon as the moving
+// point and its angle read from the planet, the planet's longitude less the Moon's.
+TEST_F(Transits, TheHoraryAspectarianListsTheMoonAsTheMovingPoint)
+{
+    OptStr[15] = QString(10, u'2') + QString(37, u'0');
+    OptStr[37] = QStringLiteral(" 01 03 04 05 07");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[185] = 1;   // exact dates
+    const Restaurer<int16_t> precedente(CommandePrecedente);
+    CommandePrecedente = 339;
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+    ASSERT_TRUE(r.lancee) << r.message.toStdString();
+    int lune = 0;
+    for (const EnregistrementDate& e : r.resultat.enregistrements) {
+        EXPECT_FALSE(e.cible[0] == 49 && e.mobile[0] >= 50) << e.date1;
+        if (e.mobile[0] != 49 || e.Cible() < 2 || e.Cible() > 9 || e.evenement > 7) continue;
+        ++lune;
+        const double ecart = (e.position2 - e.position1) * 180 / M_PI;
+        EXPECT_NEAR(FC::Normaliser180(e.Libelle().trimmed().toDouble() - ecart), 0, 0.01) << e.date1;
+    }
+    EXPECT_GE(lune, 3);
+}
+
+// The step of the transits aspectarian as its settings give it: the Moon's half day; a point that
+// follows the time of day (the Part of Fortune) among the moving points, a twentieth of a day; the
+// extremes of declination asked, half the step, and with the Moon's parallax on, an eighth.
+TEST_F(Transits, TheStepFollowsTheTimeOfDayPointsAndTheMoonsParallax)
+{
+    struct Cas {
+        bool fortune, extremes, parallaxe;
+        double pas;
+    } cas[] = {{false, false, false, 0.5}, {true, false, false, 0.05}, {false, true, false, 0.25},
+               {false, true, true, 0.0625}, {false, false, true, 0.5}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.fortune << c.extremes << c.parallaxe);
+        OptStr[15] = QString(7, u'2') + QString(40, u'0');
+        if (c.fortune) OptStr[15][16] = u'2';
+        OptStr[30] = QString(42, u'0');
+        if (c.extremes) OptStr[30][23] = u'1';   // extremes of declination
+        OptInt[143] = c.parallaxe ? 1 : 0;
+        EXPECT_DOUBLE_EQ(DX::ParametresCommande(113).pas, c.pas);
+    }
 }
 
 // Every exact aspect the engine dates lies within a second of time of the exact separation, as the
