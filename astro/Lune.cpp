@@ -354,11 +354,16 @@ void CalculerNoeudsEtApogee(double t, int16_t drapeau, int16_t genreNoeud, int16
         const double demiAxe = moyen ? kDemiGrandAxeMoyen : osc.a;
         const double e = moyen ? kExcentriciteMoyenne : osc.e;
         const int16_t points[2] = {pointNord, pointSud};
+        // The true anomaly v = (N + i pi) - (A + pi) of each node and its eccentric anomaly E
+        // (tan(E / 2) = sqrt((1 - e) / (1 + e)) tan(v / 2)) give the distance a (1 - e cos E),
+        // which is a (1 - e^2) / (1 + e cos v): one cosine serves both nodes, cos v being
+        // -cos(N - A) for the north node and cos(N - A) for the south one.
+        const double cosinus = std::cos(n - a);
         for (int i = 0; i < 2; ++i) {
             if (points[i] < 0 || points[i] > 46) continue;
-            const double v = (n + i * Vb::Pi) - (a + Vb::Pi);
-            const double ea = 2 * std::atan(std::sqrt((1 - e) / (1 + e)) * std::tan(v / 2));
-            DistancePoint[s][points[i]] = static_cast<float>(demiAxe * (1 - e * std::cos(ea)) / kUniteAstronomique);
+            const double cosV = i == 0 ? -cosinus : cosinus;
+            DistancePoint[s][points[i]] =
+                static_cast<float>(demiAxe * (1 - e * e) / (1 + e * cosV) / kUniteAstronomique);
             LatitudePoint[s][points[i]] = 0;
         }
     }

@@ -164,9 +164,13 @@ struct Calcul {
     int16_t demande = -1;
     bool helio = false;
     bool noeudsFaits = false;
+    bool noeudsEcrits = false;   // the node pair's places, distances included, were written
     bool soleilEvalue = false;
-    // The Earth's heliocentric vector (the negated Sun, longitudes without nutation), known once
-    // point 0 is done, and on the day before and after when a conversion needs them.
+    // The Sun's final place once point 0 is done; the Earth's heliocentric vector (the negated Sun,
+    // longitudes without nutation) made from it when a conversion first needs it, and on the day
+    // before and after.
+    bool soleilConnu = false;
+    Spherique soleil{};
     bool terreConnue = false;
     VecteurCorps terre{};
     bool terresVoisinesConnues = false;
@@ -343,7 +347,7 @@ Spherique SoleilA(const Calcul& c, double u)
 const VecteurCorps& Terre(Calcul& c)
 {
     if (!c.terreConnue) {
-        const VecteurCorps soleil = Rectangulaire(SoleilA(c, c.t));
+        const VecteurCorps soleil = Rectangulaire(c.soleilConnu ? c.soleil : SoleilA(c, c.t));
         c.terre = {-soleil[0], -soleil[1], -soleil[2]};
         c.terreConnue = true;
     }
@@ -389,7 +393,10 @@ void CalculerNoeudsEtLunesNoires(Calcul& c, int16_t demande)
     const int s = c.s;
     const bool tous = demande == -1;
     const bool noeuds = tous ? (Affiche(s, 12) || Affiche(s, 13) || CommandeCarte == 335) : (demande == 12 || demande == 13);
-    auto luneNoire = [&](int p) { return tous ? Affiche(s, static_cast<int16_t>(p)) : demande == p; };
+    // Whether each Black Moon is asked, looked up once.
+    const auto demandee = [&](int p) { return tous ? Affiche(s, static_cast<int16_t>(p)) : demande == p; };
+    const bool noires[3] = {demandee(14), demandee(15), demandee(18)};
+    const auto luneNoire = [&](int p) { return noires[p == 14 ? 0 : (p == 15 ? 1 : 2)]; };
     double n = 0, a = 0;
     const int16_t genreNoeud = OptInt[54] == 1 ? 1 : 0;
     if (noeuds || luneNoire(14)) {
@@ -398,6 +405,7 @@ void CalculerNoeudsEtLunesNoires(Calcul& c, int16_t demande)
         if (noeuds) {
             LongitudePoint[s][12] = Reduire(n);
             LongitudePoint[s][13] = Reduire(n + Vb::Pi);
+            c.noeudsEcrits = true;
         }
         if (luneNoire(14)) LongitudePoint[s][14] = Reduire(a);
         CalculerVitessesNoeuds(c.t, static_cast<int16_t>(s), noeuds ? genreNoeud : -1, noeuds ? 12 : -1,
@@ -528,7 +536,9 @@ void CalculerPoint(Calcul& c, int16_t p)
     const int s = c.s;
     EtatPointSlot[s][p] = kEtatCalcule;
     LongitudeHeliocentriquePoint[p] = 0;
-    if (!EstLuneNoire(p)) {
+    // The south node comes after the north one, whose computation wrote the pair's latitudes and
+    // distances: they are kept.
+    if (!EstLuneNoire(p) && !(p == 13 && c.noeudsEcrits)) {
         LatitudePoint[s][p] = 0;
         DistancePoint[s][p] = 0;
     }
@@ -632,11 +642,11 @@ void CalculerPoint(Calcul& c, int16_t p)
 
     Spherique place{pos[0], pos[1], pos[2]};
     if (p == 0) {
-        // The Earth's vector for every conversion of this call.
-        const VecteurCorps soleil = Rectangulaire(place);
-        c.terre = {-soleil[0], -soleil[1], -soleil[2]};
-        c.terreConnue = true;
-        if (c.helio) place = SpheriqueDe(c.terre);
+        // The Earth's vector of every conversion of this call comes from this place.
+        c.soleil = place;
+        c.soleilConnu = true;
+        c.terreConnue = false;
+        if (c.helio) place = SpheriqueDe(Terre(c));
     } else if (aConvertir && place.dist != 0) {
         place = Convertir(place, Terre(c), c.helio);
         if (toutFichier && longitudeFichier) {
