@@ -57,10 +57,12 @@ std::array<std::array<Coefficients, kNombreCorpsEphemerides>, 3> g_coefficients;
 
 // The window each (coordinate, body) held before its current one: a date search or a chart that
 // asks the day before and after (the Sun's neighbours of a heliocentric conversion) goes back to
-// it without reading and checking the file again. A window depends only on its place in the table.
+// it without reading and checking the file again, nor working out its coefficients again. A window
+// depends only on its place in the table.
 struct FenetrePrecedente {
     double milieu = kPasSansFenetre;
     std::array<double, 5> valeurs{};
+    Coefficients coefficients{};
 };
 std::array<std::array<FenetrePrecedente, kNombreCorpsEphemerides>, 3> g_precedentes;
 
@@ -440,10 +442,11 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     // The window held before: the two are exchanged.
     FenetrePrecedente& precedente = g_precedentes[coordonnee][corps];
     const double nouveauMilieu = e.Debut + n * h;
+    Coefficients& coefficients = g_coefficients[coordonnee][corps];
     if (precedente.milieu == nouveauMilieu && milieu != kPasSansFenetre) {
         std::swap(precedente.valeurs, y);
         std::swap(precedente.milieu, milieu);
-        g_coefficients[coordonnee][corps].milieu = kPasSansFenetre;
+        std::swap(precedente.coefficients, coefficients);
         return true;
     }
     // The five records follow each other in the mapped file.
@@ -467,10 +470,10 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
             return false;
         }
     }
-    if (milieu != kPasSansFenetre) precedente = FenetrePrecedente{milieu, y};
+    if (milieu != kPasSansFenetre) precedente = FenetrePrecedente{milieu, y, coefficients};
     y = lues;
     milieu = nouveauMilieu;
-    g_coefficients[coordonnee][corps].milieu = kPasSansFenetre;
+    coefficients.milieu = kPasSansFenetre;
     if (coordonnee == 0) {
         bool saut = false;
         for (int k = 0; k < 4; ++k)

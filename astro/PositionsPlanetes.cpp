@@ -177,6 +177,8 @@ struct Calcul {
     std::array<VecteurCorps, 2> terresVoisines{};
     // The obliquity and nutation that the mean elements give for the UT day, known once they were
     // computed in this call: every point taken wholly from the files sets them again.
+    // Whether the working date lies in the secondary bodies' year range (-1: not worked out yet).
+    int8_t dansLesAnneesSecondaires = -1;
     bool elementsDuJourConnus = false;
     double obliquiteDuJour = 0;
     float nutationDuJour = 0;
@@ -233,14 +235,19 @@ Choix ChoisirPlanete(int corps, int coord, double u)
 }
 
 // A secondary body's table serves the whole year range of the asteroid files, without blending.
-Choix ChoisirSecondaire(int corps, int coord, double u)
+// The range is worked out once per call.
+Choix ChoisirSecondaire(Calcul& c, int corps, int coord)
 {
     Choix ch;
+    const double u = c.t;
     const int type = TypeFichierEphemeride(coord, corps);
     const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coord][corps];
     if (FichiersEphemerides[type] == 0 || e.Pas == 0) return ch;
-    const double annee = u / kAnneeTropique + 2000;
-    const bool dansLesAnnees = annee >= GetAnneeMinPoint(10) && annee <= GetAnneeMaxPoint(10);
+    if (c.dansLesAnneesSecondaires < 0) {
+        const double annee = u / kAnneeTropique + 2000;
+        c.dansLesAnneesSecondaires = annee >= GetAnneeMinPoint(10) && annee <= GetAnneeMaxPoint(10) ? 1 : 0;
+    }
+    const bool dansLesAnnees = c.dansLesAnneesSecondaires == 1;
     // Start code 217 lifts the year range; the table itself still bounds what it can give.
     const bool dansLaTable = u >= e.Debut && u <= e.Fin;
     if (dansLesAnnees || (CodeDemarrage == 217 && dansLaTable)) ch.usage = Usage::Seul;
@@ -496,7 +503,7 @@ void CorrigerParallaxeLune(Calcul& c)
 
 // Where a secondary body comes from at the working date.
 enum class SourceSecondaire { Fichier, Series, Aucune };
-SourceSecondaire SourceDuSecondaire(const Calcul& c, int16_t p, int corps)
+SourceSecondaire SourceDuSecondaire(Calcul& c, int16_t p, int corps)
 {
     if (corps >= 10 && NomsAsteroides[corps - 10] == QLatin1String("@")) return SourceSecondaire::Aucune;
     const bool elements = APourElements(p);
@@ -504,7 +511,7 @@ SourceSecondaire SourceDuSecondaire(const Calcul& c, int16_t p, int corps)
     if (FichiersEphemerides[3] == 0) return SourceSecondaire::Aucune;
     const bool table = corps >= 0 && EnteteEphemerides.Corps[0][corps].Pas != 0;
     if (table) {
-        if (FichiersPermis(c, p, corps) && ChoisirSecondaire(corps, 0, c.t).usage == Usage::Seul)
+        if (FichiersPermis(c, p, corps) && ChoisirSecondaire(c, corps, 0).usage == Usage::Seul)
             return SourceSecondaire::Fichier;
         return elements && CodeDemarrage == 217 ? SourceSecondaire::Series : SourceSecondaire::Aucune;
     }
@@ -561,7 +568,7 @@ void CalculerPoint(Calcul& c, int16_t p)
             return;
         }
         if (source == SourceSecondaire::Fichier) {
-            for (int coord = 0; coord < 3; ++coord) ch[coord] = ChoisirSecondaire(corps, coord, c.t);
+            for (int coord = 0; coord < 3; ++coord) ch[coord] = ChoisirSecondaire(c, corps, coord);
             serieNecessaire = c.mode == 2 && !asteroideDemande && APourElements(p);
         }
     } else if (p <= 9 && FichiersPermis(c, p, corps)) {
@@ -618,13 +625,6 @@ void CalculerPoint(Calcul& c, int16_t p)
         }
         if (coord == 0) {
             v = LongitudeFichierMoyenne(c, corps, v);
-            const double d = aConvertir ? 20.0 : EnteteEphemerides.Corps[0][corps].Pas;
-            const double mouvement = MouvementFichier(corps, c.t, d);
-            if (ch[0].usage == Usage::Seul) {
-                vitesse = mouvement;
-            } else if (mouvement != kSansValeur && vitesse != kSansValeur) {
-                vitesse = (1 - ch[0].poids) * vitesse + ch[0].poids * mouvement;
-            }
             longitudeFichier = true;
         }
         if (ch[coord].usage == Usage::Seul) {
@@ -638,6 +638,18 @@ void CalculerPoint(Calcul& c, int16_t p)
     if (!serieValable && !toutFichier && !(secondaire && longitudeFichier)) {
         EffacerPoint(s, p);
         return;
+    }
+    // The motion from the longitude's window, unless a converted place of the files alone takes
+    // the motion of its neighbouring days below.
+    const bool mouvementConverti = p != 0 && aConvertir && pos[2] != 0 && toutFichier && longitudeFichier;
+    if (longitudeFichier && !mouvementConverti) {
+        const double d = aConvertir ? 20.0 : EnteteEphemerides.Corps[0][corps].Pas;
+        const double mouvement = MouvementFichier(corps, c.t, d);
+        if (ch[0].usage == Usage::Seul) {
+            vitesse = mouvement;
+        } else if (mouvement != kSansValeur && vitesse != kSansValeur) {
+            vitesse = (1 - ch[0].poids) * vitesse + ch[0].poids * mouvement;
+        }
     }
 
     Spherique place{pos[0], pos[1], pos[2]};
@@ -663,10 +675,7 @@ void CalculerPoint(Calcul& c, int16_t p)
                 l[k] = LongitudeConvertie({v[0], v[1], v[2]}, voisines[k], c.helio);
             }
             // Leave the windows at the working date.
-            for (int coord = 0; coord < 3; ++coord) {
-                double v = 0;
-                ValeurFichier(coord, corps, c.t, v);
-            }
+            for (int coord = 0; coord < 3; ++coord) ChargerFenetreEphemeride(coord, corps, c.t);
             vitesse = ok ? NormaliserPi(l[1] - l[0]) / 2 : kSansValeur;
         } else if (serieValable) {
             vitesse = c.helio ? serie.vitesseHelio : serie.vitesse;
