@@ -105,7 +105,7 @@ const char* Enregistrements(const uchar* octets, int64_t taille, int64_t r, int6
 }
 
 // The single of 4 stored bytes of a file kind, unscrambled for longitudes.
-float ValeurDesOctets(int type, const char* o)
+inline float ValeurDesOctets(int type, const char* o)
 {
     return EstTypeLongitude(type) ? ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<const uint8_t*>(o))
                                   : SimpleDe(o);
@@ -113,9 +113,9 @@ float ValeurDesOctets(int type, const char* o)
 
 // A value that a file of the kind can hold: longitudes within a turn of 0..2pi, latitudes within
 // a right angle, distances positive and below 100,000 astronomical units; never NaN or infinite.
-bool ValeurPlausible(int type, double v)
+inline bool ValeurPlausible(int type, double v)
 {
-    if (!std::isfinite(v)) return false;
+    // NaN and the infinities fail every comparison below.
     if (EstTypeLongitude(type)) return v >= -2 * Vb::Pi && v <= 4 * Vb::Pi;
     if (type % 3 == 1) return std::fabs(v) <= Vb::Pi / 2 + 1e-3;
     return v > 0 && v < 1e5;
@@ -409,8 +409,6 @@ void FermerFichiersEphemerides(int premier, int dernier)
     }
 }
 
-int TypeFichierEphemeride(int coordonnee, int corps) { return corps <= 9 ? coordonnee : coordonnee + 3; }
-
 bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur)
 {
     if (type < 0 || type >= kNombreTypesEphemerides || FichiersEphemerides[type] == 0) return false;
@@ -458,9 +456,12 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
         milieu = kPasSansFenetre;
         return false;
     }
+    // Read, then checked (the damaged record is looked for only when one is).
     std::array<double, 5> lues;
-    for (int k = 0; k < 5; ++k) {
-        lues[k] = ValeurDesOctets(type, o + 4 * k);
+    for (int k = 0; k < 5; ++k) lues[k] = ValeurDesOctets(type, o + 4 * k);
+    bool plausibles = true;
+    for (double v : lues) plausibles = plausibles && ValeurPlausible(type, v);
+    for (int k = 0; !plausibles && k < 5; ++k) {
         if (!ValeurPlausible(type, lues[k])) {
             // A damaged stretch of a sound-looking file: no window, and the file is reported.
             milieu = kPasSansFenetre;
