@@ -57,10 +57,12 @@ std::array<std::array<Coefficients, kNombreCorpsEphemerides>, 3> g_coefficients;
 
 // The window each (coordinate, body) held before its current one: a date search or a chart that
 // asks the day before and after (the Sun's neighbours of a heliocentric conversion) goes back to
-// it without reading and checking the file again. A window depends only on its place in the table.
+// it without reading and checking the file again, nor working out its coefficients again. A window
+// depends only on its place in the table.
 struct FenetrePrecedente {
     double milieu = kPasSansFenetre;
     std::array<double, 5> valeurs{};
+    Coefficients coefficients{};
 };
 std::array<std::array<FenetrePrecedente, kNombreCorpsEphemerides>, 3> g_precedentes;
 
@@ -103,7 +105,7 @@ const char* Enregistrements(const uchar* octets, int64_t taille, int64_t r, int6
 }
 
 // The single of 4 stored bytes of a file kind, unscrambled for longitudes.
-float ValeurDesOctets(int type, const char* o)
+inline float ValeurDesOctets(int type, const char* o)
 {
     return EstTypeLongitude(type) ? ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<const uint8_t*>(o))
                                   : SimpleDe(o);
@@ -111,9 +113,9 @@ float ValeurDesOctets(int type, const char* o)
 
 // A value that a file of the kind can hold: longitudes within a turn of 0..2pi, latitudes within
 // a right angle, distances positive and below 100,000 astronomical units; never NaN or infinite.
-bool ValeurPlausible(int type, double v)
+inline bool ValeurPlausible(int type, double v)
 {
-    if (!std::isfinite(v)) return false;
+    // NaN and the infinities fail every comparison below.
     if (EstTypeLongitude(type)) return v >= -2 * Vb::Pi && v <= 4 * Vb::Pi;
     if (type % 3 == 1) return std::fabs(v) <= Vb::Pi / 2 + 1e-3;
     return v > 0 && v < 1e5;
@@ -407,8 +409,6 @@ void FermerFichiersEphemerides(int premier, int dernier)
     }
 }
 
-int TypeFichierEphemeride(int coordonnee, int corps) { return corps <= 9 ? coordonnee : coordonnee + 3; }
-
 bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur)
 {
     if (type < 0 || type >= kNombreTypesEphemerides || FichiersEphemerides[type] == 0) return false;
@@ -440,10 +440,11 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     // The window held before: the two are exchanged.
     FenetrePrecedente& precedente = g_precedentes[coordonnee][corps];
     const double nouveauMilieu = e.Debut + n * h;
+    Coefficients& coefficients = g_coefficients[coordonnee][corps];
     if (precedente.milieu == nouveauMilieu && milieu != kPasSansFenetre) {
         std::swap(precedente.valeurs, y);
         std::swap(precedente.milieu, milieu);
-        g_coefficients[coordonnee][corps].milieu = kPasSansFenetre;
+        std::swap(precedente.coefficients, coefficients);
         return true;
     }
     // The five records follow each other in the mapped file.
@@ -455,9 +456,12 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
         milieu = kPasSansFenetre;
         return false;
     }
+    // Read, then checked (the damaged record is looked for only when one is).
     std::array<double, 5> lues;
-    for (int k = 0; k < 5; ++k) {
-        lues[k] = ValeurDesOctets(type, o + 4 * k);
+    for (int k = 0; k < 5; ++k) lues[k] = ValeurDesOctets(type, o + 4 * k);
+    bool plausibles = true;
+    for (double v : lues) plausibles = plausibles && ValeurPlausible(type, v);
+    for (int k = 0; !plausibles && k < 5; ++k) {
         if (!ValeurPlausible(type, lues[k])) {
             // A damaged stretch of a sound-looking file: no window, and the file is reported.
             milieu = kPasSansFenetre;
@@ -467,10 +471,10 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
             return false;
         }
     }
-    if (milieu != kPasSansFenetre) precedente = FenetrePrecedente{milieu, y};
+    if (milieu != kPasSansFenetre) precedente = FenetrePrecedente{milieu, y, coefficients};
     y = lues;
     milieu = nouveauMilieu;
-    g_coefficients[coordonnee][corps].milieu = kPasSansFenetre;
+    coefficients.milieu = kPasSansFenetre;
     if (coordonnee == 0) {
         bool saut = false;
         for (int k = 0; k < 4; ++k)

@@ -89,7 +89,7 @@ QString DefautFichierEphemeride(int type, const uchar* octets, int64_t taille, i
 void FermerFichiersEphemerides(int premier, int dernier);
 
 // The file of a coordinate for a body index: kind c for a planet (0-9), c + 3 otherwise.
-int TypeFichierEphemeride(int coordonnee, int corps);
+inline int TypeFichierEphemeride(int coordonnee, int corps) { return corps <= 9 ? coordonnee : coordonnee + 3; }
 
 // Value of record `enregistrement` (from 1) of an open file kind, unscrambled for longitudes;
 // false when the file is not open or the record lies outside it.

@@ -28,13 +28,21 @@ inline constexpr uint8_t Debrouiller(uint8_t stocke, int k)
     return static_cast<uint8_t>(static_cast<uint8_t>(stocke - kDecalage[k]) ^ kMasque[k]);
 }
 
-// The single of a scrambled record (4 stored bytes, little-endian once unscrambled).
+// The single of a scrambled record (4 stored bytes, little-endian once unscrambled). The four
+// bytes are unscrambled at once in a 32-bit word: each byte less its offset modulo 256 (the high
+// bit of every byte set before the subtraction, so that no borrow crosses into the next byte, and
+// put right after), then the masks.
 inline float LireSimpleBrouille(const uint8_t octets[4])
 {
-    uint8_t clair[4];
-    for (int k = 0; k < 4; ++k) clair[k] = Debrouiller(octets[k], k);
-    uint32_t bits = static_cast<uint32_t>(clair[0]) | static_cast<uint32_t>(clair[1]) << 8 |
-                    static_cast<uint32_t>(clair[2]) << 16 | static_cast<uint32_t>(clair[3]) << 24;
+    constexpr auto mot = [](const std::array<uint8_t, 4>& b) {
+        return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+               static_cast<uint32_t>(b[3]) << 24;
+    };
+    constexpr uint32_t kHauts = 0x80808080u, decalage = mot(kDecalage), masque = mot(kMasque);
+    const uint32_t stocke = static_cast<uint32_t>(octets[0]) | static_cast<uint32_t>(octets[1]) << 8 |
+                            static_cast<uint32_t>(octets[2]) << 16 | static_cast<uint32_t>(octets[3]) << 24;
+    const uint32_t moins = ((stocke | kHauts) - (decalage & ~kHauts)) ^ ((stocke ^ ~decalage) & kHauts);
+    const uint32_t bits = moins ^ masque;
     float v;
     std::memcpy(&v, &bits, 4);
     return v;

@@ -150,21 +150,26 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
     using MultiplesAngles::Rotation;
     const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
     const auto rotation = [&](int kd, int km, int kmp, int kf) { return md[kd] * mm[km] * mmp[kmp] * mf[kf]; };
-    const auto tour = [&](int kd, int km, int kmp, int kf) {
-        return RotationPetitAngle(double(kd) * vd + double(km) * vm + double(kmp) * vmp + double(kf) * vf);
-    };
-    // The products D M of the terms (the same few pairs recur), then each term's rotation is one
-    // product more.
-    Rotation dm[5][5];
+    // The turns over h of the multiples of each argument, built like the multiples themselves
+    // from the turn of the argument; a term's turn is their product.
+    const MultiplesAngles::Multiples<4> td(RotationPetitAngle(vd)), tm(RotationPetitAngle(vm)),
+        tmp(RotationPetitAngle(vmp)), tf(RotationPetitAngle(vf));
+    const auto tour = [&](int kd, int km, int kmp, int kf) { return td[kd] * tm[km] * tmp[kmp] * tf[kf]; };
+    // The products D M of the terms (the same few pairs recur), then each term's rotation, and its
+    // turn, is one product more.
+    Rotation dm[5][5], tdm[5][5];
     for (int kd = 0; kd <= 4; ++kd)
-        for (int km = -2; km <= 2; ++km) dm[kd][km + 2] = md[kd] * mm[km];
+        for (int km = -2; km <= 2; ++km) {
+            dm[kd][km + 2] = md[kd] * mm[km];
+            tdm[kd][km + 2] = td[kd] * tm[km];
+        }
     // The factors of the terms in 0, 1 and 2 M, at jour - h, jour and jour + h.
     const double facteurs[3][3] = {{1, 1, 1}, {e[0], e[1], e[2]}, {e[0] * e[0], e[1] * e[1], e[2] * e[2]}};
     // Sums at jour - h, jour, jour + h.
     double sl[3] = {0, 0, 0}, sr[3] = {0, 0, 0};
     for (const Terme& k : kTermes) {
         const Rotation z = dm[k.d][k.m + 2] * mmp[k.mp] * mf[k.f];
-        const Rotation r = tour(k.d, k.m, k.mp, k.f);
+        const Rotation r = tdm[k.d][k.m + 2] * tmp[k.mp] * tf[k.f];
         // sin and cos of the argument at jour + h (z r) and at jour - h (z / r).
         const double sc = z.s * r.c, cs = z.c * r.s, cc = z.c * r.c, ss = z.s * r.s;
         const double* facteur = facteurs[k.m < 0 ? -k.m : k.m];
@@ -354,11 +359,16 @@ void CalculerNoeudsEtApogee(double t, int16_t drapeau, int16_t genreNoeud, int16
         const double demiAxe = moyen ? kDemiGrandAxeMoyen : osc.a;
         const double e = moyen ? kExcentriciteMoyenne : osc.e;
         const int16_t points[2] = {pointNord, pointSud};
+        // The true anomaly v = (N + i pi) - (A + pi) of each node and its eccentric anomaly E
+        // (tan(E / 2) = sqrt((1 - e) / (1 + e)) tan(v / 2)) give the distance a (1 - e cos E),
+        // which is a (1 - e^2) / (1 + e cos v): one cosine serves both nodes, cos v being
+        // -cos(N - A) for the north node and cos(N - A) for the south one.
+        const double cosinus = std::cos(n - a);
         for (int i = 0; i < 2; ++i) {
             if (points[i] < 0 || points[i] > 46) continue;
-            const double v = (n + i * Vb::Pi) - (a + Vb::Pi);
-            const double ea = 2 * std::atan(std::sqrt((1 - e) / (1 + e)) * std::tan(v / 2));
-            DistancePoint[s][points[i]] = static_cast<float>(demiAxe * (1 - e * std::cos(ea)) / kUniteAstronomique);
+            const double cosV = i == 0 ? -cosinus : cosinus;
+            DistancePoint[s][points[i]] =
+                static_cast<float>(demiAxe * (1 - e * e) / (1 + e * cosV) / kUniteAstronomique);
             LatitudePoint[s][points[i]] = 0;
         }
     }

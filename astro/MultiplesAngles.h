@@ -25,11 +25,14 @@ template <int Max>
 class Multiples {
 public:
     explicit Multiples(double x) { Calculer(x); }
+    // From the rotation by x itself (its cosine and sine worked out otherwise).
+    explicit Multiples(const Rotation& x) { Calculer(x); }
     // The rotations of another angle, in place.
-    void Calculer(double x)
+    void Calculer(double x) { Calculer(Rotation{std::cos(x), std::sin(x)}); }
+    void Calculer(const Rotation& x)
     {
         r_[Max] = {1, 0};
-        r_[Max + 1] = {std::cos(x), std::sin(x)};
+        r_[Max + 1] = x;
         for (int n = 2; n <= Max; ++n) r_[Max + n] = r_[Max + n - 1] * r_[Max + 1];
         for (int n = 1; n <= Max; ++n) r_[Max - n] = {r_[Max + n].c, -r_[Max + n].s};
     }

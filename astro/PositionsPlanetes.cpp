@@ -164,15 +164,21 @@ struct Calcul {
     int16_t demande = -1;
     bool helio = false;
     bool noeudsFaits = false;
+    bool noeudsEcrits = false;   // the node pair's places, distances included, were written
     bool soleilEvalue = false;
-    // The Earth's heliocentric vector (the negated Sun, longitudes without nutation), known once
-    // point 0 is done, and on the day before and after when a conversion needs them.
+    // The Sun's final place once point 0 is done; the Earth's heliocentric vector (the negated Sun,
+    // longitudes without nutation) made from it when a conversion first needs it, and on the day
+    // before and after.
+    bool soleilConnu = false;
+    Spherique soleil{};
     bool terreConnue = false;
     VecteurCorps terre{};
     bool terresVoisinesConnues = false;
     std::array<VecteurCorps, 2> terresVoisines{};
     // The obliquity and nutation that the mean elements give for the UT day, known once they were
     // computed in this call: every point taken wholly from the files sets them again.
+    // Whether the working date lies in the secondary bodies' year range (-1: not worked out yet).
+    int8_t dansLesAnneesSecondaires = -1;
     bool elementsDuJourConnus = false;
     double obliquiteDuJour = 0;
     float nutationDuJour = 0;
@@ -229,14 +235,19 @@ Choix ChoisirPlanete(int corps, int coord, double u)
 }
 
 // A secondary body's table serves the whole year range of the asteroid files, without blending.
-Choix ChoisirSecondaire(int corps, int coord, double u)
+// The range is worked out once per call.
+Choix ChoisirSecondaire(Calcul& c, int corps, int coord)
 {
     Choix ch;
+    const double u = c.t;
     const int type = TypeFichierEphemeride(coord, corps);
     const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coord][corps];
     if (FichiersEphemerides[type] == 0 || e.Pas == 0) return ch;
-    const double annee = u / kAnneeTropique + 2000;
-    const bool dansLesAnnees = annee >= GetAnneeMinPoint(10) && annee <= GetAnneeMaxPoint(10);
+    if (c.dansLesAnneesSecondaires < 0) {
+        const double annee = u / kAnneeTropique + 2000;
+        c.dansLesAnneesSecondaires = annee >= GetAnneeMinPoint(10) && annee <= GetAnneeMaxPoint(10) ? 1 : 0;
+    }
+    const bool dansLesAnnees = c.dansLesAnneesSecondaires == 1;
     // Start code 217 lifts the year range; the table itself still bounds what it can give.
     const bool dansLaTable = u >= e.Debut && u <= e.Fin;
     if (dansLesAnnees || (CodeDemarrage == 217 && dansLaTable)) ch.usage = Usage::Seul;
@@ -343,7 +354,7 @@ Spherique SoleilA(const Calcul& c, double u)
 const VecteurCorps& Terre(Calcul& c)
 {
     if (!c.terreConnue) {
-        const VecteurCorps soleil = Rectangulaire(SoleilA(c, c.t));
+        const VecteurCorps soleil = Rectangulaire(c.soleilConnu ? c.soleil : SoleilA(c, c.t));
         c.terre = {-soleil[0], -soleil[1], -soleil[2]};
         c.terreConnue = true;
     }
@@ -389,7 +400,10 @@ void CalculerNoeudsEtLunesNoires(Calcul& c, int16_t demande)
     const int s = c.s;
     const bool tous = demande == -1;
     const bool noeuds = tous ? (Affiche(s, 12) || Affiche(s, 13) || CommandeCarte == 335) : (demande == 12 || demande == 13);
-    auto luneNoire = [&](int p) { return tous ? Affiche(s, static_cast<int16_t>(p)) : demande == p; };
+    // Whether each Black Moon is asked, looked up once.
+    const auto demandee = [&](int p) { return tous ? Affiche(s, static_cast<int16_t>(p)) : demande == p; };
+    const bool noires[3] = {demandee(14), demandee(15), demandee(18)};
+    const auto luneNoire = [&](int p) { return noires[p == 14 ? 0 : (p == 15 ? 1 : 2)]; };
     double n = 0, a = 0;
     const int16_t genreNoeud = OptInt[54] == 1 ? 1 : 0;
     if (noeuds || luneNoire(14)) {
@@ -398,6 +412,7 @@ void CalculerNoeudsEtLunesNoires(Calcul& c, int16_t demande)
         if (noeuds) {
             LongitudePoint[s][12] = Reduire(n);
             LongitudePoint[s][13] = Reduire(n + Vb::Pi);
+            c.noeudsEcrits = true;
         }
         if (luneNoire(14)) LongitudePoint[s][14] = Reduire(a);
         CalculerVitessesNoeuds(c.t, static_cast<int16_t>(s), noeuds ? genreNoeud : -1, noeuds ? 12 : -1,
@@ -488,7 +503,7 @@ void CorrigerParallaxeLune(Calcul& c)
 
 // Where a secondary body comes from at the working date.
 enum class SourceSecondaire { Fichier, Series, Aucune };
-SourceSecondaire SourceDuSecondaire(const Calcul& c, int16_t p, int corps)
+SourceSecondaire SourceDuSecondaire(Calcul& c, int16_t p, int corps)
 {
     if (corps >= 10 && NomsAsteroides[corps - 10] == QLatin1String("@")) return SourceSecondaire::Aucune;
     const bool elements = APourElements(p);
@@ -496,7 +511,7 @@ SourceSecondaire SourceDuSecondaire(const Calcul& c, int16_t p, int corps)
     if (FichiersEphemerides[3] == 0) return SourceSecondaire::Aucune;
     const bool table = corps >= 0 && EnteteEphemerides.Corps[0][corps].Pas != 0;
     if (table) {
-        if (FichiersPermis(c, p, corps) && ChoisirSecondaire(corps, 0, c.t).usage == Usage::Seul)
+        if (FichiersPermis(c, p, corps) && ChoisirSecondaire(c, corps, 0).usage == Usage::Seul)
             return SourceSecondaire::Fichier;
         return elements && CodeDemarrage == 217 ? SourceSecondaire::Series : SourceSecondaire::Aucune;
     }
@@ -528,7 +543,9 @@ void CalculerPoint(Calcul& c, int16_t p)
     const int s = c.s;
     EtatPointSlot[s][p] = kEtatCalcule;
     LongitudeHeliocentriquePoint[p] = 0;
-    if (!EstLuneNoire(p)) {
+    // The south node comes after the north one, whose computation wrote the pair's latitudes and
+    // distances: they are kept.
+    if (!EstLuneNoire(p) && !(p == 13 && c.noeudsEcrits)) {
         LatitudePoint[s][p] = 0;
         DistancePoint[s][p] = 0;
     }
@@ -551,7 +568,7 @@ void CalculerPoint(Calcul& c, int16_t p)
             return;
         }
         if (source == SourceSecondaire::Fichier) {
-            for (int coord = 0; coord < 3; ++coord) ch[coord] = ChoisirSecondaire(corps, coord, c.t);
+            for (int coord = 0; coord < 3; ++coord) ch[coord] = ChoisirSecondaire(c, corps, coord);
             serieNecessaire = c.mode == 2 && !asteroideDemande && APourElements(p);
         }
     } else if (p <= 9 && FichiersPermis(c, p, corps)) {
@@ -608,13 +625,6 @@ void CalculerPoint(Calcul& c, int16_t p)
         }
         if (coord == 0) {
             v = LongitudeFichierMoyenne(c, corps, v);
-            const double d = aConvertir ? 20.0 : EnteteEphemerides.Corps[0][corps].Pas;
-            const double mouvement = MouvementFichier(corps, c.t, d);
-            if (ch[0].usage == Usage::Seul) {
-                vitesse = mouvement;
-            } else if (mouvement != kSansValeur && vitesse != kSansValeur) {
-                vitesse = (1 - ch[0].poids) * vitesse + ch[0].poids * mouvement;
-            }
             longitudeFichier = true;
         }
         if (ch[coord].usage == Usage::Seul) {
@@ -629,14 +639,26 @@ void CalculerPoint(Calcul& c, int16_t p)
         EffacerPoint(s, p);
         return;
     }
+    // The motion from the longitude's window, unless a converted place of the files alone takes
+    // the motion of its neighbouring days below.
+    const bool mouvementConverti = p != 0 && aConvertir && pos[2] != 0 && toutFichier && longitudeFichier;
+    if (longitudeFichier && !mouvementConverti) {
+        const double d = aConvertir ? 20.0 : EnteteEphemerides.Corps[0][corps].Pas;
+        const double mouvement = MouvementFichier(corps, c.t, d);
+        if (ch[0].usage == Usage::Seul) {
+            vitesse = mouvement;
+        } else if (mouvement != kSansValeur && vitesse != kSansValeur) {
+            vitesse = (1 - ch[0].poids) * vitesse + ch[0].poids * mouvement;
+        }
+    }
 
     Spherique place{pos[0], pos[1], pos[2]};
     if (p == 0) {
-        // The Earth's vector for every conversion of this call.
-        const VecteurCorps soleil = Rectangulaire(place);
-        c.terre = {-soleil[0], -soleil[1], -soleil[2]};
-        c.terreConnue = true;
-        if (c.helio) place = SpheriqueDe(c.terre);
+        // The Earth's vector of every conversion of this call comes from this place.
+        c.soleil = place;
+        c.soleilConnu = true;
+        c.terreConnue = false;
+        if (c.helio) place = SpheriqueDe(Terre(c));
     } else if (aConvertir && place.dist != 0) {
         place = Convertir(place, Terre(c), c.helio);
         if (toutFichier && longitudeFichier) {
@@ -653,10 +675,7 @@ void CalculerPoint(Calcul& c, int16_t p)
                 l[k] = LongitudeConvertie({v[0], v[1], v[2]}, voisines[k], c.helio);
             }
             // Leave the windows at the working date.
-            for (int coord = 0; coord < 3; ++coord) {
-                double v = 0;
-                ValeurFichier(coord, corps, c.t, v);
-            }
+            for (int coord = 0; coord < 3; ++coord) ChargerFenetreEphemeride(coord, corps, c.t);
             vitesse = ok ? NormaliserPi(l[1] - l[0]) / 2 : kSansValeur;
         } else if (serieValable) {
             vitesse = c.helio ? serie.vitesseHelio : serie.vitesse;

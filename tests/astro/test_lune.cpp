@@ -3,6 +3,7 @@
 #include "astro/LuneBas.h"
 #include "test_positions_fixture.h"
 
+#include <array>
 #include <cmath>
 
 namespace essai_lune {
@@ -140,6 +141,48 @@ TEST_F(Lune, TrueBlackMoonLiesAtTheEmptyFocus)
     const CANEW::ElementsOrbiteLune el = CANEW::CalculerElementsOrbiteLune(0);
     EXPECT_NEAR(DistancePoint[0][14] * CANEW::kUniteAstronomique, 2 * el.a * el.e, 1.0);
     EXPECT_LT(std::fabs(Degres(LatitudePoint[0][14])), 0.6);
+}
+
+// The two nodes of a chart lie on the lunar orbit: the north one at the true anomaly N - A + pi
+// (N the node, A the apogee, A - pi the perigee), the south one at N - A, each at the conic's
+// distance a (1 - e^2) / (1 + e cos v). On the mean orbit (both options mean) N and the perigee
+// are taken from the published mean-element polynomials (J. Meeus, Astronomical Algorithms, 2nd
+// ed., chapter 47 for the node and chapter 50 for the perigee), not from this program's series;
+// on the osculating orbit the two distances r1 and r2 of a chord through the Earth must satisfy
+// 1 / r1 + 1 / r2 = 2 / (a (1 - e^2)). The chart computes the north node first and the south
+// node with it: the south node must keep its distance.
+TEST_F(Lune, BothNodesOfAChartLieOnTheLunarOrbit)
+{
+    const auto noeuds = [](double jour) {
+        double d = jour;
+        int16_t code = -1, mode = 0;
+        CANEW::CalculerPositions(d, code, mode);
+        return std::array<double, 2>{DistancePoint[0][12] * CANEW::kUniteAstronomique,
+                                     DistancePoint[0][13] * CANEW::kUniteAstronomique};
+    };
+    OptInt[54] = 1;
+    OptInt[55] = 1;
+    constexpr double a = 383397.6, e = 0.055544;
+    for (double jour : {-36525.0, -3652.5, 0.0, 1234.5, 9131.5, 18262.0}) {
+        const double t = jour / 36525, t2 = t * t, t3 = t2 * t, t4 = t3 * t;
+        const double noeud = 125.0445479 - 1934.1362891 * t + 0.0020754 * t2 + t3 / 467441 - t4 / 60616000;
+        const double perigee = 83.3532465 + 4069.0137287 * t - 0.01032 * t2 - t3 / 80053 + t4 / 18999000;
+        const auto distance = [&](double v) { return a * (1 - e * e) / (1 + e * std::cos(v * kDeg)); };
+        const std::array<double, 2> km = noeuds(jour);
+        EXPECT_NEAR(km[0], distance(noeud - perigee), 1.0) << "north node, day " << jour;
+        EXPECT_NEAR(km[1], distance(noeud + 180 - perigee), 1.0) << "south node, day " << jour;
+        EXPECT_EQ(LatitudePoint[0][13], 0);
+    }
+    OptInt[54] = 0;
+    OptInt[55] = 0;
+    for (double jour : {-36525.0, -3652.5, 0.0, 1234.5, 9131.5, 18262.0}) {
+        const std::array<double, 2> km = noeuds(jour);
+        const CANEW::ElementsOrbiteLune el = CANEW::CalculerElementsOrbiteLune(jour);
+        EXPECT_GT(km[1], 340000) << "south node, day " << jour;
+        // Within the single precision the distances are kept in.
+        const double attendu = 2 / (el.a * (1 - el.e * el.e));
+        EXPECT_NEAR(1 / km[0] + 1 / km[1], attendu, 2e-7 * attendu) << "day " << jour;
+    }
 }
 
 }  // namespace essai_lune
