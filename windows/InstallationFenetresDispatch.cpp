@@ -84,6 +84,7 @@ void Installer()
     };
     VueAgrandie::Services.Montrer = [] { FulCarte::Instance()->Montrer(); };
     ServicesVueAgrandie.AfficherPleinEcran = &AS::AfficherPleinEcran;
+    ServicesVueAgrandie.Redessiner = &AS::RedessinerPleinEcran;
     ServicesVueAgrandie.Retour = &AS::RetourPleinEcran;
     // A chart window maximised or double-clicked opens the enlarged view; its return brings the
     // chart window to the front again.

@@ -13,6 +13,7 @@
 // with VELMOR_TEXTES set, every text box drawn is listed on the error output.
 #include "ParcoursFenetres.h"
 
+#include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "drawing/Roue.h"
@@ -630,6 +631,57 @@ TEST_F(CartesVisibles, AOnePictureDrawingAfterTheCombinedChartFillsTheWindowAlon
                     EXPECT_FALSE(legendes.contains(l)) << commande << ": the combined chart's caption \"" << qPrintable(l) << "\"";
                 }
             }
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+// The combined chart (117) as the user gives it: its chart is computed once and each of its three
+// pictures drawn once, each picture drawn as one of three (the sizes of the wheel and its glyphs
+// follow the count of pictures of the window: the second picture is the main one).
+TEST_F(CartesVisibles, TheCombinedChartIsComputedOnceAndDrawnAsThreePictures)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            parcours::ViderZone(fenetre);
+            // The computations counted by the busy window's caption each one shows ("Calcul").
+            ASTHEME::ServicesCalcul& calcul = ASTHEME::ServicesCalculInstalles();
+            const auto progression = calcul.Progression;
+            int calculs = 0;
+            calcul.Progression = [&](const QString& libelle, const QString& titre, double barre) {
+                if (titre == Ressources::Texte(1868)) ++calculs;
+                if (progression) progression(libelle, titre, barre);
+            };
+            const auto peintre = PeintreRoue;
+            std::vector<std::pair<int16_t, int16_t>> dessins;   // (pictures, level) of each wheel drawn
+            PeintreRoue = [&](SurfaceDessin& s, const ParametresDessinCarte& p) {
+                dessins.emplace_back(p.images, p.niveauImage);
+                peintre(s, p);
+            };
+            {
+                // From its menu item, as the user gives it.
+                Accepteur accepteur;
+                QAction* article = nullptr;
+                for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+                    if (!a->isSeparator() && a->data().toInt() == 117 && a->isEnabled()) article = a;
+                ASSERT_NE(article, nullptr) << "no menu item runs the combined chart";
+                article->trigger();
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 300) QApplication::processEvents();
+            }
+            PeintreRoue = peintre;
+            calcul.Progression = progression;
+            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(sous, nullptr);
+            EXPECT_EQ(calculs, 1);
+            std::vector<std::pair<int16_t, int16_t>> attendus{{3, 0}, {3, 1}, {3, 2}};
+            std::sort(dessins.begin(), dessins.end());
+            EXPECT_EQ(dessins, attendus);
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
 }
