@@ -687,3 +687,89 @@ TEST_F(CartesVisibles, TheCombinedChartIsComputedOnceAndDrawnAsThreePictures)
 }
 
 }  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+// The Shodashvargas maximised, as the user clicks its window's maximise button: the enlarged view
+// shows the twenty charts whole (a glyph of each chart's points in the picture, the grid reaching
+// near the picture's edges); resized, the view draws them again for its new size.
+TEST_F(CartesVisibles, TheShodashvargasMaximisedShowTheTwentyChartsAndFollowTheViewsSize)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            parcours::ViderZone(fenetre);
+            const auto attendre = [] {
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 300) QApplication::processEvents();
+            };
+            {
+                Accepteur accepteur;
+                Commande(589);
+                attendre();
+            }
+            QMdiSubWindow* carte = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(carte, nullptr);
+            // The size of every picture each time it was cleared for a drawing, and the glyphs
+            // drawn on it since.
+            std::map<const SurfaceDessin*, std::vector<QSize>> effacements;
+            std::map<const SurfaceDessin*, int> glyphesDe;
+            SurfaceDessin::Temoin = [&](const SurfaceDessin& s, const PrimitiveDessin& p) {
+                if (p.genre == PrimitiveDessin::Genre::Effacement) {
+                    effacements[&s].push_back(s.TaillePixels());
+                    glyphesDe[&s] = 0;
+                }
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name.startsWith(QStringLiteral("Velmor")))
+                    ++glyphesDe[&s];
+            };
+            carte->showMaximized();
+            attendre();
+            FulCarte* vue = FulCarte::Existante();
+            ASSERT_NE(vue, nullptr);
+            ASSERT_TRUE(vue->isVisible());
+            QWidget* cadre = vue->parentWidget() ? vue->parentWidget() : vue;
+            parcours::Photographier(cadre, 961, QStringLiteral("shodashvargas"), QStringLiteral("maximised"));
+            const SurfaceDessin* vueSurface = &vue->Pic->Surface();
+            std::vector<QSize>& dessins = effacements[vueSurface];
+            int& glyphes = glyphesDe[vueSurface];
+            ASSERT_FALSE(dessins.empty()) << "nothing drawn in the enlarged view";
+            EXPECT_EQ(dessins.back(), vue->Pic->size());
+            // Twenty charts of at least the Sun and the Moon each.
+            EXPECT_GE(glyphes, 40);
+            const auto etendue = [](const QImage& i) {
+                std::map<QRgb, int> couleurs;
+                for (int y = 0; y < i.height(); y += 4)
+                    for (int x = 0; x < i.width(); x += 4) ++couleurs[i.pixel(x, y)];
+                const QRgb fond = std::max_element(couleurs.begin(), couleurs.end(), [](const auto& a, const auto& b) {
+                                      return a.second < b.second;
+                                  })->first;
+                QRect r;
+                for (int y = 0; y < i.height(); ++y)
+                    for (int x = 0; x < i.width(); ++x)
+                        if (i.pixel(x, y) != fond) r |= QRect(x, y, 1, 1);
+                return r;
+            };
+            const QImage image = vue->Pic->Surface().Image().convertToFormat(QImage::Format_RGB32);
+            const QRect dessin = etendue(image);
+            EXPECT_GE(dessin.width(), image.width() * 8 / 10) << "the charts take a part of the view only";
+            EXPECT_GE(dessin.height(), image.height() * 7 / 10) << "the charts take a part of the view only";
+            // The main window made smaller, the maximised view with it: drawn again at its new size.
+            const size_t avant = dessins.size();
+            const QSize taille = vue->Pic->size();
+            fenetre.showNormal();
+            fenetre.resize(fenetre.width() * 3 / 4, fenetre.height() * 3 / 4);
+            attendre();
+            ASSERT_NE(vue->Pic->size(), taille) << "the view kept its size";
+            parcours::Photographier(cadre, 962, QStringLiteral("shodashvargas"), QStringLiteral("resized"));
+            ASSERT_GT(dessins.size(), avant) << "not drawn again when resized";
+            EXPECT_EQ(dessins.back(), vue->Pic->size());
+            EXPECT_GE(glyphes, 40);
+            SurfaceDessin::Temoin = nullptr;
+            vue->CmdOk->click();
+            QApplication::processEvents();
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
