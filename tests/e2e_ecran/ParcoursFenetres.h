@@ -6,10 +6,12 @@
 // The windows an item leaves open are closed before the next item. With VELMOR_GALERIE naming a
 // folder, each window seen is also written there as a PNG picture, named by its order and item.
 #include "e2e/ProgrammeEssai.h"
+#include "platform/SurfaceDessin.h"
 #include "shell/ClassesCommandes.h"
 #include "windows/FenetresCarte.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -235,6 +237,15 @@ inline void ViderZone(FrmPelwick& fenetre)
 {
     for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList()) w->close();
     QApplication::processEvents();
+}
+
+// The box of what a text primitive inks on its surface: the box a text is given spans the font's
+// whole line (ascent, descent and leading; for a glyph of the symbol fonts often twice the glyph's
+// height), while only the letters' or the glyph's shape can hide another text.
+inline QRectF Encre(const SurfaceDessin& s, const PrimitiveDessin& p)
+{
+    const QFontMetricsF fm(s.PoliceQt());
+    return fm.tightBoundingRect(p.texte).translated(p.debutPixels.x(), p.debutPixels.y() + fm.ascent());
 }
 
 // How a picture check names two texts piled on one another over the box `c` they share (a glyph of

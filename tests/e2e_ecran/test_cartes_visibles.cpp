@@ -54,32 +54,54 @@ struct Texte {
     QRectF boite;
     QString texte;
     bool glyphe = false;   // a single glyph of the symbol fonts (a label in them is a text)
+    QRectF encre;          // the box of its ink
 };
 
-// The texts drawn on every surface, each from its last clearing on.
+// The texts drawn on every surface, each from its last clearing on, and the size of every surface
+// when it was last drawn on (the size its drawing was made for).
 class Lecteur {
 public:
     Lecteur()
     {
         SurfaceDessin::Temoin = [this](const SurfaceDessin& s, const PrimitiveDessin& p) {
+            tailles[&s] = s.TaillePixels();
             auto& t = textes[&s];
             if (p.genre == PrimitiveDessin::Genre::Effacement) t.clear();
             if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty() && p.rectPixels.isValid())
                 t.push_back({p.rectPixels, p.texte,
-                             p.police.Name.startsWith(QStringLiteral("Velmor")) && p.texte.trimmed().size() == 1});
+                             p.police.Name.startsWith(QStringLiteral("Velmor")) && p.texte.trimmed().size() == 1,
+                             parcours::Encre(s, p)});
         };
     }
     ~Lecteur() { SurfaceDessin::Temoin = nullptr; }
     Lecteur(const Lecteur&) = delete;
     Lecteur& operator=(const Lecteur&) = delete;
     std::map<const SurfaceDessin*, std::vector<Texte>> textes;
+    std::map<const SurfaceDessin*, QSize> tailles;
 };
+
 
 // Whether two boxes stand at one place, to a pixel.
 bool MemePlace(const QRectF& a, const QRectF& b)
 {
     return std::fabs(a.left() - b.left()) <= 1 && std::fabs(a.top() - b.top()) <= 1 &&
            std::fabs(a.right() - b.right()) <= 1 && std::fabs(a.bottom() - b.bottom()) <= 1;
+}
+
+// The pairs of texts, glyphs or letters, whose inks overlap by more than `tolerance` pixels both
+// ways (the labels of a map, each a glyph over a line's name, stand in rows where nothing may
+// cover anything).
+QStringList EncresPilees(const std::vector<Texte>& textes, double tolerance)
+{
+    QStringList r;
+    for (size_t i = 0; i < textes.size(); ++i)
+        for (size_t j = i + 1; j < textes.size(); ++j) {
+            if (textes[i].texte == textes[j].texte && MemePlace(textes[i].boite, textes[j].boite)) continue;
+            const QRectF c = textes[i].encre & textes[j].encre;
+            if (c.width() > tolerance && c.height() > tolerance)
+                r << parcours::DecrirePile(textes[i].texte, textes[i].glyphe, textes[j].texte, textes[j].glyphe, c);
+        }
+    return r;
 }
 
 // The pairs of texts whose boxes overlap by more than `tolerance` pixels both ways, and the pairs
@@ -463,6 +485,7 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
                 t.start();
                 while (t.elapsed() < 300) QApplication::processEvents();
             };
+            Lecteur lecteur;
             {
                 Accepteur accepteur;
                 Commande(299);
@@ -471,15 +494,16 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
             QMdiSubWindow* carte = fenetre.zoneMdi()->activeSubWindow();
             ASSERT_NE(carte, nullptr);
             parcours::Photographier(carte, 959, QStringLiteral("world map"), QStringLiteral("window"));
-            // The size of every picture when it was last drawn on: the size the drawing was made
-            // for.
-            std::map<const SurfaceDessin*, QSize> tailles;
-            SurfaceDessin::Temoin = [&tailles](const SurfaceDessin& s, const PrimitiveDessin&) {
-                tailles[&s] = s.TaillePixels();
+            // The labels of the lines at the map's edges: nothing covers anything.
+            const auto libres = [&lecteur](const SurfaceDessin* s, const char* ou) {
+                const QStringList piles = EncresPilees(lecteur.textes[s], 1);
+                EXPECT_TRUE(piles.isEmpty()) << ou << ": " << piles.size() << " piled: "
+                                             << qPrintable(piles.mid(0, 8).join(QStringLiteral("; ")));
             };
+            if (auto* f = dynamic_cast<FrmCarte*>(carte->widget()); f && f->Pic[0]) libres(&f->Pic[0]->Surface(), "window");
+            const std::map<const SurfaceDessin*, QSize>& tailles = lecteur.tailles;
             carte->showMaximized();
             attendre();
-            SurfaceDessin::Temoin = nullptr;
             FulCarte* vue = FulCarte::Existante();
             ASSERT_NE(vue, nullptr) << "maximising opened no enlarged view";
             ASSERT_TRUE(vue->isVisible());
@@ -488,7 +512,8 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
             ImageAgrandie* pic = vue->Pic;
             const SurfaceDessin* surface = &pic->Surface();
             ASSERT_TRUE(tailles.count(surface)) << "the map was not drawn in the enlarged view";
-            EXPECT_EQ(tailles[surface], pic->size()) << "the map was drawn for another size than its picture's";
+            EXPECT_EQ(tailles.at(surface), pic->size()) << "the map was drawn for another size than its picture's";
+            libres(surface, "maximised");
             EXPECT_EQ(pic->width(), vue->width());
             EXPECT_GE(pic->height(), vue->height() * 9 / 10);
             // The map spreads over the whole picture: something is drawn near its right edge and

@@ -54,15 +54,6 @@ struct Texte {
     QRectF encre;          // the box of the ink: the text's own shape, without the font's line spacing
 };
 
-// The box of what a text primitive inks on its surface: the box a text is given spans the font's
-// whole line (ascent, descent and leading; for a glyph of the symbol fonts often twice the glyph's
-// height), while only the letters' or the glyph's shape can hide another text.
-QRectF Encre(const SurfaceDessin& s, const PrimitiveDessin& p)
-{
-    const QFontMetricsF fm(s.PoliceQt());
-    return fm.tightBoundingRect(p.texte).translated(p.debutPixels.x(), p.debutPixels.y() + fm.ascent());
-}
-
 // The texts drawn on one surface, from its last clearing on.
 class Lecteur {
 public:
@@ -72,7 +63,7 @@ public:
             if (&s != m_surface) return;
             if (p.genre == PrimitiveDessin::Genre::Effacement) textes.clear();
             if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty() && p.rectPixels.isValid())
-                textes.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor")), Encre(s, p)});
+                textes.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor")), parcours::Encre(s, p)});
         };
     }
     ~Lecteur() { SurfaceDessin::Temoin = nullptr; }
