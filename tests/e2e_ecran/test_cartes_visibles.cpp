@@ -239,6 +239,33 @@ private:
 
 using CartesVisibles = ProgrammeEssai;
 
+// Lets the program's events run for a while: the maps and the enlarged view draw once their window
+// has its size.
+void Attendre()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300) QApplication::processEvents();
+}
+
+// The box of what is drawn on a picture: every pixel of another colour than the commonest one (the
+// background).
+QRect EtendueDessin(const QImage& i)
+{
+    std::map<QRgb, int> couleurs;
+    for (int y = 0; y < i.height(); y += 4)
+        for (int x = 0; x < i.width(); x += 4) ++couleurs[i.pixel(x, y)];
+    if (couleurs.empty()) return {};
+    const QRgb fond =
+        std::max_element(couleurs.begin(), couleurs.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    QRect r;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (i.pixel(x, y) != fond) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
 }  // namespace
 
 TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
@@ -480,16 +507,11 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
         [&](FrmPelwick& fenetre) {
             if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
             parcours::ViderZone(fenetre);
-            const auto attendre = [] {
-                QElapsedTimer t;
-                t.start();
-                while (t.elapsed() < 300) QApplication::processEvents();
-            };
             Lecteur lecteur;
             {
                 Accepteur accepteur;
                 Commande(299);
-                attendre();
+                Attendre();
             }
             QMdiSubWindow* carte = fenetre.zoneMdi()->activeSubWindow();
             ASSERT_NE(carte, nullptr);
@@ -503,7 +525,7 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
             if (auto* f = dynamic_cast<FrmCarte*>(carte->widget()); f && f->Pic[0]) libres(&f->Pic[0]->Surface(), "window");
             const std::map<const SurfaceDessin*, QSize>& tailles = lecteur.tailles;
             carte->showMaximized();
-            attendre();
+            Attendre();
             FulCarte* vue = FulCarte::Existante();
             ASSERT_NE(vue, nullptr) << "maximising opened no enlarged view";
             ASSERT_TRUE(vue->isVisible());
@@ -519,19 +541,8 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
             // The map spreads over the whole picture: something is drawn near its right edge and
             // near its bottom edge.
             const QImage dessin = pic->Surface().Image().convertToFormat(QImage::Format_RGB32);
-            std::map<QRgb, int> couleurs;   // the background: the commonest colour
-            for (int y = 0; y < dessin.height(); y += 4)
-                for (int x = 0; x < dessin.width(); x += 4) ++couleurs[dessin.pixel(x, y)];
-            const QRgb fond = std::max_element(couleurs.begin(), couleurs.end(), [](const auto& a, const auto& b) {
-                                  return a.second < b.second;
-                              })->first;
-            int basDessine = 0, droiteDessinee = 0;
-            for (int y = 0; y < dessin.height(); ++y)
-                for (int x = 0; x < dessin.width(); ++x)
-                    if (dessin.pixel(x, y) != fond) {
-                        basDessine = std::max(basDessine, y);
-                        droiteDessinee = std::max(droiteDessinee, x);
-                    }
+            const QRect etendue = EtendueDessin(dessin);
+            const int basDessine = etendue.bottom(), droiteDessinee = etendue.right();
             EXPECT_GE(basDessine, dessin.height() * 85 / 100) << "the map stops short of the picture's bottom";
             EXPECT_GE(droiteDessinee, dessin.width() * 90 / 100) << "the map stops short of the picture's right edge";
             const QRect image(pic->mapTo(vue, QPoint(0, 0)), pic->size());
@@ -695,9 +706,7 @@ TEST_F(CartesVisibles, TheCombinedChartIsComputedOnceAndDrawnAsThreePictures)
                     if (!a->isSeparator() && a->data().toInt() == 117 && a->isEnabled()) article = a;
                 ASSERT_NE(article, nullptr) << "no menu item runs the combined chart";
                 article->trigger();
-                QElapsedTimer t;
-                t.start();
-                while (t.elapsed() < 300) QApplication::processEvents();
+                Attendre();
             }
             PeintreRoue = peintre;
             calcul.Progression = progression;
@@ -724,15 +733,10 @@ TEST_F(CartesVisibles, TheShodashvargasMaximisedShowTheTwentyChartsAndFollowTheV
         [&](FrmPelwick& fenetre) {
             if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
             parcours::ViderZone(fenetre);
-            const auto attendre = [] {
-                QElapsedTimer t;
-                t.start();
-                while (t.elapsed() < 300) QApplication::processEvents();
-            };
             {
                 Accepteur accepteur;
                 Commande(589);
-                attendre();
+                Attendre();
             }
             QMdiSubWindow* carte = fenetre.zoneMdi()->activeSubWindow();
             ASSERT_NE(carte, nullptr);
@@ -749,7 +753,7 @@ TEST_F(CartesVisibles, TheShodashvargasMaximisedShowTheTwentyChartsAndFollowTheV
                     ++glyphesDe[&s];
             };
             carte->showMaximized();
-            attendre();
+            Attendre();
             FulCarte* vue = FulCarte::Existante();
             ASSERT_NE(vue, nullptr);
             ASSERT_TRUE(vue->isVisible());
@@ -762,21 +766,8 @@ TEST_F(CartesVisibles, TheShodashvargasMaximisedShowTheTwentyChartsAndFollowTheV
             EXPECT_EQ(dessins.back(), vue->Pic->size());
             // Twenty charts of at least the Sun and the Moon each.
             EXPECT_GE(glyphes, 40);
-            const auto etendue = [](const QImage& i) {
-                std::map<QRgb, int> couleurs;
-                for (int y = 0; y < i.height(); y += 4)
-                    for (int x = 0; x < i.width(); x += 4) ++couleurs[i.pixel(x, y)];
-                const QRgb fond = std::max_element(couleurs.begin(), couleurs.end(), [](const auto& a, const auto& b) {
-                                      return a.second < b.second;
-                                  })->first;
-                QRect r;
-                for (int y = 0; y < i.height(); ++y)
-                    for (int x = 0; x < i.width(); ++x)
-                        if (i.pixel(x, y) != fond) r |= QRect(x, y, 1, 1);
-                return r;
-            };
             const QImage image = vue->Pic->Surface().Image().convertToFormat(QImage::Format_RGB32);
-            const QRect dessin = etendue(image);
+            const QRect dessin = EtendueDessin(image);
             EXPECT_GE(dessin.width(), image.width() * 8 / 10) << "the charts take a part of the view only";
             EXPECT_GE(dessin.height(), image.height() * 7 / 10) << "the charts take a part of the view only";
             // The main window made smaller, the maximised view with it: drawn again at its new size.
@@ -784,7 +775,7 @@ TEST_F(CartesVisibles, TheShodashvargasMaximisedShowTheTwentyChartsAndFollowTheV
             const QSize taille = vue->Pic->size();
             fenetre.showNormal();
             fenetre.resize(fenetre.width() * 3 / 4, fenetre.height() * 3 / 4);
-            attendre();
+            Attendre();
             ASSERT_NE(vue->Pic->size(), taille) << "the view kept its size";
             parcours::Photographier(cadre, 962, QStringLiteral("shodashvargas"), QStringLiteral("resized"));
             ASSERT_GT(dessins.size(), avant) << "not drawn again when resized";
