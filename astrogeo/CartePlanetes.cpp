@@ -65,18 +65,66 @@ TypCelluleTableau CelluleCourbe(int16_t point, int16_t genre)
     return c;
 }
 
+// Heights of the labels as multiples of the anchor y, by group (0 and 1 at the north edge, 2 and 3
+// at the south edge): leader end, point glyph, line-kind glyph.
+constexpr float kHauteurs[4][3] = {{1.17f, 1.3f, 1.24f}, {1.04f, 1.08f, 1.16f}, {1.17f, 1.24f, 1.3f},
+                                   {1.04f, 1.08f, 1.16f}};
+
+// The four rows of the labels of one edge (the point glyphs and the line kinds of its two groups)
+// stand at fixed heights: the factor (at most 1) by which their glyphs are written smaller so that
+// the inks of no two neighbouring rows touch on the picture, from the glyphs measured where they go.
+float EchelleRangees(const std::array<std::vector<Etiquette>, 4>& groupes, size_t premier,
+                     float ancre, float taille, float f)
+{
+    struct Rangee {
+        double c = 0, haut = 0, bas = 0;
+    };
+    std::vector<Rangee> rangees;
+    for (size_t g = premier; g < premier + 2; ++g)
+        for (int k = 1; k <= 2; ++k) {
+            const float y = ancre * kHauteurs[g][k];
+            QRectF encre;
+            for (const Etiquette& t : groupes[g]) {
+                GR::OuvrirEmprise(true);
+                if (k == 1) GR1::DessinerSymbole(t.point, 0, y, f * 0.8f, taille * 0.8f, 0);
+                else GR1::DessinerSymbole(t.genre, 0, y, f * 0.7f, 0.6f * taille * 0.9f, 0);
+                const QRectF b = GR::FermerEmprise();
+                if (b.isValid()) encre = encre.isValid() ? encre.united(b) : b;
+            }
+            // A row shrinks about the middle of its inks.
+            if (encre.isValid()) rangees.push_back({encre.center().y(), encre.height() / 2, encre.height() / 2});
+        }
+    std::sort(rangees.begin(), rangees.end(), [](const Rangee& a, const Rangee& b) { return a.c < b.c; });
+    double e = 1;
+    for (size_t i = 0; i + 1 < rangees.size(); ++i) {
+        const double requis = rangees[i].bas + rangees[i + 1].haut;
+        const double place = rangees[i + 1].c - rangees[i].c - 2;
+        if (requis > 0 && place < requis) e = std::min(e, std::max(0.3, place / requis));
+    }
+    return float(e);
+}
+
 void DessinerEtiquettes(const std::array<std::vector<Etiquette>, 4>& groupes, float yHaut, float yBas, int nPoints,
-                        float taille, float f)
+                        float tailleEtiquettes, float fEtiquettes)
 {
     SurfaceDessin* s = GR1::SurfaceCourante();
     if (!s) return;
     const float ecart = EcartEtiquettes(nPoints);
-    // Heights as multiples of the anchor y: leader end, point glyph, line-kind glyph.
-    static constexpr float kHauteurs[4][3] = {{1.17f, 1.3f, 1.24f}, {1.04f, 1.08f, 1.16f}, {1.17f, 1.24f, 1.3f},
-                                              {1.04f, 1.08f, 1.16f}};
+    // The glyphs' size factor of each edge: measured again once made smaller, as the sizes of the
+    // fonts go by steps.
+    std::array<float, 2> echelles{1, 1};
+    for (size_t bord = 0; bord < 2; ++bord)
+        for (int passe = 0; passe < 3; ++passe) {
+            const float k = echelles[bord];
+            const float e = EchelleRangees(groupes, 2 * bord, bord == 0 ? yHaut : yBas, tailleEtiquettes * k,
+                                           fEtiquettes * k);
+            if (e >= 0.999f) break;
+            echelles[bord] = k * e;
+        }
     for (size_t g = 0; g < 4; ++g) {
         const std::vector<Etiquette>& e = groupes[g];
         if (e.empty()) continue;
+        const float taille = tailleEtiquettes * echelles[g / 2], f = fEtiquettes * echelles[g / 2];
         std::vector<float> x;
         for (const Etiquette& t : e) x.push_back(t.x);
         const float ancre = g < 2 ? yHaut : yBas;

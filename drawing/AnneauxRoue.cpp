@@ -199,6 +199,26 @@ float GetValeurEtiquette(int16_t affichage, int16_t rang, int16_t slot, float& v
     return float(FC::NormaliserDeuxPi(l) / kDegre);
 }
 
+namespace {
+
+// A glyph in a cell of the twenty small charts of the divisional grid: the cell is too narrow for
+// its glyphs in one row, so they stand in rows of at most three, in the order the sector
+// placement spaced them in the sign (the rank is read back from the displayed angle).
+void PlacerDansCaseGrille(const GRZ::CaseCarree& c, int n, double degres, float& x, float& y)
+{
+    const int k = NbPointsCase[size_t(n)];
+    if (k < 2) return;
+    const int j = std::clamp(int(std::lround((degres - 30.0 * n) * (k + 1) / 30.0)) - 1, 0, k - 1);
+    const int rangees = (k + 2) / 3;
+    const int colonnes = (k + rangees - 1) / rangees;
+    const int rg = j / colonnes, col = j % colonnes;
+    const int dansRangee = std::min(colonnes, k - rg * colonnes);
+    x = c.x + c.w * 0.8f * (2.0f * (float(col) + 0.5f) / float(dansRangee) - 1.0f);
+    y = c.y + c.h * 0.75f * (2.0f * (float(rg) + 0.5f) / float(rangees) - 1.0f);
+}
+
+}  // namespace
+
 PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, float angleAffiche)
 {
     (void)indicePosition;
@@ -228,7 +248,9 @@ PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, fl
                 int t = n + o;
                 if (t > 11) t -= 12;
                 const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(position, int16_t(t));
-                if (o != 0 && point >= 0 && point <= 6 && CompteurAnneaux != 2) {
+                // The twenty small charts of the divisional grid have no room around their cells:
+                // their points stand in their own cells only.
+                if (o != 0 && point >= 0 && point <= 6 && CompteurAnneaux != 2 && CommandeCarte != 589) {
                     float pas = 0.33f, taille = 0.4f;
                     if (CompteurAnneaux >= 4) {
                         pas = 0.5f;
@@ -255,6 +277,7 @@ PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, fl
             b *= 0.7f;
         }
         x += b * float(w - 30 * n - 15) / 15;
+        if (CommandeCarte == 589 && CompteurAnneaux >= 4) PlacerDansCaseGrille(propre, n, w, x, y);
         r.x = r.cx = x;
         r.y = r.sy = y;
         r.demiLargeur = b;

@@ -52,11 +52,13 @@ CaseCarree GetCaseCarteCarree(int16_t position, int16_t cellule)
     if (ModeAffichage == 0) h *= 0.93f;
     else if (ModeAffichage == 7) h *= 1.03f;
     // The grid of the twenty divisional charts keeps clear of the heading above it and of the
-    // line of the house system below it: its charts and its rows are drawn a little closer.
+    // line of the house system below it: its rows are drawn a little closer. Each chart takes the
+    // width of its column (its cells hold their glyphs in rows) and no more than the height of its
+    // row.
     const bool grille = CommandeCarte == 589 && position >= 4 && position <= 23;
     if (grille) {
-        w *= 0.88f;
-        h *= 0.88f;
+        w = 0.9f * float(LargeurEchelleCarte) / 5.0f / 8.0f;
+        h = std::min(h * 0.88f, 0.92f * 0.9f * float(HauteurEchelleCarte) / 4.0f / 8.0f);
     }
     float ox = 0, oy = 0;
     if (position == 0 || position == 1) {

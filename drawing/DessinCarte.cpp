@@ -23,14 +23,15 @@ struct GardeDessin {
     int16_t anneaux = NombreAnneaux, anneau = AnneauCourant, compteur = CompteurAnneaux;
     int32_t largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
     std::array<int16_t, 4> affichages = AffichageNiveau;
-    // The wheel is drawn as the one picture of its surface; the chart window keeps its own count
-    // of pictures (a window of two or three pictures lays out and draws its other pictures after).
-    int16_t images = NombreImagesFenetre, genre = GenreImage;
+    // The wheel is drawn as one picture of its window, whose count of pictures it takes for the
+    // time of the drawing.
+    int16_t images = NombreImagesFenetre, genre = GenreImage, niveauImage = NiveauImageDessinee;
     ~GardeDessin()
     {
         AffichageNiveau = affichages;
         NombreImagesFenetre = images;
         GenreImage = genre;
+        NiveauImageDessinee = niveauImage;
         Surfaces = surfaces;
         ModeAffichage = mode;
         NiveauCourant = niveau;
@@ -118,6 +119,8 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     if (ModeAffichage == -1) {
         // The enlarged view draws as itself: its click zones, offsets and text size.
         Surfaces.agrandie = &surface;
+    } else if (ModeAffichage == 7 && &surface == Surfaces.imprimante) {
+        // The printed page draws as itself: the sizes of the wheel on paper, by its pictures.
     } else {
         ModeAffichage = 0;
         Surfaces.fenetre[0] = &surface;
@@ -152,8 +155,9 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     CommandesNiveaux[3] = kNiveauVide;
     if (n == 0) return;
     NombreAnneaux = n;
-    GenreImage = 1;
-    NombreImagesFenetre = 1;
+    NombreImagesFenetre = std::clamp<int16_t>(p.images, 1, 3);
+    NiveauImageDessinee = std::clamp<int16_t>(p.niveauImage, 0, 2);
+    GenreImage = GR::GenreImageDe(NombreImagesFenetre, NiveauImageDessinee);
     CouleurTraitRoue = GestionCouleurs::CouleurElement(180);
     OrientationRoue = p.orientation != 0 ? p.orientation : Opt(188);
     const int16_t premier = p.slotsNiveaux[0];

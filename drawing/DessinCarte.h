@@ -37,6 +37,10 @@ struct ParametresDessinCarte {
     // point whose aspects alone are drawn, plus one (0 every point).
     int16_t familleAspects = -16;
     int16_t choixAspects = 0;
+    // The chart window's pictures (1 to 3) and the level of the one drawn: the sizes of the wheel
+    // and of its glyphs follow them (two or three pictures side by side, on screen or on paper).
+    int16_t images = 1;
+    int16_t niveauImage = 0;
 };
 
 namespace Dessin {

@@ -369,7 +369,7 @@ void DessinerSymbole(int16_t code, float x, float y, float taille, float rayon, 
         if (signe) {
             t = taille * (FonteSymbolesA ? 1.18f : 1.22f);
             if (NombreAnneaux >= 2) t *= 1.2f;
-            else if (NombreImagesFenetre == 3 && NiveauCourant != 1) t *= 1.1f;
+            else if (NombreImagesFenetre == 3 && GR::NiveauImage() != 1) t *= 1.1f;
             else if (SymboleCourant.Symbole2) t *= 1.4f;
             else t *= FonteSymbolesA ? 1.23f : 1.29f;
             if (ModeAffichage == -1) {

@@ -81,6 +81,10 @@ inline std::array<int16_t, 56> NumerosSymbolesPoints{};
 inline int16_t NombreAnneaux = 1;          // rings of points on the wheel, 1..3
 inline int16_t GenreImage = 1;             // 1 single picture, 2 main of several, 3 secondary
 inline int16_t NombreImagesFenetre = 1;    // pictures of the chart window, 1..3
+// While the wheel painter draws one picture of a chart window: that picture's level in its window
+// (NiveauCourant then numbers the wheel's rings); -1 outside the painter. NiveauImage() is the
+// level of the picture being drawn.
+inline int16_t NiveauImageDessinee = -1;
 inline int16_t CompteurAnneaux = 0;        // ring counter of the painter's loop
 inline bool AnneauValeursSpeciales = false;
 inline bool AnneauCommande33 = false;

@@ -55,7 +55,7 @@ float FacteurTailleAnneaux()
         const bool paysage = s && s->TaillePixels().width() > s->TaillePixels().height();
         if (NombreImagesFenetre == 1) f *= paysage ? 1.05f : 1.15f;
         else if (NombreImagesFenetre == 2) f *= 1.45f;
-        else if (NombreImagesFenetre == 3 && NiveauCourant == 1) f *= paysage ? 1.45f : 1.2f;
+        else if (NombreImagesFenetre == 3 && GR::NiveauImage() == 1) f *= paysage ? 1.45f : 1.2f;
     } else if (GR::EstImageSecondaire()) {
         f *= 1.1f;
     }

@@ -24,18 +24,29 @@ bool EstDessinCouronne(int16_t t) { return Dans(t, {1, 2, 17, 20, 21, 22}); }
 bool EstDessinCadran(int16_t t) { return Dans(t, {12, 13, 14, 16}); }
 bool EstDessinIndien(int16_t t) { return Dans(t, {11, 18, 19}); }
 
+int16_t NiveauImage() { return NiveauImageDessinee >= 0 ? NiveauImageDessinee : NiveauCourant; }
+
+int16_t GenreImageDe(int16_t images, int16_t niveau)
+{
+    switch (images) {
+    case 1: return 1;
+    case 2: return 2;
+    default: return niveau == 1 ? int16_t(2) : int16_t(3);
+    }
+}
+
 bool EstImageUnique() { return GenreImage == 1; }
 
 bool EstImagePrincipale()
 {
     if (ModeAffichage == -1) return false;
-    return GenreImage == 2 || (GenreImage == 3 && NiveauCourant == 1);
+    return GenreImage == 2 || (GenreImage == 3 && NiveauImage() == 1);
 }
 
 bool EstImageSecondaire()
 {
     if (ModeAffichage == -1) return false;
-    return GenreImage == 3 && NiveauCourant != 1;
+    return GenreImage == 3 && NiveauImage() != 1;
 }
 
 int16_t GetIndiceCarteAnneau(int16_t anneau) { return NombreAnneaux < 2 ? NiveauCourant : anneau; }

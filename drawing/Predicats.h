@@ -14,6 +14,11 @@ bool EstDessinCarre(int16_t type);
 bool EstDessinCouronne(int16_t type);
 bool EstDessinCadran(int16_t type);
 bool EstDessinIndien(int16_t type);
+// The level of the chart window's picture being drawn (NiveauCourant outside the wheel painter).
+int16_t NiveauImage();
+// The kind of a picture (1 single, 2 main of several, 3 secondary) of a window of `images`
+// pictures, at its `niveau`: of three, the middle level is the main one.
+int16_t GenreImageDe(int16_t images, int16_t niveau);
 bool EstImageUnique();
 bool EstImagePrincipale();
 bool EstImageSecondaire();

@@ -350,6 +350,8 @@ void TracerCarte()
     // The emblem (3) and the planetary pattern (4) take the place of the aspects.
     const bool figure = ModeAffichageAspects == 3 || ModeAffichageAspects == 4;
     p.aspects = ModeAffichageAspects != 2 && !figure && !GR::EstDessinCadran(TypeDessinCarte);
+    p.images = NombreImagesFenetre;
+    p.niveauImage = std::clamp<int16_t>(NiveauCourant, 0, 2);
     p.familleAspects = FamilleAspectsRedessin;
     p.choixAspects = ChoixAspectsRedessin;
     if (p.aspects && ModeAffichage != 7 && ModeAffichageAspects != 1) ChoisirSlotsAspects(false, NiveauCourant);

@@ -31,11 +31,7 @@ void TracerAnneauNiveau3()
 
 void TracerCadreCarte()
 {
-    switch (NombreImagesFenetre) {
-    case 1: GenreImage = 1; break;
-    case 2: GenreImage = 2; break;
-    default: GenreImage = NiveauCourant == 1 ? 2 : 3; break;
-    }
+    GenreImage = GR::GenreImageDe(NombreImagesFenetre, GR::NiveauImage());
     FormatPicture = GenreImage;
     if (GR::EstDessinCouronne(TypeDessinCarte) || (TypeDisposition >= 6 && TypeDisposition <= 8)) GR::CalculerRayonsRoue();
     else GRP::CalculerEchelleCarte();

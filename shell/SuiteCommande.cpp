@@ -46,7 +46,8 @@ void SuiteCommandeCarte()
     Restaurer<int16_t> courante(CommandeCourante);
     Restaurer<int16_t> carte(CommandeCarte);
     Restaurer<int16_t> active(CommandeFenetreActive);
-    // The third picture of layout 3: the synastry, computed.
+    // The third picture of layout 3: the synastry, drawn from the charts the command computed (the
+    // layout computes the natal chart and the second chart with the command's own).
     if (TypeDisposition == 3) {
         Restaurer<int16_t> a(SlotsAspects[0]);
         Restaurer<int16_t> b(SlotsAspects[1]);
@@ -58,7 +59,7 @@ void SuiteCommandeCarte()
         SlotsAspectsNiveaux[2][0] = SlotsAspectsNiveaux[2][1] = 1;
         GestionOptions::ChoisirTypeAffichage(85, TypeDessinCarte);
         if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(true);
-        CalculerTracer(false);
+        TracerCarte();
         if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
     }
     // The first picture of layouts 2 and 3: the natal chart, drawn from the computed slots.

@@ -21,9 +21,15 @@ QString TitreVueAgrandie()
 void AfficherPleinEcran()
 {
     LireEcrireZoom(0);
+    if (VueAgrandie::Services.Charger) VueAgrandie::Services.Charger(FenetreCarteCourante, TitreVueAgrandie());
+    RedessinerPleinEcran();
+    if (VueAgrandie::Services.Montrer) VueAgrandie::Services.Montrer();
+}
+
+void RedessinerPleinEcran()
+{
     CommandeCarte = CommandeCourante;
     SlotCourant = SlotMemorise;
-    if (VueAgrandie::Services.Charger) VueAgrandie::Services.Charger(FenetreCarteCourante, TitreVueAgrandie());
     ModeAffichage = -1;
     DecalageAgrandi = PaireSimple{};
     const auto& d = ServicesDispatch;
@@ -39,7 +45,6 @@ void AfficherPleinEcran()
         if (d.PreparerFenetreCarte) d.PreparerFenetreCarte(false);
         CalculerAfficherType();
     }
-    if (VueAgrandie::Services.Montrer) VueAgrandie::Services.Montrer();
 }
 
 void RetourPleinEcran()

@@ -39,6 +39,8 @@ QString TitreVueAgrandie();
 // CommandeCourante drawn again on the enlarged picture (the planetary chains and strengths by
 // their circular figure and the chart heading, without a new computation).
 void AfficherPleinEcran();
+// The chart of the enlarged view drawn again on its picture, as it now stands (its size changed).
+void RedessinerPleinEcran();
 // The enlarged view closes (its button, a double click, or closing it): the chart window comes
 // back with its display record as before, and the output mode is the chart window again.
 void RetourPleinEcran();

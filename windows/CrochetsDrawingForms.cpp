@@ -51,8 +51,9 @@ void DeclarerDrawingForms()
         CROCHET(t, AmenerPageSuivante, "none is open (false)");
     }
     {
-        Declaration<ServicesFulCarte, 3> t("ServicesFulCarte", "ServicesVueAgrandie", ServicesVueAgrandie);
+        Declaration<ServicesFulCarte, 4> t("ServicesFulCarte", "ServicesVueAgrandie", ServicesVueAgrandie);
         CROCHET(t, AfficherPleinEcran, "nothing");
+        CROCHET(t, Redessiner, "nothing (the picture keeps the drawing it had)");
         CROCHET(t, Retour, "the output mode is set back to 0");
         CROCHET(t, Souris, "nothing");
     }

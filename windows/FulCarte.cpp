@@ -100,6 +100,12 @@ FulCarte::FulCarte(QWidget* parent) : QWidget(parent)
     CmdOk->hide();
     connect(CmdOk, &QPushButton::clicked, this, &FulCarte::Retour);
     connect(Pic, &ImageAgrandie::DoubleClic, this, &FulCarte::Retour);
+    m_redessin = new QTimer(this);
+    m_redessin->setSingleShot(true);
+    m_redessin->setInterval(0);
+    connect(m_redessin, &QTimer::timeout, this, [this] {
+        if (m_montree && isVisible() && ServicesVueAgrandie.Redessiner) ServicesVueAgrandie.Redessiner();
+    });
     Surfaces.agrandie = &Pic->Surface();
     if (ZoneMdiPrincipale) {
         m_sous = ZoneMdiPrincipale->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -137,12 +143,18 @@ void FulCarte::Charger()
 
 void FulCarte::Montrer()
 {
+    m_montree = true;
     Cadre()->showMaximized();
     Cadre()->raise();
     if (m_sous && ZoneMdiPrincipale) ZoneMdiPrincipale->setActiveSubWindow(m_sous);
 }
 
-void FulCarte::Cacher() { Cadre()->hide(); }
+void FulCarte::Cacher()
+{
+    m_montree = false;
+    m_redessin->stop();
+    Cadre()->hide();
+}
 
 bool FulCarte::EstMaximisee() const { return Cadre()->isMaximized(); }
 
@@ -174,8 +186,10 @@ void FulCarte::showEvent(QShowEvent* e)
 void FulCarte::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    Pic->setGeometry(rect());
     PlacerBouton();
+    // The chart drawn for the former size is drawn again for the new one (the picture's drawing
+    // would otherwise stay cut or leave the rest of the window blank).
+    if (m_montree && e->oldSize() != e->size()) m_redessin->start();
 }
 
 void FulCarte::Retour()

@@ -11,6 +11,7 @@
 #include "platform/SurfaceImage.h"
 
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -22,6 +23,9 @@ struct ServicesFulCarte {
     // Opens the enlarged view of the current chart (CommandeCourante): for the chart windows'
     // double click and the chart bars. Installed by the command layer. Default: nothing.
     std::function<void()> AfficherPleinEcran;
+    // Draws the chart of the enlarged view again on its picture, once the window has a new size.
+    // Installed by the command layer. Default: nothing (the picture keeps the drawing it had).
+    std::function<void()> Redessiner;
     // The return to the chart window (display record read back, output mode 0). Default: the
     // output mode is set back to 0.
     std::function<void()> Retour;
@@ -92,4 +96,8 @@ private:
     QWidget* Cadre() const;
     QMdiSubWindow* m_sous = nullptr;
     bool m_retourEnCours = false;
+    // The chart has been drawn in the window shown: a new size draws it again (once the sizes
+    // of a resize have settled).
+    bool m_montree = false;
+    QTimer* m_redessin = nullptr;
 };

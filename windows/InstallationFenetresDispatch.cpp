@@ -87,6 +87,7 @@ void Installer()
         if (FulCarte* f = FulCarte::Existante(); f && f->isVisible()) f->hide();
     };
     ServicesVueAgrandie.AfficherPleinEcran = &AS::AfficherPleinEcran;
+    ServicesVueAgrandie.Redessiner = &AS::RedessinerPleinEcran;
     ServicesVueAgrandie.Retour = &AS::RetourPleinEcran;
     // A chart window maximised or double-clicked opens the enlarged view; its return brings the
     // chart window to the front again.

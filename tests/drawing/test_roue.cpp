@@ -66,6 +66,40 @@ TEST_F(Roue, ClassicWheelTakesTheRadiiOfItsScale)
     EXPECT_NEAR(RayonSymboles, RayonCadreExterieur + 125 * kE, 1e-3);
 }
 
+// A printed page of one, two or three pictures: the wheel's scale takes the factor of the page's
+// count of pictures (portrait sheet: 1.15 for one picture, 1.45 for two, 1.2 for the main picture
+// of three, none for the other two), and the square charts of a two-picture page their own 0.8.
+TEST_F(Roue, APrintedWheelTakesTheSizeFactorOfItsPagesPictures)
+{
+    ModeAffichage = 7;
+    const auto echelle = [this](int16_t type, int16_t images, int16_t niveau) {
+        ParametresDessinCarte p;
+        p.typeDessin = type;
+        p.images = images;
+        p.niveauImage = niveau;
+        Dessin::DessinerCarte(*imprimante, p);
+        return EchelleCarte;
+    };
+    struct Cas {
+        int16_t type, images, niveau;
+        float facteur;   // relative to the page of one picture
+    };
+    const Cas cas[] = {
+        {0, 2, 0, 1.45f / 1.15f},
+        {0, 3, 1, 1.2f / 1.15f},
+        {0, 3, 0, 1.0f / 1.15f},
+        {0, 3, 2, 1.0f / 1.15f},
+        {6, 2, 0, 1.45f * 0.8f / 1.15f},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.images << " pictures, level " << c.niveau);
+        const float une = echelle(c.type, 1, 0);
+        EXPECT_NEAR(echelle(c.type, c.images, c.niveau) / une, c.facteur, 1e-4);
+        EXPECT_EQ(NombreImagesFenetre, 1);   // the window's own count is put back
+    }
+    ModeAffichage = 0;
+}
+
 TEST_F(Roue, GraduationsEveryDegreeNarrowTheZodiacInside)
 {
     OptInt[41] = 2;

@@ -6,11 +6,13 @@
 // The windows an item leaves open are closed before the next item. With VELMOR_GALERIE naming a
 // folder, each window seen is also written there as a PNG picture, named by its order and item.
 #include "e2e/ProgrammeEssai.h"
+#include "platform/SurfaceDessin.h"
 #include "shell/ClassesCommandes.h"
 #include "platform/SurfaceDessin.h"
 #include "windows/FenetresCarte.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>

@@ -13,6 +13,7 @@
 // with VELMOR_TEXTES set, every text box drawn is listed on the error output.
 #include "ParcoursFenetres.h"
 
+#include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "drawing/Roue.h"
@@ -56,12 +57,14 @@ struct Texte {
     QRectF encre;          // the box of the ink: the text's own shape, without the font's line spacing
 };
 
-// The texts drawn on every surface, each from its last clearing on.
+// The texts drawn on every surface, each from its last clearing on, and the size of every surface
+// when it was last drawn on (the size its drawing was made for).
 class Lecteur {
 public:
     Lecteur()
     {
         SurfaceDessin::Temoin = [this](const SurfaceDessin& s, const PrimitiveDessin& p) {
+            tailles[&s] = s.TaillePixels();
             auto& t = textes[&s];
             if (p.genre == PrimitiveDessin::Genre::Effacement) t.clear();
             if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty() && p.rectPixels.isValid())
@@ -74,13 +77,31 @@ public:
     Lecteur(const Lecteur&) = delete;
     Lecteur& operator=(const Lecteur&) = delete;
     std::map<const SurfaceDessin*, std::vector<Texte>> textes;
+    std::map<const SurfaceDessin*, QSize> tailles;
 };
+
 
 // Whether two boxes stand at one place, to a pixel.
 bool MemePlace(const QRectF& a, const QRectF& b)
 {
     return std::fabs(a.left() - b.left()) <= 1 && std::fabs(a.top() - b.top()) <= 1 &&
            std::fabs(a.right() - b.right()) <= 1 && std::fabs(a.bottom() - b.bottom()) <= 1;
+}
+
+// The pairs of texts, glyphs or letters, whose inks overlap by more than `tolerance` pixels both
+// ways (the labels of a map, each a glyph over a line's name, stand in rows where nothing may
+// cover anything).
+QStringList EncresPilees(const std::vector<Texte>& textes, double tolerance)
+{
+    QStringList r;
+    for (size_t i = 0; i < textes.size(); ++i)
+        for (size_t j = i + 1; j < textes.size(); ++j) {
+            if (textes[i].texte == textes[j].texte && MemePlace(textes[i].boite, textes[j].boite)) continue;
+            const QRectF c = textes[i].encre & textes[j].encre;
+            if (c.width() > tolerance && c.height() > tolerance)
+                r << parcours::DecrirePile(textes[i].texte, textes[i].glyphe, textes[j].texte, textes[j].glyphe, c);
+        }
+    return r;
 }
 
 // The pairs of texts whose inks overlap by more than `tolerance` pixels both ways, and the pairs
@@ -220,6 +241,33 @@ private:
 };
 
 using CartesVisibles = ProgrammeEssai;
+
+// Lets the program's events run for a while: the maps and the enlarged view draw once their window
+// has its size.
+void Attendre()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300) QApplication::processEvents();
+}
+
+// The box of what is drawn on a picture: every pixel of another colour than the commonest one (the
+// background).
+QRect EtendueDessin(const QImage& i)
+{
+    std::map<QRgb, int> couleurs;
+    for (int y = 0; y < i.height(); y += 4)
+        for (int x = 0; x < i.width(); x += 4) ++couleurs[i.pixel(x, y)];
+    if (couleurs.empty()) return {};
+    const QRgb fond =
+        std::max_element(couleurs.begin(), couleurs.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    QRect r;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (i.pixel(x, y) != fond) r |= QRect(x, y, 1, 1);
+    return r;
+}
 
 }  // namespace
 
@@ -462,28 +510,25 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
         [&](FrmPelwick& fenetre) {
             if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
             parcours::ViderZone(fenetre);
-            const auto attendre = [] {
-                QElapsedTimer t;
-                t.start();
-                while (t.elapsed() < 300) QApplication::processEvents();
-            };
+            Lecteur lecteur;
             {
                 Accepteur accepteur;
                 Commande(299);
-                attendre();
+                Attendre();
             }
             QMdiSubWindow* carte = fenetre.zoneMdi()->activeSubWindow();
             ASSERT_NE(carte, nullptr);
             parcours::Photographier(carte, 959, QStringLiteral("world map"), QStringLiteral("window"));
-            // The size of every picture when it was last drawn on: the size the drawing was made
-            // for.
-            std::map<const SurfaceDessin*, QSize> tailles;
-            SurfaceDessin::Temoin = [&tailles](const SurfaceDessin& s, const PrimitiveDessin&) {
-                tailles[&s] = s.TaillePixels();
+            // The labels of the lines at the map's edges: nothing covers anything.
+            const auto libres = [&lecteur](const SurfaceDessin* s, const char* ou) {
+                const QStringList piles = EncresPilees(lecteur.textes[s], 1);
+                EXPECT_TRUE(piles.isEmpty()) << ou << ": " << piles.size() << " piled: "
+                                             << qPrintable(piles.mid(0, 8).join(QStringLiteral("; ")));
             };
+            if (auto* f = dynamic_cast<FrmCarte*>(carte->widget()); f && f->Pic[0]) libres(&f->Pic[0]->Surface(), "window");
+            const std::map<const SurfaceDessin*, QSize>& tailles = lecteur.tailles;
             carte->showMaximized();
-            attendre();
-            SurfaceDessin::Temoin = nullptr;
+            Attendre();
             FulCarte* vue = FulCarte::Existante();
             ASSERT_NE(vue, nullptr) << "maximising opened no enlarged view";
             ASSERT_TRUE(vue->isVisible());
@@ -492,25 +537,15 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
             ImageAgrandie* pic = vue->Pic;
             const SurfaceDessin* surface = &pic->Surface();
             ASSERT_TRUE(tailles.count(surface)) << "the map was not drawn in the enlarged view";
-            EXPECT_EQ(tailles[surface], pic->size()) << "the map was drawn for another size than its picture's";
+            EXPECT_EQ(tailles.at(surface), pic->size()) << "the map was drawn for another size than its picture's";
+            libres(surface, "maximised");
             EXPECT_EQ(pic->width(), vue->width());
             EXPECT_GE(pic->height(), vue->height() * 9 / 10);
             // The map spreads over the whole picture: something is drawn near its right edge and
             // near its bottom edge.
             const QImage dessin = pic->Surface().Image().convertToFormat(QImage::Format_RGB32);
-            std::map<QRgb, int> couleurs;   // the background: the commonest colour
-            for (int y = 0; y < dessin.height(); y += 4)
-                for (int x = 0; x < dessin.width(); x += 4) ++couleurs[dessin.pixel(x, y)];
-            const QRgb fond = std::max_element(couleurs.begin(), couleurs.end(), [](const auto& a, const auto& b) {
-                                  return a.second < b.second;
-                              })->first;
-            int basDessine = 0, droiteDessinee = 0;
-            for (int y = 0; y < dessin.height(); ++y)
-                for (int x = 0; x < dessin.width(); ++x)
-                    if (dessin.pixel(x, y) != fond) {
-                        basDessine = std::max(basDessine, y);
-                        droiteDessinee = std::max(droiteDessinee, x);
-                    }
+            const QRect etendue = EtendueDessin(dessin);
+            const int basDessine = etendue.bottom(), droiteDessinee = etendue.right();
             EXPECT_GE(basDessine, dessin.height() * 85 / 100) << "the map stops short of the picture's bottom";
             EXPECT_GE(droiteDessinee, dessin.width() * 90 / 100) << "the map stops short of the picture's right edge";
             const QRect image(pic->mapTo(vue, QPoint(0, 0)), pic->size());
@@ -635,6 +670,123 @@ TEST_F(CartesVisibles, AOnePictureDrawingAfterTheCombinedChartFillsTheWindowAlon
                     EXPECT_FALSE(legendes.contains(l)) << commande << ": the combined chart's caption \"" << qPrintable(l) << "\"";
                 }
             }
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+// The combined chart (117) as the user gives it: its chart is computed once and each of its three
+// pictures drawn once, each picture drawn as one of three (the sizes of the wheel and its glyphs
+// follow the count of pictures of the window: the second picture is the main one).
+TEST_F(CartesVisibles, TheCombinedChartIsComputedOnceAndDrawnAsThreePictures)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            parcours::ViderZone(fenetre);
+            // The computations counted by the busy window's caption each one shows ("Calcul").
+            ASTHEME::ServicesCalcul& calcul = ASTHEME::ServicesCalculInstalles();
+            const auto progression = calcul.Progression;
+            int calculs = 0;
+            calcul.Progression = [&](const QString& libelle, const QString& titre, double barre) {
+                if (titre == Ressources::Texte(1868)) ++calculs;
+                if (progression) progression(libelle, titre, barre);
+            };
+            const auto peintre = PeintreRoue;
+            std::vector<std::pair<int16_t, int16_t>> dessins;   // (pictures, level) of each wheel drawn
+            PeintreRoue = [&](SurfaceDessin& s, const ParametresDessinCarte& p) {
+                dessins.emplace_back(p.images, p.niveauImage);
+                peintre(s, p);
+            };
+            {
+                // From its menu item, as the user gives it.
+                Accepteur accepteur;
+                QAction* article = nullptr;
+                for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+                    if (!a->isSeparator() && a->data().toInt() == 117 && a->isEnabled()) article = a;
+                ASSERT_NE(article, nullptr) << "no menu item runs the combined chart";
+                article->trigger();
+                Attendre();
+            }
+            PeintreRoue = peintre;
+            calcul.Progression = progression;
+            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(sous, nullptr);
+            EXPECT_EQ(calculs, 1);
+            std::vector<std::pair<int16_t, int16_t>> attendus{{3, 0}, {3, 1}, {3, 2}};
+            std::sort(dessins.begin(), dessins.end());
+            EXPECT_EQ(dessins, attendus);
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+// The Shodashvargas maximised, as the user clicks its window's maximise button: the enlarged view
+// shows the twenty charts whole (a glyph of each chart's points in the picture, the grid reaching
+// near the picture's edges); resized, the view draws them again for its new size.
+TEST_F(CartesVisibles, TheShodashvargasMaximisedShowTheTwentyChartsAndFollowTheViewsSize)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            parcours::ViderZone(fenetre);
+            {
+                Accepteur accepteur;
+                Commande(589);
+                Attendre();
+            }
+            QMdiSubWindow* carte = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(carte, nullptr);
+            // The size of every picture each time it was cleared for a drawing, and the glyphs
+            // drawn on it since.
+            std::map<const SurfaceDessin*, std::vector<QSize>> effacements;
+            std::map<const SurfaceDessin*, int> glyphesDe;
+            SurfaceDessin::Temoin = [&](const SurfaceDessin& s, const PrimitiveDessin& p) {
+                if (p.genre == PrimitiveDessin::Genre::Effacement) {
+                    effacements[&s].push_back(s.TaillePixels());
+                    glyphesDe[&s] = 0;
+                }
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name.startsWith(QStringLiteral("Velmor")))
+                    ++glyphesDe[&s];
+            };
+            carte->showMaximized();
+            Attendre();
+            FulCarte* vue = FulCarte::Existante();
+            ASSERT_NE(vue, nullptr);
+            ASSERT_TRUE(vue->isVisible());
+            QWidget* cadre = vue->parentWidget() ? vue->parentWidget() : vue;
+            parcours::Photographier(cadre, 961, QStringLiteral("shodashvargas"), QStringLiteral("maximised"));
+            const SurfaceDessin* vueSurface = &vue->Pic->Surface();
+            std::vector<QSize>& dessins = effacements[vueSurface];
+            int& glyphes = glyphesDe[vueSurface];
+            ASSERT_FALSE(dessins.empty()) << "nothing drawn in the enlarged view";
+            EXPECT_EQ(dessins.back(), vue->Pic->size());
+            // Twenty charts of at least the Sun and the Moon each.
+            EXPECT_GE(glyphes, 40);
+            const QImage image = vue->Pic->Surface().Image().convertToFormat(QImage::Format_RGB32);
+            const QRect dessin = EtendueDessin(image);
+            EXPECT_GE(dessin.width(), image.width() * 8 / 10) << "the charts take a part of the view only";
+            EXPECT_GE(dessin.height(), image.height() * 7 / 10) << "the charts take a part of the view only";
+            // The main window made smaller, the maximised view with it: drawn again at its new size.
+            const size_t avant = dessins.size();
+            const QSize taille = vue->Pic->size();
+            fenetre.showNormal();
+            fenetre.resize(fenetre.width() * 3 / 4, fenetre.height() * 3 / 4);
+            Attendre();
+            ASSERT_NE(vue->Pic->size(), taille) << "the view kept its size";
+            parcours::Photographier(cadre, 962, QStringLiteral("shodashvargas"), QStringLiteral("resized"));
+            ASSERT_GT(dessins.size(), avant) << "not drawn again when resized";
+            EXPECT_EQ(dessins.back(), vue->Pic->size());
+            EXPECT_GE(glyphes, 40);
+            SurfaceDessin::Temoin = nullptr;
+            vue->CmdOk->click();
+            QApplication::processEvents();
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
 }
