@@ -5,6 +5,7 @@
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "predictive/Appariement.h"
 #include "predictive/TextesEvenements.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace DAT1 {
 void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats, bool coupee,
                      const std::function<QString(const EnregistrementDate&)>& technique, const QString& enteteTechnique)
 {
+    // A primary-direction period that ended before the searched period is for the graph only.
+    r.erase(std::remove_if(r.begin(), r.end(), [](const EnregistrementDate& e) { return e.Mobile() == kMobilePeriodeAvant; }),
+            r.end());
     std::stable_sort(r.begin(), r.end(),
                      [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
     const int16_t calendrier = CalendrierSlot[0];

@@ -29,6 +29,8 @@ bool SignesInverses()
 
 }  // namespace
 
+bool EstAvant(int16_t a, int16_t b) { return b > a && b != 1; }
+
 TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code)
 {
     if (code == -1) return {};
@@ -122,6 +124,10 @@ QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats)
     } else if (cible >= 0 && cible <= 46) {
         if (mobile > 46) return e.Libelle().trimmed();
         double valeur = std::fmod(std::fmod(double(e.valeur), 360.0) + 360.0, 360.0);
+        // The aspectarians of one moving chart with itself read each pair's angle from the point
+        // that comes first in the chart's order.
+        if (AS::DansClasseCommande("valeur-retournee-aspectarien", e.commande) && EstAvant(cible, mobile))
+            valeur = std::fmod(360.0 - valeur, 360.0);
         // Under start code 266 an angle is never shown past 180°.
         if (CodeDemarrage == 266 && valeur > 180) valeur = 360.0 - valeur;
         texte = QStringLiteral("%1°").arg(int(std::lround(valeur)) % 360, 3, 10, QLatin1Char('0'));

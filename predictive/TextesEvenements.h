@@ -13,6 +13,9 @@
 
 namespace DAT1 {
 
+// True when b comes after a in the chart's order and is not the Moon (1): the aspectarians of a
+// chart with itself then show the pair's angle turned over (360 - value).
+bool EstAvant(int16_t a, int16_t b);
 // Name of one event code; `glyphe` asks for the symbol font where one exists.
 TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code);
 // The label of up to 8 stored codes (code + 48, ended by a code of 0 or less): names joined by

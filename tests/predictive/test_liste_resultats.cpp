@@ -58,7 +58,10 @@ TEST_F(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd
     entree.date2 = 8830.5;
     EnregistrementDate station = Evenement(8849.99999, 2, 98, 98, " R");
     station.date2 = kDateIndefinie;
-    DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90), entree, station});
+    // A primary-direction period marked as ended before the search (moving code 999) is not listed.
+    EnregistrementDate avant = Evenement(8700.5, 999, 3, 90, " Car", 1, 90);
+    avant.date2 = 8710.5;
+    DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90), entree, avant, station});
     const auto& m = GestionGrille::Memoire();
     ASSERT_TRUE(m.termine);
     ASSERT_EQ(m.lignes.size(), 4u);
@@ -260,6 +263,24 @@ TEST(TextesEvenements, HoraryDatesLunarDaysAndHalfCircleValues)
         CodeDemarrage = c.demarrage;
         const EnregistrementDate e = Evenement(10, 0, c.cible, c.evenement, "", c.genre, c.valeur);
         EXPECT_EQ(DAT1::TexteValeurEvenement(e, 0), QString::fromUtf8(c.texte)) << c.precedente << ' ' << c.evenement;
+    }
+    // The aspectarians of a chart with itself (113, 187, 359, 385, 595, 601) show the angle turned
+    // over when the moving point comes after the target and is not the Moon; the other searches
+    // never do.
+    CommandePrecedente = 113;
+    CodeDemarrage = 0;
+    struct {
+        int16_t commande, mobile, cible;
+        float valeur;
+        const char* texte;
+    } retournes[] = {
+        {113, 5, 3, 90, "270°"}, {113, 3, 5, 90, "090°"}, {113, 1, 0, 120, "120°"}, {187, 4, 0, 0, "000°"},
+        {601, 9, 2, 300, "060°"}, {106, 5, 3, 90, "090°"}, {186, 5, 3, 90, "090°"},
+    };
+    for (const auto& c : retournes) {
+        EnregistrementDate e = Evenement(10, c.mobile, c.cible, 4, "", 0, c.valeur);
+        e.commande = c.commande;
+        EXPECT_EQ(DAT1::TexteValeurEvenement(e, 0), QString::fromUtf8(c.texte)) << c.commande << ' ' << c.mobile;
     }
 }
 
