@@ -143,10 +143,10 @@ QStringList RecrirePointsScript(const QStringList& lignes, const QString& points
                 listePoints(points2);
             }
         } else if (c == QStringLiteral("FOR")) {
-            // Two integers, on one line or more, written back one a line.
+            // Two integers, on one line or two (an empty field reads 0), written back one a line.
             QList<int> n;
             while (n.size() < 2 && i < lignes.size())
-                for (const QString& champ : lignes[i++].split(u',', Qt::SkipEmptyParts))
+                for (const QString& champ : lignes[i++].split(u','))
                     if (n.size() < 2) n << champ.trimmed().toInt();
             while (n.size() < 2) n << 0;
             sortie << QString::number(n[0]) << QString::number(n[1]);

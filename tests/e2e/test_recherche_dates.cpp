@@ -268,13 +268,25 @@ TEST_F(RechercheDates, ThePointMenuOfAConverseChartSearchesBeforeTheBirth)
         JourJulienSlot[1] = 8765.5;
         SlotCourant = 0;
         ObjetClique = {0, 0, 2};
+        // The aspect slots while the table is written (the chart window's state comes back after).
+        int16_t slotsAffichage[2] = {-1, -1};
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString& libelle, double fraction) {
+            if (legende == QStringLiteral("Affichage du tableau") && slotsAffichage[0] < 0) {
+                slotsAffichage[0] = SlotsAspects[0];
+                slotsAffichage[1] = SlotsAspects[1];
+            }
+            if (mettreAJour) mettreAJour(legende, libelle, fraction);
+        };
         Veilleur veilleur;
-        ASSERT_TRUE(OuvreTableau([] { MenusPopup::Cliquer(MenuContextuel::Pla, 20); }, veilleur));
+        const bool ouvert = OuvreTableau([] { MenusPopup::Cliquer(MenuContextuel::Pla, 20); }, veilleur);
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
+        ASSERT_TRUE(ouvert);
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         EXPECT_TRUE(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).converse);
         EXPECT_FALSE(ChoixConverseEnAttente);
-        EXPECT_EQ(SlotsAspects[0], 0);
-        EXPECT_EQ(SlotsAspects[1], 0);
+        EXPECT_EQ(slotsAffichage[0], 0);
+        EXPECT_EQ(slotsAffichage[1], 0);
         const double fin = 2 * JourJulienSlot[0] - (8765.5 - 2 * 365.24219647);
         const double debut = fin - 4 * 365.24219647;
         const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
