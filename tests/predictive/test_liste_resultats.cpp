@@ -284,6 +284,46 @@ TEST(TextesEvenements, HoraryDatesLunarDaysAndHalfCircleValues)
     }
 }
 
+// The precision of a date line: an angle's moment to the second outside the primary directions
+// (and outside the progressed lunar phases' chart, 553), to the minute in the primary directions
+// like any other point; the directed charts to the hour, to the minute for the special searches of
+// start code 317; a horary question's sign ingress in "[ ]"; under start code 236 tab-separated
+// fields. Day 8790.2501 is 2024-01-25 18:00:08.64 UT.
+TEST(TextesEvenements, TheDateLineTakesThePrecisionOfTheRow)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    const Restaurer<int16_t> o223(OptInt[223]), o233(OptInt[233]), carte(CommandeCarte), precedente(CommandePrecedente);
+    const Restaurer<int32_t> code(CodeDemarrage);
+    OptInt[223] = 0;
+    OptInt[233] = 0;
+    CommandeCarte = 106;
+    CommandePrecedente = 106;
+    CodeDemarrage = 0;
+    const double d = 8790.2501;
+    const QString secondes = DAT1::TexteLigneDate(106, 20, 0, d);
+    const QString minutes = DAT1::TexteLigneDate(106, 4, 0, d);
+    const QString heures = DAT1::TexteLigneDate(103, 4, 0, d);
+    EXPECT_NE(secondes, minutes);
+    EXPECT_NE(minutes, heures);
+    EXPECT_TRUE(minutes.startsWith(heures.section(u' ', 0, 0))) << minutes.toStdString();
+    EXPECT_EQ(DAT1::TexteLigneDate(384, 20, 0, d), secondes);
+    EXPECT_EQ(DAT1::TexteLigneDate(110, 20, 0, d), minutes);
+    CommandeCarte = 553;
+    EXPECT_EQ(DAT1::TexteLigneDate(384, 20, 0, d), minutes);
+    CommandeCarte = 103;
+    EXPECT_EQ(DAT1::TexteLigneDate(103, 4, 0, d), heures);
+    CodeDemarrage = 317;
+    EXPECT_EQ(DAT1::TexteLigneDate(103, 4, 0, d), minutes);
+    CodeDemarrage = 236;
+    EXPECT_EQ(DAT1::TexteLigneDate(106, 4, 0, d), QStringLiteral("25\t1\t2024\t18\t00"));
+    CodeDemarrage = 0;
+    CommandeCarte = 106;
+    CommandePrecedente = 339;
+    EXPECT_EQ(DAT1::TexteLigneDate(106, 4, 0, d, -33), QStringLiteral("[ ") + minutes + QStringLiteral(" ]"));
+    EXPECT_EQ(DAT1::TexteLigneDate(106, 4, 0, d, 3), minutes);
+}
+
 TEST(TextesEvenements, DatesOfOneEventForTheScripts)
 {
     LangueChargee langue{1, QStringLiteral("FR")};
