@@ -3,6 +3,7 @@
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/MenusContextuels.h"
 #include "core/Ressources.h"
 #include "core/forms/ZoneMdi.h"
 #include "drawing/TexteSymboles.h"
@@ -43,6 +44,12 @@ FrmShowPopUp::FrmShowPopUp(QWidget* parent) : QDialog(parent)
     rtfTexte = new QTextEdit(this);
     rtfTexte->setObjectName(QStringLiteral("rtfTexte"));
     rtfTexte->setReadOnly(true);
+    // The right button on the text: the main window's text menu (copy the text) while a control has
+    // the focus.
+    rtfTexte->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rtfTexte, &QWidget::customContextMenuRequested, this, [this] {
+        if (focusWidget() && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Txt);
+    });
     CmdOk = new QPushButton(Ressources::NettoyerLibelle(Ressources::Texte(2079)), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setDefault(true);
@@ -192,5 +199,6 @@ void FrmShowPopUp::Disposer()
 void FrmShowPopUp::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    if (!ChargementEnCours) Disposer();
+    // A window shrunk to 2000 twips or less keeps its controls where they were.
+    if (!ChargementEnCours && PixelsEnTwips(height()) > 2000) Disposer();
 }

@@ -6,6 +6,7 @@
 #include "common/LangueChargee.h"
 #include "core/FenetreTexte.h"
 #include "core/Commandes.h"
+#include "core/MenusContextuels.h"
 #include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "e2e/LecturePdf.h"
@@ -95,9 +96,12 @@ TEST_F(PopUpFenetreTest, ShowsTheTextSizedAndLaidOut)
     const AS::DispositionPopUp d = AS::DisposerPopUp(int32_t(f->PixelsEnTwips(f->width())), int32_t(f->PixelsEnTwips(f->height())));
     EXPECT_NEAR(f->rtfTexte->width(), f->TwipsEnPixels(d.largeurTexte), 1.0);
     EXPECT_NEAR(f->CmdOk->y(), f->TwipsEnPixels(d.hautBoutons), 1.0);
-    // A resize lays the controls out again.
+    // A resize lays the controls out again, unless the window is 2000 twips tall or less.
     f->resize(f->width() + 100, f->height() + 50);
     EXPECT_NEAR(f->CmdOk->y(), f->TwipsEnPixels(AS::DisposerPopUp(0, int32_t(f->PixelsEnTwips(f->height()))).hautBoutons), 1.0);
+    const int place = f->CmdOk->y();
+    f->resize(f->width(), int(f->TwipsEnPixels(1900)));
+    EXPECT_EQ(f->CmdOk->y(), place);
 
     // A second text closes the first window: one at a time.
     ServicesFenetreTexte.AfficherPopUpTexte(QStringLiteral("Autre"), QString(300, u'x'));
@@ -169,6 +173,20 @@ TEST_F(PopUpFenetreTest, ThePrintButtonAndTheCancelButtonFollowTheCommand)
     DialogueAnnule = true;
     QTest::keyClick(f, Qt::Key_Escape);
     EXPECT_FALSE(DialogueAnnule);
+}
+
+// The right button on the text opens the main window's text menu (its row copies the text).
+TEST_F(PopUpFenetreTest, TheRightButtonOnTheTextOpensTheTextMenu)
+{
+    QList<MenuContextuel> ouverts;
+    const auto afficher = ServicesMenus.Afficher;
+    ServicesMenus.Afficher = [&ouverts](MenuContextuel m) { ouverts << m; };
+    FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    f->rtfTexte->setFocus();
+    emit f->rtfTexte->customContextMenuRequested(QPoint(5, 5));
+    ServicesMenus.Afficher = afficher;
+    EXPECT_EQ(ouverts, QList<MenuContextuel>{MenuContextuel::Txt});
 }
 
 // Printing the text: the printer dialog, answered into a PDF file, prints the whole text under the
