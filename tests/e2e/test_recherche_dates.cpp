@@ -189,6 +189,24 @@ TEST_F(RechercheDates, TheTableOfAPointDroppedOnAnotherIsComputedAgainByTheSameS
     });
 }
 
+// The natal chart drawn in a chart window from the menu, its parameters dialog accepted, the
+// window's panel guard over.
+void MontrerNatal(FrmPelwick& fenetre)
+{
+    QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+    ASSERT_NE(natal, nullptr);
+    {
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                auto* d = static_cast<FrmPostMenu*>(w);
+                                static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
+                            }}});
+        natal->trigger();
+        QTest::qWait(50);
+    }
+    ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
+    while (Visual::DansGardePanneau()) QTest::qWait(20);
+}
+
 // The point menu of the natal chart window, its search row on the Sun: the transits to the natal
 // Sun two years each side of the start date, without the settings dialog. Mars crosses the natal
 // Sun three times in its retrograde loop of 2022-2023: 2022-10-15 22:21:27 (0.194°/day),
@@ -200,18 +218,7 @@ TEST_F(RechercheDates, ThePointMenuSearchesTheTransitsToTheClickedPoint)
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
-        ASSERT_NE(natal, nullptr);
-        {
-            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                    auto* d = static_cast<FrmPostMenu*>(w);
-                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
-                                }}});
-            natal->trigger();
-            QTest::qWait(50);
-        }
-        ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
-        while (Visual::DansGardePanneau()) QTest::qWait(20);
+        ASSERT_NO_FATAL_FAILURE(MontrerNatal(fenetre));
         ASSERT_TRUE(MenusPopup::RangConstruit(MenuContextuel::Pla, 20));
         ASSERT_TRUE(MenusPopup::RangConstruit(MenuContextuel::Pla, 25));
         JourJulienSlot[1] = 8765.5;
@@ -247,18 +254,7 @@ TEST_F(RechercheDates, ThePointMenuOfAConverseChartSearchesBeforeTheBirth)
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
-        ASSERT_NE(natal, nullptr);
-        {
-            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                    auto* d = static_cast<FrmPostMenu*>(w);
-                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
-                                }}});
-            natal->trigger();
-            QTest::qWait(50);
-        }
-        ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
-        while (Visual::DansGardePanneau()) QTest::qWait(20);
+        ASSERT_NO_FATAL_FAILURE(MontrerNatal(fenetre));
         const Restaurer<bool> arriere(RechercheArriere);
         const Restaurer<int32_t> code(CodeDemarrage);
         RechercheArriere = true;
