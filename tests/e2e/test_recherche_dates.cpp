@@ -116,6 +116,24 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
     });
 }
 
+// The natal chart drawn in a chart window from the menu, its parameters dialog accepted, the
+// window's panel guard over.
+void MontrerNatal(FrmPelwick& fenetre)
+{
+    QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+    ASSERT_NE(natal, nullptr);
+    {
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                auto* d = static_cast<FrmPostMenu*>(w);
+                                static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
+                            }}});
+        natal->trigger();
+        QTest::qWait(50);
+    }
+    ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
+    while (Visual::DansGardePanneau()) QTest::qWait(20);
+}
+
 // The table of a search started from a chart is computed again by that same search: after the
 // Sun dropped on natal Mars the user ticks every natal point for the searches, then clicks the
 // table window's logo (the glyphs change): the window, in its place, lists the Sun's aspects to
@@ -124,19 +142,8 @@ TEST_F(RechercheDates, TheTableOfAPointDroppedOnAnotherIsComputedAgainByTheSameS
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
-        ASSERT_NE(natal, nullptr);
-        {
-            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                    auto* d = static_cast<FrmPostMenu*>(w);
-                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
-                                }}});
-            natal->trigger();
-            QTest::qWait(50);
-        }
+        ASSERT_NO_FATAL_FAILURE(MontrerNatal(fenetre));
         FrmCarte* carte = GestionCarte::FenetreCourante();
-        ASSERT_NE(carte, nullptr);
-        while (Visual::DansGardePanneau()) QTest::qWait(20);
         const auto pixel = [carte](int16_t point) {
             const QPointF u(Visual::ZonesClic.pointsX[size_t(point + 3)][0][0],
                             Visual::ZonesClic.pointsY[size_t(point + 3)][0][0]);
@@ -187,24 +194,6 @@ TEST_F(RechercheDates, TheTableOfAPointDroppedOnAnotherIsComputedAgainByTheSameS
         EXPECT_TRUE(FenetresTableau::DescripteurSlot(courante).geste.actif);
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
-}
-
-// The natal chart drawn in a chart window from the menu, its parameters dialog accepted, the
-// window's panel guard over.
-void MontrerNatal(FrmPelwick& fenetre)
-{
-    QAction* natal = ActionCommande(fenetre.menuBar(), 78);
-    ASSERT_NE(natal, nullptr);
-    {
-        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                auto* d = static_cast<FrmPostMenu*>(w);
-                                static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
-                            }}});
-        natal->trigger();
-        QTest::qWait(50);
-    }
-    ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
-    while (Visual::DansGardePanneau()) QTest::qWait(20);
 }
 
 // The point menu of the natal chart window, its search row on the Sun: the transits to the natal
