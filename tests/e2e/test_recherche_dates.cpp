@@ -879,20 +879,9 @@ TEST_F(RechercheDates, APointDroppedOnAnotherInTheChartListsTheSearchThatJoinsTh
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
-        ASSERT_NE(natal, nullptr);
-        {
-            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                    auto* d = static_cast<FrmPostMenu*>(w);
-                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
-                                }}});
-            natal->trigger();
-            QTest::qWait(50);
-        }
+        ASSERT_NO_FATAL_FAILURE(MontrerNatal(fenetre));
         FrmCarte* carte = GestionCarte::FenetreCourante();
-        ASSERT_NE(carte, nullptr);
         ASSERT_EQ(CommandeCarte, 78);
-        while (Visual::DansGardePanneau()) QTest::qWait(20);
         const auto pixel = [carte](int16_t point) {
             const QPointF u(Visual::ZonesClic.pointsX[size_t(point + 3)][0][0],
                             Visual::ZonesClic.pointsY[size_t(point + 3)][0][0]);
