@@ -129,6 +129,10 @@ std::vector<EnregistrementDate> ApparierDates(const std::vector<EnregistrementDa
                 j = l.Ajouter(n, date(c.debutPeriode), d);
                 r = &l.rangs[j];
             }
+            if (c.periodesDirections) {
+                if (d < c.debutPeriode) r->mobile[0] = int16_t(kMobilePeriodeAvant + 48);
+                if (l.debuts[j] < c.debutPeriode) r->date1 = date(c.debutPeriode);
+            }
             r->date2 = d;
             if (c.slotAspects0 == 0) r->position1 = e.position2;
             if (trouvee < 0) {
@@ -155,6 +159,11 @@ std::vector<EnregistrementDate> ApparierDates(const std::vector<EnregistrementDa
         }
     }
     return std::move(l.rangs);
+}
+
+bool EstAffichagePeriodes(int16_t mode, int16_t modeCibles)
+{
+    return mode != 0 && mode != 2 && modeCibles >= 2 && modeCibles <= 4;
 }
 
 int16_t ChoisirModeAffichage(int16_t mode, int16_t precedente, int16_t optInt103)

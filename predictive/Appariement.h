@@ -22,8 +22,14 @@ struct ContexteAppariement {
     double finPeriode = 0;      // end of the period as a date: the open periods run to it
     double momentSlot2 = 0;     // the moment of chart slot 2 (a row ending there is still open)
     int16_t slotAspects0 = 0;   // the aspect slot of the first level
+    // The periods of the primary directions shown: a period ending before the searched period is
+    // marked for the graph (moving code 999, never listed), one beginning before it starts there.
+    bool periodesDirections = false;
     std::function<double(int slot, int16_t point)> longitude;
 };
+
+// The moving code of a primary-direction period that ends before the searched period.
+inline constexpr int16_t kMobilePeriodeAvant = 999;
 
 inline constexpr double kSansPosition = -9999.0;
 
@@ -36,6 +42,9 @@ std::vector<EnregistrementDate> ApparierDates(const std::vector<EnregistrementDa
 // Display kinds (SortieRecherche): the kind a command imposes, and whether a kind is a list.
 int16_t ChoisirModeAffichage(int16_t modeCourant, int16_t commandePrecedente, int16_t optInt103);
 bool EstModeListe(int16_t mode);
+// Whether periods are shown: the display kind is neither 0 nor 2 and the targets are searched with
+// their orbs (target mode 2, 3 or 4).
+bool EstAffichagePeriodes(int16_t mode, int16_t modeCibles);
 // Whether the running command writes its results as a list of dates (`drapeau` asks for it
 // whatever the kind): never for a horary question (339); for the date searches of the class
 // "sortie-liste-dates" when asked or in the kind "List (2 dates)".

@@ -747,7 +747,7 @@ void Modele::EstimerCalculs(int16_t n)
     GererPanneaux(false);
     double debut = 0, fin = 0;
     const double pas = pasRecherche;
-    const bool periode = DAT1::PeriodeRecherche(commandeCarte, commandePrecedente, false, debut, fin);
+    const bool periode = DAT1::PeriodeRecherche(commandeCarte, commandePrecedente, false, debut, fin, false);
     const int64_t pasTotal = periode && pas > 0 ? int64_t(std::llround((fin - debut) / pas)) : 0;
     int64_t mobiles = 0, natalsCompte = 0;
     const QString& points = OptStr[p.codes.points];

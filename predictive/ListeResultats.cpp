@@ -5,6 +5,7 @@
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "predictive/Appariement.h"
 #include "predictive/TextesEvenements.h"
 
 #include <algorithm>
@@ -14,6 +15,10 @@ namespace DAT1 {
 void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats, bool coupee,
                      const std::function<QString(const EnregistrementDate&)>& technique, const QString& enteteTechnique)
 {
+    // A primary-direction period that ended before the searched period is for the graph only.
+    r.erase(std::remove_if(r.begin(), r.end(),
+                           [](const EnregistrementDate& e) { return e.Mobile() == kMobilePeriodeAvant; }),
+            r.end());
     std::stable_sort(r.begin(), r.end(),
                      [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
     const int16_t calendrier = CalendrierSlot[0];
@@ -43,10 +48,10 @@ void ListerResultats(std::vector<EnregistrementDate> r, int16_t modeResultats, b
             GestionGrille::AjouterCellule(c, finLigne);
         };
         if (technique) ajouter(technique(e), OptCouleur[245], true);
-        ajouter(TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1), OptCouleur[245], true);
+        ajouter(TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1, e.Cible()), OptCouleur[245], true);
         if (fins)
-            ajouter(periode(e) ? TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date2) : QString(), OptCouleur[245],
-                    false);
+            ajouter(periode(e) ? TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date2, e.Cible()) : QString(),
+                    OptCouleur[245], false);
         const TypTexteCouleur mobile = TexteNomEvenement(false, e.mobile);
         ajouter(mobile.Texte, mobile.Couleur, true);
         ajouter(TexteValeurEvenement(e, modeResultats), CouleurValeurEvenement(e), true);

@@ -7,6 +7,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/CodesAspects.h"
+#include "astro/FichiersEphemerides.h"
 #include "astro/OrbesAspects.h"
 #include "astro/SphereLocaleInterne.h"
 #include "astro/Symboliques.h"
@@ -266,7 +267,9 @@ double DateDeTempsDirige(int16_t commandeCarte, double jour)
     return date;
 }
 
-bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool converse, double& debut, double& fin)
+namespace {
+
+bool PeriodeTechnique(int16_t commandeCarte, int16_t commandePrecedente, bool converse, double& debut, double& fin)
 {
     const double duree = DureeRecherche(commandeCarte, commandePrecedente);
     if (commandePrecedente == 339) {
@@ -316,11 +319,34 @@ bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool co
         fin = 2 * JourJulienSlot[0] - debut;
         debut = fin - duree * kAnneeTropique;
     }
+    return true;
+}
+
+}  // namespace
+
+bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool converse, double& debut, double& fin,
+                      bool annoncer)
+{
+    const bool periode = PeriodeTechnique(commandeCarte, commandePrecedente, converse, debut, fin);
+    // The generation of the stations or conjunctions file runs over the whole span of Pluto's
+    // ephemeris; the long directions file over its fixed span, whatever else the line holds.
+    if (LigneCommande.contains(QStringLiteral("/CONJ"), Qt::CaseInsensitive) ||
+        LigneCommande.contains(QStringLiteral("/DR"), Qt::CaseInsensitive)) {
+        if (annoncer)
+            Messages::Afficher(QStringLiteral("G\u00e9n\u00e9ration du fichier des stations ou des conjonctions"));
+        const EnteteCorpsEphemeride& pluton = EnteteEphemerides.Corps[0][9];
+        // Without Pluto's file the span stays the search's own.
+        if (pluton.Pas > 0 && pluton.Fin > pluton.Debut) {
+            debut = pluton.Debut;
+            fin = pluton.Fin;
+        }
+    }
     if (LigneCommande.contains(QStringLiteral("/FLASHDR"), Qt::CaseInsensitive)) {
         debut = -36600.0;
         fin = 18300.0;
+        return true;
     }
-    return true;
+    return periode;
 }
 
 int16_t SlotPointsMobiles(int16_t c)

@@ -66,7 +66,10 @@ int JoursRechercheMultiple(int16_t commandePrecedente);
 double DureeRecherche(int16_t commandeCarte, int16_t commandePrecedente);
 // The period of a search (start = the date of slot 1; mirrored about the natal date when
 // `converse`; in the ephemeris time of their technique for the directions and progressions).
-bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool converse, double& debut, double& fin);
+// The generation switches of the command line win: "/CONJ" and "/DR" take the span of Pluto's
+// ephemeris file (saying so in a box when `annoncer`), "/FLASHDR" its fixed span.
+bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool converse, double& debut, double& fin,
+                      bool annoncer = true);
 // The commands whose search runs in the ephemeris time of their technique, and the calendar date
 // of a moment of that time (the moment itself for the other commands).
 bool EnTempsDirige(int16_t commandeCarte);

@@ -29,6 +29,8 @@ bool SignesInverses()
 
 }  // namespace
 
+bool EstAvant(int16_t a, int16_t b) { return b > a && b != 1; }
+
 TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code)
 {
     if (code == -1) return {};
@@ -78,21 +80,40 @@ TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& cod
     return r;
 }
 
-QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier, double jour)
+QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier, double jour, int16_t cible)
 {
     if (jour == kDateIndefinie) return QStringLiteral("...");
     int16_t p;
+    const bool angle = mobile >= 19 && mobile <= 22;
     if (AS::DansClasseCommande("date-ligne-heures", commandeLigne))
-        p = 3;
-    else if (mobile >= 19 && mobile <= 22 && AS::DansClasseCommande("date-ligne-secondes-angles", commandeLigne))
+        // The progressed and directed charts to the hour; the special searches of start code 317 to
+        // the minute.
+        p = AS::EstRechercheSpeciale(CommandeCarte) ? 2 : 3;
+    else if (angle && (AS::DansClasseCommande("date-ligne-secondes-angles", commandeLigne) ||
+                       (CommandeCarte != 553 && !AS::DansClasseCommande("recherche-directions", commandeLigne))))
+        // An angle's exact moment to the second.
         p = 0;
     else
         p = 2;
+    if (CommandeCourante == 535) p = 1;
     QString texte = MiseEnForme::FormatDate(p, 2, calendrier, jour);
     // The weekday of the date shown (the conversion has just set it), without its dots.
     if (OptInt[223] == 1)
         texte = GestionDate::NomJourSemaine(2, JourSemDat).remove(u'.') + u' ' + texte;
+    if (CodeDemarrage == 236) {
+        // Day, month, year, hour and minutes as tab-separated fields, for a spreadsheet (the time
+        // as the formatter has rounded it for the precision).
+        const int minutes = int(std::floor(HeureDat * 60));
+        return QStringLiteral("%1\t%2\t%3\t%4\t%5")
+            .arg(int(JourDat))
+            .arg(int(MoisDat))
+            .arg(int(AnneeDat))
+            .arg(minutes / 60 % 24, 2, 10, QLatin1Char('0'))
+            .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
     texte += u' ' + MiseEnForme::FormatHeure(false, p, HeureDat);
+    // The sign ingresses of a horary question stand apart.
+    if (CommandePrecedente == 339 && cible >= -34 && cible <= -23) texte = QStringLiteral("[ ") + texte + QStringLiteral(" ]");
     // The age of the native at that date, in years, months and days.
     bool ages = !AS::DansClasseCommande("date-ligne-sans-age", commandeLigne);
     if (CommandePrecedente == 457 || CommandePrecedente == 545) ages = false;
@@ -122,6 +143,10 @@ QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats)
     } else if (cible >= 0 && cible <= 46) {
         if (mobile > 46) return e.Libelle().trimmed();
         double valeur = std::fmod(std::fmod(double(e.valeur), 360.0) + 360.0, 360.0);
+        // The aspectarians of one moving chart with itself read each pair's angle from the point
+        // that comes first in the chart's order.
+        if (AS::DansClasseCommande("valeur-retournee-aspectarien", e.commande) && EstAvant(cible, mobile))
+            valeur = std::fmod(360.0 - valeur, 360.0);
         // Under start code 266 an angle is never shown past 180°.
         if (CodeDemarrage == 266 && valeur > 180) valeur = 360.0 - valeur;
         texte = QStringLiteral("%1°").arg(int(std::lround(valeur)) % 360, 3, 10, QLatin1Char('0'));

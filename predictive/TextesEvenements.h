@@ -13,15 +13,20 @@
 
 namespace DAT1 {
 
+// True when b comes after a in the chart's order and is not the Moon (1): the aspectarians of a
+// chart with itself then show the pair's angle turned over (360 - value).
+bool EstAvant(int16_t a, int16_t b);
 // Name of one event code; `glyphe` asks for the symbol font where one exists.
 TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code);
 // The label of up to 8 stored codes (code + 48, ended by a code of 0 or less): names joined by
 // "-" (or " " with the mapped symbol font) in front of every name longer than 2 characters.
 TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes);
-// The date and time (UT) of a result: hours only for the progressed and directed charts,
-// seconds for the angles of the transit searches, minutes otherwise; "..." for the undefined
-// date.
-QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier, double jour);
+// The date and time (UT) of a result: hours only for the progressed and directed charts (minutes
+// for the special searches of start code 317), seconds for an angle's moment outside the primary
+// directions, minutes otherwise, and the precision 1 of the formatters under the rectification
+// of the Ascendant (535); "..." for the undefined date. A sign ingress (`cible`) of a horary question is put in
+// "[ ]"; under start code 236 the line is day, month, year, hour and minutes separated by tabs.
+QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier, double jour, int16_t cible = -1);
 // The value column: the horary question's single dates "Horary", the lunar day's label of the thirty
 // lunar days (522), or the aspect's angle "090°" (or the ingress's motion in lower case) followed
 // by the motion mark of the kind ("~" separating, "+" applying, "/" passing) outside the list

@@ -985,7 +985,7 @@ RechercheTransits ListerAspectarien(int16_t commande, const std::function<bool()
     GestionGrille::InitColonnesTableau(5, 0, 0);
     GestionGrille::OuvrirTableau(Ressources::Texte(1818));
     for (const EnregistrementDate& e : r.resultat.enregistrements) {
-        GestionGrille::AjouterCelluleTexte(DAT1::TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1));
+        GestionGrille::AjouterCelluleTexte(DAT1::TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1, e.Cible()));
         GestionGrille::AjouterCelluleTexte(QString());
         GestionGrille::AjouterCelluleTexte(DAT1::TexteNomEvenement(false, e.mobile).Texte);
         GestionGrille::AjouterCelluleTexte(DAT1::TexteValeurEvenement(e, 0));

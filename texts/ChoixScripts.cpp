@@ -113,4 +113,53 @@ bool TitresActifs(const Choix& choix, int index, int16_t commandePrecedente)
     return !choix.scripts[size_t(index)].sansTitresParagraphes;
 }
 
+QStringList RecrirePointsScript(const QStringList& lignes, const QString& points1, const QString& points2,
+                                const QStringList& prefixes)
+{
+    QStringList sortie;
+    qsizetype i = 0;
+    int secondFor = 0;
+    const auto copier = [&](int n) {
+        for (int k = 0; k < n && i < lignes.size(); ++k) sortie << lignes[i++];
+    };
+    const auto listePoints = [&](const QString& points) {
+        if (i >= lignes.size()) return;
+        const QString ligne = lignes[i++];
+        const QString t = ligne.trimmed();
+        sortie << (t == QStringLiteral("24,23,") || t == QStringLiteral("23,24,") ? ligne : points);
+    };
+    static const QStringList unePremiere = {QStringLiteral("GOU"), QStringLiteral("GMS"), QStringLiteral("PGO"),
+                                            QStringLiteral("PGM"), QStringLiteral("GMA")};
+    while (i < lignes.size()) {
+        const QString ligne = lignes[i++];
+        sortie << ligne;
+        if (!ligne.startsWith(u'#')) continue;
+        const QString c = ligne.mid(2, 3).toUpper();
+        if (c == QStringLiteral("PLA") || c == QStringLiteral("P12")) {
+            copier(secondFor > 0 ? 4 : 2);
+            listePoints(points1);
+            if (c == QStringLiteral("P12")) {
+                copier(1);
+                listePoints(points2);
+            }
+        } else if (c == QStringLiteral("FOR")) {
+            // Two integers, on one line or two (an empty field reads 0), written back one a line.
+            QList<int> n;
+            while (n.size() < 2 && i < lignes.size())
+                for (const QString& champ : lignes[i++].split(u','))
+                    if (n.size() < 2) n << champ.trimmed().toInt();
+            while (n.size() < 2) n << 0;
+            sortie << QString::number(n[0]) << QString::number(n[1]);
+            secondFor = n[1];
+        } else if (c == QStringLiteral("ASP")) {
+            copier(1);
+            listePoints(points2);
+        } else if (prefixes.contains(c) || unePremiere.contains(c)) {
+            copier(1);
+            listePoints(points1);
+        }
+    }
+    return sortie;
+}
+
 }  // namespace ChoixScripts

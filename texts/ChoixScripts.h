@@ -44,4 +44,14 @@ QString Memoriser(QString ligne, int genre, int index);
 // Whether the paragraph-title box is enabled for an option.
 bool TitresActifs(const Choix& choix, int index, int16_t commandePrecedente);
 
+// The maintenance rewrite of a script's point lists: every line copied as read, except the
+// point-list line of each section that has one, which becomes the list of the points shown
+// (`points1` for chart 1, `points2` for chart 2), unless it is "24,23," or "23,24,". The sections
+// ("#" then the command at characters 3 to 5): PLA two lines, two more when the last FOR's second
+// number is above 0, then chart 1's list; P12 as PLA, one more line, then chart 2's list; FOR its
+// two numbers written back one a line; ASP one line, then chart 2's list; the sign and house
+// prefixes of the keys (`prefixes`) and GOU, GMS, PGO, PGM, GMA one line, then chart 1's list.
+QStringList RecrirePointsScript(const QStringList& lignes, const QString& points1, const QString& points2,
+                                const QStringList& prefixes);
+
 }  // namespace ChoixScripts

@@ -1,15 +1,25 @@
 #include "windows/FrmShowPopUp.h"
 
+#include "core/CatalogueCommandes.h"
+#include "core/Commandes.h"
+#include "core/FC.h"
+#include "core/MenusContextuels.h"
 #include "core/Ressources.h"
 #include "core/forms/ZoneMdi.h"
 #include "drawing/TexteSymboles.h"
+#include "drawing/Titres.h"
+#include "shell/EtatDispatch.h"
+#include "windows/InstallationTextesFenetres.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -34,17 +44,78 @@ FrmShowPopUp::FrmShowPopUp(QWidget* parent) : QDialog(parent)
     rtfTexte = new QTextEdit(this);
     rtfTexte->setObjectName(QStringLiteral("rtfTexte"));
     rtfTexte->setReadOnly(true);
+    // The right button on the text: the main window's text menu (copy the text) while a control has
+    // the focus.
+    rtfTexte->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rtfTexte, &QWidget::customContextMenuRequested, this, [this] {
+        if (focusWidget() && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Txt);
+    });
     CmdOk = new QPushButton(Ressources::NettoyerLibelle(Ressources::Texte(2079)), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setDefault(true);
-    CmdImp = new QPushButton(Ressources::NettoyerLibelle(Ressources::Texte(2042)), this);
+    DialogueAnnule = false;
+    CmdImp = new QPushButton(u'&' + Ressources::Texte(2042), this);
     CmdImp->setObjectName(QStringLiteral("CmdImp"));
-    CmdImp->hide();
-    CmdAid = new QPushButton(Ressources::NettoyerLibelle(Ressources::Texte(1201)), this);
+    CommandeImpression = CommandeCourante;
+    CmdImp->setVisible(AS::DansClasseCommande("popup-impression", CommandeCourante) || CommandePrecedente == 598);
+    const bool annuler = CommandePrecedente == 598;
+    CmdAid = new QPushButton(annuler ? Ressources::Texte(1074) : Ressources::NettoyerLibelle(Ressources::Texte(1201)), this);
     CmdAid->setObjectName(QStringLiteral("CmdAid"));
     CmdAid->hide();
-    // OK is the cancel button too: Escape closes the window (QDialog's reject).
-    connect(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    ContexteAide = CommandeCourante == 575 ? 3100 : CommandeCourante;
+    setProperty("HelpContextID", ContexteAide);
+    // OK is the cancel button too: Escape closes the window the same way.
+    connect(CmdOk, &QPushButton::clicked, this, [this] {
+        DialogueAnnule = false;
+        QDialog::accept();
+    });
+    connect(CmdImp, &QPushButton::clicked, this, &FrmShowPopUp::Imprimer);
+    connect(CmdAid, &QPushButton::pressed, this, &FrmShowPopUp::Aide);
+}
+
+void FrmShowPopUp::reject()
+{
+    DialogueAnnule = false;
+    QDialog::reject();
+}
+
+void FrmShowPopUp::Aide()
+{
+    if (CommandePrecedente == 598) {
+        DialogueAnnule = true;
+        QDialog::reject();
+        return;
+    }
+    if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(ContexteAide);
+}
+
+QString FrmShowPopUp::TitreImpression() const
+{
+    if (AS::DansClasseCommande("popup-impression-legende", CommandeImpression)) return windowTitle();
+    // The chart's data line first, then its names as a natal chart's.
+    const QString ligne = TI::GetLigneDateHeureLieu(QString(), false, 0, 0, true, 0, true, true, true);
+    CommandeCarte = 78;
+    return TI::GetNomsTitre() + u' ' + ligne;
+}
+
+void FrmShowPopUp::Imprimer()
+{
+    DialogueAnnule = false;
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog dialogue(&imprimante, this);
+    const QTextCursor selection = rtfTexte->textCursor();
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection.hasSelection());
+    if (dialogue.exec() != QDialog::Accepted) {
+        DialogueAnnule = true;
+        return;
+    }
+    if (selection.hasSelection() && imprimante.printRange() == QPrinter::Selection) {
+        TextesFenetres::ImprimerSelection(imprimante, selection);
+        DialogueAnnule = true;
+        return;
+    }
+    FlagAbandon = false;
+    TextesFenetres::ImprimerDocument(imprimante, *rtfTexte->document(), TitreImpression(), ImpressionTexteRiche::Marges{});
 }
 
 FrmShowPopUp* FrmShowPopUp::Courante() { return g_courante.data(); }
@@ -128,5 +199,6 @@ void FrmShowPopUp::Disposer()
 void FrmShowPopUp::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    if (!ChargementEnCours) Disposer();
+    // A window shrunk to 2000 twips or less keeps its controls where they were.
+    if (!ChargementEnCours && PixelsEnTwips(height()) > 2000) Disposer();
 }

@@ -1,12 +1,18 @@
 #pragma once
 // The pop-up text window: a small modeless window that shows a text in a rich-text box and sizes
 // itself to it (the rules are shell/PopUpTexte.h). One window at a time: showing a new text
-// closes the one shown. Its OK button is the default and the cancel button; the print and help
-// buttons stay hidden unless a caller shows them.
+// closes the one shown. Its OK button is the default and the cancel button (DialogueAnnule
+// false). The print button shows for the texts of the commands that print them (and under the
+// command before 598): the printer dialog, then the selection alone or the whole text on pages
+// headed by the caption or the chart's names and data line (DialogueAnnule true after a cancelled
+// dialog or a printed selection). The help button stays hidden unless a caller shows it; under the
+// command before 598 it is a Cancel button (DialogueAnnule true). The window's help context is the
+// command current when it opened (3100 for the panels' help page, 575).
 
 #include "shell/PopUpTexte.h"
 
 #include <QDialog>
+#include <cstdint>
 
 class QPushButton;
 class QTextEdit;
@@ -31,10 +37,24 @@ public:
     double PixelsEnTwips(double pixels) const;
     double TwipsEnPixels(double twips) const;
 
+    // The heading of the printed pages.
+    QString TitreImpression() const;
+    // The print button's work: the printer dialog and the print.
+    void Imprimer();
+    // The help button: Cancel under the command before 598, else the help of the window's context.
+    void Aide();
+
     QTextEdit* rtfTexte;
     QPushButton* CmdOk;
     QPushButton* CmdImp;
     QPushButton* CmdAid;
+    // The command current when the window opened (the print button's tag), and the help context.
+    int16_t CommandeImpression = 0;
+    int32_t ContexteAide = 0;
+
+public slots:
+    // Escape: as OK.
+    void reject() override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -13,6 +13,7 @@
 #include "charts/EtatCartes.h"
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/Restaurer.h"
@@ -120,9 +121,14 @@ void TrierDates(const DX::ResultatRecherche& r)
     c.momentSlot2 = JourJulienSlot[2];
     c.finPeriode = JourJulienSlot[2];
     c.slotAspects0 = SlotsAspects[0];
-    // Slot 2 holds the sky at the end of the period; the positions at its start are computed
-    // once when a leaving without its entering asks for them.
-    c.longitude = [](int slot, int16_t point) {
+    c.periodesDirections =
+        AS::DansClasseCommande("periodes-directions-primaires", CommandeCarte) &&
+        DAT1::EstAffichagePeriodes(SortieRecherche, DAT1::ModeCiblesCommande(CommandeCarte));
+    // The positions of the rows are known for the searches whose slot 2 is the moving chart at the
+    // end of the period (the transits, the secondary and tertiary directions); the others leave
+    // them unknown. The positions at the start are computed once when a leaving without its
+    // entering asks for them.
+    if (AS::DansClasseCommande("appariement-positions", CommandeCarte)) c.longitude = [](int slot, int16_t point) {
         if (slot == 2) return LongitudePoint[2][size_t(point)];
         double l = 0, v = 0;
         const int16_t garde = SlotCourant;
@@ -726,12 +732,27 @@ void RechercheDepuisCarte(bool large, int16_t slot1, int16_t point1, int16_t slo
     if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, false);
     SlotCourant = slot1;
     D2::PreparerRecherche(g, choix);
+    // The chart's converse option runs the search backwards from the birth and makes its table a
+    // converse table (the primary directions have their own sense).
+    if (choix.technique != 4) {
+        ConverseTableauSuivant = RechercheArriere;
+        ChoixConverseEnAttente = true;
+    }
     FlagAbandon = false;
     Lancer(choix.commande);
     // The table window of the results keeps the two elements, to repeat the search.
     GesteTableauSuivant = {true, slot1, point1, slot2, point2};
-    if (FC::TestInterruption()) Afficher();
+    if (FC::TestInterruption()) {
+        // Start code 160 reads the aspects of the results from the aimed chart to the first.
+        if (CodeDemarrage == 160) {
+            SlotsAspects[0] = g.slot2;
+            SlotsAspects[1] = g.slot1;
+        }
+        Afficher();
+    }
     GesteTableauSuivant = {};
+    ConverseTableauSuivant = false;
+    ChoixConverseEnAttente = false;
     if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
 }
 

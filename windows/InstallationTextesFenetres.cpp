@@ -486,7 +486,6 @@ QString TitreEtude(int16_t commande, int etude)
 
 void TexteEtude(int16_t commande, int16_t code, bool panneau);
 void ImprimerEtude(FrmShowTextes& f);
-void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre);
 
 // The buttons of the chosen study: OK only for a study that may be shown (the complete natal
 // study, the forecasts of one day or of whole months and the professional couple study are only
@@ -676,7 +675,7 @@ void ImprimerEtude(FrmShowTextes& f)
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialogue.exec() == QDialog::Accepted) {
         TexteEtude(f.CommandeTexte, 15, false);
-        ImprimerDocument(imprimante, *f.TxtLib->document(), f.windowTitle());
+        ImprimerDocument(imprimante, *f.TxtLib->document(), f.windowTitle(), kMargesTexte);
     } else {
         DialogueAnnule = true;
     }
@@ -1096,34 +1095,6 @@ bool SaisirSecondTheme(int16_t commande, int16_t typeDemande = -1)
     return true;
 }
 
-// Prints a text document page after page with its title and the page numbers, margins 2000,
-// 1600, 1000 and 1440 twips from the paper's edges, under the busy window; a printer that cannot
-// be opened is reported.
-void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre)
-{
-    const int16_t mode = ModeAffichage;
-    ModeAffichage = 7;
-    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
-    if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(2372), QString(), 0.1);
-    ImpressionTexteRiche::Demande demande;
-    demande.titre = titre;
-    demande.marges = {2000, 1600, 1000, 1440};
-    demande.dossierTemp = DossierTemp;
-    demande.dossierProgramme = DossierProgramme;
-    {
-        QPainter peintre(&imprimante);
-        if (peintre.isActive())
-            ImpressionTexteRiche::Imprimer(peintre, imprimante, document, demande);
-        else
-            Messages::Afficher(Ressources::TexteParametres(
-                8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
-                                                                                   : imprimante.outputFileName()}));
-    }
-    if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
-    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
-    ModeAffichage = mode;
-}
-
 // Prints the text of the text window on the printer the user chooses (or into a PDF file through
 // the printer dialog), page after page with the title and the page numbers, margins 2000, 1600,
 // 1000 and 1440 twips from the paper's edges, under the busy window.
@@ -1140,13 +1111,7 @@ void ImprimerTexte(FrmShowTextes& fenetre)
         return;
     }
     if (selection.hasSelection() && imprimante.printRange() == QPrinter::Selection) {
-        // The selected part as it stands, without title or page numbers.
-        QTextDocument partie;
-        QTextCursor(&partie).insertFragment(selection.selection());
-        // Laid out on the printer's page: no page numbers are added.
-        partie.documentLayout()->setPaintDevice(&imprimante);
-        partie.setPageSize(imprimante.pageRect(QPrinter::DevicePixel).size());
-        partie.print(&imprimante);
+        ImprimerSelection(imprimante, selection);
         CommandeCarte = 0;
         return;
     }
@@ -1161,10 +1126,10 @@ void ImprimerTexte(FrmShowTextes& fenetre)
             Pellador::TexteVersImprimante = true;
             TexteKarmique();
         }
-        ImprimerDocument(imprimante, *fenetre.TxtLib->document(), fenetre.windowTitle());
+        ImprimerDocument(imprimante, *fenetre.TxtLib->document(), fenetre.windowTitle(), kMargesTexte);
         GestionRTF::RtfVersDocument(avant, *fenetre.TxtLib->document());
     } else {
-        ImprimerDocument(imprimante, *fenetre.TxtLib->document(), fenetre.windowTitle());
+        ImprimerDocument(imprimante, *fenetre.TxtLib->document(), fenetre.windowTitle(), kMargesTexte);
     }
     CommandeCarte = 0;
 }
@@ -1648,6 +1613,43 @@ void Installer()
         // given back when it served the report before.
         fenetre->DisposerModeMiPoints();
     };
+}
+
+void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre,
+                      const ImpressionTexteRiche::Marges& marges)
+{
+    const int16_t mode = ModeAffichage;
+    ModeAffichage = 7;
+    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
+    if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(2372), QString(), 0.1);
+    ImpressionTexteRiche::Demande demande;
+    demande.titre = titre;
+    demande.marges = marges;
+    demande.dossierTemp = DossierTemp;
+    demande.dossierProgramme = DossierProgramme;
+    {
+        QPainter peintre(&imprimante);
+        if (peintre.isActive())
+            ImpressionTexteRiche::Imprimer(peintre, imprimante, document, demande);
+        else
+            Messages::Afficher(Ressources::TexteParametres(
+                8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
+                                                                                   : imprimante.outputFileName()}));
+    }
+    if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
+    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
+    ModeAffichage = mode;
+}
+
+void ImprimerSelection(QPrinter& imprimante, const QTextCursor& selection)
+{
+    // The selected part as it stands, without title or page numbers.
+    QTextDocument partie;
+    QTextCursor(&partie).insertFragment(selection.selection());
+    // Laid out on the printer's page: no page numbers are added.
+    partie.documentLayout()->setPaintDevice(&imprimante);
+    partie.setPageSize(imprimante.pageRect(QPrinter::DevicePixel).size());
+    partie.print(&imprimante);
 }
 
 }  // namespace TextesFenetres

@@ -15,10 +15,15 @@
 // The midpoint list of a dial point is the text modules' listing (ServicesActionsMenus.ListerMiPoints);
 // the chart descriptions list the chart's significations (Visual::ServicesDescriptions.EvaluerSignifications).
 
+#include "tables/ImpressionTexteRiche.h"
+
 #include <QString>
 #include <cstdint>
 
 class FrmShowTextes;
+class QPrinter;
+class QTextCursor;
+class QTextDocument;
 
 namespace TextesFenetres {
 
@@ -30,5 +35,14 @@ void Installer();
 // portrait, command 558) and 9 (no boxes: the frame's caption and the language of the texts),
 // loaded from the family's choice line; OK records the boxes and makes the text again.
 void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre);
+
+// The margins of the printed texts of the text windows, in twips from the paper's edges.
+inline constexpr ImpressionTexteRiche::Marges kMargesTexte{2000, 1600, 1000, 1440};
+// Prints a text document page after page with its title and the page numbers within `marges`,
+// under the busy window (printing mode meanwhile); a printer that cannot be opened is reported.
+void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre,
+                      const ImpressionTexteRiche::Marges& marges);
+// Prints the selected part of a text as it stands, without title or page numbers.
+void ImprimerSelection(QPrinter& imprimante, const QTextCursor& selection);
 
 }  // namespace TextesFenetres

@@ -1,12 +1,18 @@
 #include "windows/NatalTxt.h"
 
+#include "atlas/EtatSaisie.h"
+#include "charts/Saisie.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Cp1252.h"
+#include "core/FichierUtilisateur.h"
+#include "core/Messages.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/Ressources.h"
 #include "core/LangueTextes.h"
+#include "core/LigneCommande.h"
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "options/OrbesTables.h"
@@ -15,7 +21,11 @@
 #include "core/MiseEnForme.h"
 #include "drawing/Titres.h"
 #include "options/CycleOptions.h"
+#include "options/ListesPoints.h"
+#include "options/MemoMenu.h"
+#include "shell/EtatDispatch.h"
 #include "shell/PostMenu.h"
+#include "texts/Abreviations.h"
 #include "texts/SauvegardeTextes.h"
 
 #include <QButtonGroup>
@@ -24,15 +34,41 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The heading text of the entry's second column by the chart's kind: the secondary directions,
+// the transits, the solar return, the second chart; 0 keeps the heading.
+int32_t TexteSecondeColonne(int16_t commandeCarte)
+{
+    switch (commandeCarte) {
+    case 71: return 1139;
+    case 74: return 3034;
+    case 83: return 1353;
+    case 85: case 565: return 1347;
+    default: return 0;
+    }
+}
+
+}  // namespace
 
 NatalTxt::NatalTxt(int genre, const QString& titre, QWidget* parent) : QDialog(parent), m_genre(genre)
 {
     setWindowTitle(titre);
     setModal(true);
     auto* colonne = new QVBoxLayout(this);
+    auto* menus = new QMenuBar(this);
+    MenModif = menus->addAction(u'&' + Ressources::Texte(2331));
+    MenModif->setObjectName(QStringLiteral("MenModif"));
+    const bool maintenance = CodeDemarrage == -1 && AS::DansClasseCommande("texte-script-maintenance", CommandePrecedente);
+    MenModif->setVisible(maintenance);
+    menus->setVisible(maintenance);
+    colonne->setMenuBar(menus);
+    connect(MenModif, &QAction::triggered, this, &NatalTxt::Modifier);
     LibInt = new QLabel(Ressources::Texte(4813) + GestionOptions::SeparateurDeuxPointsLangue(), this);
     QFont gras = LibInt->font();
     gras.setBold(true);
@@ -65,7 +101,12 @@ NatalTxt::NatalTxt(int genre, const QString& titre, QWidget* parent) : QDialog(p
         boutons->addWidget(CmdOP[i]);
     }
     CmdOP[0]->setDefault(true);
-    CmdOP[2]->setEnabled(false);   // the help pages come with the help subsystem
+    // The help of the command the dialog serves.
+    const int32_t contexte = CommandeCourante;
+    setProperty("HelpContextID", contexte);
+    connect(CmdOP[2], &QPushButton::pressed, this, [contexte] {
+        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(contexte);
+    });
     CmdSaisie = new QPushButton(Ressources::Texte(2184), this);
     CmdSaisie->setStyleSheet(QStringLiteral("background-color: #ffffc0"));
     boutons->addWidget(CmdSaisie);
@@ -82,8 +123,17 @@ NatalTxt::NatalTxt(int genre, const QString& titre, QWidget* parent) : QDialog(p
     connect(CmdSaisie, &QPushButton::clicked, this, [this] {
         const QString nom = NomFichierCourant, dossier = DossierCourant;
         const int16_t commande = CommandeCourante, carte = CommandeCarte;
-        if (AS::DansClasseCommande("saisie-natale-texte", CommandeCarte))
+        // The natal chart and the second one, each at its own place, the second column named by
+        // the chart's kind; the texts of the natal chart ask for it alone.
+        NiveauxSaisie.TypeSaisie = -1;
+        for (size_t i = 0; i < 3; ++i) ChoixLieuxNiveaux[i] = 0;
+        TitreNiveau3.clear();
+        if (const int32_t legende = TexteSecondeColonne(CommandeCarte); legende > 0)
+            TitreNiveau2 = CommandeCarte == 71 ? Ressources::TexteLong(legende) : Ressources::Texte(legende);
+        if (AS::DansClasseCommande("saisie-natale-texte", CommandeCarte)) {
             CommandeCarte = 78;
+            NiveauxSaisie.TypeSaisie = 1;
+        }
         FlagAbandon = false;
         SaisieFenetres::SaisirDonnees(CommandeCarte);
         CommandeCarte = carte;
@@ -103,6 +153,33 @@ NatalTxt::NatalTxt(int genre, const QString& titre, QWidget* parent) : QDialog(p
         m_options[m_choix.selection]->setChecked(true);
         Cliquer(m_choix.selection);
     }
+}
+
+void NatalTxt::Modifier()
+{
+    const int i = m_groupe->checkedId();
+    if (i < 0 || i >= static_cast<int>(m_choix.scripts.size())) return;
+    if (Messages::Afficher(Ressources::Texte(2436), m_options[i]->text().toUpper(), Messages::Boutons::OuiNon) !=
+        Messages::Reponse::Oui)
+        return;
+    const QString chemin = m_choix.scripts[size_t(i)].chemin;
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Messages::Afficher(Ressources::TexteParametres(8845, {QStringLiteral("|1"), chemin, QStringLiteral("|2"),
+                                                              f.errorString()}));
+        return;
+    }
+    QStringList lignes = Cp1252::Decoder(f.readAll()).split(QStringLiteral("\r\n"));
+    f.close();
+    // The last line's end stays as it was.
+    const bool finLigne = !lignes.isEmpty() && lignes.last().isEmpty();
+    if (finLigne) lignes.removeLast();
+    const QString virgule = QStringLiteral(",");
+    QStringList sortie = ChoixScripts::RecrirePointsScript(
+        lignes, GestionOptions::ListePointsAffiches(false, 0, 1, virgule),
+        GestionOptions::ListePointsAffiches(false, 1, 1, virgule), {PrefixesClefs[2], PrefixesClefs[3]});
+    if (finLigne) sortie << QString();
+    FichierUtilisateur::EcrireOuSignaler(chemin, Cp1252::Encoder(sortie.join(QStringLiteral("\r\n"))));
 }
 
 void NatalTxt::Cliquer(int index)

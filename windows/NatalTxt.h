@@ -13,6 +13,7 @@
 
 #include <QDialog>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -34,6 +35,10 @@ public:
     QPushButton* CmdMoins1R = nullptr;
     QPushButton* CmdPlus1R = nullptr;
     QLabel* LibInt = nullptr;
+    // The maintenance rewrite of the chosen script's point lists (under start code -1 for the natal
+    // and user natal texts).
+    QAction* MenModif = nullptr;
+    void Modifier();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -8,6 +8,8 @@
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "TableauxEssai.h"
+#include "atlas/EtatSaisie.h"
+#include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -163,6 +165,13 @@ TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
     bool pas = false, retourRemis = false;
     double ecart = 0, ecartDebut = 0;
     QStringList listes;
+    QString legendeSaisie;
+    int16_t genreSaisie = 0;
+    const auto entree = [&](QWidget* w) {
+        legendeSaisie = TitreNiveau2;
+        genreSaisie = NiveauxSaisie.TypeSaisie;
+        static_cast<QDialog*>(w)->reject();
+    };
     Executer([&](FrmPelwick&) {
         Ecrire(DossierScripts + QStringLiteral("RSEssai.int"), "Retour VELMOR\r\n");
         Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
@@ -190,8 +199,13 @@ TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
                  attendu = TI::GetNomTechnique(1) + u' ' + MiseEnForme::FormatDateSlot(2, 2);
                  d->CmdMoins1R->click();
                  retourRemis = JourJulienSlot[2] == retour;
+                 // The entry button asks for the natal chart and the return, the second column
+                 // headed "Révolution Solaire".
+                 d->CmdSaisie->click();
                  d->CmdOP[1]->click();
              }},
+            {QStringLiteral("FrmSaisie9"), entree},
+            {QStringLiteral("FrmSaisieSimpl"), entree},
         });
         Commande(332);
         prefixe = Ressources::Texte(4947).section(QStringLiteral("|1"), 0, 0);
@@ -205,6 +219,8 @@ TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
     EXPECT_FALSE(attendu.trimmed().isEmpty());
     EXPECT_NE(titreSuivant, titre);
     EXPECT_TRUE(retourRemis);
+    EXPECT_EQ(legendeSaisie, QStringLiteral("R\u00e9volution Solaire"));
+    EXPECT_EQ(genreSaisie, -1);
     // The return scripts only: the user's and the one shipped with the program.
     EXPECT_EQ(listes, (QStringList{QStringLiteral("VELMOR - RS"), QStringLiteral("Retour VELMOR")}))
         << listes.join(u'|').toStdString();

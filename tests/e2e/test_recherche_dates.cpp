@@ -15,6 +15,7 @@
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -115,6 +116,24 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
     });
 }
 
+// The natal chart drawn in a chart window from the menu, its parameters dialog accepted, the
+// window's panel guard over.
+void MontrerNatal(FrmPelwick& fenetre)
+{
+    QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+    ASSERT_NE(natal, nullptr);
+    {
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                auto* d = static_cast<FrmPostMenu*>(w);
+                                static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
+                            }}});
+        natal->trigger();
+        QTest::qWait(50);
+    }
+    ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
+    while (Visual::DansGardePanneau()) QTest::qWait(20);
+}
+
 // The table of a search started from a chart is computed again by that same search: after the
 // Sun dropped on natal Mars the user ticks every natal point for the searches, then clicks the
 // table window's logo (the glyphs change): the window, in its place, lists the Sun's aspects to
@@ -123,19 +142,8 @@ TEST_F(RechercheDates, TheTableOfAPointDroppedOnAnotherIsComputedAgainByTheSameS
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
-        ASSERT_NE(natal, nullptr);
-        {
-            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                    auto* d = static_cast<FrmPostMenu*>(w);
-                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
-                                }}});
-            natal->trigger();
-            QTest::qWait(50);
-        }
+        ASSERT_NO_FATAL_FAILURE(MontrerNatal(fenetre));
         FrmCarte* carte = GestionCarte::FenetreCourante();
-        ASSERT_NE(carte, nullptr);
-        while (Visual::DansGardePanneau()) QTest::qWait(20);
         const auto pixel = [carte](int16_t point) {
             const QPointF u(Visual::ZonesClic.pointsX[size_t(point + 3)][0][0],
                             Visual::ZonesClic.pointsY[size_t(point + 3)][0][0]);
@@ -199,18 +207,7 @@ TEST_F(RechercheDates, ThePointMenuSearchesTheTransitsToTheClickedPoint)
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
-        ASSERT_NE(natal, nullptr);
-        {
-            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                    auto* d = static_cast<FrmPostMenu*>(w);
-                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
-                                }}});
-            natal->trigger();
-            QTest::qWait(50);
-        }
-        ASSERT_NE(GestionCarte::FenetreCourante(), nullptr);
-        while (Visual::DansGardePanneau()) QTest::qWait(20);
+        ASSERT_NO_FATAL_FAILURE(MontrerNatal(fenetre));
         ASSERT_TRUE(MenusPopup::RangConstruit(MenuContextuel::Pla, 20));
         ASSERT_TRUE(MenusPopup::RangConstruit(MenuContextuel::Pla, 25));
         JourJulienSlot[1] = 8765.5;
@@ -234,6 +231,63 @@ TEST_F(RechercheDates, ThePointMenuSearchesTheTransitsToTheClickedPoint)
             const double tolerance = std::max(20.0 / 3600 / std::abs(attendus[k].vitesse), 10.0 / 1440);
             EXPECT_NEAR(passages[k], attendus[k].jour, tolerance) << k;
         }
+    });
+}
+
+// The point menu's search with the chart's converse option on (as the chart parameters dialog
+// leaves it when its converse box is ticked): the period is mirrored about the birth (1990-06-15
+// 12:30 UT), so that the two years each side of the start date 2024-01-01 become the four years
+// that end at 2 x birth - (start - 2 years); its table window is a converse table. Under start
+// code 160 the results' aspects are read from the aimed element's chart to the first one.
+TEST_F(RechercheDates, ThePointMenuOfAConverseChartSearchesBeforeTheBirth)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        ASSERT_NO_FATAL_FAILURE(MontrerNatal(fenetre));
+        const Restaurer<bool> arriere(RechercheArriere);
+        const Restaurer<int32_t> code(CodeDemarrage);
+        RechercheArriere = true;
+        CodeDemarrage = 160;
+        SlotsAspects[0] = 1;
+        SlotsAspects[1] = 2;
+        JourJulienSlot[1] = 8765.5;
+        SlotCourant = 0;
+        ObjetClique = {0, 0, 2};
+        // The aspect slots while the table is written (the chart window's state comes back after).
+        int16_t slotsAffichage[2] = {-1, -1};
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString& libelle, double fraction) {
+            if (legende == QStringLiteral("Affichage du tableau") && slotsAffichage[0] < 0) {
+                slotsAffichage[0] = SlotsAspects[0];
+                slotsAffichage[1] = SlotsAspects[1];
+            }
+            if (mettreAJour) mettreAJour(legende, libelle, fraction);
+        };
+        Veilleur veilleur;
+        const bool ouvert = OuvreTableau([] { MenusPopup::Cliquer(MenuContextuel::Pla, 20); }, veilleur);
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
+        ASSERT_TRUE(ouvert);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).converse);
+        EXPECT_FALSE(ChoixConverseEnAttente);
+        EXPECT_EQ(slotsAffichage[0], 0);
+        EXPECT_EQ(slotsAffichage[1], 0);
+        const double fin = 2 * JourJulienSlot[0] - (8765.5 - 2 * 365.24219647);
+        const double debut = fin - 4 * 365.24219647;
+        const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+        ASSERT_FALSE(l.enregistrements.empty());
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_GE(e.date1, debut - 1) << e.date1;
+            EXPECT_LE(e.date1, fin + 1) << e.date1;
+        }
+        // Without the option the same menu searches around the start date.
+        RechercheArriere = false;
+        ASSERT_TRUE(OuvreTableau([] { MenusPopup::Cliquer(MenuContextuel::Pla, 20); }, veilleur));
+        EXPECT_FALSE(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).converse);
+        const DAT1::LectureDates m = DAT1::LireFichierDates(NomFichierDates);
+        ASSERT_TRUE(m.Reussie()) << qPrintable(m.erreur);
+        for (const EnregistrementDate& e : m.enregistrements) EXPECT_GT(e.date1, JourJulienSlot[0]) << e.date1;
     });
 }
 
@@ -825,20 +879,9 @@ TEST_F(RechercheDates, APointDroppedOnAnotherInTheChartListsTheSearchThatJoinsTh
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
-        ASSERT_NE(natal, nullptr);
-        {
-            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                    auto* d = static_cast<FrmPostMenu*>(w);
-                                    static_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))->click();
-                                }}});
-            natal->trigger();
-            QTest::qWait(50);
-        }
+        ASSERT_NO_FATAL_FAILURE(MontrerNatal(fenetre));
         FrmCarte* carte = GestionCarte::FenetreCourante();
-        ASSERT_NE(carte, nullptr);
         ASSERT_EQ(CommandeCarte, 78);
-        while (Visual::DansGardePanneau()) QTest::qWait(20);
         const auto pixel = [carte](int16_t point) {
             const QPointF u(Visual::ZonesClic.pointsX[size_t(point + 3)][0][0],
                             Visual::ZonesClic.pointsY[size_t(point + 3)][0][0]);

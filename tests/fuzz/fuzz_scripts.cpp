@@ -1,5 +1,6 @@
 // Interpretation scripts: any bytes run as a script (conditions, commands and their parameter
-// lines, macros, guarded text lines), and read as a .DOC text file by the direct route of keys.
+// lines, macros, guarded text lines), and read as a .DOC text file by the direct route of keys;
+// their point lists rewritten as the natal text dialog's maintenance does.
 
 #include "OutilsFuzz.h"
 #include "core/CartesSlots.h"
@@ -8,6 +9,7 @@
 #include "core/FC.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
+#include "texts/ChoixScripts.h"
 #include "texts/CommandesScript.h"
 #include "texts/EtatScript.h"
 #include "texts/GenerationScript.h"
@@ -62,6 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CommandePrecedente = precedente;
     }
     ServicesInterpretation.ExecuterCommande = nullptr;
+    // The maintenance rewrite of the natal text dialog: the bytes as a script whose point lists
+    // are rebuilt; every line not a point list comes out as it went in.
+    {
+        const QStringList lignes = texte.split(QStringLiteral("\r\n"));
+        const QStringList sortie =
+            ChoixScripts::RecrirePointsScript(lignes, QStringLiteral("00,01,"), QStringLiteral("02,"), {PrefixesClefs[2], PrefixesClefs[3]});
+        if (sortie.size() < lignes.size()) __builtin_trap();
+    }
     FlagAbandon = false;
     OutilsFuzz::EcrireFichier(QStringLiteral("FUZZ.DOC"), data, size);
     SC::EcrireTexteClef(QStringLiteral("FUZZ"), QStringLiteral("SOL BEL"), QString());

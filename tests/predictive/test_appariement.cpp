@@ -4,8 +4,10 @@
 // without its entering. Dates are plain day numbers: only their order matters here.
 #include "predictive/Appariement.h"
 
+#include "astro/FichiersEphemerides.h"
 #include "core/CartesSlots.h"
 #include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "core/Restaurer.h"
 #include "options/Options.h"
 #include "predictive/Recherche.h"
@@ -90,6 +92,37 @@ TEST(Appariement, EventsThatOpenAndCloseAPeriodBecomeOneRow)
          {{0.000001, 0, 3}}},
     };
     VerifierCas(cas, c);
+}
+
+// The periods of the primary directions shown as periods (a list kind other than 0 and 2, the orbs
+// searched): a period that ends before the searched period is marked with the moving code 999
+// (the graph's, never listed); one that begins before it starts at its start;
+// without the periods shown both stay as found.
+TEST(Appariement, ThePrimaryDirectionPeriodsAreClippedToTheSearchedPeriod)
+{
+    const struct {
+        int16_t mode, cibles;
+        bool periodes;
+    } modes[] = {{1, 2, true}, {4, 4, true}, {6, 3, true}, {0, 2, false}, {2, 2, false}, {1, 1, false}};
+    for (const auto& m : modes) EXPECT_EQ(DAT1::EstAffichagePeriodes(m.mode, m.cibles), m.periodes) << m.mode << ' ' << m.cibles;
+    DAT1::ContexteAppariement c;
+    c.debutPeriode = kDebut;
+    c.finPeriode = kFin;
+    c.momentSlot2 = kFin;
+    const std::vector<EnregistrementDate> evenements = {E(60, 6, 3, -1), E(80, 6, 3, 1), E(90, 5, 3, -1),
+                                                        E(150, 5, 3, 1)};
+    for (bool periodes : {true, false}) {
+        SCOPED_TRACE(periodes);
+        c.periodesDirections = periodes;
+        const auto r = DAT1::ApparierDates(evenements, c, true);
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_DOUBLE_EQ(r[0].date1, periodes ? kDebut : 60);
+        EXPECT_DOUBLE_EQ(r[0].date2, 80);
+        EXPECT_EQ(r[0].Mobile(), periodes ? DAT1::kMobilePeriodeAvant : 6);
+        EXPECT_DOUBLE_EQ(r[1].date1, periodes ? kDebut : 90);
+        EXPECT_DOUBLE_EQ(r[1].date2, 150);
+        EXPECT_EQ(r[1].Mobile(), 5);
+    }
 }
 
 // The retrograde zone: its entry (108) is closed by the leaving of its end (109), whatever their
@@ -240,6 +273,59 @@ TEST(Appariement, AMultipleSearchCountedInDaysRunsThoseDays)
         EXPECT_NEAR(fin - debut, c.jours, 1e-9);
         if (c.jours == 30) EXPECT_DOUBLE_EQ(DAT1::DureeRecherche(c.commande, c.commande), 30 / 365.0);
     }
+}
+
+// The generation switches of the command line: "/CONJ" or "/DR" say in a box that the stations or
+// conjunctions file is being made and take the span of Pluto's ephemeris file (kept when there is
+// no such file); "/FLASHDR" wins with its fixed span, 1899-10-17 12h to 2050-02-07 12h UT; the
+// horary question's six days give way to them too. The dialog's estimate shows no box.
+TEST(Appariement, TheGenerationSwitchesOfTheCommandLineSetThePeriod)
+{
+    const Restaurer<QString> ligne(LigneCommande);
+    const Restaurer<double> debut0(JourJulienSlot[0]), debut1(JourJulienSlot[1]);
+    const Restaurer<EnteteCorpsEphemeride> pluton(EnteteEphemerides.Corps[0][9]);
+    const Restaurer<int16_t> o55(OptInt2[55]);
+    JourJulienSlot[0] = 100;
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[55] = 12;   // the transits' months
+    EnteteEphemerides.Corps[0][9] = {-73048.5, 54786.5, 10, 1};
+    const QString texte = QStringLiteral("G\u00e9n\u00e9ration du fichier des stations ou des conjonctions");
+    const struct {
+        const char* ligne;
+        int16_t precedente;
+        double debut, fin;
+        int boites;
+    } cas[] = {
+        {"", 106, 8765.5, 8765.5 + 365.24219647, 0},
+        {"/CONJ", 106, -73048.5, 54786.5, 1},
+        {"velmor /dr", 106, -73048.5, 54786.5, 1},
+        {"/DR /FLASHDR", 106, -36600.0, 18300.0, 1},
+        {"/FLASHDR", 106, -36600.0, 18300.0, 0},
+        {"/CONJ", 339, -73048.5, 54786.5, 1},
+        {"", 339, 97, 103, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        LigneCommande = QString::fromLatin1(c.ligne);
+        Messages::Enregistreur boites;
+        double debut = 0, fin = 0;
+        ASSERT_TRUE(DAT1::PeriodeRecherche(106, c.precedente, false, debut, fin));
+        EXPECT_DOUBLE_EQ(debut, c.debut);
+        EXPECT_NEAR(fin, c.fin, 1e-9);
+        ASSERT_EQ(boites.textes.size(), c.boites);
+        if (c.boites > 0) EXPECT_EQ(boites.textes[0], texte);
+        boites.textes.clear();
+        ASSERT_TRUE(DAT1::PeriodeRecherche(106, c.precedente, false, debut, fin, false));
+        EXPECT_TRUE(boites.textes.isEmpty());
+    }
+    // Without Pluto's file the search keeps its own period.
+    EnteteEphemerides.Corps[0][9] = {};
+    LigneCommande = QStringLiteral("/CONJ");
+    Messages::Enregistreur boites;
+    double debut = 0, fin = 0;
+    ASSERT_TRUE(DAT1::PeriodeRecherche(106, 106, false, debut, fin));
+    EXPECT_DOUBLE_EQ(debut, 8765.5);
+    EXPECT_EQ(boites.textes.size(), 1);
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ TEST_F(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd
     entree.date2 = 8830.5;
     EnregistrementDate station = Evenement(8849.99999, 2, 98, 98, " R");
     station.date2 = kDateIndefinie;
-    DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90), entree, station});
+    // A primary-direction period marked as ended before the search (moving code 999) is not listed.
+    EnregistrementDate avant = Evenement(8700.5, 999, 3, 90, " Car", 1, 90);
+    avant.date2 = 8710.5;
+    DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90), entree, avant, station});
     const auto& m = GestionGrille::Memoire();
     ASSERT_TRUE(m.termine);
     ASSERT_EQ(m.lignes.size(), 4u);
@@ -261,6 +264,64 @@ TEST(TextesEvenements, HoraryDatesLunarDaysAndHalfCircleValues)
         const EnregistrementDate e = Evenement(10, 0, c.cible, c.evenement, "", c.genre, c.valeur);
         EXPECT_EQ(DAT1::TexteValeurEvenement(e, 0), QString::fromUtf8(c.texte)) << c.precedente << ' ' << c.evenement;
     }
+    // The aspectarians of a chart with itself (113, 187, 359, 385, 595, 601) show the angle turned
+    // over when the moving point comes after the target and is not the Moon; the other searches
+    // never do.
+    CommandePrecedente = 113;
+    CodeDemarrage = 0;
+    struct {
+        int16_t commande, mobile, cible;
+        float valeur;
+        const char* texte;
+    } retournes[] = {
+        {113, 5, 3, 90, "270°"}, {113, 3, 5, 90, "090°"}, {113, 1, 0, 120, "120°"}, {187, 4, 0, 0, "000°"},
+        {601, 9, 2, 300, "060°"}, {106, 5, 3, 90, "090°"}, {186, 5, 3, 90, "090°"},
+    };
+    for (const auto& c : retournes) {
+        EnregistrementDate e = Evenement(10, c.mobile, c.cible, 4, "", 0, c.valeur);
+        e.commande = c.commande;
+        EXPECT_EQ(DAT1::TexteValeurEvenement(e, 0), QString::fromUtf8(c.texte)) << c.commande << ' ' << c.mobile;
+    }
+}
+
+// The precision of a date line: an angle's moment to the second outside the primary directions
+// (and outside the progressed lunar phases' chart, 553), to the minute in the primary directions
+// like any other point; the directed charts to the hour, to the minute for the special searches of
+// start code 317; a horary question's sign ingress in "[ ]"; under start code 236 tab-separated
+// fields. Day 8790.2501 is 2024-01-25 18:00:08.64 UT.
+TEST(TextesEvenements, TheDateLineTakesThePrecisionOfTheRow)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    const Restaurer<int16_t> o223(OptInt[223]), o233(OptInt[233]), carte(CommandeCarte), precedente(CommandePrecedente);
+    const Restaurer<int32_t> code(CodeDemarrage);
+    OptInt[223] = 0;
+    OptInt[233] = 0;
+    CommandeCarte = 106;
+    CommandePrecedente = 106;
+    CodeDemarrage = 0;
+    const double d = 8790.2501;
+    const QString secondes = DAT1::TexteLigneDate(106, 20, 0, d);
+    const QString minutes = DAT1::TexteLigneDate(106, 4, 0, d);
+    const QString heures = DAT1::TexteLigneDate(103, 4, 0, d);
+    EXPECT_NE(secondes, minutes);
+    EXPECT_NE(minutes, heures);
+    EXPECT_TRUE(minutes.startsWith(heures.section(u' ', 0, 0))) << minutes.toStdString();
+    EXPECT_EQ(DAT1::TexteLigneDate(384, 20, 0, d), secondes);
+    EXPECT_EQ(DAT1::TexteLigneDate(110, 20, 0, d), minutes);
+    CommandeCarte = 553;
+    EXPECT_EQ(DAT1::TexteLigneDate(384, 20, 0, d), minutes);
+    CommandeCarte = 103;
+    EXPECT_EQ(DAT1::TexteLigneDate(103, 4, 0, d), heures);
+    CodeDemarrage = 317;
+    EXPECT_EQ(DAT1::TexteLigneDate(103, 4, 0, d), minutes);
+    CodeDemarrage = 236;
+    EXPECT_EQ(DAT1::TexteLigneDate(106, 4, 0, d), QStringLiteral("25\t1\t2024\t18\t00"));
+    CodeDemarrage = 0;
+    CommandeCarte = 106;
+    CommandePrecedente = 339;
+    EXPECT_EQ(DAT1::TexteLigneDate(106, 4, 0, d, -33), QStringLiteral("[ ") + minutes + QStringLiteral(" ]"));
+    EXPECT_EQ(DAT1::TexteLigneDate(106, 4, 0, d, 3), minutes);
 }
 
 TEST(TextesEvenements, DatesOfOneEventForTheScripts)

@@ -29,7 +29,7 @@ EnregistrementDate Evenement(double jour, int16_t mobile, int16_t cible, int16_t
     e.evenement = code;
     e.genre = 1;
     e.valeur = valeur;
-    e.commande = 113;
+    e.commande = 106;   // transits to the natal chart
     // position2 - position1: the target ahead of the moving point by `ecart` degrees.
     e.position1 = 100 * kDegre;
     e.position2 = (100 + ecart) * kDegre;

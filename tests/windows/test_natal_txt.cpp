@@ -6,12 +6,21 @@
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "options/JeuxOptions.h"
+#include "options/ListesPoints.h"
 #include "options/Options.h"
+#include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
+#include "shell/InstallationCommandes.h"
+#include "texts/Abreviations.h"
 #include "windows/NatalTxt.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -130,6 +139,79 @@ TEST_F(DialogueNatalTxt, CancelEscapeAndNoScriptGiveNothingBack)
         QTest::mouseClick(d.CmdOP[0], Qt::LeftButton);
         EXPECT_TRUE(DialogueAnnule);
     }
+}
+
+// The help button shows the help of the command the dialog serves.
+TEST_F(DialogueNatalTxt, TheHelpButtonShowsTheCommandsHelp)
+{
+    const int16_t courante = CommandeCourante;
+    CommandeCourante = 329;
+    QList<int32_t> sujets;
+    const auto aide = ServicesDispatch.AfficherAide;
+    ServicesDispatch.AfficherAide = [&sujets](int32_t sujet) { sujets << sujet; };
+    {
+        NatalTxt d(2, QStringLiteral("Natal"));
+        EXPECT_TRUE(d.CmdOP[2]->isEnabled());
+        EXPECT_EQ(d.CmdOP[2]->text(), Ressources::Texte(1201));
+        QTest::mouseClick(d.CmdOP[2], Qt::LeftButton);
+    }
+    ServicesDispatch.AfficherAide = aide;
+    CommandeCourante = courante;
+    EXPECT_EQ(sujets, QList<int32_t>{329});
+}
+
+// Under start code -1 the natal text commands offer "Modifier": after the user's Yes to text 2436
+// (titled with the script's caption in capitals) the chosen script's point lists become the points
+// the options show for charts 1 and 2 (the two nodes' list "24,23," kept), every other line as it
+// was: the two numbers of a FOR section one a line, a PLA section's four lines after a FOR whose
+// second number is above 0, the sign section's line, and the RET section untouched.
+TEST_F(DialogueNatalTxt, TheMaintenanceRewriteGivesTheScriptThePointsShown)
+{
+    const Restaurer<int32_t> code(CodeDemarrage);
+    InstallationCommandes::InstallerServicesClasses();
+    GestionShowTextes::InitPrefixesClefs(1);
+    {
+        CodeDemarrage = 0;
+        NatalTxt d(2, QStringLiteral("Natal"));
+        EXPECT_FALSE(d.MenModif->isVisible());
+    }
+    CodeDemarrage = -1;
+    const QString chemin = DossierDocuments + QStringLiteral("Velmor_Rtf/NatalMien.int");
+    Ecrire(chemin, "Mon natal\r\n# FOR\r\n3,2\r\n# PLA\r\na\r\nb\r\nc\r\nd\r\n01,02,\r\n# ASP\r\nx\r\n24,23,\r\n"
+                   "# SIG\r\n0,0,PLASIG0,,\r\n00,\r\n# P12\r\np\r\nq\r\nr\r\ns\r\n05,\r\nt\r\n06,\r\n# RET\r\n07,\r\n");
+    NatalTxt d(2, QStringLiteral("Natal"));
+    EXPECT_TRUE(d.MenModif->isVisible());
+    EXPECT_EQ(d.MenModif->text(), u'&' + Ressources::Texte(2331));
+    QTest::mouseClick(d.ChxInt(0), Qt::LeftButton);
+    // The points shown: the Sun to Mercury for chart 1, the Moon and Venus for chart 2.
+    FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+    const Restaurer<QString> points1(OptStr[10]), points2(OptStr[11]);
+    OptStr[10] = QStringLiteral("1111").leftJustified(47, u'0');
+    OptStr[11] = QStringLiteral("0101").leftJustified(47, u'0');
+    const QString p1 = QStringLiteral("00,01,02,03,"), p2 = QStringLiteral("01,03,");
+    {
+        // No: the script stays as it was.
+        Messages::Enregistreur boites(Messages::Reponse::Non);
+        d.MenModif->trigger();
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes[0], Ressources::Texte(2436));
+        EXPECT_EQ(boites.titres[0], d.ChxInt(0)->text().toUpper());
+    }
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("01,02,"));
+    f.close();
+    {
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        d.MenModif->trigger();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString attendu = QStringLiteral("Mon natal\r\n# FOR\r\n3\r\n2\r\n# PLA\r\na\r\nb\r\nc\r\nd\r\n") + p1 +
+                            QStringLiteral("\r\n# ASP\r\nx\r\n24,23,\r\n# SIG\r\n0,0,PLASIG0,,\r\n") + p1 +
+                            QStringLiteral("\r\n# P12\r\np\r\nq\r\nr\r\ns\r\n") + p1 + QStringLiteral("\r\nt\r\n") + p2 +
+                            QStringLiteral("\r\n# RET\r\n07,\r\n");
+    EXPECT_EQ(Cp1252::Decoder(f.readAll()), attendu);
+    QTest::mouseClick(d.CmdOP[1], Qt::LeftButton);
 }
 
 }  // namespace

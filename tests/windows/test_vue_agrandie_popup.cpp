@@ -5,10 +5,15 @@
 
 #include "common/LangueChargee.h"
 #include "core/FenetreTexte.h"
+#include "core/Commandes.h"
+#include "core/MenusContextuels.h"
+#include "core/Restaurer.h"
 #include "core/Ressources.h"
+#include "e2e/LecturePdf.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FulCarte.h"
 #include "shell/EtatFenetres.h"
+#include "shell/InstallationCommandes.h"
 #include "shell/VueAgrandie.h"
 #include "windows/FrmShowPopUp.h"
 #include "windows/InstallationFenetresDispatch.h"
@@ -16,7 +21,16 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
 #include <QTextEdit>
 
 namespace essai_vue_agrandie_popup {
@@ -82,9 +96,12 @@ TEST_F(PopUpFenetreTest, ShowsTheTextSizedAndLaidOut)
     const AS::DispositionPopUp d = AS::DisposerPopUp(int32_t(f->PixelsEnTwips(f->width())), int32_t(f->PixelsEnTwips(f->height())));
     EXPECT_NEAR(f->rtfTexte->width(), f->TwipsEnPixels(d.largeurTexte), 1.0);
     EXPECT_NEAR(f->CmdOk->y(), f->TwipsEnPixels(d.hautBoutons), 1.0);
-    // A resize lays the controls out again.
+    // A resize lays the controls out again, unless the window is 2000 twips tall or less.
     f->resize(f->width() + 100, f->height() + 50);
     EXPECT_NEAR(f->CmdOk->y(), f->TwipsEnPixels(AS::DisposerPopUp(0, int32_t(f->PixelsEnTwips(f->height()))).hautBoutons), 1.0);
+    const int place = f->CmdOk->y();
+    f->resize(f->width(), int(f->TwipsEnPixels(1900)));
+    EXPECT_EQ(f->CmdOk->y(), place);
 
     // A second text closes the first window: one at a time.
     ServicesFenetreTexte.AfficherPopUpTexte(QStringLiteral("Autre"), QString(300, u'x'));
@@ -104,8 +121,8 @@ TEST_F(PopUpFenetreTest, ShowsTheTextSizedAndLaidOut)
     EXPECT_EQ(FrmShowPopUp::Courante()->rtfTexte->toPlainText(), QStringLiteral("par le nom"));
 }
 
-// The OK button reads "OK, retour"; the print and help buttons, which callers show, "Imprimer"
-// and "Aide".
+// The OK button reads "OK, retour"; the print and help buttons, which callers show, "&Imprimer"
+// (its letter underlined) and "Aide".
 TEST_F(PopUpFenetreTest, TheButtonsReadTheirTexts)
 {
     LangueChargee langue{1, QStringLiteral("FR")};
@@ -113,8 +130,144 @@ TEST_F(PopUpFenetreTest, TheButtonsReadTheirTexts)
     FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->CmdOk->text(), QStringLiteral("OK, retour"));
-    EXPECT_EQ(f->CmdImp->text(), QStringLiteral("Imprimer"));
+    EXPECT_EQ(f->CmdImp->text(), QStringLiteral("&Imprimer"));
     EXPECT_EQ(f->CmdAid->text(), QStringLiteral("Aide"));
+}
+
+// The print button shows for the texts of the commands that print them (434, 532, 536 to 539,
+// 592) and under the command before 598, not for the others; under 598 the help button is a
+// Cancel button "A&nnuler" that hides the window with DialogueAnnule set, where Escape leaves it
+// clear. The window's help context is the command, 3100 for the panels' help page (575).
+TEST_F(PopUpFenetreTest, ThePrintButtonAndTheCancelButtonFollowTheCommand)
+{
+    InstallationCommandes::InstallerServicesClasses();
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    const Restaurer<int16_t> courante(CommandeCourante), precedente(CommandePrecedente);
+    const struct {
+        int16_t courante, precedente;
+        bool impression;
+        int32_t contexte;
+    } cas[] = {{536, 0, true, 536}, {592, 0, true, 592}, {434, 0, true, 434}, {106, 0, false, 106},
+               {575, 0, false, 3100}, {106, 598, true, 106}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.courante);
+        CommandeCourante = c.courante;
+        CommandePrecedente = c.precedente;
+        FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->CmdImp->isVisible(), c.impression);
+        EXPECT_EQ(f->ContexteAide, c.contexte);
+        EXPECT_EQ(f->CmdAid->text(), c.precedente == 598 ? QStringLiteral("A&nnuler") : QStringLiteral("Aide"));
+    }
+    CommandePrecedente = 598;
+    FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    f->CmdAid->show();
+    QTest::mouseClick(f->CmdAid, Qt::LeftButton);
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_FALSE(f->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    DialogueAnnule = true;
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_FALSE(DialogueAnnule);
+}
+
+// The right button on the text opens the main window's text menu (its row copies the text).
+TEST_F(PopUpFenetreTest, TheRightButtonOnTheTextOpensTheTextMenu)
+{
+    QList<MenuContextuel> ouverts;
+    const auto afficher = ServicesMenus.Afficher;
+    ServicesMenus.Afficher = [&ouverts](MenuContextuel m) { ouverts << m; };
+    FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    f->rtfTexte->setFocus();
+    emit f->rtfTexte->customContextMenuRequested(QPoint(5, 5));
+    ServicesMenus.Afficher = afficher;
+    EXPECT_EQ(ouverts, QList<MenuContextuel>{MenuContextuel::Txt});
+}
+
+// Printing the text: the printer dialog, answered into a PDF file, prints the whole text under the
+// window's caption for the texts of commands 536 to 539 and 592; for another command under the
+// chart's names and data line, the chart command then being the natal chart's (78). A cancelled
+// dialog prints nothing and sets DialogueAnnule; a selection printed alone sets it too, so that no
+// whole print follows.
+TEST_F(PopUpFenetreTest, ThePrintButtonPrintsTheTextUnderItsHeading)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    InstallationCommandes::InstallerServicesClasses();
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const Restaurer<int16_t> courante(CommandeCourante), precedente(CommandePrecedente), carte(CommandeCarte);
+    CommandePrecedente = 0;
+    // Answers the printer dialog: into `pdf` (accepted, the selection alone when asked), or
+    // cancelled when `pdf` is empty.
+    int dialogues = 0;
+    const auto imprimer = [&dialogues](FrmShowPopUp* f, const QString& pdf, bool selection) {
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            ++dialogues;
+            if (pdf.isEmpty()) {
+                d->reject();
+                return;
+            }
+            if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            if (auto* choix = d->findChild<QRadioButton*>(QStringLiteral("printSelection")); choix && selection)
+                choix->setChecked(true);
+            d->accept();
+        });
+        repondeur.start(20);
+        f->CmdImp->click();
+        repondeur.stop();
+    };
+    CommandeCourante = 536;
+    FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("Liste du Soleil"),
+                                                      QStringLiteral("Première ligne du texte\nDeuxième ligne"));
+    ASSERT_NE(f, nullptr);
+    const QString pdf = dossier.filePath(QStringLiteral("liste.pdf"));
+    imprimer(f, pdf, false);
+    EXPECT_FALSE(DialogueAnnule);
+    QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Liste du Soleil"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Deuxième ligne"))) << pages[0].toStdString();
+    // Cancelled: nothing printed.
+    QFile::remove(pdf);
+    imprimer(f, QString(), false);
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_FALSE(QFile::exists(pdf));
+    // A selection printed alone.
+    QTextCursor c = f->rtfTexte->textCursor();
+    c.movePosition(QTextCursor::Start);
+    c.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    f->rtfTexte->setTextCursor(c);
+    const QString partie = dossier.filePath(QStringLiteral("partie.pdf"));
+    imprimer(f, partie, true);
+    EXPECT_TRUE(DialogueAnnule);
+    pages = essai::PagesPdf(partie);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Première ligne"))) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Deuxième"))) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Liste du"))) << pages[0].toStdString();
+    // Another command: the chart's heading, and the natal chart command after the print.
+    CommandeCourante = 434;
+    CommandeCarte = 106;
+    f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("Légende"), QStringLiteral("Texte karmique"));
+    ASSERT_NE(f, nullptr);
+    const QString karmique = dossier.filePath(QStringLiteral("karmique.pdf"));
+    imprimer(f, karmique, false);
+    EXPECT_EQ(CommandeCarte, 78);
+    pages = essai::PagesPdf(karmique);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Légende"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Texte karmique"))) << pages[0].toStdString();
+    EXPECT_EQ(dialogues, 4);
 }
 
 TEST_F(PopUpFenetreTest, EscapeAndOkCloseTheWindow)
