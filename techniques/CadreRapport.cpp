@@ -10,6 +10,7 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -411,7 +412,11 @@ QString TexteCellule(int16_t ligne, int16_t colonne)
 
 QString TexteJourNuit()
 {
-    return Ressources::Texte(I8::EstAuDessusHorizon(0) ? 3239 : 3240);
+    NumeroTexteNom = I8::EstAuDessusHorizon(0) ? 3239 : 3240;
+    QString t = Ressources::Texte(NumeroTexteNom);
+    if (services.EstModeComparaisonMultiple && services.EstModeComparaisonMultiple())
+        t += u' ' + GestionOptions::LibelleNiveau(SlotCourant);
+    return t;
 }
 
 void CelluleRapport(bool ecrire, const QString& texte)

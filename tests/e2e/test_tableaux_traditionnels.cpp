@@ -88,6 +88,29 @@ TEST_F(TableauxTraditionnels, TheDignityTableOfANatalChartInATableWindowLeavesTh
     });
 }
 
+// Comparing several charts (start code 160, two levels in the chart window), the day or night
+// title of a traditional table names the level of the chart it was computed on.
+TEST_F(TableauxTraditionnels, ComparingChartsTheDayOrNightTitleNamesTheChartsLevel)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> niveaux(NombreNiveauxFenetre);
+        for (const bool comparaison : {false, true}) {
+            SCOPED_TRACE(comparaison);
+            CodeDemarrage = comparaison ? 160 : 0;
+            NombreNiveauxFenetre = 2;
+            CommandeCourante = 368;
+            GroupeMenu = 0;
+            QString libelle;
+            AS::DispatcherCommande(libelle);
+            QApplication::processEvents();
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 0), QString::fromUtf8(comparaison ? "Thème Diurne .1." : "Thème Diurne"));
+        }
+    });
+}
+
 // Under start code 105 the Almuten table gives the term's limits a column of their own after the
 // term's: the Sun at 24 Pisces stands in the Egyptian term of Mars, 19 to 28 Pisces (349 to 358
 // degrees of the zodiac; Ptolemy's table of the Egyptian terms: Venus 12, Jupiter 4, Mercury 3,
