@@ -111,6 +111,35 @@ TEST_F(TableauxTraditionnels, ComparingChartsTheDayOrNightTitleNamesTheChartsLev
     });
 }
 
+// Under start code 113 a traditional table is computed in the tropical zodiac whatever the chart
+// levels' zodiac choices; the levels' choices are theirs again afterwards.
+TEST_F(TableauxTraditionnels, UnderStartCode113TheTablesZodiacIsTropicalOnEveryLevel)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const auto niveaux = ZodiaquesNiveaux;
+        const auto table = [](int32_t demarrage, std::array<int16_t, 3> zodiaques) {
+            CodeDemarrage = demarrage;
+            ZodiaquesNiveaux = zodiaques;
+            CommandeCourante = 368;
+            GroupeMenu = 0;
+            QString libelle;
+            AS::DispatcherCommande(libelle);
+            QApplication::processEvents();
+            QStringList cellules;
+            if (const GrilleTableau* g = GrilleCourante())
+                for (size_t i = 1; i <= 7; ++i)
+                    for (size_t c = 1; c < 6; ++c) cellules << g->texte(i, c);
+            return cellules;
+        };
+        const QStringList tropical = table(0, {-2, -2, -2});
+        ASSERT_FALSE(tropical.isEmpty());
+        EXPECT_EQ(table(113, {1, 1, 1}), tropical);
+        EXPECT_EQ(ZodiaquesNiveaux, (std::array<int16_t, 3>{1, 1, 1}));
+        ZodiaquesNiveaux = niveaux;
+    });
+}
+
 // Under start code 105 the Almuten table gives the term's limits a column of their own after the
 // term's: the Sun at 24 Pisces stands in the Egyptian term of Mars, 19 to 28 Pisces (349 to 358
 // degrees of the zodiac; Ptolemy's table of the Egyptian terms: Venus 12, Jupiter 4, Mercury 3,
