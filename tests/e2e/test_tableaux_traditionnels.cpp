@@ -47,6 +47,18 @@ QAction* ActionMenu(QMenuBar* barre, int commande)
 
 class TableauxTraditionnels : public TableauxListes {};
 
+// The dignity table (368) as the command panels and the command list send it to the dispatcher;
+// its grid, or nothing.
+const GrilleTableau* TableDesDignites()
+{
+    CommandeCourante = 368;
+    GroupeMenu = 0;
+    QString libelle;
+    AS::DispatcherCommande(libelle);
+    QApplication::processEvents();
+    return GrilleCourante();
+}
+
 TEST_F(TableauxTraditionnels, TheDignityTableOfANatalChartInATableWindowLeavesTheChartAsItWas)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
@@ -56,12 +68,7 @@ TEST_F(TableauxTraditionnels, TheDignityTableOfANatalChartInATableWindowLeavesTh
         const InstantaneOptions options = InstantaneOptions::Prendre();
         const auto longitudes = LongitudePoint;
         const auto cuspes = CuspesSlot;
-        CommandeCourante = 368;
-        GroupeMenu = 0;
-        QString libelle;
-        AS::DispatcherCommande(libelle);
-        QApplication::processEvents();
-        const GrilleTableau* g = GrilleCourante();
+        const GrilleTableau* g = TableDesDignites();
         ASSERT_NE(g, nullptr);
         // The place columns of the planets, from references_dignites.mjs (astronomy-engine and the
         // published rules: Ptolemy's domiciles and exaltations, Dorothean triplicities, Egyptian
@@ -99,12 +106,7 @@ TEST_F(TableauxTraditionnels, ComparingChartsTheDayOrNightTitleNamesTheChartsLev
             SCOPED_TRACE(comparaison);
             CodeDemarrage = comparaison ? 160 : 0;
             NombreNiveauxFenetre = 2;
-            CommandeCourante = 368;
-            GroupeMenu = 0;
-            QString libelle;
-            AS::DispatcherCommande(libelle);
-            QApplication::processEvents();
-            const GrilleTableau* g = GrilleCourante();
+            const GrilleTableau* g = TableDesDignites();
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->texte(0, 0), QString::fromUtf8(comparaison ? "Thème Diurne .1." : "Thème Diurne"));
         }
@@ -121,13 +123,8 @@ TEST_F(TableauxTraditionnels, UnderStartCode113TheTablesZodiacIsTropicalOnEveryL
         const auto table = [](int32_t demarrage, std::array<int16_t, 3> zodiaques) {
             CodeDemarrage = demarrage;
             ZodiaquesNiveaux = zodiaques;
-            CommandeCourante = 368;
-            GroupeMenu = 0;
-            QString libelle;
-            AS::DispatcherCommande(libelle);
-            QApplication::processEvents();
             QStringList cellules;
-            if (const GrilleTableau* g = GrilleCourante())
+            if (const GrilleTableau* g = TableDesDignites())
                 for (size_t i = 1; i <= 7; ++i)
                     for (size_t c = 1; c < 6; ++c) cellules << g->texte(i, c);
             return cellules;
