@@ -617,7 +617,9 @@ TEST_F(Roue, APositionJustBeforeASignsEndStaysInItsSign)
 TEST_F(Roue, InRightAscensionTheSignBoundariesAreDrawnAtTheirRightAscensions)
 {
     const auto obliquite = ObliquiteSlot[0];
+    const auto ayanamsa = AyanamsaSlot[0];
     ObliquiteSlot[0] = 23.4393 * kDeg;
+    AyanamsaSlot[0] = 0;
     OptInt[279] = 4;
     Dessiner(0, {0, -1, -1}, 597);
     const double eps = 23.4393 * kDeg;
@@ -634,6 +636,7 @@ TEST_F(Roue, InRightAscensionTheSignBoundariesAreDrawnAtTheirRightAscensions)
                                             RayonZodiaqueExterieur, 0.5f));
     }
     ObliquiteSlot[0] = obliquite;
+    AyanamsaSlot[0] = ayanamsa;
 }
 
 TEST_F(Roue, AGlyphWithinTheToleranceIsFound)
