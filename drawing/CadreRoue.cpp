@@ -47,6 +47,19 @@ bool EstAffichageDeclinaisonLocale()
     return AffichageNiveau[0] == 597 && Opt(279) >= 4 && Opt(279) <= 6;
 }
 
+double DebutSigneAffiche(int16_t j)
+{
+    const double debut = RoueServices::DebutSigne(j);
+    if (!EstAffichageDeclinaisonLocale()) return debut;
+    // The local coordinates are measured from the tropical positions, as the points' are: a
+    // sidereal sign starts the slot's ayanamsa further on.
+    const double tropical = debut + AyanamsaSlot[size_t(SlotCourant & 3)];
+    double declinaison = 0, ascension = 0;
+    AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0.0, tropical, declinaison, ascension);
+    const double p = SphereLocale::CalculerPositionLocale(int16_t(j - 34), declinaison, ascension);
+    return Opt(279) == 6 ? FC::DeuxPi - p : p;
+}
+
 float AngleDessinLongitude(double r, double longitude)
 {
     if (TypeDessinCarte != 7 && TypeDessinCarte != 15) return float(r - longitude);
@@ -124,7 +137,7 @@ void RemplirSecteurSigne(int32_t trait, int32_t couleur, float debut, float fin,
 void DessinerSecteurSigne(bool exterieur, float taille, int16_t j, float ri, float ro, double r)
 {
     const int16_t type = TypeDessinCarte;
-    const double L = RoueServices::DebutSigne(j);
+    const double L = DebutSigneAffiche(j);
     const float a = AngleDessinLongitude(r, L);
     int16_t k = j;
     if (CarteInverseeSlot[size_t(S(SaisiesNiveaux[0]))] != 0) {

@@ -52,6 +52,9 @@ void DessinerEtoilesZodiaque(float rayon, double r);
 float AngleDessinLongitude(double r, double longitude);
 float GetRayonInterieurZodiaque(bool remplir);
 bool EstAffichageDeclinaisonLocale();
+// Start of sign j (0..12) where the wheel draws it: its longitude, or under the display of local
+// coordinates its right ascension, oblique ascension or azimuth (mirrored as the points are).
+double DebutSigneAffiche(int16_t j);
 void SetConstellationsInegalesPrecises();
 }  // namespace GRZ
 

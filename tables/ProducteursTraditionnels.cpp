@@ -44,6 +44,8 @@ void Installer()
 {
     // The window of a report is headed like every table of its command.
     Ancien::services.TitreTableau = [] { TI::AfficherTitreCarte(CommandeTableau); };
+    // Comparing several charts, the day or night title of a report names its chart's level.
+    Ancien::services.EstModeComparaisonMultiple = &TI::EstModeComparaisonMultiple;
     // The chart title's planetary day and hour rulers.
     ServicesDesTitres.ListeHeuresPlanetaires = &Ancien::ListeHeuresPlanetaires;
     // The seven periods in the caption of a solar return.

@@ -10,6 +10,8 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -61,6 +63,7 @@ struct InstantaneTheme::Donnees {
     decltype(FondDuCielSlot) fondDuCiel;
     decltype(SourceDonneesSlot) source;
     int16_t zodiaque = 0;
+    decltype(ZodiaquesNiveaux) zodiaquesNiveaux;
     decltype(LongitudePoint) longitudes;
     decltype(LongitudeTropicalePoint) tropicales;
     decltype(LatitudePoint) latitudes;
@@ -129,6 +132,7 @@ InstantaneTheme InstantaneTheme::Prendre()
     d->fondDuCiel = FondDuCielSlot;
     d->source = SourceDonneesSlot;
     d->zodiaque = ZodiaqueCourant;
+    d->zodiaquesNiveaux = ZodiaquesNiveaux;
     d->longitudes = LongitudePoint;
     d->tropicales = LongitudeTropicalePoint;
     d->latitudes = LatitudePoint;
@@ -204,6 +208,7 @@ void InstantaneTheme::Remettre() const
     FondDuCielSlot = d.fondDuCiel;
     SourceDonneesSlot = d.source;
     ZodiaqueCourant = d.zodiaque;
+    ZodiaquesNiveaux = d.zodiaquesNiveaux;
     LongitudePoint = d.longitudes;
     LongitudeTropicalePoint = d.tropicales;
     LatitudePoint = d.latitudes;
@@ -294,8 +299,11 @@ CadreRapport::CadreRapport(bool ecrire, int16_t colonnes, bool garderSlot, bool 
     : m_etat(InstantaneTheme::Prendre()), m_colonnes(colonnes)
 {
     m_ecrireAvant = EcrireRapport;
-    // The zodiac: tropical under start code 113.
-    if (CodeDemarrage == 113) OptInt[6] = 0;
+    // The zodiac: tropical under start code 113, for the chart levels too.
+    if (CodeDemarrage == 113) {
+        OptInt[6] = 0;
+        ZodiaquesNiveaux = {-2, -2, -2};
+    }
     // The Part of Fortune is always computed.
     if (OptInt[56] == 0) OptInt[56] = 1;
     // The points: the ten planets with their aspects, the node, point 14 and the Part of Fortune
@@ -411,7 +419,11 @@ QString TexteCellule(int16_t ligne, int16_t colonne)
 
 QString TexteJourNuit()
 {
-    return Ressources::Texte(I8::EstAuDessusHorizon(0) ? 3239 : 3240);
+    NumeroTexteNom = I8::EstAuDessusHorizon(0) ? 3239 : 3240;
+    QString t = Ressources::Texte(NumeroTexteNom);
+    if (services.EstModeComparaisonMultiple && services.EstModeComparaisonMultiple())
+        t += u' ' + GestionOptions::LibelleNiveau(SlotCourant);
+    return t;
 }
 
 void CelluleRapport(bool ecrire, const QString& texte)

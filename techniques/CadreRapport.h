@@ -45,6 +45,8 @@ struct ServicesCadre {
     // Lays out the heading of the report's window (caption, title lines) for the table command,
     // just before the report is finished. Default: the window keeps the table output's heading.
     std::function<void()> TitreTableau;
+    // Whether several charts are compared, each table naming its chart's level. Default: one chart.
+    std::function<bool()> EstModeComparaisonMultiple;
 };
 inline ServicesCadre services;
 

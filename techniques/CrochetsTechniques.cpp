@@ -9,8 +9,9 @@ namespace Crochets {
 void DeclarerTechniques()
 {
     {
-        Declaration<Ancien::ServicesCadre, 1> t("Ancien::ServicesCadre", "Ancien::services", Ancien::services);
+        Declaration<Ancien::ServicesCadre, 2> t("Ancien::ServicesCadre", "Ancien::services", Ancien::services);
         CROCHET(t, TitreTableau, "the report's window keeps the table output's heading");
+        CROCHET(t, EstModeComparaisonMultiple, "false: the day or night title names no chart level");
     }
     {
         Declaration<FORCES::ServicesForcesU, 4> t("FORCES::ServicesForcesU", "FORCES::ServicesRequetesForces",

@@ -13,6 +13,7 @@
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 
 #include <QStringList>
@@ -388,8 +389,11 @@ bool EstDebilite(int16_t point, double longitude)
 
 int32_t TexteDignite(int16_t genre)
 {
+    // The number is left where the naming services leave theirs; a kind without a name leaves it
+    // as it was.
     static constexpr int32_t kTextes[12] = {3329, 1508, 3230, 3231, 3229, 3233, 3232, 1509, 1510, 3329, 1509, 2059};
-    return genre >= 0 && genre <= 11 ? kTextes[genre] : 0;
+    if (genre >= 0 && genre <= 11) NumeroTexteNom = kTextes[genre];
+    return NumeroTexteNom;
 }
 
 // ---- Repair of damaged tables ----

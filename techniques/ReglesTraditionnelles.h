@@ -82,6 +82,7 @@ bool EstDansPaire(int16_t point, const Paire& paire);
 bool TesterDignite(int16_t test, int16_t point, double longitude);
 int16_t EtatCosmique(int16_t point, double longitude);
 bool EstDebilite(int16_t point, double longitude);
+// Text number of a dignity kind's name, also left in NumeroTexteNom.
 int32_t TexteDignite(int16_t genre);
 // Checks the rulership tables of the options and puts the default scheme in place of a damaged
 // one (blank, wrong length, a field that names no body): domicile and exaltation scheme 0,

@@ -35,11 +35,12 @@ QPointF CentreTexte(const SurfaceDessin& s, const PrimitiveDessin& p)
 
 class Roue : public FixtureRoue {
 protected:
-    void Dessiner(int16_t type, std::array<int16_t, 3> niveaux = {0, -1, -1})
+    void Dessiner(int16_t type, std::array<int16_t, 3> niveaux = {0, -1, -1}, int16_t affichage = 251)
     {
         ParametresDessinCarte p;
         p.typeDessin = type;
         p.slotsNiveaux = niveaux;
+        p.affichages[0] = affichage;
         Dessin::DessinerCarte(*ecran, p);
     }
 };
@@ -641,6 +642,35 @@ TEST_F(Roue, APositionJustBeforeASignsEndStaysInItsSign)
     // A retrograde point gets the retrograde mark instead of the minute mark.
     EXPECT_TRUE(GR::TexteDegres(12.5, 1, 251, -0.1f).endsWith(u'R'));
     EXPECT_EQ(GR::TexteDegres(12.5, 1, 251, 0.1f), QStringLiteral("12°30'"));
+}
+
+// The display of local coordinates in right ascension: the signs' boundaries are drawn at the
+// right ascension of each sign's first degree, where the points of that display are drawn too.
+// Reference: tan(alpha) = cos(eps) tan(lambda) on the ecliptic (J. Meeus, Astronomical
+// Algorithms, eq. 13.3); 0 Taurus lies at right ascension 27.91 degrees for eps = 23.4393.
+TEST_F(Roue, InRightAscensionTheSignBoundariesAreDrawnAtTheirRightAscensions)
+{
+    const auto obliquite = ObliquiteSlot[0];
+    const auto ayanamsa = AyanamsaSlot[0];
+    ObliquiteSlot[0] = 23.4393 * kDeg;
+    AyanamsaSlot[0] = 0;
+    OptInt[279] = 4;
+    Dessiner(0, {0, -1, -1}, 597);
+    const double eps = 23.4393 * kDeg;
+    const auto ascension = [&](double degres) {
+        return FC::NormaliserDeuxPi(std::atan2(std::cos(eps) * std::sin(degres * kDeg), std::cos(degres * kDeg)));
+    };
+    EXPECT_NEAR(ascension(30) / kDeg, 27.91, 0.01);
+    for (int j : {1, 2, 4, 7, 11}) {
+        SCOPED_TRACE(j);
+        const double a = RotationSlot[0] - ascension(30.0 * j);
+        EXPECT_TRUE(ARayon(a, RayonZodiaqueInterieur, RayonZodiaqueExterieur, 0.5f));
+        // Not at the ecliptic longitude, which the right ascension misses by up to 2.5 degrees.
+        if (j % 3 != 0) EXPECT_FALSE(ARayon(RotationSlot[0] - 30.0 * j * kDeg, RayonZodiaqueInterieur,
+                                            RayonZodiaqueExterieur, 0.5f));
+    }
+    ObliquiteSlot[0] = obliquite;
+    AyanamsaSlot[0] = ayanamsa;
 }
 
 TEST_F(Roue, AGlyphWithinTheToleranceIsFound)

@@ -47,6 +47,18 @@ QAction* ActionMenu(QMenuBar* barre, int commande)
 
 class TableauxTraditionnels : public TableauxListes {};
 
+// The dignity table (368) as the command panels and the command list send it to the dispatcher;
+// its grid, or nothing.
+const GrilleTableau* TableDesDignites()
+{
+    CommandeCourante = 368;
+    GroupeMenu = 0;
+    QString libelle;
+    AS::DispatcherCommande(libelle);
+    QApplication::processEvents();
+    return GrilleCourante();
+}
+
 TEST_F(TableauxTraditionnels, TheDignityTableOfANatalChartInATableWindowLeavesTheChartAsItWas)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
@@ -56,12 +68,7 @@ TEST_F(TableauxTraditionnels, TheDignityTableOfANatalChartInATableWindowLeavesTh
         const InstantaneOptions options = InstantaneOptions::Prendre();
         const auto longitudes = LongitudePoint;
         const auto cuspes = CuspesSlot;
-        CommandeCourante = 368;
-        GroupeMenu = 0;
-        QString libelle;
-        AS::DispatcherCommande(libelle);
-        QApplication::processEvents();
-        const GrilleTableau* g = GrilleCourante();
+        const GrilleTableau* g = TableDesDignites();
         ASSERT_NE(g, nullptr);
         // The place columns of the planets, from references_dignites.mjs (astronomy-engine and the
         // published rules: Ptolemy's domiciles and exaltations, Dorothean triplicities, Egyptian
@@ -85,6 +92,48 @@ TEST_F(TableauxTraditionnels, TheDignityTableOfANatalChartInATableWindowLeavesTh
         EXPECT_EQ(LongitudePoint, longitudes);
         EXPECT_EQ(CuspesSlot, cuspes);
         EXPECT_EQ(CommandeFenetre, 78);
+    });
+}
+
+// Comparing several charts (start code 160, two levels in the chart window), the day or night
+// title of a traditional table names the level of the chart it was computed on.
+TEST_F(TableauxTraditionnels, ComparingChartsTheDayOrNightTitleNamesTheChartsLevel)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> niveaux(NombreNiveauxFenetre);
+        for (const bool comparaison : {false, true}) {
+            SCOPED_TRACE(comparaison);
+            CodeDemarrage = comparaison ? 160 : 0;
+            NombreNiveauxFenetre = 2;
+            const GrilleTableau* g = TableDesDignites();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 0), QString::fromUtf8(comparaison ? "Thème Diurne .1." : "Thème Diurne"));
+        }
+    });
+}
+
+// Under start code 113 a traditional table is computed in the tropical zodiac whatever the chart
+// levels' zodiac choices; the levels' choices are theirs again afterwards.
+TEST_F(TableauxTraditionnels, UnderStartCode113TheTablesZodiacIsTropicalOnEveryLevel)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const auto niveaux = ZodiaquesNiveaux;
+        const auto table = [](int32_t demarrage, std::array<int16_t, 3> zodiaques) {
+            CodeDemarrage = demarrage;
+            ZodiaquesNiveaux = zodiaques;
+            QStringList cellules;
+            if (const GrilleTableau* g = TableDesDignites())
+                for (size_t i = 1; i <= 7; ++i)
+                    for (size_t c = 1; c < 6; ++c) cellules << g->texte(i, c);
+            return cellules;
+        };
+        const QStringList tropical = table(0, {-2, -2, -2});
+        ASSERT_FALSE(tropical.isEmpty());
+        EXPECT_EQ(table(113, {1, 1, 1}), tropical);
+        EXPECT_EQ(ZodiaquesNiveaux, (std::array<int16_t, 3>{1, 1, 1}));
+        ZodiaquesNiveaux = niveaux;
     });
 }
 

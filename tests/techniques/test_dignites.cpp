@@ -6,6 +6,7 @@
 #include "common/LangueChargee.h"
 #include "options/OptionsFichier.h"
 #include "options/ValidationOptions.h"
+#include "options/GestionOptionsNoms.h"
 #include "techniques/InstallationTechniques.h"
 
 namespace essai_dignites {
@@ -240,6 +241,11 @@ TEST_F(Dignites, ListeDesDignitesEtEtatCosmique)
     }
     EXPECT_EQ(I8::TexteDignite(6), 3232);
     EXPECT_EQ(I8::TexteDignite(11), 2059);
+    // The number stays where the naming services leave theirs; a kind without a name gives it back.
+    EXPECT_EQ(I8::TexteDignite(10), 1509);
+    EXPECT_EQ(NumeroTexteNom, 1509);
+    EXPECT_EQ(I8::TexteDignite(12), 1509);
+    EXPECT_EQ(I8::TexteDignite(-1), 1509);
 }
 
 // The options validation of the program, with the hooks the program installs at start-up:
