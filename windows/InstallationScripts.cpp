@@ -3,6 +3,7 @@
 #include "astro/Etoiles.h"
 #include "charts/SauvegardeDonnees.h"
 #include "core/GestionFontes.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
@@ -58,7 +59,7 @@ void InstallerInterpretation()
         Fichiers[8] = motif;
         if (Fichiers[47].size() < 20) Fichiers[47] = Fichiers[47].leftJustified(20, u' ');
         {
-            NatalTxt dialogue(genre, titre, QApplication::activeWindow());
+            NatalTxt dialogue(genre, titre, FenetreParenteDialogue());
             dialogue.exec();
         }
         A2::LireEcrireFichiers(true);
