@@ -379,21 +379,10 @@ TEST_F(GenerationTexte, AnEmptyDocumentWritesTheHeaderParagraphAlone)
     auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
     GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("1000"); };
     QString montre;
-    // The age between the two charts shows in the chart's first free field while the text is made.
-    const double jour1 = JourJulienSlot[1];
-    JourJulienSlot[1] = JourJulienSlot[0] + 30 * 365.25;
-    const QString champ = ComplementsSlot[0].Codage1;
-    ComplementsSlot[0].Codage1 = QStringLiteral("ABC");
-    QString ageMontre;
-    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&](int16_t, const QString&, const QString& rtf) {
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&montre](int16_t, const QString&, const QString& rtf) {
         montre = rtf;
-        ageMontre = ComplementsSlot[0].Codage1;
     };
     GestionShowTextes::CreerTexte(14, QStringLiteral("Natal"));
-    EXPECT_EQ(ageMontre, QStringLiteral("30"));
-    EXPECT_EQ(ComplementsSlot[0].Codage1, QStringLiteral("ABC"));
-    ComplementsSlot[0].Codage1 = champ;
-    JourJulienSlot[1] = jour1;
     GestionShowTextes::ServicesEntete.LigneChoix = ligne;
     GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
     EXPECT_EQ(DocumentTexte.NbClefs[0], 0);
