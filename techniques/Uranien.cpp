@@ -252,17 +252,24 @@ QString ListePointsUraniens(bool brut, const QString& format, bool vernalEnTete,
 QString ListePointsFormule(bool depuisFichier, int16_t point)
 {
     if (point == 23) return QString();
+    // A level under a centre rule (the heliocentric charts) offers no point that needs the birth
+    // time. The codes are read three characters at a time, so the list is filtered while every
+    // code still has its "+".
+    const bool filtre = CentreSlot[size_t(std::clamp<int>(SlotCourant, 0, kNombreSlots - 1))] != 0;
+    auto filtrer = [filtre](QString r) { return filtre ? GestionOptions::FiltrerCodesListe(r, 3) : r; };
     QString r;
     if (depuisFichier) {
         for (int16_t c = 0; c < NbPositionsSoleilFichier; ++c) r += Vb::Format(double(c), QStringLiteral("+00"));
-    } else if (CodeDemarrage == 183) {
+        return filtrer(r);
+    }
+    if (CodeDemarrage == 183) {
         r = GestionOptions::ListePointsAffiches(false, SlotCourant, 1, QStringLiteral("+"));
         if (!r.startsWith(QLatin1String("17"))) r.prepend(QStringLiteral("17+"));
+        r = filtrer(r);
         if (r.endsWith(u'+')) r.chop(1);
-    } else {
-        r = ListePointsUraniens(false, QStringLiteral("+00"), true, QString(), 1);
+        return r;
     }
-    return r;
+    return filtrer(ListePointsUraniens(false, QStringLiteral("+00"), true, QString(), 1));
 }
 
 double LongitudePointUranien(int16_t code, int16_t slot)

@@ -9,6 +9,7 @@
 #include "astro/PointsConfigurables.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/Restaurer.h"
 #include "techniques/InstallationUranien.h"
 #include "techniques/MiPointsUraniens.h"
@@ -161,6 +162,38 @@ TEST(CodesUraniens, IndexesCodesAndStrings)
     EXPECT_EQ(Uranian::ListeCodesPoints(false), QStringLiteral("17192012000102030405060708093940414243444546"));
     const int16_t personnels[] = {-1, 19, 1, 0, 20, 12, 17, -1};
     for (int16_t n = 0; n <= 7; ++n) EXPECT_EQ(Uranian::PointPersonnel(n), personnels[n]) << n;
+}
+
+// The formula lists of the chart window's menus: a heliocentric level offers no point that needs
+// the birth time (the angles 19 and 20 here), and the last code of a list is never lost by it.
+TEST(CodesUraniens, FormulaListsOfAHeliocentricLevelLeaveOutThePointsOfTheBirthTime)
+{
+    const Restaurer<QString> choix(OptStr[10]);
+    const Restaurer<int16_t> carte(CommandeCarte), slot(SlotCourant);
+    const Restaurer<decltype(CodeDemarrage)> demarrage(CodeDemarrage);
+    const Restaurer<int16_t> centre(CentreSlot[0]);
+    FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+    struct Desinstaller {
+        ~Desinstaller() { FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0); }
+    } desinstaller;
+    OptStr[10] = QString(47, u'1');
+    CommandeCarte = 78;
+    SlotCourant = 0;
+    for (int16_t code : {int16_t(0), int16_t(183)}) {
+        CodeDemarrage = code;
+        CentreSlot[0] = 0;
+        const QString tous = Uranian::ListePointsFormule(false, 0);
+        CentreSlot[0] = 1;
+        const QString helio = Uranian::ListePointsFormule(false, 0);
+        const QString mc = code == 183 ? QStringLiteral("19+") : QStringLiteral("+19");
+        const QString asc = code == 183 ? QStringLiteral("20+") : QStringLiteral("+20");
+        EXPECT_TRUE(tous.contains(mc) && tous.contains(asc)) << code << " " << tous.toStdString();
+        EXPECT_FALSE(helio.contains(mc) || helio.contains(asc)) << code << " " << helio.toStdString();
+        EXPECT_TRUE(helio.startsWith(code == 183 ? QStringLiteral("17+00+") : QStringLiteral("+17+00")))
+            << code << " " << helio.toStdString();
+        EXPECT_TRUE(helio.endsWith(QStringLiteral("46"))) << code << " " << helio.toStdString();
+        EXPECT_EQ(Uranian::ListePointsFormule(false, 23), QString());
+    }
 }
 
 TEST(CodesUraniens, ReferencesOfThePersonalHouseSystems)
