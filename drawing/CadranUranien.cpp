@@ -275,6 +275,7 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     const bool imprimante = ModeAffichage == 7;
     Couleurs c{GestionCouleurs::CouleurElement(180), 0, GestionCouleurs::CouleurElement(181), OptCouleur[245]};
     c.contraste = GestionCouleurs::CouleurQBContraste(c.trait);
+    if (ApercuCadran) c.trait = c.contraste = c.fleche = c.axes = GestionCouleurs::CouleurGrisClair();
 
     // The pointer of the level: its angle in (-pi, pi], its folded position as point 23.
     const size_t niveau = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
@@ -350,7 +351,7 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     // Under start code 306 the midpoints of the first level's Uranian points: the two points of
     // each midpoint joined by a chord across the face (square to the midpoint's axis, so that the
     // chord stands across the pointer when the pointer reads the midpoint).
-    if (CodeDemarrage == 306 && ServicesRoue.MiPointsCadran) {
+    if (CodeDemarrage == 306 && !ApercuCadran && ServicesRoue.MiPointsCadran) {
         const int16_t slot = p.slotsNiveaux[0];
         if (slot >= 0 && slot <= 3 && JourJulienSlot[size_t(slot)] != kSansDate) {
             const double rayon = m.Rb - 25 * m.s;

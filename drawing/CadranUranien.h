@@ -120,6 +120,10 @@ void FigureAiguille(SurfaceDessin& surface, const MetriqueCadran& m, double p, d
 void PointDialRoue(int16_t slot, double rotation, int16_t point, float position, float angleAffiche, float taille,
                    int32_t couleur, float rs, float ri, float re);
 
+// Set while the pointer is being dragged: the face is drawn in light grey (and without the
+// midpoint chords) until the button is released.
+inline bool ApercuCadran = false;
+
 // Draws the dial of the drawing type with the rings of the levels of `p`; the pointer angle of
 // each level is ZonesClic.angleCadran.
 void DessinerCadranUranien(SurfaceDessin& surface, const ParametresDessinCarte& p);

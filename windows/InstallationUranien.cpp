@@ -260,8 +260,10 @@ void TexteMiPointsNatal(int16_t commande)
 }
 
 // The pointer of the current level at an angle, and the chart window drawn again.
-void TournerCadran(float angle)
+void TournerCadran(float angle, bool apercu = false)
 {
+    const Restaurer<bool> apercuCadran(Dessin::ApercuCadran);
+    Dessin::ApercuCadran = apercu;
     const size_t n = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
     Visual::ZonesClic.angleCadran[n] = angle;
     AS::TracerCarte();
@@ -461,8 +463,7 @@ void Installer()
         if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(kMiPointsUraniens);
     };
     Visual::ServicesSouris.DessinerCadran = [](bool apercu, float angle) {
-        (void)apercu;
-        TournerCadran(angle);
+        TournerCadran(angle, apercu);
     };
     // The dial's item menu: the pointer set at typed degrees, folded onto the dial.
     ServicesActionsMenus.DessinerDial = [](bool montrer, bool drapeau, double angle) {

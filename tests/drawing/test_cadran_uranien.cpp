@@ -182,4 +182,39 @@ TEST_F(PointDialRoue, TheGlyphDoesNotGrowWithTheWindowsLayout)
     EXPECT_FLOAT_EQ(tailles[2], tailles[0]);
 }
 
+// While the pointer is dragged the face is drawn in light grey, every line and label of it; the
+// drawing once the button is released is in the face's own colours again. A window whose levels
+// are all empty still gets its face.
+TEST_F(PointDialRoue, TheFaceIsLightGreyWhileThePointerIsDragged)
+{
+    const auto largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
+    const bool apercu = Dessin::ApercuCadran;
+    LargeurEchelleCarte = HauteurEchelleCarte = 1000;
+    ParametresDessinCarte p;
+    p.typeDessin = 13;
+    p.slotsNiveaux = {-1, -1, -1};
+    const int32_t gris = GestionCouleurs::CouleurGrisClair();
+    ASSERT_NE(GestionCouleurs::CouleurElement(180), gris);
+    for (const bool glisse : {true, false}) {
+        SCOPED_TRACE(glisse);
+        ecran->Vider();
+        Dessin::ApercuCadran = glisse;
+        Dessin::DessinerCadranUranien(*ecran, p);
+        int traits = 0, grises = 0, face = 0;
+        for (const PrimitiveDessin& q : ecran->Primitives()) {
+            if (q.genre == PrimitiveDessin::Genre::Effacement || q.genre == PrimitiveDessin::Genre::Rafraichissement)
+                continue;
+            ++traits;
+            if (q.couleur == gris) ++grises;
+            if (q.couleur == GestionCouleurs::CouleurElement(180)) ++face;
+        }
+        EXPECT_GT(traits, 100);
+        if (glisse) EXPECT_EQ(grises, traits);
+        else EXPECT_GT(face, 100);
+    }
+    Dessin::ApercuCadran = apercu;
+    LargeurEchelleCarte = largeur;
+    HauteurEchelleCarte = hauteur;
+}
+
 }  // namespace essai_test_cadran_uranien
