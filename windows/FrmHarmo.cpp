@@ -12,6 +12,7 @@
 #include "options/Options.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "predictive/forms/BoutonsDialogue.h"
+#include "shell/NiveauxCarte.h"
 #include "tables/LegendesColonnes.h"
 
 #include <QApplication>
@@ -124,6 +125,8 @@ FrmHarmo::FrmHarmo(const Uranian::ReglagesHarmo& reglages, QWidget* parent) : QD
     ChxAxe[reglages.axes == 2 ? 1 : reglages.axes == 4 ? 2 : 0]->setChecked(true);
     CadNatEtu[0]->setVisible(NombreNiveauxFenetre > 1);
     CadNatEtu[1]->setVisible(NombreNiveauxFenetre > 1 && c != 413);
+    // Outside the three-level layouts the levels offered are those of the chart's aspect level.
+    if (!reglages.dispositionTroisNiveaux) SlotCourant = AS::NiveauAspectsCommande(CommandeCarte);
     for (size_t g = 0; g < 3; ++g) {
         for (int i = 1; i <= 2; ++i)
             ChxNth[g][size_t(i)]->setVisible(reglages.dispositionTroisNiveaux || i == SlotCourant);

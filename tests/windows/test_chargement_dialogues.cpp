@@ -10,9 +10,14 @@
 #include "techniques/MultiAxial.h"
 #include "windows/FilePrnt.h"
 #include "windows/FrmImprimante.h"
+#include "windows/FrmHarmo.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/KorbelFrm.h"
 
+#include "core/EtatCarte.h"
+#include "core/Restaurer.h"
+
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -95,6 +100,33 @@ TEST_F(ChargementDialogues, AfterTheOutputDialogATabChosenIsRemembered)
     barre.setCurrentIndex(barre.currentIndex() == 2 ? 1 : 2);
     const QChar attendue = LettresOnglets[dialogue][barre.currentIndex()];
     EXPECT_EQ(OptInt2[slot], int16_t(attendue.unicode()));
+}
+
+// The harmonic midpoint dialog over a natal chart shown with a level 2 current: the levels it
+// offers are those of the natal chart's aspect level (the natal one), and a choice of level 2
+// falls back to the natal chart; in the three-level layouts every level stays offered.
+TEST_F(ChargementDialogues, TheHarmonicDialogOffersTheLevelsOfTheChartsAspectLevel)
+{
+    const Restaurer<int16_t> slot(SlotCourant), carte(CommandeCarte), niveau(NiveauCourant),
+        niveaux(NombreNiveauxFenetre);
+    CommandeCarte = 78;
+    NiveauCourant = 0;
+    NombreNiveauxFenetre = 3;
+    for (const int16_t disposition : {int16_t(0), int16_t(8)}) {
+        SCOPED_TRACE(disposition);
+        SlotCourant = 1;
+        Uranian::ReglagesHarmo r;
+        r.commande = 91;
+        r.dispositionTroisNiveaux = disposition == 8;
+        r.niveaux = {1, 1, 0};
+        r.harmonique = QStringLiteral("4");
+        FrmHarmo f(r);
+        const bool troisNiveaux = disposition == 8;
+        EXPECT_EQ(SlotCourant, troisNiveaux ? 1 : 0);
+        EXPECT_EQ(f.ChxNth[0][1]->isVisibleTo(&f), troisNiveaux);
+        EXPECT_EQ(f.ChxNth[0][troisNiveaux ? 1 : 0]->isChecked(), true);
+        EXPECT_EQ(f.Reglages().niveaux[0], troisNiveaux ? 1 : 0);
+    }
 }
 
 }  // namespace essai_chargement_dialogues
