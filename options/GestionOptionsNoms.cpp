@@ -265,10 +265,13 @@ void InitNomsZodiaque()
         NomsPoints[s] = TextePartie(2945 + s, 1);
         AbrevsPoints[s] = TextePartie(2945 + s, 2);
     }
-    for (int16_t c = 0; c <= 55; ++c) {
-        NomsPoints[13 + c].clear();
-        AbrevsPoints[13 + c].clear();
-        TextesNomPoint(c, c);
+    for (int16_t p = 0; p <= 55; ++p) {
+        NomsPoints[13 + p].clear();
+        AbrevsPoints[13 + p].clear();
+        // With Mercury and Venus exchanged, point 2 carries the names of Venus and point 3 those
+        // of Mercury (each marked "*"), as their glyphs do.
+        const int16_t c = OptInt[213] == 1 && (p == 2 || p == 3) ? int16_t(5 - p) : p;
+        TextesNomPoint(c, p);
     }
 }
 

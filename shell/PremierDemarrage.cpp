@@ -212,6 +212,7 @@ int InstallerFichiersListe()
             if (!QFileInfo(s).isFile() || QFileInfo::exists(c)) continue;
             retenues.emplace_back(s, c);
         }
+        if (ModeTrace) Messages::Afficher(QStringLiteral("I1a"));
         const double total = static_cast<double>(retenues.size()) + 1;
         for (size_t j = 0; j < retenues.size(); ++j) {
             const double part = static_cast<double>(j + 1) / total;

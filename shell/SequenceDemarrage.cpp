@@ -307,21 +307,29 @@ bool Demarrer(FenetreDemarrage& f)
     PaletteOnglets = ServicesPalette.ChoisirPalette && ServicesPalette.ChoisirPalette();
     // Inner sequence.
     if (!OuvrirFichiersEphemerides()) return false;
-    Controle(f, ModeTrace, QStringLiteral("A10c"));
+    // The options, their recovery and the name tables were made with the foundations.
+    for (const char* point : {"A10c", "A10c1", "A10c2"}) Controle(f, ModeTrace, QString::fromLatin1(point));
     GestionListeCarte::ChargerListePoints(DossierProgramme + QStringLiteral("PosCarte.dat"));
     Controle(f, ModeTrace, QStringLiteral("A10c3"));
     EtatInitial();
-    Controle(f, ModeTrace, QStringLiteral("A10c10"));
+    // The entry form is loaded by the entry windows when first opened.
+    for (const char* point : {"A10c4", "A10c5", "A10c6", "A10c10"}) Controle(f, ModeTrace, QString::fromLatin1(point));
     if (f.CreerFenetreCarte) f.CreerFenetreCarte();
     AssurerSurfacesDispatch();
     Controle(f, ModeTrace, QStringLiteral("A10c11"));
     A2::AfficherAccueil(true);
-    Controle(f, ModeTrace, QStringLiteral("A11"));
+    Controle(f, ModeTrace, QStringLiteral("A10c12"));
+    // The options were loaded and checked once, with the foundations.
+    for (const char* point : {"A11", "A12", "A13", "A14"}) Controle(f, ModeTrace, QString::fromLatin1(point));
     A2::ConstruireMenus();
     if (f.MenusConstruits) f.MenusConstruits();
     Controle(f, ModeTrace, QStringLiteral("A15"));
     if (ServicesPalette.ConstruirePalette) ServicesPalette.ConstruirePalette(true);
     Controle(f, ModeTrace, QStringLiteral("A16"));
+    // The File menu and the first chart window are ready since the menu bar and the inner sequence.
+    Controle(f, ModeTrace, QStringLiteral("A17a"));
+    Controle(f, ModeTrace, QStringLiteral("A17b"));
+    Controle(f, TraceStop2, QStringLiteral("2@ Après Bandes Latèrales"));
     if (ServicesPalette.MontrerPalette) ServicesPalette.MontrerPalette(PaletteOnglets);
     // Start codes 1 and 2: the chart files of an earlier version are brought into the chart folder.
     if (CodeDemarrageInitial == 1 || CodeDemarrageInitial == 2) GestionOptions::VerifierDossierCartes();
@@ -329,9 +337,11 @@ bool Demarrer(FenetreDemarrage& f)
     AppliquerModeDepart(Fichiers[43]);
     Controle(f, TraceStop2, QStringLiteral("2@ Après Sphère ou carte"));
     // The function screen and the tip of the day, when the user asked for them.
-    if (CodeDemarrageInitial != 952 && RegKeys::LireOption(QStringLiteral("Metr1Activate")) == QLatin1String("Yes") &&
-        ServicesDispatch.AfficherFenetre)
-        ServicesDispatch.AfficherFenetre(QStringLiteral("FrmMetro1"), QString());
+    if (CodeDemarrageInitial != 952 && RegKeys::LireOption(QStringLiteral("Metr1Activate")) == QLatin1String("Yes")) {
+        Controle(f, TraceStop2, QStringLiteral("2@ Avant PelwickPicClick"));
+        if (ServicesDispatch.AfficherFenetre) ServicesDispatch.AfficherFenetre(QStringLiteral("FrmMetro1"), QString());
+        Controle(f, TraceStop2, QStringLiteral("2@ Après PelwickPicClick"));
+    }
     if (AS1FO::TitreCommande(417) && RegKeys::LireOption(QStringLiteral("Tips at Startup")) == QLatin1String("Yes")) {
         LigneCarteCourante.clear();
         if (ServicesDispatch.AfficherFenetre) ServicesDispatch.AfficherFenetre(QStringLiteral("frmAstuce"), QString());

@@ -247,6 +247,23 @@ TEST_F(NomsPointsFR, SpecialCodesAndVariants)
     EXPECT_EQ(NomPointExterne(2, 2), TextePartie(1015, 2) + QStringLiteral("C"));
 }
 
+// Mercury and Venus exchanged: point 2 is named as Venus and point 3 as Mercury, each marked
+// "*" (French texts 2938 "Mercure|Mer" and 2939 "Vénus|Vén"); without the exchange the names
+// come back unmarked.
+TEST_F(NomsPointsFR, MercuryAndVenusExchangedTakeEachOthersNames)
+{
+    OptInt[213] = 1;
+    InitNomsZodiaque();
+    EXPECT_EQ(NomPoint(2), QString::fromUtf8("Vénus*"));
+    EXPECT_EQ(AbreviationPoint(2), QString::fromUtf8("Vén*"));
+    EXPECT_EQ(NomPoint(3), QStringLiteral("Mercure*"));
+    EXPECT_EQ(AbreviationPoint(3), QStringLiteral("Mer*"));
+    OptInt[213] = 0;
+    InitNomsZodiaque();
+    EXPECT_EQ(NomPoint(2), QStringLiteral("Mercure"));
+    EXPECT_EQ(NomPoint(3), QString::fromUtf8("Vénus"));
+}
+
 TEST_F(NomsPointsFR, ExtraPoints)
 {
     std::array<PointSupplementaire, 47> table{};

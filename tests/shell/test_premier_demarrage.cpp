@@ -3,6 +3,7 @@
 #include "common/LangueChargee.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
@@ -196,6 +197,31 @@ TEST_F(PremierDemarrageTest, InstallationListCopiesIntoOurFoldersOnly)
     Ecrire(DossierDocuments + QStringLiteral("Velmor_Rtf/OrvaneFR.rtf"), "edited");
     CDNewReg::InstallerFichiersListe();
     EXPECT_EQ(Lire(DossierDocuments + QStringLiteral("Velmor_Rtf/OrvaneFR.rtf")), QByteArray("edited"));
+    CodeLangueTexte = QStringLiteral("XX");
+}
+
+// The trace switch shows the installation's checkpoints in their order: the folders, the list
+// read, the list installed, the end; without a list only the first two and the end.
+TEST_F(PremierDemarrageTest, TraceSwitchShowsTheInstallationCheckpoints)
+{
+    CodeLangueTexte = QStringLiteral("FR");
+    const bool trace = ModeTrace;
+    ModeTrace = true;
+    const QString liste = DossierLocal + QStringLiteral("ListFilFR.Lst");
+    const QStringList debut{QStringLiteral("ReinitDossiers\r\n") + DossierProgramme, QStringLiteral("I1 ") + liste};
+    {
+        Messages::Enregistreur messages;
+        CDNewReg::InstallerFichiersListe();
+        EXPECT_EQ(messages.textes, debut + QStringList{QStringLiteral("I1f")});
+    }
+    Ecrire(DossierProgramme + QStringLiteral("ListFilFR.Lst"), "Amis.gam,Copie.gam\r\n");
+    QFile::remove(liste);
+    {
+        Messages::Enregistreur messages;
+        CDNewReg::InstallerFichiersListe();
+        EXPECT_EQ(messages.textes, (debut + QStringList{QStringLiteral("I1a"), QStringLiteral("I1f")}));
+    }
+    ModeTrace = trace;
     CodeLangueTexte = QStringLiteral("XX");
 }
 

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace essai_demarrage_programme {
 
@@ -379,5 +380,51 @@ TEST_P(DemarrageSphere, SlotTwoTakesThePlaceOfSlotOneAndTheMomentItsLineNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lignes42, DemarrageSphere, ::testing::Values(CasSphere{"1", 0}, CasSphere{"2", 1}));
+
+// The checkpoint boxes of the command line: "STOP" shows the lettered ones in the order of the
+// start-up and none of the "2@" ones; "STOP2" (which holds "STOP") shows only the "2@" ones, with
+// those around the function screen, which a first start opens.
+struct CasTraces {
+    const char* commutateur;
+    std::vector<const char*> points;
+};
+void PrintTo(const CasTraces& c, std::ostream* os)
+{
+    *os << c.commutateur;
+}
+class DemarrageTraces : public DemarrageProgramme, public ::testing::WithParamInterface<CasTraces> {
+protected:
+    QStringList Arguments() const override
+    {
+        return {QString::fromLatin1(GetParam().commutateur).toLower(), QStringLiteral("/FR")};
+    }
+};
+
+TEST_P(DemarrageTraces, TheBoxesOfTheSwitchAppearInTheStartUpOrder)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    const CasTraces& c = GetParam();
+    QStringList fenetres;
+    ServicesDispatch.AfficherFenetre = [&](const QString& nom, const QString&) { fenetres << nom; };
+    QStringList vus;
+    FenetreDemarrage f;
+    f.PointControle = [&](const QString& t) { vus << t; };
+    ASSERT_TRUE(Demarrage::Demarrer(f));
+    QStringList attendus;
+    for (const char* p : c.points) attendus << QString::fromUtf8(p);
+    EXPECT_EQ(vus, attendus);
+    EXPECT_TRUE(fenetres.contains(QStringLiteral("FrmMetro1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commutateurs, DemarrageTraces,
+    ::testing::Values(
+        CasTraces{"STOP",
+                  {"A2", "A3", "A4", "A4 Dat", "A4 Bor", "A7", "A10c", "A10c1", "A10c2", "A10c3", "A10c4", "A10c5",
+                   "A10c6", "A10c10", "A10c11", "A10c12", "A11", "A12", "A13", "A14", "A15", "A16", "A17a", "A17b"}},
+        CasTraces{"STOP2",
+                  {"2@ Après Bandes Latèrales", "2@ Avant Sphère ou carte", "2@ Après Sphère ou carte",
+                   "2@ Avant PelwickPicClick", "2@ Après PelwickPicClick", "2@ Après Astuces",
+                   "2@ Après PopUpMenusLoad", "2@ fin MDI Form Load"}}));
 
 }  // namespace essai_demarrage_programme
