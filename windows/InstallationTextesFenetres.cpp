@@ -950,6 +950,16 @@ void DureesDatees(FrmShowTextes& f, int16_t commande)
         boite->setValue(std::clamp<int>(OptInt2[size_t(c.option)], c.minimum, c.maximum));
         boite->setEnabled(c.actif);
     }
+    // Over the frames, the day the forecasts start from: the moment of the forecast chart (slot 1;
+    // slot 2 holds the end of the period once a text was made).
+    auto* debut = f.CadVelmor->findChild<QLabel*>(QStringLiteral("LibQor2"));
+    if (!debut) {
+        debut = new QLabel(f.CadVelmor);
+        debut->setObjectName(QStringLiteral("LibQor2"));
+        debut->setWordWrap(true);
+        colonne->insertWidget(colonne->indexOf(f.CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"))), debut);
+    }
+    debut->setText(Ressources::TexteParametres(4809, {QStringLiteral("|1"), MiseEnForme::FormatDateSlot(1, 1)}));
 }
 
 // The dominant methods offered for the dominants text, in the list's order: every method but 23

@@ -134,6 +134,11 @@ TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWith
         EXPECT_TRUE(duree->suffix().contains(QStringLiteral("en mois"))) << duree->suffix().toStdString();
         EXPECT_TRUE(orbe->suffix().contains(QStringLiteral("de l'orbe Natal"))) << orbe->suffix().toStdString();
         EXPECT_EQ(orbe->value(), OptInt2[75]);
+        // The day the forecasts start from, over the frames.
+        auto* debut = t->CadVelmor->findChild<QLabel*>(QStringLiteral("LibQor2"));
+        ASSERT_TRUE(debut);
+        EXPECT_TRUE(debut->text().startsWith(QStringLiteral("Pr\u00e9visions \u00e0 partir du ")) && debut->text().contains(QStringLiteral("01.10.2026")))
+            << debut->text().toStdString();
         duree->setValue(6);
         EXPECT_FALSE(t->CliqSurOk->isHidden());
         t->CmdOk->click();
