@@ -310,7 +310,10 @@ bool TrierGrille(GrilleTableau& grille, int colonne, const std::function<bool()>
         std::vector<Cle> cles(n);
         const bool inverse = SensTri;
         auto trierGroupe = [&](size_t premier, size_t dernier) {
-            if (dernier < premier) return;
+            // The closing row "[]" of a text table keeps its place.
+            if (EstTableauTexte() && dernier >= premier && grille.texte(dernier, 0).trimmed() == QLatin1String("[]"))
+                --dernier;
+            if (dernier < premier || dernier == 0) return;
             SensTexte sens = SensTexte::Croissant;
             for (size_t r = premier; r <= dernier; ++r) {
                 QString t = grille.texte(r, c).trimmed();

@@ -8,6 +8,7 @@
 #include "tables/TriGrille.h"
 
 #include "core/Commandes.h"
+#include "core/LigneCommande.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,20 @@ TEST(TriGrille, HouseNumbersAfterTheFirstGroupSortByTheirValue)
     ASSERT_TRUE(GestionGrille::TrierGrille(h, 0));
     EXPECT_EQ(Colonne(h, 0), (QStringList{"Mars", "", "Maisons", "II", "IV", "X"}));
     CommandeCourante = commande;
+}
+
+// The closing row "[]" of a text table stays last in both directions.
+TEST(TriGrille, TheClosingRowOfATextTableStaysLast)
+{
+    const int32_t code = CodeDemarrage;
+    CodeDemarrage = 214;
+    for (const bool sens : {false, true}) {
+        SensTri = sens;
+        GrilleTableau g = Grille({59, 4}, {{"B", "1"}, {"C", "2"}, {"A", "3"}, {"[]", ""}});
+        ASSERT_TRUE(GestionGrille::TrierGrille(g, 0));
+        EXPECT_EQ(Colonne(g, 0), sens ? (QStringList{"C", "B", "A", "[]"}) : (QStringList{"A", "B", "C", "[]"}));
+    }
+    CodeDemarrage = code;
 }
 
 // Equal keys keep their order in both directions (the rows differ in their other column).
