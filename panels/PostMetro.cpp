@@ -481,7 +481,7 @@ void ModelePostMetro::DirectionsPrimaires()
     CadTxt.Gras = false;
     // A note to read, not a value to type.
     TxtTxt.Enabled = false;
-    RemplirCadreChoix(1, 1, 2, 0, OptInt[100], 0);
+    RemplirCadreChoix(1, 1, 2, 0, OptInt[100], CommandePrecedente);
     CadFirst.Caption = mondiales + SeparateurDeuxPoints;
     ChxFirst[0].Caption = TI::GetLibelleSensDirection(QString(), 0);
     ChxFirst[1].Caption = TI::GetLibelleSensDirection(QString(), 1);
@@ -521,7 +521,7 @@ void ModelePostMetro::DirectionsPrimaires()
 void ModelePostMetro::SourceDesCartes(int32_t codeDemarrage)
 {
     LargeurColonne = 5700;
-    RemplirCadreChoix(1, 1, 2, 0, OptInt[146], 0);
+    RemplirCadreChoix(1, 1, 2, 0, OptInt[146], CommandePrecedente);
     CadFirst.Caption = AvecDeuxPoints(4173);
     ChxFirst[0].Caption = TexteMetro(4056);
     const QString dossier = AS1632::CheminRelatif(Fichiers[19]).toLower();
@@ -623,7 +623,9 @@ void ModelePostMetro::ChoixCommande(int16_t c, int32_t codeDemarrage)
     } else if (c == 80) {
         DirectionsPrimaires();
     } else if (DansListe(c, {81, 303, 383, 492, 545, 603})) {
+        // An empty box to acknowledge; the opening goes on once it is closed.
         MessageVide = true;
+        if (ServicesParametres.Message) ServicesParametres.Message(QString());
     } else if (c == 88) {
         commandeBouton(2334, TexteMetro(5076));
         TxtTxt.Texte = QString::number(double(OptSimple[10]), 'g', 7);

@@ -1,5 +1,6 @@
 #include "tables/TriGrille.h"
 
+#include "core/Commandes.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
@@ -302,46 +303,56 @@ bool TrierGrille(GrilleTableau& grille, int colonne, const std::function<bool()>
             return croissant ? r < 0 : r > 0;
         });
     } else {
-        const int16_t genre = GenreTriColonne(grille.codes, colonne, grille.avecSymboles);
-        const size_t colonneCle = genre == 3 ? c : 0;
-        SensTexte sens = SensTexte::Croissant;
+        // The kind may change from one group to the next (house numbers after a heading).
+        int16_t genre = GenreTriColonne(grille.codes, colonne, grille.avecSymboles);
         const std::vector<QStringList> glyphes = GlyphesSignes();
         s_glyphesSignes = &glyphes;
         std::vector<Cle> cles(n);
-        for (size_t r = 1; r < n; ++r) {
-            QString t = grille.texte(r, c).trimmed();
-            if (genre == 5) t += grille.texte(r, c + 1).trimmed();
-            cles[r] = CleDe(genre, grille.cellule(r, c), t, sens);
-        }
-        s_glyphesSignes = nullptr;
-        auto avant = [&](size_t a, size_t b) {
-            const Cle &x = cles[a], &y = cles[b];
-            if (x.n1 != y.n1) return x.n1 < y.n1;
-            if (x.n2 != y.n2) return x.n2 < y.n2;
-            if (x.t.isEmpty() && y.t.isEmpty()) return false;   // keys wholly numeric: equal
-            const int r = x.t.compare(y.t);
-            return sens == SensTexte::Croissant ? r < 0 : r > 0;
-        };
         const bool inverse = SensTri;
         auto trierGroupe = [&](size_t premier, size_t dernier) {
-            if (dernier < premier) return;
+            // The closing row "[]" of a text table keeps its place.
+            if (EstTableauTexte() && dernier >= premier && grille.texte(dernier, 0).trimmed() == QLatin1String("[]"))
+                --dernier;
+            if (dernier < premier || dernier == 0) return;
+            SensTexte sens = SensTexte::Croissant;
+            for (size_t r = premier; r <= dernier; ++r) {
+                QString t = grille.texte(r, c).trimmed();
+                if (genre == 5) t += grille.texte(r, c + 1).trimmed();
+                cles[r] = CleDe(genre, grille.cellule(r, c), t, sens);
+            }
+            auto avant = [&](size_t a, size_t b) {
+                const Cle &x = cles[a], &y = cles[b];
+                if (x.n1 != y.n1) return x.n1 < y.n1;
+                if (x.n2 != y.n2) return x.n2 < y.n2;
+                if (x.t.isEmpty() && y.t.isEmpty()) return false;   // keys wholly numeric: equal
+                const int r = x.t.compare(y.t);
+                return sens == SensTexte::Croissant ? r < 0 : r > 0;
+            };
             std::stable_sort(ordre.begin() + static_cast<std::ptrdiff_t>(premier),
                              ordre.begin() + static_cast<std::ptrdiff_t>(dernier) + 1,
                              [&](size_t a, size_t b) { return inverse ? avant(b, a) : avant(a, b); });
         };
         size_t debut = 1;
         for (size_t r = 1; r < n && !stop(); ++r) {
+            const size_t colonneCle = genre == 3 ? c : 0;
             if (EstVide(grille.texte(r, colonneCle))) {
                 if (r > debut) trierGroupe(debut, r - 1);
                 debut = r + 1;
-                if (r + 1 < n && grille.cellule(r + 1, c).italique) {
+                if (code == 68 && CommandeCourante == 57) {
+                    // The houses' table: after its first group the rows are house numbers.
+                    genre = 11;
+                } else if (r + 1 < n && grille.cellule(r + 1, c).italique) {
+                    // A heading: it stays, and the group under it takes the column's kind again.
                     debut = r + 2;
                     ++r;
+                    genre = GenreTriColonne(grille.codes, colonne, grille.avecSymboles);
+                    if (genre == 1 && CommandeCourante == 56 && c == 0) genre = 11;
                 }
             } else if (r == n - 1) {
                 trierGroupe(debut, r);
             }
         }
+        s_glyphesSignes = nullptr;
     }
     if (stop()) {
         FlagAbandon = false;

@@ -67,6 +67,7 @@ FrmDonne::FrmDonne(QWidget* parent) : QWidget(parent)
         LibData[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         LibData[i]->setContentsMargins(0, 0, 0, 0);
         LibData[i]->hide();
+        LibData[i]->installEventFilter(this);
     }
     // The program's emblem, character 128 of the second symbol font.
     ImgQorLogo = new QLabel(QString(QChar(char16_t(0xF080))), this);
@@ -115,6 +116,11 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
             CliquerLogo();
         }
         return true;
+    }
+    // A click on the heading lines clears the highlight of equal cells.
+    if (std::find(LibData.begin(), LibData.end(), objet) != LibData.end()) {
+        if (evenement->type() == QEvent::MouseButtonPress) m_modele.effacerSurlignage();
+        return false;
     }
     if (objet != Grid1->viewport()) return QWidget::eventFilter(objet, evenement);
     const auto t = evenement->type();

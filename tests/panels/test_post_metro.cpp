@@ -297,10 +297,28 @@ TEST_F(ChoixPostMetro, EachCommandFillsItsFramesWithItsCaptionsAndTheStoredChoic
         m.ChoixCommande(78, 0);
         EXPECT_FALSE(m.CadFirst.Visible || m.Cad2.Visible || m.CadCmd.Visible || m.Chk1.Visible || m.CadTxt.Visible);
         EXPECT_FALSE(m.MessageVide);
+        QStringList messages;
+        const auto avant = ServicesParametres.Message;
+        ServicesParametres.Message = [&messages](const QString& t) { messages << t; };
+        ModelePostMetro sansBoite;
+        sansBoite.ChoixCommande(78, 0);
+        EXPECT_TRUE(messages.isEmpty());
         for (int16_t c : {81, 303, 383, 492, 545, 603}) {
+            messages.clear();
             ModelePostMetro v;
             v.ChoixCommande(c, 0);
             EXPECT_TRUE(v.MessageVide) << c;
+            EXPECT_EQ(messages, QStringList{QString()}) << c;
+        }
+        ServicesParametres.Message = avant;
+    }
+    {
+        // The first group of the primary directions and of the chart source opens the command's help.
+        for (int16_t c : {80, 96}) {
+            ModelePostMetro m;
+            m.ChoixCommande(c, 0);
+            EXPECT_EQ(m.ChxFirst[0].Aide, 501) << c;
+            EXPECT_EQ(m.ChxFirst[1].Aide, 501) << c;
         }
     }
 }

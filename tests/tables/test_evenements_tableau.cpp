@@ -57,6 +57,9 @@ TEST(EvenementsTableau, AClickHighlightsTheEqualCellsAndAnEmptyCellOrAHeaderClea
     g.lignes.push_back({Cellule(QStringLiteral("Lune")), Cellule(QStringLiteral("."))});
     g.lignes.push_back({Cellule(QStringLiteral(" Soleil")), Cellule(QStringLiteral("3"))});
     g.lignes.push_back({glyphe, Cellule(QStringLiteral("4"))});
+    g.avecEnTete = true;
+    g.enTete.lignes[0].texte = QStringLiteral("Thème de Lise");
+    g.enTete.lignes[0].visible = true;
     FrmDonne f;
     PolicesGrille polices = FenetresTableau::Polices();
     polices.enCouleurs = true;  // tables in colour
@@ -77,6 +80,12 @@ TEST(EvenementsTableau, AClickHighlightsTheEqualCellsAndAnEmptyCellOrAHeaderClea
     Cliquer(f, 3, 0);
     EXPECT_EQ(Surlignees(f, 0), QStringLiteral("...x"));
     f.CliquerEntete(0);
+    EXPECT_EQ(Surlignees(f, 0), QStringLiteral("...."));
+    // A click on a heading line above the grid clears it too.
+    Cliquer(f, 3, 0);
+    EXPECT_EQ(Surlignees(f, 0), QStringLiteral("...x"));
+    EXPECT_TRUE(f.LibData[0]->isVisible());
+    QTest::mouseClick(f.LibData[0], Qt::LeftButton);
     EXPECT_EQ(Surlignees(f, 0), QStringLiteral("...."));
 }
 

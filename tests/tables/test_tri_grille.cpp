@@ -7,6 +7,9 @@
 #include "core/MiseEnForme.h"
 #include "tables/TriGrille.h"
 
+#include "core/Commandes.h"
+#include "core/LigneCommande.h"
+
 #include <gtest/gtest.h>
 
 namespace essai_tri_grille {
@@ -160,6 +163,40 @@ TEST(TriGrille, GroupsAreSortedEachOnItsOwnAndHeadingsStay)
     h.lignes[4][1].italique = true; // the heading's cell in the sorted column
     ASSERT_TRUE(GestionGrille::TrierGrille(h, 1));
     EXPECT_EQ(Colonne(h, 0), (QStringList{"a", "b", "", "Titre", "d", "c"}));
+}
+
+// House numbers in Roman figures sort by their number, not as text: in the houses' table (command
+// 57, column code 68) after its first group, and for command 56 under a heading of its glyph column.
+TEST(TriGrille, HouseNumbersAfterTheFirstGroupSortByTheirValue)
+{
+    const int16_t commande = CommandeCourante;
+    CommandeCourante = 57;
+    SensTri = false;
+    GrilleTableau g = Grille({59, 68}, {{"a", "3"}, {"b", "1"}, {"", ""}, {"c", "X"}, {"d", "IX"}, {"e", "V"}});
+    ASSERT_TRUE(GestionGrille::TrierGrille(g, 1));
+    EXPECT_EQ(Colonne(g, 0), (QStringList{"b", "a", "", "e", "d", "c"}));
+
+    CommandeCourante = 56;
+    SensTri = false;
+    GrilleTableau h = Grille({10, 4}, {{"Mars", "1"}, {"", ""}, {"Maisons", ""}, {"X", "3"}, {"II", "4"}, {"IV", "5"}});
+    h.lignes[3][0].italique = true;
+    ASSERT_TRUE(GestionGrille::TrierGrille(h, 0));
+    EXPECT_EQ(Colonne(h, 0), (QStringList{"Mars", "", "Maisons", "II", "IV", "X"}));
+    CommandeCourante = commande;
+}
+
+// The closing row "[]" of a text table stays last in both directions.
+TEST(TriGrille, TheClosingRowOfATextTableStaysLast)
+{
+    const int32_t code = CodeDemarrage;
+    CodeDemarrage = 214;
+    for (const bool sens : {false, true}) {
+        SensTri = sens;
+        GrilleTableau g = Grille({59, 4}, {{"B", "1"}, {"C", "2"}, {"A", "3"}, {"[]", ""}});
+        ASSERT_TRUE(GestionGrille::TrierGrille(g, 0));
+        EXPECT_EQ(Colonne(g, 0), sens ? (QStringList{"C", "B", "A", "[]"}) : (QStringList{"A", "B", "C", "[]"}));
+    }
+    CodeDemarrage = code;
 }
 
 // Equal keys keep their order in both directions (the rows differ in their other column).
