@@ -443,7 +443,9 @@ void PreparerFenetreCarte(bool avecTitres)
                 s.Cls();
             }
             ValeurTitre = 0;
-            GRP::CalculerEchelleCarte();
+            const float tailleCarte = GRP::CalculerEchelleCarte();
+            // On paper the text follows the size the chart is printed at.
+            if (mode == 7) TailleBasePolice[5] *= tailleCarte;
             Visual::RayonClicDefaut = 15.0f * EchelleCarte;
             NombrePositionsEtiquettes = 0;
             // The enlarged picture writes at the base text size of the level picture it enlarges.
