@@ -38,6 +38,7 @@
 #include "options/Options.h"
 #include "options/OptionsChemins.h"
 #include "options/OptionsFichier.h"
+#include "shell/BoutonAutomatique.h"
 #include "shell/LegendeFigure.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
@@ -278,7 +279,7 @@ FrmCarte* Fenetre(int16_t index)
             // A maximised chart window is not kept so: the enlarged view opens instead.
             QObject::connect(sous, &QMdiSubWindow::windowStateChanged, sous, [sous](Qt::WindowStates, Qt::WindowStates etat) {
                 if (!(etat & Qt::WindowMaximized)) return;
-                if (ServicesFenetres.AfficherPleinEcran) ServicesFenetres.AfficherPleinEcran();
+                OuvrirVueAgrandie();
                 QTimer::singleShot(0, sous, [sous] { sous->showNormal(); });
             });
         }
@@ -344,6 +345,12 @@ void DefinirSlotNiveau(int16_t commande)
         SlotCourant = kSlotNiveau[std::clamp<int16_t>(NiveauCourant, 0, 2)];
     }
     if (SlotCourant < 0 || SlotCourant > 3) SlotCourant = 0;
+}
+
+void OuvrirVueAgrandie()
+{
+    if (BoutonAutomatique::Services.AjouterBoutonBarreCarte) BoutonAutomatique::Services.AjouterBoutonBarreCarte(440);
+    if (ServicesFenetres.AfficherPleinEcran) ServicesFenetres.AfficherPleinEcran();
 }
 
 void ActiverNiveauClique(int16_t niveau)
@@ -443,7 +450,9 @@ void PreparerFenetreCarte(bool avecTitres)
                 s.Cls();
             }
             ValeurTitre = 0;
-            GRP::CalculerEchelleCarte();
+            const float tailleCarte = GRP::CalculerEchelleCarte();
+            // On paper the text follows the size the chart is printed at.
+            if (mode == 7) TailleBasePolice[5] *= tailleCarte;
             Visual::RayonClicDefaut = 15.0f * EchelleCarte;
             NombrePositionsEtiquettes = 0;
             // The enlarged picture writes at the base text size of the level picture it enlarges.

@@ -153,6 +153,9 @@ void PreparerFenetreCarte(bool avecTitres);
 void FinaliserFenetreCarte();
 // Makes a clicked level picture current (two- and three-picture layouts only).
 void ActiverNiveauClique(int16_t niveau);
+// The enlarged view of the current window's chart, its zoom button put on the chart windows'
+// button bar first.
+void OuvrirVueAgrandie();
 // SlotCourant for the command of a level picture.
 void DefinirSlotNiveau(int16_t commande);
 // The once-a-second duties of the chart windows (one timer for all of them).

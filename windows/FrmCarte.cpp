@@ -306,7 +306,7 @@ void FrmCarte::DoubleClic(int index)
     if (CommandeCourante == 254) CommandeCourante = CommandePrecedente;
     if (CommandeCourante == 0 || AS::DansClasseCommande("clic-sans-niveau", CommandeCourante)) return;
     CommandeCourante = AS::CommandeNiveauCourant();
-    if (CommandeCourante != 0 && ServicesFenetres.AfficherPleinEcran) ServicesFenetres.AfficherPleinEcran();
+    if (CommandeCourante != 0) OuvrirVueAgrandie();
 }
 
 void FrmCarte::Touche(QKeyEvent* e)

@@ -29,6 +29,7 @@
 #include "core/MiseEnForme.h"
 #include "shell/CopiesSlots.h"
 #include "shell/GeometrieFenetre.h"
+#include "shell/BoutonAutomatique.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -391,18 +392,28 @@ TEST_F(FenetreCarte, AResizedWindowDrawsItsChartAgainAtTheNewSize)
     EXPECT_GT(PixelsDessines(), 1000);
 }
 
-TEST_F(FenetreCarte, MaximisingAChartWindowOpensTheEnlargedViewInstead)
+TEST_F(FenetreCarte, MaximisingOrDoubleClickingAChartOpensTheEnlargedViewWithItsZoomButton)
 {
     DispatcherNatal();
     ASSERT_NE(Fenetre(), nullptr);
-    int pleinEcran = 0;
-    GestionCarte::ServicesFenetres.AfficherPleinEcran = [&pleinEcran] { ++pleinEcran; };
+    // The enlarged view opens once the zoom button (command 440) is on the chart windows' bar.
+    std::vector<int> suite;
+    GestionCarte::ServicesFenetres.AfficherPleinEcran = [&suite] { suite.push_back(0); };
+    const auto barre = BoutonAutomatique::Services.AjouterBoutonBarreCarte;
+    BoutonAutomatique::Services.AjouterBoutonBarreCarte = [&suite](int16_t c) { suite.push_back(c); };
     auto* sous = qobject_cast<QMdiSubWindow*>(Fenetre()->parentWidget());
     sous->showMaximized();
     QApplication::processEvents();
-    GestionCarte::ServicesFenetres.AfficherPleinEcran = nullptr;
-    EXPECT_GE(pleinEcran, 1);
     EXPECT_FALSE(sous->isMaximized());
+    ASSERT_GE(suite.size(), 2u);
+    EXPECT_EQ((std::vector<int>(suite.begin(), suite.begin() + 2)), (std::vector<int>{440, 0}));
+
+    suite.clear();
+    QTest::mouseDClick(Fenetre()->Pic[0], Qt::LeftButton, {}, Fenetre()->Pic[0]->rect().center());
+    QApplication::processEvents();
+    GestionCarte::ServicesFenetres.AfficherPleinEcran = nullptr;
+    BoutonAutomatique::Services.AjouterBoutonBarreCarte = barre;
+    EXPECT_EQ(suite, (std::vector<int>{440, 0}));
 }
 
 TEST_F(FenetreCarte, ClosingTheLastChartWindowLeavesNoCurrentWindowAndItsSlotIsReused)

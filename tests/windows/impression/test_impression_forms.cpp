@@ -1,6 +1,7 @@
 // Printing a chart window to PDF through the real page preparation, the picture and clipboard
 // services, and the installer of the services the command layer calls.
 #include "windows/ImpressionCarteForms.h"
+#include "windows/FenetresCarte.h"
 
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -14,6 +15,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/Attente.h"
 #include "core/FC.h"
+#include "core/Restaurer.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -174,4 +176,42 @@ TEST_F(ImpressionForms, TheStopOfAPrintCancelsItsJob) {
     FC::services = fc;
     Attente::Services = attente;
 }
+TEST_F(ImpressionForms, PrintedTextFollowsTheChartSize) {
+    // A chart printed at 80 % of its size: the page's base text size is t x 100 / 26 + 5 for the
+    // printed size t (8.846 at full size, 8.077 at 80 %), then the chart's drawing scale (the same
+    // 80 %) scales it once more: 8.077 x 0.8 / 8.846 = 0.7304 of the full-size chart's text.
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const Restaurer<std::array<float, 6>> gardeTailles(TailleBasePolice);
+    const Restaurer<int16_t> gardeCommande(CommandeCarte);
+    CommandeCarte = 78;
+    float taille = 0, echelle = 0;
+    bool annule = true;
+    ServicesImpression.FinDocumentImprimante = [] {
+        if (auto* papier = dynamic_cast<SurfaceImprimante*>(Surfaces.imprimante)) papier->FinDocument();
+    };
+    ServicesImpression.CalculerAfficherCourant = [&] {
+        GestionCarte::PreparerFenetreCarte(false);
+        annule = DialogueAnnule;
+        taille = TailleBasePolice[5];
+        echelle = EchelleCarte;
+        GestionCarte::FinaliserFenetreCarte();
+    };
+    struct Cas { int16_t pourcent; float tailleTexte = 0, echelleCarte = 0; };
+    std::array<Cas, 2> cas{{{100}, {80}}};
+    for (Cas& c : cas) {
+        OptInt[10] = c.pourcent;
+        TailleBasePolice.fill(0);
+        ASSERT_TRUE(ImpressionCarteFenetres::ImprimerCarteVersPdf(dossier.filePath(QString::number(c.pourcent) + QStringLiteral(".pdf"))));
+        EXPECT_FALSE(annule);
+        // Completion gives the chart size back.
+        EXPECT_EQ(OptInt[10], c.pourcent);
+        c.tailleTexte = taille;
+        c.echelleCarte = echelle;
+    }
+    ASSERT_GT(cas[0].tailleTexte, 0);
+    EXPECT_NEAR(cas[1].echelleCarte / cas[0].echelleCarte, 0.8, 1e-4);
+    EXPECT_NEAR(cas[1].tailleTexte / cas[0].tailleTexte, (80.0 / 26 + 5) / (100.0 / 26 + 5) * 0.8, 1e-4);
+}
+
 }  // namespace essai_impression_forms
