@@ -623,9 +623,9 @@ void ModelePostMetro::ChoixCommande(int16_t c, int32_t codeDemarrage)
     } else if (c == 80) {
         DirectionsPrimaires();
     } else if (DansListe(c, {81, 303, 383, 492, 545, 603})) {
-        // An empty box to acknowledge; the opening goes on once it is closed.
+        // These commands have no choices of their own; the empty box that would stop the opening to
+        // tell nothing is not shown.
         MessageVide = true;
-        if (ServicesParametres.Message) ServicesParametres.Message(QString());
     } else if (c == 88) {
         commandeBouton(2334, TexteMetro(5076));
         TxtTxt.Texte = QString::number(double(OptSimple[10]), 'g', 7);

@@ -297,19 +297,16 @@ TEST_F(ChoixPostMetro, EachCommandFillsItsFramesWithItsCaptionsAndTheStoredChoic
         m.ChoixCommande(78, 0);
         EXPECT_FALSE(m.CadFirst.Visible || m.Cad2.Visible || m.CadCmd.Visible || m.Chk1.Visible || m.CadTxt.Visible);
         EXPECT_FALSE(m.MessageVide);
+        // The commands without choices of their own open without an empty box to close.
         QStringList messages;
         const auto avant = ServicesParametres.Message;
         ServicesParametres.Message = [&messages](const QString& t) { messages << t; };
-        ModelePostMetro sansBoite;
-        sansBoite.ChoixCommande(78, 0);
-        EXPECT_TRUE(messages.isEmpty());
         for (int16_t c : {81, 303, 383, 492, 545, 603}) {
-            messages.clear();
             ModelePostMetro v;
             v.ChoixCommande(c, 0);
             EXPECT_TRUE(v.MessageVide) << c;
-            EXPECT_EQ(messages, QStringList{QString()}) << c;
         }
+        EXPECT_TRUE(messages.isEmpty());
         ServicesParametres.Message = avant;
     }
     {
