@@ -354,6 +354,32 @@ TEST_F(ReglagesCycles, TheMidpointPairsOfTheGraphicCyclesPageTakeThePreset)
     EXPECT_TRUE(boutonApres);
 }
 
+// The pair list closed by its close box keeps the pairs ticked, as OK does.
+TEST_F(ReglagesCycles, ThePairListClosedByItsCloseBoxKeepsThePairsTicked)
+{
+    Executer([&](FrmPelwick&) {
+        OptInt[113] = 0;
+        OptInt[171] = 1;
+        OptStr[21] = QString(47, u'2');
+        for (QString& ligne : OptMiPoints) ligne = QString(47, u'0');
+        OptMiPoints[0][1] = u'1';
+        Reponses r({{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdMiPoint->click(); }},
+                    {QStringLiteral("FrmMiPoint"), [&](QWidget* w) {
+                         auto* d = static_cast<FrmMiPoint*>(w);
+                         for (QAction* a : d->Men1->findChildren<QAction*>())
+                             if (a->text() == QStringLiteral("Halvek")) a->trigger();
+                         d->close();
+                     }},
+                    {QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
+        Lancer(81, QStringLiteral("Cycles &Graphiques..."));
+        EXPECT_TRUE(r.fini());
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(OptMiPoints[4][6], u'1');   // Mars/Saturn
+        EXPECT_EQ(OptMiPoints[7][8], u'1');   // Uranus/Neptune
+        EXPECT_EQ(OptMiPoints[0][1], u'0');   // Sun/Moon: not in the preset
+    });
+}
+
 // Command 545: its settings before the search; a sign picked writes the bounds, a bound out of
 // range keeps the window open with the message titled with its point, and OK saves the options.
 TEST_F(ReglagesCycles, TheStepByStepSearchTakesASignAndRefusesABoundOutOfRange)
