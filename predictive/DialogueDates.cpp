@@ -26,6 +26,7 @@
 #include "predictive/CyclesDeuxPlanetes.h"
 #include "predictive/DatesPreparees.h"
 #include "predictive/Recherche.h"
+#include "techniques/ReglesTraditionnelles.h"
 
 #include <QFile>
 #include <QLocale>
@@ -47,6 +48,37 @@ bool A(const std::vector<int16_t>& d, std::initializer_list<int16_t> l)
 
 // Points of the date searches: the planets, the MC and the Ascendant.
 bool EstPlaneteOuAngle(int16_t c) { return (c >= 0 && c <= 9) || c == 19 || c == 20; }
+
+// The extra points 24 to 46 that a technique panel offers, by their kind. `ch` is the point's
+// character in the technique's string `slotPoints`; where the technique takes such points, one it
+// never chose ("9") is offered unticked ("0").
+bool PointSupplementaireOffert(int16_t code, QChar lettre, int16_t slotPoints, int16_t commande, QChar& ch)
+{
+    const auto offrir = [&ch](bool oui) {
+        if (oui && ch == u'9') ch = u'0';
+        return true;
+    };
+    if (FC::services.EstPointSecondaire && FC::services.EstPointSecondaire(code)) {
+        if (NomsAsteroides[0].isEmpty()) return false;
+        return offrir(slotPoints == 19 || slotPoints == 15 || (slotPoints == 16 && CodeDemarrage == 140) ||
+                      (slotPoints == 13 && CodeDemarrage == 211 && I8::EstAsteroidePrincipal(code)));
+    }
+    const PointSupplementaire& r = TablePointsSupplementaires[size_t(code - 24)];
+    const bool hypothetique = (r.Type == -17 && r.Code >= 71 && r.Code <= 78) || (r.Type == -12 && code >= 39);
+    if (hypothetique) {
+        if ((lettre == u'B' || lettre == u'X') && commande != 408) return false;
+        return offrir(lettre == u'A' || commande == 408);
+    }
+    if (Voisin::EstPointLune(code)) {
+        if (CodeDemarrage != 290 || (commande != 121 && commande != 621)) return false;
+        return offrir(true);
+    }
+    if (r.Type == -1) {   // an Arabic part
+        if (CodeDemarrage != 303 || commande != 121) return false;
+        return offrir(true);
+    }
+    return false;
+}
 
 QString Deux(int16_t c) { return QStringLiteral("%1").arg(c, 2, 10, QChar(u'0')); }
 
@@ -380,6 +412,8 @@ void Modele::ChargerPanneau(int16_t t)
         if (CodeDemarrage == 501 && c == 457 && ch == u'2' && dejaCoche) ch = u'0';
         if (code < 24 || code > 46) {
             if (code == 16 && lettre != u'P' && lettre != u'X') continue;
+        } else if (!PointSupplementaireOffert(code, lettre, p.codes.points, c, ch)) {
+            continue;
         }
         if (c == 457 && (code == 19 || code == 20)) continue;
         if (c == 106 && !EstPlaneteOuAngle(code)) continue;
@@ -721,6 +755,28 @@ void Modele::CliquerPoint(int16_t panneau, int16_t index, bool coche)
                     break;
                 }
     }
+}
+
+void Modele::CliquerAspect(int16_t panneau, int16_t index, bool coche)
+{
+    if (panneau < 1 || panneau > 5) return;
+    Panneau& p = panneaux[size_t(panneau)];
+    if (index < 0 || index >= int(p.aspects.size())) return;
+    p.aspects[size_t(index)].coche = coche;
+    if (panneau > 2) return;
+    const int16_t code = p.aspects[size_t(index)].code;
+    if (code == 8) {
+        p.amasDeclinaisonActif = coche;
+    } else if (Parmi(code, {9, 16, 19, 24})) {
+        if (panneau == 1) {
+            const size_t n = std::min<size_t>(3, p.aspects.size());
+            p.amasLongitudeActif = std::any_of(p.aspects.begin(), p.aspects.begin() + std::ptrdiff_t(n),
+                                               [](const CaseAspect& a) { return a.coche; });
+        } else {
+            p.amasLongitudeActif = coche;
+        }
+    }
+    EstimerCalculs(panneau);
 }
 
 void Modele::CliquerNatal(int16_t index, bool coche, bool maj)

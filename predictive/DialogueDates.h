@@ -74,6 +74,8 @@ struct Panneau {
     QString coefficient;
     bool amasOfferts = false;
     QString amasLongitude, amasDeclinaison;
+    // The stellium orbs are open while a stellium aspect that uses them is ticked (see CliquerAspect).
+    bool amasLongitudeActif = true, amasDeclinaisonActif = true;
     QString commentaire;                 // size estimate (A and B)
 };
 
@@ -119,6 +121,10 @@ public:
     QString ListeAspectsMenu(int16_t item) const;             // the codes behind menAspect(item)
     void PresetPrimaires(int16_t item);                       // menIni(0), (1), (3)
     void CliquerPoint(int16_t panneau, int16_t index, bool coche);
+    // A click on an aspect box of panel 1 or 2: the stellium in declination (8) opens its orb while
+    // ticked; the stelliums in longitude (9, 16, 19, 24) open theirs while, in panel 1, one of the
+    // grid's first three boxes is ticked, in panel 2, while the box clicked is ticked.
+    void CliquerAspect(int16_t panneau, int16_t index, bool coche);
     void CliquerNatal(int16_t index, bool coche, bool maj);   // with Shift: a range
     void ChoisirGenreOrbe(int16_t panneau, int16_t genre);
     // The orb rule that the panel's proportional orbs apply, in words with a trine as example

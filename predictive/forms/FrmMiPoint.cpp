@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -64,6 +65,16 @@ FrmMiPoint::FrmMiPoint(const std::vector<int16_t>& candidats, int16_t commande, 
         const QRect r = ecran->availableGeometry();
         resize(r.width() * 95 / 100, r.height() * 95 / 100);
     }
+}
+
+void FrmMiPoint::closeEvent(QCloseEvent* e)
+{
+    // The close box keeps the pairs as they are ticked, like OK (Escape and Cancel do not).
+    if (isVisible()) {
+        modele.Enregistrer();
+        accept();
+    }
+    e->accept();
 }
 
 void FrmMiPoint::MontrerCoches()

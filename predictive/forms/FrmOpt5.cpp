@@ -233,9 +233,9 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
             connect(b, &QCheckBox::toggled, this, [this, t, i](bool v) {
                 modele.panneaux[size_t(t)].aspects[i].coche = v;
             });
-            connect(b, &QCheckBox::clicked, this, [this, t] {
+            connect(b, &QCheckBox::clicked, this, [this, t, i](bool v) {
                 if (t <= 2) {
-                    modele.EstimerCalculs(t);
+                    modele.CliquerAspect(t, int16_t(i), v);
                     Rafraichir();
                 }
             });
@@ -603,6 +603,8 @@ void frmOpt5::Rafraichir()
             if (c.TxtOrb->text() != p.coefficient) c.TxtOrb->setText(p.coefficient);
             if (c.EtiRegleOrbe) c.EtiRegleOrbe->setText(modele.RegleOrbe(int16_t(t)));
         }
+        if (c.TxtOrbAmas) c.TxtOrbAmas->setEnabled(p.amasLongitudeActif);
+        if (c.TxtOrbAmasDecli) c.TxtOrbAmasDecli->setEnabled(p.amasDeclinaisonActif);
         if (c.TxtOrbAmas && c.TxtOrbAmas->text() != p.amasLongitude) c.TxtOrbAmas->setText(p.amasLongitude);
         if (c.TxtOrbAmasDecli && c.TxtOrbAmasDecli->text() != p.amasDeclinaison)
             c.TxtOrbAmasDecli->setText(p.amasDeclinaison);

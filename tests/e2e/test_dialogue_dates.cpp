@@ -477,6 +477,51 @@ TEST_F(DialogueDatesProgramme, TheSizeEstimateFollowsThePointsTickedAndTheLength
     EXPECT_EQ(commentaires, (QStringList{attendu(365, 1), attendu(365, 2), attendu(730, 3)}));
 }
 
+// The stellium orbs of the aspectarian's tab follow the stellium aspects clicked: the orb in
+// declination is open while the stellium in declination (8) is ticked; the orb in longitude, after
+// a click on a stellium in longitude (9), while one of the grid's first three boxes is ticked.
+TEST_F(DialogueDatesProgramme, TheStelliumOrbsOpenWithTheStelliumAspectsClicked)
+{
+    std::vector<std::pair<bool, bool>> etats;   // (longitude, declination) enabled after each click
+    bool grilleComplete = false;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         frmOpt5::ControlesPanneau& a = f->panneaux[1];
+                         const auto& aspects = f->modele.panneaux[1].aspects;
+                         int decli = -1, longi = -1;
+                         for (size_t i = 0; i < aspects.size(); ++i) {
+                             if (aspects[i].code == 8) decli = int(i);
+                             if (aspects[i].code == 9) longi = int(i);
+                         }
+                         grilleComplete = a.TxtOrbAmas && a.TxtOrbAmasDecli && decli >= 3 && longi >= 3;
+                         if (grilleComplete) {
+                             const auto noter = [&] {
+                                 etats.emplace_back(a.TxtOrbAmas->isEnabled(), a.TxtOrbAmasDecli->isEnabled());
+                             };
+                             for (int i = 0; i < 3; ++i)
+                                 if (a.aspects[size_t(i)]->isChecked()) a.aspects[size_t(i)]->click();
+                             if (!a.aspects[size_t(decli)]->isChecked()) a.aspects[size_t(decli)]->click();
+                             a.aspects[size_t(decli)]->click();
+                             noter();   // declination unticked
+                             a.aspects[size_t(decli)]->click();
+                             noter();   // declination ticked
+                             a.aspects[size_t(longi)]->click();
+                             noter();   // longitude clicked, none of the first three ticked
+                             a.aspects[0]->click();
+                             a.aspects[size_t(longi)]->click();
+                             noter();   // longitude clicked again, the first box ticked
+                         }
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(186, QStringLiteral("Aspectarian"));
+        EXPECT_TRUE(r.fini());
+    });
+    ASSERT_TRUE(grilleComplete);
+    EXPECT_EQ(etats, (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}, {false, true}, {true, true}}));
+}
+
 }  // namespace
 
 }  // namespace essai_dialogue_dates

@@ -314,6 +314,17 @@ TEST_F(ReglagesCycles, TheGraphicCyclesPageStoresTheTransitingPointsOfTheChosenU
     EXPECT_TRUE(liste2Apres);
 }
 
+// Cycles in longitude over every transiting point, the midpoints drawn or not, only the Sun/Moon
+// pair chosen.
+void PreparerPaires(bool miPoints)
+{
+    OptInt[113] = 0;
+    OptInt[171] = miPoints ? 1 : 0;
+    OptStr[21] = QString(47, u'2');
+    for (QString& ligne : OptMiPoints) ligne = QString(47, u'0');
+    OptMiPoints[0][1] = u'1';
+}
+
 // The midpoint pairs from the graphic cycles page: the button follows the midpoints box; the
 // preset and OK of the list write the pairs, kept by the page's OK.
 TEST_F(ReglagesCycles, TheMidpointPairsOfTheGraphicCyclesPageTakeThePreset)
@@ -321,11 +332,7 @@ TEST_F(ReglagesCycles, TheMidpointPairsOfTheGraphicCyclesPageTakeThePreset)
     QString titre;
     bool boutonAvant = true, boutonApres = false;
     Executer([&](FrmPelwick&) {
-        OptInt[113] = 0;
-        OptInt[171] = 0;
-        OptStr[21] = QString(47, u'2');
-        for (QString& ligne : OptMiPoints) ligne = QString(47, u'0');
-        OptMiPoints[0][1] = u'1';
+        PreparerPaires(false);
         Reponses r({{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) {
                          auto* f = static_cast<frmOpt5Cyc*>(w);
                          boutonAvant = f->CmdMiPoint->isEnabled();
@@ -352,6 +359,28 @@ TEST_F(ReglagesCycles, TheMidpointPairsOfTheGraphicCyclesPageTakeThePreset)
     EXPECT_EQ(titre, QStringLiteral("MiPoints"));
     EXPECT_FALSE(boutonAvant);
     EXPECT_TRUE(boutonApres);
+}
+
+// The pair list closed by its close box keeps the pairs ticked, as OK does.
+TEST_F(ReglagesCycles, ThePairListClosedByItsCloseBoxKeepsThePairsTicked)
+{
+    Executer([&](FrmPelwick&) {
+        PreparerPaires(true);
+        Reponses r({{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdMiPoint->click(); }},
+                    {QStringLiteral("FrmMiPoint"), [&](QWidget* w) {
+                         auto* d = static_cast<FrmMiPoint*>(w);
+                         for (QAction* a : d->Men1->findChildren<QAction*>())
+                             if (a->text() == QStringLiteral("Halvek")) a->trigger();
+                         d->close();
+                     }},
+                    {QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
+        Lancer(81, QStringLiteral("Cycles &Graphiques..."));
+        EXPECT_TRUE(r.fini());
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(OptMiPoints[4][6], u'1');   // Mars/Saturn
+        EXPECT_EQ(OptMiPoints[7][8], u'1');   // Uranus/Neptune
+        EXPECT_EQ(OptMiPoints[0][1], u'0');   // Sun/Moon: not in the preset
+    });
 }
 
 // Command 545: its settings before the search; a sign picked writes the bounds, a bound out of

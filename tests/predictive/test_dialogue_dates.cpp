@@ -498,6 +498,70 @@ TEST_F(DialogueDatesEssai, AnAsteroidWhoseEphemerisMissesTheStartDateIsRefusedWi
     g_secondaire = -1;
 }
 
+// The extra points 24-46 of the technique panels by their kind: an asteroid (secondary body) only
+// while asteroid names were read, offered unticked in the transit aspectarian's own points even
+// when never chosen ("9"), but in the symbolic directions only when chosen; a hypothetical planet
+// in the aspectarian, never in the symbolic directions; an Arabic part only in the symbolic
+// directions under start code 303; an extra point of no such kind never.
+TEST_F(DialogueDatesEssai, ExtraPointsAreOfferedByTheirKind)
+{
+    const Restaurer<QString> ordre(OrdrePointsListe);
+    OrdrePointsListe += QStringLiteral("30");
+    const auto nomsGarde = NomsAsteroides;
+    const int32_t demarrageGarde = CodeDemarrage;
+    auto* const secondaireGarde = FC::services.EstPointSecondaire;
+    const auto tableGarde = TablePointsSupplementaires;
+    FC::services.EstPointSecondaire = &EstSecondaireEssai;
+    const auto caseDe = [](const Modele& m, int16_t t) -> const DialogueDates::CasePoint* {
+        for (const DialogueDates::CasePoint& b : m.panneaux[size_t(t)].points)
+            if (b.code == 30) return &b;
+        return nullptr;
+    };
+    const struct {
+        const char* quoi;
+        bool asteroide;
+        int16_t type, code;
+        bool noms;
+        int32_t demarrage;
+        int16_t commande, panneau, chaine;
+        char ch;
+        bool offert, coche;
+    } cas[] = {
+        {"asteroid, no names read", true, 0, 30, false, 0, 186, 1, 19, '2', false, false},
+        {"asteroid, aspectarian, never chosen", true, 0, 30, true, 0, 186, 1, 19, '9', true, false},
+        {"asteroid, aspectarian, chosen", true, 0, 30, true, 0, 186, 1, 19, '2', true, true},
+        {"asteroid, symbolic directions, never chosen", true, 0, 30, true, 0, 121, 5, 18, '9', false, false},
+        {"asteroid, symbolic directions, chosen", true, 0, 30, true, 0, 121, 5, 18, '2', true, true},
+        {"Arabic part, symbolic directions, start 303", false, -1, 30, true, 303, 121, 5, 18, '9', true, false},
+        {"Arabic part, symbolic directions", false, -1, 30, true, 0, 121, 5, 18, '2', false, false},
+        {"Arabic part, aspectarian, start 303", false, -1, 30, true, 303, 186, 1, 19, '2', false, false},
+        {"hypothetical planet, aspectarian, never chosen", false, -17, 72, true, 0, 186, 1, 19, '9', true, false},
+        {"hypothetical planet, symbolic directions", false, -17, 72, true, 0, 121, 5, 18, '2', false, false},
+        {"other extra point", false, 0, 30, true, 0, 186, 1, 19, '2', false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        g_secondaire = c.asteroide ? int16_t(30) : int16_t(-1);
+        TablePointsSupplementaires[30 - 24].Type = c.type;
+        TablePointsSupplementaires[30 - 24].Code = c.code;
+        NomsAsteroides[0] = c.noms ? QStringLiteral("Cérès") : QString();
+        CodeDemarrage = c.demarrage;
+        QString& chaine = OptStr[c.chaine];
+        if (chaine.size() < 47) chaine = chaine.leftJustified(47, u'9');
+        chaine[30] = QChar::fromLatin1(c.ch);
+        Modele m;
+        Ouvrir(m, c.commande);
+        const DialogueDates::CasePoint* b = caseDe(m, c.panneau);
+        EXPECT_EQ(b != nullptr, c.offert);
+        if (b) EXPECT_EQ(b->coche, c.coche);
+    }
+    g_secondaire = -1;
+    NomsAsteroides = nomsGarde;
+    CodeDemarrage = demarrageGarde;
+    FC::services.EstPointSecondaire = secondaireGarde;
+    TablePointsSupplementaires = tableGarde;
+}
+
 }  // namespace
 
 }  // namespace essai_dialogue_dates
