@@ -232,7 +232,7 @@ public:
     bool TableauDatesUtilise = false, HeureUtilisee = false, TexteUtilise = false, Dir1Utilise = false;
     bool Choix3Utilise = false;   // the drawing-type group is offered
     bool DatesUtilisees = false;      // the first group lists the returns, lunations or daily charts
-    bool MessageVide = false;     // an empty message box is shown before the dialog opens
+    bool MessageVide = false;     // the command has no choices of its own (no box is shown for it)
     int32_t ContexteAide = 0;
     QString Astuce;               // the tip shown after the command
     QString LegendeFonctionNiveau3;

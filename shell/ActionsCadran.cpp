@@ -170,7 +170,7 @@ void ActionCadran(int16_t rang)
     }
     case 8:
         CommandeCourante = 127;
-        ListeCouronne = 0;
+        CouronneZodiaque = 0;
         AS::Reafficher(1, true);
         return;
     case 10:

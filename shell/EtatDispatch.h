@@ -62,8 +62,9 @@ inline int16_t FamilleAspectsRedessin = -16;
 inline int16_t ChoixAspectsRedessin = 0;
 // The chart is the clock chart (72) or the slow planets step by step (104).
 inline bool CartePasAPas = false;
-// Extra crown around the zodiac chosen from the chart's background menu: the list it shows
-// (ListeCouronne, shell/MenusPopup.h), 0 none.
+// Extra crown around the zodiac chosen from the chart's background menu: the list it shows (the
+// background row, 100 the midpoints of one point, 101 the Uranian figures of a pair), 0 none; the
+// redisplay, the drawing and the commands read and reset it.
 inline int16_t CouronneZodiaque = 0;
 
 // ---- One run ----

@@ -216,7 +216,7 @@ void AfficherListeMenu(bool montrer, int16_t rang)
     }
     const bool affichee = ServicesMenusPopup.AfficherListe && ServicesMenusPopup.AfficherListe(montrer, rang);
     if (affichee && ModeAffichage != 6 && ModeAffichage != 7) {
-        ListeCouronne = rang;
+        CouronneZodiaque = rang;
         if (ServicesMenusPopup.DessinerCouronneZodiaque) ServicesMenusPopup.DessinerCouronneZodiaque();
     }
     AS::AfficherAstuce();
@@ -226,7 +226,7 @@ namespace {
 
 void Redessiner(int16_t rang, bool cacher)
 {
-    ListeCouronne = 0;
+    CouronneZodiaque = 0;
     AS::Reafficher(1, cacher);
     AfficherListeMenu(false, rang);
 }
@@ -240,14 +240,14 @@ void CliquerFond(int16_t rang)
     if (o.orbe > 0 && o.orbe <= MaxOptInt2 && OptInt2[o.orbe] == 0) OptInt2[o.orbe] = 25;
     const bool variantes = CodeDemarrage == 373 && CommandesNiveaux[0] == 306;
     if ((rang >= 4 && rang <= 7) || (rang >= 9 && rang <= 13) || rang == 15 || rang == 16) {
-        ListeCouronne = rang;
+        CouronneZodiaque = rang;
         CommandeCourante = 127;
         AS::Reafficher(1, false);
         AfficherListeMenu(false, rang);
     } else if (rang == 8) {
         GenreCouronne = 5;
         CommandeCourante = 127;
-        ListeCouronne = 0;
+        CouronneZodiaque = 0;
         AS::Reafficher(2, false);
         AfficherListeMenu(false, 8);
     } else if (rang >= 20 && rang <= 22) {
@@ -287,12 +287,12 @@ void CliquerPoint(int16_t rang)
             if (chaine.size() <= ObjetClique.Index) chaine = chaine.leftJustified(ObjetClique.Index + 1, u'0');
             chaine[ObjetClique.Index] = u'0';
             CommandeCourante = 127;
-            ListeCouronne = 0;
+            CouronneZodiaque = 0;
             AS::Reafficher(1, true);
         }
     } else if (rang == 3) {
         std::swap(SlotsAspects[0], SlotsAspects[1]);
-        ListeCouronne = 100;
+        CouronneZodiaque = 100;
         PointsListe[1] = ObjetClique.Index;
         CommandeCourante = 127;
         AS::Reafficher(1, false);
@@ -329,7 +329,7 @@ void Cliquer(MenuContextuel menu, int16_t rang, bool sousMenu)
             const auto& s = Menu(MenuContextuel::Pla).SousMenu;
             PointsListe[0] = ObjetClique.Index;
             PointsListe[1] = static_cast<size_t>(rang) < s.size() ? static_cast<int16_t>(s[rang].Tag.toInt()) : int16_t{0};
-            ListeCouronne = 101;
+            CouronneZodiaque = 101;
             CommandeCourante = 127;
             AS::Reafficher(1, false);
             AfficherListeMenu(false, 101);

@@ -26,10 +26,7 @@
 // Highest item created so far in the menus made when shown (-1: only item 0).
 inline int16_t DernierItemMenuDiv = -1;
 inline int16_t DernierItemMenuOutil = -1;
-// The list drawn in the crown around the zodiac: the background row, 100 the midpoints of one
-// point, 101 the Uranian figures of a pair, 0 none; the points of lists 100 and 101. It is the
-// chart's extra crown that the redisplay, the drawing and the commands read and reset.
-inline int16_t& ListeCouronne = CouronneZodiaque;
+// The points of the crown lists 100 and 101 (the list itself is CouronneZodiaque).
 inline std::array<int16_t, 2> PointsListe{};
 // Drawing kind of the crown list (background row 8 sets 5).
 inline int16_t GenreCouronne = 0;
@@ -89,7 +86,7 @@ struct ServicesMenusPopupType {
     // The chart lists around the wheel and their output rows (zoom, print, save, option sets);
     // true when a list was shown. Default: false.
     std::function<bool(bool montrer, int16_t rang)> AfficherListe;
-    // The crown of the zodiac redrawn with ListeCouronne. Default: nothing.
+    // The crown of the zodiac redrawn with CouronneZodiaque. Default: nothing.
     std::function<void()> DessinerCouronneZodiaque;
     // The entry form: recent files, countries, towns and charts (MnuFichier, MnuPay, MnuVil, and
     // MnuNom while the entry form is shown). Default: nothing. (MnuOutil, the values of a palette

@@ -136,14 +136,14 @@ TEST_F(MenusPopupTest, BackgroundOutputRowsGoToTheChartLists)
     ServicesMenusPopup.DessinerCouronneZodiaque = [&] { ++couronnes; };
     const int16_t mode = ModeAffichage;
     ModeAffichage = 0;
-    ListeCouronne = 0;
+    CouronneZodiaque = 0;
     for (int16_t rang : {int16_t{0}, int16_t{18}, int16_t{29}, int16_t{40}}) {
         appels.clear();
         MenusPopup::Cliquer(MenuContextuel::Fond, rang);
         ASSERT_EQ(appels.size(), 1u) << rang;
         EXPECT_TRUE(appels[0].first);
         EXPECT_EQ(appels[0].second, rang);
-        EXPECT_EQ(ListeCouronne, rang);
+        EXPECT_EQ(CouronneZodiaque, rang);
         EXPECT_FALSE(ActionFondEnCours);
     }
     EXPECT_EQ(couronnes, 4);
@@ -156,9 +156,9 @@ TEST_F(MenusPopupTest, BackgroundOutputRowsGoToTheChartLists)
     // Printing (mode 7) shows no crown.
     reponse = true;
     ModeAffichage = 7;
-    ListeCouronne = 0;
+    CouronneZodiaque = 0;
     MenusPopup::Cliquer(MenuContextuel::Fond, 28);
-    EXPECT_EQ(ListeCouronne, 0);
+    EXPECT_EQ(CouronneZodiaque, 0);
     EXPECT_EQ(couronnes, 5);
     ModeAffichage = mode;
 }

@@ -726,7 +726,7 @@ TEST_F(ReaffichageTest, ABackgroundMenuCrownIsTheChartsExtraCrown)
         // A redisplay command takes the crown away.
         CommandeCourante = 127;
         Dispatcher(127, 0);
-        EXPECT_EQ(ListeCouronne, 0);
+        EXPECT_EQ(CouronneZodiaque, 0);
     }
     CodeDemarrage = demarrage;
     ServicesMenusPopup = popup;
