@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/forms/FCFenetres.h"
+#include "shell/Attente.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -22,17 +23,28 @@ FrmEsc::FrmEsc(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Messages::TitreProgramme);
     auto* disposition = new QVBoxLayout(this);
-    m_bouton = new QPushButton(Ressources::Texte(8405), this);
+    m_bouton = new QPushButton(Ressources::Texte(1074), this);
     m_bouton->setObjectName(QStringLiteral("ButEsc"));
     m_bouton->setDefault(true);
     disposition->addWidget(m_bouton);
-    connect(m_bouton, &QPushButton::clicked, this, [] { FlagAbandon = true; });
+    connect(m_bouton, &QPushButton::clicked, this, &FrmEsc::Arreter);
+}
+
+void FrmEsc::Arreter()
+{
+    // The run stops at its next look at the request; meanwhile a printout is discarded (the
+    // enabling does it in output mode 7), the windows take input again at once, and the stop
+    // window and the busy strip go.
+    FlagAbandon = true;
+    AS::ActiverFenetres(true);
+    FenetreArret::Afficher(nullptr, false);
+    if (Attente::Services.FermerAttente) Attente::Services.FermerAttente();
 }
 
 void FrmEsc::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        FlagAbandon = true;
+        Arreter();
         e->accept();
         return;
     }

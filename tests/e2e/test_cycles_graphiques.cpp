@@ -347,7 +347,12 @@ TEST_F(CyclesGraphiques, TheStopButtonEndsALongRunWithWhatIsDrawn)
         QObject::connect(&arret, &QTimer::timeout, [&] {
             if (FrmEsc* f = FenetreArret::Courante(); f && f->isVisible() && !vue) {
                 vue = true;
+                EXPECT_FALSE(fenetre.menuBar()->isEnabled());
                 f->Bouton()->click();
+                // At once, before the run sees the request: the windows take input, the stop
+                // window is gone.
+                EXPECT_TRUE(fenetre.menuBar()->isEnabled());
+                EXPECT_FALSE(FenetreArret::Courante() && FenetreArret::Courante()->isVisible());
             }
         });
         arret.start(2);

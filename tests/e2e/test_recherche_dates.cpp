@@ -1223,7 +1223,7 @@ TEST_F(RechercheDates, ASearchStoppedByEscapeLeavesAReadableResultsFileAndNoList
             FrmEsc* arret = FenetreArret::Courante();
             if (!arret || !arret->isVisible() || arretee || ++vue < 2) return;
             EXPECT_FALSE(fenetre.menuBar()->isEnabled());
-            EXPECT_EQ(arret->Bouton()->text(), QStringLiteral("Arrêter le calcul"));
+            EXPECT_EQ(arret->Bouton()->text(), QStringLiteral("A&nnuler"));
             arretee = true;
             QTest::keyClick(arret, Qt::Key_Escape);
         });
