@@ -1,6 +1,7 @@
 #include "windows/FrmImprimante.h"
 #include "windows/FilePrnt.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
@@ -44,6 +45,9 @@
 #include <algorithm>
 
 namespace {
+
+// The help topic of the printer options.
+constexpr int32_t kAideImprimante = 2750;
 
 // The printer layer over a QPrinter. The four print qualities (draft to high) are the printer's
 // supported resolutions from the lowest up (the last one repeated when it has fewer than four).
@@ -322,6 +326,8 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
     });
 
     GestionOptionsFenetres::InitBoutonsOkAnnulerAide(this, 1076, true);
+    // Help: the printer options' topic, the other help format with the right button.
+    BrancherBoutonAide(CmdAid, kAideImprimante);
     if (CommandeOptions != 254) GestionOptionsFenetres::InitMenuOptions(this);
 
     ChxImpNoir[0]->setChecked(modele.noir);

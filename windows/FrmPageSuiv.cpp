@@ -2,10 +2,10 @@
 
 #include "core/PostMenuGestion.h"
 #include "core/Restaurer.h"
+#include "charts/forms/AideBouton.h"
 #include "options/AideDialogues.h"
 #include "core/Ressources.h"
 #include "options/forms/AideDialoguesForms.h"
-#include "shell/PostMenu.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,7 +52,7 @@ FrmPageSuiv::FrmPageSuiv(QWidget* parent) : QDialog(parent, Qt::Tool)
         if (Afficher) Afficher(PageChoisie());
     });
     connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdAid, &QPushButton::clicked, this, [] { PostMenu::AfficherAide(kAidePages, false); });
+    BrancherBoutonAide(CmdAid, kAidePages);
 }
 
 void FrmPageSuiv::DefinirPages(const QStringList& legendes)

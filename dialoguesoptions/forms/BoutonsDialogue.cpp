@@ -1,5 +1,6 @@
 #include "dialoguesoptions/forms/BoutonsDialogue.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Ressources.h"
 #include "shell/EtatDispatch.h"
 
@@ -24,8 +25,7 @@ std::array<QPushButton*, 3> BoutonsOkAnnulerAide(QDialog* d, QBoxLayout* l, int1
     l->addLayout(h);
     QObject::connect(b[0], &QPushButton::clicked, d, &QDialog::accept);
     QObject::connect(b[1], &QPushButton::clicked, d, &QDialog::reject);
-    QObject::connect(b[2], &QPushButton::clicked, d, [aide] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(aide);
-    });
+    // Help: the dialog's topic, the other help format with the right button.
+    BrancherBoutonAide(b[2], aide);
     return b;
 }

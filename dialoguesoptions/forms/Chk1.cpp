@@ -1,7 +1,7 @@
 #include "dialoguesoptions/forms/Chk1.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Ressources.h"
-#include "shell/EtatDispatch.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,14 +35,9 @@ Chk1::Chk1(QWidget* parent) : QDialog(parent)
     connect(CmdOP[0], &QPushButton::clicked, this, &QDialog::accept);
     connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
     // F1 on the dialog finds its topic; the Help button shows the help of the command being run
-    // (the options page that opened the dialog), with either mouse button.
+    // (the options page that opened the dialog), in the other help format with the right button.
     setProperty("HelpContextID", 4900);
-    const auto aide = [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(CommandeCourante);
-    };
-    connect(CmdOP[2], &QPushButton::clicked, this, aide);
-    CmdOP[2]->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(CmdOP[2], &QPushButton::customContextMenuRequested, this, aide);
+    BrancherBoutonAide(CmdOP[2], 0);
 }
 
 void Chk1::closeEvent(QCloseEvent* e)

@@ -1,5 +1,6 @@
 #include "dialoguesoptions/forms/Fond.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/FondCarte.h"
 #include "drawing/GestionCouleurs.h"
@@ -76,9 +77,10 @@ Fond::Fond(QWidget* parent) : QDialog(parent)
 
     connect(CmdOP[0], &QPushButton::clicked, this, [this] { Fermer(false); });
     connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdOP[2], &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(1111);
-    });
+    // Help: the command being run, the other help format with the right button (F1 finds the
+    // dialog's own topic).
+    BrancherBoutonAide(CmdOP[2], 0);
+    setProperty("HelpContextID", 1111);
 
     m_images = FondCarte::ListerImages(FondCarte::DossierSymboles());
     const int serie = OptInt[230] == 1 ? 1 : 0;

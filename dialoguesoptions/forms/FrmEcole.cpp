@@ -1,5 +1,6 @@
 #include "dialoguesoptions/forms/FrmEcole.h"
 
+#include "charts/forms/AideBouton.h"
 #include "astro/PointsConfigurables.h"
 #include "core/Commandes.h"
 #include "core/Messages.h"
@@ -140,9 +141,7 @@ FrmEcole::FrmEcole(bool nouveauJeu, QWidget* parent)
     }
     connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
     const int16_t aide = int16_t(nouveauJeu ? 269 : 272);
-    connect(CmdOP[2], &QPushButton::clicked, this, [aide] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(aide);
-    });
+    BrancherBoutonAide(CmdOP[2], aide);
 
     // The entry of the school applied last, or the checked option set.
     Opt1[2]->setEnabled(OptInt[92] != 23);

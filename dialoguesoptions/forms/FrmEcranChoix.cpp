@@ -1,5 +1,6 @@
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -135,10 +136,9 @@ FrmEcranChoix::FrmEcranChoix(int mode, QWidget* parent)
         connect(CmdOp[0], &QPushButton::clicked, this, &QDialog::accept);
     }
     connect(CmdOp[1], &QPushButton::clicked, this, &QDialog::reject);
-    const int16_t aide = int16_t(mode == 0 ? 548 : mode == 1 ? 264 : mode == 2 ? 409 : 459);
-    connect(CmdOp[2], &QPushButton::clicked, this, [aide] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(aide);
-    });
+    // The help of the use: the presets, the systems of terms, the mandala axes, the tree of life.
+    const int16_t aide = int16_t(mode == 0 ? 548 : mode == 1 ? 2698 : mode == 2 ? 409 : 459);
+    BrancherBoutonAide(CmdOp[2], aide);
 }
 
 int FrmEcranChoix::Choix() const

@@ -202,7 +202,8 @@ FrmForces::FrmForces(QWidget* parent) : QDialog(parent)
         connect(CmdGrille[size_t(i)], &QPushButton::clicked, this, [this, i] { OuvrirGrille(i); });
     }
     l->addLayout(g);
-    CmdOP = BoutonsOkAnnulerAide(this, l, 264);
+    // The help of the personal strengths method.
+    CmdOP = BoutonsOkAnnulerAide(this, l, 560);
 }
 
 void FrmForces::OuvrirGrille(int table)

@@ -1,5 +1,6 @@
 #include "dialoguesoptions/forms/FrmGrilleUser.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Commandes.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
@@ -97,9 +98,7 @@ FrmGrilleUser::FrmGrilleUser(int16_t commande, QWidget* parent) : QDialog(parent
         });
     connect(CmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdAid, &QPushButton::clicked, this, [commande] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(commande);
-    });
+    BrancherBoutonAide(CmdAid, commande);
     Afficher();
 }
 

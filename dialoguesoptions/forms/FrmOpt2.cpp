@@ -27,7 +27,14 @@
 
 using Ressources::Texte;
 
-FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent)
+namespace {
+
+// The help topic of the points page.
+constexpr int32_t kAidePoints = 2200;
+
+}  // namespace
+
+FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent, kAidePoints)
 {
     setObjectName(QStringLiteral("frmOpt2"));
     setWindowTitle(Texte(1995));

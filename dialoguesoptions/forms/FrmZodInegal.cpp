@@ -1,11 +1,11 @@
 #include "dialoguesoptions/forms/FrmZodInegal.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Commandes.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/ZodiaqueInegal.h"
 #include "options/Options.h"
-#include "shell/EtatDispatch.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -79,9 +79,9 @@ FrmZodInegal::FrmZodInegal(QWidget* parent) : QDialog(parent)
     l->addLayout(boutons);
     connect(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(CmdCan, &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdAid, &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(264);
-    });
+    // Help: the topic of the techniques dialog that opens this one, the other help format with
+    // the right button.
+    BrancherBoutonAide(CmdAid, 264);
     Afficher(m_copie);
 }
 

@@ -91,7 +91,9 @@ Maitrise::Maitrise(int genre, QWidget* parent) : QDialog(parent), m_table(Maitri
         l->addWidget(cadre);
     }
 
-    CmdOP = BoutonsOkAnnulerAide(this, l, 264);
+    // The help of the table: the decans, the triplicities, or the domiciles and exaltations.
+    const int16_t aide = m_table.genre == 1 ? 2697 : m_table.genre == 2 ? 2696 : 2690;
+    CmdOP = BoutonsOkAnnulerAide(this, l, aide);
     Afficher();
 }
 

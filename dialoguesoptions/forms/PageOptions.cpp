@@ -3,6 +3,7 @@
 #include "core/Commandes.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/ApercuCarte.h"
+#include "charts/forms/AideBouton.h"
 #include "options/AideDialogues.h"
 #include "options/BoucleOptions.h"
 #include "options/Options.h"
@@ -16,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PageOptions::PageOptions(int16_t commande, int16_t onglets, QWidget* parent)
+PageOptions::PageOptions(int16_t commande, int16_t onglets, QWidget* parent, int32_t sujetAide)
     : QDialog(parent), m_commande(commande), m_onglets(onglets)
 {
     DialogueEnChargement = true;
@@ -68,9 +69,8 @@ PageOptions::PageOptions(int16_t commande, int16_t onglets, QWidget* parent)
     connect(CmdOP[0], &QPushButton::clicked, this, [this] { Apercu(); });
     connect(CmdGo, &QPushButton::clicked, this, [this] { Accepter(); });
     connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdOP[2], &QPushButton::clicked, this, [this] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(m_commande);
-    });
+    // Help: the page's topic, the other help format with the right button.
+    BrancherBoutonAide(CmdOP[2], sujetAide ? sujetAide : m_commande);
 }
 
 bool PageOptions::Chargement() { return DialogueEnChargement; }

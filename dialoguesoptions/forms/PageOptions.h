@@ -27,8 +27,9 @@ class PageOptions : public QDialog {
 
 public:
     // commande: the loop's number of the page (259 ...); onglets: its dialog number for the tab
-    // strip (0 without tabs).
-    PageOptions(int16_t commande, int16_t onglets, QWidget* parent = nullptr);
+    // strip (0 without tabs); sujetAide: the topic of its Help button when it is not the page's
+    // number.
+    PageOptions(int16_t commande, int16_t onglets, QWidget* parent = nullptr, int32_t sujetAide = 0);
 
     QMenuBar* MenuBarre = nullptr;
     std::array<QPushButton*, 3> CmdOP{};

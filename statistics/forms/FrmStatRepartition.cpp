@@ -1,5 +1,6 @@
 #include "statistics/forms/FrmStatRepartition.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -8,7 +9,6 @@
 #include "statistics/ScriptRepartition.h"
 #include "statistics/EtatStatistiques.h"
 #include "statistics/forms/FrmGenStt.h"
-#include "shell/EtatDispatch.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -43,7 +43,9 @@ FrmStatRepartition::FrmStatRepartition(QWidget* parent) : QDialog(parent)
     auto* boutons = new QVBoxLayout;
     const int32_t textes[] = {1076, 1074, 1201};
     for (int i = 0; i < 3; ++i) {
+        // Help: the command's topic, the other help format with the right button.
         CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
+        if (i == 2) BrancherBoutonAide(CmdOP[size_t(i)], 0);
         CmdOP[size_t(i)]->setObjectName(QStringLiteral("CmdOP%1").arg(i));
         boutons->addWidget(CmdOP[size_t(i)]);
     }
@@ -52,9 +54,6 @@ FrmStatRepartition::FrmStatRepartition(QWidget* parent) : QDialog(parent)
     CmdOP[0]->setDefault(true);
     connect(CmdOP[0], &QPushButton::clicked, this, &FrmStatRepartition::accept);
     connect(CmdOP[1], &QPushButton::clicked, this, &FrmStatRepartition::reject);
-    connect(CmdOP[2], &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(0);
-    });
 }
 
 void FrmStatRepartition::accept()

@@ -1,11 +1,11 @@
 #include "statistics/forms/FrmStatVerif.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
-#include "shell/EtatDispatch.h"
 #include "statistics/EtatStatistiques.h"
 #include "texts/GenerationScript.h"
 
@@ -69,9 +69,11 @@ FrmStatVerif::FrmStatVerif(QWidget* parent) : QDialog(parent)
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     CmdAid = new QPushButton(Texte(1201), this);
+    CmdAid->setObjectName(QStringLiteral("CmdAid"));
+    // Help: the command's topic, the other help format with the right button.
+    BrancherBoutonAide(CmdAid, 0);
     cmdCan = new QPushButton(Texte(1074), this);
     cmdOK = new QPushButton(Texte(1076), this);
-    CmdAid->setObjectName(QStringLiteral("CmdAid"));
     cmdCan->setObjectName(QStringLiteral("cmdCan"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     boutons->addWidget(CmdAid);
@@ -81,9 +83,6 @@ FrmStatVerif::FrmStatVerif(QWidget* parent) : QDialog(parent)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &FrmStatVerif::accept);
     connect(cmdCan, &QPushButton::clicked, this, &FrmStatVerif::reject);
-    connect(CmdAid, &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(0);
-    });
 }
 
 void FrmStatVerif::Fermer(bool annule)

@@ -3,7 +3,7 @@
 #include "dialoguesoptions/forms/Chk1.h"
 
 #include "core/Commandes.h"
-#include "shell/EtatDispatch.h"
+#include "charts/forms/FrmFichiers.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -37,13 +37,13 @@ TEST(Chk1Dialogue, TheCloseBoxConfirmsAndCancelGivesTheBoxBack)
 }
 
 // The Help button shows the help of the command being run (the options page that opened the
-// dialog), with the left button as with the right one.
+// dialog); the right button asks for the other help format.
 TEST(Chk1Dialogue, HelpShowsTheTopicOfTheCommandBeingRun)
 {
-    const auto avant = ServicesDispatch.AfficherAide;
+    const auto avant = ServicesChoixFenetres.AfficherAide;
     const int16_t commande = CommandeCourante;
-    std::vector<int32_t> sujets;
-    ServicesDispatch.AfficherAide = [&sujets](int32_t s) { sujets.push_back(s); };
+    std::vector<std::pair<int32_t, bool>> sujets;
+    ServicesChoixFenetres.AfficherAide = [&sujets](int32_t s, bool autre) { sujets.emplace_back(s, autre); };
     CommandeCourante = 272;
     {
         Chk1 d;
@@ -51,9 +51,9 @@ TEST(Chk1Dialogue, HelpShowsTheTopicOfTheCommandBeingRun)
         emit d.CmdOP[2]->customContextMenuRequested(QPoint(2, 2));
         EXPECT_EQ(d.CmdOP[2]->contextMenuPolicy(), Qt::CustomContextMenu);
     }
-    ServicesDispatch.AfficherAide = avant;
+    ServicesChoixFenetres.AfficherAide = avant;
     CommandeCourante = commande;
-    EXPECT_EQ(sujets, (std::vector<int32_t>{272, 272}));
+    EXPECT_EQ(sujets, (std::vector<std::pair<int32_t, bool>>{{272, false}, {272, true}}));
 }
 
 }  // namespace

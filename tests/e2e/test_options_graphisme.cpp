@@ -5,6 +5,7 @@
 // leave the options file byte for byte as it was.
 #include "ProgrammeEssai.h"
 
+#include "AideEssai.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
@@ -12,10 +13,15 @@
 #include "drawing/DessinSymboles.h"
 #include "dialoguesoptions/forms/FrmOpt4.h"
 #include "dialoguesoptions/forms/FrmOpt6.h"
+#include "dialoguesoptions/forms/FrmEcranChoix.h"
+#include "dialoguesoptions/forms/Maitrise.h"
+#include "dialoguesoptions/forms/FrmForces.h"
+#include "techniques/ForcesUtilisateur.h"
 #include "dialoguesoptions/forms/SelecteurCouleur.h"
 #include "dialoguesoptions/FichierParts.h"
 #include "dialoguesoptions/forms/FrmOptAvance.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/FrmZodInegal.h"
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
 #include "dialoguesoptions/forms/FrmOptRevaru.h"
 #include "dialoguesoptions/forms/FrmParts.h"
@@ -425,6 +431,51 @@ TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
         EXPECT_EQ(vu.pixel(vu.width() - 3, vu.height() - 3) & 0xFFFFFF, 0xFFFFE1u);
         QFile::remove(dossier + QStringLiteral("SUN.bmp"));
         QFile::remove(dossier + QStringLiteral("PIS.bmp"));
+    }, [] { ThemeDuDemarrage(kJour); });
+}
+
+// Help of the options pages and of the unequal constellations dialog: the topic of the page's
+// command (the points page has a topic of its own, 2200; the constellations the techniques page's,
+// which opens them; the systems of terms 2698; the rulership tables and the personal strengths
+// theirs), and the other help format when the right button presses Help.
+TEST_F(OptionsGraphisme, HelpShowsThePagesTopicAndTheOtherFormatWithTheRightButton)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur;
+        const auto aides = [](int32_t sujet) { return AidesDemandees{{sujet, false}, {sujet, true}}; };
+        {
+            FrmOpt1 graphisme;
+            EXPECT_EQ(graphisme.CmdOP[2]->text(), QStringLiteral("&Aide"));
+            EXPECT_EQ(PresserAide(graphisme.CmdOP[2]), aides(259));
+        }
+        {
+            FrmOptSymb symboles;
+            EXPECT_EQ(PresserAide(symboles.CmdOP[2]), aides(547));
+        }
+        {
+            FrmOpt2 points;
+            EXPECT_EQ(PresserAide(points.CmdOP[2]), aides(2200));
+        }
+        {
+            FrmZodInegal constellations;
+            EXPECT_EQ(PresserAide(constellations.CmdAid), aides(264));
+        }
+        {
+            FrmEcranChoix termes(1);
+            EXPECT_EQ(PresserAide(termes.CmdOp[2]), aides(2698));
+        }
+        // The rulership tables: decans 2697, triplicities 2696, domiciles and exaltations 2690.
+        for (const auto& [genre, sujet] : {std::pair{1, 2697}, {2, 2696}, {3, 2690}, {4, 2690}}) {
+            Maitrise table(genre);
+            EXPECT_EQ(PresserAide(table.CmdOP[2]), aides(sujet)) << genre;
+        }
+        {
+            // (the weights file the personal strengths read, written as the program writes it)
+            ASSERT_TRUE(FORCES::EcrireForcesU(FORCES::CheminForcesU(), FORCES::PoidsForcesU{}));
+            FrmForces forces;
+            EXPECT_EQ(PresserAide(forces.CmdOP[2]), aides(560));
+        }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     }, [] { ThemeDuDemarrage(kJour); });
 }
 

@@ -4,6 +4,7 @@
 // table window: Save, Copy, Print and e-mail act on the table).
 #include "ProgrammeEssai.h"
 
+#include "AideEssai.h"
 #include "core/forms/ZoneMdi.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -87,6 +88,24 @@ TEST_F(OptionsImprimanteChemin, ThePrinterChoiceListsTheSystemsPrintersOrSaysThe
                         }}});
     Executer([this](FrmPelwick&) { Commande(265); });
     EXPECT_TRUE(vu);
+}
+
+// Help opens the printer options' topic (context 2750), in the other help format with the right
+// button; the dialog stays open.
+TEST_F(OptionsImprimanteChemin, HelpOpensThePrinterOptionsTopic)
+{
+    AidesDemandees aides;
+    bool ouvert = false;
+    Veilleur veilleur({{QStringLiteral("FrmImprimante"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmImprimante*>(w);
+                            EXPECT_EQ(f->CmdAid->text(), QStringLiteral("&Aide"));
+                            aides = PresserAide(f->CmdAid);
+                            ouvert = f->isVisible();
+                            f->CmdCan->click();
+                        }}});
+    Executer([this](FrmPelwick&) { Commande(265); });
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(aides, (AidesDemandees{{2750, false}, {2750, true}}));
 }
 
 TEST_F(OptionsImprimanteChemin, CancelBeforePrintingPrintsNothing)

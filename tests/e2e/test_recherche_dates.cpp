@@ -42,6 +42,7 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FrmPageSuiv.h"
+#include "AideEssai.h"
 #include "windows/FrmPostMenu.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
@@ -593,6 +594,8 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
         EXPECT_EQ(PageGraphiqueDates, 2);
         EXPECT_NE(carte->Pic[0]->Surface().Image(), page1);
         EXPECT_EQ(PagesGraphique::Courante(), pages);
+        // Its Help: the page chooser's topic (395), the other help format with the right button.
+        EXPECT_EQ(PresserAide(pages->CmdAid), (AidesDemandees{{395, false}, {395, true}}));
 
         // Printed on the recording surface: each record a bar at its dates.
         SurfaceEnregistreuse papier(QSize(2000, 2800), 300);

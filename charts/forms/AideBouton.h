@@ -1,0 +1,11 @@
+#pragma once
+// The Help button of a dialog: a click shows the help of `contexte` (the command being run when 0),
+// the right button the other help format, this once, through the help service of the chooser
+// windows (ServicesChoixFenetres, charts/forms/FrmFichiers.h), asked at the time of the click.
+// While no help is installed the button is disabled.
+
+#include <cstdint>
+
+class QPushButton;
+
+void BrancherBoutonAide(QPushButton* bouton, int32_t contexte);
