@@ -1,9 +1,9 @@
 #include "statistics/forms/FrmGenStt.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Commandes.h"
 #include "core/Ressources.h"
 #include "options/Options.h"
-#include "shell/EtatDispatch.h"
 #include "statistics/EtatStatistiques.h"
 #include "statistics/GenerateurConditions.h"
 
@@ -54,8 +54,15 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
         }
         if (c.caractere == u'F') {
             TxtSeuilDominante = new QLineEdit(QStringLiteral("18"), k.boite);
-            grille->addWidget(new QLabel(Texte(5474), k.boite), moitie, 0);
+            TxtSeuilDominante->setObjectName(QStringLiteral("TxtSeuilDominante"));
+            // The designed caption until a class is chosen.
+            LibSeuilDominante = new QLabel(QStringLiteral("x"), k.boite);
+            LibSeuilDominante->setObjectName(QStringLiteral("LibSeuilDominante"));
+            LibSeuilDominante->setAlignment(Qt::AlignHCenter);
+            grille->addWidget(LibSeuilDominante, moitie, 0);
             grille->addWidget(TxtSeuilDominante, moitie + 1, 0);
+            connect(groupe, &QButtonGroup::idClicked, this, &FrmGenStt::ChoisirClasseForces);
+            if (c.initial >= 0 && size_t(c.initial) < k.options.size()) ChoisirClasseForces(c.initial);
         }
         colonne->addWidget(k.boite);
         ligne->addLayout(colonne);
@@ -87,7 +94,9 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
     auto* boutons = new QHBoxLayout;
     principal->addLayout(boutons);
     for (int i = 0; i < 4; ++i) {
+        // Help: the command's topic, the other help format with the right button.
         CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
+        if (i == 2) BrancherBoutonAide(CmdOP[size_t(i)], 0);
         CmdOP[size_t(i)]->setObjectName(QStringLiteral("CmdOP%1").arg(i));
         boutons->addWidget(CmdOP[size_t(i)]);
     }
@@ -95,9 +104,6 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
     CmdOP[0]->setDefault(true);
     connect(CmdOP[0], &QPushButton::clicked, this, &FrmGenStt::accept);
     connect(CmdOP[1], &QPushButton::clicked, this, &FrmGenStt::reject);
-    connect(CmdOP[2], &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(0);
-    });
     connect(CmdOP[3], &QPushButton::clicked, this, [this] {
         GENSTT::AutreConditionStat = 1;
         accept();
@@ -144,6 +150,14 @@ void FrmGenStt::Fermer(bool annule)
         }
     }
     GENSTT::AppliquerCondition(choix, annule);
+}
+
+void FrmGenStt::ChoisirClasseForces(int classe)
+{
+    // The threshold counts for the share of the total (0) and for the points (4) only.
+    LibSeuilDominante->setText(classe == 4 ? Texte(8260) : Texte(5474));
+    LibSeuilDominante->setEnabled(classe == 0 || classe == 4);
+    TxtSeuilDominante->setEnabled(classe == 0 || classe == 4);
 }
 
 void FrmGenStt::accept()

@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -33,6 +34,8 @@ public:
     std::vector<Cadre> Cadres;
     std::array<QCheckBox*, 2> ChkNat{};
     QLineEdit* TxtSeuilDominante = nullptr;
+    // The threshold's caption: the share of the total, or the points for the class of points.
+    QLabel* LibSeuilDominante = nullptr;
     QLineEdit* ValeurSiVrai = nullptr;
     std::array<QRadioButton*, 3> ChxGD{};
     std::array<QRadioButton*, 3> ChxAppliq{};
@@ -46,6 +49,8 @@ public:
 
 private:
     void Fermer(bool annule);
+    // A class of the strengths list chosen: the threshold's caption and whether it counts.
+    void ChoisirClasseForces(int classe);
     GENSTT::ModeleEditeur m_modele;
     bool m_ferme = false;
 };

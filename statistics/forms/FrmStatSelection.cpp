@@ -1,8 +1,11 @@
 #include "statistics/forms/FrmStatSelection.h"
 
+#include "charts/forms/AideBouton.h"
+#include "core/CartesSlots.h"
 #include "charts/DialoguesFichiers.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/MiseEnForme.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "options/JeuxOptions.h"
@@ -14,6 +17,8 @@
 #include "statistics/EtatStatistiques.h"
 #include "statistics/ModelesConditions.h"
 #include "statistics/forms/FrmGenStt.h"
+#include "techniques/Uranien.h"
+
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +49,7 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmStatSelection"));
     setModal(true);
+    CommandeCarte = CommandePrecedente;
     if (CommandeCourante != 264) setWindowTitle(Texte(2276));
     m_genreInitial = OptInt2[278];
     GENSTT::OperateurConditionStat.clear();
@@ -58,7 +64,15 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
         case 0: return Texte(2282);
         case 1: return Texte(2299);
         case 2: return Texte(4505);
-        case 17: case 18: case 19: return Texte(1298) + (k == 18 ? u' ' + Texte(1723) : k == 19 ? u' ' + Texte(2069) : QString());
+        case 17: case 18: case 19: {
+            // The midpoints of the harmonic of the options: with its orb, or by sign or house.
+            const QString harmonique = QString::number(double(OptSimple[10]));
+            if (k == 17)
+                return Texte(1298) + MiseEnForme::EntreParentheses(
+                                         Texte(4020) + u':' + harmonique + QStringLiteral(", ") + Texte(2054) + u'=' +
+                                         Vb::Format(Uranian::GetOrbeHarmonique(OptSimple[10]), QStringLiteral("#.00")));
+            return Texte(1298) + u' ' + Texte(4759) + harmonique + u' ' + Texte(k == 18 ? 1723 : 2069);
+        }
         case 20: return Texte(2285);
         case 21: case 22: case 23: return Texte(2284) + QString::number(k - 20);
         case 24: return Texte(2284) + QStringLiteral("4 ") + Texte(2195);
@@ -109,7 +123,10 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
     principal->addLayout(droite);
     const int32_t textes[] = {1076, 1074, 1201};
     for (int i = 0; i < 3; ++i) {
+        // Help: the command's topic, the other help format with the right button.
         CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
+        if (i == 2) BrancherBoutonAide(CmdOP[size_t(i)], 0);
+        CmdOP[size_t(i)]->setObjectName(QStringLiteral("CmdOP%1").arg(i));
         droite->addWidget(CmdOP[size_t(i)]);
     }
     droite->addStretch();

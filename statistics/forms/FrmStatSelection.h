@@ -4,8 +4,8 @@
 // An astrological kind opens the condition editor, which makes the condition; "Ok, autre condition"
 // there keeps it and lets the user join a second one; the entry criteria are written here.
 // Results: ConditionStat, LibelleConditionStat, DialogueAnnule; OptInt2 278 the kind (restored on
-// Cancel). Kinds whose selection the script engine cannot run yet (25 the questionnaire, 26 the
-// date limits, 27 the strengths) are not offered.
+// Cancel). The window's close box cancels: closing as OK would run the selection with a condition
+// the dialog never made (an entry criterion is built by OK only).
 
 #include <QDialog>
 #include <array>
