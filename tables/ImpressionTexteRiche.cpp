@@ -259,9 +259,13 @@ int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocu
     bool premiere = true;
     auto finirPage = [&] {
         if (!demande.titre.isEmpty() && !sansEnTete) {
-            ++numero;
-            DessinerEnTete(peintre, peripherique, geometrie, demande.titre, numero,
-                           {demande.dossierProgramme, demande.logo1, demande.logo2, demande.logosRemontes});
+            if (demande.enTeteComplet) {
+                ++numero;
+                DessinerEnTete(peintre, peripherique, geometrie, demande.titre, numero,
+                               {demande.dossierProgramme, demande.logo1, demande.logo2, demande.logosRemontes});
+            } else {
+                DessinerTexteEnTete(peintre, peripherique, geometrie, demande.titre);
+            }
         } else if (numero >= 0) {
             ++numero;
         }

@@ -97,6 +97,9 @@ void DessinerTexteEnTete(QPainter& peintre, const QPagedPaintDevice& peripheriqu
 
 struct Demande {
     QString titre;            // "" for pages without a heading
+    // The full heading (title, "Page n", rule, logos) on every finished page; false: the title
+    // alone at the right edge of the heading line, and the pages are not counted.
+    bool enTeteComplet = true;
     int numeroPage = 0;       // the page counter before the first page
     bool sansEnTete = false;  // the first page gets no heading
     Marges marges;

@@ -41,7 +41,7 @@ struct Impression {
     QStringList cartes;
 };
 
-Impression Imprimer(const QString& html, const QString& titre)
+Impression Imprimer(const QString& html, const QString& titre, bool enTeteComplet = true)
 {
     Impression r;
     QTemporaryDir dossier;
@@ -55,6 +55,7 @@ Impression Imprimer(const QString& html, const QString& titre)
         d.setHtml(html);
         Demande demande;
         demande.titre = titre;
+        demande.enTeteComplet = enTeteComplet;
         demande.dessinerCarte = [&](QPainter& p, const QRectF& zone, const QString& etat) {
             r.cartes << etat;
             p.drawEllipse(zone.center(), zone.width() / 3, zone.width() / 3);
@@ -243,6 +244,16 @@ TEST(ImpressionTexteRiche, PageTagsChartTagsAndNoPageLimit)
     EXPECT_FALSE(r.pages[1].contains(QStringLiteral("Page")));
     EXPECT_TRUE(r.pages[2].contains(QStringLiteral("Page 3")));
     for (const QString& p : r.pages) EXPECT_FALSE(p.contains(QStringLiteral("carte")));
+
+    // The short heading on every page: the title alone, no page number, the pages not counted.
+    r = Imprimer(QStringLiteral("<p>Premier texte</p><p>&lt;page&gt;Second texte</p>"), QStringLiteral("12 mars 2026"),
+                 false);
+    ASSERT_EQ(r.pages.size(), 2);
+    EXPECT_EQ(r.numero, 0);
+    for (const QString& p : r.pages) {
+        EXPECT_EQ(p.split(u'\n', Qt::SkipEmptyParts).value(0).trimmed(), QStringLiteral("12 mars 2026")) << p.toStdString();
+        EXPECT_FALSE(p.contains(QStringLiteral("Page")));
+    }
 
     // 150 pages: every one printed.
     QString long150 = QStringLiteral("<p>Page de texte 1</p>");
