@@ -276,7 +276,10 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
     Resultat r;
     if (table.grille == nullptr) return r;
     const GrilleTableau& g = *table.grille;
-    const size_t rangees = g.lignes.size();
+    size_t rangees = g.lignes.size();
+    if (options.sansRangeeFermante && rangees > 1 && !g.lignes.back().empty() &&
+        g.lignes.back().front().texte.trimmed() == QLatin1String("[]"))
+        --rangees;
     EntreeMiseEnPage entree = options.miseEnPage;
     entree.pageCarte = options.pageCarte;
     entree.moitieDroite = options.moitieDroite;
@@ -285,8 +288,8 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
     entree.largeurPapier = papier.ScaleWidth();
     entree.largeurTable = 0;
     for (float l : table.largeurs) entree.largeurTable += std::max(l, 0.0f);
-    entree.hauteurTable = static_cast<float>(rangees) * table.hauteurLigne;
-    entree.lignes = static_cast<int>(rangees);
+    entree.hauteurTable = static_cast<float>(g.lignes.size()) * table.hauteurLigne;
+    entree.lignes = static_cast<int>(g.lignes.size());
     entree.centimetre = static_cast<float>(papier.ScaleX(1, ModeEchelle::Centimetres, papier.ScaleMode()));
     papier.Font().Size = 10;
     entree.hauteurX = static_cast<float>(papier.TextHeight(QStringLiteral("X")));

@@ -86,6 +86,9 @@ struct OptionsImpression {
     // characters above 127 that the font "VelmorA" draws at a lower code printed in that font.
     bool caracteresVelmorA = false;
     QString nomPoliceSymboles;
+    // Start code 214: a last row whose first cell reads "[]" (the closing row of a text table) is
+    // not printed.
+    bool sansRangeeFermante = false;
     // The word before each page's number at the foot of the page ("Page"); empty: pages unnumbered.
     QString libellePage;
     EntreeMiseEnPage miseEnPage;  // commands, options and chart zones; zone and sizes are filled in

@@ -5,6 +5,7 @@
 #include "core/Commandes.h"
 #include "core/GestionFontes.h"
 #include "core/EtatCarte.h"
+#include "core/LangueTextes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "drawing/Predicats.h"
@@ -14,6 +15,7 @@
 #include "options/OrbesTables.h"
 #include "tables/TriGrille.h"
 #include "texts/Abreviations.h"
+#include "texts/GenerationScript.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -338,7 +340,9 @@ QString TexteCellule(const GrilleTableau& grille, int16_t mode, int ligne, int c
     case 52: return texte;
     default: break;
     }
-    const bool glyphes = (cel.symbole || cel.symbole2) && !cel.arial;
+    // Under start code 361 the formula search's glyphs of the two point fonts are read as text.
+    const bool commeTexte = CodeDemarrage == 361 && grille.commande == 507 && !cel.symbole2;
+    const bool glyphes = (cel.symbole || cel.symbole2) && !cel.arial && !commeTexte;
     QString r;
     if (glyphes) {
         bool decode = false;
@@ -357,7 +361,17 @@ QString TexteCellule(const GrilleTableau& grille, int16_t mode, int ligne, int c
 QString TexteLigneSelection(const GrilleTableau& grille, int16_t mode, int ligne, int colonne)
 {
     const int16_t c = grille.commande;
-    if (c == 506 || c == 507) return grille.texte(static_cast<size_t>(ligne), mode == 1 ? 1 : 2).trimmed();
+    if (c == 506 || c == 507) {
+        QString r = grille.texte(static_cast<size_t>(ligne), mode == 1 ? 1 : 2);
+        // The formula's title followed by its key in words, when the key is written in the
+        // program's language.
+        if (mode == 0 && (LangueTextes == 0 || LangueTextes == LangueCourante)) {
+            QString clef = grille.texte(static_cast<size_t>(ligne), 1).trimmed(), option;
+            const QString libelle = SC::LibelleClefTexte(QStringLiteral(" . "), clef, option);
+            if (!libelle.isEmpty()) r += QStringLiteral(" (") + libelle + u')';
+        }
+        return r.trimmed();
+    }
     int w = 0;
     switch (c) {
     case 426: w = grille.avecSymboles && FonteSymbolesA ? 5 : 1; break;

@@ -6,6 +6,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
+#include "tables/TableauAstrologieGenerale.h"
 #include "techniques/ReglesTraditionnelles.h"
 
 #include <cmath>
@@ -69,6 +70,10 @@ QString TexteMaitrisesPoint(int16_t point)
         t += Ligne(Ressources::TextePartie(5381, 1) + DeuxPoints() + u' ' + GestionOptions::NomPoint(q));
     }
     t += kFinLigne;
+    // The two lunar mansions: by the Moon's progress since the new moon before the chart, and by
+    // equal parts of the zodiac.
+    t += Ligne(Ressources::TextePartie(1981, 1).section(u'^', 0, 0) + DeuxPoints() + u' ' +
+               QString::number(TableauAstrologieGenerale::MaisonLunaireProgres(l, slot)));
     t += Ligne(Ressources::TextePartie(1253, 1) + DeuxPoints() + u' ' + QString::number(I8::MaisonLunaireEgale(l)));
     return t;
 }

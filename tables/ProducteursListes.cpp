@@ -1,14 +1,17 @@
 #include "tables/ProducteursListes.h"
 #include "texts/GenerationScript.h"
 
+#include "astro/Aspects.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
+#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -18,12 +21,16 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
+#include "options/Orbes.h"
 #include "tables/GenresTableaux.h"
 #include "tables/GrilleMemoire.h"
 #include "tables/ProducteursCarte.h"
 #include "tables/ProducteursTableaux.h"
+#include "tables/TableauxDomitude.h"
 #include "techniques/ReglesTraditionnelles.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -75,14 +82,35 @@ double Declinaison(int16_t slot, int16_t point)
     return d;
 }
 
+// Under the aspect colours of the school preset 23, a longitude distance is written in the colour
+// of the aspect the two points make.
+int32_t CouleurCellule(int16_t commande, int16_t slotLigne, int16_t r, int16_t slotColonne, int16_t c)
+{
+    if ((commande == 36 || commande == 47) && OptInt[92] == 23) {
+        const double lr = LongitudePoint[size_t(slotLigne)][size_t(r)], lc = LongitudePoint[size_t(slotColonne)][size_t(c)];
+        QString a, b;
+        if (!SansPosition(lr) && !SansPosition(lc) && ASP::ChercherAspect(-26, slotLigne, r, lr, a, slotColonne, c, lc, b))
+            return OptCouleur[size_t(GestionOptions::IndexCouleurPoint(AspectCourant))];
+    }
+    return CouleurCommande(commande);
+}
+
 // The distances table of the two slots on the current table output.
 void EcrireTableauDistances(int16_t commande, int16_t slotLigne, int16_t slotColonne)
 {
     std::vector<int16_t> colonnes;
     for (int16_t p = 0; p <= 9; ++p)
         if (FC::PointSelectionne(false, slotColonne, p, 1)) colonnes.push_back(p);
-    GestionGrille::AjouterCellule(
-        GestionGrille::FaireCelluleSoulignee(MiseEnForme::TitreColonnePlanetes(false), OptCouleur[246]));
+    // Several charts compared: the corner names the two levels, in their colour.
+    if (TI::EstModeComparaisonMultiple()) {
+        TypCelluleTableau coin;
+        coin.prendre(GestionOptions::LibelleNiveauxCouleur(SlotsAspects[0], SlotsAspects[1]));
+        GestionGrille::AjouterCellule(coin);
+    } else {
+        GestionGrille::AjouterCellule(
+            GestionGrille::FaireCelluleSoulignee(MiseEnForme::TitreColonnePlanetes(false), OptCouleur[246]));
+    }
+    const QString ordre = commande == 47 && CodeDemarrage == 226 ? OrdreDistancesHarmoniques(slotLigne) : QString();
     for (const int16_t p : colonnes) {
         TypCelluleTableau c;
         c.prendre(GestionOptions::NomPointCouleur(0, p, -1));
@@ -99,9 +127,9 @@ void EcrireTableauDistances(int16_t commande, int16_t slotLigne, int16_t slotCol
         GestionGrille::AjouterCellule(nom);
         for (const int16_t c : colonnes) {
             TypCelluleTableau cellule;
-            cellule.Texte = TexteDistance(commande, slotLigne, r, slotColonne, c);
+            cellule.Texte = TexteDistance(commande, slotLigne, r, slotColonne, c, ordre);
             cellule.Symbole = AvecFonteSymboles && !FonteSymbolesA;
-            cellule.Couleur = CouleurCommande(commande);
+            cellule.Couleur = CouleurCellule(commande, slotLigne, r, slotColonne, c);
             GestionGrille::AjouterCellule(cellule);
         }
         GestionGrille::FinLigneTableau();
@@ -193,8 +221,13 @@ void TableauPositions()
     }
     // The shown levels and the points listed in at least one of them.
     std::vector<int16_t> niveaux;
-    for (int16_t i = 0; i <= 3; ++i)
-        if (CommandesNiveaux[size_t(i)] != kNiveauVide) niveaux.push_back(i);
+    for (int16_t i = 0; i <= 3; ++i) {
+        const int16_t commande = CommandesNiveaux[size_t(i)];
+        // A phases or nodal chart on the derived slot has a table of its own.
+        if (commande == kNiveauVide || (SaisiesNiveaux[size_t(i)] == 2 && TableauxDomitude::EstPhaseOuNodal(commande)))
+            continue;
+        niveaux.push_back(i);
+    }
     const auto montre = [](int16_t niveau, int16_t p) {
         CommandeCarte = CommandesNiveaux[size_t(niveau)];
         return FC::PointSelectionne(false, SaisiesNiveaux[size_t(niveau)], p, 1);
@@ -202,6 +235,10 @@ void TableauPositions()
     const auto qualifie = [&](int16_t p, int16_t slot) {
         if (p == 21 || p == 22) return false;
         if (p != kMC && p != kAscendant) return true;
+        // Under the window's command 88 both angles are points of the table, or the Ascendant
+        // alone when option 178 asks for it; a combined or composite chart lists both.
+        if (CommandeFenetre == 88) return p == kAscendant || OptInt[178] != 1;
+        if (AS::DansClasseCommande("composite-synastrie", CommandeFenetre)) return true;
         const int16_t d = SystemeMaisonsSlot[size_t(slot)];
         return AnglesMilieuMaison(slot) || d == 9 || d == -1 || GR::EstDessinCadran(TypeDessinCarte);
     };
@@ -275,7 +312,8 @@ void TableauPositions()
         const Bloc& bloc = blocs[b];
         const int16_t slot = bloc.slot;
         SlotCourant = slot;
-        if (GR::EstDessinCadran(TypeDessinCarte)) continue;
+        // A heliocentric slot has no houses.
+        if (GR::EstDessinCadran(TypeDessinCarte) || CentreSlot[size_t(slot)] == 1) continue;
         cuspesEcrites = true;
         const int16_t d = SystemeMaisonsSlot[size_t(slot)];
         int ligne = ligneCuspes;
@@ -296,7 +334,8 @@ void TableauPositions()
     for (const Bloc& bloc : blocs) {
         const int16_t slot = bloc.slot;
         SlotCourant = slot;
-        if (GR::EstDessinCadran(TypeDessinCarte)) continue;
+        // A heliocentric slot has no houses.
+        if (GR::EstDessinCadran(TypeDessinCarte) || CentreSlot[size_t(slot)] == 1) continue;
         const int16_t d = SystemeMaisonsSlot[size_t(slot)];
         if (bloc.angleEcrit || !(AnglesMilieuMaison(slot) || d == 9 || d == -1)) continue;
         int ligne = finAngles;
@@ -367,7 +406,34 @@ void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t 
     if (!division.isEmpty()) g.Texte(ligne, int(colonne), division, couleur);
 }
 
-QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t r, int16_t slotColonne, int16_t c)
+QString OrdreDistancesHarmoniques(int16_t slot)
+{
+    // The shown points by their degree within the sign, an exchange sort over the positions 0-46
+    // (equal degrees are not exchanged, so the order of equal ones is the sort's, not the points').
+    constexpr int kPoints = 47;
+    std::array<int, kPoints> cle{}, point{};
+    std::array<bool, kPoints> occupe{};
+    for (int16_t p = 0; p < kPoints; ++p) {
+        if (!FC::PointSelectionne(false, slot, p, 1)) continue;
+        occupe[size_t(p)] = true;
+        point[size_t(p)] = p;
+        cle[size_t(p)] = int(std::floor(FC::ModuloReel(LongitudePoint[size_t(slot)][size_t(p)] / FC::Degre, 30.0)));
+    }
+    for (size_t i = 0; i + 1 < kPoints; ++i) {
+        if (!occupe[i]) continue;
+        for (size_t j = i + 1; j < kPoints; ++j)
+            if (occupe[j] && cle[i] > cle[j]) {
+                std::swap(cle[i], cle[j]);
+                std::swap(point[i], point[j]);
+            }
+    }
+    QString ordre;
+    for (size_t i = 0; i < kPoints; ++i)
+        if (occupe[i]) ordre += QStringLiteral("%1,").arg(point[i], 2, 10, QChar(u'0'));
+    return ordre;
+}
+
+QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t r, int16_t slotColonne, int16_t c, const QString& ordre)
 {
     const size_t sr = size_t(slotLigne), sc = size_t(slotColonne);
     const double lr = LongitudePoint[sr][size_t(r)], lc = LongitudePoint[sc][size_t(c)];
@@ -402,6 +468,15 @@ QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t r, int16_t sl
         break;
     }
     default: v = Replier(lr - lc, inverse); break;
+    }
+    // Under start code 226 the longitude distance is written as its harmonic, 360 over the
+    // separation (at most 360), marked "-" when the row point comes first in the order of the
+    // points' degrees within their signs (a point outside that order counts as first).
+    if (commande == 47 && CodeDemarrage == 226) {
+        const double separation = v / FC::Degre;
+        const double harmonique = separation == 0 ? 0.0 : std::min(360.0 / separation, 360.0);
+        const auto rang = [&ordre](int16_t p) { return ordre.indexOf(QStringLiteral("%1,").arg(p, 2, 10, QChar(u'0'))) + 1; };
+        return QString::asprintf("%06.2f", harmonique) + (rang(r) < rang(c) ? QStringLiteral("-") : QString());
     }
     // The statistics listings (36) read signed degrees with two decimals.
     if (commande == 36)

@@ -24,8 +24,13 @@ void Installer();
 
 // The cell text of the distances tables for a row point and a column point of two slots under
 // a command ("." the same point of one chart or a row point without position, empty a column point
-// without position).
-QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t ligne, int16_t slotColonne, int16_t colonne);
+// without position). `ordre` is the order of OrdreDistancesHarmoniques, read by command 47 under
+// start code 226.
+QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t ligne, int16_t slotColonne, int16_t colonne,
+                      const QString& ordre = QString());
+// The points shown in a slot as two-digit numbers each followed by ",", in ascending order of
+// their whole degree within the sign.
+QString OrdreDistancesHarmoniques(int16_t slot);
 
 // The position of a point (point >= 0) or of a house cusp (ligneMaison, cusp `index`) of a slot
 // in row `ligne` from column `colonne`: its glyph part in the next column when that column is a

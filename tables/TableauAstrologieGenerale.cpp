@@ -143,6 +143,16 @@ int16_t MaisonLunaireProgres(double l, int16_t s, Syzygies& z)
     return FC::NormaliserPi(l - z.pleine) >= 0 ? int16_t(15) : int16_t(14);
 }
 
+}  // namespace
+
+int16_t MaisonLunaireProgres(double longitude, int16_t slot)
+{
+    Syzygies z;
+    return MaisonLunaireProgres(longitude, slot, z);
+}
+
+namespace {
+
 QString Pourcent(double part)
 {
     const int r = int(std::nearbyint(std::fabs(part) * 100));

@@ -21,6 +21,10 @@ QString TexteForce(int16_t code, float score, double total, int colonnesForces);
 // The average share of a planet counted in `compte` strength columns, in whole percent.
 QString TexteMoyenne(double sommeParts, int compte);
 
+// The lunar mansion (1..28) of a longitude of a slot by the Moon's progress since the new moon
+// before the chart (the elongation method).
+int16_t MaisonLunaireProgres(double longitude, int16_t slot);
+
 // Writes the heading row and the rows on the open table, by the table's column codes.
 void Ecrire();
 // Command 625 whole: columns, table, title.

@@ -52,12 +52,6 @@ QString TexteDomitude(int16_t p, double longitude, int16_t slotLatitude)
     return SphereLocale::GetTexteSecteurGauquelin(OptInt[30], m);
 }
 
-bool EstPhaseOuNodal(int16_t commande)
-{
-    const auto& f = Eclipse::ServicesInstalles().EstPhaseOuNodal;
-    return f && f(commande);
-}
-
 // One level's block from column `debut`: its heading row and one row a point of `points`.
 void EcrireBloc(GrilleMemoire& g, size_t debut, int16_t slot, bool premier, const std::vector<int16_t>& points)
 {
@@ -101,6 +95,12 @@ void EcrireBloc(GrilleMemoire& g, size_t debut, int16_t slot, bool premier, cons
 }
 
 } // namespace
+
+bool EstPhaseOuNodal(int16_t commande)
+{
+    const auto& f = Eclipse::ServicesInstalles().EstPhaseOuNodal;
+    return f && f(commande);
+}
 
 int16_t MethodeMondaine()
 {

@@ -17,6 +17,8 @@ namespace TableauxDomitude {
 // The mundane method of the domitude table: OptInt(4) when OptInt(30) is 0, 2 when it is 1 to 3,
 // else 0.
 int16_t MethodeMondaine();
+// A phases or nodal chart command: its level on the derived slot has a table of its own.
+bool EstPhaseOuNodal(int16_t commande);
 // A latitude (radians) as "04°45 N": degrees and minutes, the north or south letter.
 QString TexteLatitude(double latitude);
 

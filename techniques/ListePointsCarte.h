@@ -8,7 +8,7 @@
 // the files by name: drawing/FichierListePoints.h decodes the same records). The record count, not
 // the file length, says how many records are valid; a list is emptied and rewritten, never cut.
 // An append or a read on a closed list, and a read beyond the count, are a caller's fault: they are
-// logged (the developer's trace) and change nothing; the user sees no message for them.
+// logged (the developer's trace), shown in their plain boxes and change nothing.
 //
 // Owns the lists (one per file name) and the antiscia filler. Nothing to install: the fillers and
 // readers call it directly.

@@ -1,6 +1,7 @@
 #include "techniques/PartiesArabes.h"
 
 #include "astro/AutresCalAstronomie.h"
+#include "astro/Etoiles.h"
 #include "astro/PointsConfigurables.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
@@ -89,6 +90,35 @@ double PartIntegree(int16_t slot, double k, bool diurne)
     const size_t s = size_t(slot);
     if (!diurne) k = -k;
     return LongitudePoint[s][kAscendant] + k * (LongitudePoint[s][0] - LongitudePoint[s][1]);
+}
+
+// The script's codes of the lunations before the chart ("SYZ" 159, "NL-" 170, "1Q-" 171, "PL-"
+// 172, "3Q-" 173); -1 for any other code.
+int16_t CodeSpecial(const QString& code)
+{
+    const auto& index = Etoiles::Services().IndexDePoint;
+    const int16_t n = index ? index(code) : int16_t(-1);
+    return n > 46 && I8::EstCodePointSpecial(n) ? n : int16_t(-1);
+}
+
+// The Moon's place at the lunation of a special code before the slot's moment, computed into the
+// working point 23. The syzygy is read as the new moon; each quarter is its own phase.
+Operande PointAutreDate(int16_t slot, int16_t special)
+{
+    const int16_t phase = special == 159 ? int16_t(170) : special;
+    Operande o;
+    o.code = 48 + phase;
+    double jourEvenement = kSansDate;
+    // The working point is lent for the search and given back.
+    const PositionPoint travail = ASTHEME::LirePositionPoint(kPointTravail, slot);
+    {
+        GardeSlotCourant garde(slot);
+        AutresCalAstronomie::CalculerPointAutreDate(JourJulienSlot[size_t(slot)], slot, phase, kPointTravail, jourEvenement);
+    }
+    o.longitude = LongitudePoint[size_t(slot)][kPointTravail];
+    ASTHEME::EcrirePositionPoint(travail, kPointTravail, slot);
+    if (jourEvenement == kSansDate || SansPosition(o.longitude)) o.sansValeur = true;
+    return o;
 }
 
 // The place and sidereal time the mundane routines work with, put back on leaving.
@@ -220,9 +250,12 @@ GestionListe::PointListe EvaluerLignePart(const QString& ligne, int16_t slot, co
             const QString code = champ.toUpper();
             const int16_t p = PointDeCode(code);
             const int16_t maison = p >= 0 ? int16_t(-1) : Voisin::IndexDeCodeMaison(code);
+            const int16_t special = p >= 0 ? int16_t(-1) : CodeSpecial(code);
             if (p >= 0) {
                 point = p;
                 o = LongitudeDePoint(slot, p);
+            } else if (special >= 0) {
+                o = PointAutreDate(slot, special);
             } else {
                 o.code = 47;
                 if (maison >= 0 && maison <= 11) {

@@ -21,7 +21,9 @@
 // operand must have a place among the slot's houses, and a part whose first operand is the
 // Ascendant (or no chart point) and whose second and third operands are chart points, none taken
 // by its ruler, stands at the mundane-equatorial position of those two (SphereLocale).
-// In the text form a house code of the text language gives the beginning of that house.
+// In the text form a house code of the text language gives the beginning of that house, and the
+// script codes of the lunations before the chart ("NL-", "1Q-", "PL-", "3Q-"; "SYZ" read as the new
+// moon) the Moon's place at that lunation.
 //
 // Techniques::InstallerPartiesArabes installs CalculerPointFichierParts as
 // ASTHEME::ServicesPoints.CalculerPartieArabe (start-up, from Techniques::Installer).

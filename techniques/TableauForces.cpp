@@ -50,18 +50,32 @@ struct Repartition {
     int maxTotal = 1;
 };
 
+// Method 3 counts the points by fixed weights: the lights 4, Mercury, Venus and Mars 2, the MC 3,
+// the Ascendant and the ruler of its sign 5, every other point 1.
+int PoidsFixe(int16_t p, int16_t maitreAscendant)
+{
+    if (p == maitreAscendant || p == 20) return 5;
+    if (p == 0 || p == 1) return 4;
+    if (p >= 2 && p <= 4) return 2;
+    if (p == 19) return 3;
+    return 1;
+}
+
 Repartition RepartirCriteres(int16_t s, int16_t methode)
 {
     Repartition r;
+    const int16_t maitreAscendant =
+        methode == 3 ? I8::MaitreDuSigne(I8::SigneDeLongitude(LongitudePoint[size_t(s)][20])) : int16_t(-1);
     for (int16_t p = 0; p <= 46; ++p) {
         if (!FC::PointSelectionne(false, s, p, 1)) continue;
-        const bool anglesComptes = methode == 11 || methode == 12 || (methode == 15 && CodeDemarrage == 105);
+        const bool anglesComptes =
+            methode == 3 || methode == 11 || methode == 12 || (methode == 15 && CodeDemarrage == 105);
         const bool compte = p <= 9 || ((p == 19 || p == 20) && anglesComptes);
         const double l = FC::Normaliser360(LongitudePoint[size_t(s)][size_t(p)] / FC::Degre);
         if (compte) {
             const float f = ForcesPlanetes[size_t(s)][size_t(p)];
             const float score = f == kSansForce ? 0.0f : f;
-            const int poids = int(ArrondiBanquier(score));
+            const int poids = methode == 3 ? PoidsFixe(p, maitreAscendant) : int(ArrondiBanquier(score));
             const int modalite = std::clamp(int(std::fmod(l, 90.0) / 30.0), 0, 2);
             const int element = 3 + std::clamp(int(std::fmod(l, 120.0) / 30.0), 0, 3);
             for (int c : {modalite, element}) {
@@ -98,6 +112,16 @@ QString TexteScore(int16_t methode, int16_t point, float score, double total)
         t += QStringLiteral(" (") + Format(double(score) / total * 100, QStringLiteral("#00")) + QStringLiteral("%)");
     }
     return t;
+}
+
+// The score shown in the list: under a negative OptInt(33), its share of the total, per hundred
+// (-3), per ten (-2) or per thousand (any other negative value); the bar keeps the raw score.
+float ScoreMontre(float score, double total)
+{
+    const int16_t echelle = OptInt[33];
+    if (echelle >= 0 || total == 0 || score == kSansForce) return score;
+    const double facteur = echelle == -3 ? 100.0 : echelle == -2 ? 10.0 : 1000.0;
+    return float(double(score) / total * facteur);
 }
 
 int32_t CouleurCritere(int16_t c)
@@ -154,9 +178,32 @@ void TableauForces()
                 ++Ancien::ColonneTableau;
             else
                 Ancien::AjouterCellule(Texte(Barre(f < 0 ? 0 : double(f) * 40 / (r.maxForce + 2)), nom.Couleur));
-            Ancien::AjouterCellule(Texte(TexteScore(methode, p, f, total)), true);
+            Ancien::AjouterCellule(Texte(TexteScore(methode, p, ScoreMontre(f, total), total)), true);
         }
         Ancien::FinLigne();
+        // Start code 110 with method 2: the sums of six groups of three planets.
+        if (CodeDemarrage == 110 && methode == 2) {
+            struct Groupe {
+                QChar lettre;
+                int16_t points[3];
+            };
+            static const Groupe kGroupes[6] = {{u'R', {0, 2, 3}}, {u'E', {4, 5, 6}}, {u'T', {7, 8, 9}},
+                                               {u'r', {0, 5, 7}}, {u'e', {3, 4, 8}}, {u't', {2, 6, 9}}};
+            for (int moitie = 0; moitie < 2; ++moitie) {
+                QString t;
+                for (int g = 3 * moitie; g < 3 * moitie + 3; ++g) {
+                    float somme = 0;
+                    for (const int16_t p : kGroupes[g].points) {
+                        const float f = ForcesPlanetes[size_t(s)][size_t(p)];
+                        if (f != kSansForce) somme += f;
+                    }
+                    t += QStringLiteral("   ") + kGroupes[g].lettre + QStringLiteral(" =") +
+                         (QStringLiteral("  ") + CStr(somme).trimmed()).right(4);
+                }
+                ++Ancien::ColonneTableau;
+                Ancien::AjouterCellule(Texte(t), true);
+            }
+        }
         ligne = int16_t(Ancien::LigneTableau - Ancien::LigneBaseTableau);
     }
 
@@ -168,6 +215,18 @@ void TableauForces()
         Ancien::LigneTableau = int16_t(Ancien::LigneBaseTableau + rang++);
         Ancien::ColonneTableau = colonne;
     };
+    // Method 3: the masculine (fire and air) and feminine (earth and water) signs first.
+    if (methode == 3) {
+        const int masculin = r.totaux[3] + r.totaux[5], feminin = r.totaux[4] + r.totaux[6];
+        const int plusGrand = std::max(masculin, feminin);
+        for (const auto& [critere, total] : {std::pair{int16_t(11), masculin}, std::pair{int16_t(12), feminin}}) {
+            rangee(3);
+            Ancien::AjouterCellule(Texte(GestionOptions::NomCritere(critere)));
+            Ancien::AjouterCellule(Texte(Barre(double(total) * 40 / (plusGrand + 2))));
+            Ancien::AjouterCellule(Texte(CStr(total).trimmed()), true);
+        }
+        ++rang;
+    }
     for (int16_t t = methode == 17 ? 7 : 0; t <= 10; ++t) {
         if (t == 3 || t == 7) ++rang;
         rangee(3);

@@ -18,6 +18,7 @@
 #include "tables/EvenementLigne.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+#include "techniques/MiPointsUraniens.h"
 
 #include <algorithm>
 
@@ -29,6 +30,26 @@ int16_t NumeroPoint(const QString& nom)
 {
     const int16_t p = GestionOptions::NumeroPointNom(nom, 0);
     return p >= 0 ? p : GestionOptions::NumeroPointNom(nom, 4);
+}
+
+// A row of a midpoint table opens no chart: the interpretation text of its midpoint or formula
+// (the key column of the formula searches 506 and 507, else the midpoint of the selected cells,
+// which names two points in seven characters). A row without such a key beeps.
+void OuvrirTexteMiPoint(FrmDonne& f, int16_t genre)
+{
+    const bool colonneClef = genre == 506 || genre == 507;
+    const int ligne = f.LigneCourante();
+    QString clef;
+    if (colonneClef) clef = f.Modele().grille().texte(size_t(ligne), 1);
+    else if (ServicesActionsMenus.TexteCelluleMiPoint) clef = ServicesActionsMenus.TexteCelluleMiPoint(0);
+    while (!clef.isEmpty() && clef.front().isSpace()) clef.remove(0, 1);
+    const bool bonne = colonneClef ? !clef.trimmed().isEmpty() : clef.size() == 7;
+    if (!bonne || !ServicesActionsMenus.TexteUranienParCle) {
+        if (ServicesDispatch.Bip) ServicesDispatch.Bip();
+        return;
+    }
+    if (colonneClef) f.ChoisirCellule(ligne, 2);
+    ServicesActionsMenus.TexteUranienParCle(genre, clef, f.DecrireSelection(0, 0));
 }
 
 }  // namespace
@@ -101,6 +122,10 @@ void AfficherEvenementLigne()
     FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
     if (!f || f->LigneCourante() < 0) return;
     const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(FenetresTableau::Courante());
+    if (CommandeCourante != 535 && Uranian::EstTableauMiPoints(d.genre)) {
+        OuvrirTexteMiPoint(*f, d.genre);
+        return;
+    }
     EvenementLigne::Ligne ligne;
     // The rectification item of the grid menu names its own table.
     ligne.genre = CommandeCourante == 535 ? int16_t(535) : d.genre;

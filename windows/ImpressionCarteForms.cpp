@@ -12,6 +12,7 @@
 #include "drawing/ExportImage.h"
 #include "drawing/ImpressionCarte.h"
 #include "drawing/MenusOptionsCarte.h"
+#include "drawing/Titres.h"
 #include "options/OptionsVoisins.h"
 #include "platform/SurfaceImprimante.h"
 #include "shell/Attente.h"
@@ -22,6 +23,7 @@
 #include "charts/DialoguesFichiers.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
 #include "tables/forms/ExportTableauFenetre.h"
 #include "tables/forms/FrmDonne.h"
 #include "tables/forms/ImpressionTableauFenetre.h"
@@ -31,6 +33,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -136,8 +139,20 @@ bool EnregistrerImageTableau(const QString& chemin) {
 bool EnregistrerTableau() {
     const FrmDonne* table = TableauActif();
     if (table == nullptr) return false;
+    // The dialog offers the chart's name in the folder of the last table saved.
+    OptionsVoisins::DefinirFichiers(51, TI::GetNomFichierCarte() + QStringLiteral(".rtf"));
+    if (OptionsVoisins::Fichiers(52).isEmpty())
+        OptionsVoisins::DefinirFichiers(52, DossierDocuments + QStringLiteral("Velmor_MyRTF/"));
     AS::DialogueFichier(true, 11, false, false);
     if (DialogueAnnule || NomFichierCourant.isEmpty()) return true;
+    // A file already there is replaced only when the user says so.
+    if (QFileInfo::exists(DossierCourant + NomFichierCourant) &&
+        Messages::Afficher(Ressources::Texte(3043), QString(), Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) {
+        DialogueAnnule = true;
+        return true;
+    }
+    OptionsVoisins::DefinirFichiers(51, NomFichierCourant);
+    OptionsVoisins::DefinirFichiers(52, DossierCourant);
     QString message;
     if (!ExportTableauFenetre::EnregistrerRtf(*table, DossierCourant + NomFichierCourant, message))
         Messages::Afficher(message);

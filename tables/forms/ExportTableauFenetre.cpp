@@ -1,6 +1,7 @@
 #include "tables/forms/ExportTableauFenetre.h"
 #include "tables/ChoixDestination.h"
 
+#include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -84,7 +85,9 @@ void Copier(const FrmDonne& fenetre)
 
 void CopierTexte(const FrmDonne& fenetre)
 {
-    QGuiApplication::clipboard()->setText(ExportTableau::Tsv(SourceDeFenetre(fenetre), true));
+    // Start code 400 copies the table's HTML as plain text (for a page editor).
+    const ExportTableau::Source s = SourceDeFenetre(fenetre);
+    QGuiApplication::clipboard()->setText(CodeDemarrage == 400 ? ExportTableau::Html(s) : ExportTableau::Tsv(s, true));
 }
 
 }  // namespace ExportTableauFenetre

@@ -1,6 +1,7 @@
 #include "tables/forms/FrmDonne.h"
 
 #include "core/Commandes.h"
+#include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
@@ -13,10 +14,13 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "tables/LectureCellules.h"
+#include "techniques/MiPointsUraniens.h"
+#include "texts/ModulesTexte.h"
 #include "tables/forms/FenetresTableau.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMdiSubWindow>
@@ -245,8 +249,27 @@ void FrmDonne::MontrerMenuGrille()
     for (int r : {2, 3, 4}) e[static_cast<size_t>(r)].Visible = true;
     const bool balises = (d.genre == 618 || d.commandeOrigine == 618) && CodeDemarrage == 366;
     e[5].Visible = e[6].Visible = balises;
-    // The Uranian texts of a midpoint table and the midpoint report: not offered here.
-    e[7].Visible = e[8].Visible = e[9].Visible = false;
+    // The interpretation texts of the selected midpoints: a midpoint table, when the midpoint text
+    // module of the language is installed. Offered for a selection of more than one character.
+    const bool uranien = Uranian::EstTableauMiPoints(d.genre) &&
+                         !QDir(DossierProgramme)
+                              .entryList({QStringLiteral("HlvTx?") + GestionShowTextes::CodeLangueModule(LangueCourante) +
+                                          QStringLiteral(".*")},
+                                         QDir::Files)
+                              .isEmpty();
+    const bool texteUnique = d.genre == 506 || d.genre == 507;
+    const int ligne = LigneCourante();
+    const QString selection =
+        !texteUnique ? DecrireSelection(0, 0)
+        : ligne >= 0 ? m_modele.grille().texte(static_cast<size_t>(ligne), 2)
+                     : QString();
+    e[7].Caption = Ressources::Texte(4036) + QStringLiteral(" : ") + selection;
+    e[7].Enabled = selection.size() > 1;
+    e[7].Visible = e[9].Visible = uranien;
+    e[8].Caption = Ressources::Texte(4036) + QStringLiteral(" [0..1\u00B0]");
+    e[8].Visible = false;
+    // Sending the table by mail only where that command can run.
+    e[11].Visible = Voisin::TitreCommandeDe(515);
     e[16].Visible = d.genre == 106 || d.genre == 186;
     // The text made from the keys of a table of text keys; the picture, text and rich-text copies.
     e[5].Enabled = balises;

@@ -38,6 +38,7 @@ ImpressionTableau::OptionsImpression Options(const ImpressionTableau::TableImpri
     o.nomPoliceSymboles = t.polices.symboles.family();
     o.caracteresVelmorA = CodeDemarrage == 397 && QFontDatabase::families().contains(QStringLiteral("VelmorA"));
     o.arret = [] { return FlagAbandon; };
+    o.sansRangeeFermante = CodeDemarrage == 214;
     o.libellePage = Ressources::Texte(1471);
     ImpressionTableau::EntreeMiseEnPage& e = o.miseEnPage;
     e.commande = CommandeCourante;

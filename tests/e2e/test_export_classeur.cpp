@@ -6,6 +6,7 @@
 // 15 March 1965, 13:30 UT, 355.1866 degrees (astronomy-engine 2.1.19, references_carte.mjs).
 #include "TableauxEssai.h"
 #include "core/Dossiers.h"
+#include "core/Ressources.h"
 #include "shell/OuvertureBureau.h"
 #include "tables/GrillesUtilisateur.h"
 #include "tables/forms/FenetresTableau.h"
@@ -13,6 +14,8 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -94,6 +97,58 @@ TEST_F(ExportClasseur, TheWorkbookGoesWhereTheUserSaysUnderTheTablesAndChartsNam
     EXPECT_EQ(soleil[0], QStringLiteral("float"));
     EXPECT_NEAR(soleil[1].toDouble(), 355.1866, 0.02);
     EXPECT_TRUE(soleil[2].startsWith(QStringLiteral("355"))) << "the text kept beside";
+}
+
+// Saving a table window as rich text: the file dialog proposes the chart's name (the family name
+// before the "*" of the chart line); a file already there is replaced only after the question of
+// text 3043 is answered with OK: Cancel leaves it as it was.
+TEST_F(ExportClasseur, SavingATableAsRichTextProposesTheChartsNameAndAsksBeforeReplacing)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("Positions.rtf"));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ancien");
+    }
+    Demarrer(kJour, [&](FrmPelwick& fenetre) {
+        Declencher(fenetre, 57);
+        ASSERT_NE(GrilleCourante(), nullptr);
+        if (m_repondeur) m_repondeur->stop();
+        for (const bool remplacer : {false, true}) {
+            SCOPED_TRACE(remplacer);
+            QString propose;
+            QStringList questions;
+            std::map<QString, Veilleur::Reponse> reponses;
+            reponses[QStringLiteral("QFileDialog")] = [&](QWidget* w) {
+                auto* d = static_cast<QFileDialog*>(w);
+                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    propose = nom->text();
+                    nom->setText(chemin);
+                }
+                QMetaObject::invokeMethod(d, "accept");
+            };
+            reponses[QStringLiteral("QMessageBox")] = [&](QWidget* w) {
+                auto* m = static_cast<QMessageBox*>(w);
+                questions << m->text();
+                for (QAbstractButton* b : m->buttons())
+                    if (m->buttonRole(b) == (remplacer ? QMessageBox::AcceptRole : QMessageBox::RejectRole)) {
+                        b->click();
+                        return;
+                    }
+            };
+            Veilleur veilleur(reponses);
+            Declencher(fenetre, 277);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_EQ(propose, QStringLiteral("Raroza.rtf"));
+            EXPECT_EQ(questions, QStringList{Ressources::Texte(3043)});
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray contenu = f.readAll();
+            if (remplacer) EXPECT_TRUE(contenu.startsWith("{\\rtf1")) << contenu.left(40).constData();
+            else EXPECT_EQ(contenu, QByteArray("ancien"));
+        }
+    });
 }
 
 }  // namespace essai_export_classeur

@@ -16,6 +16,7 @@
 
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
+#include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -23,6 +24,11 @@
 #include "astro/AspectsVoisins.h"
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
+#include "core/MenusContextuels.h"
+#include "charts/EtatCartes.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
+#include "options/Orbes.h"
 #include "shell/ActionsMenus.h"
 #include "shell/MenusPopup.h"
 #include "tables/GrillesUtilisateur.h"
@@ -32,8 +38,11 @@
 #include "platform/SurfaceImage.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
+#include <map>
 
 #include <QRegularExpression>
 #include <cmath>
@@ -90,6 +99,120 @@ protected:
 };
 
 }  // namespace
+
+// The longitude distances table (47) between the Sun (354.7567) and the Moon (149.1388) of the
+// reference chart: 205.6179 degrees ahead, folded to 154.3821, "154°23" with "-" on the Sun's row
+// (the Moon lies more than half a turn ahead) and without on the Moon's. Under start code 226 the
+// cell is the harmonic of the separation, 360 / 154.3821 = 2.33, marked "-" on the row of the point
+// whose degree within its sign comes first (the Sun's 24 before the Moon's 29). Under the school
+// preset 23 a distance is written in the colour of the aspect of the two points: Mars (166.3650)
+// and Uranus (162.2840) are conjunct.
+TEST_F(TableauxAspects, TheDistancesTableGivesTheFoldedSeparationOrItsHarmonic)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        // Points named, not drawn; as the table names them (their short names).
+        const Restaurer<int16_t> glyphes(OptInt[18]);
+        OptInt[18] = 0;
+        const auto nom = [](int16_t p) { return GestionOptions::NomPointCouleur(0, p, -1).Texte; };
+        const QString soleil = nom(0), lune = nom(1), mars = nom(4), uranus = nom(7);
+        const auto colonne = [](const GrilleTableau& g, const QString& nom) {
+            for (size_t c = 0; c < g.lignes.front().size(); ++c)
+                if (g.texte(0, c) == nom) return int(c);
+            return -1;
+        };
+        struct Cas {
+            int32_t code;
+            const char *soleilLune, *luneSoleil;
+        };
+        for (const Cas& c : {Cas{0, "154°23-", "154°23"}, Cas{226, "002.33-", "002.33"}}) {
+            SCOPED_TRACE(c.code);
+            const Restaurer<int32_t> code(CodeDemarrage);
+            CodeDemarrage = c.code;
+            const GrilleTableau& g = Tableau(fenetre, 47);
+            SCOPED_TRACE(Vider(g, 11).toStdString());
+            const int ls = Ligne(g, soleil), ll = Ligne(g, lune), cs = colonne(g, soleil), cl = colonne(g, lune);
+            ASSERT_GT(ls, 0);
+            ASSERT_GT(ll, 0);
+            ASSERT_GT(cs, 0);
+            ASSERT_GT(cl, 0);
+            EXPECT_EQ(g.texte(size_t(ls), size_t(cl)), QString::fromUtf8(c.soleilLune));
+            EXPECT_EQ(g.texte(size_t(ll), size_t(cs)), QString::fromUtf8(c.luneSoleil));
+        }
+        const int32_t conjonction = OptCouleur[size_t(GestionOptions::IndexCouleurPoint(1))];
+        ASSERT_NE(conjonction, OptCouleur[245]);
+        for (const int16_t ecole : {int16_t(0), int16_t(23)}) {
+            SCOPED_TRACE(ecole);
+            const Restaurer<int16_t> preset(OptInt[92]);
+            OptInt[92] = ecole;
+            const GrilleTableau& g = Tableau(fenetre, 47);
+            const int lm = Ligne(g, mars), cu = colonne(g, uranus);
+            ASSERT_GT(lm, 0);
+            ASSERT_GT(cu, 0);
+            EXPECT_EQ(g.cellule(size_t(lm), size_t(cu)).couleur, ecole == 23 ? conjonction : OptCouleur[245]);
+        }
+    });
+}
+
+// The strengths table (70) under method 3 counts the points by fixed weights: the lights 4,
+// Mercury, Venus and Mars 2, the MC 3, the Ascendant and the ruler of its sign 5 (the Ascendant at
+// 127.70 is in Leo: the Sun), the other planets 1. From the reference positions (Sun 354.76 and
+// Venus 347.75 and Saturn 339.67 in Pisces, Moon 149.14 and Ascendant in Leo, Mercury 11.34 and MC
+// 19.28 in Aries, Mars 166.37 and Uranus 162.28 and Pluto (about 15 degrees of Virgo in March 1965)
+// in Virgo, Jupiter 52.35 in Taurus, Neptune 229.85 in Scorpio): cardinal 5, fixed 11, mutable 12,
+// fire 14, earth 5, air 0, water 9; masculine (fire and air) 14, feminine 14, listed first. Each
+// group is ranked by its total, the larger first.
+TEST_F(TableauxAspects, TheStrengthsTableOfMethodThreeCountsTheFixedWeights)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> methode(OptInt[38]);
+        OptInt[38] = 3;
+        const GrilleTableau& g = Tableau(fenetre, 70);
+        SCOPED_TRACE(Vider(g, 7).toStdString());
+        QStringList lus;
+        for (size_t l = 0; l < g.lignes.size(); ++l)
+            if (!g.texte(l, 3).trimmed().isEmpty()) lus << g.texte(l, 3).trimmed() + u'=' + g.texte(l, 5).trimmed();
+        const auto critere = [](int16_t c, int total) { return GestionOptions::NomCritere(c) + u'=' + QString::number(total); };
+        const QStringList attendus = {critere(11, 14), critere(12, 14), critere(2, 12), critere(1, 11), critere(0, 5),
+                                      critere(3, 14),  critere(6, 9),   critere(4, 5),  critere(5, 0)};
+        EXPECT_EQ(lus.mid(0, attendus.size()), attendus);
+
+        // A negative scale shows each score as its share of the total: per hundred under -3.
+        const auto scores = [](const GrilleTableau& t) {
+            std::map<QString, double> r;
+            for (size_t l = 1; l < t.lignes.size() && !t.texte(l, 0).trimmed().isEmpty(); ++l)
+                r[t.texte(l, 0)] = t.texte(l, 2).section(QStringLiteral(" ("), 0, 0).replace(u',', u'.').toDouble();
+            return r;
+        };
+        const std::map<QString, double> bruts = scores(g);
+        ASSERT_FALSE(bruts.empty());
+        double total = 0;
+        for (const auto& [nom, score] : bruts) total += std::fabs(score);
+        ASSERT_GT(total, 0);
+        const Restaurer<int16_t> echelle(OptInt[33]);
+        OptInt[33] = -3;
+        const std::map<QString, double> parts = scores(Tableau(fenetre, 70));
+        ASSERT_EQ(parts.size(), bruts.size());
+        for (const auto& [nom, score] : bruts) EXPECT_NEAR(parts.at(nom), score / total * 100, 0.06) << qPrintable(nom);
+
+        // Start code 110 with method 2: the sums of the groups, "R", "E", "T" in one cell, "r",
+        // "e", "t" in the next row's.
+        OptInt[33] = 0;
+        OptInt[38] = 2;
+        const Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = 110;
+        const GrilleTableau& groupes = Tableau(fenetre, 70);
+        static const QRegularExpression majuscules(QStringLiteral("^   R =.{4}   E =.{4}   T =.{4}$"));
+        static const QRegularExpression minuscules(QStringLiteral("^   r =.{4}   e =.{4}   t =.{4}$"));
+        int l1 = -1, l2 = -1;
+        for (size_t l = 0; l < groupes.lignes.size(); ++l)
+            for (size_t c = 0; c < groupes.lignes[l].size(); ++c) {
+                if (majuscules.match(groupes.texte(l, c)).hasMatch()) l1 = int(l);
+                if (minuscules.match(groupes.texte(l, c)).hasMatch()) l2 = int(l);
+            }
+        EXPECT_GT(l1, 0) << Vider(groupes, 7).toStdString();
+        EXPECT_EQ(l2, l1 + 1);
+    });
+}
 
 // The commands of these tables are built: none waits for a part of the program.
 TEST(TableauxAspectsClasses, TheChartTablesNoLongerWait)
@@ -261,6 +384,35 @@ TEST_F(TableauxAspects, ThePartsAndFiguresTablesFindTheirAspectsWithTheChart)
         // The working point lent to each entry is given back.
         EXPECT_EQ(LongitudePoint, longitudes);
         EXPECT_EQ(NomsPoints, noms);
+    });
+}
+
+// A part of the user's parts file may name the lunation before the chart by its script code: "NL-"
+// the new moon, where the Moon stood then. The new moon before the reference chart fell on
+// 3 March 1965, 09:56 UT, the Moon at 342.6228 = 12°37' Pisces (astronomy-engine 2.1.19,
+// SearchMoonPhase; the general astrology table's test below uses the same).
+TEST_F(TableauxAspects, APartOfTheUsersFileTakesTheMoonOfTheNewMoonBeforeTheChart)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        // The user's folders are those of the program started for the test.
+        const QString fichier = DossierDocuments + QStringLiteral("Velmor_Options/PartsU.dat");
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+        {
+            QFile f(fichier);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Lune nouvelle,NL-\r\n");
+        }
+        const auto longitudes = LongitudePoint;
+        const GrilleTableau& g = Tableau(fenetre, 37);
+        QFile::remove(fichier);
+        SCOPED_TRACE(Vider(g, 4).toStdString());
+        const int l = Ligne(g, QStringLiteral("Lune nouvelle"));
+        ASSERT_GT(l, 0);
+        const QString position = g.texte(size_t(l), 1) + u' ' + g.texte(size_t(l), 2);
+        EXPECT_TRUE(position.startsWith(QString::fromUtf8("12° 37'"))) << qPrintable(position);
+        EXPECT_TRUE(position.contains(QStringLiteral("Poissons"))) << qPrintable(position);
+        // The chart's own points are as they were (slot 2 lent its Moon to the search).
+        EXPECT_EQ(LongitudePoint[0], longitudes[0]);
     });
 }
 
@@ -564,6 +716,34 @@ TEST_F(TableauxAspects, TheGeneralAstrologyTableGivesTheLunarMansionsOfBothMetho
             ASSERT_GT(l, 0) << c.planete;
             EXPECT_EQ(g.texte(size_t(l), 1), QString::fromUtf8(c.progres)) << c.planete;
             EXPECT_EQ(g.texte(size_t(l), 2), QString::fromUtf8(c.egale)) << c.planete;
+        }
+    });
+}
+
+// The rulership text of a point (the point menu's rulerships) ends with its two lunar mansions, as
+// the general astrology table gives them: by the Moon's progress since the new moon before the
+// chart ("Maison Lunaire") and by equal parts ("Demeure Lunaire"); the values of the table's test
+// above (Sun 2 and 28, Jupiter 7 and 5).
+TEST_F(TableauxAspects, TheRulershipTextOfAPointEndsWithItsTwoLunarMansions)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        ASSERT_TRUE(ServicesActionsMenus.TableauPoint);
+        struct Cas {
+            int16_t point;
+            const char *maison, *demeure;
+        };
+        for (const Cas& c : {Cas{0, "2", "28"}, Cas{5, "7", "5"}}) {
+            SCOPED_TRACE(c.point);
+            const Restaurer<int16_t> index(ObjetClique.Index);
+            ObjetClique.Index = c.point;
+            LigneCarteCourante.clear();
+            ServicesActionsMenus.TableauPoint(14);
+            const QStringList lignes = LigneCarteCourante.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            ASSERT_GE(lignes.size(), 2) << qPrintable(LigneCarteCourante);
+            EXPECT_EQ(lignes.mid(lignes.size() - 2),
+                      (QStringList{QStringLiteral("Maison Lunaire : ") + QString::fromUtf8(c.maison),
+                                   QStringLiteral("Demeure Lunaire : ") + QString::fromUtf8(c.demeure)}))
+                << qPrintable(LigneCarteCourante);
         }
     });
 }

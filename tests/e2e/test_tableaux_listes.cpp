@@ -22,6 +22,8 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include "core/Restaurer.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include <QAction>
 #include <QDialog>
 #include <QFile>
@@ -57,6 +59,43 @@ TEST_F(TableauxListes, ThePositionsTableOfANatalChartHasARowAPointWithItsPlace)
         EXPECT_EQ(g->texte(size_t(maisons - 2), 1), QString());
         // The chart as it was.
         EXPECT_EQ(LongitudePoint, longitudes);
+    });
+}
+
+// The angles in the points part of the positions table: a natal chart in Placidus lists them with
+// the cusps only; a window of command 88 lists both among the points (the Ascendant alone under
+// option 178), and then not again below the cusps. A heliocentric slot has no cusp part at all.
+TEST_F(TableauxListes, ThePositionsTableListsTheAnglesAsTheWindowAsksAndNoCuspsForAHeliocentricChart)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const auto nom = [](int16_t p) { return GestionOptions::NomPointCouleur(0, p, -1).Texte; };
+        const QString ascendant = nom(20), mc = nom(19);
+        struct Cas {
+            int16_t commande, option178;
+            bool ascendantPoint, mcPoint;
+        };
+        for (const Cas& c : {Cas{78, 0, false, false}, Cas{88, 0, true, true}, Cas{88, 1, true, false}}) {
+            SCOPED_TRACE(testing::Message() << c.commande << " / " << c.option178);
+            const Restaurer<int16_t> commande(CommandeFenetre), option(OptInt[178]);
+            CommandeFenetre = c.commande;
+            OptInt[178] = c.option178;
+            Declencher(fenetre, 56);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            SCOPED_TRACE(Vider(*g).toStdString());
+            const int maisons = Ligne(*g, QStringLiteral("Maison I"));
+            ASSERT_GT(maisons, 0);
+            const int a = Ligne(*g, ascendant), m = Ligne(*g, mc);
+            EXPECT_EQ(a > 0 && a < maisons, c.ascendantPoint) << a;
+            EXPECT_EQ(m > 0 && m < maisons, c.mcPoint) << m;
+        }
+        const Restaurer<int16_t> centre(CentreSlot[0]);
+        CentreSlot[0] = 1;
+        Declencher(fenetre, 56);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(Ligne(*g, QStringLiteral("Maison I")), -1) << Vider(*g).toStdString();
+        for (size_t l = 0; l < g->lignes.size(); ++l) EXPECT_NE(g->texte(l, 1), QStringLiteral("Placidus")) << l;
     });
 }
 

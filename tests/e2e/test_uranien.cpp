@@ -7,6 +7,7 @@
 #include "ReponsesModales.h"
 #include "TableauxEssai.h"
 #include "core/Ressources.h"
+#include "core/SortieTableau.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -30,6 +31,7 @@
 #include "windows/KorbelFrm.h"
 #include "windows/FrmShowPopUp.h"
 #include <QTextEdit>
+#include <QTest>
 #include <QScreen>
 #include <QMenu>
 #include "windows/TableauDirections.h"
@@ -2478,6 +2480,85 @@ TEST_F(Uranien, TheMidpointChordsCrossTheDialUnderTheirStartCode)
         EXPECT_TRUE(corde(LongitudeGeocentrique(kHypothetiques[0], kJourJulien),
                           LongitudeGeocentrique(kHypothetiques[7], kJourJulien)));
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// A double-click on a row of a formula search (table 506) opens no chart: the text of the row's
+// key (column 1, the Sun and Mars codes) shows in the key text window, titled with the row as the
+// table describes it (its title, then the key in words). A row whose key is empty beeps and shows
+// nothing.
+TEST_F(Uranien, ADoubleClickedFormulaShowsItsTextAndOpensNoChart)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        int bips = 0;
+        const auto bip = ServicesDispatch.Bip;
+        ServicesDispatch.Bip = [&bips] { ++bips; };
+        if (FrmTexteCle* avant = FrmTexteCle::Courante()) avant->close();
+        // The point codes of the texts' language.
+        const Restaurer<int16_t> langue(LangueTextes);
+        LangueTextes = LangueCourante;
+        GestionShowTextes::InitAbreviations(LangueCourante);
+        const QString clef = GestionShowTextes::CodeDePoint(0) + u' ' + GestionShowTextes::CodeDePoint(4);
+        EXPECT_EQ(clef.trimmed().size(), 7) << qPrintable(clef);
+        // The cases run in a function of their own, so that a failed assertion still gives the
+        // options and the beep back below.
+        [&] {
+            OptInt[18] = 0;
+            CommandeCourante = CommandeTableau = 506;
+            ModeAffichage = 1;
+            GestionGrille::DefinirColonnes({31, 14, 14});
+            GestionGrille::OuvrirTableau(QStringLiteral("Formules"));
+            for (const char* t : {"Rang", "Clef", "Titre"}) GestionGrille::AjouterCelluleTexte(QString::fromUtf8(t));
+            GestionGrille::FinLigneTableau();
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("1"));
+            GestionGrille::AjouterCelluleTexte(clef);
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("Force d'action"), true);
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("2"));
+            GestionGrille::AjouterCelluleTexte(QStringLiteral(" "));
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("Sans clef"), true);
+            GestionGrille::TerminerTableau();
+            ModeAffichage = 0;
+            FrmDonne* tableau = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(tableau, nullptr);
+            ASSERT_EQ(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).genre, 506);
+            tableau->Grid1->show();
+            // The rows as the window shows them (the table may have ordered them).
+            const GrilleTableau& g = tableau->Modele().grille();
+            const auto ligne = [&g](const QString& titre) {
+                for (size_t l = 1; l < g.lignes.size(); ++l)
+                    if (g.texte(l, 2) == titre) return int(l) - 1;
+                return -1;
+            };
+            struct Cas {
+                int ligne;
+                bool texte;
+            };
+            for (const Cas& c : {Cas{ligne(QStringLiteral("Force d'action")), true}, Cas{ligne(QStringLiteral("Sans clef")), false}}) {
+                SCOPED_TRACE(c.ligne);
+                ASSERT_GE(c.ligne, 0);
+                const int16_t carte = CommandeFenetre;
+                bips = 0;
+                const QModelIndex i = tableau->Grid1->model()->index(c.ligne, 0);
+                QTest::mouseDClick(tableau->Grid1->viewport(), Qt::LeftButton, {}, tableau->Grid1->visualRect(i).center());
+                QApplication::processEvents();
+                EXPECT_EQ(CommandeFenetre, carte);
+                FrmTexteCle* f = FrmTexteCle::Courante();
+                if (c.texte) {
+                    ASSERT_NE(f, nullptr) << bips;
+                    EXPECT_TRUE(f->isVisible());
+                    EXPECT_EQ(f->windowTitle(), QStringLiteral("Force d'action (") + GestionOptions::NomPoint(0) +
+                                                    QStringLiteral(" . ") + GestionOptions::NomPoint(4) + u')');
+                    EXPECT_EQ(bips, 0);
+                    f->close();
+                } else {
+                    EXPECT_TRUE(f == nullptr || !f->isVisible());
+                    EXPECT_EQ(bips, 1);
+                }
+            }
+        }();
+        ServicesDispatch.Bip = bip;
+        options.Remettre();
     });
 }
 

@@ -77,6 +77,7 @@ const std::map<QString, const char*>& Admis()
         {QStringLiteral("Bonatti"), "an author"},
         {QStringLiteral("Trutine"), "a technique's name (English and French alike)"},
         {QStringLiteral("Excel"), "a program"},
+        {QStringLiteral("OpenOffice Calc"), "a program (start code 395)"},
         {QStringLiteral("Word"), "a program"},
         {QStringLiteral("www.velmor.com"), "the web site"},
         {QStringLiteral("Astro Couple - Velmor"), "a product of the program"},

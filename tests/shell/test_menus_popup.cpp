@@ -121,6 +121,11 @@ TEST_F(MenusPopupTest, CaptionsAreBuiltFromTextsOfTheLanguage)
     EXPECT_EQ(Ligne(MenuContextuel::Fond, 26).Caption, Ressources::Texte(4147));
     EXPECT_EQ(Ligne(MenuContextuel::Gri, 14).Caption,
               Ressources::TexteParametres(4116, {QStringLiteral("|1"), Ressources::Texte(4118)}) + QStringLiteral(" (RTF)"));
+    // The spreadsheet item names the office suite's sheet under start code 395, else text 4338.
+    EXPECT_EQ(Ligne(MenuContextuel::Gri, 15).Caption, QStringLiteral("Excel"));
+    CodeDemarrage = 395;
+    MenusPopup::ChargerMenus(Livre(), true);
+    EXPECT_EQ(Ligne(MenuContextuel::Gri, 15).Caption, QStringLiteral("OpenOffice Calc"));
 }
 
 TEST_F(MenusPopupTest, BackgroundOutputRowsGoToTheChartLists)

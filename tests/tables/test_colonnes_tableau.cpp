@@ -24,6 +24,7 @@
 #include "tables/GrilleTableau.h"
 #include "tables/LectureCellules.h"
 #include "tables/LegendesColonnes.h"
+#include "texts/Abreviations.h"
 #include "astro/PointsConfigurables.h"
 
 #include <QFile>
@@ -521,6 +522,39 @@ TEST(LectureCellules, TheSelectionGroupFollowsTheGlyphs)
     g.avecSymboles = false;
     EXPECT_EQ(LectureCellules::TexteLigneSelection(g, 0, 1, 2), ma + u' ' + ve);
     EXPECT_EQ(LectureCellules::TexteLigneSelection(g, 0, 1, 4), QString());
+}
+
+// The formula searches (506, 507) describe a row by its title (column 2) followed by its key
+// (column 1) in words, the points joined by " . " (the French names of the shipped texts); the
+// key's description (mode 1) is the key itself.
+TEST(LectureCellules, AFormulaRowIsItsTitleWithItsKeyInWords)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    GestionOptions::InitNomsZodiaque();
+    GestionShowTextes::InitAbreviations(1);
+    const QString clef = TableAbreviations[0] + u' ' + TableAbreviations[4];
+    ASSERT_EQ(clef.size(), 7) << clef.toStdString();
+    auto cel = [](const QString& t) {
+        CelluleGrille c;
+        c.texte = t;
+        return c;
+    };
+    struct Cas {
+        int16_t table;
+        int16_t mode;
+        QString attendu;
+    };
+    for (const Cas& c : {Cas{506, 0, QString::fromUtf8("Force d'action (Soleil . Mars)")},
+                         Cas{507, 0, QString::fromUtf8("Force d'action (Soleil . Mars)")}, Cas{506, 1, clef}}) {
+        SCOPED_TRACE(testing::Message() << c.table << " mode " << c.mode);
+        GrilleTableau g;
+        g.commande = c.table;
+        g.codes = {4, 4, 4};
+        g.lignes = {{cel(QStringLiteral("A")), cel(QStringLiteral("B")), cel(QStringLiteral("C"))},
+                    {cel(QStringLiteral("1")), cel(u' ' + clef + u' '), cel(QString::fromUtf8("Force d'action"))}};
+        EXPECT_EQ(LectureCellules::TexteLigneSelection(g, c.mode, 1, 0), c.attendu);
+    }
 }
 
 // On a dial a lone "M" or "A" is the MC's or the Ascendant's letter when the options name them by

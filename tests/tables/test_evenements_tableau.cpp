@@ -3,11 +3,15 @@
 // and time in the form the date fields read.
 #include "LangueTableaux.h"
 
+#include "core/MenusContextuels.h"
+#include "core/Restaurer.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -113,6 +117,64 @@ TEST(EvenementsTableau, CtrlAndAClickCopyTheDateAndTime)
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
     Cliquer(f, 0, 0, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("15.03.1965.14.30.0"));
+}
+
+// The right button on a midpoint table offers the interpretation texts of the selected row, named
+// in the item ("Textes d'interprétation : " and the selection, French texts 4036), when the
+// midpoint text module of the language is installed; any other table, or no module, hides the
+// item and its separator. A selection of one character leaves the item greyed.
+TEST(EvenementsTableau, TheGridMenuOffersTheTextsOfAMidpointTableOnlyWithItsModule)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    QTemporaryDir programme;
+    ASSERT_TRUE(programme.isValid());
+    DossierProgramme = programme.path() + u'/';
+    auto& entrees = Menu(MenuContextuel::Gri).Entrees;
+    const auto entreesAvant = entrees;
+    entrees.assign(17, EntreeMenuContextuel{});
+    FenetresTableau::Descripteur& d = FenetresTableau::DescripteurModifiable(0);
+    Restaurer<int16_t> genre(d.genre);
+    struct Cas {
+        int16_t genre;
+        bool module;
+        const char* selection;
+        bool visible, actif;
+    };
+    for (const Cas& c : {Cas{506, true, "Soleil/Lune", true, true}, Cas{506, false, "Soleil/Lune", false, true},
+                         Cas{61, true, "Soleil/Lune", false, true}, Cas{507, true, "x", true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.genre << " module " << c.module << " " << c.selection);
+        const QString module = DossierProgramme + QStringLiteral("HlvTx2FR.dat");
+        QFile::remove(module);
+        if (c.module) {
+            QFile f(module);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        d.genre = c.genre;
+        GrilleTableau g;
+        g.commande = c.genre;
+        g.codes = {4, 4, 4};
+        g.lignes.push_back({Cellule(QStringLiteral("Clef")), Cellule(QStringLiteral("Orbe")), Cellule(QStringLiteral("Paire"))});
+        g.lignes.push_back({Cellule(QStringLiteral("SOMO")), Cellule(QStringLiteral("1")), Cellule(QString::fromUtf8(c.selection))});
+        FrmDonne f;
+        f.Tag = QStringLiteral("0");
+        f.Afficher(std::move(g), FenetresTableau::Polices(), QSize(600, 400));
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        const QRect r = f.Grid1->visualRect(f.Modele().index(0, 2));
+        QTest::mouseClick(f.Grid1->viewport(), Qt::RightButton, Qt::NoModifier, r.center());
+        EXPECT_EQ(entrees[7].Visible, c.visible);
+        EXPECT_EQ(entrees[9].Visible, c.visible);
+        EXPECT_FALSE(entrees[8].Visible);
+        if (c.visible) {
+            EXPECT_EQ(entrees[7].Caption, QString::fromUtf8("Textes d'interprétation : ") + QString::fromUtf8(c.selection));
+            EXPECT_EQ(entrees[7].Enabled, c.actif);
+        }
+        // Rows are deleted and inserted in every table.
+        EXPECT_TRUE(entrees[2].Visible);
+        EXPECT_TRUE(entrees[3].Visible);
+    }
+    entrees = entreesAvant;
 }
 
 }  // namespace essai_evenements_tableau

@@ -24,6 +24,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include "core/LigneCommande.h"
+
 #include <gtest/gtest.h>
 
 namespace essai_export_tableau {
@@ -225,6 +227,38 @@ TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWin
     EXPECT_TRUE(m->hasImage());
     EXPECT_EQ(f->Modele().grille().lignes.size(), avant.lignes.size());
     EXPECT_EQ(f->Modele().grille().texte(200, 0), QStringLiteral("L200"));
+}
+
+// The grid menu's text copy: the tab-separated rows with their caption, or under start code 400
+// the table's HTML as plain text.
+TEST(ExportTableauFenetreTest, TheTextCopyIsTabSeparatedOrUnderStartCode400TheHtml)
+{
+    GrilleTableau g;
+    g.titre = QStringLiteral("Copie");
+    g.commande = 61;
+    g.codes = {59, 4};
+    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
+    g.lignes.push_back({Cellule(QStringLiteral("L1")), Cellule(QStringLiteral("7"))});
+    FrmDonne fenetre;
+    fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 300));
+    const auto date = OptInt[67];
+    OptInt[67] = 0;
+    const int32_t code = CodeDemarrage;
+    struct Cas {
+        int32_t code;
+        const char* debut;
+        const char* contient;
+    };
+    for (const Cas& c : {Cas{0, "Rang\tValeur\r\n", "L1\t7\r\n"}, Cas{400, "<font face=", "<th ALIGN=\"left\">"}}) {
+        SCOPED_TRACE(c.code);
+        CodeDemarrage = c.code;
+        ExportTableauFenetre::CopierTexte(fenetre);
+        const QString texte = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(texte.startsWith(QString::fromUtf8(c.debut))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.contient))) << texte.toStdString();
+    }
+    CodeDemarrage = code;
+    OptInt[67] = date;
 }
 
 TEST(ExportTableauFenetreTest, FileNamesAreCheckedAndFilesWrittenSafely)

@@ -5,6 +5,8 @@
 #include "platform/SurfaceEnregistreuse.h"
 #include "platform/SurfaceImprimante.h"
 #include "core/GestionFontes.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "tables/ImpressionTableau.h"
 #include "tables/ModeleGrille.h"
 #include "tables/forms/FenetresTableau.h"
@@ -440,6 +442,36 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
     for (const PrimitiveDessin& p : s.Primitives())
         if (p.genre == PrimitiveDessin::Genre::Boite) droite = std::max(droite, static_cast<float>(p.fin.x()));
     EXPECT_NEAR(droite, s.ScaleLeft() + s.ScaleWidth(), 2);
+}
+
+// A text table closed by a "[]" row (start code 214) prints without that row: the window keeps it
+// last (the sort leaves it there), the paper drops it. Under any other start code it is printed.
+TEST(ImpressionTableauPdf, UnderStartCode214TheClosingRowOfATextTableIsNotPrinted)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    struct Cas {
+        int32_t code;
+        bool imprimee;
+    };
+    for (const Cas& c : {Cas{214, false}, Cas{0, true}}) {
+        SCOPED_TRACE(c.code);
+        Restaurer<int32_t> code(CodeDemarrage);
+        CodeDemarrage = c.code;
+        GrilleTableau g = Grille(3);
+        g.titre = QStringLiteral("Texte ferme");
+        CelluleGrille crochets, vide;
+        crochets.texte = QStringLiteral(" [] ");
+        g.lignes.push_back({crochets, vide});
+        FrmDonne fenetre;
+        fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 600));
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("ferme.pdf"));
+        ASSERT_TRUE(ImpressionTableauFenetre::ImprimerVersPdf(fenetre, chemin));
+        const QString texte = PagesPdf(chemin).join(QString());
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ligne 003"))) << texte.toStdString();
+        EXPECT_EQ(texte.contains(QStringLiteral("[]")), c.imprimee) << texte.toStdString();
+    }
 }
 
 // Below a chart: the rows start half a text line below the chart, take no heading and no page
