@@ -149,8 +149,12 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
 
     const float rv = 1.0f;
     const float sc = d.echelle > 0 ? d.echelle : 1.0f;
-    // The texts keep their size to the figure's.
-    Crayon c{s, std::clamp(float(px.width()) / largeur, 0.6f, 1.4f)};
+    // The texts keep their size to the figure's, times the user's size; printed, at most 1.2 on a
+    // landscape page and at least 0.9 on a portrait one.
+    const float taillePolice = d.taillePolice >= 10 && d.taillePolice <= 1000 ? d.taillePolice : 100.0f;
+    float facteur = std::min(std::clamp(float(px.width()) / largeur, 0.6f, 1.4f) * taillePolice / 100, 1.4f);
+    if (d.imprimante) facteur = rapport > 1 ? std::min(facteur, 1.2f) : std::max(facteur, 0.9f);
+    Crayon c{s, facteur};
     const int32_t trait = GestionCouleurs::CouleurElement(180);
     const int32_t emphase = OptCouleur[246];
     const int32_t texte = OptCouleur[245];

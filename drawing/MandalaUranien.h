@@ -20,6 +20,9 @@ struct DonneesMandala {
     Uranian::ConfigMandala config;
     bool imprimante = false;
     float echelle = 1.0f;                           // OptInt(194) / 100
+    // The user's size of the mandala's texts, percent (the "Mandala Size Font" setting of the
+    // advanced options; 100 when it is absent or outside 10..1000).
+    float taillePolice = 100;
 };
 
 // Where the figure puts things (user units, y downwards, origin at the surface's centre).

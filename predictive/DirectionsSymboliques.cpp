@@ -52,8 +52,10 @@ std::optional<QString> Modele::Enregistrer()
     if (choix == 8)
         if (auto refus = LireTexte()) return refus;
     OptSimple[9] = vitesse;
-    OptInt[208] = retrogrades ? 1 : 0;
+    EnregistrerRetrogrades();
     return std::nullopt;
 }
+
+void Modele::EnregistrerRetrogrades() const { OptInt[208] = retrogrades ? 1 : 0; }
 
 }  // namespace DirectionsSymboliques

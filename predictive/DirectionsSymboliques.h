@@ -34,6 +34,8 @@ struct Modele {
     QString Legende() const;
     // OK: checks the typed rate when it is the choice, then writes both options.
     std::optional<QString> Enregistrer();
+    // The retrograde option alone (the close box keeps the rate stored before).
+    void EnregistrerRetrogrades() const;
 };
 
 }  // namespace DirectionsSymboliques

@@ -89,15 +89,13 @@ void AfficherTableau()
         return;
     }
     // The index of planets and houses: its dialog under its start code, unless the palette runs
-    // it; Cancel builds no table. Otherwise its parts are set, unless the table is drawn again in
-    // its window: all of them, or from the palette the compact index (no positions, no symbols,
-    // the grid of aspects alone).
+    // it; the dialog only sets the index's parts, so Cancel keeps them and the table is built all
+    // the same. Otherwise its parts are set, unless the table is drawn again in its window: all of
+    // them, or from the palette the compact index (no positions, no symbols, the grid of aspects
+    // alone).
     if (c == 295 && CodeDemarrage == 298 && !TableauDepuisPalette) {
-        if (!SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire &&
-            !ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmIndex"))) {
-            DialogueAnnule = true;
-            return;
-        }
+        if (!SansDialogues && !ReaffichageEnCours && ServicesDispatch.AfficherFormulaire)
+            ServicesDispatch.AfficherFormulaire(QStringLiteral("FrmIndex"));
     } else if (c == 295 && !TableauRedessineEnPlace) {
         OptInt[283] = OptInt[284] = int16_t(TableauDepuisPalette ? 0 : 1);
         OptInt[285] = int16_t(TableauDepuisPalette ? 2 : 1);
@@ -161,13 +159,10 @@ void AfficherTableau()
     } else if (c == 124) {
         SlotCourant = 0;
     } else if (Parmi(c, {90, 122, 304, 369, 574, 635, 429, 545, 411, 412, 413, 414, 451, 491})) {
-        // The chronocrators of command 635 follow the method of their dialog; Cancel stops and
-        // leaves the chart command as it was.
+        // The chronocrators of command 635 follow the method of their dialog; Cancel keeps the
+        // method as it was, and the table is computed with it.
         const auto& regler = ServicesDispatch.ReglerChronocrates;
-        if (c == 635 && !SansDialogues && regler && !regler()) {
-            DialogueAnnule = true;
-            return;
-        }
+        if (c == 635 && !SansDialogues && regler) regler();
         // The Indian periods follow the year length and detail of their dialog; Cancel stops.
         const auto& dasas = ServicesDispatch.ReglerDasas;
         if (c == 122 && !SansDialogues && dasas && !dasas()) {

@@ -356,8 +356,16 @@ void TableauPeriodes(int16_t commande)
     // The chart window's state comes back whole when the frame closes.
     CadreRapport cadre(true, 8);
     if (!cadre.Ecrit()) return;
-    // The chronocrators of the menu are those of Junctin.
-    if (commande == 574) OptInt[280] = 0;
+    // The chronocrators of the menu are those of Junctin; under the checking start codes, those of
+    // Valens with the ninth house an active place.
+    if (commande == 574) {
+        if (CodeDemarrage == 340 || CodeDemarrage == 416) {
+            OptInt[280] = 2;
+            OptInt[286] = 1;
+        } else {
+            OptInt[280] = 0;
+        }
+    }
     if (commande == 304 || commande == 83) TableSeptPeriodes();
     else if (commande == 574 || commande == 635) TableChronocrates(commande);
     else TableFirdaria();

@@ -2,6 +2,7 @@
 
 #include "core/Crochets.h"
 #include "predictive/forms/BoutonsDialogue.h"
+#include "predictive/forms/ChampDate.h"
 #include "tables/forms/FenetresTableau.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FulCarte.h"
@@ -24,6 +25,8 @@ void DeclarerDrawingForms()
         CROCHET(t, AppliquerApparence, "the dialog keeps its own colours");
         CROCHET(t, EtatControle, "the control is enabled or disabled");
     }
+    DeclarerSeul("DialoguesDates", "AfficherDonneesPalette", DialoguesDates::AfficherDonneesPalette,
+                 "nothing (the palette's line shows the slot when the palette is next refreshed)");
     // The table windows tell the command layer that a table window became active, and hand it a
     // double-click on a row.
     DeclarerSeul("FenetresTableau", "SurActivation", FenetresTableau::SurActivation,

@@ -4,7 +4,11 @@
 #include "charts/GestFichiers.h"
 #include "charts/ImportNaissances.h"
 #include "charts/LigneCarte.h"
+#include "charts/Saisie.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "atlas/EtatSaisie.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -15,6 +19,7 @@
 #include "options/AideDialogues.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "predictive/forms/BoutonsDialogue.h"
+#include "predictive/forms/ChampDate.h"
 #include "core/Commandes.h"
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
@@ -57,6 +62,9 @@ QString AbrevKorbel(int16_t p)
     return p >= 0 && p <= 46 ? g_abreviationsKorbel[size_t(p)] : QString();
 }
 QString NomKorbel(int16_t p) { return GestionOptions::NomPoint(p); }
+
+// The chart command of the entry: the solar-arc directed chart.
+constexpr int16_t kCommandeArcSolaire = 407;
 
 QString CheminListe()
 {
@@ -110,6 +118,10 @@ KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
     grilleData->addWidget(CmdFile, 0, 2);
     grilleData->addWidget(ChxSrc[1], 1, 0);
     grilleData->addWidget(TxtData, 1, 1, 1, 2);
+    CmdSaisie = new QPushButton(Ressources::Texte(4366), cadData);
+    CmdSaisie->setObjectName(QStringLiteral("CmdSaisie"));
+    connect(CmdSaisie, &QPushButton::clicked, this, &KorbelFrm::CmdSaisie_Click);
+    grilleData->addWidget(CmdSaisie, 2, 2);
     principal->addWidget(cadData);
     ChxSrc[0]->setChecked(true);
     MontrerFichier();
@@ -228,6 +240,18 @@ void KorbelFrm::NommerMiPoint(int k)
     // An abbreviation that names no point is left with its "." and shown red on light yellow.
     NmMiPt[size_t(k)]->setStyleSheet(noms.contains(u'.') ? QStringLiteral("color: #ff0000; background: #ffffc0;")
                                                          : QStringLiteral("color: #808080;"));
+}
+
+// The chart entry of a solar-arc directed chart: the event alone for event data, else the natal
+// chart with the directed chart and the chart of level 3; the palette shows the charts entered.
+void KorbelFrm::CmdSaisie_Click()
+{
+    NiveauxSaisie.TypeSaisie = ChxType[1]->isChecked() ? int16_t(1) : int16_t(5);
+    TitreNiveau2 = Ressources::Texte(3620);
+    TitreNiveau3 = Ressources::Texte(4474);
+    FlagAbandon = false;
+    SaisieFenetres::SaisirDonnees(kCommandeArcSolaire);
+    DialoguesDates::MajPaletteCartes();
 }
 
 // The pasted rows into a chart file of the temporary folder, one chart line a row.

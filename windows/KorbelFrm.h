@@ -39,6 +39,8 @@ public:
     QLabel* LibFile = nullptr;
     QPushButton* CmdFile = nullptr;
     QPlainTextEdit* TxtData = nullptr;
+    // "Modifier les données": the chart entry of a solar-arc directed chart.
+    QPushButton* CmdSaisie = nullptr;
     std::array<QRadioButton*, 2> ChxMiPt{};
     std::array<QLineEdit*, 7> TxtMiPt{};
     std::array<QLabel*, 7> NmMiPt{};
@@ -55,6 +57,7 @@ protected:
 private:
     void MontrerFichier();
     void NommerMiPoint(int k);
+    void CmdSaisie_Click();
     bool ConvertirLignes();
 
     Resultat m_resultat;

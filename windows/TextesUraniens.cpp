@@ -170,9 +170,10 @@ void Installer()
         const int16_t slot = FenetresTableau::Courante();
         const FrmDonne* f = FenetresTableau::Fenetre(slot);
         if (!f) return {};
-        const int16_t commande = FenetresTableau::DescripteurSlot(slot).genre;
-        // The midpoint tables are written joined unless their detailed layout is chosen.
-        return CleCellulesMiPoint(f->DecrireSelection(1, decalage), OptInt[18] != 1, f->ColonneCourante(), commande);
+        const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(slot);
+        // The midpoint tables are written joined unless their detailed layout was chosen when the
+        // window's table was written (the option may have changed since).
+        return CleCellulesMiPoint(f->DecrireSelection(1, decalage), !d.avecSymboles, f->ColonneCourante(), d.genre);
     };
     ServicesActionsMenus.RechercherTexteUranien = [](const QString& texte) {
         FrmUnTexte* f = FrmUnTexte::Courante();

@@ -10,6 +10,7 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "panels/EtatPanneaux.h"
+#include "predictive/forms/ChampDate.h"
 #include "palette/Animation.h"
 #include "palette/MenusPalette.h"
 #include "palette/Disponibilite.h"
@@ -185,6 +186,8 @@ void Installer()
     ServicesPalette.MontrerPalette = [](bool onglets) { Montrer(onglets); };
     ServicesPalette.AppliquerTamponPalette = [] { return GestionRevaru::RepartirDateSaisie(); };
     ServicesPalette.AfficherDonneesPalette = [](int16_t ligne, int16_t slot) { GestionRevaru::AfficherDonneesPalette(ligne, slot); };
+    // The date boxes of the date-search settings show the moment typed on their slot's line.
+    DialoguesDates::AfficherDonneesPalette = &GestionRevaru::AfficherDonneesPalette;
     ServicesPalette.MemoriserPasAvance = [](const QString& pas) {
         MemoAvanceTemps.Pas = pas.left(8).leftJustified(8, u' ');
         GestionRevaru::MemoriserAvanceTemps(true);

@@ -3,16 +3,24 @@
 #include "core/Commandes.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "platform/PeintreSurface.h"
 #include "predictive/forms/BoutonsDialogue.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using Ressources::Texte;
 
@@ -31,8 +39,19 @@ AspFigures::AspFigures(bool aspects, const std::vector<int16_t>& points, QWidget
                                            : QStringLiteral("^\\d{0,3}([.,]\\d{0,2})?$"));
     for (int i = 0; i < n; ++i) {
         auto* libelle = new QLabel(modele.lignes[size_t(i)].libelle, cadre);
+        libelle->setObjectName(QStringLiteral("LibAsp(%1)").arg(i));
+        if (!aspects) {
+            // A point's name in its colour on the chart's background.
+            QPalette couleurs = libelle->palette();
+            const int16_t point = modele.lignes[size_t(i)].cle;
+            couleurs.setColor(QPalette::WindowText, PeintreSurface::Couleur(Voisin::CouleurPoint(point)));
+            couleurs.setColor(QPalette::Window, PeintreSurface::Couleur(OptCouleur[241]));
+            libelle->setPalette(couleurs);
+            libelle->setAutoFillBackground(true);
+        }
         auto* boite = new QLineEdit(modele.lignes[size_t(i)].texte, cadre);
         boite->setObjectName(QStringLiteral("TxtAsp(%1)").arg(i));
+        boite->installEventFilter(this);
         boite->setValidator(new QRegularExpressionValidator(forme, boite));
         boite->setMaximumWidth(70);
         connect(boite, &QLineEdit::textChanged, this,
@@ -45,6 +64,20 @@ AspFigures::AspFigures(bool aspects, const std::vector<int16_t>& points, QWidget
     l->addWidget(cadre);
     DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(1076), Texte(1074), CmdOk, CmdCan,
                                             [this] { CmdOk_Click(); }, 3300);
+}
+
+// Entering a box selects its first five characters (once the focus change has ended: the box's
+// own selection on a tab comes first).
+bool AspFigures::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn)
+        if (auto* boite = qobject_cast<QLineEdit*>(o)) {
+            QPointer<QLineEdit> p(boite);
+            QTimer::singleShot(0, boite, [p] {
+                if (p) p->setSelection(0, std::min<int>(5, int(p->text().size())));
+            });
+        }
+    return QDialog::eventFilter(o, e);
 }
 
 void AspFigures::CmdOk_Click()

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,13 @@ void DirSymb::CmdOk_Click()
         Messages::Afficher(*refus, windowTitle());
         return;
     }
+    accept();
+}
+
+void DirSymb::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    modele.EnregistrerRetrogrades();
     accept();
 }
 

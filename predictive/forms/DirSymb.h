@@ -2,6 +2,8 @@
 // DirSymb, the rate of the symbolic directions: a thin window over DirectionsSymboliques::Modele.
 // Shown modally by the date-search options window (the rate button of the symbolic directions)
 // and, through the parameters dialog's sub-dialog hook, by the chart parameters of command 89.
+// Closed by its close box, it keeps the retrograde option shown and the rate stored before, and
+// counts as accepted.
 
 #include "predictive/DirectionsSymboliques.h"
 
@@ -30,6 +32,9 @@ public:
 
     // Shows it modally; DialogueAnnule tells how it closed.
     static void Afficher(QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void CmdOk_Click();

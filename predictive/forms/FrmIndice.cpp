@@ -104,6 +104,7 @@ FrmIndice::FrmIndice(QWidget* parent) : DialogueBoucleOptions(parent)
         if (const auto r = modele.VerifierDate()) return r->message;
         return std::nullopt;
     }, windowTitle());
+    DialoguesDates::SuivreDatePalette(TxtDat, 1, 1);
     ChkNordSud->setVisible(modele.NordSudVisible());
 }
 

@@ -18,6 +18,7 @@
 #include "options/Options.h"
 #include "predictive/forms/AspFigures.h"
 #include "predictive/forms/BoutonsDialogue.h"
+#include "predictive/forms/ChampDate.h"
 #include "predictive/forms/DirSymb.h"
 
 #include <QAction>
@@ -669,6 +670,8 @@ void frmOpt5::CmdOP_Click(int index)
         return;
     }
     modele.EnregistrerOptions();
+    // The start date stored, or the slot's own when the text was no date.
+    DialoguesDates::MontrerSlotPalette(1, 1);
     Accepter();
 }
 
@@ -677,6 +680,7 @@ void frmOpt5::CmdSaisie_Click()
     NiveauxSaisie.TypeSaisie = 3;
     FlagAbandon = false;
     SaisieFenetres::SaisirDonnees(modele.commandePrecedente);
+    DialoguesDates::MajPaletteCartes();
     modele.dateDebut = GestionOptions::DateTexteCarte(1, true, QStringLiteral("."), QString());
     TxtDat->setText(modele.dateDebut);
 }

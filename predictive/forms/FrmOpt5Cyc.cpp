@@ -236,6 +236,7 @@ frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget
             return Texte(1548);
         return std::nullopt;
     }, windowTitle());
+    DialoguesDates::SuivreDatePalette(TxtDat, 1, 1);
     Rafraichir();
 }
 

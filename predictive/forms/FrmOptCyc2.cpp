@@ -94,6 +94,7 @@ frmOptCyc2::frmOptCyc2(int32_t codeDemarrage, QWidget* parent) : DialogueFermetu
             return Texte(1548);
         return std::nullopt;
     }, windowTitle());
+    DialoguesDates::SuivreDatePalette(TxtDat, 1, 1);
     MontrerPlanetes();
 }
 

@@ -178,8 +178,12 @@ FrmRechPas::FrmRechPas(int32_t codeDemarrage, QWidget* parent) : QDialog(parent)
             return std::nullopt;
         }, windowTitle());
     }
-    if (!modele.modeFichier)
+    if (!modele.modeFichier) {
         DialoguesDates::VerifierEnSortie(TxtPasOpti, CmdCan, [this] { return modele.VerifierPas(); }, windowTitle());
+        // The palette's second line shows the end of the search from the opening.
+        DialoguesDates::SuivreDatePalette(TxtDat, 1, 1);
+        DialoguesDates::SuivreDatePalette(TxtDatFin, 3, 2, true);
+    }
 }
 
 void FrmRechPas::CmdCmd_Click()

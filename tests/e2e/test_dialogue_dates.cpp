@@ -14,6 +14,7 @@
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "predictive/forms/AspFigures.h"
 #include "predictive/forms/DirSymb.h"
 #include "predictive/forms/FrmFatum.h"
@@ -25,6 +26,7 @@
 #include "tables/forms/FrmDonne.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -220,6 +222,68 @@ TEST_F(DialogueDatesProgramme, TheParametersDialogShowsTheSymbolicRateAndOkStore
         EXPECT_FLOAT_EQ(OptSimple[9], 13.1764f);
     });
     EXPECT_EQ(titre, QStringLiteral("Pas des Directions Symboliques"));
+}
+
+// Closed by its close box, the symbolic rate dialog counts as accepted for the retrograde option
+// shown and keeps the rate stored before: the rate typed is not taken.
+TEST_F(DialogueDatesProgramme, TheSymbolicRateClosedByItsCloseBoxKeepsTheRetrogradeOptionOnly)
+{
+    Executer([&](FrmPelwick&) {
+        OptSimple[9] = 1.0f;
+        OptInt[208] = 0;
+        Reponses r({{QStringLiteral("DirSymb"), [&](QWidget* w) {
+                         auto* d = static_cast<DirSymb*>(w);
+                         Taper(d->TxtVitSym, QStringLiteral("0,5"));
+                         d->ChkRetro->click();
+                         d->close();
+                     }}});
+        ServicesParametres.AfficherSousDialogue(QStringLiteral("DirSymb"));
+        EXPECT_TRUE(r.fini());
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_FLOAT_EQ(OptSimple[9], 1.0f);
+        EXPECT_EQ(OptInt[208], 1);
+    });
+}
+
+// The fixed orbs window names each point in the point's colour on the chart's background, as the
+// colour options give them, and entering a box selects its first five characters.
+TEST_F(DialogueDatesProgramme, TheFixedOrbsNameThePointsInTheirColoursAndSelectFiveCharacters)
+{
+    std::vector<std::pair<QColor, QColor>> vues, attendues;
+    QString choisi;
+    Executer([&](FrmPelwick&) {
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         for (QAction* a : f->Menus->findChildren<QAction*>())
+                             if (a->text() == Ressources::Texte(4865)) a->trigger();
+                         f->CmdOP[1]->click();
+                     }},
+                    {QStringLiteral("AspFigures"), [&](QWidget* w) {
+                         auto* d = static_cast<AspFigures*>(w);
+                         for (size_t i = 0; i < d->modele.lignes.size(); ++i) {
+                             const auto* l = d->findChild<QLabel*>(QStringLiteral("LibAsp(%1)").arg(i));
+                             if (!l) continue;
+                             vues.emplace_back(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Window));
+                             const int32_t c = Voisin::CouleurPoint(d->modele.lignes[i].cle), fond = OptCouleur[241];
+                             attendues.emplace_back(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF),
+                                                    QColor(fond & 0xFF, (fond >> 8) & 0xFF, (fond >> 16) & 0xFF));
+                         }
+                         if (d->TxtAsp.size() > 1) {
+                             d->TxtAsp[1]->setText(QStringLiteral("12.25"));
+                             d->TxtAsp[0]->setFocus();
+                             d->TxtAsp[1]->setText(QStringLiteral("123.25"));
+                             d->TxtAsp[1]->setFocus();
+                             QApplication::processEvents();
+                             choisi = d->TxtAsp[1]->selectedText();
+                         }
+                         d->CmdCan->click();
+                     }}});
+        Lancer(106, QStringLiteral("Transits"));
+        EXPECT_TRUE(r.fini());
+    });
+    ASSERT_GT(vues.size(), 1u);
+    EXPECT_EQ(vues, attendues);
+    EXPECT_EQ(choisi, QStringLiteral("123.2"));
 }
 
 // The Fatum constants of command 40 through the same hook: a comma is a decimal point. (The

@@ -9,11 +9,13 @@
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
+#include "palette/EtatPalette.h"
 #include "predictive/forms/FrmIndice.h"
 #include "predictive/forms/FrmMiPoint.h"
 #include "predictive/forms/FrmOpt5.h"
@@ -381,6 +383,93 @@ TEST_F(ReglagesCycles, ThePairListClosedByItsCloseBoxKeepsThePairsTicked)
         EXPECT_EQ(OptMiPoints[7][8], u'1');   // Uranus/Neptune
         EXPECT_EQ(OptMiPoints[0][1], u'0');   // Sun/Moon: not in the preset
     });
+}
+
+// The date boxes of the settings windows and the tool palette: a date typed is shown on the
+// palette's line of its chart slot as soon as the box is left (slot 1 on line 1, the end of the
+// step-by-step search, slot 3, on line 2), and is the slot's date; Cancel gives the slot and the
+// line back the moment of the opening; OK shows the date it stored. The day numbers count from
+// 1 January 2000 12h UT (15 August 2031 0h UT is JD 2463093.5, Meeus, Astronomical Algorithms 7.1).
+TEST_F(ReglagesCycles, TheDateBoxesShowTheDateTypedOnThePalettesLine)
+{
+    struct Cas {
+        int16_t commande;
+        const char* libelle;
+        const char* fenetre;
+        const char* boite;
+        const char* suivante;   // the control the focus goes to
+        int16_t slot, ligne;
+        bool ok;                // OK after the typing (else Cancel)
+    } cas[] = {
+        {492, "Cycles planétaires, Indice planétaire", "FrmIndice", "TxtDat", "TxtDur", 1, 1, false},
+        {492, "Cycles planétaires, Indice planétaire", "FrmIndice", "TxtDat", "", 1, 1, true},
+        {181, "Aspectarian Cycles de 2 planètes", "frmOptCyc2", "TxtDat", "TxtOrb", 1, 1, false},
+        {81, "Cycles &Graphiques...", "frmOpt5Cyc", "TxtDat", "TxtDur", 1, 1, false},
+        {545, "Recherches de configurations zodiacales pas à pas...", "FrmRechPas", "TxtDat", "TxtPasOpti", 1, 1, false},
+        {545, "Recherches de configurations zodiacales pas à pas...", "FrmRechPas", "TxtDatFin", "TxtPasOpti", 3, 2,
+         false},
+    };
+    // The day, month and year the palette shows on a line.
+    const auto ligneDate = [](int16_t ligne) {
+        const size_t i = size_t(ligne) * size_t(kChampsParLigne);
+        return Palette.LibDat[i] + u'.' + Palette.LibDat[i + 1] + u'.' + Palette.LibDat[i + 2];
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.fenetre) + " " + c.boite + (c.ok ? " OK" : " Cancel"));
+        Executer([&](FrmPelwick&) {
+            // A chart of 1 March 2024 0h UT on every line.
+            for (const int16_t s : {int16_t(1), int16_t(3)}) {
+                JourJulienSlot[size_t(s)] = 8825.5;
+                TypeDecalageSlot[size_t(s)] = 4;
+                DecalageUTSlot[size_t(s)] = 0;
+                HeuresDecalageSlot[size_t(s)] = 0;
+            }
+            // The end of the step-by-step search ten years on.
+            JourJulienSlot[3] = 8825.5 + 3652.5;
+            const double avant = JourJulienSlot[size_t(c.slot)];
+            QString ouverture, tapee, ligneOuverture, jourTape;
+            double slotTape = 0;
+            Reponses r({{QString::fromLatin1(c.fenetre), [&](QWidget* w) {
+                             auto* boite = w->findChild<QLineEdit*>(QString::fromLatin1(c.boite));
+                             if (!boite) {
+                                 ADD_FAILURE() << "no box " << c.boite;
+                                 return static_cast<QDialog*>(w)->reject();
+                             }
+                             ouverture = boite->text();
+                             ligneOuverture = ligneDate(c.ligne);
+                             boite->setFocus();
+                             boite->setText(QStringLiteral("15.08.2031"));
+                             if (*c.suivante) {
+                                 w->findChild<QWidget*>(QString::fromLatin1(c.suivante))->setFocus();
+                                 QApplication::processEvents();
+                                 tapee = ligneDate(c.ligne);
+                                 slotTape = JourJulienSlot[size_t(c.slot)];
+                             }
+                             const QString bouton = Ressources::Texte(c.ok ? 2079 : 1074);
+                             for (QPushButton* b : w->findChildren<QPushButton*>())
+                                 if (b->text() == bouton) return b->click();
+                             ADD_FAILURE() << "no button " << qPrintable(bouton);
+                             static_cast<QDialog*>(w)->reject();
+                         }}});
+            Lancer(c.commande, QString::fromUtf8(c.libelle));
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+            if (*c.suivante) {
+                EXPECT_EQ(tapee, QStringLiteral("15.8.2031"));
+                EXPECT_EQ(slotTape, 11548.5);
+            }
+            if (c.ok) {
+                EXPECT_EQ(JourJulienSlot[size_t(c.slot)], 11548.5);
+                EXPECT_EQ(ligneDate(c.ligne), QStringLiteral("15.8.2031"));
+            } else {
+                EXPECT_EQ(JourJulienSlot[size_t(c.slot)], avant);
+                EXPECT_EQ(ligneDate(c.ligne), c.slot == 1 ? QStringLiteral("1.3.2024") : QStringLiteral("1.3.2034"));
+            }
+            // From the opening the line shows the date of the box.
+            if (c.slot == 3) {
+                EXPECT_EQ(ligneOuverture, QStringLiteral("1.3.2034")) << qPrintable(ouverture);
+            }
+        });
+    }
 }
 
 // Command 545: its settings before the search; a sign picked writes the bounds, a bound out of

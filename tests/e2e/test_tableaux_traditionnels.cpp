@@ -317,14 +317,16 @@ TEST_F(TableauxTraditionnels, TheFullReportFromTheMenuHoldsEveryBlockBelowThePre
 }
 
 // The chronocrators after their dialog (command 635): the method and the places chosen there are
-// the options afterwards and order the table; Cancel shows no table and changes nothing. Valens'
+// the options afterwards and order the table; Cancel changes nothing, and the table comes all the
+// same with the method kept (Junctin's fixed order of a day chart: the Sun, Mercury to Saturn, the
+// Moon last). Valens'
 // order for this day chart (Anthology IV): the planets from the Ascendant, 7 Leo, in zodiacal order
 // are the Moon (29 Leo), Mars, Saturn, Venus, the Sun, Mercury and Jupiter; the Sun stands in the
 // ninth house (cusp 18.6 Pisces), so it leads when the ninth house is an active place; else the
 // Moon, in the second house, is inactive too and the first planet after the Ascendant leads.
 // Under the checking start codes 340 and 416 the test of the leading planet is written below the
 // periods: each luminary tested with its house and "Actif" or "Inactif", then the risen planet.
-TEST_F(TableauxTraditionnels, TheChronocratorsFollowTheirDialogAndCancelStops)
+TEST_F(TableauxTraditionnels, TheChronocratorsFollowTheirDialogAndCancelKeepsTheMethod)
 {
     struct Cas {
         bool neuvieme;
@@ -360,16 +362,20 @@ TEST_F(TableauxTraditionnels, TheChronocratorsFollowTheirDialogAndCancelStops)
                     (ok ? f->CmdOk : f->CmdAnnuler)->click();
                 });
             };
-            // Cancel: no table, the options as they were.
+            // Cancel: the options as they were, the table of the method kept.
             const int fenetres = FenetresTableau::NombreOuvertes();
-            const int16_t carte = CommandeCarte;
             repondre(false);
             Commande(635);
             EXPECT_TRUE(vu);
-            EXPECT_EQ(FenetresTableau::NombreOuvertes(), fenetres);
-            EXPECT_EQ(CommandeCarte, carte);
+            EXPECT_EQ(FenetresTableau::NombreOuvertes(), fenetres + 1);
             EXPECT_EQ(OptInt[280], 0);
             EXPECT_EQ(OptInt[286], c.neuvieme ? 0 : 1);
+            {
+                const GrilleTableau* g = GrilleCourante();
+                ASSERT_NE(g, nullptr);
+                const char* junctin[7] = {"Soleil", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne", "Lune"};
+                for (size_t i = 0; i < 7; ++i) EXPECT_EQ(g->texte(0, i + 1), QString::fromUtf8(junctin[i])) << i;
+            }
             // OK: the table of Valens' order.
             vu = false;
             repondre(true);
@@ -389,6 +395,37 @@ TEST_F(TableauxTraditionnels, TheChronocratorsFollowTheirDialogAndCancelStops)
             for (size_t l = 0; l < c.trace.size(); ++l)
                 for (size_t k = 0; k < c.trace[l].size(); ++k)
                     EXPECT_EQ(g->texte(16 + l, k), QString::fromUtf8(c.trace[l][k])) << l << ' ' << k;
+        });
+    }
+}
+
+// The chronocrators of the menu (command 574) take no dialog and ignore the method last chosen:
+// Junctin's fixed order of a day chart, or under the checking start codes 340 and 416 Valens' order
+// with the ninth house an active place (the Sun, in the ninth house, leads; the others follow from
+// the Ascendant as in the dialog's test above). The user's choice stays in the options.
+TEST_F(TableauxTraditionnels, TheChronocratorsOfTheMenuTakeTheirOwnMethod)
+{
+    struct Cas {
+        int32_t codeDemarrage;
+        const char* maitres[7];
+    } cas[] = {{0, {"Soleil", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne", "Lune"}},
+               {340, {"Soleil", "Mercure", "Jupiter", "Lune", "Mars", "Saturne", "Vénus"}},
+               {416, {"Soleil", "Mercure", "Jupiter", "Lune", "Mars", "Saturne", "Vénus"}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.codeDemarrage);
+        const Restaurer<int32_t> code(CodeDemarrage);
+        Demarrer(kJour, [&](FrmPelwick&) {
+            CodeDemarrage = c.codeDemarrage;
+            // The user's last choice: Maternus, the ninth house inactive.
+            OptInt[280] = 1;
+            OptInt[282] = 1;
+            OptInt[286] = 0;
+            Commande(574);
+            EXPECT_EQ(OptInt[280], 1);
+            EXPECT_EQ(OptInt[286], 0);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            for (size_t i = 0; i < 7; ++i) EXPECT_EQ(g->texte(0, i + 1), QString::fromUtf8(c.maitres[i])) << i;
         });
     }
 }

@@ -7,6 +7,7 @@
 #include "ReponsesModales.h"
 #include "TableauxEssai.h"
 #include "core/Ressources.h"
+#include "core/RegKeys.h"
 #include "core/SortieTableau.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -15,6 +16,9 @@
 #include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
+#include "palette/EtatPalette.h"
+#include "charts/forms/FrmSaisie9.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "platform/SurfaceImage.h"
 #include "shell/Dispatch.h"
@@ -710,6 +714,78 @@ TEST_F(Uranien, TheMandalaDrawsItsAxesTitlesAndSumsAndLeavesTheChartAsItWas)
     });
 }
 
+// The size of the mandala's texts set in the advanced options ("Mandala Size Font", percent):
+// half at 50, at most 1.4 times the size the window gives at 200, and the window's own size for a
+// value outside 10..1000 or none.
+TEST_F(Uranien, TheMandalasTextsTakeTheSizeSetInTheAdvancedOptions)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const QString cle = QStringLiteral("Mandala Size Font");
+        const QString avant = RegKeys::LireOption(cle);
+        // The size of the first axis's caption drawn on a surface of 1000 x 750 pixels.
+        const auto taille = [&](const QString& valeur) {
+            RegKeys::EcrireOption(cle, valeur);
+            const DonneesMandala d = UranienFenetres::PreparerMandala();
+            SurfaceEnregistreuse surface(QSize(1000, 750), 96);
+            Dessin::DessinerMandala(surface, d);
+            const QString axe = Ressources::Texte(4139).replace(QStringLiteral("|1"), QStringLiteral("1")) + SeparateurDeuxPoints;
+            for (const PrimitiveDessin& p : surface.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == axe) return double(p.police.Size);
+            return -1.0;
+        };
+        const double normale = taille(QStringLiteral("100"));
+        ASSERT_GT(normale, 0);
+        // The window's factor for this surface: its width over the figure's units (at most 1.4).
+        const double facteur = normale / (10 * 0.9);
+        struct Cas {
+            const char* valeur;
+            double rapport;
+        } cas[] = {{"50", 0.5}, {"200", 1.4 / facteur}, {"5", 1}, {"2000", 1}, {"", 1}};
+        for (const Cas& c : cas)
+            EXPECT_NEAR(taille(QString::fromLatin1(c.valeur)) / normale, c.rapport, 1e-4) << c.valeur;
+        RegKeys::EcrireOption(cle, avant);
+    });
+}
+
+// The key that the table's "texts of the key" item takes from a midpoint cell follows the layout
+// the table was written in, not the option as it is when the cell is clicked: a table written in
+// the detailed layout gives the two points' names separated by one blank and cut to seven
+// characters, also after the option went back to the joined layout.
+TEST_F(Uranien, TheKeyOfAMidpointCellFollowsTheLayoutOfItsTable)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> option(OptInt[18]);
+        OptInt[18] = 1;
+        Declencher(fenetre, 413);
+        FrmDonne* tableau = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(tableau, nullptr);
+        // The first entry of two points, down the first group (columns 0-3 of the detailed layout).
+        const GrilleTableau& g = tableau->Modele().grille();
+        int ligne = -1;
+        for (size_t l = 0; l < g.lignes.size() && ligne < 0; ++l)
+            if (!g.texte(l, 0).isEmpty() && !g.texte(l, 2).isEmpty()) ligne = int(l);
+        ASSERT_GE(ligne, 0);
+        QString clef;
+        const Restaurer<decltype(ServicesActionsMenus.TexteUranienParCle)> texte(ServicesActionsMenus.TexteUranienParCle);
+        ServicesActionsMenus.TexteUranienParCle = [&](int16_t, const QString& c, const QString&) { clef = c; };
+        const auto clefCliquee = [&] {
+            clef.clear();
+            tableau->ChoisirCellule(ligne, 3);
+            MenusPopup::ActionGrille(7);
+            return clef;
+        };
+        // The detailed key: the two names without the sign, one blank between them, 7 characters
+        // at most.
+        const QString detaillee = clefCliquee();
+        EXPECT_FALSE(detaillee.isEmpty());
+        EXPECT_LE(detaillee.size(), 7);
+        EXPECT_TRUE(detaillee.contains(u' ')) << qPrintable(detaillee);
+        EXPECT_FALSE(detaillee.contains(u'/')) << qPrintable(detaillee);
+        OptInt[18] = 0;
+        EXPECT_EQ(clefCliquee(), detaillee);
+    });
+}
+
 // The harmonic midpoint conjunctions (91) with the harmonic typed in their dialog: the orb box
 // follows the harmonic, a decimal comma is read, an orb above 3 degrees keeps the dialog open, and
 // OK writes the harmonic and its orb before the table; Cancel keeps nothing and builds no table.
@@ -778,7 +854,7 @@ TEST_F(Uranien, TheHarmonicDialogTakesTheHarmonicAndItsOrbBeforeTheTable)
 }
 
 // The index of planets and houses (295) under its start code: its dialog shows the options, OK
-// stores the choices before the table, Cancel keeps them and builds no table.
+// stores the choices before the table, Cancel keeps them and the table is built with them.
 TEST_F(Uranien, TheIndexDialogStoresItsChoicesOnOkOnly)
 {
     Demarrer(kJour, [this](FrmPelwick& fenetre) {
@@ -818,13 +894,18 @@ TEST_F(Uranien, TheIndexDialogStoresItsChoicesOnOkOnly)
                           f->ChkIdxAsp[2]->click();
                           f->CmdCan->click();
                       }}});
+        const int fenetres = FenetresTableau::NombreOuvertes();
         Declencher(fenetre, 295);
         EXPECT_TRUE(r2.fini());
-        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_FALSE(DialogueAnnule);
         EXPECT_EQ(OptInt[283], 1);
+        EXPECT_EQ(OptInt[284], 1);
         EXPECT_EQ(OptInt[285], 2);
-        EXPECT_EQ(GrilleCourante(), g);
-        EXPECT_EQ(g->lignes.size(), lignes);
+        // A new table of the same rows: the index's parts as they were.
+        EXPECT_EQ(FenetresTableau::NombreOuvertes(), fenetres + 1);
+        const GrilleTableau* g2 = GrilleCourante();
+        ASSERT_NE(g2, nullptr);
+        EXPECT_EQ(g2->lignes.size(), lignes);
     });
 }
 
@@ -1080,6 +1161,58 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
     });
 }
 
+
+// "Modifier les données" of the special midpoints dialog opens the chart entry of a solar-arc
+// directed chart: for birth data the natal level with the directed chart (text 3620) and the chart
+// of level 3 (text 4474), for event data the event alone; the palette then shows the charts
+// entered (here the directed date the entry leaves in slot 1: 1 March 2024 0h UT, day 8825.5 from
+// 1 January 2000 12h UT).
+TEST_F(Uranien, TheSpecialMidpointsDialogChangesTheDataOfTheDirectedChart)
+{
+    struct Cas {
+        bool evenements;
+        bool troisNiveaux;
+    } cas[] = {{false, true}, {true, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.evenements);
+        Demarrer(kJour, [&](FrmPelwick&) {
+            if (m_repondeur) m_repondeur->stop();
+            OptionsVoisins::DefinirFichiers(63, QStringLiteral("c"));
+            std::array<QString, 3> titres;
+            std::array<bool, 3> vus{};   // the captions of levels 1 and 2 shown
+            QString bouton, ligne;
+            Reponses r({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
+                             auto* f = static_cast<KorbelFrm*>(w);
+                             f->ChxType[c.evenements ? 1 : 0]->click();
+                             bouton = f->CmdSaisie->text();
+                             f->CmdSaisie->click();
+                             const size_t i = size_t(kChampsParLigne);
+                             ligne = Palette.LibDat[i] + u'.' + Palette.LibDat[i + 1] + u'.' + Palette.LibDat[i + 2];
+                             f->CmdOP[1]->click();
+                         }},
+                        {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
+                             auto* f = static_cast<FenetreSaisie*>(w);
+                             for (size_t k = 0; k < 3; ++k) {
+                                 titres[k] = f->NatalEtude[k]->text();
+                                 vus[k] = f->NatalEtude[k]->isVisible();
+                             }
+                             JourJulienSlot[1] = 8825.5;
+                             f->reject();
+                         }}});
+            KorbelFrm::Resultat resultat;
+            EXPECT_FALSE(KorbelFrm::Regler(resultat));
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+            EXPECT_EQ(bouton, Ressources::Texte(4366));
+            EXPECT_EQ(vus[1], c.troisNiveaux);
+            EXPECT_EQ(vus[2], c.troisNiveaux);
+            if (c.troisNiveaux) {
+                EXPECT_EQ(titres[1], Ressources::Texte(3620));
+                EXPECT_EQ(titres[2], Ressources::Texte(4474));
+            }
+            EXPECT_EQ(ligne, QStringLiteral("1.3.2024"));
+        });
+    }
+}
 
 // Rows pasted from a spreadsheet (a backslash separates fields like a tab) become a chart file
 // of the temporary folder, one chart line a row, a birth date alone at noon without a place; a row
