@@ -753,6 +753,11 @@ void FenetreSaisie::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // The full form puts the mouse pointer back to normal (a search may have left it busy).
     if (!m_simplifiee && FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
+    // The full form computes the offsets of its levels again as it comes up.
+    if (!m_simplifiee && !e->spontaneous()) {
+        GestionSaisie::RecalculerDecalagesAffichage();
+        Rafraichir();
+    }
     if (!ActualiserSaisieActivation) return;
     ActualiserSaisieActivation = false;
     DialogueAnnule = false;
