@@ -176,6 +176,80 @@ TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
     EXPECT_TRUE(premiere.startsWith(QStringLiteral("Dupont  Jean,1965031514.3000,"))) << premiere.toStdString();
 }
 
+// Two people born in two towns typed into the two levels of a new chart's entry, as an astrologer
+// does for a couple: each level looks its own town up and finds its own legal time, and OK stores
+// each level into its own slot. Coordinates (GeoNames): Lyon 45.75N 4.85E, Rome 41.89N 12.51E;
+// offsets (IANA time zone database): Europe/Paris summer time UT+2 on 12 June 1978, Europe/Rome
+// standard time UT+1 on 3 November 1985.
+TEST_F(SaisieFenetresTest, TwoPeopleTypedInTwoTownsAreEachStoredWithTheirOwnPlaceAndOffset)
+{
+    struct Personne {
+        const char* nom;
+        const char* dates[5];
+        const char* pays;
+        const char* ville;
+        double latitude, longitude;
+        float decalage;
+        double jourUT;
+    };
+    const Personne personnes[2] = {
+        {"Lyonnais", {"12", "6", "1978", "8", "45"}, "France", "Lyon", 45.75, 4.85, 2.0f,
+         GestionDate::JourJ2000(0, 12, 6, 1978) + 6.75 / 24.0},
+        {"Romain", {"3", "11", "1985", "21", "10"}, "Italie", "Rome", 41.89, 12.51, 1.0f,
+         GestionDate::JourJ2000(0, 3, 11, 1985) + (20.0 + 10.0 / 60.0) / 24.0},
+    };
+    QStringList villes;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&] {
+            f.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+            auto remplacer = [](QLineEdit* b, const QString& t) {
+                b->setFocus();
+                b->selectAll();
+                QTest::keyClicks(b, t);
+            };
+            for (size_t l = 0; l < 2; ++l) {
+                const Personne& p = personnes[l];
+                remplacer(f.TxtNom[l], QString::fromLatin1(p.nom));
+                for (size_t k = 0; k < 5; ++k) remplacer(f.Txts[l * 6 + k], QString::fromLatin1(p.dates[k]));
+                // The second box keeps what the level held before unless it is typed over.
+                if (f.Txts[l * 6 + 5]->isVisible()) remplacer(f.Txts[l * 6 + 5], QStringLiteral("0"));
+                if (!f.CasVil[l]->isChecked()) f.CasVil[l]->click();
+                if (!f.CasDutAuto[l]->isChecked()) f.CasDutAuto[l]->click();
+                remplacer(f.TxtZon[l], QString::fromLatin1(p.pays));
+                remplacer(f.TxtVil[l], QString::fromLatin1(p.ville));
+                emit f.TxtVil[l]->editingFinished();
+                villes << f.EtiDUT[l]->text();
+                EXPECT_TRUE(f.EtiLat[l]->text().endsWith(QStringLiteral(" N"))) << f.EtiLat[l]->text().toStdString();
+                EXPECT_TRUE(f.EtiLon[l]->text().endsWith(QStringLiteral(" E"))) << f.EtiLon[l]->text().toStdString();
+            }
+            Pause();
+            QTest::mouseClick(f.CmdOk[0], Qt::LeftButton);
+            if (f.isVisible()) {
+                ADD_FAILURE() << "OK stopped: " << f.Notes[0]->toPlainText().toStdString() << " / "
+                              << f.Notes[1]->toPlainText().toStdString();
+                f.reject();
+            }
+        });
+    };
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    NiveauxSaisie.TypeSaisie = -1;
+    EXPECT_EQ(ServicesDispatch.SaisirDonnees(249), FinSaisie::ChartEntree);
+    ASSERT_EQ(villes.size(), 2);
+    // The offset each level showed once its town was left.
+    EXPECT_EQ(villes, (QStringList{QStringLiteral("2h 00m 00 E"), QStringLiteral("1h 00m 00 E")}));
+    for (int l = 0; l < 2; ++l) {
+        SCOPED_TRACE(l);
+        const Personne& p = personnes[l];
+        EXPECT_EQ(NomSlot[size_t(l)], QString::fromLatin1(p.nom));
+        EXPECT_EQ(VilleSlot[size_t(l)], QString::fromLatin1(p.ville));
+        EXPECT_NEAR(LatitudeLieuSlot[size_t(l)], p.latitude, 0.05);
+        EXPECT_NEAR(LongitudeLieuSlot[size_t(l)], p.longitude, 0.05);
+        EXPECT_NEAR(DecalageUTSlot[size_t(l)], p.decalage, 1e-4);
+        EXPECT_NEAR(JourJulienSlot[size_t(l)], p.jourUT, 1e-6);
+    }
+}
+
 // "Change chart data" of a chart's parameters dialog runs the entry of the chart's command: the
 // form opens on the chart the slots hold, in either form, even with the natal data set to be
 // erased automatically and before any Temp.Do0 was written. A new chart's entry (249) still
