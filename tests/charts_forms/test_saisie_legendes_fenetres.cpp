@@ -1208,6 +1208,24 @@ TEST_F(LegendesFenetresTest, TheFullFormComputesTheOffsetOfEachLevelAgainAsItCom
     }
 }
 
+// Unticking the automatic town search of a level in the full form: the notices of the place
+// searched before go, and the box says only that the coordinates are now typed by hand.
+TEST_F(LegendesFenetresTest, UntickingTheTownSearchLeavesOnlyItsOwnExplanation)
+{
+    bool mauvaise = false;
+    SA::ChargerLigneCarte(true, 0, QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,"),
+                          mauvaise);
+    ASSERT_FALSE(mauvaise);
+    auto f = Montrer(1, false);
+    ASSERT_TRUE(f->CasVil[0]->isChecked());
+    ASSERT_FALSE(f->Notes[0]->toPlainText().trimmed().isEmpty());
+    f->CasVil[0]->click();
+    EXPECT_EQ(f->Notes[0]->toPlainText().trimmed().split(u'\n'),
+              (QStringList{QStringLiteral("Votre choix..."),
+                           QStringLiteral("\"Rechercher automatiquement la ville\" N'EST PAS ACTIV\u00c9."),
+                           QStringLiteral("-> La longitude et la latitude ne sont pas recherch\u00e9es automatiquement.")}));
+}
+
 }  // namespace
 
 }  // namespace essai_saisie_legendes_fenetres
