@@ -6,6 +6,7 @@
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/FichierUtilisateur.h"
 #include "core/Enregistrement.h"
@@ -330,7 +331,12 @@ void VerifierBaseEte(bool force)
                                                            QString(), Messages::Boutons::OuiNon);
             if (r == Messages::Reponse::Oui) {
                 DossierEte = DossierDocuments + QStringLiteral("Velmor_Dat/");
+                // Outside the update dialog, which shows its own bar, the busy window says what
+                // the program is doing while the files come.
+                const bool attente = !MiseAJourDialogue && ServicesDialogues.AfficherAttente;
+                if (attente) ServicesDialogues.AfficherAttente(Ressources::Texte(4035) + QStringLiteral("..."), QString(), -1.0);
                 BaseEte::TelechargerFichiers(BaseEte::AdresseServeur(), nom, QString());
+                if (attente && ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
                 DateDonneesEte = JourFichier(CheminEte(QStringLiteral("Ete11.dat")));
                 const double nouvelIndex = JourFichier(CheminEte(QStringLiteral("Ete11.idx")));
                 const QString bakDat = CheminEte(QStringLiteral("Ete11.dat")) + QStringLiteral(".Bak");

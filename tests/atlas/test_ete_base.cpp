@@ -7,6 +7,7 @@
 #include "atlas/ManifesteSigne.h"
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -431,6 +432,24 @@ TEST_F(BaseEteTest, AgeCheckOfStartCode967)
     }
     EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, "Ete"),
               QDate::currentDate().toString("MM-dd-yyyy"));
+    // Yes: while the files come, the busy window says "Téléchargement..." and closes afterwards;
+    // the update dialog, which has its own bar, shows none. The server answers nothing here.
+    BaseEte::InstallerTelechargeur([](const QString&, const QString&, qint64) { return false; });
+    static QStringList attentes;
+    ServicesDialogues.AfficherAttente = [](const QString& legende, const QString&, double) { attentes << legende; };
+    ServicesDialogues.FermerAttente = [] { attentes << QStringLiteral("closed"); };
+    for (const bool dialogue : {false, true}) {
+        SCOPED_TRACE(dialogue);
+        attentes.clear();
+        MiseAJourDialogue = dialogue;
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        S0A::VerifierBaseEte(true);
+        EXPECT_EQ(attentes, dialogue ? QStringList{} : (QStringList{QString::fromUtf8("Téléchargement..."), QStringLiteral("closed")}));
+    }
+    MiseAJourDialogue = false;
+    ServicesDialogues.AfficherAttente = nullptr;
+    ServicesDialogues.FermerAttente = nullptr;
+    BaseEte::InstallerTelechargeur(nullptr);
     DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
 }
 

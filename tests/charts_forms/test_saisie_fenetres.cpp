@@ -48,6 +48,14 @@ void Pause()
     f->grab().save(dossier + QStringLiteral("/%1-%2.png").arg(++n).arg(f->objectName()));
 }
 
+// A box's text replaced as the user types over it.
+void Remplacer(QLineEdit* b, const QString& t)
+{
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClicks(b, t);
+}
+
 class SaisieFenetresTest : public FixtureDispatch {
 protected:
     void SetUp() override
@@ -130,23 +138,18 @@ TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
             f.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
             // The form opens on the chart of the slots: each box's text is replaced as typed.
-            auto remplacer = [](QLineEdit* b, const QString& t) {
-                b->setFocus();
-                b->selectAll();
-                QTest::keyClicks(b, t);
-            };
-            remplacer(f.TxtNom[0], QStringLiteral("Dupont, Jean"));
-            remplacer(f.Txts[0], QStringLiteral("15"));
-            remplacer(f.Txts[1], QStringLiteral("3"));
-            remplacer(f.Txts[2], QStringLiteral("1965"));
-            remplacer(f.Txts[3], QStringLiteral("14"));
-            remplacer(f.Txts[4], QStringLiteral("30"));
-            if (f.Txts[5]->isVisible()) remplacer(f.Txts[5], QStringLiteral("0"));
+            Remplacer(f.TxtNom[0], QStringLiteral("Dupont, Jean"));
+            Remplacer(f.Txts[0], QStringLiteral("15"));
+            Remplacer(f.Txts[1], QStringLiteral("3"));
+            Remplacer(f.Txts[2], QStringLiteral("1965"));
+            Remplacer(f.Txts[3], QStringLiteral("14"));
+            Remplacer(f.Txts[4], QStringLiteral("30"));
+            if (f.Txts[5]->isVisible()) Remplacer(f.Txts[5], QStringLiteral("0"));
             // A new place for the chart shown: its town looked up and its offset found.
             if (!f.CasVil[0]->isChecked()) f.CasVil[0]->click();
             if (!f.CasDutAuto[0]->isChecked()) f.CasDutAuto[0]->click();
-            remplacer(f.TxtZon[0], QStringLiteral("France"));
-            remplacer(f.TxtVil[0], QStringLiteral("Paris"));
+            Remplacer(f.TxtZon[0], QStringLiteral("France"));
+            Remplacer(f.TxtVil[0], QStringLiteral("Paris"));
             // The offscreen platform moves no focus between the boxes: leaving the town box is
             // signalled as the box itself does.
             emit f.TxtVil[0]->editingFinished();
@@ -203,21 +206,16 @@ TEST_F(SaisieFenetresTest, TwoPeopleTypedInTwoTownsAreEachStoredWithTheirOwnPlac
         QTimer::singleShot(0, &f, [&] {
             f.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
-            auto remplacer = [](QLineEdit* b, const QString& t) {
-                b->setFocus();
-                b->selectAll();
-                QTest::keyClicks(b, t);
-            };
             for (size_t l = 0; l < 2; ++l) {
                 const Personne& p = personnes[l];
-                remplacer(f.TxtNom[l], QString::fromLatin1(p.nom));
-                for (size_t k = 0; k < 5; ++k) remplacer(f.Txts[l * 6 + k], QString::fromLatin1(p.dates[k]));
+                Remplacer(f.TxtNom[l], QString::fromLatin1(p.nom));
+                for (size_t k = 0; k < 5; ++k) Remplacer(f.Txts[l * 6 + k], QString::fromLatin1(p.dates[k]));
                 // The second box keeps what the level held before unless it is typed over.
-                if (f.Txts[l * 6 + 5]->isVisible()) remplacer(f.Txts[l * 6 + 5], QStringLiteral("0"));
+                if (f.Txts[l * 6 + 5]->isVisible()) Remplacer(f.Txts[l * 6 + 5], QStringLiteral("0"));
                 if (!f.CasVil[l]->isChecked()) f.CasVil[l]->click();
                 if (!f.CasDutAuto[l]->isChecked()) f.CasDutAuto[l]->click();
-                remplacer(f.TxtZon[l], QString::fromLatin1(p.pays));
-                remplacer(f.TxtVil[l], QString::fromLatin1(p.ville));
+                Remplacer(f.TxtZon[l], QString::fromLatin1(p.pays));
+                Remplacer(f.TxtVil[l], QString::fromLatin1(p.ville));
                 emit f.TxtVil[l]->editingFinished();
                 villes << f.EtiDUT[l]->text();
                 EXPECT_TRUE(f.EtiLat[l]->text().endsWith(QStringLiteral(" N"))) << f.EtiLat[l]->text().toStdString();
