@@ -15,6 +15,7 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/RegKeys.h"
+#include "options/OptionsVoisins.h"
 #include "core/Ressources.h"
 
 #include <QCoreApplication>
@@ -325,6 +326,7 @@ void VerifierBaseEte(bool force)
         const bool actuelles =
             DateDonneesEte == jourIndex && GestionDate::JourMaintenant() <= reference + kDemiAnneeTropique;
         if (!actuelles || force) {
+            if (OptionsVoisins::services.Bip) OptionsVoisins::services.Bip();
             if (DateDonneesEte != jourIndex) Messages::Afficher(Ressources::Texte(1452), QStringLiteral("Ete11.idx"));
             const QString nom = QStringLiteral("\"") + Ressources::Texte(4032) + QStringLiteral("\"");
             const Messages::Reponse r = Messages::Afficher(Ressources::Texte(4031).replace(QStringLiteral("|1"), nom),

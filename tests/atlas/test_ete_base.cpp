@@ -13,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/RegKeys.h"
 #include "langue_test.h"
+#include "options/OptionsVoisins.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -402,19 +403,25 @@ TEST_F(BaseEteTest, AgeCheckOfStartCode967)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-200), QFileDevice::FileModificationTime));
     }
+    static int bips = 0;
+    bips = 0;
+    OptionsVoisins::services.Bip = [] { ++bips; };
     memo(100);
     {
         Messages::Enregistreur boites(Messages::Reponse::Non);
         S0A::VerifierBaseEte(false);
         EXPECT_TRUE(boites.textes.isEmpty());
+        EXPECT_EQ(bips, 0);
     }
     memo(183);
     {
         Messages::Enregistreur boites(Messages::Reponse::Non);
         S0A::VerifierBaseEte(false);
-        // The question, not text 1452.
+        // A beep, then the question, not text 1452.
         EXPECT_EQ(boites.textes, question);
+        EXPECT_EQ(bips, 1);
     }
+    OptionsVoisins::services.Bip = nullptr;
     // Answering No postpones the next offer: today's date is the new reference.
     {
         Messages::Enregistreur boites(Messages::Reponse::Non);
