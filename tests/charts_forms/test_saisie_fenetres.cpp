@@ -15,6 +15,7 @@
 #include "charts/Saisie.h"
 #include "charts/forms/ChoixVillesAZ.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/InstallationChoix.h"
 #include "common/LangueChargee.h"
 #include "core/test_application.h"
 #include "core/Dossiers.h"
@@ -27,11 +28,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace essai_saisie_fenetres {
 
@@ -246,6 +251,54 @@ TEST_F(SaisieFenetresTest, TwoPeopleTypedInTwoTownsAreEachStoredWithTheirOwnPlac
         EXPECT_NEAR(DecalageUTSlot[size_t(l)], p.decalage, 1e-4);
         EXPECT_NEAR(JourJulienSlot[size_t(l)], p.jourUT, 1e-6);
     }
+}
+
+// A town typed under a country divided into regions is sought region after region; meanwhile the
+// bar over the level's title shows how far the search has gone, and it is gone once the town is
+// found.
+TEST_F(SaisieFenetresTest, ARegionByRegionTownSearchShowsItsProgressOverTheLevelsTitle)
+{
+    std::function<QString(int16_t)> fichiers;
+    std::function<void(int16_t)> autres;
+    ChoixFenetres::Installer(fichiers, autres);
+    ASSERT_TRUE(servicesAtlas.Progression);
+    const auto montrer = servicesAtlas.Progression;
+    std::vector<double> parts;
+    bool barreVue = false;
+    QString latitude;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        servicesAtlas.Progression = [&](int16_t niveau, double fraction) {
+            montrer(niveau, fraction);
+            parts.push_back(fraction);
+            const auto* barre = f.NatalEtude[0]->parentWidget()->findChild<QFrame*>(QStringLiteral("Shape1"));
+            if (fraction > 0 && barre && barre->isVisible() && barre->y() == f.NatalEtude[0]->y()) barreVue = true;
+        };
+        QTimer::singleShot(0, &f, [&] {
+            f.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+            const char* date[5] = {"4", "7", "1990", "12", "00"};
+            for (size_t k = 0; k < 5; ++k) Remplacer(f.Txts[k], QString::fromLatin1(date[k]));
+            if (!f.CasVil[0]->isChecked()) f.CasVil[0]->click();
+            Remplacer(f.TxtZon[0], QStringLiteral("USA Illinois"));
+            Remplacer(f.TxtVil[0], QStringLiteral("Chicago"));
+            emit f.TxtVil[0]->editingFinished();
+            latitude = f.EtiLat[0]->text();
+            const auto* barre = f.NatalEtude[0]->parentWidget()->findChild<QFrame*>(QStringLiteral("Shape1"));
+            EXPECT_TRUE(barre && !barre->isVisible());
+            f.reject();
+        });
+    };
+    ServicesDispatch.SaisirDonnees(249);
+    SaisieFenetres::AvantAffichage = nullptr;
+    servicesAtlas.Progression = montrer;
+    // Chicago, Illinois: 41.88N (GeoNames).
+    EXPECT_TRUE(latitude.startsWith(QString::fromUtf8("41° 5"))) << latitude.toStdString();
+    ASSERT_GE(parts.size(), 3u);
+    EXPECT_EQ(parts.front(), 0.0);
+    EXPECT_EQ(parts.back(), -1.0);
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end() - 1));
+    EXPECT_LE(parts[parts.size() - 2], 1.0);
+    EXPECT_TRUE(barreVue);
 }
 
 // "Change chart data" of a chart's parameters dialog runs the entry of the chart's command: the
