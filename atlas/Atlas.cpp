@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -845,10 +846,20 @@ int16_t ChercherVille(bool exact, bool tousPays, bool reessayer, bool depuisChoi
         }
         const int16_t g = IndexGroupe(region);
         if (g >= 0 && g < GroupesPaysIndex.size()) {
-            const QStringList numeros = GroupesPaysIndex[g].split(u' ', Qt::SkipEmptyParts);
+            const QString& groupe = GroupesPaysIndex[g];
+            const QStringList numeros = groupe.split(u' ', Qt::SkipEmptyParts);
             QString liste;
+            // The bar over the level's title follows the walk through the group's places.
+            const auto barre = [n](double fraction) {
+                if (servicesAtlas.Progression) servicesAtlas.Progression(int16_t(n), fraction);
+            };
+            barre(0.0);
+            qsizetype position = 0;
             for (const QString& num : numeros) {
                 if (trouve || FlagAbandon) break;
+                position = groupe.indexOf(num, position);
+                barre(double(position + 1) / double(std::max<qsizetype>(1, groupe.size())));
+                position += num.size();
                 QString numero = QString::number(num.toInt() + 1);
                 QString nomsRegion;
                 const QString trouvePays = S0A::ChercherPaysRegion(numero, nomsRegion);
@@ -860,6 +871,7 @@ int16_t ChercherVille(bool exact, bool tousPays, bool reessayer, bool depuisChoi
                 if (!nomsRegion.isEmpty() && sansRegion.startsWith(nomsRegion)) sansRegion = sansRegion.mid(nomsRegion.size());
                 liste += u' ' + sansRegion.trimmed();
             }
+            barre(-1.0);
             essayes = region + u' ' + liste;
         }
     }

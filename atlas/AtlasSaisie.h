@@ -46,6 +46,9 @@ struct ServicesAtlas {
     std::function<void(const QString& pays)> AideHeureEtePays;
     // The busy pointer (true busy, false normal). Default: nothing.
     std::function<void(bool)> PointeurOccupe;
+    // The progress bar over the level's title while a town is sought through the regions of a
+    // country one after the other: the part done (0 to 1), negative hides it. Default: nothing shown.
+    std::function<void(int16_t niveau, double fraction)> Progression;
 };
 
 inline ServicesAtlas servicesAtlas;

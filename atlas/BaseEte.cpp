@@ -6,6 +6,7 @@
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/FichierUtilisateur.h"
 #include "core/Enregistrement.h"
@@ -14,6 +15,7 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/RegKeys.h"
+#include "options/OptionsVoisins.h"
 #include "core/Ressources.h"
 
 #include <QCoreApplication>
@@ -324,13 +326,19 @@ void VerifierBaseEte(bool force)
         const bool actuelles =
             DateDonneesEte == jourIndex && GestionDate::JourMaintenant() <= reference + kDemiAnneeTropique;
         if (!actuelles || force) {
+            if (OptionsVoisins::services.Bip) OptionsVoisins::services.Bip();
             if (DateDonneesEte != jourIndex) Messages::Afficher(Ressources::Texte(1452), QStringLiteral("Ete11.idx"));
             const QString nom = QStringLiteral("\"") + Ressources::Texte(4032) + QStringLiteral("\"");
             const Messages::Reponse r = Messages::Afficher(Ressources::Texte(4031).replace(QStringLiteral("|1"), nom),
                                                            QString(), Messages::Boutons::OuiNon);
             if (r == Messages::Reponse::Oui) {
                 DossierEte = DossierDocuments + QStringLiteral("Velmor_Dat/");
+                // Outside the update dialog, which shows its own bar, the busy window says what
+                // the program is doing while the files come.
+                const bool attente = !MiseAJourDialogue && ServicesDialogues.AfficherAttente;
+                if (attente) ServicesDialogues.AfficherAttente(Ressources::Texte(4035) + QStringLiteral("..."), QString(), -1.0);
                 BaseEte::TelechargerFichiers(BaseEte::AdresseServeur(), nom, QString());
+                if (attente && ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
                 DateDonneesEte = JourFichier(CheminEte(QStringLiteral("Ete11.dat")));
                 const double nouvelIndex = JourFichier(CheminEte(QStringLiteral("Ete11.idx")));
                 const QString bakDat = CheminEte(QStringLiteral("Ete11.dat")) + QStringLiteral(".Bak");

@@ -12,7 +12,7 @@ namespace Crochets {
 void DeclarerAtlas()
 {
     {
-        Declaration<ServicesAtlas, 19> t("ServicesAtlas", "servicesAtlas", servicesAtlas);
+        Declaration<ServicesAtlas, 20> t("ServicesAtlas", "servicesAtlas", servicesAtlas);
         CROCHET(t, BaseCochee, "false");
         CROCHET(t, VilleAtlasCochee, "true");
         CROCHET(t, HeuresCochees, "false");
@@ -32,6 +32,7 @@ void DeclarerAtlas()
         CROCHET(t, AfficherAide, "nothing shown");
         CROCHET(t, AideHeureEtePays, "nothing shown");
         CROCHET(t, PointeurOccupe, "nothing");
+        CROCHET(t, Progression, "nothing shown");
     }
     {
         Declaration<ServicesSaisie, 21> t("ServicesSaisie", "servicesSaisie", servicesSaisie);

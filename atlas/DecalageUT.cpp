@@ -184,9 +184,15 @@ void CalculerDecalageUT()
             if (servicesSaisie.AfficherEtatDecalage) servicesSaisie.AfficherEtatDecalage();
             return;
         }
-        Messages::Afficher(Service(servicesSaisie.LegendeNiveau) + QStringLiteral("\n\n") +
-                           Ressources::Texte(4700).replace(QStringLiteral("|1"),
-                                                           Ressources::TexteMenu(3215, 0) + QStringLiteral("...")));
+        const QString choisir =
+            Ressources::Texte(4700).replace(QStringLiteral("|1"), Ressources::TexteMenu(3215, 0) + QStringLiteral("..."));
+        if (RecalculDecalageEnCours) {
+            // The form recomputing its levels by itself: the notice goes into the level's box, and
+            // the user, who was asked nothing, is not counted as having failed once more.
+            Message(choisir, kCouleurRouge);
+            return;
+        }
+        Messages::Afficher(Service(servicesSaisie.LegendeNiveau) + QStringLiteral("\n\n") + choisir);
         ++ComptePaysIntrouvable;
         if (servicesSaisie.FocusBoutonZone) servicesSaisie.FocusBoutonZone();
         return;

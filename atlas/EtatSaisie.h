@@ -49,6 +49,9 @@ inline bool VerrouMessages = false;           // messages to the message box are
 inline bool ValidationEnCours = false;        // the OK button of an entry form is validating
 inline int16_t ComptePaysIntrouvable = 0;     // failed summer-time country searches since start-up
 inline bool GardeClicDecalage = false;        // the automatic-offset box ignores its clicks
+// The entry recomputes offsets by itself (a form coming up, a chart line shown): the offset
+// button ignores its clicks, and the look-up's notices go into the level's message box.
+inline bool RecalculDecalageEnCours = false;
 
 // ---- Country of each entry level in the summer-time country list -----------------------------
 // Position (from 1) in the list of PaysEte.h, -1 when none.

@@ -384,6 +384,10 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     FlagAbandon = false;
     VilleARechercherNiveau.fill(false);
     RemplissageLieuEnCours = false;
+    // An OK stopped at a check and then cancelled left the form validating; the new entry is
+    // not, or every offset found in it would write its moment into the message box instead of
+    // the UT label.
+    ValidationEnCours = false;
     // 2. The city database, looked up again at every start.
     CheminBaseVilles.clear();
     if (CodeDemarrage != 100) {

@@ -88,7 +88,6 @@ inline bool ReglageCasDutAuto = false;
 inline bool BlocageCasesDate = false;
 inline bool EffacementNiveau = false;
 inline bool RemplissageLieuEnCours = false;
-inline bool RecalculDecalageEnCours = false;
 inline bool ChangementFormSaisie = false;
 // The form asked for its current level's place to be picked on the world map: the entry loop
 // runs the pick and shows the form again with its levels as they were.
@@ -312,6 +311,9 @@ void CalculerDecalageALT();
 // The full form's deferred lost-focus work: the deferred offset, then the deferred town search.
 void TravailDiffere();
 void RecalculerDecalageDiffere();
+// The full form coming up: the UT offset of each level the entry kind enters and whose date is
+// begun is computed again, in the calendar its menu chooses; the notices go into its box.
+void RecalculerDecalagesAffichage();
 void VilleTravailDiffere();
 // Searches the town typed in the current level (the town button).
 void ChercherVilleNiveau();

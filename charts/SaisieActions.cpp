@@ -16,6 +16,7 @@
 #include "charts/FlecheSaisie.h"
 #include "charts/LigneCarte.h"
 #include "charts/RechercheNomsSaisie.h"
+#include "charts/StylesSaisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
@@ -24,6 +25,7 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -262,6 +264,37 @@ void RecalculerDecalageDiffere()
     if (l < 0 || l > 2 || ChargementEnCours || !RecalculDecalageDiffere[size_t(l)]) return;
     RecalculDecalageDiffere[size_t(l)] = false;
     Ete::CalculerDecalageUT();
+}
+
+void RecalculerDecalagesAffichage()
+{
+    const int16_t type = NiveauxSaisie.TypeSaisie;
+    int16_t premier = 0, dernier = -1;
+    switch (type) {
+    case -2: dernier = 2; break;
+    case -1: dernier = 1; break;
+    case 0: case 1: case 2: dernier = 0; break;
+    case 3: premier = dernier = 1; break;
+    case 4: premier = dernier = 2; break;
+    default: break;
+    }
+    const int16_t courant = NiveauxSaisie.NiveauSaisieCourant;
+    RecalculDecalageEnCours = true;
+    for (int16_t l = premier; l <= dernier; ++l) {
+        NiveauxSaisie.NiveauSaisieCourant = l;
+        ChampsNiveau& c = N(l);
+        CalendrierSaisie = c.Julien ? 1 : 0;
+        if (std::all_of(c.Dates.cbegin(), c.Dates.cbegin() + 3, [](const QString& t) { return t.trimmed().isEmpty(); }))
+            continue;
+        RecalculDecalageDiffere[size_t(l)] = false;
+        // The look-up empties the box before writing its own notices; what the entry wrote there
+        // before (a proposed forecast moment, a missing name) is written back after them.
+        const QList<S0A::MessageNiveau> avant = c.Messages;
+        Ete::CalculerDecalageUT();
+        for (const S0A::MessageNiveau& m : avant) BoiteMessages::Ecrire(m.texte, m.couleur);
+    }
+    RecalculDecalageEnCours = false;
+    NiveauxSaisie.NiveauSaisieCourant = courant;
 }
 
 void VilleTravailDiffere()

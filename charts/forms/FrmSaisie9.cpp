@@ -414,6 +414,12 @@ void FenetreSaisie::ConstruireNiveau(int l)
     });
     connect(CasVil[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
         if (m_copie || RemplissageLieuEnCours) return;
+        if (!m_simplifiee) {
+            // The offset left to compute is computed first; the level that was being worked on
+            // loses its notices, which no longer hold for the place now searched or typed.
+            GestionSaisie::RecalculerDecalageDiffere();
+            S0A::ViderNotes();
+        }
         Niveau(l);
         N(l).VilleAuto = on;
         VilleARechercherNiveau[size_t(l)] = on;
@@ -753,6 +759,11 @@ void FenetreSaisie::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // The full form puts the mouse pointer back to normal (a search may have left it busy).
     if (!m_simplifiee && FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
+    // The full form computes the offsets of its levels again as it comes up.
+    if (!m_simplifiee && !e->spontaneous()) {
+        GestionSaisie::RecalculerDecalagesAffichage();
+        Rafraichir();
+    }
     if (!ActualiserSaisieActivation) return;
     ActualiserSaisieActivation = false;
     DialogueAnnule = false;

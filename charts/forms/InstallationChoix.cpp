@@ -132,6 +132,7 @@ void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes,
         return S0A::ChoisirTrouvaille(t, legende, mode);
     };
     ServicesRechercheSaisie.Progression = AfficherProgression;
+    servicesAtlas.Progression = AfficherProgression;
     // The towns of the atlas near a point, shown by the exchange window.
     servicesAtlas.AfficherVillesProches = [](const QString& legende, const QStringList& lignes) {
         EchangeCartes::AfficherListe(legende, lignes);
@@ -157,7 +158,8 @@ bool ServicesInstalles()
     return AS::PresentateurInstalle() && static_cast<bool>(servicesAtlas.ChoisirDansListe) &&
            static_cast<bool>(servicesEntree.ChoisirDansListe) && static_cast<bool>(servicesEntree.ChoisirFichierCartes) &&
            static_cast<bool>(ServicesRechercheSaisie.ChoisirTrouvaille) &&
-           static_cast<bool>(ServicesRechercheSaisie.Progression) && static_cast<bool>(servicesAtlas.AfficherVillesProches);
+           static_cast<bool>(ServicesRechercheSaisie.Progression) && static_cast<bool>(servicesAtlas.Progression) &&
+           static_cast<bool>(servicesAtlas.AfficherVillesProches);
 }
 
 }  // namespace ChoixFenetres

@@ -7,11 +7,13 @@
 #include "atlas/ManifesteSigne.h"
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/RegKeys.h"
 #include "langue_test.h"
+#include "options/OptionsVoisins.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -401,19 +403,25 @@ TEST_F(BaseEteTest, AgeCheckOfStartCode967)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-200), QFileDevice::FileModificationTime));
     }
+    static int bips = 0;
+    bips = 0;
+    OptionsVoisins::services.Bip = [] { ++bips; };
     memo(100);
     {
         Messages::Enregistreur boites(Messages::Reponse::Non);
         S0A::VerifierBaseEte(false);
         EXPECT_TRUE(boites.textes.isEmpty());
+        EXPECT_EQ(bips, 0);
     }
     memo(183);
     {
         Messages::Enregistreur boites(Messages::Reponse::Non);
         S0A::VerifierBaseEte(false);
-        // The question, not text 1452.
+        // A beep, then the question, not text 1452.
         EXPECT_EQ(boites.textes, question);
+        EXPECT_EQ(bips, 1);
     }
+    OptionsVoisins::services.Bip = nullptr;
     // Answering No postpones the next offer: today's date is the new reference.
     {
         Messages::Enregistreur boites(Messages::Reponse::Non);
@@ -431,6 +439,24 @@ TEST_F(BaseEteTest, AgeCheckOfStartCode967)
     }
     EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, "Ete"),
               QDate::currentDate().toString("MM-dd-yyyy"));
+    // Yes: while the files come, the busy window says "Téléchargement..." and closes afterwards;
+    // the update dialog, which has its own bar, shows none. The server answers nothing here.
+    BaseEte::InstallerTelechargeur([](const QString&, const QString&, qint64) { return false; });
+    static QStringList attentes;
+    ServicesDialogues.AfficherAttente = [](const QString& legende, const QString&, double) { attentes << legende; };
+    ServicesDialogues.FermerAttente = [] { attentes << QStringLiteral("closed"); };
+    for (const bool dialogue : {false, true}) {
+        SCOPED_TRACE(dialogue);
+        attentes.clear();
+        MiseAJourDialogue = dialogue;
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        S0A::VerifierBaseEte(true);
+        EXPECT_EQ(attentes, dialogue ? QStringList{} : (QStringList{QString::fromUtf8("Téléchargement..."), QStringLiteral("closed")}));
+    }
+    MiseAJourDialogue = false;
+    ServicesDialogues.AfficherAttente = nullptr;
+    ServicesDialogues.FermerAttente = nullptr;
+    BaseEte::InstallerTelechargeur(nullptr);
     DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
 }
 

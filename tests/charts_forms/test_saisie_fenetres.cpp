@@ -15,6 +15,7 @@
 #include "charts/Saisie.h"
 #include "charts/forms/ChoixVillesAZ.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "charts/forms/InstallationChoix.h"
 #include "common/LangueChargee.h"
 #include "core/test_application.h"
 #include "core/Dossiers.h"
@@ -27,11 +28,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace essai_saisie_fenetres {
 
@@ -46,6 +51,14 @@ void Pause()
     if (dossier.isEmpty() || !f) return;
     static int n = 0;
     f->grab().save(dossier + QStringLiteral("/%1-%2.png").arg(++n).arg(f->objectName()));
+}
+
+// A box's text replaced as the user types over it.
+void Remplacer(QLineEdit* b, const QString& t)
+{
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClicks(b, t);
 }
 
 class SaisieFenetresTest : public FixtureDispatch {
@@ -130,23 +143,18 @@ TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
             f.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
             // The form opens on the chart of the slots: each box's text is replaced as typed.
-            auto remplacer = [](QLineEdit* b, const QString& t) {
-                b->setFocus();
-                b->selectAll();
-                QTest::keyClicks(b, t);
-            };
-            remplacer(f.TxtNom[0], QStringLiteral("Dupont, Jean"));
-            remplacer(f.Txts[0], QStringLiteral("15"));
-            remplacer(f.Txts[1], QStringLiteral("3"));
-            remplacer(f.Txts[2], QStringLiteral("1965"));
-            remplacer(f.Txts[3], QStringLiteral("14"));
-            remplacer(f.Txts[4], QStringLiteral("30"));
-            if (f.Txts[5]->isVisible()) remplacer(f.Txts[5], QStringLiteral("0"));
+            Remplacer(f.TxtNom[0], QStringLiteral("Dupont, Jean"));
+            Remplacer(f.Txts[0], QStringLiteral("15"));
+            Remplacer(f.Txts[1], QStringLiteral("3"));
+            Remplacer(f.Txts[2], QStringLiteral("1965"));
+            Remplacer(f.Txts[3], QStringLiteral("14"));
+            Remplacer(f.Txts[4], QStringLiteral("30"));
+            if (f.Txts[5]->isVisible()) Remplacer(f.Txts[5], QStringLiteral("0"));
             // A new place for the chart shown: its town looked up and its offset found.
             if (!f.CasVil[0]->isChecked()) f.CasVil[0]->click();
             if (!f.CasDutAuto[0]->isChecked()) f.CasDutAuto[0]->click();
-            remplacer(f.TxtZon[0], QStringLiteral("France"));
-            remplacer(f.TxtVil[0], QStringLiteral("Paris"));
+            Remplacer(f.TxtZon[0], QStringLiteral("France"));
+            Remplacer(f.TxtVil[0], QStringLiteral("Paris"));
             // The offscreen platform moves no focus between the boxes: leaving the town box is
             // signalled as the box itself does.
             emit f.TxtVil[0]->editingFinished();
@@ -174,6 +182,123 @@ TEST_F(SaisieFenetresTest, NatalChartTypedInTheFullFormIsComputedFromSlotZero)
     const QString premiere = QString::fromLatin1(f.readLine()).trimmed();
     EXPECT_EQ(premiere, LignesCartesNiveaux[0] + QStringLiteral("@@") + CheminsCartesNiveaux[0]);
     EXPECT_TRUE(premiere.startsWith(QStringLiteral("Dupont  Jean,1965031514.3000,"))) << premiere.toStdString();
+}
+
+// Two people born in two towns typed into the two levels of a new chart's entry, as an astrologer
+// does for a couple: each level looks its own town up and finds its own legal time, and OK stores
+// each level into its own slot. Coordinates (GeoNames): Lyon 45.75N 4.85E, Rome 41.89N 12.51E;
+// offsets (IANA time zone database): Europe/Paris summer time UT+2 on 12 June 1978, Europe/Rome
+// standard time UT+1 on 3 November 1985.
+TEST_F(SaisieFenetresTest, TwoPeopleTypedInTwoTownsAreEachStoredWithTheirOwnPlaceAndOffset)
+{
+    struct Personne {
+        const char* nom;
+        const char* dates[5];
+        const char* pays;
+        const char* ville;
+        double latitude, longitude;
+        float decalage;
+        double jourUT;
+    };
+    const Personne personnes[2] = {
+        {"Lyonnais", {"12", "6", "1978", "8", "45"}, "France", "Lyon", 45.75, 4.85, 2.0f,
+         GestionDate::JourJ2000(0, 12, 6, 1978) + 6.75 / 24.0},
+        {"Romain", {"3", "11", "1985", "21", "10"}, "Italie", "Rome", 41.89, 12.51, 1.0f,
+         GestionDate::JourJ2000(0, 3, 11, 1985) + (20.0 + 10.0 / 60.0) / 24.0},
+    };
+    QStringList villes;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        QTimer::singleShot(0, &f, [&] {
+            f.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+            for (size_t l = 0; l < 2; ++l) {
+                const Personne& p = personnes[l];
+                Remplacer(f.TxtNom[l], QString::fromLatin1(p.nom));
+                for (size_t k = 0; k < 5; ++k) Remplacer(f.Txts[l * 6 + k], QString::fromLatin1(p.dates[k]));
+                // The second box keeps what the level held before unless it is typed over.
+                if (f.Txts[l * 6 + 5]->isVisible()) Remplacer(f.Txts[l * 6 + 5], QStringLiteral("0"));
+                if (!f.CasVil[l]->isChecked()) f.CasVil[l]->click();
+                if (!f.CasDutAuto[l]->isChecked()) f.CasDutAuto[l]->click();
+                Remplacer(f.TxtZon[l], QString::fromLatin1(p.pays));
+                Remplacer(f.TxtVil[l], QString::fromLatin1(p.ville));
+                emit f.TxtVil[l]->editingFinished();
+                villes << f.EtiDUT[l]->text();
+                EXPECT_TRUE(f.EtiLat[l]->text().endsWith(QStringLiteral(" N"))) << f.EtiLat[l]->text().toStdString();
+                EXPECT_TRUE(f.EtiLon[l]->text().endsWith(QStringLiteral(" E"))) << f.EtiLon[l]->text().toStdString();
+            }
+            Pause();
+            QTest::mouseClick(f.CmdOk[0], Qt::LeftButton);
+            if (f.isVisible()) {
+                ADD_FAILURE() << "OK stopped: " << f.Notes[0]->toPlainText().toStdString() << " / "
+                              << f.Notes[1]->toPlainText().toStdString();
+                f.reject();
+            }
+        });
+    };
+    Messages::Enregistreur oui(Messages::Reponse::Oui);
+    NiveauxSaisie.TypeSaisie = -1;
+    EXPECT_EQ(ServicesDispatch.SaisirDonnees(249), FinSaisie::ChartEntree);
+    ASSERT_EQ(villes.size(), 2);
+    // The offset each level showed once its town was left.
+    EXPECT_EQ(villes, (QStringList{QStringLiteral("2h 00m 00 E"), QStringLiteral("1h 00m 00 E")}));
+    for (int l = 0; l < 2; ++l) {
+        SCOPED_TRACE(l);
+        const Personne& p = personnes[l];
+        EXPECT_EQ(NomSlot[size_t(l)], QString::fromLatin1(p.nom));
+        EXPECT_EQ(VilleSlot[size_t(l)], QString::fromLatin1(p.ville));
+        EXPECT_NEAR(LatitudeLieuSlot[size_t(l)], p.latitude, 0.05);
+        EXPECT_NEAR(LongitudeLieuSlot[size_t(l)], p.longitude, 0.05);
+        EXPECT_NEAR(DecalageUTSlot[size_t(l)], p.decalage, 1e-4);
+        EXPECT_NEAR(JourJulienSlot[size_t(l)], p.jourUT, 1e-6);
+    }
+}
+
+// A town typed under a country divided into regions is sought region after region; meanwhile the
+// bar over the level's title shows how far the search has gone, and it is gone once the town is
+// found.
+TEST_F(SaisieFenetresTest, ARegionByRegionTownSearchShowsItsProgressOverTheLevelsTitle)
+{
+    std::function<QString(int16_t)> fichiers;
+    std::function<void(int16_t)> autres;
+    ChoixFenetres::Installer(fichiers, autres);
+    ASSERT_TRUE(servicesAtlas.Progression);
+    const auto montrer = servicesAtlas.Progression;
+    std::vector<double> parts;
+    bool barreVue = false;
+    QString latitude;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        servicesAtlas.Progression = [&](int16_t niveau, double fraction) {
+            montrer(niveau, fraction);
+            parts.push_back(fraction);
+            const auto* barre = f.NatalEtude[0]->parentWidget()->findChild<QFrame*>(QStringLiteral("Shape1"));
+            if (fraction > 0 && barre && barre->isVisible() && barre->y() == f.NatalEtude[0]->y()) barreVue = true;
+        };
+        QTimer::singleShot(0, &f, [&] {
+            f.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+            const char* date[5] = {"4", "7", "1990", "12", "00"};
+            for (size_t k = 0; k < 5; ++k) Remplacer(f.Txts[k], QString::fromLatin1(date[k]));
+            if (!f.CasVil[0]->isChecked()) f.CasVil[0]->click();
+            Remplacer(f.TxtZon[0], QStringLiteral("USA Illinois"));
+            Remplacer(f.TxtVil[0], QStringLiteral("Chicago"));
+            emit f.TxtVil[0]->editingFinished();
+            latitude = f.EtiLat[0]->text();
+            const auto* barre = f.NatalEtude[0]->parentWidget()->findChild<QFrame*>(QStringLiteral("Shape1"));
+            EXPECT_TRUE(barre && !barre->isVisible());
+            f.reject();
+        });
+    };
+    ServicesDispatch.SaisirDonnees(249);
+    SaisieFenetres::AvantAffichage = nullptr;
+    servicesAtlas.Progression = montrer;
+    // Chicago, Illinois: 41.88N (GeoNames).
+    EXPECT_TRUE(latitude.startsWith(QString::fromUtf8("41° 5"))) << latitude.toStdString();
+    ASSERT_GE(parts.size(), 3u);
+    EXPECT_EQ(parts.front(), 0.0);
+    EXPECT_EQ(parts.back(), -1.0);
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end() - 1));
+    EXPECT_LE(parts[parts.size() - 2], 1.0);
+    EXPECT_TRUE(barreVue);
 }
 
 // "Change chart data" of a chart's parameters dialog runs the entry of the chart's command: the

@@ -12,6 +12,7 @@
 #include "charts/DispositionSaisie.h"
 #include "charts/FlecheSaisie.h"
 #include "charts/LibellesSaisie.h"
+#include "charts/LigneCarte.h"
 #include "charts/MenusSaisie.h"
 #include "charts/RechercheNomsSaisie.h"
 #include "charts/Saisie.h"
@@ -1133,6 +1134,96 @@ TEST_F(LegendesFenetresTest, TheNameKeysChangeLevelAndShiftOnOkSavesTheSecondLev
     QTest::keyPress(f->CmdOk[1], Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(NiveauEnregistre, 1);
     NiveauEnregistre = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// Two people born in two towns, entered together (the natal level and level 2) in the full form.
+// As the form comes up, each level's UT offset is computed again from its own country's legal
+// time and its notices are in its own message box; a country the summer-time list does not know
+// is said in the box of its level, without a second dialog box and without counting as a second
+// failure of the user's (from the third failure the offset is taken from the longitude).
+// Offsets from the IANA time zone database: Europe/Paris 12 June 1978 summer time UT+2 (summer
+// time from 2 April to 1 October 1978), hence 08:45 at Lyon is 06:45 UT; Europe/Rome 3 November
+// 1985 standard time UT+1 (summer time ended on 29 September 1985), hence 21:10 is 20:10 UT.
+// The entry before them was cancelled after an OK that stopped at a check: the new entry shows its
+// moments in the UT labels all the same.
+TEST_F(LegendesFenetresTest, TheFullFormComputesTheOffsetOfEachLevelAgainAsItComesUp)
+{
+    const auto charger = [](const char* partenaire) {
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0, QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,"),
+                              mauvaise);
+        EXPECT_FALSE(mauvaise);
+        SA::ChargerLigneCarte(true, 1, QString::fromLatin1(partenaire), mauvaise);
+        EXPECT_FALSE(mauvaise) << partenaire;
+    };
+    {
+        charger("Romain*Ettore,1985110321.10,012E2900,41N5400,Italie,Rome,01E00,M.,,,,");
+        auto f = Montrer(-1, false);
+        f->Txts[8]->setFocus();
+        f->Txts[8]->selectAll();
+        QTest::keyClick(f->Txts[8], Qt::Key_Backspace);
+        f->CmdOk[0]->click();
+        ASSERT_TRUE(f->Notes[1]->toPlainText().contains(QStringLiteral("Introduire l'ann\u00e9e")))
+            << f->Notes[1]->toPlainText().toStdString();
+        f->CmdCan->click();
+    }
+    const QString inconnu = QStringLiteral("ATLANTIDE : R\u00e9gion inconnue, aucune heure d'\u00e9t\u00e9 ni d'Aide-Et\u00e9.");
+    const QString choisir = QStringLiteral("Pays ou R\u00e9gion non trouv\u00e9 : cliquez sur le bouton 'Pays...' pour faire "
+                                           "votre s\u00e9lection dans la liste des pays disponibles.");
+    struct Cas {
+        const char* partenaire;
+        QString dutPartenaire, utPartenaire;
+        QStringList notesPartenaire;  // what level 2's message box says
+    };
+    const Cas cas[] = {
+        {"Romain*Ettore,1985110321.10,012E2900,41N5400,Italie,Rome,01E00,M.,,,,", QStringLiteral("1h 00m 00 E"),
+         QStringLiteral("T.U.=Dimanche 03.11.1985 20h 10"), {}},
+        {"Atlante*Nemo,1985110321.10,012E2900,41N5400,Atlantide,Poseidonia,01E00,M.,,,,", QStringLiteral("1h 00m 00 E"),
+         QStringLiteral("T.U.=Dimanche 03.11.1985 20h 10"), {inconnu, choisir}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.partenaire);
+        ComptePaysIntrouvable = 0;
+        charger(c.partenaire);
+        Messages::Enregistreur boites;
+        auto f = Montrer(-1, false);
+        EXPECT_EQ(f->EtiDUT[0]->text(), QStringLiteral("2h 00m 00 E"));
+        EXPECT_EQ(f->EtiUT[0]->text().trimmed(), QStringLiteral("T.U.=Lundi 12.06.1978 06h 45"));
+        EXPECT_EQ(f->Notes[0]->toPlainText().trimmed(), QStringLiteral("Heure d'\u00e9t\u00e9 (CEST) : TU+2h"));
+        EXPECT_EQ(f->EtiDUT[1]->text(), c.dutPartenaire);
+        EXPECT_EQ(f->EtiUT[1]->text().trimmed(), c.utPartenaire);
+        EXPECT_EQ(f->Notes[1]->toPlainText().trimmed().split(u'\n', Qt::SkipEmptyParts),
+                  c.notesPartenaire);
+        // The one box is the entry's own, when it put the chart into the level.
+        const QStringList attendues =
+            c.notesPartenaire.isEmpty()
+                ? QStringList{}
+                : QStringList{QStringLiteral("Th\u00e8me de Niveau 2 (Pr\u00e9visions, Synastries)\n\n") + choisir};
+        EXPECT_EQ(boites.textes, attendues);
+        EXPECT_EQ(ComptePaysIntrouvable, c.notesPartenaire.isEmpty() ? 0 : 1);
+    }
+}
+
+// Unticking the automatic town search of a level in the full form: the notices of the place
+// searched before go, and the box says only that the coordinates are now typed by hand.
+TEST_F(LegendesFenetresTest, UntickingTheTownSearchLeavesOnlyItsOwnExplanation)
+{
+    bool mauvaise = false;
+    SA::ChargerLigneCarte(true, 0, QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,"),
+                          mauvaise);
+    ASSERT_FALSE(mauvaise);
+    auto f = Montrer(1, false);
+    ASSERT_TRUE(f->CasVil[0]->isChecked());
+    ASSERT_FALSE(f->Notes[0]->toPlainText().trimmed().isEmpty());
+    f->CasVil[0]->click();
+    EXPECT_EQ(f->Notes[0]->toPlainText().trimmed().split(u'\n'),
+              (QStringList{QStringLiteral("Votre choix..."),
+                           QStringLiteral("\"Rechercher automatiquement la ville\" N'EST PAS ACTIV\u00c9."),
+                           QStringLiteral("-> La longitude et la latitude ne sont pas recherch\u00e9es automatiquement.")}));
 }
 
 }  // namespace
