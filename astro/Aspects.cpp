@@ -628,7 +628,7 @@ void CalculerAspectsThemes(int16_t& mode, int16_t& choixPoint)
         };
         switch (genreCote) {
         case 1:
-            for (int rang = 0; rang <= std::min<int>(NbPointsSlot[slot], 47); ++rang) ajouter(OrdrePointsSlot[slot][rang], false);
+            for (int rang = 0; rang <= std::min<int>(DernierIndexOrdre[size_t(slot)], 47); ++rang) ajouter(OrdrePointsSlot[slot][rang], false);
             break;
         case 2:
             for (int16_t p = 0; p < kNombrePoints; ++p) ajouter(p, false);

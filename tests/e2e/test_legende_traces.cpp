@@ -77,7 +77,7 @@ TEST_F(LegendeTraces, UnderStartCode818TheCaptionFollowsTheDrawingOfTheNatalChar
         }
     }
     // Three points, each pair once.
-    EXPECT_EQ(remises.size(), 3) << qPrintable(remises.join(u' '));
+    EXPECT_EQ(remises.size(), 3) << qPrintable(remises.join(u' ')) << "\n" << qPrintable(legendes.join(u' '));
     remises.removeDuplicates();
     EXPECT_EQ(remises.size(), 3);
 }

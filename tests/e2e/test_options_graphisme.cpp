@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QAbstractButton>
 
 namespace essai_options_graphisme {
 

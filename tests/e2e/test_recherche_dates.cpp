@@ -62,6 +62,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QAbstractButton>
 
 namespace essai_recherche_dates {
 
