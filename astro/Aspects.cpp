@@ -111,6 +111,13 @@ void EcrireCles(int16_t exterieur, int16_t interieur)
     if (!soleilMercureVenus && !(exterieur == 2 && interieur == 3)) s << tete << "---\n";
 }
 
+// Start code 818 traces the pairs of the first three points in the main window's caption.
+void TracerPaire(char etape, int16_t pointA, int16_t pointB)
+{
+    if (CodeDemarrage != 818 || pointA < 0 || pointA > 2 || pointB < 0 || pointB > 2) return;
+    FC::TracerEtape(QStringLiteral("%1 %2-%3").arg(QLatin1Char(etape)).arg(pointA).arg(pointB));
+}
+
 // The natal side of a date search.
 int16_t SlotNatalRecherche()
 {
@@ -200,6 +207,10 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
     const OrbeCandidat oc = CalculerOrbeCandidat(coefficient, pointA, slotA, positionA, pointB, slotB, positionB);
     double orbe = oc.orbe;
     AspectDissocieCourant = oc.dissocie ? -1 : 0;
+    // Dissociate aspects given the background's colour are not wanted: the candidate is dropped
+    // (unless the false aspects weigh them by their own coefficient).
+    const bool dissociesSimples = OptInt2[251] == 100 || !EstFauxAspectsActifs();
+    if (oc.dissocie && dissociesSimples && OptCouleur[238] == OptCouleur[241]) return false;
     const double angle = AngleAspectCourant / 360.0;
     const double dev = std::abs(f) - angle;
 
@@ -272,6 +283,7 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
         }
     }
     if (!accepte) return false;
+    TracerPaire('b', pointA, pointB);
 
     EcartAspectCourant = static_cast<float>(f * 360);
     if (mode != -26 && NbAspects < kMaxAspects && !ListeAspectsBloquee &&
@@ -288,6 +300,7 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
         a.Dissocie = AspectDissocieCourant;
         ++NbAspects;
     }
+    TracerPaire('c', pointA, pointB);
     if (mode == -26) return true;
 
     SortieAspect s;
@@ -313,16 +326,10 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
     if (Parmi(mode, {-41, -31, -28, -21, -14, -13})) return false;
     if (OptInt[92] == 23 && ContenuCentreRoue == 5) return true;
     switch (ModeAffichage) {
-    case 0: case 7: case 8: case 9: case 12: case -1: {
-        // A dissociate aspect whose colour is that of the background is not drawn (it stays in
-        // the list and in the tables).
-        const bool simple = OptInt2[251] == 100 || !EstFauxAspectsActifs();
-        const bool invisible = oc.dissocie && simple && OptCouleur[238] == OptCouleur[241];
-        if (!invisible && GestionOptions::GetOrbeAspect(code) >= 0 && mode != -25 &&
-            ServicesVoisinsAspects.DessinerLigneAspect)
+    case 0: case 7: case 8: case 9: case 12: case -1:
+        if (GestionOptions::GetOrbeAspect(code) >= 0 && mode != -25 && ServicesVoisinsAspects.DessinerLigneAspect)
             ServicesVoisinsAspects.DessinerLigneAspect(s);
         break;
-    }
     case 1: case 2: case 3: case 11: case 15: case 16:
         if (ServicesVoisinsAspects.LibelleAspectListe && Vrai(ServicesVoisinsAspects.EstTexteNonDate, CommandePrecedente))
             ServicesVoisinsAspects.LibelleAspectListe(s);
@@ -621,7 +628,7 @@ void CalculerAspectsThemes(int16_t& mode, int16_t& choixPoint)
         };
         switch (genreCote) {
         case 1:
-            for (int rang = 0; rang <= std::min<int>(NbPointsSlot[slot], 47); ++rang) ajouter(OrdrePointsSlot[slot][rang], false);
+            for (int rang = 0; rang <= std::min<int>(DernierIndexOrdre[size_t(slot)], 47); ++rang) ajouter(OrdrePointsSlot[slot][rang], false);
             break;
         case 2:
             for (int16_t p = 0; p < kNombrePoints; ++p) ajouter(p, false);
@@ -669,6 +676,7 @@ void CalculerAspectsThemes(int16_t& mode, int16_t& choixPoint)
             if (a.point == b.point && s1 == s2) continue;
             QString ta = a.texte, tb = b.texte;
             EcrireCles(b.point, a.point);
+            TracerPaire('a', a.point, b.point);
             ChercherAspect(mode, s1, a.point, a.position, ta, s2, b.point, b.position, tb);
         }
     }

@@ -80,7 +80,10 @@ int16_t GetTypePaireThemes(int16_t slotA, int16_t slotB)
 int16_t GetOptionOrbeTechnique(int16_t commande, int16_t& indexCoefficient)
 {
     int16_t c = commande;
-    // The dated transit texts (text modules) are not known here: their commands come as themselves.
+    // A dated transit text takes the orbs of the transits to the natal chart (under start code 302,
+    // those of the transit date search).
+    if (ServicesVoisinsAspects.EstTexteDatesTransits && ServicesVoisinsAspects.EstTexteDatesTransits(c))
+        c = CodeDemarrage == 302 ? 106 : 186;
     if (c == 78 || c == 249) {
         indexCoefficient = 70;
         return CommandeCarte == 120 ? OptInt2[180] : 0;

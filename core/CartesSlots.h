@@ -110,6 +110,9 @@ inline ParSlot<std::array<double, 14>> CuspesSlot{};
 inline ParSlot<std::array<double, 14>> CuspesTropicalesSlot{};
 inline ParSlot<std::array<int16_t, 48>> EtatPointSlot{};
 inline ParSlot<std::array<int16_t, 48>> OrdrePointsSlot{};
+// Last rank of each slot's display order, written by the ring placement (the aspect search of a
+// drawn chart walks the ranks 0 to it); -1 when no point is placed.
+inline std::array<int16_t, 4> DernierIndexOrdre{-1, -1, -1, -1};
 
 // The sidereal offset in force and the RAMC and latitude of the slot being worked on.
 inline double AyanamsaCourant = 0;

@@ -70,7 +70,7 @@ void DeclarerCore()
         CROCHET(t, CouleurGrisClair, "&HC0C0C0");
     }
     {
-        Declaration<FC::Services, 0, 16> t("FC::Services", "FC::services", FC::services);
+        Declaration<FC::Services, 0, 17> t("FC::Services", "FC::services", FC::services);
         CROCHET(t, AfficheMaisonsNiveau, "false");
         CROCHET(t, EstModeDirectionsSpecial, "false");
         CROCHET(t, PointDependDeHeure, "false");
@@ -87,6 +87,7 @@ void DeclarerCore()
         CROCHET(t, DefinirFenetreTableauCourante, "nothing");
         CROCHET(t, RestaurerContexteFenetre, "nothing");
         CROCHET(t, PomperEvenements, "the pending events of the application, user input excluded");
+        CROCHET(t, EcrireLegendePrincipale, "nothing");
     }
     {
         Declaration<GestionFontes::Services, 0, 9> t("GestionFontes::Services", "GestionFontes::services",

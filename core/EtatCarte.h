@@ -35,8 +35,6 @@ inline int16_t SousCarteGrille = 0;
 // Points picked with the mouse on a chart picture, per slot: two-digit number and "|" each
 // (chart windows).
 inline QString PointsChoisisSlot[4];
-// Last rank (inclusive) used in each slot's display order OrdrePointsSlot (ring placement).
-inline int16_t NbPointsSlot[4] = {46, 46, 46, 46};
 // What the centre of the wheel shows (chart drawing).
 inline int16_t ContenuCentreRoue = 0;
 // Drawing type of the chart being drawn.

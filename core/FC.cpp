@@ -633,4 +633,9 @@ QStringList DecouperTexte(const QString& delimiteur, const QString& texte)
     return parts;
 }
 
+void TracerEtape(const QString& etape)
+{
+    if (CodeDemarrage == 818 && services.EcrireLegendePrincipale) services.EcrireLegendePrincipale(etape);
+}
+
 }  // namespace FC

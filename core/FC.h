@@ -167,8 +167,14 @@ struct Services {
     // Runs the pending window events. Default: the pending events of the application, user input
     // excluded; the windowed layer installs a pump that lets the stop window and Escape through.
     void (*PomperEvenements)() = nullptr;
+    // Writes the main window's caption (main window). Default: nothing.
+    void (*EcrireLegendePrincipale)(const QString& texte) = nullptr;
 };
 inline Services services;
+
+// Under start code 818 the main window's caption follows the steps of the chart drawing and of
+// the aspect search (a developer's progress trace); otherwise nothing.
+void TracerEtape(const QString& etape);
 
 // ---- Display levels ---------------------------------------------------------------------------
 // True when OptInt(n) is not 0.

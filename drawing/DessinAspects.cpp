@@ -253,7 +253,9 @@ void DessinerAspectTrouve(const SortieAspect& s)
                         static_cast<float>(s.positionB));
 }
 
-void DessinerAspectsCarte(int16_t mode, int16_t choixPoints, bool trace)
+namespace {
+
+void DessinerAspectsDisque(int16_t mode, int16_t choixPoints, bool trace)
 {
     ModeTraceAspects = trace;
     const float r = (OptInt[13] == 1 && !trace) ? RayonCercleAspects : RayonFinAspects;
@@ -273,6 +275,15 @@ void DessinerAspectsCarte(int16_t mode, int16_t choixPoints, bool trace)
         (CodeDemarrage != 405 || CommandeSecondaire == 634))
         DessinerAspectsRoue();
     if (OptInt[92] == 23 && ContenuCentreRoue == 5) DessinerAspectsTableau();
+}
+
+}  // namespace
+
+void DessinerAspectsCarte(int16_t mode, int16_t choixPoints, bool trace)
+{
+    FC::TracerEtape(QStringLiteral("D1"));
+    DessinerAspectsDisque(mode, choixPoints, trace);
+    FC::TracerEtape(QStringLiteral("D9"));
 }
 
 void DessinerAspects(bool redessin, int16_t mode, int16_t choixPoints)

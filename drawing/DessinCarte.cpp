@@ -4,6 +4,7 @@
 #include "drawing/DessinAspects.h"
 #include "drawing/CadranUranien.h"
 #include "drawing/DessinCarte.h"
+#include "core/FC.h"
 
 #include "drawing/RoueInterne.h"
 #include "astro/CalculTheme.h"
@@ -198,9 +199,14 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
                 RotationSlot[size_t(S(slot))] = RotationSlot[size_t(S(premier))];
                 PreparerAnneau(type);
                 GR1::IniDisCouronne();
+                if (i == 0) FC::TracerEtape(QStringLiteral("A"));
                 GRP::PlacerPointsAnneau(0, slot, true);
                 GRP::DessinerAnneau();
-                if (i == 0) GRM::DessinerMaisonsAngles();
+                if (i == 0) {
+                    FC::TracerEtape(QStringLiteral("B"));
+                    GRM::DessinerMaisonsAngles();
+                    FC::TracerEtape(QStringLiteral("B99"));
+                }
             }
             SlotCourant = premier;
             CommandeCarte = p.commandes[0];
@@ -209,9 +215,12 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     }
     // The aspects between the slots of SlotsAspects, as the caller chose them: every family (-16)
     // unless a browse of the aspects or of the points asked for one aspect or one point.
+    FC::TracerEtape(QStringLiteral("C"));
     if (p.aspects) ASP::DessinerAspects(false, p.familleAspects, p.choixAspects);
+    FC::TracerEtape(QStringLiteral("D"));
     if (GRZ::AfficherReglette(CommandeCarteFenetre))
         GRZ::DessinerReglette(premier, p.slotsNiveaux[size_t(n - 1)]);
+    FC::TracerEtape(QStringLiteral("E"));
 }
 
 }  // namespace Dessin

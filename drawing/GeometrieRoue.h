@@ -14,6 +14,7 @@
 // that the device layer reads already live in EtatDessin.h; TypeDessinCarte is core's
 // (core/EtatCarte.h).
 
+#include "core/CartesSlots.h"
 #include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNomsVoisins.h"
 
@@ -122,8 +123,8 @@ inline float LongueurFleche = 36.0f;         // angle arrows and cusp marks
 
 // ---- Placement of the ring points (per slot unless said) ----
 // The angle at which each point's glyph is drawn is PositionsAffichees (core/EtatCarte.h).
-// Last list index of OrdrePointsSlot (core/CartesSlots.h); -1 when no point is placed.
-inline std::array<int16_t, 4> DernierIndexOrdre{-1, -1, -1, -1};
+// The display order of a ring and its last index: OrdrePointsSlot and DernierIndexOrdre
+// (core/CartesSlots.h).
 // Stagger rank of each glyph in its cluster.
 inline std::array<std::array<int16_t, 48>, 4> EtagementSymboleSlot{};
 // Sector tables of the ring last placed by sectors: points a sector (from 1), the sector of each

@@ -6,6 +6,7 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/SphereLocale.h"
+#include "core/FC.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/DessinSymboles.h"
 #include "options/GestionOptionsNoms.h"
@@ -298,6 +299,7 @@ void DessinerNumerosMaisons(float rotation, int16_t nMaisons)
 
 void DessinerMaisonsAngles()
 {
+    FC::TracerEtape(QStringLiteral("B1"));
     const int s = S(SlotCourant);
     if (MasquerAnglesNiveau[size_t(NiveauCourant & 3)] != 0) return;
     if (StyleCarre && TypeDessinCarte != 6) return;
@@ -309,6 +311,7 @@ void DessinerMaisonsAngles()
     }
     if (ServicesRoue.TracerCadreCarte) ServicesRoue.TracerCadreCarte();
     GardeOptionsMaisons garde;
+    FC::TracerEtape(QStringLiteral("B2"));
     if (Opt(142) == 3 && CommandePrecedente == 335 && CommandesNiveaux[size_t(s)] == 335) {
         OptInt[5] = 1;
         static constexpr int16_t numeros[10] = {6, 5, 4, 3, 2, 2, 3, 4, 5, 6};
@@ -334,9 +337,12 @@ void DessinerMaisonsAngles()
     const int16_t systeme = Systeme();
     const int16_t nMaisons = NombreMaisons(systeme);
     if (systeme == -6 || systeme == -1) return;
+    FC::TracerEtape(QStringLiteral("B3"));
     if (!(systeme == 11 && StyleCercleZodiacal && TypeDessinCarte != 9))
         for (int16_t n = 0; n < nMaisons; ++n) DessinerCuspe(n, RotationRoue);
+    FC::TracerEtape(QStringLiteral("B4"));
     if (!StyleCarre) DessinerNumerosMaisons(RotationRoue, nMaisons);
+    FC::TracerEtape(QStringLiteral("B5"));
     if (CodeDemarrage == 203) {
         // The age point: six years a house from the first cusp, round and round.
         double annees = (JourJulienSlot[1] - JourJulienSlot[0]) / 365.24219647;
@@ -357,6 +363,7 @@ void DessinerMaisonsAngles()
         && (GR::EstDessinCouronne(TypeDessinCarte) || GR::EstDessinZodiaqueExterieur(TypeDessinCarte)))
         Cercle(1.7f * TailleSymboles + RayonEtiquettes2,
                GestionCouleurs::NuancerCouleur(GestionCouleurs::CouleurGrisClair(), 2));
+    FC::TracerEtape(QStringLiteral("B6"));
     if (StyleCercleZodiacal && systeme != 11) {
         const int16_t type = TypeDessinCarte;
         const auto ajouterLimite = [](float angle) {

@@ -8,7 +8,10 @@
 # draw it through the commands of the Indian charts, the dials, the maps and the graphs.
 # The pictures are numbered in the order of the walk and named by the menu item.
 #
-#   scripts/gallery.sh [folder] [WIDTHxHEIGHT]     (default: galerie/ and 1366x768)
+#   scripts/gallery.sh [folder] [WIDTHxHEIGHT] [LANGUAGE]   (default: galerie/, 1366x768, French)
+#
+# LANGUAGE is FR, US (English), IT or SP: the program starts as with that language switch, so that the walk
+# can be looked at in each language (the checks' verdicts then assume French texts in places).
 #
 # The build tree is build/ (or $BUILD_DIR), configured with the tests (scripts/build.sh). The
 # checks' verdicts are printed; the pictures are written whatever they say.
@@ -17,6 +20,11 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 dossier=${1:-galerie}
 ecran=${2:-1366x768}
+langue=${3:-}
+if [[ -n $langue && ! $langue =~ ^(FR|US|IT|SP)$ ]]; then
+  echo "language '$langue': FR, US, IT or SP expected" >&2
+  exit 2
+fi
 if [[ ! $ecran =~ ^[0-9]+x[0-9]+$ ]]; then
   echo "screen size '$ecran': WIDTHxHEIGHT expected, as 1366x768" >&2
   exit 2
@@ -27,7 +35,7 @@ mkdir -p "$dossier"
 dossier=$(cd "$dossier" && pwd)
 for suite in DessinsVisibles CartesVisibles BandesLaterales ContenanceEcran; do
   mkdir -p "$dossier/$suite"
-  VELMOR_GALERIE="$dossier/$suite" VELMOR_ECRAN="$ecran" QT_QPA_PLATFORM=offscreen \
+  VELMOR_GALERIE="$dossier/$suite" VELMOR_ECRAN="$ecran" VELMOR_LANGUE="$langue" QT_QPA_PLATFORM=offscreen \
     "$BUILD_DIR/bin/e2e_ecran_tests" --gtest_filter="$suite.*" 2>/dev/null | grep -E '^\[ *(OK|FAILED) *\]' || true
 done
-echo "$(find "$dossier" -name '*.png' | wc -l) pictures in $dossier (screen $ecran)"
+echo "$(find "$dossier" -name '*.png' | wc -l) pictures in $dossier (screen $ecran${langue:+, language $langue})"

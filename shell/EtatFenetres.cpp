@@ -239,7 +239,7 @@ template <typename V> void Disposition(V& v)
     }
     Plages(v, 8152, SourceLieuSlot, 0, 3);
     Champ(v, 8888, PositionsAffichees);
-    Champ(v, 9656, NbPointsSlot);
+    Champ(v, 9656, DernierIndexOrdre);
     Champ(v, 10040, OrdrePointsSlot);
     Champ(v, 10424, LuneParallaxeSlot);
     Textes(v, 10432, 60, NomsCartesPositions);

@@ -2,6 +2,7 @@
 #include "windows/AjustementEcran.h"
 #include "charts/forms/InstallationChoix.h"
 
+#include "core/FC.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
@@ -240,6 +241,7 @@ FrmPelwick::~FrmPelwick()
     ServicesFenetresPrincipales.Arranger = nullptr;
     ServicesDispatch.AfficherFenetrePrincipale = nullptr;
     ServicesDispatch.Quitter = nullptr;
+    FC::services.EcrireLegendePrincipale = nullptr;
     OptionsVoisins::services.EtatMenuCommande = nullptr;
     FenetresAttente::Retirer();
 }
@@ -268,6 +270,10 @@ void FrmPelwick::InstallerServices()
         A2::Quitter();
     };
     ServicesDispatch.Bip = [] { QApplication::beep(); };
+    FC::services.EcrireLegendePrincipale = [](const QString& texte) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* principale = qobject_cast<FrmPelwick*>(w)) principale->setWindowTitle(texte);
+    };
     OptionsVoisins::services.EtatMenuCommande = [this](int16_t commande, bool actif, bool visible) {
         // A command that cannot run now stays hidden and disabled, whatever its state asks.
         const bool disponible = AS1FO::TitreCommande(commande);

@@ -12,6 +12,7 @@
 #include "core/forms/FontesApplication.h"
 #include "core/LigneCommande.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/Predicats.h"
@@ -145,8 +146,7 @@ void AfficherAide(int32_t sujet, bool /*autreFormat*/)
     const int32_t numero = AIDEWIN::SujetDemande(sujet, GR::EstDessinCadran(TypeDessinCarte));
     if (CodeDemarrage == 30) {
         // The text-number mode: the main window's caption shows the topic's number, no help opens.
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMainWindow*>(w)) w->setWindowTitle(QString::number(numero));
+        if (FC::services.EcrireLegendePrincipale) FC::services.EcrireLegendePrincipale(QString::number(numero));
         return;
     }
     // Start code 3 shows the number before the help opens.

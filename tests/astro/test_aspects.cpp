@@ -281,25 +281,35 @@ TEST_F(Aspects, ApplyingAndSeparating)
     EXPECT_EQ(ListeAspects[n].Etat, -1);
 }
 
-TEST_F(Aspects, DissociateColourDoesNotChangeTheList)
+TEST_F(Aspects, DissociateAspectsInTheBackgroundsColourAreDropped)
 {
     Orbe(5, 8);
     OptInt2[2] = 1;
     ModeAffichage = 0;
     int traits = 0;
     ASP::ServicesVoisinsAspects.DessinerLigneAspect = [&traits](const ASP::SortieAspect&) { ++traits; };
-    // A trine from late Aries to early Virgo is dissociate.
+    // A trine from late Aries to early Virgo is dissociate: in the background's colour it is
+    // neither drawn nor listed.
     OptCouleur[238] = OptCouleur[241] = 0xFFFFFF;
-    EXPECT_TRUE(Paire(-16, 28, 152));
-    ASSERT_EQ(NbAspects, 1);
-    EXPECT_EQ(ListeAspects[0].Code, 5);
-    EXPECT_EQ(ListeAspects[0].Dissocie, -1);
+    EXPECT_FALSE(Paire(-16, 28, 152));
+    EXPECT_EQ(NbAspects, 0);
     EXPECT_EQ(traits, 0);
+    // Under the false aspects their own coefficient weighs them instead.
+    CodeDemarrage = 285;
+    OptInt2[251] = 50;
+    EXPECT_TRUE(Paire(-16, 28, 150));
+    EXPECT_EQ(NbAspects, 1);
+    CodeDemarrage = 0;
+    OptInt2[251] = 100;
+    // In a colour of its own it is drawn and listed, marked dissociate.
     OptCouleur[238] = 0x0000FF;
     EXPECT_TRUE(Paire(-16, 28, 152));
-    EXPECT_EQ(NbAspects, 2);
-    EXPECT_EQ(traits, 1);
-    // Associate: Aries with Leo.
+    ASSERT_EQ(NbAspects, 2);
+    EXPECT_EQ(ListeAspects[1].Code, 5);
+    EXPECT_EQ(ListeAspects[1].Dissocie, -1);
+    EXPECT_EQ(traits, 2);
+    // An associate trine (Aries with Leo) is kept whatever the colours.
+    OptCouleur[238] = OptCouleur[241];
     EXPECT_TRUE(Paire(-16, 10, 130));
     EXPECT_EQ(ListeAspects[2].Dissocie, 0);
 }

@@ -67,6 +67,23 @@ TEST_F(Orbes, TechniqueCoefficients)
     EXPECT_EQ(k, 76);
 }
 
+// A dated transit text measures its aspects with the orbs of the transits to the natal chart, or
+// of the transit date search under start code 302.
+TEST_F(Orbes, ADatedTransitTextTakesTheTransitsOrbs)
+{
+    ASP::ServicesVoisinsAspects.EstTexteDatesTransits = [](int16_t c) { return c == 35 || c == 424; };
+    OptInt2[185] = 2;   // transits to the natal chart: orbs per moving point
+    OptInt2[182] = 1;   // transit date search: no aspects
+    struct { int16_t commande; int32_t code; int16_t mode, index; } cas[] = {
+        {424, 0, 2, 75}, {35, 0, 2, 75}, {424, 302, 1, 72}, {78, 0, 0, 70}, {522, 302, 0, 71}};
+    for (const auto& c : cas) {
+        CodeDemarrage = c.code;
+        int16_t k = 0;
+        EXPECT_EQ(ASP::GetOptionOrbeTechnique(c.commande, k), c.mode) << c.commande << " " << c.code;
+        EXPECT_EQ(k, c.index) << c.commande << " " << c.code;
+    }
+}
+
 TEST_F(Orbes, SchoolTable)
 {
     AspectCourant = 1;

@@ -71,7 +71,7 @@ protected:
             LongitudePoint[s].fill(0);
             LatitudePoint[s].fill(0);
             VitessePoint[s].fill(static_cast<float>(kSansValeur));
-            NbPointsSlot[s] = 46;
+            DernierIndexOrdre[size_t(s)] = 46;
             for (int16_t r = 0; r < 47; ++r) OrdrePointsSlot[s][r] = r;
         }
         ASP::ServicesVoisinsAspects = {};

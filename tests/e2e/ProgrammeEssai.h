@@ -11,6 +11,7 @@
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
+#include "shell/GestionLangue.h"
 #include "shell/SequenceDemarrage.h"
 #include "app/InstallationProgramme.h"
 #include "MaisonEssai.h"
@@ -97,6 +98,12 @@ protected:
         QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
         temp.setAutoRemove(false);
         PreparerProgramme(temp);
+        // The picture gallery walks the windows in the language VELMOR_LANGUE names (FR, US for
+        // English, IT, SP), as the language switch of the command line chooses it.
+        if (const QString langue = qEnvironmentVariable("VELMOR_LANGUE"); !langue.isEmpty()) {
+            Programme::LireLigneCommande({QStringLiteral("/") + langue}, QCoreApplication::applicationDirPath());
+            GestionLangue::ChoisirLangue();
+        }
         if (avant) avant();
         {
             FrmPelwick fenetre;

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <map>
+#include <QAbstractButton>
 
 namespace essai_ecoles_options {
 

@@ -33,6 +33,7 @@
 #include "texts/EtudesProduit.h"
 #include "texts/ModulesTexte.h"
 #include "texts/forms/FrmOrvane.h"
+#include "TextesMenu.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

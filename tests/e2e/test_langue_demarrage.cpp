@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <gtest/gtest.h>
+#include <QAction>
 
 namespace essai_langue_demarrage {
 

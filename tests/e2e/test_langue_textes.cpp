@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <functional>

@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QAbstractButton>
 
 namespace essai_options_graphisme {
 

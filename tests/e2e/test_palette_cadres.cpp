@@ -66,6 +66,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <QAction>
 
 namespace essai_palette_cadres {
 

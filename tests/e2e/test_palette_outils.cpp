@@ -30,6 +30,7 @@
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <QAction>
 
 namespace essai_palette_outils {
 

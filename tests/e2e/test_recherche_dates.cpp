@@ -63,6 +63,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QAbstractButton>
 
 namespace essai_recherche_dates {
 

@@ -53,6 +53,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <QAction>
 
 namespace essai_tableaux_services_fenetre {
 
