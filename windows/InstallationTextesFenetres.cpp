@@ -1295,6 +1295,16 @@ void ExporterTexte(const FrmShowTextes& f)
 void EnvoyerTexte(const FrmShowTextes& f)
 {
     if (!ServicesDispatch.EnvoyerParEmail) return;
+    const int16_t commande = f.CommandeTexte;
+    // The glyphs of the monthly transits and of the summaries are letters of a symbol font: the
+    // correspondent reads them only with that font (OK sends, Cancel does not).
+    const QString police = commande == 437                      ? QStringLiteral("Velmor11")
+                           : commande == 448 || commande == 557 ? QStringLiteral("VelmorA")
+                                                                : QString();
+    if (!police.isEmpty() &&
+        Messages::Afficher(Ressources::TexteParametres(5477, {QStringLiteral("|1"), police}), Ressources::Texte(4810),
+                           Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok)
+        return;
     const QString chemin = DossierLocal + Ressources::Texte(1278) + QStringLiteral(".rtf");
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly) ||

@@ -11,6 +11,8 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
+#include "core/Restaurer.h"
+#include "shell/EtatDispatch.h"
 #include "core/Ressources.h"
 #include "options/Options.h"
 #include "shell/Dispatch.h"
@@ -357,6 +359,40 @@ TEST_F(TexteNatalProgramme, UnderStartCode210TheListsHelpButtonOpensThePageOfThe
         liste->CmdOP[2]->click();
         EXPECT_EQ(essai::PageAideMontree(421), "421.htm");
         liste->close();
+    });
+}
+
+// The e-mail button of the summary of positions warns that its glyphs need the symbol font at the
+// correspondent's, titled with the glyphs' choice, and sends the text only on OK.
+TEST_F(TexteNatalProgramme, TheMailOfTheSummaryWarnsOfItsGlyphsFont)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QStringList envois;
+        const Restaurer<std::function<void(const QString&, const QString&)>> garde(ServicesDispatch.EnvoyerParEmail);
+        ServicesDispatch.EnvoyerParEmail = [&envois](const QString& chemin, const QString&) { envois << chemin; };
+        CarteAnne();
+        MontrerThemeNatal();
+        QAction* resume = essai::ActionMenu(fenetre, 448);
+        ASSERT_NE(resume, nullptr);
+        resume->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->CmdeMail->isEnabled());
+        for (const Messages::Reponse reponse : {Messages::Reponse::Annuler, Messages::Reponse::Ok}) {
+            envois.clear();
+            Messages::Enregistreur boites(reponse);
+            t->CmdeMail->click();
+            QApplication::processEvents();
+            ASSERT_EQ(boites.textes.size(), 1);
+            EXPECT_EQ(boites.textes[0].toStdString(),
+                      "Les symboles astrologiques ne seront pas lus correctement par votre correspondant si la fonte "
+                      "astrologique VelmorA n'est pas install\u00e9e sur son ordinateur.");
+            EXPECT_EQ(boites.titres.value(0).toStdString(), "Afficher symboles");
+            ASSERT_EQ(envois.size(), reponse == Messages::Reponse::Ok ? 1 : 0);
+            if (!envois.isEmpty()) EXPECT_TRUE(envois[0].endsWith(QStringLiteral("Interpr\u00e9tation.rtf"))) << qPrintable(envois[0]);
+        }
+        t->close();
     });
 }
 
