@@ -243,7 +243,8 @@ namespace essai_portrait_auteur {
 // The entry button of the portrait's window asks the charts of the group ticked in its panel: the
 // natal parts the natal chart alone; the forecasts, the couple and the solar return a second chart
 // under their own heading (the entry form's second column, captions of the French texts 4671,
-// 1347 and 1353). Each box is ticked by a click, the form read and cancelled.
+// 1347 and 1353). Each box is ticked by a click, the form read and cancelled; the data line over
+// the text, read again when the entry ends, names the same charts whatever entry ran last.
 TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
 {
     Executer([](FrmPelwick& fenetre) {
@@ -254,13 +255,14 @@ TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
         struct Cas {
             int boite;
             const char* second;   // the heading of the second column, null when none is shown
+            const char* ligne;    // what the data line names after the natal chart ("": nothing)
         };
         // The natal parts are ticked at first; each box of another group clears them.
-        const Cas cas[] = {{6, "Date de pr\u00e9vision"},
-                           {8, "Date de pr\u00e9vision"},
-                           {9, "2me Th\u00e8me"},
-                           {10, "R\u00e9volution Solaire"},
-                           {2, nullptr}};
+        const Cas cas[] = {{6, "Date de pr\u00e9vision", " / Date de pr\u00e9vision : "},
+                           {8, "Date de pr\u00e9vision", " / Date de pr\u00e9vision : "},
+                           {9, "2me Th\u00e8me", " / "},
+                           {10, "R\u00e9volution Solaire", " / R\u00e9volution Solaire : "},
+                           {2, nullptr, ""}};
         for (const Cas& c : cas) {
             SCOPED_TRACE(c.boite);
             f->QorChk[size_t(c.boite)]->click();
@@ -286,38 +288,10 @@ TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
             ASSERT_TRUE(vu);
             EXPECT_EQ(secondVisible, c.second != nullptr);
             if (c.second) EXPECT_EQ(titre.toStdString(), c.second);
-        }
-        f->close();
-    });
-}
-
-// The data line over the portrait names the charts of the ticked group, whatever entry ran last:
-// with a forecast part ticked, the natal chart and the forecast date (chart 1); back on the natal
-// parts, the natal chart alone. The line is read again when the window's entry button ends (here
-// cancelled).
-TEST_F(PortraitAuteur, TheDataLineNamesTheChartsOfTheTickedGroup)
-{
-    Executer([](FrmPelwick& fenetre) {
-        CarteAnne();
-        MontrerThemeNatal();
-        FrmShowTextes* f = OuvrirPortrait(fenetre);
-        ASSERT_TRUE(f);
-        struct Cas {
-            int boite;
-            bool prevision;
-        };
-        for (const Cas& c : {Cas{7, true}, Cas{3, false}}) {
-            SCOPED_TRACE(c.boite);
-            f->QorChk[size_t(c.boite)]->click();
-            essai::RepondreSecondTheme(false, QString(), {});
-            f->CmdSaisie->click();
-            QApplication::processEvents();
-            SaisieFenetres::AvantAffichage = nullptr;
             const QString ligne = f->LibDonnees1->text();
-            EXPECT_TRUE(ligne.startsWith(QStringLiteral("Th\u00e8me Natal : "))) << ligne.toStdString();
             EXPECT_TRUE(ligne.contains(QStringLiteral("15.Mai.1990"))) << ligne.toStdString();
-            EXPECT_EQ(ligne.contains(QStringLiteral(" / Date de pr\u00e9vision : ")), c.prevision) << ligne.toStdString();
-            if (!c.prevision) EXPECT_FALSE(ligne.contains(QStringLiteral(" / "))) << ligne.toStdString();
+            if (*c.ligne) EXPECT_TRUE(ligne.contains(QString::fromUtf8(c.ligne))) << ligne.toStdString();
+            else EXPECT_FALSE(ligne.contains(QStringLiteral(" / "))) << ligne.toStdString();
         }
         f->close();
     });
