@@ -17,6 +17,7 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "predictive/CyclesGraphiques.h"
 #include "predictive/PairesMiPoints.h"
 #include "predictive/Recherche.h"
 
@@ -28,18 +29,8 @@ namespace {
 
 constexpr double kAnneeTropiqueCycles = 365.24219647;
 
-// Places in OptStr(30) of the house cusps and signs boxes of the options page.
-int PositionDrapeau(int16_t commande, bool signes)
-{
-    if (commande == 383 || commande == 603) return signes ? (commande == 383 ? 15 : 14) : 10;
-    return signes ? 14 : 9;
-}
-
-bool DrapeauCoche(int16_t commande, bool signes)
-{
-    const int i = PositionDrapeau(commande, signes) - 1;
-    return !(i < OptStr[30].size() && OptStr[30].at(i) == u'0');
-}
+// The passages of the options page: 0 the house cusps, 1 the signs, 2 the lines of declination 23°27.
+bool DrapeauCoche(int16_t commande, int passage) { return CyclesGraphiques::DrapeauCoche(passage, commande); }
 
 // A point is chosen when its character (at its code) is 1 to 4.
 std::vector<int16_t> PointsChoisis(const QString& chaine, bool depuisUn)
@@ -94,7 +85,11 @@ ParametresGraphique ParametresDesOptions(int16_t commande)
     p.harmonique = std::max<int>(1, OptInt[170]);
     p.datesHorizontales = TypeDisposition != -4 || latitudeLongitude;
     p.epaisseur = GetEpaisseurTrait();
-    p.passagesSignes = DrapeauCoche(commande, true);
+    p.passagesSignes = DrapeauCoche(commande, 1);
+    // The lines of declination 23°27 on the declination and latitude axes; their labels and those of
+    // the axis in the colour of option 180.
+    p.declinaison2327 = p.declinaison && !latitudeLongitude && DrapeauCoche(commande, 2);
+    p.couleurValeurs = OptCouleur[180];
     // The cyclical index of the start codes that offer it.
     if (commande == 492 && (CodeDemarrage == 85 || CodeDemarrage == 86)) p.indice = CodeDemarrage;
 
@@ -139,7 +134,7 @@ ParametresGraphique ParametresDesOptions(int16_t commande)
                 if (ok && a > 0) p.aspectsNatals.push_back(static_cast<int16_t>(a));
             }
     }
-    if (!p.declinaison && DrapeauCoche(commande, false)) {
+    if (!p.declinaison && DrapeauCoche(commande, 0)) {
         for (int i = 0; i < 12; ++i) {
             const double v = CuspesSlot[0][static_cast<size_t>(i)];
             if (v != kCuspeSansValeur) p.cuspides.emplace_back(static_cast<int16_t>(i + 1), v);

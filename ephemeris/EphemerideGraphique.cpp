@@ -7,6 +7,7 @@
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnForme.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -52,6 +53,9 @@ std::vector<double> PointsAspectNatal(double valeur, int16_t aspect, bool valeur
 
 int32_t CouleurCourbe(int16_t point)
 {
+    // The point's own colour, as the chart windows draw it; a fixed palette of the ten planets
+    // while the program's colours are not installed.
+    if (Voisins.CouleurPoint) return Voisin::CouleurPoint(point);
     static const int32_t kCouleurs[] = {0x0080FF, 0x808080, 0x008000, 0x800080, 0x0000FF,
                                         0xFF8000, 0x404040, 0xC0C000, 0xFF0000, 0x000080};
     return kCouleurs[static_cast<size_t>(std::clamp<int>(point, 0, 9))];
@@ -157,8 +161,10 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
     // Value axis: its numbers move right when the natal points' labels share the band.
     const double k = p.pointsNatals.empty() ? 0.5 : 0.7;
     const bool signes = p.passagesSignes && !p.declinaison && !p.distances && std::max(1, p.harmonique) == 1;
-    auto graduer = [&](double f, int32_t couleur, double facteur, const QString& etiquette) {
+    auto graduer = [&](double f, int32_t couleur, double facteur, const QString& etiquette,
+                       int32_t couleurEtiquette = 0, bool graduation = true) {
         const double v = PositionDepuisFraction(p, t, f);
+        s.SetForeColor(couleurEtiquette);
         if (p.datesHorizontales) {
             Ligne(s, x1 + (1 - facteur) * largeurEtiquettes, v, x1 + largeurEtiquettes, v, couleur);
             if (!etiquette.isEmpty()) {
@@ -174,7 +180,8 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
                 s.Print(etiquette);
             }
         }
-        ++g.graduations;
+        s.SetForeColor(0);
+        if (graduation) ++g.graduations;
     };
     if (p.declinaison) {
         const int n = static_cast<int>(std::lround(DemiEchelle(p)));
@@ -184,12 +191,25 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             const double v = PositionDepuisFraction(p, t, f);
             if (p.datesHorizontales) Ligne(s, t.gauche, v, t.droite, v, kGrisFonce);
             else Ligne(s, v, t.haut, v, t.bas, kGrisFonce);
-            graduer(f, kGrisFonce, 0.1, QString::number(c));
+            graduer(f, kGrisFonce, 0.1, QString::number(c), p.couleurValeurs);
             // Against the longitude, the graduations of 10 degrees have a line at 8.5 degrees.
             if (p.latitudeLongitude && std::abs(c) == 10) {
                 const double w = PositionDepuisFraction(p, t, FractionEchelle(p, (c > 0 ? 8.5 : -8.5) * kPi / 180));
                 Ligne(s, t.gauche, w, t.droite, w, kGrisFonce);
                 Ligne(s, x1 + 0.9 * largeurEtiquettes, w, x1 + largeurEtiquettes, w, kGrisFonce);
+            }
+        }
+        // The tropics: the lines of declination 23°27, labelled as the graduations are.
+        if (p.declinaison2327) {
+            const QString libelle = MiseEnForme::FormatAngle(23.45, 41);
+            for (const double d : {-23.45, 23.45}) {
+                if (d < 0 && p.valeursAbsolues) continue;
+                const double f = FractionEchelle(p, d * kPi / 180);
+                const double v = PositionDepuisFraction(p, t, f);
+                if (p.datesHorizontales) Ligne(s, t.gauche, v, t.droite, v, p.couleurValeurs);
+                else Ligne(s, v, t.haut, v, t.bas, p.couleurValeurs);
+                graduer(f, p.couleurValeurs, 0.1, libelle, p.couleurValeurs, false);
+                ++g.tropiques;
             }
         }
     } else {

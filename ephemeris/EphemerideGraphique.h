@@ -44,6 +44,11 @@ struct ParametresGraphique {
     // The sign passages: the twelve sign glyphs on the longitude axis instead of its numbers, and
     // the sign boundaries across the plot (longitudes with the first harmonic only).
     bool passagesSignes = false;
+    // The lines of declination 23°27 across the plot (the southern one only when north and south
+    // are told apart), in `couleurValeurs`, each labelled 23°27 in the label band.
+    bool declinaison2327 = false;
+    // The colour of the declination and latitude axis's numbers and of the 23°27 lines.
+    int32_t couleurValeurs = 0;
     // The natal house cusps (house 1-12, value in radians) drawn as lines across the plot in
     // `couleurCuspides`, each named near both ends.
     std::vector<std::pair<int16_t, double>> cuspides;
@@ -124,6 +129,7 @@ struct Graphique {
     int graduations = 0;         // graduations drawn on the value axis
     int bornesSignes = 0;        // sign boundaries drawn
     int cuspides = 0;            // house cusp lines drawn
+    int tropiques = 0;           // lines of declination 23°27 drawn
     // With the latitude against the longitude: the dates written along the curves ("15.01").
     std::vector<std::pair<QPointF, QString>> datesEcrites;
     bool interrompu = false;     // the stop request ended the run before the end of the period
@@ -141,7 +147,8 @@ double PositionDepuisFraction(const ParametresGraphique& p, const Trace& t, doub
 void PointsCoupureBord(const ParametresGraphique& p, const Trace& t, QPointF precedent, QPointF nouveau,
                        QPointF& sortie, QPointF& entree);
 
-// Colour of a point's curve and labels, red in the low byte.
+// Colour of a point's curve and labels, red in the low byte: the point's colour of the chart
+// windows (the ten planets' fixed palette while no colours are installed).
 int32_t CouleurCourbe(int16_t point);
 // Labels both ends of every stretch of the curves of `g` (drawn on `s`, see Courbe::extremites),
 // spreads them edge by edge and draws them with their leader lines.

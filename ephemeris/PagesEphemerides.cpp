@@ -520,6 +520,27 @@ int PremierDegreBloc(const Table& table, int page, int bloc)
     return (page - 1) * 2 * r + bloc * r;
 }
 
+namespace {
+
+using EpObjAff::Plume;
+
+// The page is 250 units high for the height of a printed page of 756 points (10.5 inches): the
+// font size of `points` points on paper, whatever the surface.
+double TaillePoints(const SurfaceDessin& s, double points) { return TaillePour(s, points * 250.0 / 756.0 / 0.8); }
+
+// A two-digit number whose leading "0" is drawn as two spaces ("07" as "  7").
+QString SansZeroDeTete(const QString& deuxChiffres)
+{
+    return deuxChiffres.startsWith(u'0') ? QStringLiteral("  ") + deuxChiffres.mid(1) : deuxChiffres;
+}
+
+void Trait(SurfaceDessin& s, double x1, double y1, double x2, double y2)
+{
+    s.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+}
+
+}  // namespace
+
 bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
 {
     CommencerPage(s);
@@ -535,92 +556,187 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
     static const int kEntree[8] = {9, 10, 11, 0, 1, 2, 12, 13};
     static const char* const kHaut[6] = {"10", "11", "12", "1", "2", "3"};
     static const char* const kBas[6] = {"4", "5", "6", "7", "8", "9"};
-    const double taille = TaillePour(s, r > 30 ? 1.5 : 4.2);
-    const double largeurBloc = 78, xBlocs[2] = {4, 83};
-    const double largeurTemps = 16;
-    const double largeurColonne = (largeurBloc - largeurTemps) / static_cast<double>(colonnes.size());
-    const double e = (r > 30 ? 190.0 : 230.0) / (r + 16);
+    const int t = static_cast<int>(colonnes.size());
+    // The Ascendant and the MC show their minutes, every column with the minutes switch.
+    const auto doubleColonne = [&table](int code) { return table.minutes || code >= 6; };
+    const int doubles = static_cast<int>(std::count_if(colonnes.begin(), colonnes.end(), doubleColonne));
+
+    // The page's geometry by its number of columns (the page is 165 by 250 units; U a fourteenth
+    // of its width): each block is its sidereal-time column, then its cusp area.
+    const double largeur = 165, hauteur = 250, u = largeur / 14;
+    double gauche0 = 1 * u, largeurTemps = 1.5 * u, largeurCuspides = 3.5 * u, gauche1 = 8 * u;
+    if (t == 7) {
+        gauche0 = 0.75 * u; largeurCuspides = 4.25 * u; gauche1 = 7.5 * u;
+    } else if (t >= 8) {
+        gauche0 = 0.75 * u; largeurTemps = 1.25 * u; largeurCuspides = 4.75 * u; gauche1 = 7.25 * u;
+    }
+    const double haut = 1.3 * hauteur / 21, bas = hauteur - 1.5 * hauteur / 21;
+    // Rows as high on the screen as when the page viewer prints; the dialog's printed pages of 60
+    // rows a block take 45/60 of it.
+    double e = (bas - haut) / 62.33;
+    if (table.nombrePages == 3) e *= 45.0 / r;
+    const double f = largeurCuspides / (table.minutes ? 2 * t : t + doubles);
+    const double droiteBloc1 = gauche1 + largeurTemps + largeurCuspides;
+    // The left edge of each cusp column from the cusp area's start, and the area's end.
+    std::vector<double> bords{0};
+    for (int c : colonnes) bords.push_back(bords.back() + (doubleColonne(c) ? 2 * f : f));
+
+    const double taille = TaillePoints(s, 8);
     bool grise = false;
-    const QString nord = Ressources::Texte(3013), sud = Ressources::Texte(2096);
     const QString latitude = TexteLatitude(table.latitude);
+    const QString temps = Ressources::Texte(1660).toUpper();
 
     Police(s, kTexte, taille, false, true);
     const QString titre = Ressources::Texte(4727).toUpper() + u' ' + GestionOptions::NomSystemeMaisons(table.systeme, true);
-    Ecrire(s, xBlocs[0], 6, titre);
+    Ecrire(s, gauche0, haut, titre);
+    EpObjAff::EcrireADroite(s, droiteBloc1, haut, titre);
+    Police(s, kTexte, taille);
+
+    double y = haut;
     for (int b = 0; b < 2; ++b) {
-        const double xL = xBlocs[b], xC = xL + largeurTemps, xR = xL + largeurBloc;
-        double y = 6 + 2.5 * e;
-        Police(s, kTexte, taille);
+        const double xL = b == 0 ? gauche0 : gauche1, xC = xL + largeurTemps, xR = xC + largeurCuspides;
+        const auto gaucheColonne = [&](size_t k) { return xC + bords[k]; };
+        const auto separations = [&](double de, double a) {
+            Plume(s, 1);
+            for (size_t k = 0; k < colonnes.size(); ++k) Trait(s, gaucheColonne(k), de, gaucheColonne(k), a);
+            Plume(s, 2.5);
+        };
+        const auto doubleTrait = [&](double yy) {
+            Trait(s, xL + e / 2, yy, xC - e / 2, yy);
+            Trait(s, xC + e / 2, yy, xR - e / 2, yy);
+        };
+        // A cusp of the row in degrees (the MC half a turn from the IC).
+        const auto valeur = [&](const LigneTable& ligne, int code) {
+            double v = ligne.cuspides[static_cast<size_t>(kEntree[code])] / kDeg;
+            if (code == 7) v += 180;
+            return v;
+        };
+        const auto ligneDuDegre = [&](int mc, double& ramc) {
+            ramc = AscensionDroiteLongitude(mc * kDeg, table.obliquite);
+            return CalculerCuspidesTable(table.systeme, table.polaire, table.latitude, ramc, table.obliquite);
+        };
+
+        y = haut + 2.5 * e;
+        Plume(s, 2.5);
         Centrer(s, xC, xR, y,
-                Ressources::Texte(1683).toUpper() + u' ' + latitude + u' ' + (table.latitude >= 0 ? nord : sud) + u'.');
+                Ressources::Texte(1683).toUpper() + u' ' + latitude + u' ' +
+                    (table.latitude >= 0 ? LettresUnites.Nord : LettresUnites.Sud) + u'.');
         y += 1.5 * e;
-        s.Line(static_cast<float>(xL), static_cast<float>(y), static_cast<float>(xR), static_cast<float>(y));
+        const double yHaut = y;
+        Trait(s, xL, y, xR, y);
         y += 0.5 * e;
-        const QString temps = Ressources::Texte(1660).toUpper();
         Centrer(s, xL, xC, y, temps.section(u' ', 0, 0));
         for (size_t k = 0; k < colonnes.size(); ++k) {
             const int c = colonnes[k];
-            const QString haut = c < 6 ? QString::fromLatin1(kHaut[c]) : GestionOptions::AbreviationPoint(c == 6 ? 20 : 19);
-            Centrer(s, xC + k * largeurColonne, xC + (k + 1) * largeurColonne, y, haut);
+            const QString libelle = c < 6 ? QString::fromLatin1(kHaut[c]) : GestionOptions::AbreviationPoint(c == 6 ? 20 : 19);
+            Centrer(s, gaucheColonne(k), gaucheColonne(k + 1), y, libelle);
         }
+        // The signs of the block's first row head its columns; a sign glyph in the block then marks
+        // a change of sign.
         y += 1.5 * e;
-        Centrer(s, xL, xC, y, temps.section(u' ', 1));
-        y += 1.3 * e;
         std::vector<int> signes(colonnes.size(), -1);
+        {
+            double ramc = 0;
+            const LigneTable premiere = ligneDuDegre(PremierDegreBloc(table, page, b), ramc);
+            Centrer(s, xL, xC, y, temps.section(u' ', 1));
+            Police(s, kSymboles, TaillePoints(s, 10));
+            for (size_t k = 0; k < colonnes.size(); ++k) {
+                signes[k] = EpObjAff::FormaterAngle(true, valeur(premiere, colonnes[k]), 60).signe;
+                Centrer(s, gaucheColonne(k), gaucheColonne(k + 1), y, QString(QChar(65 + signes[k])));
+            }
+            Police(s, kTexte, taille);
+        }
+        y += e;
+        separations(yHaut + e / 2, y + e / 2);
+        y += 0.8 * e;
+        doubleTrait(y);
+        y += 0.5 * e;
+        double yGroupe = y;
+        // The units: hours, minutes and seconds of the sidereal time, degrees (and minutes).
+        const double tiers = largeurTemps / 3;
+        const QString unites[3] = {QStringLiteral("  ") + LettresUnites.Heure, QStringLiteral("  ") + LettresUnites.Minute,
+                                   QStringLiteral("  s")};
+        for (int i = 0; i < 3; ++i) Centrer(s, xL + i * tiers, xL + (i + 1) * tiers, y, unites[i]);
+        for (size_t k = 0; k < colonnes.size(); ++k) {
+            Centrer(s, gaucheColonne(k), gaucheColonne(k) + f, y, QStringLiteral("  \u00b0"));
+            if (doubleColonne(colonnes[k])) Centrer(s, gaucheColonne(k) + f, gaucheColonne(k) + 2 * f, y, QStringLiteral("  '"));
+        }
+        y += 1.2 * e;
         for (int n = 1; n <= r; ++n) {
-            const int mc = PremierDegreBloc(table, page, b) + n - 1;
-            const double ramc = AscensionDroiteLongitude(mc * kDeg, table.obliquite);
-            const auto ligne = CalculerCuspidesTable(table.systeme, table.polaire, table.latitude, ramc, table.obliquite);
+            double ramc = 0;
+            const LigneTable ligne = ligneDuDegre(PremierDegreBloc(table, page, b) + n - 1, ramc);
+            // The sidereal time in its three parts, to the nearest second.
+            const auto st = EpObjAff::FormaterAngle(false, ramc / kDeg / 15, 3600);
+            Centrer(s, xL, xL + tiers, y, SansZeroDeTete(st.degres));
+            Centrer(s, xL + tiers, xL + 2 * tiers, y, st.minutes);
+            Centrer(s, xL + 2 * tiers, xL + largeurTemps, y, st.troisieme);
             if (ligne.mcSousHorizon) {
                 s.Line(static_cast<float>(xC), static_cast<float>(y), static_cast<float>(xR), static_cast<float>(y + e),
                        0xE0E0E0, GenreLigne::BoitePleine);
                 grise = true;
             }
-            const double heures = ramc / kDeg / 15;
-            const int h = static_cast<int>(heures), m = static_cast<int>((heures - h) * 60);
-            const int sec = static_cast<int>(std::floor(((heures - h) * 60 - m) * 60 + 0.5)) % 60;
-            Police(s, kTexte, taille);
-            Centrer(s, xL, xC, y, QStringLiteral("%1h %2m %3s").arg(h, 2).arg(m, 2, 10, QChar(u'0')).arg(sec, 2, 10, QChar(u'0')));
             for (size_t k = 0; k < colonnes.size(); ++k) {
                 const int c = colonnes[k];
-                double v = ligne.cuspides[static_cast<size_t>(kEntree[c])] / kDeg;
-                if (c == 7) v += 180;
-                const bool double_ = table.minutes || c >= 6;
-                const auto f = EpObjAff::FormaterAngle(true, v, 60);
-                const double a = xC + k * largeurColonne, z = a + largeurColonne;
-                QString texte = double_ ? f.degres + u'°' + f.minutes : f.degres;
-                if (f.signe != signes[k]) {
-                    Police(s, kSymboles, taille);
-                    Ecrire(s, a, y, QChar(65 + f.signe));
-                    Police(s, kTexte, taille);
-                    signes[k] = f.signe;
-                    if (!double_) texte.clear();
+                const auto a = EpObjAff::FormaterAngle(true, valeur(ligne, c), 60);
+                const double x = gaucheColonne(k);
+                const bool change = a.signe != signes[k];
+                const QString glyphe(QChar(65 + a.signe));
+                if (!doubleColonne(c)) {
+                    if (change) {
+                        Police(s, kSymboles, taille);
+                        Centrer(s, x, x + f, y, glyphe);
+                        Police(s, kTexte, taille);
+                    } else {
+                        Centrer(s, x, x + f, y, SansZeroDeTete(a.degres));
+                    }
+                } else {
+                    const double decalage = change && table.minutes ? f / 10 : 0;
+                    Centrer(s, x - decalage, x + f - decalage, y, SansZeroDeTete(a.degres));
+                    Centrer(s, x + f + decalage, x + 2 * f + decalage, y, a.minutes);
+                    if (change) {
+                        Police(s, kSymboles, taille);
+                        Centrer(s, x, x + 2 * f, y, glyphe);
+                        Police(s, kTexte, taille);
+                    }
                 }
-                if (!texte.isEmpty()) Centrer(s, a + 1, z, y, texte);
+                signes[k] = a.signe;
             }
             y += e;
-            if (n % 5 == 0) y += 0.5 * e;
+            if (n % 5 == 0) {
+                separations(yGroupe + e / 4, y + e / 4);
+                y += 0.5 * e;
+                yGroupe = y;
+            }
         }
-        Police(s, kTexte, taille);
+        y += 0.5 * e;
+        doubleTrait(y);
+        y += 0.5 * e;
+        yGroupe = y;
         Centrer(s, xL, xC, y, Ressources::Texte(1469).toUpper());
         for (size_t k = 0; k < colonnes.size(); ++k) {
             const int c = colonnes[k];
-            const QString bas = c < 6 ? QString::fromLatin1(kBas[c]) : GestionOptions::AbreviationPoint(c == 6 ? 22 : 21);
-            Centrer(s, xC + k * largeurColonne, xC + (k + 1) * largeurColonne, y, bas);
+            const QString libelle = c < 6 ? QString::fromLatin1(kBas[c]) : GestionOptions::AbreviationPoint(c == 6 ? 22 : 21);
+            Centrer(s, gaucheColonne(k), gaucheColonne(k + 1), y, libelle);
         }
-        y += 1.3 * e;
-        s.Line(static_cast<float>(xL), static_cast<float>(y), static_cast<float>(xR), static_cast<float>(y));
+        y += e;
+        separations(yGroupe, y + e / 4);
+        y += 0.8 * e;
+        Trait(s, xL, y, xR, y);
+        const double yBas = y;
         y += 0.5 * e;
+        Trait(s, xC, yHaut + e / 2, xC, yBas - e / 2);
+        // The footer reads the block for the other hemisphere.
         QString mot = QStringLiteral("Latitude");
         if (LangueCourante == 3) mot = QStringLiteral("Latitudine");
         else if (LangueCourante == 4) mot = QStringLiteral("Latitud");
         else if (LangueCourante == 5) mot = QStringLiteral("Breite");
         Centrer(s, xC, xR, y, mot.toUpper() + u' ' + latitude + (table.latitude >= 0 ? QStringLiteral(" S.") : QStringLiteral(" N.")));
     }
-    Police(s, kTexte, taille);
+    y += 2 * e;
     const QString note = grise ? Ressources::Texte(table.polaire ? 4735 : 4734) : Ressources::Texte(4706);
-    Ecrire(s, xBlocs[0], 240, note);
-    Ecrire(s, xBlocs[0], 244, titre + QStringLiteral(",  ") + Ressources::Texte(5328));
+    Ecrire(s, gauche0, y, note);
+    EpObjAff::EcrireADroite(s, droiteBloc1, y, titre + QStringLiteral(",  ") + Ressources::Texte(5328));
+    Plume(s, 1);
     return grise;
 }
 

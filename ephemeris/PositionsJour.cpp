@@ -265,31 +265,28 @@ void CalculerJour(double jourJulien, int jourDuMois)
         pos[ligne][slot] = Reduire360(s.longitude / kDegre + ajout);
         if (ligne <= 10) dec[ligne][slot] = (ChoixPageEph == 3 ? s.latitude : delta) / kDegre;
         if (ligne > 2) marques[ligne][slot] = vitesse < 0;
-
-        if (ligne == 2) {
-            // The Moon's nodes and apogees from the lunar series, at the ephemeris day.
-            std::array<double, 6> noeuds{}, apogees{};
-            for (int k = 0; k < 6; ++k) {
-                const double t = e - 0.625 + 0.25 * k;
-                noeuds[static_cast<size_t>(k)] = FC::NormaliserDeuxPi(
-                    LuneBas::CalculerNoeudVrai(t, FC::NormaliserDeuxPi(LuneBas::CalculerNoeudMoyen(t)))) / kDegre;
-                apogees[static_cast<size_t>(k)] =
-                    FC::NormaliserDeuxPi(LuneBas::CalculerApogeeVrai(t, LuneBas::CalculerApogeeMoyen(t))) / kDegre;
-            }
-            const double noeudMoyen = FC::NormaliserDeuxPi(LuneBas::CalculerNoeudMoyen(e));
-            const double apogeeMoyen = LuneBas::CalculerApogeeMoyen(e);
-            pos[11][slot] = Reduire360(LuneBas::CalculerNoeudVrai(e, noeudMoyen) / kDegre + nutation);
-            pos[12][slot] = Reduire360(LuneBas::CalculerApogeeVrai(e, apogeeMoyen) / kDegre + nutation);
-            pos[13][slot] = Reduire360(noeudMoyen / kDegre + nutation);
-            pos[14][slot] = Reduire360(apogeeMoyen / kDegre + nutation);
-            marques[11][slot] = DeriveeSixPoints(noeuds) < 0;
-            marques[12][slot] = DeriveeSixPoints(apogees) < 0;
-            marques[13][slot] = true;
-            marques[14][slot] = false;
-        }
     }
-    if (!DansLesFichiers(1, e))
-        for (int ligne = 11; ligne <= 14; ++ligne) pos[ligne][slot] = kSansPositionEph;
+
+    // The Moon's nodes and apogees from the lunar series, at the ephemeris day: they need no file,
+    // so they stand also on the days the Moon's own file does not cover.
+    std::array<double, 6> noeuds{}, apogees{};
+    for (int k = 0; k < 6; ++k) {
+        const double t = e - 0.625 + 0.25 * k;
+        noeuds[static_cast<size_t>(k)] = FC::NormaliserDeuxPi(
+            LuneBas::CalculerNoeudVrai(t, FC::NormaliserDeuxPi(LuneBas::CalculerNoeudMoyen(t)))) / kDegre;
+        apogees[static_cast<size_t>(k)] =
+            FC::NormaliserDeuxPi(LuneBas::CalculerApogeeVrai(t, LuneBas::CalculerApogeeMoyen(t))) / kDegre;
+    }
+    const double noeudMoyen = FC::NormaliserDeuxPi(LuneBas::CalculerNoeudMoyen(e));
+    const double apogeeMoyen = LuneBas::CalculerApogeeMoyen(e);
+    pos[11][slot] = Reduire360(LuneBas::CalculerNoeudVrai(e, noeudMoyen) / kDegre + nutation);
+    pos[12][slot] = Reduire360(LuneBas::CalculerApogeeVrai(e, apogeeMoyen) / kDegre + nutation);
+    pos[13][slot] = Reduire360(noeudMoyen / kDegre + nutation);
+    pos[14][slot] = Reduire360(apogeeMoyen / kDegre + nutation);
+    marques[11][slot] = DeriveeSixPoints(noeuds) < 0;
+    marques[12][slot] = DeriveeSixPoints(apogees) < 0;
+    marques[13][slot] = true;
+    marques[14][slot] = false;
 
     if (jourJulien == DebutMoisEph[slot]) EcrireEntetes(jourJulien, deltaT);
 }

@@ -51,14 +51,19 @@ void Ecrire(QString& chaine, int16_t code, bool coche)
     chaine[code] = coche ? u'2' : u'0';
 }
 
-// Places of OptStr(30): commands 81, 603, 383.
+}  // namespace
+
 int16_t PositionDrapeau(int i, int16_t commande)
 {
     static constexpr int16_t k81[3] = {9, 14, 23}, k603[3] = {10, 14, 26}, k383[3] = {10, 15, 26};
     return commande == 603 ? k603[i] : commande == 383 ? k383[i] : k81[i];
 }
 
-}  // namespace
+bool DrapeauCoche(int i, int16_t commande)
+{
+    const int p = PositionDrapeau(i, commande) - 1;
+    return !(p < OptStr[30].size() && OptStr[30].at(p) == u'0');
+}
 
 bool PointSelectionnableHelio(int16_t c)
 {
@@ -130,8 +135,7 @@ void Modele::Charger(int16_t cmd, int32_t code, const QString& legende)
         d.position = PositionDrapeau(i, commande);
         d.legende = legendes[size_t(i)];
         d.offert = i == 1 || !Helio();
-        const int p = d.position - 1;
-        d.coche = !(p < OptStr[30].size() && OptStr[30].at(p) == u'0');
+        d.coche = DrapeauCoche(i, commande);
     }
 
     // Transiting points.

@@ -45,6 +45,12 @@ struct Refus {
 // Point codes may be chosen in the heliocentric cycles: the Moon only with OptInt(259), never the
 // nodes and the points 12 to 15, 18, 30 and 31, nor a point that depends on the birth time.
 bool PointSelectionnableHelio(int16_t code);
+
+// The extra passages of the page in OptStr(30) (1-based places for commands 81, 603 and 383; any
+// other command reads the places of 81): i = 0 the natal house cusps, 1 the signs, 2 the lines of
+// declination 23°27. A passage is on unless its character is "0".
+int16_t PositionDrapeau(int i, int16_t commande);
+bool DrapeauCoche(int i, int16_t commande);
 // The boxes of n transiting points in two columns: the first holds n / 2 + 1 (integer division).
 int BoitesPremiereColonne(int n);
 // The help context of the page and of its midpoint pairs: 4050 for command 383, else 81.

@@ -124,15 +124,17 @@ void Revolution(Constructeur& k, int16_t commande)
     titres.abaissee = true;
     titres.cachee = commande == 423;
     k.Ajouter(2, 1, TexteCase(3061)).cachee = true;
+    // Two steps: the houses whose texts are written, then the charts they are read in.
     for (int16_t h = 1; h <= 12; ++h) {
         bool replier = false;
         int16_t maison = h, drapeaux = 4;
-        k.Ajouter(2 + h, 1 + h, GestionOptions::NomMaison(replier, maison, drapeaux).Texte);
+        Case& c = k.Ajouter(2 + h, 1 + h, GestionOptions::NomMaison(replier, maison, drapeaux).Texte);
+        if (h == 1) c.titre = Ressources::Texte(4939);
     }
-    k.Ajouter(15, 14, TexteCase(4806));
+    k.Ajouter(15, 14, TexteCase(4806)).titre = Ressources::Texte(4940);
     k.Ajouter(16, 15, TexteCase(4807));
     Case& canevas = k.Ajouter(17, 17, TexteCase(2088));
-    canevas.retrait = true;
+    canevas.retrait = canevas.abaissee = true;
     canevas.haute = LangueCourante == 4;
 }
 

@@ -30,6 +30,7 @@ struct Case {
     int colonne = 0;        // 1: beside the box before it, both half as wide
     bool active = true;
     bool cochee = false;
+    QString titre;          // a heading standing above the box (empty: none)
 };
 
 struct Liste {

@@ -150,6 +150,9 @@ void NiveauxDonnees(QString& ligne)
 // text made and shown under the command's caption with the chart's name.
 void MontrerChoix(int16_t commande, int16_t famille, const QString& titre);
 
+// The data line of a text window: the charts of its chart kind.
+QString LigneDonneesFenetre(const FrmShowTextes& f);
+
 // The option boxes of the choice line, recorded as the text window records them: the header box
 // (item 0, item 1 in the general summary) gives the header option (183), the keys-only item the
 // keys-only display ("Vérification du Canevas"); the natal texts take the introductions (item 26),
@@ -1036,8 +1039,9 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
             const double annee = 365.24219647 * sens;
             JourJulienSlot[1] += annee;
             JourJulienSlot[2] += annee;
-            f->LibQor->setText(LigneDateRevolution());
+            f->LibDonnees1->setText(LigneDonneesFenetre(*f));
             if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
+            f->LibQor->setText(LigneDateRevolution());
         });
         f->setProperty("generer", true);
     }
@@ -1064,10 +1068,6 @@ void TexteModule(int16_t commande, int16_t titre)
     TexteModule(commande, Ressources::TexteParametres(titre, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}));
 }
 
-// The second chart of a comparison or of a solar return, entered before its text as the text
-// window's entry button enters it: the entry form on the chart kind of the text (85 a second chart,
-// 83 a solar return), the command of the chart window given back afterwards. A solar return is then
-// moved to the year of the day after the entered chart. False when the user cancels the entry.
 // The heading of the second chart's column in the entry form, by the chart kind of the text: the
 // forecast date, the solar return, the second chart, else the level-2 chart "(forecasts,
 // synastries)".
@@ -1079,25 +1079,71 @@ QString LegendeSecondTheme(int16_t type)
     return GestionOptions::TitreCarte(1) + Ressources::Texte(1457);
 }
 
+// The chart kind of a text window: what its entry button asks and what its data line names. The
+// portrait by the group ticked in its panel (104 the forecasts, 85 the couple, 83 the solar return,
+// 78 the natal parts); the studies by their command (78 the natal study, 104 the dated forecast, 85
+// the couple); the karmic texts a forecast date (104); the program's, the user's and the Hindu
+// texts by their command; the other families the natal chart alone.
+int16_t TypeSaisieFenetre(const FrmShowTextes& f)
+{
+    switch (f.Famille()) {
+    case 0: {
+        QString ligne;
+        for (const QCheckBox* b : f.QorChk) ligne += b->isChecked() ? u'1' : u'0';
+        return ChoixTextes::CommandeCarteTlm(ligne);
+    }
+    case 1: case 2: case 9:
+        return GestionTextes::TypeTexteCommande(f.CommandeTexte, CommandeFenetre, false);
+    case 4:
+        return f.CommandeTexte == 438 ? int16_t(78) : f.CommandeTexte == 437 ? int16_t(104) : int16_t(85);
+    case 6:
+        return 104;
+    default:
+        return 78;
+    }
+}
+
+// The entry levels of a chart kind, as the entry button sets them up: the natal chart alone for a
+// natal kind, else the natal chart and a second one under the kind's caption. The data line is
+// read from them, whatever entry ran last.
+struct NiveauxDuType {
+    explicit NiveauxDuType(int16_t type) : m_genre(NiveauxSaisie.TypeSaisie), m_titre(TitreNiveau2)
+    {
+        TitreNiveau2 = LegendeSecondTheme(type);
+        NiveauxSaisie.TypeSaisie = type == 78 ? 1 : -1;
+    }
+    NiveauxDuType(const NiveauxDuType&) = delete;
+    NiveauxDuType& operator=(const NiveauxDuType&) = delete;
+
+private:
+    Restaurer<int16_t> m_genre;
+    Restaurer<QString> m_titre;
+};
+
+// The second chart of a comparison or of a solar return, entered before its text as the text
+// window's entry button enters it: the entry form on the chart kind of the text (85 a second chart,
+// 83 a solar return), the command of the chart window given back afterwards. A solar return is then
+// moved to the year of the day after the entered chart. False when the user cancels the entry.
 bool SaisirSecondTheme(int16_t commande, int16_t typeDemande = -1)
 {
     const int16_t type = typeDemande >= 0 ? typeDemande : GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
     const int16_t carte = CommandeCarte;
     const int16_t precedente = CommandePrecedente;
-    const int16_t genre = NiveauxSaisie.TypeSaisie;
-    // The form says what the second column asks for; the chart commands' entries keep their own.
-    const Restaurer<QString> gardeTitre(TitreNiveau2);
-    TitreNiveau2 = LegendeSecondTheme(type);
-    // Both charts are asked: the natal one and the second one; a natal text asks the natal chart.
-    NiveauxSaisie.TypeSaisie = type == 78 ? 1 : -1;
-    CommandeCarte = type;
-    FlagAbandon = false;
-    const FinSaisie fin = ServicesDispatch.SaisirDonnees ? ServicesDispatch.SaisirDonnees(type) : FinSaisie::Annulee;
-    CommandeCarte = carte;
-    CommandePrecedente = precedente;
-    NiveauxSaisie.TypeSaisie = genre;
+    FinSaisie fin;
+    {
+        // The form says what the second column asks for (the chart commands' entries keep their
+        // own): both charts, the natal one and the second one; a natal text asks the natal chart.
+        const NiveauxDuType niveaux(type);
+        CommandeCarte = type;
+        FlagAbandon = false;
+        fin = ServicesDispatch.SaisirDonnees ? ServicesDispatch.SaisirDonnees(type) : FinSaisie::Annulee;
+        CommandeCarte = carte;
+        CommandePrecedente = precedente;
+    }
     if (fin == FinSaisie::Annulee) return false;
-    if (type == 83) {
+    // The solar-return texts move the return to the year of the day after the entered chart (the
+    // portrait computes its return from the age at the forecast date).
+    if (type == 83 && commande != 323) {
         GestionDate::GetDat0(0, CalendrierSlot[1], JourJulienSlot[1] + 1.0);
         GestionTextes::ChangerAnneeRevolution(float(AnneeDat));
     }
@@ -1148,10 +1194,8 @@ void ImprimerTexte(FrmShowTextes& fenetre)
 // the text command for the program's and the user's modules, a natal chart otherwise).
 QString LigneDonneesFenetre(const FrmShowTextes& f)
 {
-    const int16_t famille = f.Famille();
-    const int16_t type = famille == 1 || famille == 2 || famille == 9
-                             ? GestionTextes::TypeTexteCommande(f.CommandeTexte, CommandeFenetre, false)
-                             : int16_t(78);
+    const int16_t type = TypeSaisieFenetre(f);
+    const NiveauxDuType niveaux(type);
     return GestionTextes::LigneDonneesTheme(type, false);
 }
 
@@ -1251,6 +1295,16 @@ void ExporterTexte(const FrmShowTextes& f)
 void EnvoyerTexte(const FrmShowTextes& f)
 {
     if (!ServicesDispatch.EnvoyerParEmail) return;
+    const int16_t commande = f.CommandeTexte;
+    // The glyphs of the monthly transits and of the summaries are letters of a symbol font: the
+    // correspondent reads them only with that font (OK sends, Cancel does not).
+    const QString police = commande == 437                      ? QStringLiteral("Velmor11")
+                           : commande == 448 || commande == 557 ? QStringLiteral("VelmorA")
+                                                                : QString();
+    if (!police.isEmpty() &&
+        Messages::Afficher(Ressources::TexteParametres(5477, {QStringLiteral("|1"), police}), Ressources::Texte(4810),
+                           Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok)
+        return;
     const QString chemin = DossierLocal + Ressources::Texte(1278) + QStringLiteral(".rtf");
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly) ||
@@ -1281,8 +1335,9 @@ void SaisirDepuisFenetre(FrmShowTextes& f)
     const int16_t commande = f.CommandeTexte;
     const auto commandes = CommandesNiveaux;
     const auto saisies = SaisiesNiveaux;
-    AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
-    if (SaisirSecondTheme(commande)) {
+    const int16_t type = TypeSaisieFenetre(f);
+    AS::InitNiveauxTexte(type);
+    if (SaisirSecondTheme(commande, type)) {
         if (commande == 423 || commande == 443) f.LibQor->setText(LigneDateRevolution());
         f.CliqSurOk->show();
     }
@@ -1347,7 +1402,37 @@ void RelierFenetre(FrmShowTextes& f)
     });
 }
 
+
+// The Init menu where the panel's point boxes are ticked or cleared together: the program's, the
+// user's, Halvek's and the Uranian texts, but the solar returns, the mono texts, the summaries, the
+// dominants text and the midpoint report (the portrait's groups, the studies and the karmic texts
+// have no point boxes). The Options menu where the user may change the methods and orbs: the
+// program's and the user's texts but the summaries, the Uranian texts, Halvek's texts under the
+// start codes 163 and 164 only (elsewhere the author's methods and orbs hold).
+void MenusFenetreTexte(FrmShowTextes& f)
+{
+    const int16_t famille = f.Famille();
+    const int16_t commande = f.CommandeTexte;
+    const bool init = commande != 413 && Vb::Parmi(famille, {1, 2, 3, 5}) &&
+                      !Vb::Parmi(commande, {423, 425, 443, 448, 557, 624});
+    const bool options = !Vb::Parmi(commande, {448, 557}) &&
+                         (Vb::Parmi(famille, {1, 2, 5}) || (famille == 3 && (CodeDemarrage == 163 || CodeDemarrage == 164)));
+    if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenIni1"))) m->menuAction()->setVisible(init);
+    if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenOptions"))) m->menuAction()->setVisible(options);
+}
+
 }  // namespace
+
+FrmUnTexte* AfficherUnTexte(int16_t commande)
+{
+    FrmUnTexte* f = FrmUnTexte::Afficher(commande);
+    if (!f || f->property("aideReliee").toBool()) return f;
+    f->setProperty("aideReliee", true);
+    f->CmdAid->setEnabled(true);
+    QObject::connect(f, &FrmUnTexte::AideDemandee, f,
+                     [f](bool autreFormat) { PostMenu::AfficherAide(f->Commande(), autreFormat); });
+    return f;
+}
 
 void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre)
 {
@@ -1361,12 +1446,7 @@ void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre)
     f.CmdMoins1R->hide();
     f.CmdPlus1R->hide();
     f.CadForces->hide();
-    // The Init menu where the panel has point boxes; the Options menu where the user chooses the
-    // methods and orbs (not in Halvek's texts, which keep their author's but under the start codes
-    // 163 and 164).
-    const bool auteur = famille == 3 && CodeDemarrage != 163 && CodeDemarrage != 164;
-    if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenIni1"))) m->menuAction()->setVisible(famille == 3 || famille == 5);
-    if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenOptions"))) m->menuAction()->setVisible(!auteur);
+    MenusFenetreTexte(f);
     // Clicking the caption ticks or clears the points (the quick selections of the window).
     f.LibQor->setToolTip(famille == 7 ? QString() : Ressources::Texte(4504));
     if (famille == 3 || famille == 5) {
@@ -1404,7 +1484,7 @@ void Installer()
     };
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
         if (commande == 506)
-            FrmUnTexte::Afficher(commande);
+            AfficherUnTexte(commande);
         else if (commande == 428)
             GestionTextes::ListerModulesTexte();
         else if (suivant)
@@ -1587,7 +1667,12 @@ void Installer()
         ASTHEME::LancerCalcul();
     };
     GestionShowTextes::ServicesCreation.AfficherSelection = [](const QString& titre, int16_t genre, bool entete) {
-        FrmListView::Afficher(titre, genre, entete);
+        FrmListView* f = FrmListView::Afficher(titre, genre, entete);
+        if (!f || f->property("aideReliee").toBool()) return;
+        f->setProperty("aideReliee", true);
+        f->CmdOP[2]->setEnabled(true);
+        QObject::connect(f, &FrmListView::AideDemandee, f,
+                         [f](bool autreFormat) { PostMenu::AfficherAide(f->Commande(), autreFormat); });
     };
     GestionShowTextes::ServicesCreation.AfficherTexteGenere = [](int16_t famille, const QString& titre,
                                                                   const QString& rtf) {
@@ -1620,8 +1705,9 @@ void Installer()
         else if (famille == 3 || famille == 5)
             fenetre->CacherChoix();
         // The midpoint report's own layout (no OK, Help or data entry), or the window's buttons
-        // given back when it served the report before.
+        // given back when it served the report before; the menus of the text served.
         fenetre->DisposerModeMiPoints();
+        MenusFenetreTexte(*fenetre);
     };
 }
 

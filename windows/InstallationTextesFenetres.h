@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class FrmShowTextes;
+class FrmUnTexte;
 class QPrinter;
 class QTextCursor;
 class QTextDocument;
@@ -35,6 +36,10 @@ void Installer();
 // portrait, command 558) and 9 (no boxes: the frame's caption and the language of the texts),
 // loaded from the family's choice line; OK records the boxes and makes the text again.
 void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre);
+
+// Shows the single-text window (made when none is open) for the command that opens it, its Help
+// button opening the page of that command.
+FrmUnTexte* AfficherUnTexte(int16_t commande);
 
 // The margins of the printed texts of the text windows, in twips from the paper's edges.
 inline constexpr ImpressionTexteRiche::Marges kMargesTexte{2000, 1600, 1000, 1440};

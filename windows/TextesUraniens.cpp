@@ -32,6 +32,7 @@
 #include "texts/ModulesTexte.h"
 #include "texts/forms/FrmTexteCle.h"
 #include "texts/forms/FrmUnTexte.h"
+#include "windows/InstallationTextesFenetres.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -177,7 +178,7 @@ void Installer()
     };
     ServicesActionsMenus.RechercherTexteUranien = [](const QString& texte) {
         FrmUnTexte* f = FrmUnTexte::Courante();
-        if (!f) f = FrmUnTexte::Afficher(506);
+        if (!f) f = TextesFenetres::AfficherUnTexte(506);
         if (f) f->TxtRech->setText(texte);
     };
 }

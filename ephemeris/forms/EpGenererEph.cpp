@@ -13,8 +13,10 @@
 #include "ephemeris/forms/EpPageEph.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "platform/SurfaceImprimante.h"
+#include "predictive/forms/BoutonsDialogue.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -143,6 +145,8 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
         const int16_t s = EpGenTable::kSystemesTable[static_cast<size_t>(i)];
         auto* b = new QRadioButton(GestionOptions::NomSystemeMaisons(s, false), cadSys);
         b->setProperty("Tag", int(s));
+        // Only the systems the program offers.
+        b->setVisible(GestionOptions::SystemeMaisonsOffert(s));
         sys->addWidget(b, i < 7 ? i : i - 7, i < 7 ? 0 : 1);
         ChxSys[static_cast<size_t>(i)] = b;
         connect(b, &QRadioButton::clicked, this, &EpGenererEph::ChoisirSysteme);
@@ -155,7 +159,8 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     Chx66[1] = new QRadioButton(Ressources::Texte(4746), Cad66);
     p66->addWidget(Chx66[0]);
     p66->addWidget(Chx66[1]);
-    Chx66[0]->setChecked(true);
+    // The polar MC of the charts (integer option 189) chosen first.
+    Chx66[OptInt[189] == 1 ? 1 : 0]->setChecked(true);
     tab->addWidget(Cad66, 4, 0, 1, 2);
     colonne->addWidget(CadTables);
 
@@ -163,7 +168,8 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     CmdOk[0] = new QPushButton(u'&' + Ressources::Texte(2042), this);
     CmdOk[1] = new QPushButton(Ressources::Texte(1076), this);
     CmdQuit = new QPushButton(Ressources::Texte(3499), this);
-    for (auto* b : {CmdOk[0], CmdOk[1], CmdQuit}) boutons->addWidget(b);
+    CmdAid = DialoguesDates::BoutonAide(this, commande, QStringLiteral("CmdAid"));
+    for (auto* b : {CmdOk[0], CmdOk[1], CmdQuit, CmdAid}) boutons->addWidget(b);
     TxtComment = new QLabel(this);
     TxtComment->setObjectName(QStringLiteral("TxtComment"));
     TxtComment->setWordWrap(true);
@@ -374,6 +380,8 @@ bool EpGenererEph::LireControles(EpGenTable::Table& table)
         return false;
     }
     table.polaire = Chx66[1]->isChecked();
+    // The polar MC chosen here becomes the charts' too.
+    OptInt[189] = table.polaire ? 1 : 0;
     table.minutes = ChkAffMin->isChecked();
     int position = 0;
     for (int i = 0; i < 15; ++i)

@@ -58,6 +58,8 @@ public:
     std::array<QRadioButton*, 2> Chx66{};
     std::array<QPushButton*, 2> CmdOk{};
     QPushButton* CmdQuit = nullptr;
+    // Help: the page of the command (549 or 550); the right button asks for the other format.
+    QPushButton* CmdAid = nullptr;
     // The hint line under the controls, and the strip of the twelve sign glyphs (549) or house
     // numbers (550) at the right.
     QLabel* TxtComment = nullptr;

@@ -10,8 +10,10 @@
 #include "texts/forms/FrmTexteCle.h"
 #include "texts/forms/FrmUnTexte.h"
 #include "windows/FrmPelwick.h"
+#include "PageAide.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,18 +45,23 @@ void EcrireModule()
         "}\r\n")));
 }
 
+// Command 506 run as its menu item runs it: its window.
+FrmUnTexte* OuvrirUnTexte()
+{
+    CommandeCourante = 506;
+    QString libelle = Ressources::Texte(4569);
+    AS::DispatcherCommande(libelle);
+    QApplication::processEvents();
+    return FrmUnTexte::Courante();
+}
+
 }  // namespace
 
 TEST_F(AccesTexteProgramme, ACodeAndTwoPickedPointsShowTheirParagraph)
 {
     Executer([](FrmPelwick&) {
         EcrireModule();
-        // Command 506 run as its menu item runs it.
-        CommandeCourante = 506;
-        QString libelle = Ressources::Texte(4569);
-        AS::DispatcherCommande(libelle);
-        QApplication::processEvents();
-        FrmUnTexte* w = FrmUnTexte::Courante();
+        FrmUnTexte* w = OuvrirUnTexte();
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle().toStdString(), "Acc\u00e9der directement \u00e0 un texte");
         EXPECT_TRUE(w->isVisible());
@@ -99,4 +106,21 @@ TEST_F(AccesTexteProgramme, ACodeAndTwoPickedPointsShowTheirParagraph)
     });
 }
 
+// The Help button of the single-text window opens the help page of its command, 506 (the page
+// names the command's number), whatever text command was run last.
+TEST_F(AccesTexteProgramme, TheHelpButtonOpensThePageOfTheSingleTextCommand)
+{
+    Executer([](FrmPelwick&) {
+        FrmUnTexte* w = OuvrirUnTexte();
+        ASSERT_TRUE(w);
+        CommandePrecedente = 421;
+        ASSERT_TRUE(w->CmdAid->isEnabled());
+        EXPECT_EQ(w->CmdAid->text().toStdString(), "&Aide");
+        w->CmdAid->click();
+        EXPECT_EQ(essai::PageAideMontree(506), "506.htm");
+        w->CmdCan->click();
+    });
+}
+
 }  // namespace essai_acces_texte
+

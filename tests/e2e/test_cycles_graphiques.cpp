@@ -11,6 +11,7 @@
 #include "ephemeris/EphemerideGraphique.h"
 #include "options/Options.h"
 #include "core/LigneCommande.h"
+#include "drawing/GestionCouleurs.h"
 #include "predictive/forms/FrmIndice.h"
 #include "shell/BarreMenus.h"
 #include "predictive/forms/FrmOpt5Cyc.h"
@@ -114,9 +115,10 @@ TEST_F(CyclesGraphiques, TheTransitsOfAYearAreDrawnInTheChartWindowAtTheirLongit
                 ASSERT_NE(trouve, nullptr) << c.point << " day " << jour;
                 const double longitude = (trouve->y() - t.haut) / t.hauteur * 360;
                 EXPECT_NEAR(longitude, references.at(jour).at(c.point), 0.01) << c.point << " day " << jour;
-                // The window's picture shows the curve there, in its point's colour.
+                // The window's picture shows the curve there, in its point's colour: the colour the
+                // chart windows give that point.
                 const QPoint pixel = carte->Pic[0]->Surface().VersPixels(*trouve).toPoint();
-                const int32_t couleur = GraphicEphemeris::CouleurCourbe(c.point);
+                const int32_t couleur = GestionCouleurs::CouleurPoint(c.point);
                 const QColor attendue(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
                 bool montre = false;
                 for (int dx = -1; dx <= 1; ++dx)

@@ -10,8 +10,12 @@
 #include "ephemeris/ReglagesEphemerides.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "ephemeris/forms/EpPageEph.h"
+#include "PageAide.h"
+#include "options/Options.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTextBrowser>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +84,44 @@ TEST_F(Ephemerides, AYearOfDeclinationTablesAndTheTablesOfHouses)
             EXPECT_EQ(ReglagesEph::LireReglages().derniereLatitude, QStringLiteral("70.00"));
             EXPECT_EQ(ReglagesEph::LireReglages().systeme, 0);
             d->close();
+        },
+        [] { ThemeDuDemarrage(kNaissance); });
+}
+
+// The table of houses' dialog: its Help button opens the page of its command (550, the page names
+// the command's number); the polar MC chosen for a table becomes the charts' (integer option 189)
+// and the dialog opens on it the next time.
+TEST_F(Ephemerides, TheTableOfHousesKeepsItsPolarMcAndItsHelpOpensItsPage)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            OptInt[189] = 0;
+            Commande(550);
+            EpGenererEph* d = EpGenererEph::Instance();
+            ASSERT_NE(d, nullptr);
+            EXPECT_TRUE(d->Chx66[0]->isChecked());
+            ASSERT_NE(d->CmdAid, nullptr);
+            ASSERT_TRUE(d->CmdAid->isEnabled());
+            EXPECT_EQ(d->CmdAid->text().toStdString(), "&Aide");
+            d->CmdAid->click();
+            EXPECT_EQ(essai::PageAideMontree(550), "550.htm");
+
+            d->ChxSys[0]->click();   // Placidus
+            d->TxtLat->setText(QStringLiteral("48.52"));
+            d->Chx66[1]->click();
+            d->CmdOk[1]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(OptInt[189], 1);
+            if (qEnvironmentVariableIsSet("VELMOR_IMAGE_TABLE_MAISONS") && d->Visionneuse())
+                d->Visionneuse()->Image().save(qEnvironmentVariable("VELMOR_IMAGE_TABLE_MAISONS"));
+            d->close();
+            QApplication::processEvents();
+            Commande(550);
+            d = EpGenererEph::Instance();
+            ASSERT_NE(d, nullptr);
+            EXPECT_TRUE(d->Chx66[1]->isChecked());
+            d->close();
+            OptInt[189] = 0;
         },
         [] { ThemeDuDemarrage(kNaissance); });
 }

@@ -13,6 +13,7 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
+#include "PageAide.h"
 #include "help/forms/FenetreAide.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -513,15 +514,7 @@ TEST_F(PanneauxFamilles, F1InATextWindowOpensThePageOfItsTexts)
         CarteAnne();
         MontrerThemeNatal();
         // The page the help window shows (checked against the number the page names), then closed.
-        const auto page = [](int numero) {
-            FenetreAide* a = FenetreAide::Ouverte();
-            if (!a || !a->isVisible()) return std::string("(no help)");
-            const std::string nom = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName().toStdString();
-            EXPECT_TRUE(a->Navigateur()->toPlainText().contains(QStringLiteral("Commande num\u00e9ro %1").arg(numero)))
-                << a->Navigateur()->toPlainText().left(300).toStdString();
-            a->close();
-            return nom;
-        };
+        const auto page = [](int numero) { return essai::PageAideMontree(numero); };
         const auto f1 = [&page](FrmShowTextes& f, int numero) {
             f.show();
             f.activateWindow();
@@ -557,4 +550,37 @@ TEST_F(PanneauxFamilles, F1InATextWindowOpensThePageOfItsTexts)
     });
 }
 
+// The menus of a text window follow the texts it serves: "Préconfiguration" (text 4456, ticking or
+// clearing the point boxes together) where the panel lists points, "Options" (the methods and
+// orbs) where the user may change them; the author portrait, the studies, the karmic and the
+// children's texts keep their authors' and have no point boxes, the summaries neither, the
+// dominants text lists strength methods' parts, not points.
+TEST_F(PanneauxFamilles, TheMenusOfATextWindowFollowItsTexts)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        struct Cas {
+            int commande, famille;
+            bool init, options;
+        };
+        for (const Cas& c : {Cas{421, 1, true, true}, Cas{441, 2, true, true}, Cas{624, 2, false, true},
+                             Cas{449, 5, true, true}, Cas{463, 3, true, false}, Cas{558, 7, false, false},
+                             Cas{323, 0, false, false}, Cas{438, 4, false, false}}) {
+            SCOPED_TRACE(c.commande);
+            FrmShowTextes* f = Lancer(fenetre, c.commande, c.famille);
+            ASSERT_TRUE(f);
+            auto* init = f->findChild<QMenu*>(QStringLiteral("MenIni1"));
+            auto* options = f->findChild<QMenu*>(QStringLiteral("MenOptions"));
+            ASSERT_TRUE(init && options);
+            EXPECT_EQ(init->title().toStdString(), "Pr\u00e9configuration");
+            EXPECT_EQ(init->menuAction()->isVisible(), c.init);
+            EXPECT_EQ(options->menuAction()->isVisible(), c.options);
+            f->close();
+            QApplication::processEvents();
+        }
+    });
+}
+
 }  // namespace essai_panneaux_familles
+

@@ -19,6 +19,7 @@
 #include "texts/forms/FrmShowTextes.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "windows/FrmShowPopUp.h"
+#include "charts/forms/FrmSaisie9.h"
 
 #include <QAction>
 #include <QFile>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTest>
+#include <QTimer>
 
 namespace essai_portrait_auteur {
 
@@ -35,6 +38,19 @@ namespace {
 using PortraitAuteur = ProgrammeEssai;
 using EssaiCartes::CarteAnne;
 using essai::ActionMenu;
+
+// The portrait's window from its menu item (the natal chart shown), the portrait's choice line
+// empty (the natal parts ticked); null when the item does not open it.
+FrmShowTextes* OuvrirPortrait(FrmPelwick& fenetre)
+{
+    Fichiers[44] = QString();
+    QAction* action = ActionMenu(fenetre, 323);
+    if (!action) return nullptr;
+    action->trigger();
+    QApplication::processEvents();
+    FrmShowTextes* f = FrmShowTextes::Fenetre(0, false);
+    return f && f->QorChk.size() == 11 ? f : nullptr;
+}
 
 }  // namespace
 
@@ -217,6 +233,67 @@ TEST_F(PortraitAuteur, ThePortraitsDominantIsTheStrengthsTablesFirst)
             f->close();
             QApplication::processEvents();
         }
+    });
+}
+
+}  // namespace essai_portrait_auteur
+
+namespace essai_portrait_auteur {
+
+// The entry button of the portrait's window asks the charts of the group ticked in its panel: the
+// natal parts the natal chart alone; the forecasts, the couple and the solar return a second chart
+// under their own heading (the entry form's second column, captions of the French texts 4671,
+// 1347 and 1353). Each box is ticked by a click, the form read and cancelled; the data line over
+// the text, read again when the entry ends, names the same charts whatever entry ran last.
+TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        FrmShowTextes* f = OuvrirPortrait(fenetre);
+        ASSERT_TRUE(f);
+        struct Cas {
+            int boite;
+            const char* second;   // the heading of the second column, null when none is shown
+            const char* ligne;    // what the data line names after the natal chart ("": nothing)
+        };
+        // The natal parts are ticked at first; each box of another group clears them.
+        const Cas cas[] = {{6, "Date de pr\u00e9vision", " / Date de pr\u00e9vision : "},
+                           {8, "Date de pr\u00e9vision", " / Date de pr\u00e9vision : "},
+                           {9, "2me Th\u00e8me", " / "},
+                           {10, "R\u00e9volution Solaire", " / R\u00e9volution Solaire : "},
+                           {2, nullptr, ""}};
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.boite);
+            f->QorChk[size_t(c.boite)]->click();
+            ASSERT_TRUE(f->QorChk[size_t(c.boite)]->isChecked());
+            bool vu = false, secondVisible = false;
+            QString titre;
+            SaisieFenetres::AvantAffichage = [&](FenetreSaisie& s) {
+                QTimer::singleShot(0, &s, [&vu, &secondVisible, &titre, &s] {
+                    // Read in the full form.
+                    if (QString::fromLatin1(s.metaObject()->className()) == u"FrmSaisieSimpl") {
+                        s.CmdSimpl->click();
+                        return;
+                    }
+                    vu = true;
+                    secondVisible = s.Colonne(1)->isVisible();
+                    titre = s.NatalEtude[1]->text();
+                    QTest::keyClick(&s, Qt::Key_Escape);
+                });
+            };
+            f->CmdSaisie->click();
+            QApplication::processEvents();
+            SaisieFenetres::AvantAffichage = nullptr;
+            ASSERT_TRUE(vu);
+            EXPECT_EQ(secondVisible, c.second != nullptr);
+            if (c.second) EXPECT_EQ(titre.toStdString(), c.second);
+            const QString ligne = f->LibDonnees1->text();
+            EXPECT_TRUE(ligne.contains(QStringLiteral("15.Mai.1990"))) << ligne.toStdString();
+            if (*c.ligne) EXPECT_TRUE(ligne.contains(QString::fromUtf8(c.ligne))) << ligne.toStdString();
+            else EXPECT_FALSE(ligne.contains(QStringLiteral(" / "))) << ligne.toStdString();
+        }
+        f->close();
     });
 }
 

@@ -11,6 +11,8 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
+#include "core/Restaurer.h"
+#include "shell/EtatDispatch.h"
 #include "core/Ressources.h"
 #include "options/Options.h"
 #include "shell/Dispatch.h"
@@ -25,6 +27,7 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "PageAide.h"
 #include "SaisiesDialogues.h"
 #include "MenusEssai.h"
 #include "common/ParagraphesSources.h"
@@ -339,6 +342,60 @@ TEST_F(TexteNatalProgramme, TheSelectionOfTheTextIsPrintedAlone)
     EXPECT_EQ(pages[0].simplified(), SoleilTaureau().simplified()) << pages[0].toStdString();
 }
 
+// The Help button of the paragraphs' list opens the help page of the text's command (421, the page
+// names the command's number).
+TEST_F(TexteNatalProgramme, UnderStartCode210TheListsHelpButtonOpensThePageOfTheTextsCommand)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 210;
+        TexteMontre();
+        CodeDemarrage = code;
+        FrmListView* liste = FrmListView::Courante();
+        ASSERT_TRUE(liste);
+        ASSERT_TRUE(liste->CmdOP[2]->isEnabled());
+        EXPECT_EQ(liste->CmdOP[2]->text().toStdString(), "&Aide");
+        liste->CmdOP[2]->click();
+        EXPECT_EQ(essai::PageAideMontree(421), "421.htm");
+        liste->close();
+    });
+}
+
+// The e-mail button of the summary of positions warns that its glyphs need the symbol font at the
+// correspondent's, titled with the glyphs' choice, and sends the text only on OK.
+TEST_F(TexteNatalProgramme, TheMailOfTheSummaryWarnsOfItsGlyphsFont)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QStringList envois;
+        const Restaurer<std::function<void(const QString&, const QString&)>> garde(ServicesDispatch.EnvoyerParEmail);
+        ServicesDispatch.EnvoyerParEmail = [&envois](const QString& chemin, const QString&) { envois << chemin; };
+        CarteAnne();
+        MontrerThemeNatal();
+        QAction* resume = essai::ActionMenu(fenetre, 448);
+        ASSERT_NE(resume, nullptr);
+        resume->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->CmdeMail->isEnabled());
+        for (const Messages::Reponse reponse : {Messages::Reponse::Annuler, Messages::Reponse::Ok}) {
+            envois.clear();
+            Messages::Enregistreur boites(reponse);
+            t->CmdeMail->click();
+            QApplication::processEvents();
+            ASSERT_EQ(boites.textes.size(), 1);
+            EXPECT_EQ(boites.textes[0].toStdString(),
+                      "Les symboles astrologiques ne seront pas lus correctement par votre correspondant si la fonte "
+                      "astrologique VelmorA n'est pas install\u00e9e sur son ordinateur.");
+            EXPECT_EQ(boites.titres.value(0).toStdString(), "Afficher symboles");
+            ASSERT_EQ(envois.size(), reponse == Messages::Reponse::Ok ? 1 : 0);
+            if (!envois.isEmpty()) EXPECT_TRUE(envois[0].endsWith(QStringLiteral("Interpr\u00e9tation.rtf"))) << qPrintable(envois[0]);
+        }
+        t->close();
+    });
+}
+
 TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedList)
 {
     Executer([](FrmPelwick&) {
@@ -398,6 +455,20 @@ QAction* ActionMenu(FrmPelwick& fenetre, int commande)
     return a;
 }
 
+// The solar-return text of a year from its menu item, the natal chart shown and the year typed in
+// the entry form (1 June at 12h); the window that shows it.
+FrmShowTextes* RevolutionDeLAnnee(FrmPelwick& fenetre, const char* annee)
+{
+    QAction* action = ActionMenu(fenetre, 423);
+    EXPECT_NE(action, nullptr);
+    if (!action) return nullptr;
+    RepondreSaisie(true, {"1", "6", annee, "12", "0"});
+    action->trigger();
+    QApplication::processEvents();
+    SaisieFenetres::AvantAffichage = nullptr;
+    return FrmShowTextes::Derniere();
+}
+
 }  // namespace
 
 // The comparison from the menu: the natal chart shown, the command asks the second chart in the
@@ -449,6 +520,41 @@ TEST_F(TexteNatalProgramme, TheComparisonAsksTheSecondChartAndShowsTheAspectsBet
     });
 }
 
+// The solar return's panel in two steps under their headings: "1) Sélection des Maisons" above the
+// twelve houses, "2) Choix interprétation" above the two readings (return and natal, return
+// alone), then the keys-only box.
+TEST_F(TexteNatalProgramme, TheSolarReturnPanelHeadsTheHousesAndTheReadings)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        FrmShowTextes* t = RevolutionDeLAnnee(fenetre, "2024");
+        ASSERT_TRUE(t);
+        t->show();
+        QApplication::processEvents();
+        ASSERT_EQ(t->QorChk.size(), 18u);
+        struct Cas {
+            int boite;
+            const char* titre;
+            const char* libelle;
+        };
+        for (const Cas& c : {Cas{3, "1) S\u00e9lection des Maisons", nullptr},
+                             Cas{15, "2) Choix interpr\u00e9tation", "RS / Th\u00e8me Natal"}}) {
+            SCOPED_TRACE(c.boite);
+            auto* titre = t->CadVelmor->findChild<QLabel*>(QStringLiteral("TitreQorChk%1").arg(c.boite));
+            ASSERT_TRUE(titre);
+            EXPECT_EQ(titre->text().toStdString(), c.titre);
+            EXPECT_TRUE(titre->isVisible());
+            if (c.libelle) EXPECT_EQ(t->QorChk[size_t(c.boite)]->text().toStdString(), c.libelle);
+            // Between the box before and the box itself.
+            EXPECT_GT(titre->y(), t->QorChk[size_t(c.boite - 1)]->y());
+            EXPECT_LT(titre->y(), t->QorChk[size_t(c.boite)]->y());
+        }
+        EXPECT_EQ(t->CadVelmor->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^TitreQorChk"))).size(), 2);
+        t->close();
+    });
+}
+
 // The solar return from the menu: the natal chart shown, the command asks the second chart, whose
 // year (here 2024) gives the return; the return chart is the moment the Sun comes back to its
 // natal longitude (near 54 degrees, 24 Taurus: about 2024 May 14-15), and the text reads the
@@ -458,15 +564,9 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
     Executer([](FrmPelwick& fenetre) {
         CarteAnne();
         MontrerThemeNatal();
-        QAction* action = ActionMenu(fenetre, 423);
-        ASSERT_NE(action, nullptr);
         const double soleilNatal = LongitudePoint[0][0];
 
-        RepondreSaisie(true, {"1", "6", "2024", "12", "0"});
-        action->trigger();
-        QApplication::processEvents();
-        SaisieFenetres::AvantAffichage = nullptr;
-        FrmShowTextes* t = FrmShowTextes::Derniere();
+        FrmShowTextes* t = RevolutionDeLAnnee(fenetre, "2024");
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->isVisible());
         EXPECT_EQ(t->windowTitle().toStdString(), "Anne Martin - R\u00e9volution Solaire");
@@ -548,13 +648,7 @@ TEST_F(TexteNatalProgramme, TheNatalTextThenTheNextSolarReturnPrintedAndExported
         const QString natal = TexteMontre();
         ASSERT_TRUE(natal.contains(QStringLiteral("Th\u00e8me natal de Anne Martin"))) << natal.toStdString();
         MontrerThemeNatal();
-        QAction* action = ActionMenu(fenetre, 423);
-        ASSERT_NE(action, nullptr);
-        RepondreSaisie(true, {"1", "6", "2024", "12", "0"});
-        action->trigger();
-        QApplication::processEvents();
-        SaisieFenetres::AvantAffichage = nullptr;
-        FrmShowTextes* t = FrmShowTextes::Derniere();
+        FrmShowTextes* t = RevolutionDeLAnnee(fenetre, "2024");
         ASSERT_TRUE(t);
         t->CmdPlus1R->click();
         t->CmdOk->click();

@@ -13,6 +13,7 @@
 #include "platform/SurfaceEnregistreuse.h"
 
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace essai_cycles_options {
@@ -74,6 +75,65 @@ TEST(CyclesOptions, TheKindOfPassageChoosesTheValuesAndTheScale)
             EXPECT_EQ(Dessiner(s, q, [](int16_t, double) { return 0.1; }).graduations, c.graduations) << c.nom;
         }
     }
+}
+
+// The passage "Déclinaison 23°27" of the page (place 23 of command 81, 26 of 383 and 603) draws the
+// tropics across a declination or latitude graph: both lines when north and south are told
+// apart, the northern one alone when they are folded, none when the box is cleared or on a
+// longitude graph; each in the colour of option 180 at 23.45° (the value the axis is scaled by:
+// 0.5 - 23.45/70 of the plot from its top for the declination's ±35°), labelled 23°27 in the
+// band, as the axis's own numbers are.
+TEST(CyclesOptions, TheTropicsAreDrawnWhenTheirPassageIsChosen)
+{
+    env_ephemerides::Preparer();
+    struct Cas {
+        const char* nom;
+        int16_t commande, genre, nordSud;
+        int place;          // 1-based place of the box in OptStr(30)
+        char coche;
+        int lignes;
+    } cas[] = {
+        {"declination told apart", 81, 1, 1, 23, '1', 2},
+        {"declination folded", 81, 1, 0, 23, '1', 1},
+        {"box cleared", 81, 1, 1, 23, '0', 0},
+        {"progressions", 383, 1, 1, 26, '1', 2},
+        {"progressions, box cleared", 383, 1, 1, 26, '0', 0},
+        {"longitude", 81, 0, 1, 23, '1', 0},
+    };
+    const int32_t couleur = OptCouleur[180];
+    OptCouleur[180] = 0x0000C0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Options(c.genre, c.nordSud, 1);
+        OptStr[30][c.place - 1] = QChar::fromLatin1(c.coche);
+        const ParametresGraphique p = ParametresDesOptions(c.commande);
+        SurfaceEnregistreuse s(QSize(1200, 800), 96);
+        s.Scale(0, 0, 1200, 800);
+        ParametresGraphique q = p;
+        q.fin = q.debut + 10;
+        const Graphique g = Dessiner(s, q, [](int16_t, double) { return 0.1; });
+        EXPECT_EQ(g.tropiques, c.lignes);
+        int lignes = 0, libelles = 0;
+        for (const auto& prim : s.Primitives()) {
+            if (prim.genre == PrimitiveDessin::Genre::Segment && prim.couleur == 0x0000C0 &&
+                std::fabs(prim.debut.x() - g.trace.gauche) < 1e-6 && std::fabs(prim.fin.x() - g.trace.droite) < 1e-6) {
+                ++lignes;
+                // North at the top: 0.5 - 23.45/70 of the plot's height from its top, south as far below
+                // the middle; folded, 2 x 23.45/70 of it up from the bottom.
+                const double f = c.nordSud ? 0.5 - 23.45 / 70 : 2 * 23.45 / 70;
+                const double nord = c.nordSud ? g.trace.haut + f * g.trace.hauteur : g.trace.bas - f * g.trace.hauteur;
+                const double sud = g.trace.haut + (1 - f) * g.trace.hauteur;
+                EXPECT_TRUE(std::fabs(prim.debut.y() - nord) < 1e-3 || (c.nordSud && std::fabs(prim.debut.y() - sud) < 1e-3))
+                    << prim.debut.y();
+            }
+            if (prim.genre == PrimitiveDessin::Genre::Texte && prim.couleur == 0x0000C0 && prim.texte.contains(QStringLiteral("23")) &&
+                prim.texte.contains(QStringLiteral("27")))
+                ++libelles;
+        }
+        EXPECT_EQ(lignes, c.lignes);
+        EXPECT_EQ(libelles, c.lignes);
+    }
+    OptCouleur[180] = couleur;
 }
 
 TEST(CyclesOptions, TheHarmonicComesFromTheDefaultWhenNoneIsChosenAndTheDatesMayRunDown)

@@ -22,6 +22,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -147,14 +148,85 @@ TEST_F(PagesTest, TableOfHousesAt48Degrees51)
     EXPECT_EQ(textes.count(QStringLiteral("LATITUDE 48° 51' N.")), 2);
     EXPECT_EQ(textes.count(QStringLiteral("LATITUDE 48° 51' S.")), 2);
     EXPECT_TRUE(textes.contains(QStringLiteral("tropical")));
-    // Sidereal time of MC 0° and of MC 30°: with the mean obliquity of 1 July 2024, 23.43609° (IAU 1980),
-    // tan RA = tan 30° cos 23.43609° gives RA 27.91112°, 1h 51m 38.67s, written to the nearest second.
-    EXPECT_TRUE(textes.contains(QStringLiteral(" 0h 00m 00s")));
-    EXPECT_TRUE(textes.contains(QStringLiteral(" 1h 51m 39s")));
-    EXPECT_EQ(textes.filter(QRegularExpression(QStringLiteral("^ ?\\d+h \\d\\dm \\d\\ds$"))).size(), 60);
+    // Sidereal time of MC 0°, MC 30° and MC 59°: with the mean obliquity of 1 July 2024, 23.43609°
+    // (IAU 1980), tan RA = tan 30° cos 23.43609° gives RA 27.91112°, 1h 51m 38.67s, and MC 59° RA
+    // 56.77978°, 3h 47m 07.15s, written to the nearest second in the three parts of the column
+    // (hours, minutes, seconds; a leading 0 of the hours drawn as two spaces).
+    const auto suite = [&textes](const QStringList& attendue) {
+        for (qsizetype i = 0; i + attendue.size() <= textes.size(); ++i)
+            if (textes.mid(i, attendue.size()) == attendue) return true;
+        return false;
+    };
+    EXPECT_TRUE(suite({QStringLiteral("  0"), QStringLiteral("00"), QStringLiteral("00")}));
+    EXPECT_TRUE(suite({QStringLiteral("  1"), QStringLiteral("51"), QStringLiteral("39")}));
+    EXPECT_TRUE(suite({QStringLiteral("  3"), QStringLiteral("47"), QStringLiteral("07")}));
+    // Sixty rows: the hours part of each, in the first third of either block's sidereal-time column
+    // (blocks at 1 and 8 fourteenths of the page's 165 units, the column 1.5 fourteenths wide).
+    int heures = 0;
+    const double u = 165.0 / 14;
+    for (const auto& p : surface.Primitives()) {
+        if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+        if (!QRegularExpression(QStringLiteral("^(  \\d|\\d\\d)$")).match(p.texte).hasMatch()) continue;
+        for (const double gauche : {1 * u, 8 * u})
+            if (p.debut.x() >= gauche && p.debut.x() < gauche + 0.5 * u) ++heures;
+    }
+    EXPECT_EQ(heures, 60);
 
     table.nombrePages = 3;
     EXPECT_EQ(EpGenTable::PremierDegreBloc(table, 3, 1), 300);
+}
+
+// The layout of a table-of-houses page by its columns, computed by hand from the page's rules: the
+// page 165 units wide (U = 165/14) and 250 high; six columns put block 0 at 1 U with a sidereal
+// time column of 1.5 U and a cusp area of 3.5 U, eight columns at 0.75 U, 1.25 U and 4.75 U; a
+// column unit F of the area divided by the columns plus the double ones (the Ascendant and the MC,
+// or every column with the minutes), a double column 2F. Rows start 9.5 row heights below the top
+// of 1.3/21 of the page, a row being 1/62.33 of the page between 1.3/21 and 1 - 1.5/21 (45/60 of
+// it for the printed pages of 60 rows), half a row more after every fifth.
+TEST_F(PagesTest, TheTableOfHousesPageFollowsItsColumnLayout)
+{
+    struct Cas {
+        int16_t systeme;
+        bool minutes;
+        int pages;
+        double gauche, tiers, droite;   // block 0's left edge, a third of its time column, its right edge
+        std::vector<double> bords;      // left edges of block 0's cusp columns
+        double premiereLigne, sixiemeLigne;
+    };
+    const Cas cas[] = {
+        {0, false, 6, 11.7857, 5.8929, 70.7143, {29.4643, 35.3571, 41.2500, 47.1429, 58.9286, 64.8214}, 48.4993, 67.6180},
+        {0, true, 6, 11.7857, 5.8929, 70.7143, {29.4643, 36.3393, 43.2143, 50.0893, 56.9643, 63.8393}, 48.4993, 67.6180},
+        {17, false, 6, 8.8393, 4.9107, 79.5536,
+         {23.5714, 29.1696, 34.7679, 40.3661, 45.9643, 51.5625, 57.1607, 68.3571}, 48.4993, 67.6180},
+        {0, false, 3, 11.7857, 5.8929, 70.7143, {29.4643, 35.3571, 41.2500, 47.1429, 58.9286, 64.8214}, 40.2435, 54.5825},
+    };
+    const QRegularExpression heure(QStringLiteral("^(  \\d|\\d\\d)$"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.systeme << (c.minutes ? " with minutes" : "") << ", " << c.pages << " pages");
+        EpGenTable::Table table;
+        ASSERT_EQ(EpGenTable::PreparerTable(QStringLiteral("48.51"), c.systeme, 2024, table), QString());
+        table.minutes = c.minutes;
+        table.nombrePages = c.pages;
+        SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
+        EpGenTable::DessinerPageTableMaisons(surface, table, 1);
+        std::vector<double> verticales, lignes;
+        for (const auto& p : surface.Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::Segment && std::fabs(p.debut.x() - p.fin.x()) < 1e-9 &&
+                p.debut.x() > c.gauche && p.debut.x() < c.droite - 0.01 &&
+                std::none_of(verticales.begin(), verticales.end(), [&p](double x) { return std::fabs(x - p.debut.x()) < 1e-3; }))
+                verticales.push_back(p.debut.x());
+            // The hours of block 0's rows, in the first third of its sidereal-time column.
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.debut.x() >= c.gauche && p.debut.x() < c.gauche + c.tiers &&
+                heure.match(p.texte).hasMatch())
+                lignes.push_back(p.debut.y());
+        }
+        std::sort(verticales.begin(), verticales.end());
+        ASSERT_EQ(verticales.size(), c.bords.size());
+        for (size_t k = 0; k < c.bords.size(); ++k) EXPECT_NEAR(verticales[k], c.bords[k], 1e-3) << k;
+        ASSERT_GE(lignes.size(), 6u);
+        EXPECT_NEAR(lignes[0], c.premiereLigne, 1e-3);
+        EXPECT_NEAR(lignes[5], c.sixiemeLigne, 1e-3);
+    }
 }
 
 // Koch is refused beyond 90° minus the obliquity with the message naming its limit; Regiomontanus

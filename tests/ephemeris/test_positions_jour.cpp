@@ -169,6 +169,30 @@ TEST_F(PositionsJourTest, NodesAreMarkedAndNoTemporaryFileIsWritten)
     DossierTemp = ancien;
 }
 
+
+// Beyond the ephemeris files (1 January 3100, after their last year in every build) the Moon and
+// the planets have no position, but the nodes and apogees come from the lunar series and stand.
+// Reference: the mean node of Meeus, Astronomical Algorithms (2nd ed.), eq. 47.7, at JD 2853311.5
+// (1 January 3100, 0h; 2451544.5 plus 401767 days, counted with Python's datetime): 90.2492
+// degrees; the row adds the nutation (under 0.005 degree) and is taken at the ephemeris day (delta
+// T of a few thousand seconds moves the node by under 0.005 degree).
+TEST_F(PositionsJourTest, BeyondTheFilesTheNodesAndApogeesStillStand)
+{
+    EpGenEphUser::CalculerMoisDe(3100, 1);
+    EXPECT_DOUBLE_EQ(DebutMoisEph[0], 2853311.5);
+    const auto& p = PositionsJour[1];
+    EXPECT_EQ(p[1][0], kSansPositionEph) << "the Sun";
+    EXPECT_EQ(p[2][0], kSansPositionEph) << "the Moon";
+    for (int ligne = 11; ligne <= 14; ++ligne) {
+        SCOPED_TRACE(ligne);
+        EXPECT_NE(p[static_cast<size_t>(ligne)][0], kSansPositionEph);
+        EXPECT_GE(p[static_cast<size_t>(ligne)][0], 0.0);
+        EXPECT_LT(p[static_cast<size_t>(ligne)][0], 360.0);
+    }
+    EXPECT_LT(Ecart(p[13][0], 90.2492), 0.01) << p[13][0];
+    EXPECT_TRUE(MarquesJour[1][13][0]) << "the mean node always retrograde";
+}
+
 }  // namespace
 
 }  // namespace essai_positions_jour

@@ -63,7 +63,12 @@ FrmListView::FrmListView(QWidget* parent) : QDialog(parent)
         CmdOP[i] = new QPushButton(T(textes[i]), this);
         CmdOP[i]->setObjectName(QStringLiteral("CmdOP%1").arg(i));
     }
-    CmdOP[2]->setEnabled(false);   // help on the paragraphs' list waits for the help pages
+    // Help: enabled by the layer that shows the help pages, when it joins the signal.
+    CmdOP[2]->setEnabled(false);
+    CmdOP[2]->setAutoDefault(false);
+    connect(CmdOP[2], &QPushButton::clicked, this, [this] { emit AideDemandee(false); });
+    CmdOP[2]->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmdOP[2], &QWidget::customContextMenuRequested, this, [this] { emit AideDemandee(true); });
 
     connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Choisir(item); });
     connect(ListView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
@@ -115,6 +120,7 @@ FrmListView* FrmListView::Afficher(const QString& titre, int16_t genre, bool ent
 {
     if (!g_fenetre) g_fenetre = new FrmListView(FenetreParenteDialogue());
     FrmListView* f = g_fenetre;
+    f->m_commande = CommandePrecedente;
     f->m_modele.Remplir(titre, genre, entete);
     f->EtiTitre->setText(titre);
     f->Actualiser();

@@ -42,9 +42,18 @@ public:
 
     void Valider();   // OK: the text rebuilt from the checked rows
 
+    // The text command whose document the window was last filled with: the page its Help button
+    // opens.
+    int16_t Commande() const { return m_commande; }
+
+signals:
+    // The Help button pressed (with the right button: the help in its other format).
+    void AideDemandee(bool autreFormat);
+
 private:
     void Deplacer(int t);
     void Choisir(QTreeWidgetItem* item);
     ListeOrdonnee::Modele m_modele;
     bool m_remise = false;
+    int16_t m_commande = 0;
 };

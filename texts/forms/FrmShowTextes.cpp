@@ -159,7 +159,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     menOptTextes->setEnabled(GestionOptions::DialogueNommeDisponible(QStringLiteral("FrmOptTextes")));
     connect(menOptTextes, &QAction::triggered, this,
             [] { GestionOptions::AfficherDialogueNomme(QStringLiteral("FrmOptTextes")); });
-    QMenu* init = Menus->addMenu(QStringLiteral("Init"));
+    QMenu* init = Menus->addMenu(Ressources::Texte(4456));
     init->setObjectName(QStringLiteral("MenIni1"));
     MenIni[0] = init->addAction(Ressources::Texte(4611));
     MenIni[0]->setShortcut(QKeySequence(Qt::Key_F2));
@@ -338,12 +338,21 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
         delete r;
     }
     m_rangees.clear();
+    for (QLabel* t : m_titres) delete t;
+    m_titres.clear();
     m_liste = liste;
     LibQor->setText(legende);
     LibQor->setVisible(!legende.isEmpty());
     CliqSurOk->hide();
     int rang = colonne->indexOf(LibQor) + 1;
     for (const ChoixTextes::Case& c : liste.cases) {
+        if (!c.titre.isEmpty() && !c.cachee) {
+            auto* titre = new QLabel(c.titre, CadVelmor);
+            titre->setObjectName(QStringLiteral("TitreQorChk%1").arg(c.position));
+            titre->setStyleSheet(QStringLiteral("QLabel { margin-top: 6px; }"));
+            colonne->insertWidget(rang++, titre);
+            m_titres.push_back(titre);
+        }
         auto* boite = new QCheckBox(c.libelle, CadVelmor);
         boite->setObjectName(QStringLiteral("QorChk%1").arg(c.position));
         boite->setChecked(c.cochee);

@@ -174,4 +174,5 @@ private:
     bool m_modeMiPoints = false;   // laid out for the midpoint report
     ChoixTextes::Liste m_liste;
     std::vector<QHBoxLayout*> m_rangees;   // the rows of two boxes
+    std::vector<QLabel*> m_titres;         // the headings above boxes
 };

@@ -103,8 +103,13 @@ FrmUnTexte::FrmUnTexte(int16_t commande, QWidget* parent) : QDialog(parent), m_c
     ls->addWidget(CmdClefSel, 1, 2);
 
     CmdAid = new QPushButton(T(1201), this);
-    // The help pages of the commands are not shown yet.
+    CmdAid->setObjectName(QStringLiteral("CmdAid"));
+    CmdAid->setAutoDefault(false);
+    // Enabled by the layer that shows the help pages, when it joins the signal.
     CmdAid->setEnabled(false);
+    connect(CmdAid, &QPushButton::clicked, this, [this] { emit AideDemandee(false); });
+    CmdAid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmdAid, &QWidget::customContextMenuRequested, this, [this] { emit AideDemandee(true); });
     CmdCan = new QPushButton(T(1085), this);
     CmdCan->setObjectName(QStringLiteral("CmdCan"));
     auto* lb = new QHBoxLayout;

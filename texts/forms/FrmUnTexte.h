@@ -53,6 +53,13 @@ public:
     void Rechercher();
     void ChoisirSynonymes();
 
+    // The command that opened the window: the page its Help button opens.
+    int16_t Commande() const { return m_commande; }
+
+signals:
+    // The Help button pressed (with the right button: the help in its other format).
+    void AideDemandee(bool autreFormat);
+
 protected:
     bool event(QEvent* e) override;
 
