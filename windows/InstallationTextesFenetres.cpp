@@ -1305,6 +1305,17 @@ void EnvoyerTexte(const FrmShowTextes& f)
         Messages::Afficher(Ressources::TexteParametres(5477, {QStringLiteral("|1"), police}), Ressources::Texte(4810),
                            Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok)
         return;
+    // The natal texts' glyphs cannot travel in a mail: while their box is ticked nothing is sent
+    // and the user is told to untick it.
+    if (commande == 421 || commande == 441) {
+        const int i = f.Choix().indexCaseSymboles;
+        if (i >= 0 && size_t(i) < f.QorChk.size() && f.QorChk[size_t(i)] && f.QorChk[size_t(i)]->isChecked()) {
+            Messages::Afficher(Ressources::Texte(5403) + u'\n' +
+                               Ressources::Texte(5404).replace(QStringLiteral("'|1'"), Ressources::Texte(4810)));
+            f.QorChk[size_t(i)]->setFocus();
+            return;
+        }
+    }
     const QString chemin = DossierLocal + Ressources::Texte(1278) + QStringLiteral(".rtf");
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly) ||

@@ -109,6 +109,21 @@ TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsComma
             auto envoi = ServicesDispatch.EnvoyerParEmail;
             QString joint;
             ServicesDispatch.EnvoyerParEmail = [&joint](const QString& chemin, const QString&) { joint = chemin; };
+            // With its glyphs ticked the natal text is not sent: the user is told to untick them.
+            const int symboles = natal->Choix().indexCaseSymboles;
+            ASSERT_GE(symboles, 0);
+            QCheckBox* caseSymboles = natal->QorChk[size_t(symboles)];
+            caseSymboles->setChecked(true);
+            {
+                Veilleur veilleur;
+                natal->CmdeMail->click();
+                for (int i = 0; i < 50 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
+                EXPECT_EQ(veilleur.vus.join(u'|').toStdString(),
+                          "QMessageBox \"\": Les symboles ne peuvent \u00eatre transmis directement dans l'Email\n"
+                          "D\u00e9sactiver le choix Afficher symboles");
+            }
+            EXPECT_TRUE(joint.isEmpty());
+            caseSymboles->setChecked(false);
             natal->CmdeMail->click();
             ServicesDispatch.EnvoyerParEmail = envoi;
             EXPECT_EQ(joint, DossierLocal + QStringLiteral("Interpr\u00e9tation.rtf"));
