@@ -199,8 +199,12 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
                 PreparerAnneau(type);
                 GR1::IniDisCouronne();
                 GRP::PlacerPointsAnneau(0, slot, true);
-                GRP::DessinerAnneau();
+                // The mandala's cusps stand in the bumps of its crown, beyond the first ring's
+                // degree labels: these wait until the cusps are drawn to keep clear of them.
+                const bool attendre = i == 0 && type == 9;
+                GRP::DessinerAnneau(!attendre);
                 if (i == 0) GRM::DessinerMaisonsAngles();
+                if (attendre) GR::PlacerEtiquettesAnneau();
             }
             SlotCourant = premier;
             CommandeCarte = p.commandes[0];

@@ -5,6 +5,7 @@
 #include "FixtureRoue.h"
 #include "drawing/EtatTitres.h"
 
+#include "core/Restaurer.h"
 #include "drawing/DessinCarte.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Titres.h"
@@ -588,6 +589,55 @@ TEST_F(Roue, TheConstellationBandOfTheTripleZodiacHasTheConstellationWidthsOnATr
     EXPECT_EQ(AyanamsaSlot[0], 0.25f);
     EXPECT_EQ(OptInt[6], 0);
     EXPECT_EQ(OptInt[11], 0);
+}
+
+// The triple zodiac as the user sees it: every glyph (the signs of the three bands, the points of
+// the ring inside them) keeps its ink between two of the wheel's circles, so that no glyph is
+// cut by a band's border or stands over the next band. Before, the signs were drawn at a size
+// set for the single crown, about 40 px on bands of 35 to 45 px, and each sign glyph crossed
+// into its neighbour band. The band limits are those of the crown (37 % and 72 % of it).
+TEST_F(Roue, EveryGlyphOfTheTripleZodiacStaysBetweenTwoOfItsCircles)
+{
+    const struct {
+        const char* nom;
+        int16_t taille;   // OptInt(8), glyph size in percent
+    } cas[] = {{"glyphs at 100 %", 100}, {"glyphs at 120 %", 120}, {"glyphs at 70 %", 70}};
+    // The glyphs of the symbol fonts (the factory style), whose inks are measured here.
+    const Restaurer<int16_t> signes(StyleSymbolesSignes), points(StyleSymbolesPoints);
+    StyleSymbolesSignes = StyleSymbolesPoints = 1;
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        ecran->Vider();
+        OptInt[8] = k.taille;
+        OptInt[92] = 0;
+        Dessiner(17);
+        const float r0 = RayonsRoue[0], r1 = RayonsRoue[1], e = r1 - r0;
+        const double ux = std::abs(ecran->PixelsParUniteX());
+        const QPointF centre = ecran->VersPixels(QPointF(0, 0));
+        // The circles in pixels from the centre: the ring's inner one, the crown's and the bands'.
+        const std::vector<double> cercles = {RayonsRoue[2] * ux, r0 * ux, (r0 + 0.37f * e) * ux,
+                                             (r0 + 0.72f * e) * ux, r1 * ux};
+        int glyphes = 0;
+        for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
+            if (!t.police.Name.startsWith(QStringLiteral("Velmor"))) continue;
+            const QRectF g = Encre(t);
+            if (!g.isValid()) continue;
+            // The nearest and farthest ink from the centre.
+            const double dx = std::max({g.left() - centre.x(), 0.0, centre.x() - g.right()});
+            const double dy = std::max({g.top() - centre.y(), 0.0, centre.y() - g.bottom()});
+            const double pres = std::hypot(dx, dy);
+            const double loin = std::hypot(std::max(std::abs(g.left() - centre.x()), std::abs(g.right() - centre.x())),
+                                           std::max(std::abs(g.top() - centre.y()), std::abs(g.bottom() - centre.y())));
+            if (pres > r1 * ux + 2 || loin < RayonsRoue[2] * ux) continue;   // labels outside, centre
+            ++glyphes;
+            for (const double c : cercles)
+                EXPECT_FALSE(pres + 1 < c && loin - 1 > c)
+                    << "the glyph at " << g.center().x() << "," << g.center().y() << " (" << pres << " to " << loin
+                    << " px from the centre) crosses the circle of radius " << c;
+        }
+        // The 36 sign glyphs and the chart's points.
+        EXPECT_GE(glyphes, 36 + 10);
+    }
 }
 
 // A dated series of lunar phases on the second level's third slot is drawn on the crown as the
