@@ -432,7 +432,8 @@ void DessinerSymbolePoint(int32_t couleur, float tailleBase, float facteurRayon,
     if (NombreAnneaux > 1) taille *= 0.8f;
     GR1::DessinerSymbole(code, x, y, taille, rayon, couleur, tailleUtilisee);
     const int16_t genre = AnneauValeursSpeciales || AnneauCommande33 ? 7 : 2;
-    if (CompteurAnneaux == 0 && ServicesDuDessin.MemoriserZoneClic)
+    // A glyph only measured is not on the picture: no zone.
+    if (CompteurAnneaux == 0 && ServicesDuDessin.MemoriserZoneClic && !GR::EmpriseMesureSeule())
         ServicesDuDessin.MemoriserZoneClic(genre, itemClic, x, y, rayon * 0.9f);
 }
 

@@ -153,7 +153,9 @@ TEST_F(Roue, EachGlyphIsCentredOnTheGlyphCircleAtItsDisplayedAngle)
 TEST_F(Roue, NoDegreeLabelIsWrittenUnderAGlyphOfEitherRow)
 {
     OptInt[83] = 0;
-    for (const double asc : {100.0, 20.0, 250.0}) {
+    // Ascendants for which the stretch before the first angle holds glyphs (with the glyph gap that
+    // follows the glyphs' width, an Ascendant of 100 degrees leaves none there).
+    for (const double asc : {110.0, 20.0, 250.0}) {
         SCOPED_TRACE(asc);
         ecran->Vider();
         Angles(0, asc);
