@@ -531,6 +531,42 @@ TEST_F(Roue, TheCrownHouseBandOfTheWiderCrownsIsGrey)
     EXPECT_EQ(cercles, 2);
 }
 
+// The domitude wheel: the glyphs of a house sector holding more than four points alternate between
+// the glyph circle and a circle 20 units (at the wheel's scale) further in, so that a crowded
+// sector's glyphs do not stand on one another; a sector of four or fewer keeps its glyphs on the
+// glyph circle. Six planets within 4 degrees stand in one sector; the other four apart.
+TEST_F(Roue, ACrowdedSectorOfTheDomitudeWheelSetsEverySecondGlyphFurtherIn)
+{
+    const Restaurer<int16_t> points(StyleSymbolesPoints);
+    StyleSymbolesPoints = 1;
+    static constexpr double planetes[10] = {200.0, 200.8, 201.6, 202.4, 203.2, 204.0, 20.0, 80.0, 290.0, 120.0};
+    for (size_t p = 0; p < 10; ++p) LongitudePoint[0][p] = LongitudeTropicalePoint[0][p] = planetes[p] * kDeg;
+    Dessiner(15);
+    std::vector<int16_t> groupe;
+    for (int16_t p = 0; p < 10; ++p) {
+        const float m = PositionMondainePoint[0][size_t(p)];
+        ASSERT_NE(m, kSansPositionMondaine) << p;
+    }
+    const int secteur = int(std::floor(PositionMondainePoint[0][0] / (30 * kDeg))) % 12;
+    ASSERT_GT(NbPointsCase[size_t(secteur)], 4);
+    // The radii of the point glyphs drawn (the signs' glyphs stand on the zodiac ring, further out).
+    std::vector<double> rayons;
+    for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
+        if (!t.police.Name.startsWith(QStringLiteral("Velmor"))) continue;
+        const QPointF c = CentreTexte(*ecran, t);
+        const double r = std::hypot(c.x(), c.y());
+        if (r < RayonSymboles + 5 && r > RayonSymboles - 20 * EchelleCarte - 5) rayons.push_back(r);
+    }
+    int dehors = 0, dedans = 0;
+    for (const double r : rayons) {
+        if (std::abs(r - RayonSymboles) < 3) ++dehors;
+        else if (std::abs(r - (RayonSymboles - 20 * EchelleCarte)) < 3) ++dedans;
+    }
+    const int n = NbPointsCase[size_t(secteur)];
+    EXPECT_EQ(dedans, n / 2) << "glyphs further in";
+    EXPECT_EQ(dehors + dedans, 10) << "point glyphs found on the two circles";
+}
+
 // ---- Crown wheels ----
 
 // The triple zodiac of a tropical chart: its outer band shows the constellations with their own
