@@ -119,6 +119,19 @@ QRectF EncrePartie(const PartieEnAttente& p)
     return GR::FermerEmprise();
 }
 
+// Moves a label part along its radius, its own way, until its ink leaves the given inks (at most
+// 60 steps of a unit of the wheel's scale).
+void EloignerPartie(PartieEnAttente& p, const std::vector<QRectF>& encres)
+{
+    const float pas = std::max(1.0f, EchelleCarte);
+    for (int n = 0; n < 60; ++n) {
+        const QRectF g = EncrePartie(p).adjusted(-1, -1, 1, 1);
+        if (std::none_of(encres.begin(), encres.end(), [&](const QRectF& e) { return e.intersects(g); })) break;
+        p.x += p.sens * pas * p.dx;
+        p.y += p.sens * pas * p.dy;
+    }
+}
+
 double Recouvrement(const QRectF& a, const QRectF& b)
 {
     const QRectF c = a.intersected(b);
@@ -369,6 +382,17 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
                 const float tailleExterieure =
                     (Opt(42) == 0 || Opt(42) == 1) && tailleInterieure == e.taille ? 0.85f * e.taille : e.taille;
                 EcrireRadial(e.dx, e.dy, re, exterieur, tailleExterieure, e.couleur, sens);
+                // Close to the glyph circle's level (a label written across the radius, at the
+                // sides of the wheel) the two parts may touch: the one farther out from the ring
+                // moves on until they part.
+                if (AttenteAnneau& a = Attente(); a.ouverte && a.parties.size() >= 2 &&
+                                                  a.parties.back().groupe == a.parties[a.parties.size() - 2].groupe) {
+                    PartieEnAttente& premiere = a.parties[a.parties.size() - 2];
+                    PartieEnAttente& seconde = a.parties.back();
+                    PartieEnAttente& mobile = sens > 0 ? seconde : premiere;
+                    const PartieEnAttente& fixe = sens > 0 ? premiere : seconde;
+                    EloignerPartie(mobile, {EncrePartie(fixe)});
+                }
             }
         }
     }
@@ -430,13 +454,7 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
         std::vector<QRectF> etiquette;
         for (const PartieEnAttente& q : attente.parties)
             if (q.groupe == p.groupe) etiquette.push_back(EncrePartie(q));
-        const float pas = std::max(1.0f, EchelleCarte);
-        for (int n = 0; n < 60; ++n) {
-            const QRectF g = EncrePartie(p);
-            if (std::none_of(etiquette.begin(), etiquette.end(), [&](const QRectF& e) { return e.intersects(g); })) break;
-            p.x += p.sens * pas * p.dx;
-            p.y += p.sens * pas * p.dy;
-        }
+        EloignerPartie(p, etiquette);
         attente.parties.push_back(p);
         return;
     }
