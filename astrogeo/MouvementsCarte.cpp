@@ -381,6 +381,9 @@ void DessinerCylindreTemporel()
     // Graduation pass: the month changes up the cylinder.
     int m0 = 0, c = 0, moisAvant = -1;
     bool premier = true, fini = false;
+    // The text of the last graduation written: the period's end, when it falls in the month whose
+    // change was just marked, would write the same date a few pixels above it.
+    QString derniereGraduation;
     while (!fini) {
         if (!FC::TestInterruption()) break;
         const bool marque = !premier && MarqueGraduation(d, moisAvant, m0);
@@ -397,9 +400,13 @@ void DessinerCylindreTemporel()
                 SlotCourant = 2;
             }
         }
-        if (marque && (dernier || M != m0 || premier)) {
+        const QString graduation =
+            marque && (dernier || M != m0 || premier) ? TT::TexteGraduationTemps(AnneeDat, MoisDat, JourDat, HeureDat)
+                                                      : QString();
+        if (!graduation.isEmpty() && (M != m0 || graduation != derniereGraduation)) {
+            derniereGraduation = graduation;
             TypTexteCouleur t;
-            t.Texte = TT::TexteGraduationTemps(AnneeDat, MoisDat, JourDat, HeureDat);
+            t.Texte = graduation;
             t.Taille = 0.7f;
             t.Couleur = GR::CouleurPourImprimante(false, trait);
             for (double cote : {-M_PI / 2, M_PI / 2}) {

@@ -17,6 +17,9 @@ using namespace RoueInterne;
 namespace {
 
 int Sc() { return S(SlotCourant); }
+// On the domitude wheel, the glyphs of a crowded house sector alternate between the glyph circle
+// and a circle further in; the alternation runs on from glyph to glyph over a ring.
+bool g_renfoncerSuivant = false;
 bool EstAngleDessine(int16_t point) { return RoueServices::EstAngle(point) && !(CodeDemarrage == 350 && point == 19); }
 
 void EnregistrerAncre(int16_t point, int decalage, float x, float y)
@@ -329,6 +332,14 @@ PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, fl
     } else if (Opt(83) != 0) {
         R = RayonSymboles;
         if (CodeDemarrage == 406 || CodeDemarrage == 407) R += DecalageRayonSymbole(rang);
+        if (type == 15 && point >= 0 && point <= 46) {
+            const float m = PositionMondainePoint[size_t(s)][size_t(point)];
+            const int secteur = Mod(int(std::floor(m / (30 * kDegre))), 12);
+            if (m != kSansPositionMondaine && NbPointsCase[size_t(secteur)] > 4) {
+                if (g_renfoncerSuivant) R -= 20 * EchelleCarte;
+                g_renfoncerSuivant = !g_renfoncerSuivant;
+            }
+        }
     } else {
         R = RayonSymboles * (angleAffiche < 6.2831855f ? 0.9f : 1.1f);
     }
@@ -571,7 +582,7 @@ void DessinerPointAnneau(int16_t rang)
     DessinerEtiquette(rang, point, p, couleur);
 }
 
-void DessinerAnneau()
+void DessinerAnneau(bool placerEtiquettes)
 {
     const int s = Sc();
     const int16_t type = TypeDessinCarte;
@@ -605,8 +616,9 @@ void DessinerAnneau()
     }
     if (CommandeCarte == 148 && AnneauCourant == 2 && !StyleCercleZodiacal && !StyleCarre) DessinerAnneauGauquelin();
     GR::OuvrirEtiquettesAnneau();
+    g_renfoncerSuivant = false;
     for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(s)]; ++rang) DessinerPointAnneau(rang);
-    GR::PlacerEtiquettesAnneau();
+    if (placerEtiquettes) GR::PlacerEtiquettesAnneau();
 }
 
 void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double rotation, float ri, float rs, float re)

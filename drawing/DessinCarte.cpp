@@ -201,12 +201,16 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
                 GR1::IniDisCouronne();
                 if (i == 0) FC::TracerEtape(QStringLiteral("A"));
                 GRP::PlacerPointsAnneau(0, slot, true);
-                GRP::DessinerAnneau();
+                // The mandala's cusps stand in the bumps of its crown, beyond the first ring's
+                // degree labels: these wait until the cusps are drawn to keep clear of them.
+                const bool attendre = i == 0 && type == 9;
+                GRP::DessinerAnneau(!attendre);
                 if (i == 0) {
                     FC::TracerEtape(QStringLiteral("B"));
                     GRM::DessinerMaisonsAngles();
                     FC::TracerEtape(QStringLiteral("B99"));
                 }
+                if (attendre) GR::PlacerEtiquettesAnneau();
             }
             SlotCourant = premier;
             CommandeCarte = p.commandes[0];

@@ -124,13 +124,19 @@ bool DessinerImage(const QString& chemin, bool signe, int16_t code, float x, flo
         if (ModeAffichage == -1 && signe) n *= 1.15;
         if (imprimante) n *= signe ? (paysage ? 0.85 : 0.71) : (paysage ? 0.9 : 0.88);
         const float w = float(n / 20.0), h = w * RapportVertical[0];
-        s->PeindreImage(image, x + d.x - w / 2, y + d.y - h / 2, w, h);
+        // The picture's box goes to the extent being measured, drawn or not.
+        const QPointF a = s->VersPixels(QPointF(x + d.x - w / 2, y + d.y - h / 2));
+        const QPointF b = s->VersPixels(QPointF(x + d.x + w / 2, y + d.y + h / 2));
+        GR::AjouterEmprise(QRectF(a, b).normalized());
+        if (!GR::EmpriseMesureSeule()) s->PeindreImage(image, x + d.x - w / 2, y + d.y - h / 2, w, h);
         return true;
     }
     // Copy drawing: the picture at n by n twips, its white pixels left out, centred on the glyph.
     const double p = n * s->ResolutionX() / 1440.0, q = n * s->ResolutionY() / 1440.0;
     if (p < 1 || q < 1) return true;
     const QPointF centre = s->VersPixels(QPointF(x + d.x, y + d.y));
+    GR::AjouterEmprise(QRectF(centre.x() - p / 2, centre.y() - q / 2, p, q));
+    if (GR::EmpriseMesureSeule()) return true;
     const QPointF coin = s->DepuisPixels(QPointF(centre.x() - p / 2, centre.y() - q / 2));
     const QPointF fin = s->DepuisPixels(QPointF(centre.x() + p / 2, centre.y() + q / 2));
     s->PeindreImage(image, float(coin.x()), float(coin.y()), float(fin.x() - coin.x()), float(fin.y() - coin.y()));
@@ -321,10 +327,6 @@ void DessinerSymbole(int16_t code, float x, float y, float taille, float rayon, 
             }
             if (item != -1 || signe) chemin = GetFichierSymbole(style == 2, signe ? int16_t(code) : item);
         }
-        if (!chemin.isEmpty() && GR::EmpriseMesureSeule() && QFileInfo::exists(chemin)) {
-            MesurerGlypheDessine(x, y, rayon);
-            return;
-        }
         if (!chemin.isEmpty() && QFileInfo::exists(chemin) && DessinerImage(chemin, signe, code, x, y, taille)) {
             if (tailleUtilisee) *tailleUtilisee = taille;
             return;
@@ -430,7 +432,8 @@ void DessinerSymbolePoint(int32_t couleur, float tailleBase, float facteurRayon,
     if (NombreAnneaux > 1) taille *= 0.8f;
     GR1::DessinerSymbole(code, x, y, taille, rayon, couleur, tailleUtilisee);
     const int16_t genre = AnneauValeursSpeciales || AnneauCommande33 ? 7 : 2;
-    if (CompteurAnneaux == 0 && ServicesDuDessin.MemoriserZoneClic)
+    // A glyph only measured is not on the picture: no zone.
+    if (CompteurAnneaux == 0 && ServicesDuDessin.MemoriserZoneClic && !GR::EmpriseMesureSeule())
         ServicesDuDessin.MemoriserZoneClic(genre, itemClic, x, y, rayon * 0.9f);
 }
 

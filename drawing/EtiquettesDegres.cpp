@@ -11,6 +11,7 @@
 #include "core/VbFormat.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EmpriseTexte.h"
+#include "drawing/GlyphesEtales.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 
@@ -116,6 +117,19 @@ QRectF EncrePartie(const PartieEnAttente& p)
     GR::OuvrirEmprise(true);
     EcrirePartie(p, p.x, p.y);
     return GR::FermerEmprise();
+}
+
+// Moves a label part along its radius, its own way, until its ink leaves the given inks (at most
+// 60 steps of a unit of the wheel's scale).
+void EloignerPartie(PartieEnAttente& p, const std::vector<QRectF>& encres)
+{
+    const float pas = std::max(1.0f, EchelleCarte);
+    for (int n = 0; n < 60; ++n) {
+        const QRectF g = EncrePartie(p).adjusted(-1, -1, 1, 1);
+        if (std::none_of(encres.begin(), encres.end(), [&](const QRectF& e) { return e.intersects(g); })) break;
+        p.x += p.sens * pas * p.dx;
+        p.y += p.sens * pas * p.dy;
+    }
 }
 
 double Recouvrement(const QRectF& a, const QRectF& b)
@@ -360,10 +374,25 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
                         re = r + 0.42f * o;
                     }
                 }
-                EcrireRadial(e.dx, e.dy, ri, interieur, tailleInterieure, e.couleur);
+                // The two parts move together, away from the glyph circle on the label's side of
+                // it (each part judged on its own side would pull them apart when the label's
+                // circle is the glyph circle, as on the triple zodiac).
+                const float sens = r >= RayonSymboles ? 1.0f : -1.0f;
+                EcrireRadial(e.dx, e.dy, ri, interieur, tailleInterieure, e.couleur, sens);
                 const float tailleExterieure =
                     (Opt(42) == 0 || Opt(42) == 1) && tailleInterieure == e.taille ? 0.85f * e.taille : e.taille;
-                EcrireRadial(e.dx, e.dy, re, exterieur, tailleExterieure, e.couleur);
+                EcrireRadial(e.dx, e.dy, re, exterieur, tailleExterieure, e.couleur, sens);
+                // Close to the glyph circle's level (a label written across the radius, at the
+                // sides of the wheel) the two parts may touch: the one farther out from the ring
+                // moves on until they part.
+                if (AttenteAnneau& a = Attente(); a.ouverte && a.parties.size() >= 2 &&
+                                                  a.parties.back().groupe == a.parties[a.parties.size() - 2].groupe) {
+                    PartieEnAttente& premiere = a.parties[a.parties.size() - 2];
+                    PartieEnAttente& seconde = a.parties.back();
+                    PartieEnAttente& mobile = sens > 0 ? seconde : premiere;
+                    const PartieEnAttente& fixe = sens > 0 ? premiere : seconde;
+                    EloignerPartie(mobile, {EncrePartie(fixe)});
+                }
             }
         }
     }
@@ -425,13 +454,7 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
         std::vector<QRectF> etiquette;
         for (const PartieEnAttente& q : attente.parties)
             if (q.groupe == p.groupe) etiquette.push_back(EncrePartie(q));
-        const float pas = std::max(1.0f, EchelleCarte);
-        for (int n = 0; n < 60; ++n) {
-            const QRectF g = EncrePartie(p);
-            if (std::none_of(etiquette.begin(), etiquette.end(), [&](const QRectF& e) { return e.intersects(g); })) break;
-            p.x += p.sens * pas * p.dx;
-            p.y += p.sens * pas * p.dy;
-        }
+        EloignerPartie(p, etiquette);
         attente.parties.push_back(p);
         return;
     }
@@ -454,7 +477,13 @@ void NoterSymboleAnneau(const QRectF& emprise)
     if (a.ouverte && emprise.isValid()) a.glyphes.push_back(emprise);
 }
 
-void OublierSymbolesCadre() { Cadre() = GlyphesCadre{}; }
+void OublierSymbolesCadre()
+{
+    Cadre() = GlyphesCadre{};
+    // A new wheel: what the frame's drawers spread (the names of the stars of a zodiac band) keeps
+    // clear of this picture's glyphs only.
+    GR1::OuvrirPlacementGlyphes();
+}
 
 void NoterSymboleCadre(const QRectF& emprise)
 {
@@ -462,6 +491,7 @@ void NoterSymboleCadre(const QRectF& emprise)
     const SurfaceDessin* s = GR1::SurfaceCourante();
     if (c.surface != s || c.type != TypeDessinCarte) c = GlyphesCadre{s, TypeDessinCarte, {}};
     if (emprise.isValid()) c.encres.push_back(emprise);
+    GR1::ReserverPlace(emprise);
 }
 
 void PlacerEtiquettesAnneau()
@@ -469,8 +499,12 @@ void PlacerEtiquettesAnneau()
     AttenteAnneau a = std::move(Attente());
     Attente() = AttenteAnneau{};
     SurfaceDessin* s = GR1::SurfaceCourante();
-    if (const GlyphesCadre& c = Cadre(); s && c.surface == s && c.type == TypeDessinCarte)
+    if (const GlyphesCadre& c = Cadre(); s && c.surface == s && c.type == TypeDessinCarte) {
         a.glyphes.insert(a.glyphes.end(), c.encres.begin(), c.encres.end());
+        // And what the frame's drawers placed among its glyphs (stars and their names).
+        const std::vector<QRectF> places = GR1::PlacesReservees();
+        a.glyphes.insert(a.glyphes.end(), places.begin(), places.end());
+    }
     const int16_t gras = StylePoliceGras, italique = StylePoliceItalique, souligne = StylePoliceSouligne;
     std::vector<QRectF> placees;
     for (size_t debut = 0; debut < a.parties.size();) {
@@ -501,9 +535,12 @@ void PlacerEtiquettesAnneau()
             // heights away, and at most two heights beyond the first place clear of the glyphs to
             // keep clear of the labels already placed. The first place clear of both wins; else
             // the one clear of the glyphs that covers least of the labels; else the least covered.
+            // When no place clear of the glyphs lies that way (a crowded corner of the ring
+            // against the glyphs beyond it), the label tries three heights the other way, back
+            // towards its glyph, where the glyphs may leave a gap.
             double meilleur = -1;
             int premierLibre = -1;
-            for (int pas = 0; longueur > 0 && pas <= 60 && (premierLibre < 0 || pas <= premierLibre + 20); ++pas) {
+            const auto essayer = [&](int pas) {
                 const double d = pas * 0.1 * hauteur / longueur;
                 const QPointF t = unite * d;
                 double glyphes = 0, etiquettes = 0;
@@ -514,14 +551,18 @@ void PlacerEtiquettesAnneau()
                     if (!cadre.contains(ici)) glyphes += ici.width() * ici.height() - Recouvrement(ici, cadre) + 1;
                     for (const QRectF& l : placees) etiquettes += Recouvrement(large, l);
                 }
-                if (glyphes == 0 && premierLibre < 0) premierLibre = pas;
+                if (glyphes == 0 && premierLibre < 0) premierLibre = std::abs(pas);
                 const double cout = glyphes * 1e6 + etiquettes;
                 if (meilleur < 0 || cout < meilleur) {
                     meilleur = cout;
                     decalage = float(d);
                 }
-                if (cout == 0) break;
-            }
+                return cout;
+            };
+            for (int pas = 0; longueur > 0 && pas <= 60 && (premierLibre < 0 || pas <= premierLibre + 20); ++pas)
+                if (essayer(pas) == 0) break;
+            for (int pas = -1; longueur > 0 && premierLibre < 0 && pas >= -30; --pas)
+                if (essayer(pas) == 0) break;
             const QPointF t = unite * double(decalage);
             for (const QRectF& e : encres) placees.push_back(e.translated(t));
         }

@@ -65,6 +65,19 @@ std::vector<QRectF>& BoitesPlacees(const SurfaceDessin* s)
 
 }  // namespace
 
+QPointF RentrerDansCadre(const QRectF& boite, const QRectF& cadre)
+{
+    if (!boite.isValid() || !cadre.isValid()) return {};
+    const auto axe = [](double debut, double fin, double min, double max) {
+        if (fin - debut > max - min) return 0.0;
+        if (debut < min) return min - debut;
+        if (fin > max) return max - fin;
+        return 0.0;
+    };
+    return {axe(boite.left(), boite.right(), cadre.left(), cadre.right()),
+            axe(boite.top(), boite.bottom(), cadre.top(), cadre.bottom())};
+}
+
 std::vector<QPointF> EtalerBoites(const std::vector<QRectF>& boites, double marge, double portee, const QRectF& cadre)
 {
     std::vector<QRectF> placees;
@@ -108,6 +121,17 @@ void ReserverPlacesGlyphes(const std::vector<GlypheAPlacer>& glyphes)
         if (const QRectF e = EncreGlyphe(g); e.isValid()) placees.push_back(e);
 }
 
+void ReserverPlace(const QRectF& encre)
+{
+    if (SurfaceDessin* s = SurfaceCourante(); s && encre.isValid()) BoitesPlacees(s).push_back(encre);
+}
+
+std::vector<QRectF> PlacesReservees()
+{
+    SurfaceDessin* s = SurfaceCourante();
+    return s ? BoitesPlacees(s) : std::vector<QRectF>{};
+}
+
 QPointF PlacerEtale(float x, float y, const std::function<void(float, float)>& ecrire)
 {
     SurfaceDessin* s = SurfaceCourante();
@@ -120,18 +144,25 @@ QPointF PlacerEtale(float x, float y, const std::function<void(float, float)>& e
     ecrire(x, y);
     const QRectF encre = GR::FermerEmprise();
     QPointF place(x, y);
-    // The same thing written again at its place (a pole marked with each circle through it) stays.
+    const QRectF cadre(QPointF(0, 0), QSizeF(s->TaillePixels()));
+    // A label that the picture's edge would cut (a circle's name at the border) comes in first, as
+    // far as it must and no further, when the picture can hold it.
+    const QPointF dedans = RentrerDansCadre(encre, cadre);
+    const QRectF ici = encre.translated(dedans);
+    // The same thing written again at its place (a pole marked with each circle through it) stays
+    // on the first.
     const std::vector<QRectF>& placees = BoitesPlacees(s);
-    const bool deja = std::any_of(placees.begin(), placees.end(), [&](const QRectF& b) {
-        return std::fabs(b.left() - encre.left()) <= 1 && std::fabs(b.top() - encre.top()) <= 1 &&
-               std::fabs(b.right() - encre.right()) <= 1 && std::fabs(b.bottom() - encre.bottom()) <= 1;
+    const auto deja = std::find_if(placees.begin(), placees.end(), [&](const QRectF& b) {
+        return std::fabs(b.left() - ici.left()) <= 1 && std::fabs(b.top() - ici.top()) <= 1 &&
+               std::fabs(b.right() - ici.right()) <= 1 && std::fabs(b.bottom() - ici.bottom()) <= 1;
     });
-    if (encre.isValid() && !deja) {
-        const QRectF cadre(QPointF(0, 0), QSizeF(s->TaillePixels()));
-        const QPointF m =
-            EtalerBoites({encre}, BoitesPlacees(s), std::max(2.0, encre.height() / 5),
-                         std::max(4 * std::max(encre.height(), 8.0), 1.5 * encre.width()), cadre)
-                .front();
+    if (encre.isValid()) {
+        const QPointF m = deja != placees.end()
+                              ? dedans
+                              : dedans + EtalerBoites({ici}, BoitesPlacees(s), std::max(2.0, encre.height() / 5),
+                                                      std::max(4 * std::max(encre.height(), 8.0), 1.5 * encre.width()),
+                                                      cadre)
+                                             .front();
         place += QPointF((EstCarteCielInversee() ? -1 : 1) * m.x() / ux, m.y() / uy);
     }
     ecrire(float(place.x()), float(place.y()));
@@ -155,14 +186,22 @@ std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& gly
     const double ux = s->PixelsParUniteX(), uy = s->PixelsParUniteY();
     std::vector<QRectF> encres;
     double hauteur = 0;
+    const QRectF cadre(QPointF(0, 0), QSizeF(s->TaillePixels()));
+    // A glyph that the picture's edge would cut comes in first (tied to its place by its line).
+    std::vector<QPointF> dedans;
     for (const GlypheAPlacer& g : glyphes) {
-        encres.push_back(EncreGlyphe(g));
-        if (encres.back().isValid()) hauteur = std::max(hauteur, encres.back().height());
+        const QRectF e = EncreGlyphe(g);
+        dedans.push_back(RentrerDansCadre(e, cadre));
+        encres.push_back(e.translated(dedans.back()));
+        if (e.isValid()) hauteur = std::max(hauteur, e.height());
     }
     // A gap of a fifth of a glyph between two glyphs; the nearest free place within four glyphs.
-    const QRectF cadre(QPointF(0, 0), QSizeF(s->TaillePixels()));
-    const std::vector<QPointF> moves =
+    std::vector<QPointF> moves =
         EtalerBoites(encres, BoitesPlacees(s), std::max(2.0, hauteur / 5), 4 * std::max(hauteur, 8.0), cadre);
+    for (size_t i = 0; i < moves.size(); ++i) {
+        moves[i] += dedans[i];
+        encres[i].translate(-dedans[i]);
+    }
     const bool miroir = EstCarteCielInversee();
     for (size_t i = 0; i < glyphes.size(); ++i) {
         const GlypheAPlacer& g = glyphes[i];

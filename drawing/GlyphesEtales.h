@@ -29,6 +29,10 @@ std::vector<QPointF> EtalerBoites(const std::vector<QRectF>& boites, double marg
 std::vector<QPointF> EtalerBoites(const std::vector<QRectF>& boites, std::vector<QRectF>& placees, double marge,
                                   double portee, const QRectF& cadre = {});
 
+// The move (device pixels) that brings a box inside `cadre` by the shortest way, on each axis
+// where the frame is wide enough to hold it (no move on an axis where it cannot).
+QPointF RentrerDansCadre(const QRectF& boite, const QRectF& cadre);
+
 // One glyph to draw at a place of the current surface (its units, as GR1::DessinerSymbole takes them).
 struct GlypheAPlacer {
     int16_t code = 0;
@@ -44,6 +48,10 @@ void OuvrirPlacementGlyphes();
 // Keeps the places of glyphs that will be drawn later at their own places (the signs of a zodiac
 // band) free of the glyphs spread meanwhile.
 void ReserverPlacesGlyphes(const std::vector<GlypheAPlacer>& glyphes);
+// Keeps a place of the current picture (an ink in device pixels: a glyph of the wheel's frame, a
+// star) free of what is spread after it; and the places the current picture holds so far.
+void ReserverPlace(const QRectF& encre);
+std::vector<QRectF> PlacesReservees();
 // Draws the glyphs on the current surface, spread apart where they would pile, each moved glyph
 // tied to its place by a line in its colour; returns where each glyph was drawn (surface units).
 std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& glyphes);

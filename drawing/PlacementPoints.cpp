@@ -6,6 +6,8 @@
 #include "drawing/RoueInterne.h"
 
 #include "astro/AutresCalAstronomie.h"
+#include "drawing/DessinSymboles.h"
+#include "drawing/EmpriseTexte.h"
 #include "astro/SphereLocale.h"
 #include "options/GestionOptionsNomsVoisins.h"
 
@@ -30,6 +32,31 @@ int16_t PointA(int16_t i)
 float& Affiche(int16_t i) { return PositionsAffichees[size_t(Sc())][size_t(OrdrePointsSlot[size_t(Sc())][size_t(i)])]; }
 int16_t& Etagement(int16_t i) {
     return EtagementSymboleSlot[size_t(Sc())][size_t(OrdrePointsSlot[size_t(Sc())][size_t(i)])];
+}
+
+// The angle (radians) that the widest glyph of the stretch d..f takes along the glyph circle: each
+// glyph's ink, measured as the ring will draw it, across the circle's tangent at its place (its
+// width at the top and bottom of the wheel, its height at the sides).
+float LargeurSymbolesSegment(int16_t d, int16_t f)
+{
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    const float rayon = RayonSymboles * (Opt(83) == 0 ? 0.9f : 1.0f);
+    if (!s || rayon <= 0) return 0;
+    const double ux = std::fabs(s->PixelsParUniteX());
+    if (ux == 0) return 0;
+    double largeur = 0;
+    for (int16_t i = d; i <= f; ++i) {
+        const int16_t p = PointA(i);
+        if (p < 0 || p > 46) continue;
+        const float k = p > 9 ? (CodeDemarrage == 409 ? 0.8f : Opt(75) == 1 ? 0.7f : 0.9f) : 1.0f;
+        GR::OuvrirEmprise(true);
+        GR1::DessinerSymbolePoint(0, k, TailleSymboles, p, p, 0, 0);
+        const QRectF e = GR::FermerEmprise();
+        if (!e.isValid()) continue;
+        const double a = RotationRoue - GRP::PositionsTri[size_t(p)];
+        largeur = std::max(largeur, e.width() * std::fabs(std::sin(a)) + e.height() * std::fabs(std::cos(a)));
+    }
+    return float(largeur / ux / rayon);
 }
 
 }  // namespace
@@ -147,6 +174,17 @@ void EtalerSegment(int16_t d, int16_t f)
     if (LigneCommande.toUpper().contains(QStringLiteral("SEP"))) {
         EA *= 1.15f;
         ES *= 1.15f;
+    }
+    // On the classic wheel the gap between two glyphs is never less than the glyphs' own width
+    // and a fifth: at a large glyph size or on a small glyph circle the fixed gap let the glyphs
+    // of a crowded group cover one another. The gap beside an angle keeps its extra.
+    if (!StyleCercleZodiacal && !StyleCarre && !GR::EstDessinCouronne(TypeDessinCarte) && !g_anneau.modeCadran &&
+        !(TypeDisposition >= 6 && TypeDisposition <= 8)) {
+        const float largeur = 1.2f * LargeurSymbolesSegment(d, f);
+        if (largeur > ES) {
+            EA += largeur - ES;
+            ES = largeur;
+        }
     }
     const float W = float(g_anneau.W);
     const bool cadran = g_anneau.modeCadran;

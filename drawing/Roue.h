@@ -79,7 +79,9 @@ void DessinerCartesIndiennes(int16_t nombre, float echelle);
 
 // ---- Rings of points ----
 namespace GRP {
-void DessinerAnneau();
+// `placerEtiquettes` false leaves the ring's degree labels waiting: the caller draws what they
+// must keep clear of (the cusps of the mandala's crown) and places them (GR::PlacerEtiquettesAnneau).
+void DessinerAnneau(bool placerEtiquettes = true);
 void DessinerPointAnneau(int16_t rang);
 // Glyph position of a point: drawing angle, centre, direction (or label anchor), cell half width.
 struct PositionSymbole {

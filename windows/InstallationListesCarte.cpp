@@ -7,7 +7,9 @@
 #include "core/LigneCommande.h"
 #include "core/FC.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/EmpriseTexte.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/GlyphesEtales.h"
 #include "drawing/CouronneZodiaque.h"
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/FichierListePoints.h"
@@ -35,6 +37,8 @@
 #include "techniques/ListeEtoiles.h"
 #include "texts/CodesScript.h"
 #include "techniques/ListePointsCarte.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -72,18 +76,11 @@ float TailleEtoile(double magnitude)
     return 0;
 }
 
-void Ecrire(float x, float y, const QString& texte, float taille, int16_t alignement, int32_t couleur)
-{
-    TypTexteCouleur t;
-    t.Texte = texte;
-    t.Taille = taille;
-    t.Couleur = couleur;
-    GR::AfficherTexte(false, alignement, 0, x, y, t);
-}
-
 // The stars of the sidereal ring, from the star trace list: on the ring at `rayon` (moved out by
 // their latitude when the constellation figures are drawn), the figures' lines between their
-// stars, the names of the bright ones, the glyph by magnitude with its click zone.
+// stars, the glyph by magnitude with its click zone, then the names of the bright ones, each
+// beside its star or, where it would cover a glyph or a name of the picture, at the nearest
+// free place.
 void DessinerEtoilesTrace(float rayon, double rotation)
 {
     GestionListe::ListePoints& liste = GestionListe::Liste(true, 0, 0, false);
@@ -93,6 +90,14 @@ void DessinerEtoilesTrace(float rayon, double rotation)
     bool precedente = false;
     float xp = 0, yp = 0;
     int32_t n = 0;
+    struct Nom {
+        float x, y;
+        QString texte;
+        float taille;
+        int16_t alignement;
+        int32_t couleur;
+    };
+    std::vector<Nom> noms;
     for (const GestionListe::PointListe& r : liste.Records()) {
         ++n;
         const double a = rotation - double(r.Valeur1);
@@ -106,15 +111,17 @@ void DessinerEtoilesTrace(float rayon, double rotation)
         if (style == kStyleFigures) {
             if (lien == 0 && precedente) GR1::TracerLigne(xp, yp, false, x, y, r.Couleur, 0);
             else if (lien == 2) GR1::TracerCroix(x, y, 1, r.Couleur);
-            if (r.Valeur4 <= 1.5f && !nom.isEmpty()) Ecrire(x, y, nom, 0.55f, 8, r.Couleur);
+            if (r.Valeur4 <= 1.5f && !nom.isEmpty()) noms.push_back({x, y, nom, 0.55f, 8, r.Couleur});
         } else if (style == kStyleCiel && !nom.isEmpty()) {
-            Ecrire(x, y, nom, 0.65f, x > 0 ? int16_t(5) : int16_t(8), r.Couleur);
+            noms.push_back({x, y, nom, 0.65f, x > 0 ? int16_t(5) : int16_t(8), r.Couleur});
         }
         if (taille > 0) {
             TypTexteCouleur etoile = GR1::GetGlyphe(kSymboleEtoile);
             etoile.Taille = 0.6f * taille;
             etoile.Couleur = r.Couleur;
+            GR::OuvrirEmprise();
             GR::AfficherTexte(false, 11, 0, x, y, etoile);
+            GR1::ReserverPlace(GR::FermerEmprise());
             Visual::MemoriserZoneClic(Visual::ZoneListeTrace, int16_t(std::min<int32_t>(n, 385)), x, y, 0);
         }
         if (lien != 2) {
@@ -122,6 +129,17 @@ void DessinerEtoilesTrace(float rayon, double rotation)
             xp = x;
             yp = y;
         }
+    }
+    // A star drawn in two figures is named once.
+    QSet<QString> nommees;
+    for (const Nom& m : noms) {
+        if (nommees.contains(m.texte)) continue;
+        nommees.insert(m.texte);
+        TypTexteCouleur t;
+        t.Texte = m.texte;
+        t.Taille = m.taille;
+        t.Couleur = m.couleur;
+        GR1::EcrireTexteEtale(m.x, m.y, m.alignement, t);
     }
     liste.DefinirNombre(n);
     liste.Fermer();

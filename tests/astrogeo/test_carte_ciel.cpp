@@ -158,13 +158,25 @@ TEST_F(CarteCiel, TheCompassLettersOfTheHorizonStandAtTheirOwnPointsSouthOfTheEq
         LatitudeLieuCarte = phi * kRad;
         ecran->Vider();
         DessinerCercleCeleste(kCercleHorizon, {}, false, false, 0, CouleurTraitCarte);
-        // ERFA's south point of the horizon; the letter is written 15 units above it.
-        double ha = 0, dec = 0;
-        eraAe2hd(M_PI, 0, phi * kRad, &ha, &dec);
-        const QPointF s = Texte(sud), n = Texte(nord);
-        EXPECT_NEAR(s.y() - 15 * 180.0 / 1000, dec / kRad, 1.0);
-        eraAe2hd(0, 0, phi * kRad, &ha, &dec);
-        EXPECT_NEAR(n.y() - 15 * 180.0 / 1000, dec / kRad, 1.0);
+        // ERFA's south point of the horizon; the letter is written 15 units above it. At the
+        // equator the north point is the pole, on the map's top edge, where the letter 15 units
+        // above it would be cut by the edge: it comes down just inside the picture.
+        const QRectF image(QPointF(0, 0), QSizeF(ecran->TaillePixels()));
+        for (const auto& [lettre, azimut] : {std::pair{sud, M_PI}, std::pair{nord, 0.0}}) {
+            double ha = 0, dec = 0;
+            eraAe2hd(azimut, 0, phi * kRad, &ha, &dec);
+            const double attendu = dec / kRad + 15 * 180.0 / 1000;
+            QRectF boite;
+            for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Texte))
+                if (p.texte == lettre) boite = p.rectPixels;
+            ASSERT_TRUE(boite.isValid()) << qPrintable(lettre);
+            // The box given to a text spans the font's line: its top quarter is leading, no ink.
+            const double blanc = boite.height() / 4;
+            EXPECT_TRUE(image.adjusted(-blanc, -blanc, blanc, blanc).contains(boite)) << qPrintable(lettre) << " cut by the edge";
+            const double y = Texte(lettre).y();
+            if (attendu + boite.height() / 2 * 180.0 / image.height() < 90) EXPECT_NEAR(y, attendu, 1.0) << qPrintable(lettre);
+            else EXPECT_NEAR(boite.top(), image.top(), blanc) << qPrintable(lettre);
+        }
     }
 }
 #endif

@@ -68,4 +68,30 @@ TEST(GlyphesEtales, BoxesStayInTheirFrameAndAvoidThePlacesAlreadyTaken)
     EXPECT_EQ(reste[0], QPointF(0, 0));
 }
 
+// A label that the picture's edge would cut comes in by the shortest way; one inside stays; on an
+// axis where the picture is narrower than the label nothing moves. The moves are worked out by hand
+// from the boxes: a box from x = -6 to 14 in a frame from 0 to 100 comes 6 px right.
+TEST(GlyphesEtales, ALabelCutByThePicturesEdgeComesInside)
+{
+    const QRectF cadre(0, 0, 100, 80);
+    const struct {
+        const char* nom;
+        QRectF boite;
+        QPointF attendu;
+    } cas[] = {
+        {"inside", {10, 10, 20, 8}, {0, 0}},
+        {"over the left edge", {-6, 30, 20, 8}, {6, 0}},
+        {"over the right edge", {90, 30, 20, 8}, {-10, 0}},
+        {"over the top left corner", {-3, -2, 20, 8}, {3, 2}},
+        {"over the bottom edge", {40, 77, 20, 8}, {0, -5}},
+        {"wider than the picture", {-10, 77, 130, 8}, {0, -5}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QPointF m = GR1::RentrerDansCadre(c.boite, cadre);
+        EXPECT_NEAR(m.x(), c.attendu.x(), 1e-9);
+        EXPECT_NEAR(m.y(), c.attendu.y(), 1e-9);
+    }
+}
+
 }  // namespace essai_glyphes_etales

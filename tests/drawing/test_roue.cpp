@@ -5,6 +5,7 @@
 #include "FixtureRoue.h"
 #include "drawing/EtatTitres.h"
 
+#include "core/Restaurer.h"
 #include "drawing/DessinCarte.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Titres.h"
@@ -152,7 +153,9 @@ TEST_F(Roue, EachGlyphIsCentredOnTheGlyphCircleAtItsDisplayedAngle)
 TEST_F(Roue, NoDegreeLabelIsWrittenUnderAGlyphOfEitherRow)
 {
     OptInt[83] = 0;
-    for (const double asc : {100.0, 20.0, 250.0}) {
+    // Ascendants for which the stretch before the first angle holds glyphs (with the glyph gap that
+    // follows the glyphs' width, an Ascendant of 100 degrees leaves none there).
+    for (const double asc : {110.0, 20.0, 250.0}) {
         SCOPED_TRACE(asc);
         ecran->Vider();
         Angles(0, asc);
@@ -528,6 +531,42 @@ TEST_F(Roue, TheCrownHouseBandOfTheWiderCrownsIsGrey)
     EXPECT_EQ(cercles, 2);
 }
 
+// The domitude wheel: the glyphs of a house sector holding more than four points alternate between
+// the glyph circle and a circle 20 units (at the wheel's scale) further in, so that a crowded
+// sector's glyphs do not stand on one another; a sector of four or fewer keeps its glyphs on the
+// glyph circle. Six planets within 4 degrees stand in one sector; the other four apart.
+TEST_F(Roue, ACrowdedSectorOfTheDomitudeWheelSetsEverySecondGlyphFurtherIn)
+{
+    const Restaurer<int16_t> points(StyleSymbolesPoints);
+    StyleSymbolesPoints = 1;
+    static constexpr double planetes[10] = {200.0, 200.8, 201.6, 202.4, 203.2, 204.0, 20.0, 80.0, 290.0, 120.0};
+    for (size_t p = 0; p < 10; ++p) LongitudePoint[0][p] = LongitudeTropicalePoint[0][p] = planetes[p] * kDeg;
+    Dessiner(15);
+    std::vector<int16_t> groupe;
+    for (int16_t p = 0; p < 10; ++p) {
+        const float m = PositionMondainePoint[0][size_t(p)];
+        ASSERT_NE(m, kSansPositionMondaine) << p;
+    }
+    const int secteur = int(std::floor(PositionMondainePoint[0][0] / (30 * kDeg))) % 12;
+    ASSERT_GT(NbPointsCase[size_t(secteur)], 4);
+    // The radii of the point glyphs drawn (the signs' glyphs stand on the zodiac ring, further out).
+    std::vector<double> rayons;
+    for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
+        if (!t.police.Name.startsWith(QStringLiteral("Velmor"))) continue;
+        const QPointF c = CentreTexte(*ecran, t);
+        const double r = std::hypot(c.x(), c.y());
+        if (r < RayonSymboles + 5 && r > RayonSymboles - 20 * EchelleCarte - 5) rayons.push_back(r);
+    }
+    int dehors = 0, dedans = 0;
+    for (const double r : rayons) {
+        if (std::abs(r - RayonSymboles) < 3) ++dehors;
+        else if (std::abs(r - (RayonSymboles - 20 * EchelleCarte)) < 3) ++dedans;
+    }
+    const int n = NbPointsCase[size_t(secteur)];
+    EXPECT_EQ(dedans, n / 2) << "glyphs further in";
+    EXPECT_EQ(dehors + dedans, 10) << "point glyphs found on the two circles";
+}
+
 // ---- Crown wheels ----
 
 // The triple zodiac of a tropical chart: its outer band shows the constellations with their own
@@ -588,6 +627,55 @@ TEST_F(Roue, TheConstellationBandOfTheTripleZodiacHasTheConstellationWidthsOnATr
     EXPECT_EQ(AyanamsaSlot[0], 0.25f);
     EXPECT_EQ(OptInt[6], 0);
     EXPECT_EQ(OptInt[11], 0);
+}
+
+// The triple zodiac as the user sees it: every glyph (the signs of the three bands, the points of
+// the ring inside them) keeps its ink between two of the wheel's circles, so that no glyph is
+// cut by a band's border or stands over the next band. Before, the signs were drawn at a size
+// set for the single crown, about 40 px on bands of 35 to 45 px, and each sign glyph crossed
+// into its neighbour band. The band limits are those of the crown (37 % and 72 % of it).
+TEST_F(Roue, EveryGlyphOfTheTripleZodiacStaysBetweenTwoOfItsCircles)
+{
+    const struct {
+        const char* nom;
+        int16_t taille;   // OptInt(8), glyph size in percent
+    } cas[] = {{"glyphs at 100 %", 100}, {"glyphs at 120 %", 120}, {"glyphs at 70 %", 70}};
+    // The glyphs of the symbol fonts (the factory style), whose inks are measured here.
+    const Restaurer<int16_t> signes(StyleSymbolesSignes), points(StyleSymbolesPoints);
+    StyleSymbolesSignes = StyleSymbolesPoints = 1;
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        ecran->Vider();
+        OptInt[8] = k.taille;
+        OptInt[92] = 0;
+        Dessiner(17);
+        const float r0 = RayonsRoue[0], r1 = RayonsRoue[1], e = r1 - r0;
+        const double ux = std::abs(ecran->PixelsParUniteX());
+        const QPointF centre = ecran->VersPixels(QPointF(0, 0));
+        // The circles in pixels from the centre: the ring's inner one, the crown's and the bands'.
+        const std::vector<double> cercles = {RayonsRoue[2] * ux, r0 * ux, (r0 + 0.37f * e) * ux,
+                                             (r0 + 0.72f * e) * ux, r1 * ux};
+        int glyphes = 0;
+        for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
+            if (!t.police.Name.startsWith(QStringLiteral("Velmor"))) continue;
+            const QRectF g = Encre(t);
+            if (!g.isValid()) continue;
+            // The nearest and farthest ink from the centre.
+            const double dx = std::max({g.left() - centre.x(), 0.0, centre.x() - g.right()});
+            const double dy = std::max({g.top() - centre.y(), 0.0, centre.y() - g.bottom()});
+            const double pres = std::hypot(dx, dy);
+            const double loin = std::hypot(std::max(std::abs(g.left() - centre.x()), std::abs(g.right() - centre.x())),
+                                           std::max(std::abs(g.top() - centre.y()), std::abs(g.bottom() - centre.y())));
+            if (pres > r1 * ux + 2 || loin < RayonsRoue[2] * ux) continue;   // labels outside, centre
+            ++glyphes;
+            for (const double c : cercles)
+                EXPECT_FALSE(pres + 1 < c && loin - 1 > c)
+                    << "the glyph at " << g.center().x() << "," << g.center().y() << " (" << pres << " to " << loin
+                    << " px from the centre) crosses the circle of radius " << c;
+        }
+        // The 36 sign glyphs and the chart's points.
+        EXPECT_GE(glyphes, 36 + 10);
+    }
 }
 
 // A dated series of lunar phases on the second level's third slot is drawn on the crown as the

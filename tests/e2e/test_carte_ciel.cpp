@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <cmath>
+#include <map>
 
 namespace essai_test_carte_ciel {
 
@@ -500,13 +501,16 @@ TEST_F(CarteCielE2e, ATwelveMonthTemporalCylinderIsGraduatedAtEachMonth)
         const ASTROGEO::BilanMouvement b = ASTROGEO::DernierMouvement;
         // Half-day steps over 365.24 days.
         EXPECT_EQ(b.pas, 731);
-        // A graduation at each of the twelve month changes from mid-March, and one at the last
-        // step; each written on both rims.
-        EXPECT_EQ(b.graduations, 13);
-        int textes = 0;
+        // A graduation at each of the twelve month changes from mid-March; the last step, in the
+        // month of the last change, would write that month's date ("03.2027") a second time just
+        // above it, so it writes nothing. Each graduation is written once on each rim.
+        EXPECT_EQ(b.graduations, 12);
+        std::map<QString, int> textes;
         for (const PrimitiveDessin& q : p)
-            textes += q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d")));
-        EXPECT_GE(textes, 26);
+            if (q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d{4}$"))))
+                ++textes[q.texte];
+        EXPECT_EQ(textes.size(), 12u);
+        for (const auto& [texte, fois] : textes) EXPECT_EQ(fois, 2) << qPrintable(texte);
         // The Sun's track drawn as polylines in its colour, solid in front and dashed behind.
         int soleil = 0;
         for (const PrimitiveDessin& q : p)
