@@ -53,14 +53,7 @@ int16_t PointDuCode(int16_t code)
 bool ColonneGlyphes() { return GestionFontes::ColonneGlyphesTableau(); }
 
 // A ruler's cell: its glyph in the glyph column, else its name.
-TypCelluleTableau CelluleMaitre(int16_t maitre)
-{
-    if (!ColonneGlyphes()) return CellulePoint(maitre);
-    TypCelluleTableau c;
-    c.prendre(GestionOptions::NomPointCouleur(0, maitre, 0));
-    if (OptInt[278] != 1) c.Couleur = 0;
-    return c;
-}
+TypCelluleTableau CelluleMaitre(int16_t maitre) { return CellulePoint(maitre, ColonneGlyphes() ? 0 : 4); }
 
 // One period: the ruler's name, " : " and the date in one cell, or the ruler's glyph and the date in
 // two.
