@@ -2,6 +2,7 @@
 // its dialog (Cancel stops, OK shows the table of the Vimshottari periods with their dates).
 
 #include "ProgrammeEssai.h"
+#include "GlyphesEssai.h"
 #include "MenusEssai.h"
 #include "astro/Symboliques.h"
 #include "core/FC.h"
@@ -144,14 +145,8 @@ TEST_F(PeriodesIndiennes, WithGlyphsEveryDatedPeriodTakesTwoColumns)
             ASSERT_NE(periodes, nullptr);
             OptInt[24] = 0;
             OptInt[32] = 0;
-            const Restaurer<bool> avec(AvecFonteSymboles);
-            const Restaurer<bool> fonteA(FonteSymbolesA);
-            const Restaurer<int16_t> option(OptInt[18]);
-            OptInt[18] = 1;
-            AvecFonteSymboles = FonteSymbolesA = true;
-            // The glyphs of the planets in the symbol font, as the chart shows them.
-            std::array<QString, 7> glyphes;
-            for (int16_t p = 0; p < 7; ++p) glyphes[size_t(p)] = GestionOptions::NomPointCouleur(0, p, 8).Texte;
+            const GlyphesEnTableaux glyphesEnTableaux;
+            const std::array<QString, 7>& glyphes = glyphesEnTableaux.glyphes;
             QTimer::singleShot(0, [] {
                 if (auto* f = qobject_cast<FrmPeriodesIndiennes*>(QApplication::activeModalWidget())) f->CmdOk->click();
             });

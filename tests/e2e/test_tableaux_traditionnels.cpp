@@ -2,6 +2,7 @@
 // from the menu bar, each in a table window, with the chart and the options as they were afterwards.
 
 #include "TableauxEssai.h"
+#include "GlyphesEssai.h"
 #include "tables/forms/FrmDonne.h"
 #include <QLabel>
 #include "core/CartesSlots.h"
@@ -507,14 +508,8 @@ TEST_F(TableauxTraditionnels, ThePeriodTablesGiveTheRulersAGlyphColumn)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.commande);
         Demarrer(kJour, [&](FrmPelwick&) {
-            const Restaurer<bool> avec(AvecFonteSymboles);
-            const Restaurer<bool> fonteA(FonteSymbolesA);
-            const Restaurer<int16_t> option(OptInt[18]);
-            OptInt[18] = 1;
-            AvecFonteSymboles = FonteSymbolesA = true;
-            // The glyphs of the planets in the symbol font, as the chart shows them.
-            std::array<QString, 7> glyphes;
-            for (int16_t p = 0; p < 7; ++p) glyphes[size_t(p)] = GestionOptions::NomPointCouleur(0, p, 8).Texte;
+            const GlyphesEnTableaux glyphesEnTableaux;
+            const std::array<QString, 7>& glyphes = glyphesEnTableaux.glyphes;
             Commande(c.commande);
             const GrilleTableau* g = GrilleCourante();
             ASSERT_NE(g, nullptr);
