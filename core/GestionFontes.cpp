@@ -247,6 +247,8 @@ void InitFonteSymboles()
     AbrevEcho = Ressources::TextePartie(4284, 2);
 }
 
+bool ColonneGlyphesTableau() { return FonteSymbolesA && FC::LireOptInt(18) == 1; }
+
 void ChoisirFonteSymboles(bool variante, bool imposee)
 {
     AvecFonteSymboles = FC::LireOptInt(18) == 1;

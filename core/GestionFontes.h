@@ -56,6 +56,10 @@ inline bool PoliceArialPresente = false;
 
 namespace GestionFontes {
 
+// A table gives the glyphs of its points cells of their own: the symbol font A with the option of
+// glyphs (OptInt(18) = 1, which sets AvecFonteSymboles when a table window opens).
+bool ColonneGlyphesTableau();
+
 // ---- Services of other layers asked by this module ------------------------------------------
 struct Services {
     // File settings of the main window: line n and its change (line 110 holds the chosen symbol

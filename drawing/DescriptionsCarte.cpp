@@ -231,10 +231,8 @@ QString DescriptionBlocTitre(bool detail)
     r += u'\n' + T(5480) + QStringLiteral(" : ") + NomStyleSymboles(StyleSymbolesSignes, true);
     r += u'\n' + T(5481) + QStringLiteral(" : ") + NomStyleSymboles(StyleSymbolesPoints, false);
     r += u'\n' + kTirets;
-    if (ServicesDesTitres.ListeHeuresPlanetaires) {
-        const QString h = ServicesDesTitres.ListeHeuresPlanetaires(QString());
-        if (!h.isEmpty()) r += u'\n' + h;
-    }
+    // The rulers of the day and of the hour of each level, as lines (abbreviated names).
+    if (ServicesDesTitres.ListeHeuresPlanetaires) r = ServicesDesTitres.ListeHeuresPlanetaires(2, r);
     const QString legende = GestionCarte::GetLegendeOptions(CommandeCarte);
     if (!legende.isEmpty()) r += u'\n' + QString(legende).replace(QStringLiteral(", "), QStringLiteral("\n"));
     if (ServicesDescriptions.LigneDonneeTechnique)

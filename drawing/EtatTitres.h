@@ -198,9 +198,11 @@ struct ServicesTitres {
     std::function<QString()> TexteArcSolaire;
     std::function<QString(double arc, const QString& separateur)> TexteArcComplementaire;
     // Traditional astrology: the table of periods as lines joined by "|"; the planetary hours
-    // appended to a text; the ruler of the profected year. Default: "", the text, -1.
+    // appended to a text, the rulers named with the display flags given (2: the lines of a
+    // description, else the chart title's form); the ruler of the profected year. Default: "",
+    // the text, -1.
     std::function<QString()> TableauPeriodes;
-    std::function<QString(const QString&)> ListeHeuresPlanetaires;
+    std::function<QString(int16_t, const QString&)> ListeHeuresPlanetaires;
     std::function<int16_t(double)> MaitreAnneeProfection;
     // Chart parameters dialog: the free title text of command 339 (500 characters). Default: "".
     std::function<QString()> TitreLibre;

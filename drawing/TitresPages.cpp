@@ -512,7 +512,7 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
         texte += u'|' + T(1398) + u' ' + MiseEnForme::FormatDate(4, 2, CalendrierSlot[2], jour);
     }
     if (CodeDemarrage == 105 && GRZ::AfficherReglette(CommandeCarteFenetre) && ServicesDesTitres.ListeHeuresPlanetaires)
-        texte = ServicesDesTitres.ListeHeuresPlanetaires(texte);
+        texte = ServicesDesTitres.ListeHeuresPlanetaires(8, texte);
     texte = GetMarquesOptionsTitre(texte + x) + periodes;
     if (ModeAffichage == 0 && CommandeCarte == 490) texte += u'|' + T(4411);
     cellule.Texte = texte;

@@ -26,7 +26,9 @@ namespace {
 
 int Arrondi(double x) { return int(std::lround(x)); }
 
-I8::Paire MaitresDe(double longitude) { return I8::MaitresDuSigne(27, I8::kSansSigne, longitude); }
+// The rulers of a longitude's sign as chart points: the Earth or Vulcan of a scheme is the extra
+// point that carries it, when the chart has one.
+I8::Paire MaitresDe(double longitude) { return I8::MaitresDuSigneEnPoints(27, I8::kSansSigne, longitude); }
 
 // ---- The tree -----------------------------------------------------------------------------------
 constexpr int kRangs = 13, kCellules = 12;

@@ -470,10 +470,10 @@ void EnteteDignitesPlanetes(int16_t decalage)
     }
 }
 
-TypCelluleTableau CellulePoint(int16_t point)
+TypCelluleTableau CellulePoint(int16_t point, int16_t drapeaux)
 {
     TypCelluleTableau c;
-    c.prendre(GestionOptions::NomPointCouleur(0, point, 4));
+    c.prendre(GestionOptions::NomPointCouleur(0, point, drapeaux));
     if (OptInt[278] != 1) c.Couleur = 0;
     return c;
 }

@@ -124,8 +124,9 @@ void LigneRapport(const QString& texte);
 void EnteteDignitesPlanetes(int16_t decalage);
 
 // ---- Shared by the techniques -----------------------------------------------------------------
-// The name of a chart point as a table cell (its colour, its glyph when glyphs are shown).
-TypCelluleTableau CellulePoint(int16_t point);
+// The name of a chart point as a table cell (its colour, its glyph when glyphs are shown), by the
+// display flags of GestionOptions::NomPointCouleur (0: the glyph).
+TypCelluleTableau CellulePoint(int16_t point, int16_t drapeaux = 4);
 // The weekday order of the planets (Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn) as chart
 // points.
 int16_t PointDuJour(int16_t jourSemaine);

@@ -14,6 +14,7 @@
 #include "core/GestionFontes.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "techniques/CadreRapport.h"
 
@@ -232,7 +233,18 @@ bool MaitresJourHeure(bool preparer, bool lignes, bool liste, int16_t& maitreHeu
     return true;
 }
 
-QString ListeHeuresPlanetaires(const QString& texte)
+namespace {
+
+// The caption of the chart a level shows: the title of the level's command.
+QString TitreNiveau(size_t niveau)
+{
+    if (!Voisin::TitreCommandeDe(CommandesNiveaux[niveau]) || TitreCommande <= 0) return {};
+    return Ressources::TextePartie(TitreCommande, 1).remove(u'&').trimmed();
+}
+
+}  // namespace
+
+QString ListeHeuresPlanetaires(int16_t mode, const QString& texte)
 {
     QString r = texte;
     for (size_t niveau = 0; niveau < 4; ++niveau) {
@@ -243,10 +255,20 @@ QString ListeHeuresPlanetaires(const QString& texte)
         float heure = 0;
         int16_t jour = 0, maitre = 0;
         if (!HeurePlanetaire(heure, jour, maitre)) continue;
+        const QString nomJour = GestionOptions::NomPointCouleur(2, jour, mode).Texte;
+        const QString nomHeure = GestionOptions::NomPointCouleur(2, maitre, mode).Texte;
+        if (mode == kHeuresEnTexte) {
+            // A description: the chart, then the ruler of the day and the ruler of the hour, a
+            // line each.
+            const QString maitreDe = Ressources::Texte(1714) + u' ';
+            r += u'\n' + TitreNiveau(niveau) + SeparateurDeuxPoints;
+            r += u'\n' + maitreDe + Ressources::Texte(2199) + SeparateurDeuxPoints + u' ' + nomJour;
+            r += u'\n' + maitreDe + Ressources::Texte(1897) + SeparateurDeuxPoints + u' ' + nomHeure;
+            continue;
+        }
         if (!r.isEmpty()) r += QStringLiteral(" / ");
-        r += QStringLiteral("@@1") + GestionOptions::NomPointCouleur(2, jour, 8).Texte
-             + (AvecFonteSymboles ? QString(QChar(127)) : QStringLiteral("~"))
-             + GestionOptions::NomPointCouleur(2, maitre, 8).Texte + QStringLiteral("@@2");
+        r += QStringLiteral("@@1") + nomJour + (AvecFonteSymboles ? QString(QChar(127)) : QStringLiteral("~")) + nomHeure
+             + QStringLiteral("@@2");
     }
     return r;
 }

@@ -47,9 +47,14 @@ bool HeurePlanetaire(float& heure, int16_t& maitreJour, int16_t& maitreHeure);
 // rows, where the Sun does not rise or set that day.
 bool MaitresJourHeure(bool preparer, bool lignes, bool liste, int16_t& maitreHeure, int16_t& maitreJour);
 
-// The chart title's text followed by the day and hour rulers of every chart level shown: " / "
-// after a non-empty text, then for each level "@@1", the day ruler, "~" (the symbol font's separator
-// when glyphs are shown), the hour ruler and "@@2". A level without a planetary day adds nothing.
-QString ListeHeuresPlanetaires(const QString& texte);
+// A text followed by the day and hour rulers of every chart level shown, the rulers named with the
+// display flags `mode` (GestionOptions::NomPointCouleur). For the chart title: " / " after a
+// non-empty text, then for each level "@@1", the day ruler, "~" (the symbol font's separator when
+// glyphs are shown), the hour ruler and "@@2". In a description (mode kHeuresEnTexte, the
+// abbreviations): for each level a line with the caption of its chart and a colon, then
+// "Maître Jour : " and the day ruler, "Maître Heure : " and the hour ruler, a line each. A level
+// without a planetary day adds nothing.
+inline constexpr int16_t kHeuresEnTexte = 2;
+QString ListeHeuresPlanetaires(int16_t mode, const QString& texte);
 
 }  // namespace Ancien

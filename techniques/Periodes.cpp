@@ -7,6 +7,7 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -48,20 +49,40 @@ int16_t PointDuCode(int16_t code)
     return code == 7 ? int16_t(12) : code == 8 ? int16_t(13) : code;
 }
 
-// One period's cell: the ruler's name, " : " and the date.
+// With glyphs in tables, the rulers are glyphs in a column of their own.
+bool ColonneGlyphes() { return GestionFontes::ColonneGlyphesTableau(); }
+
+// A ruler's cell: its glyph in the glyph column, else its name.
+TypCelluleTableau CelluleMaitre(int16_t maitre) { return CellulePoint(maitre, ColonneGlyphes() ? 0 : 4); }
+
+// One period: the ruler's name, " : " and the date in one cell, or the ruler's glyph and the date in
+// two.
 void TexteMaitrePeriode(int16_t maitre, double date)
 {
-    TypCelluleTableau c = CellulePoint(maitre);
+    const QString jour = MiseEnForme::FormatDate(4, 2, CalendrierSlot[2], date);
+    TypCelluleTableau c = CelluleMaitre(maitre);
+    if (ColonneGlyphes()) {
+        AjouterCellule(c);
+        AjouterCellule(GestionGrille::FaireCellule(jour));
+        return;
+    }
     c.Symbole = false;
-    c.Texte = GestionOptions::NomPointCouleur(0, maitre, 4).Texte + QStringLiteral(" : ")
-              + MiseEnForme::FormatDate(4, 2, CalendrierSlot[2], date);
+    c.Texte = GestionOptions::NomPointCouleur(0, maitre, 4).Texte + QStringLiteral(" : ") + jour;
     AjouterCellule(c);
 }
 
-void TitrePeriode(const QString& suite)
+// A ruler heading a column of periods; a column is left free after it for the dates when the
+// rulers have their glyph column.
+void CelluleEntete(int16_t maitre)
+{
+    AjouterCellule(CelluleMaitre(maitre));
+    if (ColonneGlyphes()) ++ColonneTableau;
+}
+
+void TitrePeriode(const QString& suite, int16_t colonne = 0)
 {
     LigneTableau = 0;
-    ColonneTableau = 0;
+    ColonneTableau = colonne;
     TypCelluleTableau c = GestionGrille::FaireCelluleSoulignee(Ressources::Texte(1709) + suite + SeparateurDeuxPoints,
                                                                OptCouleur[246]);
     AjouterCellule(c);
@@ -90,7 +111,8 @@ double CalculerRetour(double reference)
 void TableSeptPeriodes()
 {
     const int16_t methode = OptInt[267] >= 0 && OptInt[267] <= 3 ? OptInt[267] : int16_t(0);
-    TitrePeriode(u' ' + NomMethodePeriodes(methode));
+    // The title stands above the dates: in the second column when the rulers have their glyphs.
+    TitrePeriode(u' ' + NomMethodePeriodes(methode), ColonneGlyphes() ? int16_t(1) : int16_t(0));
     // The return of the year of slot 2's date (today when it has none).
     double reference = JourJulienSlot[2];
     if (reference == kSansDate || reference < JourJulienSlot[0]) reference = GestionDate::JourMaintenant();
@@ -115,7 +137,10 @@ void TableSeptPeriodes()
 void TableFirdaria()
 {
     TitrePeriode(QString());
-    for (int16_t i = 1; i <= 7; ++i) LigneRapport(QString::number(i));
+    for (int16_t i = 1; i <= 7; ++i) {
+        LigneRapport(QString::number(i));
+        if (ColonneGlyphes()) ++ColonneTableau;
+    }
     const std::vector<std::vector<Periode>> f = Firdaria(I8::EstThemeDiurne(0), JourJulienSlot[0]);
     for (size_t n = 0; n < f.size() && !FlagAbandon; ++n) {
         LigneTableau = int16_t(1 + n);
@@ -160,7 +185,7 @@ void TableChronocrates(int16_t commande)
         const size_t fin = std::min(c.size(), debut + 7);
         LigneTableau = ligne;
         ColonneTableau = 1;
-        for (size_t i = debut; i < fin; ++i) AjouterCellule(CellulePoint(c[i][0].maitre));
+        for (size_t i = debut; i < fin; ++i) CelluleEntete(c[i][0].maitre);
         for (int16_t j = 0; j < 7 && !FlagAbandon; ++j) {
             LigneTableau = int16_t(ligne + 1 + j);
             ColonneTableau = 1;
@@ -353,8 +378,12 @@ QString LibelleMethodeChronocrates(int16_t methode)
 
 void TableauPeriodes(int16_t commande)
 {
-    // The chart window's state comes back whole when the frame closes.
-    CadreRapport cadre(true, 8);
+    // The chart window's state comes back whole when the frame closes. The seven periods take a
+    // column of rulers and one of dates; the others a column of headings and seven of periods, each
+    // in two columns with the rulers' glyphs.
+    const bool sept = commande == 304 || commande == 83;
+    const int16_t colonnes = sept ? int16_t(ColonneGlyphes() ? 3 : 2) : int16_t(ColonneGlyphes() ? 15 : 8);
+    CadreRapport cadre(true, colonnes);
     if (!cadre.Ecrit()) return;
     // The chronocrators of the menu are those of Junctin; under the checking start codes, those of
     // Valens with the ninth house an active place.
@@ -366,7 +395,7 @@ void TableauPeriodes(int16_t commande)
             OptInt[280] = 0;
         }
     }
-    if (commande == 304 || commande == 83) TableSeptPeriodes();
+    if (sept) TableSeptPeriodes();
     else if (commande == 574 || commande == 635) TableChronocrates(commande);
     else TableFirdaria();
 }

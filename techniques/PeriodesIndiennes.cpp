@@ -6,6 +6,7 @@
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -17,24 +18,35 @@ namespace HI {
 
 namespace {
 
-QString NomMaitre(int16_t position)
+// With glyphs in tables, the lords of the dated cells are glyphs in cells of their own.
+bool AvecGlyphes() { return GestionFontes::ColonneGlyphesTableau(); }
+
+TypTexteCouleur Nom(int16_t position, int16_t drapeaux)
 {
-    return GestionOptions::NomPointCouleur(0, OrdrePlanetesIndiennes(MaitreDasa(position)), 4).Texte;
+    return GestionOptions::NomPointCouleur(0, OrdrePlanetesIndiennes(MaitreDasa(position)), drapeaux);
 }
 
-TypCelluleTableau CelluleMaitre(int16_t position)
+QString NomMaitre(int16_t position) { return Nom(position, AvecGlyphes() ? 0 : 4).Texte; }
+
+TypCelluleTableau CelluleMaitre(int16_t position, int16_t drapeaux = 4)
 {
-    const TypTexteCouleur n = GestionOptions::NomPointCouleur(0, OrdrePlanetesIndiennes(MaitreDasa(position)), 4);
-    TypCelluleTableau c = GestionGrille::FaireCellule(n.Texte);
-    c.Couleur = n.Couleur;
+    TypCelluleTableau c;
+    c.prendre(Nom(position, drapeaux));
     return c;
 }
 
-// "Lord : date" of a period starting at `debut`, in the calendar of the natal chart.
+// The period of a lord starting at `debut`, in the calendar of the natal chart: "Lord : date" in
+// one cell, or the lord's glyph and the date in two.
 void CelluleDatee(int16_t position, double debut)
 {
+    const QString jour = MiseEnForme::FormatDate(4, 2, CalendrierSlot[0], debut);
+    if (AvecGlyphes()) {
+        GestionGrille::AjouterCellule(CelluleMaitre(position, 0));
+        GestionGrille::AjouterCelluleTexte(jour);
+        return;
+    }
     TypCelluleTableau c = CelluleMaitre(position);
-    c.Texte += SeparateurDeuxPoints + u' ' + MiseEnForme::FormatDate(4, 2, CalendrierSlot[0], debut);
+    c.Texte += SeparateurDeuxPoints + u' ' + jour;
     GestionGrille::AjouterCellule(c);
 }
 
@@ -81,13 +93,18 @@ void TableauDasas(const std::function<void()>& titre)
     const Dasas d = CalculerDasas(LuneNatale(), naissance, JoursParDegreDasa(reglages.annee360));
     const double cycle = AnneesCycleDasa();
 
-    GestionGrille::InitColonnesTableau(10, 0, 0);
+    const bool glyphes = AvecGlyphes();
+    GestionGrille::InitColonnesTableau(glyphes ? 19 : 10, 0, 0);
     TriTableau = -2;
     GestionGrille::OuvrirTableau();
     // Heading: "Période :" and the numbers of the sub-periods.
     GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(1709) + SeparateurDeuxPoints,
                                                                        OptCouleur[246]));
-    for (int i = 1; i <= 9; ++i) GestionGrille::AjouterCelluleTexte(QString::number(i));
+    // The numbers stand above the lords; the dates follow in the free column with the glyphs.
+    for (int i = 1; i <= 9; ++i) {
+        GestionGrille::AjouterCelluleTexte(QString::number(i));
+        if (glyphes) GestionGrille::AjouterCelluleTexte(QString());
+    }
     GestionGrille::FinLigneTableau();
     if (!d.periodes.empty()) {
         // The balance of the first period at birth.
@@ -110,7 +127,10 @@ void TableauDasas(const std::function<void()>& titre)
                 CelluleDatee(s.position, s.debut);
                 continue;
             }
-            GestionGrille::AjouterCelluleTexte(NomMaitre(p.position) + u'-' + NomMaitre(s.position));
+            // The glyphs of both lords follow each other.
+            TypCelluleTableau paire = CelluleMaitre(p.position, glyphes ? 0 : 4);
+            paire.Texte = NomMaitre(p.position) + (glyphes ? u' ' : u'-') + NomMaitre(s.position);
+            GestionGrille::AjouterCellule(paire);
             double t = s.debut;
             for (int k = 0; k < 9; ++k) {
                 const int16_t j = int16_t((s.position + k) % 9);

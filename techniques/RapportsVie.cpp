@@ -12,6 +12,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -158,7 +159,7 @@ int16_t Anerete(bool seul, bool ecrire)
                 Ajouter(l, 5, (f.code == 0 ? T(3237) : NomAspect(f.code)) + u' ' + nom);
             }
             if (r.d[size_t(p)] > 0)
-                Ajouter(l, 6, QString(int(std::lround(2 * r.scores[size_t(p)])), u'*'), CouleurPoint(p));
+                Ajouter(l, 6, QString(Vb::CInt(2 * r.scores[size_t(p)]), u'*'), CouleurPoint(p));
         }
         MarquerHyleg(hyleg, 4);
         Ligne(9);

@@ -205,6 +205,9 @@ QString TexteJourLunaire(int16_t jour)
 bool EstThemeDiurne(int16_t slot)
 {
     const size_t s = S(SlotDuJour(slot));
+    // Start code 305: the Sun's altitude decides, the refraction and the Sun's radius included,
+    // so that a chart of the first minutes after the geometric sunset is still a day chart.
+    if (CodeDemarrage == 305) return AutresCalAstronomie::EstPointAuDessusHorizon(int(s));
     const double d = FC::NormaliserPi(LongitudeTropicalePoint[s][0] - LongitudeTropicalePoint[s][20]);
     return !(d > 0);
 }

@@ -14,6 +14,7 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 
 #include <QStringList>
@@ -456,6 +457,92 @@ QString ReparerTablesMaitrises()
     }
     if (reparees.isEmpty()) return QString();
     return Ressources::Texte(8300) + u' ' + reparees.join(QStringLiteral(", ")) + u'.';
+}
+
+// ---- Rulers of points and dispositors ----
+
+Paire MaitresDuSigneEnPoints(int16_t genre, int16_t signe, double longitude)
+{
+    // The Earth and Vulcan are chart points only as an extra point carrying their code.
+    const auto enPoint = [](int16_t r) { return r > 46 ? Voisin::ChercherPoint(-17, r, 10, 0) : r; };
+    const Paire p = MaitresDuSigne(genre, signe, longitude);
+    return {enPoint(p.premier), enPoint(p.second)};
+}
+
+QString Format3Chiffres(int16_t n) { return QStringLiteral("%1").arg(int(n), 3, 10, QLatin1Char('0')); }
+
+namespace {
+
+bool PointMontre(int16_t p) { return FC::PointSelectionne(true, SlotCourant, p, 1); }
+
+}  // namespace
+
+void ListerPlanetesMaitresses(int16_t genre)
+{
+    MaitresPoints.fill(QString());
+    const size_t s = size_t(SlotCourant & 3);
+    for (int16_t p = 0; p <= 46; ++p) {
+        const double l = LongitudePoint[s][size_t(p)];
+        if (!PointMontre(p) || l >= kSansValeur) continue;
+        const Paire r = MaitresDuSigneEnPoints(genre, kSansSigne, l);
+        for (int16_t m : {r.premier, r.second})
+            if (m != -1) MaitresPoints[size_t(p)] += Format3Chiffres(m);
+    }
+}
+
+void ConstruireDispositeurs(int16_t genre)
+{
+    std::array<Paire, 12> maitres{};
+    for (int16_t i = 0; i < 12; ++i) maitres[size_t(i)] = MaitresDuSigne(genre, i, 0);
+    DispositeursPoints.fill(QString());
+    for (int16_t p = 0; p <= 46; ++p) {
+        if (!PointMontre(p)) continue;
+        QString& liste = DispositeursPoints[size_t(p)];
+        for (int16_t i = 0; i < 12; ++i) {
+            const Paire& m = maitres[size_t(i)];
+            for (int16_t r : {m.premier, m.second}) {
+                if (r == -1 || r != p) continue;
+                for (int16_t c = 0; c <= 46; ++c) {
+                    if (!PointMontre(c) || SignesPoints[size_t(c)] != i) continue;
+                    const QString code = Format3Chiffres(c);
+                    // Codes of three digits: look at whole codes only.
+                    bool present = false;
+                    for (qsizetype k = 0; k + 3 <= liste.size() && !present; k += 3) present = liste.mid(k, 3) == code;
+                    if (!present) liste += code;
+                }
+            }
+        }
+    }
+}
+
+int16_t NiveauDispositeur(int16_t genre, int16_t a, int16_t& d)
+{
+    d = -1;
+    if (a < 0 || a >= kNombrePoints) return 0;
+    const size_t s = size_t(SlotCourant & 3);
+    const Paire r = MaitresDuSigne(genre, kSansSigne, LongitudePoint[s][size_t(a)]);
+    if (a == r.premier || a == r.second) {
+        d = a;
+        return 1;
+    }
+    for (int16_t m : {r.premier, r.second}) {
+        if (m < 0 || m >= kNombrePoints) continue;
+        const Paire classiques = MaitresDuSigne(1, kSansSigne, LongitudePoint[s][size_t(m)]);
+        if (a == classiques.premier || a == classiques.second) {
+            d = m;
+            return 2;
+        }
+    }
+    return 0;
+}
+
+int16_t LireTable3Chiffres(int16_t point, int16_t n)
+{
+    if (point < 0 || point > 46 || n < 1) return 0;
+    const QString& t = MaitresPoints[size_t(point)];
+    const qsizetype debut = qsizetype(3) * (n - 1);
+    if (debut + 3 > t.size()) return 0;
+    return int16_t(t.mid(debut, 3).toInt());
 }
 
 }  // namespace I8

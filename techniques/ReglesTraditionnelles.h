@@ -90,6 +90,33 @@ int32_t TexteDignite(int16_t genre);
 // empty when the tables were sound.
 QString ReparerTablesMaitrises();
 
+// ---- Rulers of points and dispositors -----------------------------------------------------------
+// The lists are strings of point numbers on three digits ("000"), joined without separator.
+// MaitresPoints: per point shown, the codes of the first and second rulers of its sign.
+// DispositeursPoints: per point, the points shown that stand in the signs it rules, each once.
+// SignesPoints: the sign of each point (-99 undefined), as the caller stores it before asking for
+// the dispositors.
+inline std::array<QString, 47> MaitresPoints{};
+inline std::array<QString, 47> DispositeursPoints{};
+inline std::array<int16_t, 47> SignesPoints = [] {
+    std::array<int16_t, 47> a{};
+    a.fill(-99);
+    return a;
+}();
+// The ruler pair of MaitresDuSigne as chart points: a ruler above 46 (the Earth 47, Vulcan 92)
+// becomes the extra point of type -17 carrying that code, or -1 when there is none.
+Paire MaitresDuSigneEnPoints(int16_t genre, int16_t signe, double longitude);
+// Fills MaitresPoints for the points shown in the current slot.
+void ListerPlanetesMaitresses(int16_t genre);
+// Fills DispositeursPoints from SignesPoints for the points shown in the current slot.
+void ConstruireDispositeurs(int16_t genre);
+// 1 when `a` rules its own sign (d = a); 2 when it is a classical ruler of the sign where a ruler of
+// its sign stands (d = that ruler); 0 otherwise (d = -1).
+int16_t NiveauDispositeur(int16_t genre, int16_t a, int16_t& d);
+QString Format3Chiffres(int16_t n);
+// The n-th code (1 the first ruler, 2 the second) of a point's entry in MaitresPoints; 0 when none.
+int16_t LireTable3Chiffres(int16_t point, int16_t n);
+
 // ---- Point and sign classes -------------------------------------------------------------------
 bool EstPlanete(int16_t p);
 bool EstPlaneteOuAngle(int16_t p);

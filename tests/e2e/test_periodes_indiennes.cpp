@@ -2,6 +2,7 @@
 // its dialog (Cancel stops, OK shows the table of the Vimshottari periods with their dates).
 
 #include "ProgrammeEssai.h"
+#include "GlyphesEssai.h"
 #include "MenusEssai.h"
 #include "astro/Symboliques.h"
 #include "core/FC.h"
@@ -11,6 +12,9 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/Dossiers.h"
+#include "options/GestionOptionsNoms.h"
+#include "core/Restaurer.h"
+#include "core/GestionFontes.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/Dispatch.h"
@@ -125,6 +129,51 @@ TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartAfterTheirDialog)
             // The chart as it was.
             EXPECT_EQ(LongitudePoint, longitudes);
             EXPECT_EQ(CommandeFenetre, 78);
+        },
+        [&] { ThemeDuDemarrage(kNaissance); });
+}
+
+// The same periods with glyphs in tables (their option and the symbol font A): every dated cell becomes the lord's glyph and
+// the date in the next column, and the numbers of the heading leave a column free after each (the
+// dates of the test above).
+TEST_F(PeriodesIndiennes, WithGlyphsEveryDatedPeriodTakesTwoColumns)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            MontrerThemeNatal();
+            QAction* periodes = ActionMenu(fenetre, 122);
+            ASSERT_NE(periodes, nullptr);
+            OptInt[24] = 0;
+            OptInt[32] = 0;
+            const GlyphesEnTableaux glyphesEnTableaux;
+            const std::array<QString, 7>& glyphes = glyphesEnTableaux.glyphes;
+            QTimer::singleShot(0, [] {
+                if (auto* f = qobject_cast<FrmPeriodesIndiennes*>(QApplication::activeModalWidget())) f->CmdOk->click();
+            });
+            periodes->trigger();
+            QApplication::processEvents();
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            for (size_t i = 1; i <= 9; ++i) {
+                EXPECT_EQ(g->texte(0, 2 * i - 1), QString::number(i));
+                EXPECT_EQ(g->texte(0, 2 * i), QString());
+            }
+            EXPECT_EQ(g->texte(2, 0), QStringLiteral("Soleil"));
+            struct Cellule {
+                size_t ligne, colonne;
+                int16_t point;
+                const char* date;
+            } cellules[] = {{2, 1, 4, "21.Nov.1964"},
+                            {2, 7, 6, "10.Déc.1966"},
+                            {2, 9, 2, "22.Nov.1967"},
+                            {3, 1, 1, "02.Fév.1970"},
+                            {4, 1, 4, "03.Fév.1980"}};
+            for (const Cellule& c : cellules) {
+                SCOPED_TRACE(testing::Message() << c.ligne << " " << c.colonne);
+                EXPECT_TRUE(g->cellule(c.ligne, c.colonne).symbole);
+                EXPECT_EQ(g->texte(c.ligne, c.colonne), glyphes[size_t(c.point)]);
+                EXPECT_EQ(g->texte(c.ligne, c.colonne + 1), QString::fromUtf8(c.date));
+            }
         },
         [&] { ThemeDuDemarrage(kNaissance); });
 }

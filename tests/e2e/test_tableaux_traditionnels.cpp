@@ -2,6 +2,7 @@
 // from the menu bar, each in a table window, with the chart and the options as they were afterwards.
 
 #include "TableauxEssai.h"
+#include "GlyphesEssai.h"
 #include "tables/forms/FrmDonne.h"
 #include <QLabel>
 #include "core/CartesSlots.h"
@@ -10,6 +11,9 @@
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
+#include "drawing/ZonesClic.h"
+#include "drawing/DescriptionsCarte.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/Dispatch.h"
@@ -226,6 +230,39 @@ TEST_F(TableauxTraditionnels, TheFirdariaOfADayAndOfANightChart)
             // The first sub-period of the first period begins at birth with the period's own ruler.
             EXPECT_TRUE(g->texte(1, 1).startsWith(QString::fromUtf8(c.premiers[0]) + QStringLiteral(" : ")))
                 << qPrintable(g->texte(1, 1));
+        });
+    }
+}
+
+// A chart of the minutes after sunset: Paris, 15 March 1965. The Sun's centre, without refraction,
+// stands 0.279 degrees below the horizon at 17:52 UT and 0.935 below at 17:56 UT (astronomy-engine
+// 2.1.19: Equator of date with aberration, Horizon without refraction, 48°52' N, 2°21' E). By the
+// Ascendant the first is a night chart already; under start code 305 the Sun's altitude decides
+// with the refraction and the Sun's radius (above -0.61 degrees), and the Firdaria of the first
+// begin with the Sun's period, those of the second with the Moon's.
+TEST_F(TableauxTraditionnels, AtDuskUnderStartCode305TheSunsAltitudeMakesTheDayChart)
+{
+    const auto ligne = [](const char* heure) {
+        return QStringLiteral("Raroza*Jean,19650315%1,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")
+            .arg(QLatin1String(heure));
+    };
+    struct Cas {
+        const char* heure;   // legal time, UT + 1
+        int32_t demarrage;
+        const char* premier;
+    } cas[] = {{"18.52", 0, "Lune"}, {"18.52", 305, "Soleil"}, {"18.56", 305, "Lune"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.heure << " " << c.demarrage);
+        Demarrer(ligne(c.heure), [&](FrmPelwick& fenetre) {
+            const Restaurer<int32_t> code(CodeDemarrage);
+            CodeDemarrage = c.demarrage;
+            QAction* firdaria = ActionMenu(fenetre.menuBar(), 369);
+            ASSERT_NE(firdaria, nullptr);
+            firdaria->trigger();
+            QApplication::processEvents();
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(1, 0), QString::fromUtf8(c.premier));
         });
     }
 }
@@ -459,6 +496,71 @@ TEST_F(TableauxTraditionnels, TheTemperamentWithItsGlyphColumn)
         for (size_t c = 0; c < 4; ++c) EXPECT_EQ(g->texte(10, c + 2), QString::fromUtf8(totaux[c])) << c;
         EXPECT_EQ(g->texte(12, 0), QString::fromUtf8("Tempérament = Colérique ou Bilieux"));
     });
+}
+
+// The detailed description of the chart's title block names, for the chart shown, the ruler of
+// the day and the ruler of the hour as lines of text. The day chart: Monday 15 March 1965, 13:30
+// UT in Paris, the seventh day hour after a sunrise near 06:05 UT (the planetary-hours reference
+// of tests/techniques/data/references_heures.tsv): the Moon's day and, seven hours on in the
+// Chaldean order (Moon, Saturn, Jupiter, Mars, Sun, Venus, Mercury, Moon), the Moon's hour.
+TEST_F(TableauxTraditionnels, TheTitleBlocksDescriptionNamesTheRulersOfTheDayAndHour)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> type(Visual::TypeZoneTrouvee), index(Visual::IndexZoneTrouvee);
+        Visual::TypeZoneTrouvee = Visual::ZonePoint;
+        Visual::IndexZoneTrouvee = -3;
+        const QString texte = Visual::GetTexteZone(true, true).Texte;
+        EXPECT_TRUE(texte.contains(QString::fromUtf8("\nThème Natal :\nMaître Jour : Lun\nMaître Heure : Lun")))
+            << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("@@1"))) << texte.toStdString();
+    });
+}
+
+// The tables of periods with glyphs in tables (their option and the symbol font A): each ruler
+// is a glyph in a column of its own and its date follows in the next column; the headings of the
+// columns of periods leave a column free after each. The day chart (15 March 1965, 13:30 UT): the Firdaria begin with the
+// Sun's ten years, shared in sevenths (10/7 tropical years) among the Sun, Venus, Mercury, ...
+// (Abu Ma'shar's order of the day); Junctin's chronocrators begin with the Sun's 19 months, then
+// Mercury's 20 (months of 365.24219647/12 days): 14 October 1966 and 14 June 1968. Dates worked
+// with plain date arithmetic from the birth moment.
+TEST_F(TableauxTraditionnels, ThePeriodTablesGiveTheRulersAGlyphColumn)
+{
+    struct Cellule {
+        size_t ligne, colonne;
+        int16_t glyphe;       // the point whose glyph the cell holds, -1 for a text
+        const char* texte;
+    };
+    struct Cas {
+        int16_t commande;
+        std::vector<Cellule> cellules;
+    } cas[] = {
+        {369,
+         {{0, 1, -1, "1"}, {0, 2, -1, ""}, {0, 3, -1, "2"}, {1, 0, -1, "Soleil"}, {1, 1, 0, ""},
+          {1, 2, -1, "15.Mar.1965"}, {1, 3, 3, ""}, {1, 4, -1, "19.Aou.1966"}, {1, 5, 2, ""},
+          {1, 6, -1, "23.Jan.1968"}, {1, 13, 4, ""}, {1, 14, -1, "10.Oct.1973"}}},
+        {574,
+         {{0, 1, 0, ""}, {0, 2, -1, ""}, {0, 3, 2, ""}, {0, 5, 3, ""}, {1, 1, 0, ""}, {1, 2, -1, "15.Mar.1965"},
+          {2, 1, 2, ""}, {2, 2, -1, "14.Oct.1966"}, {3, 1, 3, ""}, {3, 2, -1, "14.Jun.1968"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        Demarrer(kJour, [&](FrmPelwick&) {
+            const GlyphesEnTableaux glyphesEnTableaux;
+            const std::array<QString, 7>& glyphes = glyphesEnTableaux.glyphes;
+            Commande(c.commande);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            for (const Cellule& x : c.cellules) {
+                SCOPED_TRACE(testing::Message() << x.ligne << " " << x.colonne);
+                if (x.glyphe < 0) {
+                    EXPECT_EQ(g->texte(x.ligne, x.colonne), QString::fromUtf8(x.texte));
+                } else {
+                    EXPECT_TRUE(g->cellule(x.ligne, x.colonne).symbole);
+                    EXPECT_EQ(g->texte(x.ligne, x.colonne), glyphes[size_t(x.glyphe)]);
+                }
+            }
+        });
+    }
 }
 
 }  // namespace

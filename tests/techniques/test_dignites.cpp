@@ -3,6 +3,10 @@
 #include "FixtureRegles.h"
 
 #include "core/Messages.h"
+#include "core/Commandes.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "core/FC.h"
+#include "core/Restaurer.h"
 #include "common/LangueChargee.h"
 #include "options/OptionsFichier.h"
 #include "options/ValidationOptions.h"
@@ -291,6 +295,88 @@ TEST_F(Dignites, TablesEndommageesRepareesAvecUnMessage)
     OptStr[23].clear();
     OPNEW::ValiderOptions();
     EXPECT_EQ(messages.textes.size(), 2);
+}
+
+// The rulers of the shown points as three-digit codes and the dispositors, after the domiciles of
+// Ptolemy (Tetrabiblos I.17; scheme -1) and the modern rulers with their classical co-rulers
+// (scheme 0: Pluto then Mars for Scorpio). The esoteric scheme 4 gives Taurus to Vulcan, a chart
+// point only as an extra point carrying its code.
+TEST_F(Dignites, RulersOfTheShownPointsAndTheirDispositors)
+{
+    const Restaurer<int16_t> commande(CommandeCarte), mode(ModePointsSelection);
+    FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+    CommandeCarte = 78;
+    ModePointsSelection = 0;
+    OptStr[10] = QString(47, u'0');
+    for (int16_t p : {Soleil, Lune, Venus, Mars, Jupiter}) OptStr[10][p] = u'1';
+    const auto places = [](std::initializer_list<std::pair<Planete, double>> l) {
+        I8::SignesPoints.fill(-99);
+        for (auto [p, lon] : l) {
+            LongitudePoint[0][size_t(p)] = lon;
+            I8::SignesPoints[size_t(p)] = I8::SigneDeLongitude(lon);
+        }
+    };
+    // A Sun in Scorpio: Pluto then Mars, or Mars alone.
+    places({{Soleil, Lon(7, 10)}, {Lune, Lon(3, 1)}, {Venus, Lon(0, 5)}, {Mars, Lon(6, 5)}, {Jupiter, Lon(7, 20)}});
+    struct Cas {
+        int16_t schema;
+        const char* soleil;
+        int16_t premier, second;
+    } cas[] = {{0, "009004", 9, 4}, {-1, "004", 4, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.schema);
+        I8::ChoisirMaitrises(c.schema);
+        I8::ListerPlanetesMaitresses(27);
+        EXPECT_EQ(I8::MaitresPoints[Soleil], QString::fromLatin1(c.soleil));
+        EXPECT_EQ(I8::LireTable3Chiffres(Soleil, 1), c.premier);
+        EXPECT_EQ(I8::LireTable3Chiffres(Soleil, 2), c.second);
+        EXPECT_EQ(I8::MaitresPoints[Mercure], QString()) << "Mercury is not shown";
+    }
+    // Mars disposes of the points shown in Aries (the Sun, Venus) and Scorpio (Jupiter), each once,
+    // not of Mercury, not shown; the Moon in Cancer disposes of itself alone.
+    places({{Soleil, Lon(0, 2)}, {Mercure, Lon(0, 9)}, {Lune, Lon(3, 1)}, {Venus, Lon(0, 5)}, {Mars, Lon(6, 5)},
+            {Jupiter, Lon(7, 20)}});
+    for (const int16_t schema : {int16_t(-1), int16_t(0)}) {
+        SCOPED_TRACE(schema);
+        I8::ChoisirMaitrises(schema);
+        I8::ConstruireDispositeurs(27);
+        EXPECT_EQ(I8::DispositeursPoints[Mars], QStringLiteral("000003005"));
+        EXPECT_EQ(I8::DispositeursPoints[Lune], QStringLiteral("001"));
+        EXPECT_EQ(I8::DispositeursPoints[Venus], QStringLiteral("004")) << "Mars in Libra";
+    }
+    I8::ChoisirMaitrises(-1);
+    // Dispositor levels: Mars in Libra and Venus in Aries receive each other (level 2 through the
+    // other's ruler); a planet in its own sign is level 1; Jupiter in Scorpio with Mars in Libra is
+    // tied to nothing.
+    struct Niveau {
+        Planete planete;
+        double mars;
+        int16_t niveau, dispositeur;
+    } niveaux[] = {{Venus, Lon(6, 5), 2, Mars}, {Mars, Lon(0, 20), 1, Mars}, {Jupiter, Lon(6, 5), 0, -1}};
+    for (const Niveau& n : niveaux) {
+        SCOPED_TRACE(n.planete);
+        LongitudePoint[0][Mars] = n.mars;
+        int16_t d = 99;
+        EXPECT_EQ(I8::NiveauDispositeur(27, n.planete, d), n.niveau);
+        EXPECT_EQ(d, n.dispositeur);
+    }
+    // Vulcan rules Taurus under scheme 4: no chart point without the extra point that carries it,
+    // then that point.
+    I8::ChoisirMaitrises(4);
+    EXPECT_EQ(I8::MaitresDuSigne(27, I8::kSansSigne, Lon(1, 5)).premier, 92);
+    EXPECT_EQ(I8::MaitresDuSigneEnPoints(27, I8::kSansSigne, Lon(1, 5)).premier, -1);
+    static std::array<PointSupplementaire, 47> table{};
+    table.fill(PointSupplementaire{});
+    table[30].Type = -17;
+    table[30].Code = 92;
+    const auto avant = Voisins.PointSupplementaireDe;
+    Voisins.PointSupplementaireDe = [](int16_t q) { return &table[size_t(q)]; };
+    OptStr[10][30] = u'1';
+    EXPECT_EQ(I8::MaitresDuSigneEnPoints(27, I8::kSansSigne, Lon(1, 5)).premier, 30);
+    LongitudePoint[0][Lune] = Lon(1, 12);
+    I8::ListerPlanetesMaitresses(27);
+    EXPECT_EQ(I8::MaitresPoints[Lune], QStringLiteral("030"));
+    Voisins.PointSupplementaireDe = avant;
 }
 
 }  // namespace

@@ -214,8 +214,8 @@ TEST_F(HeuresPlanetairesTest, TheChartTitleNamesTheRulersOfEachLevelShown)
     SaisiesNiveaux = {0, 1, 2, 3};
     const bool glyphes = AvecFonteSymboles;
     AvecFonteSymboles = false;
-    EXPECT_EQ(Ancien::ListeHeuresPlanetaires(QStringLiteral("Titre")), QStringLiteral("Titre / @@1Lune~Lune@@2"));
-    EXPECT_EQ(Ancien::ListeHeuresPlanetaires(QString()), QStringLiteral("@@1Lune~Lune@@2"));
+    EXPECT_EQ(Ancien::ListeHeuresPlanetaires(8, QStringLiteral("Titre")), QStringLiteral("Titre / @@1Lune~Lune@@2"));
+    EXPECT_EQ(Ancien::ListeHeuresPlanetaires(8, QString()), QStringLiteral("@@1Lune~Lune@@2"));
     EXPECT_EQ(SlotCourant, 0);
     AvecFonteSymboles = glyphes;
 }
