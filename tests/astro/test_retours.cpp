@@ -323,8 +323,8 @@ TEST_F(Retours, TrueSunProgressionOnTheBirthday)
 
 // A step of the conception chart moves the conception guess a lunation and lets the first
 // positions choose the Ascendant's side (rule 2) for that step only: the user's own rule of the
-// conception Ascendant is back in the options afterwards, whatever it was. The tools palette
-// shows the stepped chart after each step, once the chart is computed.
+// conception Ascendant is back in the options afterwards, whatever it was. The tools palette is
+// refreshed after each step, once the stepped chart is computed.
 TEST_F(Retours, ConceptionStepGivesBackTheAscendantRule)
 {
     std::vector<int16_t> reglesVues;
