@@ -290,6 +290,8 @@ void AvancerDateTheme(int16_t lu, float& pas)
         Interne::CalculerConception();
         CalculerThemeCommande(CommandeCarte, 0);
         OptInt[60] = regleAscendant;
+        // The palette shows the stepped conception date.
+        if (const auto& sv = ServicesCalculInstalles(); sv.AfficherPaletteOutils) sv.AfficherPaletteOutils();
         break;
     }
     case 407: case 419:

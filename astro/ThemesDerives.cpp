@@ -436,8 +436,8 @@ void EcrireSaisie(const Saisie& e, int16_t s)
 }
 
 // Composite of two progressed charts (636) and transits on the composite of two charts (637):
-// each of the two charts of slots 0 and 1 is computed in slot 2 (progressed to the kept level-3
-// date for 636, at its own date for 637) and put back into its slot; slot 3 shows the last one,
+// each of the two charts of slots 0 and 1 is computed in slot 2 at its own place (progressed to the
+// kept level-3 date for 636, at its own date for 637) and put back into its slot; slot 3 shows the last one,
 // slot 2 the composite. With OptInt(290) = 1 the composite of progressed charts shows the two
 // natal charts around it; the transits on a composite compute the kept level-3 chart in slot 3.
 void CalculerCompositeCharts(int16_t mode)
@@ -445,20 +445,20 @@ void CalculerCompositeCharts(int16_t mode)
     const int16_t c = CommandeCarte;
     const Saisie charts[2] = {LireSaisie(0), LireSaisie(1)};
     const Saisie niveau3 = LireSaisie(3);
+    const double natal = JourJulienSlot[0];
     for (int16_t i = 0; i < 2; ++i) {
         EcrireSaisie(charts[i], 2);
         if (c == 636) {
             CommandeCarte = OptInt[291];
-            // The time key counts from the chart's own birth.
-            const double natal = JourJulienSlot[0];
+            // Each chart is progressed from its own birth and at its own place: the time key and
+            // the birth hour of the progressed angles are read from slot 0's date, which is the
+            // chart's own for the time of its computation.
             JourJulienSlot[0] = charts[i].jour;
             JourJulienSlot[2] = Cle(true, JourJulienCalculSlot[4]);
-            JourJulienSlot[0] = natal;
-            LongitudeLieuSlot[2] = charts[0].longitude;
-            LatitudeLieuSlot[2] = charts[0].latitude;
         }
         SlotCourant = 2;
         CalculerThemeCommande(CommandeCourante, mode);
+        JourJulienSlot[0] = natal;
         CommandeCarte = c;
         Interne::CopierSlotCalcul(2, i);
         EcrireSaisie(charts[i], i);

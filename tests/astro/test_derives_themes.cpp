@@ -372,4 +372,48 @@ TEST_F(ThemesDerives, CompositeOfProgressedCharts)
     EXPECT_GT(std::fabs(EcartDegres(niveau3, soleil(a))), 1);
 }
 
+// Each chart of a composite of progressed charts is progressed from its own birth, at its own
+// place: the sidereal time of a progressed chart is that of the progressed day at the birth's
+// time of day. Reference: Greenwich mean sidereal time, Meeus, Astronomical Algorithms, 2nd ed.,
+// formula 12.3 with T of the progressed moment, plus 360 degrees a day for the birth's UT time of
+// day, plus the chart's own east longitude; the equation of the equinoxes stays below 0.005
+// degree. The two births are eleven hours and 76 degrees of longitude apart: the second chart
+// cast at the first one's hour or place is off by tens of degrees.
+TEST_F(ThemesDerives, EachProgressedChartOfACompositeKeepsItsOwnBirthHourAndPlace)
+{
+    struct Carte {
+        const char* lieu;
+        double jour, heureUT;   // heureUT in hours
+        float longitude, latitude;
+    };
+    // Paris and New York (east longitudes, degrees).
+    const Carte cartes[2] = {{"Paris", Jour(1975, 1, 23, 16, 48), 16.8, 2.35f, 48.85f},
+                             {"New York", Jour(1980, 8, 2, 5, 0), 5.0, -74.0f, 40.71f}};
+    const double date = Jour(2020, 6, 1, 12, 0);
+    for (int16_t s = 0; s < 2; ++s) {
+        JourJulienSlot[s] = cartes[s].jour;
+        LongitudeLieuSlot[s] = cartes[s].longitude;
+        LatitudeLieuSlot[s] = cartes[s].latitude;
+    }
+    JourJulienSlot[3] = date;
+    JourJulienCalculSlot[4] = date;
+    OptInt[291] = 71;
+    OptInt[3] = 1;
+    CommandeCarte = CommandeCourante = CommandePrecedente = 636;
+    SlotCourant = 2;
+    ASTHEME::CalculerThemeDerive(0);
+    for (int16_t s = 0; s < 2; ++s) {
+        const Carte& c = cartes[s];
+        const double T = (c.jour + (date - c.jour) / kAnnee) / 36525;   // a day for a year
+        const double attendu = std::fmod(100.46061837 + 36000.770053608 * T + 0.000387933 * T * T
+                                             + 360 * c.heureUT / 24 + c.longitude,
+                                         360.0);
+        EXPECT_NEAR(EcartDegres(Degres(TempsSideralSlot[s]), attendu), 0, 0.01) << c.lieu;
+        // The entered data of each chart are kept.
+        EXPECT_EQ(JourJulienSlot[s], c.jour) << c.lieu;
+        EXPECT_EQ(LongitudeLieuSlot[s], c.longitude) << c.lieu;
+        EXPECT_EQ(LatitudeLieuSlot[s], c.latitude) << c.lieu;
+    }
+}
+
 }  // namespace essai_derives_themes

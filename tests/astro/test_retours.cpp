@@ -1,6 +1,7 @@
 // Date engines of the derived charts: Sun and Moon searches against published instants of
 // equinoxes, solstices and lunar phases; cycle lengths; mirrored dates; time stepping.
 
+#include "astro/CalculTheme.h"
 #include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
 #include "core/Commandes.h"
@@ -322,16 +323,22 @@ TEST_F(Retours, TrueSunProgressionOnTheBirthday)
 
 // A step of the conception chart moves the conception guess a lunation and lets the first
 // positions choose the Ascendant's side (rule 2) for that step only: the user's own rule of the
-// conception Ascendant is back in the options afterwards, whatever it was.
+// conception Ascendant is back in the options afterwards, whatever it was. The tools palette is
+// refreshed after each step, once the stepped chart is computed.
 TEST_F(Retours, ConceptionStepGivesBackTheAscendantRule)
 {
     std::vector<int16_t> reglesVues;
     ASTHEME::ServicesDerives services;
     services.CalculerConception = [&reglesVues] { reglesVues.push_back(OptInt[60]); };
     ASTHEME::InstallerServicesDerives(services);
+    std::vector<double> palette;
+    ASTHEME::ServicesCalcul calcul;
+    calcul.AfficherPaletteOutils = [&palette] { palette.push_back(JourJulienCalculSlot[2]); };
+    ASTHEME::InstallerServicesCalcul(calcul);
     CommandeCarte = 376;
     CommandeCourante = 376;
     NombreNiveauxFenetre = 1;
+    SlotCourant = 2;
     for (int16_t regle : {int16_t(0), int16_t(1)}) {
         OptInt[60] = regle;
         JourJulienSlot[2] = 1000;
@@ -341,6 +348,8 @@ TEST_F(Retours, ConceptionStepGivesBackTheAscendantRule)
         EXPECT_EQ(OptInt[60], regle);
     }
     EXPECT_EQ(reglesVues, (std::vector<int16_t>{2, 2}));
+    EXPECT_EQ(palette, (std::vector<double>{1000 + 29.53059, 1000 + 29.53059}));
+    ASTHEME::InstallerServicesCalcul({});
 }
 
 }  // namespace essai_retours
