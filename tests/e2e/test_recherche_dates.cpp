@@ -5,6 +5,7 @@
 // whole and no list.
 #include "RechercheEssai.h"
 #include "core/DialoguesCommuns.h"
+#include "core/forms/ZoneMdi.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "shell/Attente.h"
@@ -44,6 +45,7 @@
 #include "windows/FrmPageSuiv.h"
 #include "windows/FrmPostMenu.h"
 #include "core/Restaurer.h"
+#include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/ClassesCommandes.h"
@@ -62,6 +64,11 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QGuiApplication>
+#include <QClipboard>
 
 namespace essai_recherche_dates {
 
@@ -83,12 +90,12 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
         ASSERT_NE(w, nullptr);
         const ModeleGrille& m = w->Modele();
-        // The columns of a transits list of the factory settings: the moving point, the aspect,
-        // the point reached, the date, and the aspect of the two points inside the natal chart;
-        // the positions (integer option 88 = 0) are hidden, and every result is an instant: no
-        // column of ends.
-        EXPECT_EQ(m.grille().codes, (std::vector<int16_t>{36, -1, 35, 32, -1, 38, 7}));
-        EXPECT_EQ(EnTetesVisibles(m), QStringLiteral("Planète|Aspect|Planète|Date|Radix :"));
+        // The columns of a transits list of the factory settings: the moving point and its
+        // position, the aspect, the natal point and its position, the date; every result is an
+        // instant (no column of ends) and none has an aspect inside the natal chart listed, so
+        // that column is hidden.
+        EXPECT_EQ(m.grille().codes, (std::vector<int16_t>{36, 37, 35, 32, 33, 38, -1}));
+        EXPECT_EQ(EnTetesVisibles(m), QStringLiteral("Planète|Position|Aspect|Planète|Position|Date"));
         const auto ligne = [&m](int r) { return CellulesCodes(m, r, {38, 36, 35, 32}); };
         // The heading, then one row a record of the results file, which is in date order.
         const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
@@ -111,6 +118,25 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         for (int r = 0; r < m.rowCount(); ++r) lignes << ligne(r);
         for (const QString& a : attendues) EXPECT_TRUE(lignes.contains(a)) << qPrintable(a);
         EXPECT_LT(lignes.indexOf(attendues[0]), lignes.indexOf(attendues[1]));
+        // The positions of that row: Mars at 272.149° (2°09' Capricorn), the natal Sun at 84.149°
+        // (24°09' Gemini).
+        const qsizetype rang = lignes.indexOf(attendues[0]);
+        ASSERT_GE(rang, 0);
+        EXPECT_EQ(CellulesCodes(m, int(rang), {37, 33}), QStringLiteral("02° 09'  Capricorne|24° 09'  Gémeaux"));
+        // Copied from the window (the copy command of the table windows), the list keeps the columns
+        // the window shows and leaves the hidden one out: the heading, then the row above.
+        for (QMdiSubWindow* sw : ZoneMdiPrincipale->subWindowList())
+            if (sw->widget() == w) ZoneMdiPrincipale->setActiveSubWindow(sw);
+        Commande(294);
+        const QMimeData* copie = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(copie, nullptr);
+        QStringList copiees;
+        for (const QString& ligne : copie->text().split(QStringLiteral("\r\n"))) copiees << ligne.trimmed();
+        EXPECT_TRUE(copiees.contains(QStringLiteral("Planète\tPosition\tAspect\tPlanète\tPosition\tDate")))
+            << qPrintable(copiees.mid(0, 8).join(u'\n'));
+        EXPECT_TRUE(copiees.contains(QStringLiteral("Mars\t02° 09'  Capricorne\t180°~\tSoleil\t24° 09'  Gémeaux\t"
+                                                    "07.Jan.2024 12h 11 (033a07m)")))
+            << qPrintable(copiees.mid(0, 8).join(u'\n'));
     });
 }
 
@@ -427,14 +453,14 @@ TEST_F(RechercheDates, TheYearOfSolarReturnDatesRunsFromTheReturn)
         const QRegularExpression age(QStringLiteral(" \\(03[45]a[01][0-9]m\\)$"));
         int sansAge = 0;
         for (int i = 0; i < m.rowCount(); ++i)
-            if (!age.match(m.data(m.index(i, 1)).toString()).hasMatch()) ++sansAge;
-        EXPECT_EQ(sansAge, 0) << qPrintable(m.data(m.index(0, 1)).toString());
-        // The first column names the search of each row.
+            if (!age.match(CellulesCodes(m, i, {38})).hasMatch()) ++sansAge;
+        EXPECT_EQ(sansAge, 0) << qPrintable(CellulesCodes(m, 0, {38}));
+        // The first column names the search of each row by the title of its technique.
         std::set<QString> methodes;
         for (int i = 0; i < m.rowCount(); ++i) methodes.insert(m.data(m.index(i, 0)).toString());
-        EXPECT_EQ(methodes.size(), 5u);
-        EXPECT_TRUE(methodes.count(QStringLiteral("Aspectarian Transits/Transits")));
-        EXPECT_TRUE(methodes.count(QStringLiteral("Recherches dates Transits/Natal")));
+        EXPECT_EQ(methodes, (std::set<QString>{QStringLiteral("Transit/Transit"), QStringLiteral("Transit/Natal"),
+                                               QStringLiteral("Dir.Secondaire"), Ressources::Texte(1826),
+                                               Ressources::Texte(1827)}));
         EXPECT_EQ(OptStr, optStr);
         EXPECT_EQ(OptInt2, optInt2);
     });
@@ -1276,8 +1302,7 @@ TEST_F(RechercheDates, AResultsFileTheDisplayCannotReadIsReadAgainOnOk)
             if (!ok) continue;
             const ModeleGrille& m = FenetresTableau::Fenetre(FenetresTableau::Courante())->Modele();
             ASSERT_EQ(m.rowCount(), 1);
-            EXPECT_EQ(m.data(m.index(0, 1)).toString(), QStringLiteral("Mars"));
-            EXPECT_EQ(m.data(m.index(0, 3)).toString(), QStringLiteral("Soleil"));
+            EXPECT_EQ(CellulesCodes(m, 0, {36, 32}), QStringLiteral("Mars|Soleil"));
         }
     });
 }
