@@ -308,7 +308,10 @@ void ListerResultats(std::vector<EnregistrementDate> r, const OptionsListe& o)
         lignes.push_back(Cellules(l, codes, o, ecrites));
     }
     // A column no result wrote is hidden; the cells a row has nothing for take the empty-cell mark.
-    if (!lignes.empty())
+    // A list written as a section of a larger table hides nothing: its columns hold the other
+    // sections' cells too.
+    const bool section = GestionGrille::TableauSuiviOuvert() && NbLignesTableau > 0;
+    if (!lignes.empty() && !section)
         for (size_t k = 0; k < codes.size(); ++k)
             if (!ecrites[k] && codes[k] != 73) codes[k] = -1;
     if (codes != CodesColonnesTableau) {

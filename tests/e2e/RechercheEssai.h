@@ -8,6 +8,7 @@
 #include "core/CartesSlots.h"
 #include "predictive/forms/FrmOpt5.h"
 #include "tables/ModeleGrille.h"
+#include "tables/forms/FrmDonne.h"
 #include "tables/forms/FenetresTableau.h"
 
 #include <QAction>
@@ -108,4 +109,26 @@ inline QString EnTetesVisibles(const ModeleGrille& m)
     for (int c = 0; c < m.columnCount(); ++c)
         if (!m.colonneCachee(c)) t << m.headerData(c, Qt::Horizontal).toString();
     return t.join(u'|');
+}
+
+// The rows of the current table window; a list of dates is read as date|moving point|value|point
+// reached, whatever the place of its columns.
+inline QStringList LignesResultats()
+{
+    QStringList lignes;
+    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    if (!w) return lignes;
+    const ModeleGrille& m = w->Modele();
+    const std::vector<int16_t>& c = m.grille().codes;
+    const bool liste = std::find(c.begin(), c.end(), 38) != c.end() && std::find(c.begin(), c.end(), 36) != c.end();
+    for (int r = 0; r < m.rowCount(); ++r) {
+        if (liste) {
+            lignes << CellulesCodes(m, r, {38, 36, 35, 32});
+            continue;
+        }
+        QStringList cellules;
+        for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
+        lignes << cellules.join(u'|');
+    }
+    return lignes;
 }
