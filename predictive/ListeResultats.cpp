@@ -21,6 +21,7 @@
 #include "options/Options.h"
 #include "predictive/Appariement.h"
 #include "predictive/ModeAffichageDates.h"
+#include "predictive/RectificationTransits.h"
 #include "predictive/TextesEvenements.h"
 #include "techniques/ReglesTraditionnelles.h"
 
@@ -230,8 +231,16 @@ std::vector<TypCelluleTableau> Cellules(const Ligne& l, const std::vector<int16_
             else if (AS::DansClasseCommande("direction-sens-converse", l.commande))
                 c = CelluleTexte(AvecFonteSymboles ? QStringLiteral("&") : Ressources::Texte(1383), OptCouleur[245]);
             break;
-        case 51:
         case 52:
+            // The rectification by transits names the event the point reached stands for.
+            if (CommandeCourante == 535) {
+                const int n = cible + 1;
+                if (n >= 1 && n < int(ListeTextes.size()))
+                    c = CelluleTexte(QString(ListeTextes[size_t(n)]).remove(QChar(0)).trimmed(), OptCouleur[245]);
+                break;
+            }
+            [[fallthrough]];
+        case 51:
             if (o.partieLigneCarte) c = CelluleTexte(o.partieLigneCarte(l.e, codes[k]), OptCouleur[245]);
             break;
         default: break;
