@@ -24,6 +24,8 @@ QString UsageRechercheDates()
     return QStringLiteral(
         "usage: RechercheDates --chart \"<chart line>\" --command 106 --from YYYY-MM-DD --to YYYY-MM-DD [--moon]\n"
         "                      [--stations] [--signs] [--exact] [--movers CODES] [--aspects ANGLES] [--limit N]\n"
+        "                      [--list KIND]\n"
+        "  KIND: print the results table the program shows, tab-separated: 0 one date a row, 1 with the end\n"
         "  CODES: moving point codes 0 to 23 (not 17, 18), comma-separated (0 Sun, 1 Moon, ...)\n"
         "  ANGLES: aspect angles in degrees, comma-separated (0,90,180)\n"
         "exit status: 0 done, 1 the search cannot run, 2 bad arguments, 3 stopped at the record limit\n");
@@ -66,6 +68,9 @@ QString LireArgumentsRechercheDates(const QStringList& arguments, ArgumentsReche
             }
         } else if (o == QLatin1String("--aspects")) {
             if (!LireListe(v, lus.angles)) return QStringLiteral("not a list of angles: ") + v;
+        } else if (o == QLatin1String("--list")) {
+            if (v != QLatin1String("0") && v != QLatin1String("1")) return QStringLiteral("the list kind is not 0 or 1: ") + v;
+            lus.liste = int16_t(v.toInt());
         } else if (o == QLatin1String("--limit")) {
             bool ok = false;
             const int n = v.toInt(&ok);

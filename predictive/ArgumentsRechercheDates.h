@@ -3,6 +3,7 @@
 // and prints its events:
 //   RechercheDates --chart "<chart line>" --command N --from YYYY-MM-DD --to YYYY-MM-DD [--moon]
 //                  [--stations] [--signs] [--exact] [--movers CODES] [--aspects ANGLES] [--limit N]
+//                  [--list KIND]
 // Read here, apart from the tool, so that the reading is tested and fuzzed.
 
 #include <QDate>
@@ -20,6 +21,7 @@ struct ArgumentsRechercheDates {
     std::vector<int16_t> mobiles;   // --movers: point codes 0 to 23 but 17 and 18; empty: the factory ones
     std::vector<double> angles;     // --aspects: degrees; empty: the factory aspects
     int32_t limite = 0;             // --limit: the largest number of records; 0: the factory one
+    int16_t liste = -1;             // --list: the results table of display kind 0 or 1; -1: the events
 };
 
 // Reads the arguments (without the program's name). Returns an empty text when they are sound,

@@ -44,7 +44,8 @@ QString Message(int32_t numero, const QString& nom, const QString& detail = QStr
 QString EnregistrementDate::Libelle() const
 {
     QString t;
-    for (char c : libelle) t += QChar(uint8_t(c) < 128 ? ushort(uint8_t(c)) : ushort(u'?'));
+    // The label is stored as the bytes of its characters ("\u00A4PHA", "\u00A4EAR" keep their mark).
+    for (char c : libelle) t += QChar(ushort(uint8_t(c)));
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "predictive/ModeAffichageDates.h"
 
+#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "predictive/Appariement.h"
 #include "options/Options.h"
@@ -16,6 +17,13 @@ bool EstRechercheParCycle()
 bool EstSortieListeDates(bool forcer)
 {
     return EstSortieListeDates(forcer, CommandePrecedente, CommandeCourante, SortieRecherche);
+}
+
+int16_t SlotReferenceTexte(int16_t commande)
+{
+    if (AS::DansClasseCommande("texte-reference-niveau", commande)) return SaisiesNiveaux[0];
+    if (AS::DansClasseCommande("texte-reference-natal", commande)) return 0;
+    return 2;
 }
 
 }  // namespace DAT1

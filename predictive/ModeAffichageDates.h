@@ -17,4 +17,9 @@ bool EstRechercheParCycle();
 // saved at dispatch is 339.
 bool EstSortieListeDates(bool forcer);
 
+// The chart slot of the chart whose positions the points reached of a command's results are read
+// in: the entry slot of the first chart level for the transits and progressions to the natal
+// chart, the natal chart (0) for the directions to it, else slot 2.
+int16_t SlotReferenceTexte(int16_t commande);
+
 }  // namespace DAT1

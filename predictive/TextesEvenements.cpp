@@ -189,6 +189,57 @@ int32_t CouleurValeurEvenement(const EnregistrementDate& e)
     return couleur;
 }
 
+bool EstSansPosition(double angle) { return angle == -9999.0 || angle == 360000.0 || angle == 360360.0; }
+
+TypTexteCouleur TexteDebutFin(double angle)
+{
+    TypTexteCouleur r;
+    r.Couleur = OptCouleur[245];
+    if (EstSansPosition(angle)) {
+        r.Texte = QStringLiteral("...");
+        return r;
+    }
+    const double degres = angle * 180.0 / M_PI;
+    if (CodeDemarrage == 103) {
+        r.Texte = MiseEnForme::FormatAngle(degres, 14);
+        return r;
+    }
+    r.Texte = MiseEnForme::FormatAngle(degres / 15.0, -4);
+    if (CodeDemarrage != 344) r.Texte += MiseEnForme::EntreParentheses(MiseEnForme::FormatAngle(degres, 14));
+    return r;
+}
+
+TypTexteCouleur TexteOrbeEvenement(bool glyphe, int16_t commande, int16_t slot, int16_t point, int16_t evenement,
+                                   double angle)
+{
+    if (point == -1) return {};
+    TypTexteCouleur r;
+    r.Couleur = OptCouleur[245];
+    if (EstSansPosition(angle)) {
+        r.Texte = QStringLiteral("..");
+        return r;
+    }
+    // Away from 0 by a millionth of a radian: a position exactly at a boundary reads in the sign
+    // or the house it enters.
+    if (angle > 0) angle += 0.000001;
+    else if (angle < 0) angle -= 0.000001;
+    AspectCourant = evenement;
+    int16_t genre = 1;
+    if (Parmi(evenement, {8, 31, 32})) genre = 5;
+    else if (!glyphe && evenement >= 92 && evenement <= 97) genre = 5;
+    else if (!glyphe && (evenement == 100 || evenement == 101)) genre = 2;
+    else if (!glyphe && (evenement == 102 || evenement == 103)) genre = 6;
+    else if (!glyphe && evenement >= 104 && evenement <= 107) genre = 3;
+    if (genre == 1) {
+        r = MiseEnForme::FormatPositionPoint(slot, point, 0, 2, false, false, angle * 180.0 / M_PI, -1);
+        if (glyphe && commande == 556) r.Texte += u' ' + GestionOptions::NomPointCouleur(0, 48, 4).Texte;
+    } else {
+        r.Texte = MiseEnForme::FormatValeurRecord(genre, angle, false).Texte;
+    }
+    r.Couleur = OptCouleur[245];
+    return r;
+}
+
 QString TexteDatesRtf(const QString& dates)
 {
     const QStringList n = dates.split(u'|');

@@ -37,6 +37,16 @@ QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats)
 // the colour of the separating kinds (OptCouleur 238) when OptInt2(2) is 1. Sets AspectCourant to
 // the aspect's code.
 int32_t CouleurValeurEvenement(const EnregistrementDate& e);
+// A position that stands for no position (-9999, 360000 or 360360).
+bool EstSansPosition(double angle);
+// The arc of a primary direction (radians) as a time "hh:mm" with its degrees in parentheses, the
+// degrees alone under start code 103, the time alone under 344; "..." for no position.
+TypTexteCouleur TexteDebutFin(double angle);
+// The position (or the value) of one side of a result: the point's position in the chart slot
+// `slot` for the angle in radians, or for the codes of the motion events the value of their
+// kind; "" for point -1, ".." for no position. Sets AspectCourant to `evenement`.
+TypTexteCouleur TexteOrbeEvenement(bool glyphe, int16_t commande, int16_t slot, int16_t point, int16_t evenement,
+                                   double angle);
 // "the <date>" for a single day, "from <date> to <date>" for a period; `dates` holds pairs of
 // day numbers separated by "|" (a "," in a number is read as "."); entries joined by "\par ".
 QString TexteDatesRtf(const QString& dates);

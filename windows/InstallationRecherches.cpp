@@ -67,6 +67,7 @@
 #include "drawing/Titres.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "platform/SurfaceImprimante.h"
+#include "tables/GenresTableaux.h"
 #include "tables/forms/FenetresTableau.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmPageSuiv.h"
@@ -151,30 +152,62 @@ void TrierDates(const DX::ResultatRecherche& r)
 // The aspectarians of the transit engine: the events found go to the results file as the other
 // searches' do; slot 2 is left at the end of the period for the pairing of the rows. A period
 // outside the ephemeris files is refused with its message.
-// The first column of a batch's list: the title of the search that found the date, or under 457
-// the chart of the file's line whose rank the record holds, as "name~rank" (";" in the name shown
-// as ","; the sign ingresses left blank). Each line is read once.
-std::function<QString(const EnregistrementDate&)> ColonneTechnique(int16_t commandeLot)
+// The technique column of a list: the title of the search that found the date in the colour of
+// its technique, or under 457 the chart of the file's line whose rank the record holds, as
+// "name~rank" (";" in the name shown as ","; the sign ingresses left blank). Each line is read
+// once; the chart line's first name and notes fill the columns 51 and 52.
+struct LigneCarteLot {
+    QString nom, prenom, notes;
+};
+
+std::function<LigneCarteLot(int16_t rang)> LignesCartesLot()
 {
-    if (commandeLot != 457) {
-        return [](const EnregistrementDate& e) {
-            const TableCommandes::Ligne* ligne = TableCommandes::LigneDe(e.commande);
-            return ligne && ligne->texte > 0 ? Ressources::TexteMenu(ligne->texte, 0) : QString();
-        };
-    }
-    auto noms = std::make_shared<std::map<int16_t, QString>>();
-    return [noms](const EnregistrementDate& e) {
-        if (e.Cible() >= -34 && e.Cible() <= -23) return QString();
-        auto i = noms->find(e.commande);
-        if (i == noms->end()) {
+    auto lignes = std::make_shared<std::map<int16_t, LigneCarteLot>>();
+    return [lignes](int16_t rang) {
+        auto i = lignes->find(rang);
+        if (i == lignes->end()) {
             const QString garde = LigneCarteCourante;
             QString chemin = FichierCartesRecherche;
-            S0A::LireLigneNumero(chemin, e.commande);
-            const QString nom = LigneCarteCourante.section(u',', 0, 0).section(u'*', 0, 0).replace(u';', u',');
+            S0A::LireLigneNumero(chemin, rang);
+            const QString champ = LigneCarteCourante.section(u',', 0, 0);
             LigneCarteCourante = garde;
-            i = noms->emplace(e.commande, nom + u'~' + QString::number(e.commande)).first;
+            LigneCarteLot l;
+            l.nom = champ.section(u'*', 0, 0).replace(u';', u',') + u'~' + QString::number(rang);
+            const QString prenom = champ.contains(u'*') ? champ.section(u'*', 1) : QString();
+            l.prenom = prenom.section(QChar(0x00A4), 0, 0);
+            l.notes = prenom.contains(QChar(0x00A4)) ? prenom.section(QChar(0x00A4), 1) : QString();
+            i = lignes->emplace(rang, l).first;
         }
         return i->second;
+    };
+}
+
+void OptionsColonnesLot(DAT1::OptionsListe& o, int16_t commandeLot)
+{
+    if (commandeLot != 457) {
+        o.technique = [](const EnregistrementDate& e) {
+            const DAT1::TexteTechnique t = DAT1::TexteTechniqueCommande(e.commande, [](int16_t c) {
+                return AS::DansClasseCommande("recherche-directions-monde", c)
+                           ? TI::GetLibelleZodiaqueMonde(QStringLiteral(" "), c == 526)
+                           : TI::GetLibelleSensDirection(QStringLiteral(" "), c == 111);
+            });
+            TypTexteCouleur r;
+            r.Texte = t.texte;
+            r.Couleur = OptCouleur[size_t(181 + t.couleur)];
+            return r;
+        };
+        return;
+    }
+    const auto lignes = LignesCartesLot();
+    o.technique = [lignes](const EnregistrementDate& e) {
+        TypTexteCouleur r;
+        r.Couleur = OptCouleur[180];
+        if (!(e.Cible() >= -34 && e.Cible() <= -23)) r.Texte = lignes(e.commande).nom;
+        return r;
+    };
+    o.partieLigneCarte = [lignes](const EnregistrementDate& e, int16_t code) {
+        const LigneCarteLot l = lignes(e.commande);
+        return code == 51 ? l.prenom : l.notes;
     };
 }
 
@@ -543,12 +576,21 @@ void AfficherTableauResultats(const DAT1::LectureDates& l)
     case 5: case 7:
         EcrireTexteTransits(l.enregistrements);
         break;
-    default:
-        if (AS::DansClasseCommande("recherche-colonne-carte", CommandePrecedente))
-            DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee, ColonneTechnique(CommandePrecedente),
-                                  Ressources::Texte(CommandePrecedente == 457 ? 2578 : 1500));
-        else
-            DAT1::ListerResultats(l.enregistrements, SortieRecherche, ListeCoupee);
+    default: {
+        // The columns of the results table; a search started from a chart shows neither the aspect
+        // inside the natal chart nor dexter and sinister.
+        GenresTableaux::DefinirColonnesTableau(11);
+        if (GesteTableauSuivant.actif)
+            for (int16_t& c : CodesColonnesTableau)
+                if (c == 7 || c == 6) c = -1;
+        DAT1::OptionsListe o;
+        o.mode = SortieRecherche;
+        o.modeCibles = DAT1::ModeCiblesCommande(CommandeCarte);
+        o.calendrier = CalendrierSlot[2];
+        o.coupee = ListeCoupee;
+        OptionsColonnesLot(o, CommandePrecedente);
+        DAT1::ListerResultats(l.enregistrements, o);
+    }
     }
 }
 

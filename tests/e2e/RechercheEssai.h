@@ -7,6 +7,8 @@
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "predictive/forms/FrmOpt5.h"
+#include "tables/ModeleGrille.h"
+#include "tables/forms/FrmDonne.h"
 #include "tables/forms/FenetresTableau.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -83,4 +86,49 @@ inline ::testing::AssertionResult OuvreTableau(const std::function<void()>& gest
     if (FenetresTableau::NombreOuvertes() == avant + 1) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << FenetresTableau::NombreOuvertes() - avant << " table windows opened; seen: "
                                          << qPrintable(veilleur.vus.join(u'\n'));
+}
+
+// The cells of row `r` of a results table in the order of the column codes given (the date 38,
+// the moving point 36, the value 35, the point reached 32 ...), joined by "|"; a code the table
+// does not have reads "?".
+inline QString CellulesCodes(const ModeleGrille& m, int r, std::initializer_list<int16_t> codes)
+{
+    const std::vector<int16_t>& c = m.grille().codes;
+    QStringList cellules;
+    for (const int16_t code : codes) {
+        const auto i = std::find(c.begin(), c.end(), code);
+        cellules << (i == c.end() ? QStringLiteral("?") : m.data(m.index(r, int(i - c.begin()))).toString());
+    }
+    return cellules.join(u'|');
+}
+
+// The captions of the visible columns of a table window, joined by "|".
+inline QString EnTetesVisibles(const ModeleGrille& m)
+{
+    QStringList t;
+    for (int c = 0; c < m.columnCount(); ++c)
+        if (!m.colonneCachee(c)) t << m.headerData(c, Qt::Horizontal).toString();
+    return t.join(u'|');
+}
+
+// The rows of the current table window; a list of dates is read as date|moving point|value|point
+// reached, whatever the place of its columns.
+inline QStringList LignesResultats()
+{
+    QStringList lignes;
+    FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+    if (!w) return lignes;
+    const ModeleGrille& m = w->Modele();
+    const std::vector<int16_t>& c = m.grille().codes;
+    const bool liste = std::find(c.begin(), c.end(), 38) != c.end() && std::find(c.begin(), c.end(), 36) != c.end();
+    for (int r = 0; r < m.rowCount(); ++r) {
+        if (liste) {
+            lignes << CellulesCodes(m, r, {38, 36, 35, 32});
+            continue;
+        }
+        QStringList cellules;
+        for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
+        lignes << cellules.join(u'|');
+    }
+    return lignes;
 }

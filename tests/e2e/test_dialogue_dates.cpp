@@ -482,11 +482,7 @@ TEST_F(DialogueDatesProgramme, TheLengthAndAspectsChosenReachTheSearchThatOkRuns
         for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(20);
         ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + 1) << qPrintable(veilleur.vus.join(u'\n'));
         const ModeleGrille& m = FenetresTableau::Fenetre(FenetresTableau::Courante())->Modele();
-        for (int r = 0; r < m.rowCount(); ++r) {
-            QStringList cellules;
-            for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
-            lignes << cellules.join(u'|');
-        }
+        for (int r = 0; r < m.rowCount(); ++r) lignes << CellulesCodes(m, r, {38, 36, 35, 32});
         EXPECT_EQ(OptInt2[55], 1);
         EXPECT_EQ(OptStr[34], QStringLiteral("01 "));
     });

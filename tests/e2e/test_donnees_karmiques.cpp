@@ -12,6 +12,8 @@
 // 2741.7257 (5 July 2007) and the natal Sun on day 3177.3986 (14 September 2008).
 
 #include "RechercheEssai.h"
+
+#include <QRegularExpression>
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
@@ -124,10 +126,15 @@ TEST_F(DonneesKarmiques, TheThreeSectionsOfTheKarmicDataOfANatalChart)
         for (const Rencontre& r : rencontres) {
             SCOPED_TRACE(r.planete.toStdString());
             bool trouvee = false;
-            for (int l = titre3 + 1; l < int(g->lignes.size()) && !trouvee; ++l)
-                // Date, moving point, aspect, point reached: the meetings are instants, no end column.
-                trouvee = g->texte(size_t(l), 0).startsWith(JourAffiche(r.jour)) &&
-                          g->texte(size_t(l), 1) == QStringLiteral("Lune") && g->texte(size_t(l), 3) == r.planete;
+            for (int l = titre3 + 1; l < int(g->lignes.size()) && !trouvee; ++l) {
+                // The moving point, the point reached after it, and the date of the meeting.
+                QStringList c;
+                for (size_t k = 0; k < 8; ++k) c << g->texte(size_t(l), k);
+                const qsizetype lune = c.indexOf(QStringLiteral("Lune"));
+                trouvee = lune >= 0 && c.indexOf(r.planete, lune + 1) > lune &&
+                          !c.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(JourAffiche(r.jour))))
+                               .isEmpty();
+            }
             EXPECT_TRUE(trouvee) << qPrintable(JourAffiche(r.jour)) << "\n" << qPrintable(vue);
         }
 

@@ -92,7 +92,7 @@ TEST_F(PhasesProgressees, TheProgressedPhasesAreListedAtTheirRealDates)
                                 [](const EnregistrementDate& e) { return e.Cible() == 12 && e.Mobile() == 1; }));
 
         // What the user reads: the rows of the Moon and the Sun at the reference days.
-        const QStringList lignes = LignesTableau();
+        const QStringList lignes = LignesResultats();
         QString vue = lignes.join(u'\n');
         for (const Reference& r : kReferences) {
             SCOPED_TRACE(r.angle);

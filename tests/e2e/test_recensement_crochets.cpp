@@ -376,6 +376,8 @@ const std::map<QString, QString> kEnregistrements = {
     {QStringLiteral("FrmPageSuiv"), QStringLiteral("the page chooser's action on OK, given by the graph that opens it")},
     {QStringLiteral("DAT1::OptionsTexteTransits"),
      QStringLiteral("the point, sign and house codes of the text language one transits text reads, given by its caller")},
+    {QStringLiteral("DAT1::OptionsListe"),
+     QStringLiteral("the technique and chart-line cells one results list reads, given by its caller")},
     {QStringLiteral("Calculatrice::Modele"), QStringLiteral("the calculator's division-by-zero message, set by its window")},
     {QStringLiteral("Metro::SourcesPanneau"), QStringLiteral("the program's answers one panel model reads")},
     {QStringLiteral("FrmRevaru"),

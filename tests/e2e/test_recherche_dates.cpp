@@ -5,6 +5,7 @@
 // whole and no list.
 #include "RechercheEssai.h"
 #include "core/DialoguesCommuns.h"
+#include "core/forms/ZoneMdi.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "shell/Attente.h"
@@ -45,6 +46,7 @@
 #include "AideEssai.h"
 #include "windows/FrmPostMenu.h"
 #include "core/Restaurer.h"
+#include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/ClassesCommandes.h"
@@ -64,6 +66,11 @@
 #include <QTemporaryDir>
 #include <QFile>
 #include <QAbstractButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QGuiApplication>
+#include <QClipboard>
 
 namespace essai_recherche_dates {
 
@@ -85,16 +92,14 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
         ASSERT_NE(w, nullptr);
         const ModeleGrille& m = w->Modele();
-        // Every result is an instant: no column of ends (date, moving point, aspect, point reached).
-        ASSERT_EQ(m.columnCount(), 4);
-        const auto ligne = [&m](int r) {
-            QStringList cellules;
-            for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(r, c)).toString();
-            return cellules.join(u'|');
-        };
+        // The columns of a transits list of the factory settings: the moving point and its
+        // position, the aspect, the natal point and its position, the date; every result is an
+        // instant (no column of ends) and none has an aspect inside the natal chart listed, so
+        // that column is hidden.
+        EXPECT_EQ(m.grille().codes, (std::vector<int16_t>{36, 37, 35, 32, 33, 38, -1}));
+        EXPECT_EQ(EnTetesVisibles(m), QStringLiteral("Planète|Position|Aspect|Planète|Position|Date"));
+        const auto ligne = [&m](int r) { return CellulesCodes(m, r, {38, 36, 35, 32}); };
         // The heading, then one row a record of the results file, which is in date order.
-        EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString() + u'|' + m.headerData(3, Qt::Horizontal).toString(),
-                  QStringLiteral("Date|Point atteint"));
         const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
         ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
         ASSERT_GT(l.enregistrements.size(), 100u);
@@ -115,6 +120,25 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         for (int r = 0; r < m.rowCount(); ++r) lignes << ligne(r);
         for (const QString& a : attendues) EXPECT_TRUE(lignes.contains(a)) << qPrintable(a);
         EXPECT_LT(lignes.indexOf(attendues[0]), lignes.indexOf(attendues[1]));
+        // The positions of that row: Mars at 272.149° (2°09' Capricorn), the natal Sun at 84.149°
+        // (24°09' Gemini).
+        const qsizetype rang = lignes.indexOf(attendues[0]);
+        ASSERT_GE(rang, 0);
+        EXPECT_EQ(CellulesCodes(m, int(rang), {37, 33}), QStringLiteral("02° 09'  Capricorne|24° 09'  Gémeaux"));
+        // Copied from the window (the copy command of the table windows), the list keeps the columns
+        // the window shows and leaves the hidden one out: the heading, then the row above.
+        for (QMdiSubWindow* sw : ZoneMdiPrincipale->subWindowList())
+            if (sw->widget() == w) ZoneMdiPrincipale->setActiveSubWindow(sw);
+        Commande(294);
+        const QMimeData* copie = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(copie, nullptr);
+        QStringList copiees;
+        for (const QString& ligne : copie->text().split(QStringLiteral("\r\n"))) copiees << ligne.trimmed();
+        EXPECT_TRUE(copiees.contains(QStringLiteral("Planète\tPosition\tAspect\tPlanète\tPosition\tDate")))
+            << qPrintable(copiees.mid(0, 8).join(u'\n'));
+        EXPECT_TRUE(copiees.contains(QStringLiteral("Mars\t02° 09'  Capricorne\t180°~\tSoleil\t24° 09'  Gémeaux\t"
+                                                    "07.Jan.2024 12h 11 (033a07m)")))
+            << qPrintable(copiees.mid(0, 8).join(u'\n'));
     });
 }
 
@@ -156,8 +180,7 @@ TEST_F(RechercheDates, TheTableOfAPointDroppedOnAnotherIsComputedAgainByTheSameS
             FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
             if (!w) return l;
             const ModeleGrille& m = w->Modele();
-            for (int r = 0; r < m.rowCount(); ++r) l << m.data(m.index(r, 0)).toString() + u'|' +
-                                                           m.data(m.index(r, m.columnCount() - 1)).toString();
+            for (int r = 0; r < m.rowCount(); ++r) l << CellulesCodes(m, r, {38, 32});
             return l;
         };
         JourJulienSlot[1] = 8765.5;
@@ -367,11 +390,7 @@ TEST_F(RechercheDates, TheMultipleSearchListsTheDatesOfEverySearchTickedInOneTab
         const ModeleGrille& m = w->Modele();
         EXPECT_EQ(size_t(m.rowCount()), r.size());
         QStringList lignes;
-        for (int i = 0; i < m.rowCount(); ++i) {
-            QStringList cellules;
-            for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(i, c)).toString();
-            lignes << cellules.join(u'|');
-        }
+        for (int i = 0; i < m.rowCount(); ++i) lignes << CellulesCodes(m, i, {31, 38, 36, 35, 32});
         // Under the multiple search the transits give their exact dates: Mars on the natal Neptune
         // (283.716°) on 2024-01-22 21:35:15 UT (astronomy-engine 2.1.19, as above).
         const auto mars = std::find_if(r.begin(), r.end(), [](const EnregistrementDate& e) {
@@ -384,12 +403,12 @@ TEST_F(RechercheDates, TheMultipleSearchListsTheDatesOfEverySearchTickedInOneTab
                 if (ligne.startsWith(debut) && ligne.endsWith(suite)) return true;
             return false;
         };
-        // Each row begins with the search that found it.
+        // Each row begins with the search that found it, by the title of its technique.
         EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Méthode"));
-        EXPECT_TRUE(ligneDe(QStringLiteral("Recherches dates Transits/Natal|22.Jan.2024 21h 3"),
+        EXPECT_TRUE(ligneDe(QStringLiteral("Transit/Natal|22.Jan.2024 21h 3"),
                             QStringLiteral("(033a07m)|Mars|000°|Neptune")))
             << qPrintable(lignes.filter(QStringLiteral("Jan.2024")).join(u'\n'));
-        EXPECT_TRUE(ligneDe(QStringLiteral("Aspectarian Transits/Transits|21.Avr.2024 02h 2"),
+        EXPECT_TRUE(ligneDe(QStringLiteral("Transit/Transit|21.Avr.2024 02h 2"),
                             QStringLiteral("|Uranus|000°|Jupiter")))
             << qPrintable(lignes.filter(QStringLiteral("Avr.2024")).join(u'\n'));
     });
@@ -436,14 +455,14 @@ TEST_F(RechercheDates, TheYearOfSolarReturnDatesRunsFromTheReturn)
         const QRegularExpression age(QStringLiteral(" \\(03[45]a[01][0-9]m\\)$"));
         int sansAge = 0;
         for (int i = 0; i < m.rowCount(); ++i)
-            if (!age.match(m.data(m.index(i, 1)).toString()).hasMatch()) ++sansAge;
-        EXPECT_EQ(sansAge, 0) << qPrintable(m.data(m.index(0, 1)).toString());
-        // The first column names the search of each row.
+            if (!age.match(CellulesCodes(m, i, {38})).hasMatch()) ++sansAge;
+        EXPECT_EQ(sansAge, 0) << qPrintable(CellulesCodes(m, 0, {38}));
+        // The first column names the search of each row by the title of its technique.
         std::set<QString> methodes;
         for (int i = 0; i < m.rowCount(); ++i) methodes.insert(m.data(m.index(i, 0)).toString());
-        EXPECT_EQ(methodes.size(), 5u);
-        EXPECT_TRUE(methodes.count(QStringLiteral("Aspectarian Transits/Transits")));
-        EXPECT_TRUE(methodes.count(QStringLiteral("Recherches dates Transits/Natal")));
+        EXPECT_EQ(methodes, (std::set<QString>{QStringLiteral("Transit/Transit"), QStringLiteral("Transit/Natal"),
+                                               QStringLiteral("Dir.Secondaire"), Ressources::Texte(1826),
+                                               Ressources::Texte(1827)}));
         EXPECT_EQ(OptStr, optStr);
         EXPECT_EQ(OptInt2, optInt2);
     });
@@ -504,7 +523,8 @@ TEST_F(RechercheDates, TheTransitsOfEveryChartOfAFileAreListedByChart)
         EXPECT_EQ(size_t(m.rowCount()), r.size());
         std::set<QString> cartes;
         for (int i = 0; i < m.rowCount(); ++i) cartes.insert(m.data(m.index(i, 0)).toString());
-        cartes.erase(QString());
+        // (The sign ingresses name no chart: the empty-cell mark.)
+        cartes.erase(QStringLiteral("."));
         EXPECT_EQ(cartes, (std::set<QString>{QStringLiteral("Essai~1"), QStringLiteral("Autre,Nom~2")}));
     });
 }
@@ -737,11 +757,7 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             EXPECT_TRUE(std::is_sorted(l.enregistrements.begin(), l.enregistrements.end(),
                                        [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
             QStringList lignes;
-            for (int r = 0; r < m.rowCount(); ++r) {
-                QStringList cellules;
-                for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
-                lignes << cellules.join(u'|');
-            }
+            for (int r = 0; r < m.rowCount(); ++r) lignes << CellulesCodes(m, r, {38, 36, 35, 32});
             for (const EnregistrementDate& e : l.enregistrements) EXPECT_EQ(e.commande, c.commande);
             // The heliocentric aspectarian to the natal chart dates no event of the natal angles.
             if (c.commande == 602)
@@ -789,9 +805,7 @@ TEST_F(RechercheDates, TheTransitsWithOrbsOpenWithTheAspectsAlreadyInOrbAtTheSta
             for (size_t r = 0; r < l.enregistrements.size(); ++r) {
                 const EnregistrementDate& e = l.enregistrements[r];
                 if (e.date1 != 8765.5) continue;
-                QStringList cellules;
-                for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(int(r), k)).toString();
-                debut << cellules.join(u'|');
+                debut << CellulesCodes(m, int(r), {38, 36, 35, 32});
                 if (e.Mobile() == 4 && e.Cible() == 0 && e.evenement == 7) mars = &e;
             }
             if (genreOrbe == 1) {
@@ -839,9 +853,7 @@ TEST_F(RechercheDates, TheChasedTransitsOpenWithTheAspectsAlreadyInOrbAtTheStart
             for (size_t r = 0; r < l.enregistrements.size(); ++r) {
                 const EnregistrementDate& e = l.enregistrements[r];
                 if (e.date1 != 8765.5) continue;
-                QStringList cellules;
-                for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(int(r), k)).toString();
-                debut << cellules.join(u'|');
+                debut << CellulesCodes(m, int(r), {38, 36, 35, 32});
                 if (e.Mobile() == 4 && e.Cible() == 0 && e.evenement == 7) mars = &e;
                 if (e.Mobile() == 6 && e.Cible() == 2 && e.evenement == 4) saturne = &e;
             }
@@ -861,11 +873,7 @@ TEST_F(RechercheDates, TheChasedTransitsOpenWithTheAspectsAlreadyInOrbAtTheStart
                 << qPrintable(debut.join(u'\n'));
             // The opposition then leaves its orb, a row of its own further down.
             QStringList lignes;
-            for (int r = 0; r < m.rowCount(); ++r) {
-                QStringList cellules;
-                for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
-                lignes << cellules.join(u'|');
-            }
+            for (int r = 0; r < m.rowCount(); ++r) lignes << CellulesCodes(m, r, {38, 36, 35, 32});
             EXPECT_TRUE(lignes.contains(QStringLiteral("07.Jan.2024 12h 11 (033a07m)|Mars|180°~|Soleil")));
         }
     });
@@ -925,11 +933,7 @@ TEST_F(RechercheDates, APointDroppedOnAnotherInTheChartListsTheSearchThatJoinsTh
             ASSERT_NE(w, nullptr);
             const ModeleGrille& m = w->Modele();
             QStringList lignes;
-            for (int r = 0; r < m.rowCount(); ++r) {
-                QStringList cellules;
-                for (int k = 0; k < m.columnCount(); ++k) cellules << m.data(m.index(r, k)).toString();
-                lignes << cellules.join(u'|');
-            }
+            for (int r = 0; r < m.rowCount(); ++r) lignes << CellulesCodes(m, r, {38, 36, 35, 32});
             for (const char* a : c.attendues)
                 EXPECT_TRUE(lignes.contains(QString::fromUtf8(a))) << a << "\n" << qPrintable(lignes.join(u'\n'));
             // The command of the search, and the two years before and after 1 January 2024.
@@ -1302,8 +1306,7 @@ TEST_F(RechercheDates, AResultsFileTheDisplayCannotReadIsReadAgainOnOk)
             if (!ok) continue;
             const ModeleGrille& m = FenetresTableau::Fenetre(FenetresTableau::Courante())->Modele();
             ASSERT_EQ(m.rowCount(), 1);
-            EXPECT_EQ(m.data(m.index(0, 1)).toString(), QStringLiteral("Mars"));
-            EXPECT_EQ(m.data(m.index(0, 3)).toString(), QStringLiteral("Soleil"));
+            EXPECT_EQ(CellulesCodes(m, 0, {36, 32}), QStringLiteral("Mars|Soleil"));
         }
     });
 }
@@ -1352,8 +1355,7 @@ TEST_F(RechercheDates, ThePrimaryDirectionsOfTheMenuAreListedInATableWindow)
         };
         QStringList lignes;
         for (int r = 0; r < m.rowCount(); ++r) {
-            QStringList cellules;
-            for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(r, c)).toString();
+            QStringList cellules = CellulesCodes(m, r, {38, 36, 35, 32}).split(u'|');
             // "02.Mar.2025 10h 07 (034a09m)": the day and the age, the hour left out.
             const QStringList date = cellules[0].split(u' ');
             if (date.size() == 4) cellules[0] = date[0] + u'|' + date[3];
@@ -1422,11 +1424,7 @@ TEST_F(RechercheDates, TheConverseProgressionsListTheirEventsInTheUsersTime)
         ASSERT_NE(w, nullptr);
         const ModeleGrille& m = w->Modele();
         QStringList lignes;
-        for (int r = 0; r < m.rowCount(); ++r) {
-            QStringList cellules;
-            for (int c = 0; c < m.columnCount(); ++c) cellules << m.data(m.index(r, c)).toString();
-            lignes << cellules.join(u'|');
-        }
+        for (int r = 0; r < m.rowCount(); ++r) lignes << CellulesCodes(m, r, {38, 36, 35, 32});
         const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
         ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
         const struct {

@@ -62,7 +62,7 @@ TEST_F(Rectification, ThreeEventsListTheirCandidatesAndLeaveTheNatalChart)
         EXPECT_TRUE(r.fini());
         EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
         ASSERT_EQ(FenetresTableau::NombreOuvertes(), fenetres + 1);
-        const QStringList lignes = LignesTableau();
+        const QStringList lignes = LignesResultats();
         EXPECT_FALSE(lignes.isEmpty());
         // Candidates of the Midheaven and the Ascendant, in conjunction or square, to the pseudo-planets
         // of events 1, 2 and 4 (points 0, 1 and 3: named as the Sun, the Moon and Venus).
@@ -119,7 +119,7 @@ TEST_F(Rectification, TheCandidatesGoToATableWhateverOutputTheLastSearchChose)
             for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() == fenetres; ++i) QTest::qWait(20);
             EXPECT_TRUE(r.fini());
             ASSERT_EQ(FenetresTableau::NombreOuvertes(), fenetres + 1) << "no date table was shown";
-            const QStringList lignes = LignesTableau();
+            const QStringList lignes = LignesResultats();
             ASSERT_FALSE(lignes.isEmpty());
             for (const QString& l : lignes) EXPECT_TRUE(l.startsWith(QStringLiteral("01.Jan.2024 "))) << qPrintable(l);
             EXPECT_EQ(SortieRecherche, sortie);

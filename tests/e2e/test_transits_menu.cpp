@@ -91,7 +91,7 @@ TEST_F(TransitsMenu, TheRisingsTableListsThePassagesOfTheDay)
         Veilleur veilleur(OkReglagesRecherche());
         Declencher(fenetre, 310, 1, veilleur);
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-        const QStringList lignes = LignesTableau();
+        const QStringList lignes = LignesResultats();
         ASSERT_FALSE(lignes.isEmpty());
         // Under the heading row, the Sun's first passage: the IC at 00:02:54 UT.
         EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Soleil|Méridien FC|01.Mar.2024 00h 03 T.U.|")))
@@ -150,7 +150,7 @@ TEST_F(TransitsMenu, TheStepByStepSearchListsTheRunsOfEachPoint)
         EXPECT_FALSE(FenetreEscActive);
         // The last table is the whole configuration's (the Moon's is the one before it), under
         // its heading row: the one run.
-        const QStringList lignes = LignesTableau();
+        const QStringList lignes = LignesResultats();
         ASSERT_EQ(lignes.size(), 1) << qPrintable(lignes.join(u'\n'));
         EXPECT_EQ(lignes[0], QStringLiteral("16.Jan.2024 07h 12|18.Jan.2024 07h 12||"));
     });
@@ -242,7 +242,7 @@ TEST_F(TransitsMenu, TheConverseAndTertiaryAspectariansListTheirPeriods)
             const DAT1::LectureDates lecture = DAT1::LireFichierDates(NomFichierDates);
             ASSERT_TRUE(lecture.Reussie()) << qPrintable(lecture.erreur);
             EXPECT_FALSE(lecture.enregistrements.empty()) << commande;
-            EXPECT_EQ(size_t(LignesTableau().size()), lecture.enregistrements.size()) << commande;
+            EXPECT_EQ(size_t(LignesResultats().size()), lecture.enregistrements.size()) << commande;
             for (const EnregistrementDate& e : lecture.enregistrements) EXPECT_EQ(e.commande, commande);
             EXPECT_TRUE(std::is_sorted(lecture.enregistrements.begin(), lecture.enregistrements.end(),
                                        [](const auto& a, const auto& b) { return a.date1 < b.date1; }));
@@ -275,9 +275,9 @@ TEST_F(TransitsMenu, TheYearsAspectarianListsTheEclipsesAsked)
         int16_t genre = -1;
         const QString totale = Eclipse::GetTypeEclipse(191, genre);
         bool trouve = false;
-        for (const QString& ligne : LignesTableau())
+        for (const QString& ligne : LignesResultats())
             trouve = trouve || (ligne.contains(QStringLiteral("2024 18h")) && ligne.contains(u'|' + totale));
-        EXPECT_TRUE(trouve) << qPrintable(LignesTableau().join(u'\n'));
+        EXPECT_TRUE(trouve) << qPrintable(LignesResultats().join(u'\n'));
     });
 }
 
@@ -312,7 +312,7 @@ TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
         }
         EXPECT_TRUE(nouvelleLune);
         // The value column names each lunar day: "NL" at the new moon, "PL" at the full moon.
-        const QStringList lignes = LignesTableau();
+        const QStringList lignes = LignesResultats();
         for (const char* jour : {"|NL|", "|PL|", "|14>|", "|<1|"})
             EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [jour](const QString& l) { return l.contains(QLatin1String(jour)); }))
                 << jour << qPrintable(lignes.mid(0, 5).join(u'\n'));
@@ -350,7 +350,7 @@ TEST_F(TransitsMenu, TheTransitsToTheProgressionsFollowTheProgressedChart)
         } attendus[] = {{0, 1, 1, 8928.146534, {"11.Jun.2024 15h 30", "11.Jun.2024 15h 31"}, "|Soleil|000°|Lune"},
                         {0, 0, 1, 8965.335251, {"18.Jul.2024 20h 02", "18.Jul.2024 20h 03"}, "|Soleil|000°|Soleil"},
                         {4, 1, 4, 8871.839582, {"16.Avr.2024 08h 08", "16.Avr.2024 08h 09"}, "|Mars|270°|Lune"}};
-        const QStringList lignes = LignesTableau();
+        const QStringList lignes = LignesResultats();
         for (const auto& a : attendus) {
             const auto e = std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& x) {
                 return x.Mobile() == a.mobile && x.Cible() == a.cible && x.evenement == a.aspect &&
@@ -473,7 +473,7 @@ TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
                         {1, 6, 4, 8982.624709, "05.Aou.2024", "|Lune|090°|Saturne"},
                         {1, 3, 3, 9034.530319, "25.Sep.2024", "|Lune|300°|Vénus"},
                         {2, 3, 3, 8992.144310, "14.Aou.2024", "|Mercure|300°|Vénus"}};
-        const QStringList lignes = LignesTableau();
+        const QStringList lignes = LignesResultats();
         for (const auto& a : attendus) {
             const auto e = std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& x) {
                 return x.Mobile() == a.mobile && x.Cible() == a.cible && x.evenement == a.aspect &&

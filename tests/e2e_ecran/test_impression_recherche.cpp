@@ -69,7 +69,7 @@ TEST_F(ImpressionRecherche, APrintedListOfTransitsNamesItsChartAndItsPeriodOnEve
     ASSERT_GE(pages.size(), 2) << "a year of transits fills more than a page";
     for (qsizetype i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(QStringLiteral("page %1").arg(i + 1).toStdString());
-        const QStringList entete = EnTetePage(pages[i], QStringLiteral("Point atteint"));
+        const QStringList entete = EnTetePage(pages[i], QStringLiteral("Planète"));
         const QString texte = entete.join(u'\n');
         ASSERT_FALSE(entete.isEmpty()) << pages[i].left(600).toStdString();
         // The chart's name, and the period: from 1 January 2024 on.

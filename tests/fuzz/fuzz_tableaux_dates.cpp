@@ -35,7 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const EnregistrementDate& x : r.enregistrements)
         if (std::abs(x.date1) < 1e7 && std::abs(x.date2) < 1e7) e.push_back(x);
     GestionGrille::InstallerDestination(nullptr);
-    DAT1::ListerResultats(e, 1, size % 2 == 0);
+    // The list by every column code of a results table (but the houses at the date, which compute
+    // a chart), then by the least layout.
+    GestionGrille::DefinirColonnes({31, 36, 33, 73, 35, 6, 52, 32, 37, 73, 34, 27, 38, 39, 40, 7, 51, 53, -1});
+    DAT1::OptionsListe liste;
+    liste.mode = int16_t(size % 2);
+    liste.modeCibles = int16_t(size % 4 + 1);
+    liste.coupee = size % 2 == 0;
+    liste.technique = [](const EnregistrementDate& x) {
+        TypTexteCouleur t;
+        t.Texte = DAT1::TexteTechniqueCommande(x.commande, {}).texte;
+        return t;
+    };
+    DAT1::ListerResultats(e, liste);
+    VerifierTableau();
+    CodesColonnesTableau.clear();
+    DAT1::ListerResultats(e, liste);
     VerifierTableau();
     DAT1::TableauMois(e, 8765.5, 9131.5, 0);
     VerifierTableau();

@@ -16,7 +16,7 @@ TEST(ArgumentsRechercheDates, SoundArgumentsAreRead)
     ArgumentsRechercheDates a;
     ASSERT_EQ(LireArgumentsRechercheDates({"--chart", kLigne, "--command", "106", "--from", "2024-01-01", "--to",
                                            "2025-01-01", "--exact", "--movers", "0, 2,4", "--aspects", "0,90,-90,180",
-                                           "--limit", "50", "--stations", "--moon", "--signs"},
+                                           "--limit", "50", "--stations", "--moon", "--signs", "--list", "1"},
                                           a),
               QString());
     EXPECT_EQ(a.carte, kLigne);
@@ -27,6 +27,7 @@ TEST(ArgumentsRechercheDates, SoundArgumentsAreRead)
     EXPECT_EQ(a.mobiles, (std::vector<int16_t>{0, 2, 4}));
     EXPECT_EQ(a.angles, (std::vector<double>{0, 90, -90, 180}));
     EXPECT_EQ(a.limite, 50);
+    EXPECT_EQ(a.liste, 1);
     // The factory choices otherwise.
     ASSERT_EQ(LireArgumentsRechercheDates({"--chart", kLigne, "--command", "106", "--from", "2024-01-01", "--to",
                                            "2024-02-01"},
@@ -34,6 +35,7 @@ TEST(ArgumentsRechercheDates, SoundArgumentsAreRead)
               QString());
     EXPECT_TRUE(a.mobiles.empty() && a.angles.empty());
     EXPECT_EQ(a.limite, 0);
+    EXPECT_EQ(a.liste, -1);
     EXPECT_FALSE(a.exact || a.stations || a.lune || a.signes);
 }
 
@@ -60,6 +62,8 @@ TEST(ArgumentsRechercheDates, EachMistakeHasItsMessage)
         {base + QStringList{"--limit", "0"}, "the limit is not a number 1 to 32767: 0"},
         {base + QStringList{"--limit", "40000"}, "the limit is not a number 1 to 32767: 40000"},
         {base + QStringList{"--limit"}, "unknown or incomplete argument: --limit"},
+        {base + QStringList{"--list", "2"}, "the list kind is not 0 or 1: 2"},
+        {base + QStringList{"--list"}, "unknown or incomplete argument: --list"},
         {base + QStringList{"--colour", "red"}, "unknown or incomplete argument: --colour"},
     };
     for (const Cas& c : cas) {

@@ -77,7 +77,9 @@ TEST(FichierDates, LabelsAreRightAlignedKeepingTheirLastFourCharacters)
     const struct {
         const char* donne;
         const char* garde;
-    } cas[] = {{"R", "   R"}, {" R", "   R"}, {"...D", "...D"}, {"HOR+X", "OR+X"}, {"", "    "}};
+    } cas[] = {{"R", "   R"}, {" R", "   R"}, {"...D", "...D"}, {"HOR+X", "OR+X"}, {"", "    "},
+               // The natal distance and the terms keep their mark (byte 0xA4) when read back.
+               {"\xA4PHA", "\xA4PHA"}, {"\xA4" "EAR", "\xA4" "EAR"}};
     for (const auto& c : cas) {
         EnregistrementDate e;
         e.DefinirLibelle(QString::fromLatin1(c.donne));

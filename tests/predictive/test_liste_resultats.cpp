@@ -3,6 +3,7 @@
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnFormeServices.h"
 #include "core/Restaurer.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -49,7 +50,23 @@ protected:
     LangueChargee m_langue{1, QStringLiteral("FR")};
 };
 
-TEST_F(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd)
+// The rows of a list read back as "cell|cell|...", the hidden columns left out.
+QStringList Lignes()
+{
+    const auto& m = GestionGrille::Memoire();
+    QStringList r;
+    for (size_t l = 0; l < m.lignes.size(); ++l) {
+        QStringList cellules;
+        for (size_t c = 0; c < m.colonnes.size(); ++c)
+            if (m.colonnes[c] != -1) cellules << m.Texte(l, c);
+        r << cellules.join(u'|');
+    }
+    return r;
+}
+
+// The list is written by the column codes of its table: each result a row in date order, each
+// code its cell, the empty-cell mark where a row has nothing for a column.
+TEST_F(ListeResultats, EachResultIsARowInDateOrderWithTheCellsOfItsColumnCodes)
 {
     // Day numbers count from 2000-01-01 12h UT (JD 2451545.0); JD 2460310.5 is 2024-01-01 0h.
     // 8790.25 is JD 2460335.25, 2024-01-25 at 18h; 8800.5 is 2024-02-05 at 0h; 8849.99999 is a
@@ -61,18 +78,18 @@ TEST_F(ListeResultats, EachResultIsARowInDateOrderWithItsPointsItsValueAndItsEnd
     // A primary-direction period marked as ended before the search (moving code 999) is not listed.
     EnregistrementDate avant = Evenement(8700.5, 999, 3, 90, " Car", 1, 90);
     avant.date2 = 8710.5;
-    DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90), entree, avant, station});
-    const auto& m = GestionGrille::Memoire();
-    ASSERT_TRUE(m.termine);
-    ASSERT_EQ(m.lignes.size(), 4u);
-    const char* attendu[4][5] = {
-        {"Date", "Fin", "Point mobile", "Aspect", "Point atteint"},
-        {"25.01.2024 18h 00", "06.03.2024 00h 00", "Soleil", "r~", "Taureau"},
-        {"05.02.2024 00h 00", "", "Saturne", "090°~", "Vénus"},
-        {"25.03.2024 12h 00", "...", "Mercure", "", "R"},
-    };
-    for (size_t l = 0; l < 4; ++l)
-        for (size_t c = 0; c < 5; ++c) EXPECT_EQ(m.Texte(l, c), QString::fromUtf8(attendu[l][c])) << l << " " << c;
+    GestionGrille::DefinirColonnes({36, 35, 32, 38, 39});
+    DAT1::OptionsListe o;
+    o.mode = 1;
+    o.modeCibles = 2;
+    DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90), entree, avant, station}, o);
+    ASSERT_TRUE(GestionGrille::Memoire().termine);
+    // The list of two dates shows no motion mark; an instant has no end; an open period ends "...".
+    EXPECT_EQ(Lignes(), (QStringList{
+                            QStringLiteral("Soleil|r|Taureau|25.01.2024 18h 00|06.03.2024 00h 00"),
+                            QStringLiteral("Saturne|090°|Vénus|05.02.2024 00h 00|."),
+                            QStringLiteral("Mercure|.|R|25.03.2024 12h 00|..."),
+                        }));
 }
 
 // The names of the moving point and of the point reached come in their points' colours, the value in
@@ -91,18 +108,22 @@ TEST_F(ListeResultats, TheNamesAndValuesKeepTheirColoursAndAGreyedResultIsGrey)
     EnregistrementDate grise = carre;
     grise.date1 = 8801.5;
     grise.cible[7] = -99;
-    DAT1::ListerResultats({carre, grise}, 1);
+    GestionGrille::DefinirColonnes({38, 39, 36, 35, 32});
+    DAT1::OptionsListe o;
+    o.mode = 1;
+    o.modeCibles = 2;
+    DAT1::ListerResultats({carre, grise}, o);
     const auto& m = GestionGrille::Memoire();
-    ASSERT_EQ(m.lignes.size(), 3u);
-    ASSERT_EQ(m.Texte(1, 2) + u'|' + m.Texte(1, 4), QStringLiteral("Saturne|Vénus"));
+    ASSERT_EQ(m.lignes.size(), 2u);
+    ASSERT_EQ(m.Texte(0, 2) + u'|' + m.Texte(0, 4), QStringLiteral("Saturne|Vénus"));
     const int32_t aspect = DAT1::CouleurValeurEvenement(carre);
     const auto couleurs = [&m](size_t l) {
         std::vector<int32_t> c;
         for (size_t k = 0; k < 5; ++k) c.push_back(m.lignes[l].cellules[k].Couleur);
         return c;
     };
-    EXPECT_EQ(couleurs(1), (std::vector<int32_t>{0x222222, 0x222222, 0x0000FF, aspect, 0x00FF00}));
-    EXPECT_EQ(couleurs(2), (std::vector<int32_t>{0xC8C8C8, 0x222222, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8}));
+    EXPECT_EQ(couleurs(0), (std::vector<int32_t>{0x222222, 0x222222, 0x0000FF, aspect, 0x00FF00}));
+    EXPECT_EQ(couleurs(1), (std::vector<int32_t>{0xC8C8C8, 0x222222, 0xC8C8C8, 0xC8C8C8, 0xC8C8C8}));
     Voisins.CouleurPoint = points;
     Voisins.CouleurGrisClair = gris;
 }
@@ -112,50 +133,104 @@ TEST_F(ListeResultats, TheNamesAndValuesKeepTheirColoursAndAGreyedResultIsGrey)
 TEST_F(ListeResultats, AListCutShortEndsWithARowOfDots)
 {
     for (const bool coupee : {true, false}) {
-        DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90)}, 0, coupee);
+        GestionGrille::DefinirColonnes({38, 36, 35, 32});
+        DAT1::OptionsListe o;
+        o.coupee = coupee;
+        DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90)}, o);
         const auto& m = GestionGrille::Memoire();
-        ASSERT_EQ(m.lignes.size(), coupee ? 3u : 2u) << coupee;
-        // A list of single dates has no end column: the moving point follows the date.
-        EXPECT_EQ(m.Texte(1, 1), QStringLiteral("Saturne"));
-        if (coupee) EXPECT_EQ(m.Texte(2, 0), QStringLiteral("..."));
+        ASSERT_EQ(m.lignes.size(), coupee ? 2u : 1u) << coupee;
+        EXPECT_EQ(m.Texte(0, 1), QStringLiteral("Saturne"));
+        if (coupee) EXPECT_EQ(m.Texte(1, 0), QStringLiteral("..."));
     }
 }
 
-// The one-date list of a transit search: every event is an instant, so the heading and the rows
-// hold no "Fin" column left empty; one event with a period brings the column back, filled for it.
-TEST_F(ListeResultats, TheEndColumnIsShownOnlyWhenAResultHasAnEnd)
+// The cells of the column codes that the transits list does not show by default, each against a
+// value worked by hand. Arcs: 0.5235987756 rad is 30°, two hours of right ascension (30 / 15);
+// 1.4686945 rad is 84.149°, 24°09' Gemini to the minute.
+TEST_F(ListeResultats, EveryColumnCodeWritesWhatItsResultHolds)
 {
-    EnregistrementDate periode = Evenement(8790.25, 0, -33, -33, "...D", 3);
-    periode.date2 = 8830.5;
+    const Restaurer<int32_t> code(CodeDemarrage);
+    const Restaurer<int16_t> o266(OptInt[266]), precedente(CommandePrecedente), courante(CommandeCourante);
+    const Restaurer<bool> glyphes(AvecFonteSymboles);
+    AvecFonteSymboles = false;
+    CommandePrecedente = CommandeCourante = 110;
+    CodeDemarrage = 0;
     struct Cas {
-        std::vector<EnregistrementDate> resultats;
-        std::vector<const char*> entete;
-        const char* saturne;   // the moving point of the Saturn square, in its row
+        const char* nom;
+        int16_t code;
+        int16_t commande;
+        int32_t demarrage;
+        int16_t cible, evenement;
+        const char* libelle;
+        int16_t genre;
+        float valeur;
+        double position1, position2;
+        const char* cellule;
     };
     const Cas cas[] = {
-        {{Evenement(8800.5, 6, 3, 90, " Car", 1, 90), Evenement(8834.5, 5, 3, 1, " Cnj", 1, 0)},
-         {"Date", "Point mobile", "Aspect", "Point atteint"},
-         "05.02.2024 00h 00|Saturne|090°~|Vénus"},
-        {{Evenement(8800.5, 6, 3, 90, " Car", 1, 90), periode},
-         {"Date", "Fin", "Point mobile", "Aspect", "Point atteint"},
-         "05.02.2024 00h 00||Saturne|090°~|Vénus"},
+        {"arc of a direction", 34, 110, 0, 3, 90, " Car", 0, 90, 0.5235987756, 0, "02h00m (030°00')"},
+        {"arc under start code 103 is in degrees", 34, 110, 103, 3, 90, " Car", 0, 90, 0.5235987756, 0, "030°00'"},
+        {"direct sense", 40, 110, 0, 3, 90, " Car", 0, 90, 0, 0, "dir."},
+        {"converse sense", 40, 111, 0, 3, 90, " Car", 0, 90, 0, 0, "conv."},
+        {"no sense for transits", 40, 106, 0, 3, 90, " Car", 0, 90, 0, 0, "."},
+        {"sinister for an angle past 180", 6, 106, 0, 3, 4, " Car", 0, 270, 0, 0, "g"},
+        {"no dexter for a conjunction", 6, 106, 0, 3, 1, " Cnj", 0, 0, 0, 0, "."},
+        {"moving point's position", 37, 106, 0, 3, 4, " Car", 0, 90, 1.4686945, 0, "24° 09'  Gémeaux"},
+        {"term boundary, direct", 35, 106, 0, -64, 41, " 000", 4, 0, 0, 0, "Terme D"},
+        {"term boundary, retrograde", 35, 106, 0, -64, 41, " 000", 3, 0, 0, 0, "Terme R"},
+        {"natal distance", 35, 106, 0, 3, 4, "\u00A4PHA", 0, 0, 0, 0, "Nat.Dis."},
+    };
+    // The positions name their sign as the tables do.
+    const auto signes = MiseEnForme::services.NomSigneCouleur;
+    MiseEnForme::services.NomSigneCouleur = [](int16_t k, int16_t s, int16_t f) {
+        return GestionOptions::NomSigneCouleur(k, s, f);
     };
     for (const Cas& c : cas) {
-        DAT1::ListerResultats(c.resultats);
-        const auto& m = GestionGrille::Memoire();
-        ASSERT_TRUE(m.termine);
-        QStringList entete, attendu, ligne;
-        for (size_t k = 0; k < c.entete.size(); ++k) {
-            entete << m.Texte(0, k);
-            attendu << QString::fromUtf8(c.entete[k]);
-        }
-        EXPECT_EQ(entete, attendu);
-        for (size_t l = 1; l < m.lignes.size(); ++l) {
-            if (m.Texte(l, c.entete.size() - 3) != QStringLiteral("Saturne")) continue;
-            for (size_t k = 0; k < c.entete.size(); ++k) ligne << m.Texte(l, k);
-        }
-        EXPECT_EQ(ligne.join(u'|'), QString::fromUtf8(c.saturne));
-        EXPECT_TRUE(m.Texte(0, c.entete.size()).isEmpty()) << "no column past the point reached";
+        SCOPED_TRACE(c.nom);
+        OptInt[266] = c.code == 6 ? 1 : 0;
+        CodeDemarrage = c.demarrage;
+        EnregistrementDate e = Evenement(8800.5, 6, c.cible, c.evenement, "", c.genre, c.valeur);
+        e.DefinirLibelle(QString::fromUtf8(c.libelle));
+        e.commande = c.commande;
+        e.position1 = c.position1;
+        e.position2 = c.position2;
+        GestionGrille::DefinirColonnes({36, c.code});
+        DAT1::ListerResultats({e}, DAT1::OptionsListe{});
+        EXPECT_EQ(GestionGrille::Memoire().Texte(0, 1).trimmed(), QString::fromUtf8(c.cellule));
+    }
+    MiseEnForme::services.NomSigneCouleur = signes;
+}
+
+// A column that no result wrote (the aspect inside the natal chart of a list of ingresses) is
+// hidden; with no column codes set the list takes the moving point, the value, the point reached
+// and the date.
+TEST_F(ListeResultats, AColumnNoResultWroteIsHidden)
+{
+    GestionGrille::DefinirColonnes({36, 35, 32, 38, 7});
+    DAT1::ListerResultats({Evenement(8790.25, 0, -33, -33, "...D", 3)}, DAT1::OptionsListe{});
+    EXPECT_EQ(GestionGrille::Memoire().colonnes, (std::vector<int16_t>{36, 35, 32, 38, -1}));
+    CodesColonnesTableau.clear();
+    DAT1::ListerResultats({Evenement(8800.5, 6, 3, 90, " Car", 1, 90)}, DAT1::OptionsListe{});
+    EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Saturne|090°~|Vénus|05.02.2024 00h 00")});
+}
+
+// The technique column names each search by its title, in the colour of its family of techniques.
+TEST_F(ListeResultats, TheTechniqueColumnTitlesEachSearch)
+{
+    struct Cas {
+        int16_t commande;
+        const char* texte;
+        int16_t couleur;
+    } cas[] = {
+        {106, "Transit/Natal", 1}, {99, "Profections", 10}, {110, "Dir.Primaire|S", 2},
+        {595, "Transit/Transit Converses", 0}, {602, "Transit/Natal Héliocentrique", 1}, {400, "Transit/Progr.", -1},
+        {524, "Dir.Zozuv|S", 2}, {777, "", -1},
+    };
+    for (const Cas& c : cas) {
+        const DAT1::TexteTechnique t =
+            DAT1::TexteTechniqueCommande(c.commande, [](int16_t) { return QStringLiteral("|S"); });
+        EXPECT_EQ(t.texte, QString::fromUtf8(c.texte)) << c.commande;
+        EXPECT_EQ(t.couleur, c.couleur) << c.commande;
     }
 }
 

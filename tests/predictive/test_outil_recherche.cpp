@@ -184,6 +184,41 @@ TEST(OutilRechercheDates, StationsAreNamedAndDated)
     EXPECT_EQ(stations, 8);   // Mercury's seven stations of 2024, Mars turning retrograde in December
 }
 
+// With --list the tool prints the results table the program shows for the search, heading first:
+// here the moving point, its position, the aspect, the natal point, its position and the date (the
+// positions' columns of the factory settings; no natal aspect between the two points, so that
+// column is hidden). Mars squares the natal Mercury on 2024-01-19 18:00:38 UT (day 8784.250443 in
+// references_outil_recherche.tsv), shown to the minute; at an exact square both stand at the same
+// degree and minute of two cardinal signs.
+TEST(OutilRechercheDates, TheListKindPrintsTheTableTheProgramShows)
+{
+    const Sortie s = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                             QStringLiteral("2024-02-01"), QStringLiteral("--movers"), QStringLiteral("4"),
+                             QStringLiteral("--aspects"), QStringLiteral("0,90,180"), QStringLiteral("--exact"),
+                             QStringLiteral("--list"), QStringLiteral("0")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const QStringList lignes = s.texte.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lignes.size(), 2) << qPrintable(s.texte);
+    EXPECT_EQ(lignes[0], QStringLiteral("Planet\tPosition\tAspect\tPlanet\tPosition\tDate"));
+    const QStringList carre = lignes.filter(QStringLiteral("\tMercury\t"));
+    ASSERT_EQ(carre.size(), 1) << qPrintable(s.texte);
+    const QStringList c = carre[0].split(u'\t');
+    ASSERT_EQ(c.size(), 6) << qPrintable(carre[0]);
+    EXPECT_EQ(c[0], QStringLiteral("Mars"));
+    EXPECT_EQ(c[2], QStringLiteral("270\u00b0"));
+    EXPECT_TRUE(c[1].endsWith(QStringLiteral("Capricorn"))) << qPrintable(c[1]);
+    EXPECT_TRUE(c[4].endsWith(QStringLiteral("Aries"))) << qPrintable(c[4]);
+    EXPECT_EQ(c[1].section(u' ', 0, 1), c[4].section(u' ', 0, 1));
+    EXPECT_TRUE(c[5].startsWith(QStringLiteral("19.01.2024 18h 00"))) << qPrintable(c[5]);
+    // The two-date kind adds the column of ends; exact moments have none to show, so it stays hidden.
+    const Sortie deux = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                                QStringLiteral("2024-02-01"), QStringLiteral("--movers"), QStringLiteral("4"),
+                                QStringLiteral("--aspects"), QStringLiteral("0,90,180"), QStringLiteral("--exact"),
+                                QStringLiteral("--list"), QStringLiteral("1")});
+    ASSERT_EQ(deux.statut, 0) << qPrintable(deux.erreurs);
+    EXPECT_EQ(deux.texte.split(u'\n', Qt::SkipEmptyParts).value(0), lignes[0]);
+}
+
 // What the user reads when the search cannot give everything: a stop at the record limit ends with
 // status 3 and says so; wrong arguments end with status 2 and say what is wrong.
 TEST(OutilRechercheDates, LimitAndBadArgumentsAreReported)

@@ -1003,7 +1003,8 @@ TEST(OutilTableauCommande, CalculatorConversions)
 // The rectification (535) of the chart of 15 June 1990, 12:30 UT at Paris, on the day of --date
 // (1 January 2024), for the events of --events (3 September 2008 and 21 May 2012), the Sun with the
 // conjunction: the moments the Midheaven and the Ascendant reach the Sun of each event (event k as
-// the pseudo-planet k - 1, named as the Sun and the Moon), against
+// the pseudo-planet k - 1; each row names its event by its date, and the Sun as the planet
+// rectified), against
 // data/references_rectification_outil.tsv (references_rectification_outil.mjs, astronomy-engine
 // 2.1.19), to 2 seconds.
 TEST(OutilTableauCommande, RectificationCandidatesOfTwoEvents)
@@ -1012,7 +1013,8 @@ TEST(OutilTableauCommande, RectificationCandidatesOfTwoEvents)
     for (const QStringList& r : Reference("references_rectification_outil.tsv")) {
         ASSERT_EQ(r.size(), 3);
         const QTime t = QTime::fromString(r[2], QStringLiteral("HH:mm:ss"));
-        attendus[{r[0] == QLatin1String("1") ? QStringLiteral("Soleil") : QStringLiteral("Lune"), r[1]}] =
+        // Event 1 and event 2, named in the list by their dates.
+        attendus[{r[0] == QLatin1String("1") ? QStringLiteral("03.Sep.2008") : QStringLiteral("21.Mai.2012"), r[1]}] =
             t.msecsSinceStartOfDay() / 1000;
     }
     ASSERT_EQ(attendus.size(), 4u);
@@ -1026,11 +1028,15 @@ TEST(OutilTableauCommande, RectificationCandidatesOfTwoEvents)
     static const QRegularExpression forme(QStringLiteral("^01\\.Jan\\.2024 (\\d\\d)h (\\d\\d)m (\\d\\d)s$"));
     for (size_t i = 1; i < lignes.size(); ++i) {
         const QStringList& l = lignes[i];
-        ASSERT_EQ(l.size(), 4) << qPrintable(l.join(u'|'));
-        const QRegularExpressionMatch m = forme.match(l[0]);
-        ASSERT_TRUE(m.hasMatch()) << qPrintable(l[0]);
+        // The moving angle, its position, the aspect, the event (named by its date, as the
+        // rectification's list keeps it), the planet rectified (the Sun), the target's position
+        // (no row has one: hidden in the window), the date.
+        ASSERT_EQ(l.size(), 7) << qPrintable(l.join(u'|'));
+        const QRegularExpressionMatch m = forme.match(l[6]);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(l[6]);
         EXPECT_EQ(l[2], QStringLiteral("000°"));
-        const auto a = attendus.find({l[3], l[1]});
+        EXPECT_EQ(l[4], QStringLiteral("Soleil"));
+        const auto a = attendus.find({l[3], l[0]});
         ASSERT_NE(a, attendus.end()) << qPrintable(l.join(u'|'));
         const int secondes = m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
         EXPECT_NEAR(secondes, a->second, 2) << qPrintable(l.join(u'|'));

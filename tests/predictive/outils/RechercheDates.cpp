@@ -3,7 +3,7 @@
 //
 //   RechercheDates --chart "<chart line of a .gam file>" --command 106 --from 2024-01-01
 //                  --to 2025-01-01 [--moon] [--stations] [--signs] [--exact]
-//                  [--movers 0,1,2] [--aspects 0,90,180] [--limit N]
+//                  [--movers 0,1,2] [--aspects 0,90,180] [--limit N] [--list 0|1]
 //
 // One line an event, in date order: the Julian day (UT), the moving point's code, the target's
 // code (a natal point, or the event's own code), the aspect in degrees, or for other events
@@ -15,13 +15,23 @@
 // points, --stations and --signs the stations and sign ingresses; --exact searches the exact
 // moments only (the orb entries and exits otherwise, as the factory settings do); --movers chooses
 // the moving points (point codes), --aspects the aspects (their angles in degrees), --limit the
-// largest number of records of the search.
+// largest number of records of the search. --list prints instead the results table the program
+// shows for the search in its display kind 0 (one date a row) or 1 (with the end of each period):
+// the heading, then one line a row, its visible cells tab-separated (an empty-cell mark is empty).
 // Exit status 0 with the events printed; 2 and a message on bad arguments; 1 when the search
 // cannot run; 3 when it stopped at its record limit (the events found are printed, the message
 // goes to the standard error).
 #include "EnvironnementRecherche.h"
 #include "predictive/Appariement.h"
 #include "predictive/ArgumentsRechercheDates.h"
+#include "predictive/ListeResultats.h"
+#include "predictive/ModeAffichageDates.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/InitOptions.h"
+#include "tables/GenresTableaux.h"
+#include "tables/ProducteursTableaux.h"
+#include "astro/TableauxAspects.h"
+#include "core/SortieTableau.h"
 #include "predictive/Recherche.h"
 #include "predictive/TransitsProgramme.h"
 #include "shell/ClassesCommandes.h"
@@ -198,6 +208,36 @@ int main(int argc, char** argv)
     if (!lus.Reussie()) {
         std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(lus.erreur));
         return 1;
+    }
+    if (arguments.liste >= 0) {
+        // The table the program shows at the end of the search, written as the program writes it.
+        SortieRecherche = arguments.liste;
+        CommandeCourante = CommandePrecedente = CommandeCarte = int16_t(commande);
+        // The names of the points and signs, and the captions of the columns, as at start-up.
+        GestionOptions::InitialiserOptions();
+        GestionOptions::InitNomsZodiaque();
+        ASP::ServicesTableaux.EcrireLigneUser = &ProducteursTableaux::EcrireLigneUser;
+        GenresTableaux::DefinirColonnesTableau(11);
+        DAT1::OptionsListe o;
+        o.mode = arguments.liste;
+        o.modeCibles = DAT1::ModeCiblesCommande(int16_t(commande));
+        o.calendrier = CalendrierSlot[2];
+        o.coupee = r.interrompue;
+        std::vector<EnregistrementDate> lignes;
+        for (const EnregistrementDate& e : lus.enregistrements)
+            if (e.date1 < fin) lignes.push_back(e);
+        DAT1::ListerResultats(lignes, o);
+        const TableauMemoire& m = GestionGrille::Memoire();
+        for (size_t l = 0; l < m.lignes.size(); ++l) {
+            QStringList cellules;
+            for (size_t c = 0; c < m.colonnes.size(); ++c) {
+                if (m.colonnes[c] == -1) continue;
+                const QString t = m.Texte(l, c).trimmed();
+                cellules << (t == QLatin1String(".") ? QString() : t);
+            }
+            std::printf("%s\n", qPrintable(cellules.join(u'\t')));
+        }
+        return r.interrompue ? 3 : 0;
     }
     for (const EnregistrementDate& e : lus.enregistrements) {
         if (e.date1 >= fin) continue;
