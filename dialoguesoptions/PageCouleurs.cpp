@@ -242,19 +242,17 @@ int Accepter(const Etat& o, const Etat& c)
         OptInt[93] = c.preset;
         ++n;
     }
-    // A colouring mode or a switch stored outside what its buttons show is written as shown.
-    if (OptCouleur[279] != c.modePlanetes) EcrireSlot(279, c.modePlanetes, n);
+    if (c.modePlanetes != o.modePlanetes) EcrireSlot(279, c.modePlanetes, n);
     for (size_t i = 0; i < c.points.size() && i < o.points.size(); ++i)
         if (c.points[i].couleur != o.points[i].couleur) EcrireSlot(c.points[i].slot, c.points[i].couleur, n);
-    if (OptCouleur[122] != (c.degrade ? 1 : 0)) EcrireSlot(122, c.degrade ? 1 : 0, n);
+    if (c.degrade != o.degrade) EcrireSlot(122, c.degrade ? 1 : 0, n);
     const auto ecrireInt = [&n](size_t slot, bool v) {
-        if (OptInt[slot] == (v ? 1 : 0)) return;
         OptInt[slot] = v ? 1 : 0;
         ++n;
     };
-    ecrireInt(211, c.medaillon);
-    ecrireInt(220, c.pimbre);
-    ecrireInt(219, c.intercepte);
+    if (c.medaillon != o.medaillon) ecrireInt(211, c.medaillon);
+    if (c.pimbre != o.pimbre) ecrireInt(220, c.pimbre);
+    if (c.intercepte != o.intercepte) ecrireInt(219, c.intercepte);
     if (c.couleurIntercepte != o.couleurIntercepte) EcrireSlot(114, c.couleurIntercepte, n);
     for (size_t j = 0; j < 13; ++j)
         if (c.zodiaque[j] != o.zodiaque[j]) EcrireSlot(int16_t(180 + j), c.zodiaque[j], n);

@@ -7,10 +7,7 @@
 //
 // The record is the working copy: the page's presets and the picker change it, OK writes it, and
 // only the slots whose value differs from what the page showed as it opened are written, so an
-// untouched OK leaves the colours and line styles as they were (an aspect's line style shares
-// its slot with other records for some codes). The planet colouring mode and the on/off
-// switches are written as the page shows them: a stored value outside their choices comes out
-// as the choice shown.
+// untouched OK leaves the options file as it was.
 
 #include <QString>
 #include <array>

@@ -188,6 +188,9 @@ int Accepter(const Etat& o, const Etat& c, const Offre& offre)
         OptInt[slot] = v;
         ++n;
     };
+    const auto changeBool = [&](size_t slot, bool avant, bool apres) {
+        if (avant != apres) ecrire(slot, apres ? 1 : 0);
+    };
     const auto changeGroupe = [&](size_t slot, int16_t avant, int16_t apres) {
         if (apres >= 0 && avant != apres) ecrire(slot, apres);
     };
@@ -201,47 +204,49 @@ int Accepter(const Etat& o, const Etat& c, const Offre& offre)
             ++n;
         }
     }
-    if (c.zodiaque >= 0) {
-        ecrire(11, c.inegales ? 1 : 0);
-        ecrire(81, c.sansNutation ? 1 : 0);
-    }
+    changeBool(11, o.inegales, c.inegales);
+    changeBool(81, o.sansNutation, c.sansNutation);
     if (OptInt[6] != zodiaqueInitial) {
         ZodiaquesNiveaux[1] = OptInt[6];
         OptInt[167] = OptInt[6];
         ZodiaquesNiveaux[0] = 0;
         ZodiaquesNiveaux[2] = 0;
     }
-    // Strengths: the detail is kept only for a method with a criteria grid, and the house
-    // strengths box, when shown, always says 2 or 1.
-    const int16_t methode = offre.pageForces ? c.methode : int16_t(-1);
-    changeGroupe(38, o.methode, methode);
-    ecrire(51, methode >= 0 && DetailOffert(methode) && c.detail ? 1 : 0);
-    if (offre.pageForces && ForcesMaisonsOffertes(c.maisons)) ecrire(243, c.forcesMaisons ? 2 : 1);
+    // Strengths.
+    if (offre.pageForces) {
+        changeGroupe(38, o.methode, c.methode);
+        const bool detail = c.methode >= 0 && DetailOffert(c.methode) && c.detail;
+        const bool detailAvant = o.methode >= 0 && DetailOffert(o.methode) && o.detail;
+        if (detail != detailAvant || c.methode != o.methode) ecrire(51, detail ? 1 : 0);
+        if (ForcesMaisonsOffertes(c.maisons) && (c.forcesMaisons != o.forcesMaisons || !ForcesMaisonsOffertes(o.maisons)))
+            ecrire(243, c.forcesMaisons ? 2 : 1);
+    }
     // Houses.
     const int16_t ancien = OptInt[1];
     changeGroupe(1, o.maisons, c.maisons);
     if (OptInt[1] != ancien)
         for (int16_t& s : SystemeMaisonsSlot)
             if (s == ancien) s = OptInt[1];
-    ecrire(189, c.polaire ? 1 : 0);
-    ecrire(216, c.latitudeGeographique ? 1 : 0);
+    changeBool(189, o.polaire, c.polaire);
+    changeBool(216, o.latitudeGeographique, c.latitudeGeographique);
     if (c.anticipation != o.anticipation)
         ecrire(16, Vb::CInt(Nombre(c.anticipation)));
     // Moon and other switches.
-    ecrire(40, c.heures ? 1 : 0);
+    changeBool(40, o.heures, c.heures);
     changeGroupe(54, o.noeud, c.noeud);
     changeGroupe(56, o.part, c.part);
     changeGroupe(30, o.chx30, c.chx30);
     changeGroupe(52, o.chx52, c.chx52);
-    // A Black Moon kind or a yes/no switch stored without a button of its own comes out as the
-    // button shown (the corrected Black Moon) or as "no".
-    ecrire(55, c.luneNoire == 1 ? 3 : 2);
-    ecrire(31, c.deltaT == 1 ? 1 : 0);
-    ecrire(143, c.parallaxe == 1 ? 1 : 0);
-    ecrire(276, c.occultation == 1 ? 1 : 0);
+    if (c.luneNoire != o.luneNoire) ecrire(55, c.luneNoire == 0 ? 2 : 3);
+    const auto ouiNon = [&](size_t slot, int16_t avant, int16_t apres) {
+        if (avant != apres) ecrire(slot, apres == 1 ? 1 : 0);
+    };
+    ouiNon(31, o.deltaT, c.deltaT);
+    ouiNon(143, o.parallaxe, c.parallaxe);
+    ouiNon(276, o.occultation, c.occultation);
     if (c.domitude != o.domitude && c.domitude >= 0) ecrire(4, ValeurDomitude(c.domitude));
-    ecrire(258, c.hora == 1 ? 1 : 0);
-    if (offre.luneHelio) ecrire(259, c.luneHelio ? 1 : 0);
+    ouiNon(258, o.hora, c.hora);
+    if (offre.luneHelio) changeBool(259, o.luneHelio, c.luneHelio);
     OptionsVoisins::Appeler(OptionsVoisins::services.NomsSignesSelonOptions);
     return n;
 }

@@ -8,10 +8,8 @@
 // shows the record; nothing here needs a display.
 //
 // A group of option buttons holds the index (or value) of its chosen button, -1 when none is.
-// Accepting writes what the page shows: a yes/no switch or a Black Moon kind stored without a
-// button of its own comes out as the button shown ("no", the corrected Black Moon). Groups of
-// numbered choices with none chosen keep their slot, and the user's sidereal offset is written
-// only when its text was changed, so an untouched OK does not round it through its text.
+// Accepting writes only the slots whose value the user changed, so an untouched OK neither
+// rounds the user's sidereal offset through its text nor changes a stored value without button.
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The techniques and calculations page: the user's sidereal offset typed in packed degrees, the
 // refusal of a sidereal strengths method with the tropical zodiac, the factory choices, and what
-// OK writes: what the page shows (an untouched offset is not rounded through its text),
+// OK writes: only what the user changed (an untouched offset is not rounded through its text),
 // a new zodiac carried into the chart levels, a new house system into the slots that used the old.
 // Values: the worked examples of the page's description (24.5 -> 24°50' = 24.8333°, 23.5125 ->
 // 23.8569°).
@@ -45,27 +45,20 @@ TEST_F(Techniques, TheUsersOffsetIsTypedInPackedDegrees)
     EXPECT_TRUE(PageTechniques::DecalageCompacte(QStringLiteral("23.5125")).startsWith(QStringLiteral("23.5125")));
 }
 
-TEST_F(Techniques, AnUntouchedOkKeepsTheStoredOffsetAndStoresWhatThePageShows)
+TEST_F(Techniques, AnUntouchedOkWritesNothingAndKeepsTheStoredOffset)
 {
     OptInt[6] = 1;
     OptReel[72] = 24.1094;       // its text is rounded to the second
-    OptInt[55] = 7;              // no button: the first one (the corrected Black Moon, 2) shows
-    OptInt[31] = 5;              // no button: stored as "no"
-    OptInt[54] = 9;              // no button: a numbered group keeps its slot
+    OptInt[55] = 7;              // no button: the first one shows
+    OptInt[31] = 5;              // no button
     const PageTechniques::Offre offre = OffreUsuelle();
     const PageTechniques::Etat o = PageTechniques::Ouvrir(offre);
     EXPECT_EQ(o.luneNoire, 0);
     EXPECT_EQ(o.deltaT, -1);
-    EXPECT_EQ(PageTechniques::Accepter(o, o, offre), 2);
-    EXPECT_EQ(OptReel[72], 24.1094);
-    EXPECT_EQ(OptInt[55], 2);
-    EXPECT_EQ(OptInt[31], 0);
-    EXPECT_EQ(OptInt[54], 9);
-    // Nothing left to normalise: a second untouched OK writes nothing.
     const auto avant = InstantaneOptions::Prendre();
-    const PageTechniques::Etat o2 = PageTechniques::Ouvrir(offre);
-    EXPECT_EQ(PageTechniques::Accepter(o2, o2, offre), 0);
+    EXPECT_EQ(PageTechniques::Accepter(o, o, offre), 0);
     EXPECT_TRUE(InstantaneOptions::Prendre() == avant);
+    EXPECT_EQ(OptReel[72], 24.1094);
 }
 
 TEST_F(Techniques, AChangeOfZodiacAndHouseSystemReachesTheChartLevelsAndSlots)

@@ -75,9 +75,9 @@ TEST_F(OptionsCouleurs, ADarkBlueWindowBackgroundIsTheBackgroundOfTheChartDrawnA
 }
 
 // A planet colouring mode and a gradient switch stored outside their choices (mode 5, gradient 2)
-// open on what the page can show, "individual colours" set and the gradient box clear, and OK
-// saves what was shown: mode 0, gradient 0.
-TEST_F(OptionsCouleurs, AColouringModeOutsideItsChoicesOpensOnTheFirstAndIsSavedAsShown)
+// open on what the page can show, "individual colours" set and the gradient box clear; OK without
+// touching them keeps them as stored.
+TEST_F(OptionsCouleurs, AColouringModeOutsideItsChoicesOpensOnTheFirstAndAnUntouchedOkKeepsIt)
 {
     bool vu = false, premier = false, degrade = true;
     QString legende, attendue;
@@ -95,15 +95,13 @@ TEST_F(OptionsCouleurs, AColouringModeOutsideItsChoicesOpensOnTheFirstAndIsSaved
                             }}});
         Commande(262);
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-        OptCouleur[279] = OptCouleur[122] = 9;
-        OPNEW::LireEcrireOptions(false, false);
     });
     ASSERT_TRUE(vu);
     EXPECT_TRUE(premier);
     EXPECT_EQ(legende, attendue);
     EXPECT_FALSE(degrade);
-    EXPECT_EQ(OptCouleur[279], 0);
-    EXPECT_EQ(OptCouleur[122], 0);
+    EXPECT_EQ(OptCouleur[279], 5);
+    EXPECT_EQ(OptCouleur[122], 2);
 }
 
 // A colour preset changes the colours at once and writes them to the options file: the dialog

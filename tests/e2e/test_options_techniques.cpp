@@ -186,12 +186,13 @@ TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefused
     EXPECT_EQ(OptInt[6], 4);
 }
 
-// OK stores what the page shows: a Black Moon kind and a delta T switch stored without a button
-// of their own come out as the button shown (the corrected Black Moon, 2) and as "no" (0); the
-// house strengths box, shown under the Hindu unequal houses with its caption and left unticked,
-// stores 1. The user's offset typed as 23.5125 keeps its text when the box is left and is stored
-// as 23 degrees 51 minutes 25 seconds = 23 + 51/60 + 25/3600 = 23.856944 degrees.
-TEST_F(OptionsTechniques, OkStoresWhatThePageShowsAndTheOffsetAsTyped)
+// The user's offset typed as 23.5125 keeps its text when the box is left and is stored as 23
+// degrees 51 minutes 25 seconds = 23 + 51/60 + 25/3600 = 23.856944 degrees. A Black Moon kind and
+// a delta T switch stored without a button of their own open on the first button (the corrected
+// Black Moon) and on none, and OK without touching them keeps them as stored (the factory options
+// hold a Black Moon kind 0 that the page has no button for); the house strengths box shows its
+// caption under the Hindu unequal houses.
+TEST_F(OptionsTechniques, TheTypedOffsetIsStoredAndValuesWithoutAButtonAreKept)
 {
     bool vu = false, corrigee = false, aucunDeltaT = false, forcesMontrees = false;
     QString legendeForces, attendue, texteQuitte;
@@ -226,9 +227,9 @@ TEST_F(OptionsTechniques, OkStoresWhatThePageShowsAndTheOffsetAsTyped)
     EXPECT_TRUE(texteQuitte.startsWith(QStringLiteral("23.5125"))) << qPrintable(texteQuitte);
     EXPECT_EQ(OptInt[6], 1);
     EXPECT_NEAR(OptReel[72], 23.856944, 1e-6);
-    EXPECT_EQ(OptInt[55], 2);
-    EXPECT_EQ(OptInt[31], 0);
-    EXPECT_EQ(OptInt[243], 1);
+    EXPECT_EQ(OptInt[55], 7);
+    EXPECT_EQ(OptInt[31], 5);
+    EXPECT_EQ(OptInt[243], 0);
 }
 
 // A strengths method without its data file is greyed in the page: the traditional method without
