@@ -1,6 +1,8 @@
 #include "dialoguesoptions/GrilleForces.h"
 
+#include "core/FC.h"
 #include "core/Ressources.h"
+#include "core/Vb.h"
 #include "drawing/GestionCouleurs.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Orbes.h"
@@ -98,6 +100,12 @@ int16_t ValeurSaisie(const QString& texte)
     const QRegularExpressionMatch m = nombre.match(texte);
     if (!m.hasMatch()) return 0;
     return int16_t(std::clamp(m.captured(0).trimmed().toLongLong(), -16999LL, 16999LL));
+}
+
+int16_t BonusArrondi(const QString& texte)
+{
+    const double v = std::clamp(FC::ValPoint(texte.trimmed()), -16999.0, 16999.0);
+    return Vb::CInt(v);
 }
 
 void Relire(const Grille& g, FORCES::PoidsForcesU& p)

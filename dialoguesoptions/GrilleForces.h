@@ -63,5 +63,8 @@ bool ChoisirCelluleCritere(FORCES::PoidsForcesU& p, int ligne, int colonne, cons
 
 // The whole number a typed value gives (a leading "-" negative, no number 0), held to ±16999.
 int16_t ValeurSaisie(const QString& texte);
+// The bonus box of Add as it is left: its value (a point as decimal separator, no number 0) to
+// the nearest whole number, halves to the even one, held to ±16999.
+int16_t BonusArrondi(const QString& texte);
 
 }  // namespace GrilleForces

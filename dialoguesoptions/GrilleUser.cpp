@@ -2,6 +2,7 @@
 
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnFormeServices.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
@@ -55,7 +56,9 @@ Etat Ouvrir(int16_t commande)
                     CommandeCarte == 88);
     if (commande == 57) {
         e.option = OptInt[273] != 0;
-        e.optionVisible = true;
+        // Seconds come only from the longitude ephemeris file: without it, no box.
+        const auto& fichier = MiseEnForme::services.FichierEphemerides;
+        e.optionVisible = fichier && fichier(0) != 0;
     } else {
         e.option = OptInt[287] != 0;
         e.optionVisible = CodeDemarrage == 140 || CodeDemarrage == 105;

@@ -161,8 +161,8 @@ FrmEcole::FrmEcole(bool nouveauJeu, QWidget* parent)
         choisi->setChecked(true);
         Cliquer(choisi->property("Tag").toInt());
     }
-    // The orb method in force is what the buttons show at the opening.
-    for (QRadioButton* b : Opt1) b->setAutoExclusive(false), b->setChecked(false), b->setAutoExclusive(true);
+    // The orb method in force is what the buttons show at the opening; with none stored (-1) they
+    // keep the orb style of the entry chosen above.
     if (orbes >= 1 && orbes <= 3) Opt1[size_t(orbes)]->setChecked(true);
     else if (orbes != -1) Opt1[0]->setChecked(true);
 }

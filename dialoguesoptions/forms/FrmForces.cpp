@@ -1,6 +1,7 @@
 #include "dialoguesoptions/forms/FrmForces.h"
 
 #include "core/Commandes.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "dialoguesoptions/forms/BoutonsDialogue.h"
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -92,8 +92,9 @@ FrmGrille::FrmGrille(FORCES::PoidsForcesU& poids, int table, const QString& lege
     la->addStretch();
     CadAjouter->setVisible(table == 0);
     milieu->addWidget(CadAjouter);
+    // Leaving the box rounds its value to the nearest whole number.
     connect(TxtAjouter, &QLineEdit::editingFinished, this,
-            [this] { TxtAjouter->setText(QString::number(GrilleForces::ValeurSaisie(TxtAjouter->text()))); });
+            [this] { TxtAjouter->setText(QString::number(GrilleForces::BonusArrondi(TxtAjouter->text()))); });
     connect(CmdAjouter, &QPushButton::clicked, this, [this] {
         // Without a dignity chosen, nothing is added.
         GrilleForces::Ajouter(m_poids, Choix(ChxAjouter), GrilleForces::ValeurSaisie(TxtAjouter->text()));
@@ -162,7 +163,17 @@ void FrmGrille::Editer(int ligne, int colonne)
     QString texte = g.Cellule(ligne, colonne);
     bool ok = false;
     if (Saisir) ok = Saisir(invite, texte);
-    else texte = QInputDialog::getText(this, windowTitle(), invite, QLineEdit::Normal, texte, &ok);
+    else {
+        // The program's input box under the grid's tag takes only digits and signs.
+        ModeleInpBox m;
+        m.legende = windowTitle();
+        m.tag = QStringLiteral("FrmGrille");
+        m.texte = texte;
+        m.label1 = invite;
+        InpBox boite(m, this);
+        ok = boite.exec() == QDialog::Accepted;
+        texte = m.texte;
+    }
     if (!ok) return;
     Grid1->item(ligne, colonne)->setText(QString::number(GrilleForces::ValeurSaisie(texte)));
 }
@@ -172,6 +183,12 @@ void FrmGrille::accept()
     GrilleForces::Relire(Grille(), m_poids);
     DialogueAnnule = false;
     QDialog::accept();
+}
+
+void FrmGrille::closeEvent(QCloseEvent* e)
+{
+    if (isVisible()) accept();
+    e->accept();
 }
 
 // ---- FrmForces ----

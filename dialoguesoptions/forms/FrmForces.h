@@ -42,6 +42,10 @@ public:
 
     void accept() override;
 
+protected:
+    // The close box keeps the values typed, as OK does.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void Afficher();
     FORCES::PoidsForcesU& m_poids;

@@ -68,7 +68,7 @@ FrmGrilleUser::FrmGrilleUser(int16_t commande, QWidget* parent) : QDialog(parent
         explication->setStyleSheet(QStringLiteral("background-color:#ffffc0"));
         l->addWidget(explication);
     }
-    ChkSecondes = new QCheckBox(commande == 57 ? Texte(5362) : QStringLiteral("Afficher tous les points"), this);
+    ChkSecondes = new QCheckBox(Texte(commande == 57 ? 5362 : 8409), this);
     ChkSecondes->setObjectName(QStringLiteral("ChkSecondes"));
     ChkSecondes->setChecked(m_etat.option);
     ChkSecondes->setVisible(m_etat.optionVisible);

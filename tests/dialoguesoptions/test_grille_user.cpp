@@ -3,7 +3,12 @@
 // (the local-sphere columns under a heliocentric level) is kept after the shown ones, and the
 // strength columns 101 and 116 of general astrology are neither shown nor saved for a harmonic
 // chart.
+#include "common/LangueChargee.h"
+#include "core/LigneCommande.h"
 #include "dialoguesoptions/GrilleUser.h"
+#include "dialoguesoptions/forms/FrmGrilleUser.h"
+
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +74,23 @@ TEST(GrilleUser, AnEmptyListOffersEveryColumnAndHarmonicChartsHideTwoStrengthCol
     ASSERT_GE(k, 0);
     GrilleUser::Deplacer(h, true, k);
     EXPECT_EQ(GrilleUser::CodesStockes(h, true), (std::vector<int16_t>{68}));
+}
+
+// The general astrology table's "all points" box is offered under start codes 140 and 105 only,
+// with its caption from the language's texts ("Afficher tous les points" in langlib/texts/FR.txt).
+TEST(GrilleUser, TheAllPointsBoxIsOfferedUnderItsStartCodesWithItsCaption)
+{
+    const int16_t code = CodeDemarrage;
+    LangueChargee langue(1, QStringLiteral("FR"));
+    ASSERT_TRUE(langue.charge());
+    for (const int16_t demarrage : {int16_t(140), int16_t(105), int16_t(0)}) {
+        SCOPED_TRACE(demarrage);
+        CodeDemarrage = demarrage;
+        FrmGrilleUser f(625);
+        EXPECT_EQ(f.ChkSecondes->isVisibleTo(&f), demarrage != 0);
+        EXPECT_EQ(f.ChkSecondes->text(), QStringLiteral("Afficher tous les points"));
+    }
+    CodeDemarrage = code;
 }
 
 }  // namespace essai_grille_user

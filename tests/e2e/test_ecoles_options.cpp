@@ -213,6 +213,35 @@ TEST_F(EcolesOptions, OkNeedsAChosenEntry)
         });
 }
 
+// The orb buttons as the dialog opens on the school applied last: the orb method stored shows;
+// with none stored (-1) the school's own orb style shows (the school table gives the Anglo-Saxon
+// school style 1, "by planets and aspects", and the siderealist school none).
+TEST_F(EcolesOptions, TheOrbButtonsShowTheStoredMethodOrElseTheSchoolsStyle)
+{
+    struct Cas {
+        int16_t ecole, orbes;
+        int choisi;   // the Opt1 button checked, -1 none
+    };
+    for (const Cas c : {Cas{7, -1, 1}, Cas{6, -1, -1}, Cas{7, 2, 2}, Cas{6, 0, 0}}) {
+        SCOPED_TRACE(QStringLiteral("school %1, orbs %2").arg(c.ecole).arg(c.orbes).toStdString());
+        int vu = -2;
+        Executer([&](FrmPelwick&) {
+            OptInt[92] = c.ecole;
+            OptInt[62] = c.orbes;
+            Veilleur veilleur({{QStringLiteral("FrmEcole"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmEcole*>(w);
+                                    vu = -1;
+                                    for (size_t i = 0; i < f->Opt1.size(); ++i)
+                                        if (f->Opt1[i]->isChecked()) vu = int(i);
+                                    f->CmdOP[1]->click();
+                                }}});
+            Commande(272);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        });
+        EXPECT_EQ(vu, c.choisi);
+    }
+}
+
 TEST_F(EcolesOptions, ANewOptionSetStartsFromTheChosenSchool)
 {
     // The option-set menu keeps what an earlier run of the program in this process made of it.

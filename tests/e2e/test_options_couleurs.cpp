@@ -15,6 +15,7 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,36 @@ TEST_F(OptionsCouleurs, ADarkBlueWindowBackgroundIsTheBackgroundOfTheChartDrawnA
             EXPECT_EQ(OptCouleur[241], bleu);
         },
         [] { ThemeDuDemarrage(kJour); });
+}
+
+// A planet colouring mode and a gradient switch stored outside their choices (mode 5, gradient 2)
+// open on what the page can show, "individual colours" set and the gradient box clear; OK without
+// touching them keeps them as stored.
+TEST_F(OptionsCouleurs, AColouringModeOutsideItsChoicesOpensOnTheFirstAndAnUntouchedOkKeepsIt)
+{
+    bool vu = false, premier = false, degrade = true;
+    QString legende, attendue;
+    Executer([&](FrmPelwick&) {
+        attendue = Ressources::Texte(4884);
+        OptCouleur[279] = 5;
+        OptCouleur[122] = 2;
+        Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt4*>(w);
+                                vu = true;
+                                premier = f->ChxCoPl[0]->isChecked();
+                                legende = f->ChxCoPl[0]->text();
+                                degrade = f->ChkDegrade->isChecked();
+                                f->CmdGo->click();
+                            }}});
+        Commande(262);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_TRUE(premier);
+    EXPECT_EQ(legende, attendue);
+    EXPECT_FALSE(degrade);
+    EXPECT_EQ(OptCouleur[279], 5);
+    EXPECT_EQ(OptCouleur[122], 2);
 }
 
 // A colour preset changes the colours at once and writes them to the options file: the dialog

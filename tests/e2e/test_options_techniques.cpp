@@ -4,9 +4,12 @@
 // 2.1.19 for the Sun and the precession, the Lahiri offset of the Indian Astronomical Ephemeris
 // at 2000-01-01, Meeus's mean node).
 #include "ProgrammeEssai.h"
+#include "SaisiesDialogues.h"
 
+#include "astro/FichiersEphemerides.h"
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/FrmEcranChoix.h"
 #include "dialoguesoptions/forms/FrmForces.h"
@@ -40,6 +43,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <cmath>
 
 namespace essai_techniques {
@@ -180,6 +184,52 @@ TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefused
     EXPECT_TRUE(ouvertApresRefus);
     EXPECT_EQ(OptInt[38], 6);
     EXPECT_EQ(OptInt[6], 4);
+}
+
+// The user's offset typed as 23.5125 keeps its text when the box is left and is stored as 23
+// degrees 51 minutes 25 seconds = 23 + 51/60 + 25/3600 = 23.856944 degrees. A Black Moon kind and
+// a delta T switch stored without a button of their own open on the first button (the corrected
+// Black Moon) and on none, and OK without touching them keeps them as stored (the factory options
+// hold a Black Moon kind 0 that the page has no button for); the house strengths box shows its
+// caption under the Hindu unequal houses.
+TEST_F(OptionsTechniques, TheTypedOffsetIsStoredAndValuesWithoutAButtonAreKept)
+{
+    bool vu = false, corrigee = false, aucunDeltaT = false, forcesMontrees = false;
+    QString legendeForces, attendue, texteQuitte;
+    Executer([&](FrmPelwick&) {
+        attendue = Ressources::Texte(5277);
+        OptInt[55] = 7;
+        OptInt[31] = 5;
+        OptInt[1] = 6;
+        OptInt[243] = 0;
+        OptInt[6] = 0;
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                vu = true;
+                                corrigee = f->ChxLN[0]->isChecked();
+                                aucunDeltaT = !f->ChxDT[0]->isChecked() && !f->ChxDT[1]->isChecked();
+                                forcesMontrees = !f->ChkForcesPtes->isHidden() && !f->ChkForcesPtes->isChecked();
+                                legendeForces = f->ChkForcesPtes->text();
+                                f->ChxSid[1]->click();   // the user's value
+                                Taper(f->TxtZod, QStringLiteral("23.5125"));
+                                emit f->TxtZod->editingFinished();
+                                texteQuitte = f->TxtZod->text();
+                                f->CmdGo->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_TRUE(corrigee);
+    EXPECT_TRUE(aucunDeltaT);
+    EXPECT_TRUE(forcesMontrees);
+    EXPECT_EQ(legendeForces, attendue);
+    EXPECT_TRUE(texteQuitte.startsWith(QStringLiteral("23.5125"))) << qPrintable(texteQuitte);
+    EXPECT_EQ(OptInt[6], 1);
+    EXPECT_NEAR(OptReel[72], 23.856944, 1e-6);
+    EXPECT_EQ(OptInt[55], 7);
+    EXPECT_EQ(OptInt[31], 5);
+    EXPECT_EQ(OptInt[243], 0);
 }
 
 // A strengths method without its data file is greyed in the page: the traditional method without
@@ -348,6 +398,39 @@ TEST_F(OptionsTechniques, TheUsersColumnsOfTheAstronomicalPositionsAreStoredOnOk
     }
 }
 
+// The astronomical positions' "add the seconds" box is offered only while the longitude ephemeris
+// file is open, the seconds coming from it: with the file, the box shows its caption and OK stores
+// its state; with the file closed (positions from the series), no box, and OK leaves the option
+// as it was.
+TEST_F(OptionsTechniques, TheSecondsBoxIsOfferedOnlyWithTheLongitudeEphemerisFile)
+{
+    for (const bool fichier : {true, false}) {
+        SCOPED_TRACE(fichier ? "file open" : "file closed");
+        bool vu = false, montree = false;
+        QString legende, attendue;
+        Executer([&](FrmPelwick&) {
+            attendue = Ressources::Texte(5362);
+            MontrerThemeNatal();
+            if (!fichier) CANEW::FermerFichiersEphemerides(0, 5);
+            OptInt[273] = 1;
+            Veilleur veilleur({{QStringLiteral("FrmGrilleUser"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmGrilleUser*>(w);
+                                    vu = true;
+                                    montree = !f->ChkSecondes->isHidden();
+                                    legende = f->ChkSecondes->text();
+                                    if (montree) f->ChkSecondes->click();   // no seconds
+                                    f->CmdOK->click();
+                                }}});
+            Commande(57);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_EQ(OptInt[273], fichier ? 0 : 1);
+        });
+        ASSERT_TRUE(vu);
+        EXPECT_EQ(montree, fichier);
+        EXPECT_EQ(legende, attendue);
+    }
+}
+
 TEST_F(OptionsTechniques, ThePersonalStrengthsWeightsAreWrittenOnOkOnly)
 {
     for (const bool ok : {false, true}) {
@@ -397,6 +480,57 @@ TEST_F(OptionsTechniques, ThePersonalStrengthsWeightsAreWrittenOnOkOnly)
         });
         EXPECT_TRUE(grille);
     }
+}
+
+// The grid of the signs table: the bonus box left with 2.6 shows the nearest whole number, 3; a
+// double-click on a weight opens the input box, which takes only digits and signs ("12a.5" typed
+// gives 125); the grid's close box keeps the value typed, as OK does, and the personal method's
+// OK writes it to the file.
+TEST_F(OptionsTechniques, TheWeightsGridTakesWholeNumbersAndItsCloseBoxKeepsThem)
+{
+    QString bonus, boite, cellule;
+    Executer([&](FrmPelwick&) {
+        const QString chemin = FORCES::CheminForcesU();
+        FORCES::PoidsForcesU depart;
+        depart.actifs[0] = 1;
+        ASSERT_TRUE(FORCES::EcrireForcesU(chemin, depart));
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                for (QRadioButton* b : f->ChxFor)
+                                    if (b->property("Tag").toInt() == 15) b->click();
+                                f->CmdUser->click();
+                                f->CmdOP[1]->click();
+                            }},
+                           {QStringLiteral("FrmForces"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmForces*>(w);
+                                f->CmdGrille[0]->click();
+                                f->CmdOP[0]->click();
+                            }},
+                           {QStringLiteral("FrmGrille"), [&](QWidget* w) {
+                                auto* g = static_cast<FrmGrille*>(w);
+                                Taper(g->TxtAjouter, QStringLiteral("2.6"));
+                                emit g->TxtAjouter->editingFinished();
+                                bonus = g->TxtAjouter->text();
+                                g->Editer(1, 1);   // the first point in the first sign
+                                cellule = g->Grid1->item(1, 1)->text();
+                                g->close();
+                            }},
+                           {QStringLiteral("InpBox"), [&](QWidget* w) {
+                                auto* b = static_cast<InpBox*>(w);
+                                b->Txt1->clear();
+                                QTest::keyClicks(b->Txt1, QStringLiteral("12a.5"));
+                                boite = b->Txt1->text();
+                                b->CmdOk->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        FORCES::PoidsForcesU relu;
+        ASSERT_TRUE(FORCES::LireForcesU(chemin, relu));
+        EXPECT_EQ(relu.signesMaisons[0][0][0], 125);
+    });
+    EXPECT_EQ(bonus, QStringLiteral("3"));
+    EXPECT_EQ(boite, QStringLiteral("125"));
+    EXPECT_EQ(cellule, QStringLiteral("125"));
 }
 
 TEST_F(OptionsTechniques, TheNodesDisplayLinkOpensThePointsPageOnTheNode)

@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (b < 0 || b > 255) std::abort();
         const int16_t g = GrilleForces::ValeurSaisie(ligne);
         if (g < -16999 || g > 16999) std::abort();
+        const int16_t bonus = GrilleForces::BonusArrondi(ligne);
+        if (bonus < -16999 || bonus > 16999) std::abort();
         const double d = PageTechniques::DecalageDegres(ligne);
         if (std::isnan(d)) std::abort();
     }
