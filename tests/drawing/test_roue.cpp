@@ -854,6 +854,30 @@ TEST_F(Roue, TheAgePointWalksSixYearsAHouse)
     }
 }
 
+// Start code 166 compares the Hindu houses (system 6) with those of system 4: the cusps of system
+// 4 are drawn over them in the other mark style (small triangles: three strokes each) and without
+// house numbers; the mark option is given back.
+TEST_F(Roue, StartCode166DrawsTheCuspsOfSystem4OverTheHinduHouses)
+{
+    SystemeMaisonsSlot[0] = 6;
+    LatitudeLieuSlot[0] = 48.85f;
+    TempsSideralSlot[0] = 1.2;
+    const auto compter = [this](int16_t code) {
+        CodeDemarrage = code;
+        ecran->Vider();
+        Dessiner(0);
+        CodeDemarrage = 0;
+        return std::pair<qsizetype, qsizetype>(DeGenre(*ecran, PrimitiveDessin::Genre::Segment).size(),
+                                               DeGenre(*ecran, PrimitiveDessin::Genre::Texte).size());
+    };
+    const auto [lignesSeules, textesSeuls] = compter(0);
+    const auto [lignes, textes] = compter(166);
+    EXPECT_EQ(OptInt[5], 0);
+    EXPECT_EQ(textes, textesSeuls) << "no house numbers for the compared cusps";
+    // Eight intermediate cusps (the axes stay with the angle marks), three strokes a triangle.
+    EXPECT_GE(lignes - lignesSeules, 8 * 3);
+}
+
 TEST_F(Roue, AStripWithoutPointsDrawsItsAxisAndThirtyOneTicks)
 {
     TypeReglette = 1;
