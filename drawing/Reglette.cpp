@@ -4,6 +4,7 @@
 
 #include "drawing/EtatTitres.h"
 #include "drawing/RoueInterne.h"
+#include "drawing/Titres.h"
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/SphereLocale.h"
@@ -25,9 +26,17 @@ ZoneDessin GetZoneDessin()
     if (ModeAffichage == 7) {
         const float e = float(std::abs(s->ScaleX(1, 7, s->ScaleMode())));
         const float d = float(std::abs(s->ScaleY(1, 7, s->ScaleMode())));
-        ml = mr = 0.5f * e;
-        mt = mb = 0.5f * d;
-        if (!OptStr[0].isEmpty()) mb += 0.5f * d;
+        const bool graphique = GestionCarte::EstPageGraphique();
+        if (!graphique && TI::GetDispositionTitre() != 1) {
+            ml = mr = 0.5f * e;
+            mt = mb = 0.5f * d;
+            if (!OptStr[0].isEmpty()) mb += 0.5f * d;
+        } else {
+            // The chart data in line, or a graphic page with its data lines, above the drawing.
+            mt = graphique ? (1.5f + 0.35f * float(TI::PreparerLignesDonnees(TypeDisposition))) * d : 1.5f * d;
+            ml = mr = mb = d;
+        }
+        if (TI::EstLigneDateImprimee()) mt += 0.45f * d;
         if (Opt(225) == 1) mb += 0.2f * d;
         if (Opt(226) == 1) ml += e;
     } else {

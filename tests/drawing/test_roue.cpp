@@ -878,6 +878,37 @@ TEST_F(Roue, StartCode166DrawsTheCuspsOfSystem4OverTheHinduHouses)
     EXPECT_GE(lignes - lignesSeules, 8 * 3);
 }
 
+// The drawable zone of a printed page: margins in centimetres of the paper, as the printer measures
+// one centimetre in its scale (down: 2800 pixels at 300 dpi over 1000 units, 42.182 units).
+TEST_F(Roue, ThePrintedZoneKeepsTheMarginsOfItsTitleLayout)
+{
+    ModeAffichage = 7;
+    const double cmX = std::abs(imprimante->ScaleX(1, 7, imprimante->ScaleMode()));
+    const double cmY = std::abs(imprimante->ScaleY(1, 7, imprimante->ScaleMode()));
+    EXPECT_NEAR(cmY, 300 / 2.54 * 1000 / 2800, 0.01);
+    struct Cas {
+        const char* page;
+        int16_t disposition, ligneDate;
+        double gauche, haut, droite, bas;   // margins, centimetres
+        bool cotesEnHauteur;                  // the side margins counted in the height's centimetre
+    };
+    for (const Cas& c : {Cas{"nothing shown, no footer", 2, 0, 0.5, 0.5, 0.5, 0.5, false},
+                         Cas{"data in the corners with the date line", 0, 1, 0.5, 0.95, 0.5, 0.5, false},
+                         Cas{"data in line above the wheel", 1, 0, 1, 1.5, 1, 1, true},
+                         Cas{"data in line with the date line", 1, 1, 1, 1.95, 1, 1, true}}) {
+        SCOPED_TRACE(c.page);
+        OptInt[61] = c.disposition;
+        OptInt[67] = c.ligneDate;
+        const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
+        const double cote = c.cotesEnHauteur ? cmY : cmX;
+        EXPECT_NEAR(z.gauche, -500 + c.gauche * cote, 0.5);
+        EXPECT_NEAR(z.droite, 500 - c.droite * cote, 0.5);
+        EXPECT_NEAR(z.haut, -500 + c.haut * cmY, 0.5);
+        EXPECT_NEAR(z.bas, 500 - c.bas * cmY, 0.5);
+    }
+    ModeAffichage = 0;
+}
+
 TEST_F(Roue, AStripWithoutPointsDrawsItsAxisAndThirtyOneTicks)
 {
     TypeReglette = 1;
