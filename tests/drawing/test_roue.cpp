@@ -878,6 +878,30 @@ TEST_F(Roue, StartCode166DrawsTheCuspsOfSystem4OverTheHinduHouses)
     EXPECT_GE(lignes - lignesSeules, 8 * 3);
 }
 
+// A strip of a level showing mundane positions names its coordinate above the axis and puts the
+// points that have no mundane position in a row at the bottom, under the axis's lowest tick
+// (0.82 of the bottom edge).
+TEST_F(Roue, AMundaneStripNamesItsCoordinateAndRowsThePointsWithoutPosition)
+{
+    TypeReglette = 1;
+    SlotCourant = 0;
+    EchelleCarte = 1;
+    AffichageNiveau[0] = 597;
+    LongitudeTropicalePoint[0][4] = kCuspeSansValeur;   // Mars without a mundane position
+    GRZ::DessinerReglette(0, 0);
+    bool suffixe = false;
+    int enBas = 0;
+    for (const auto& p : ecran->Primitives()) {
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == MiseEnForme::SuffixeCoordonnees(OptInt[279]))
+            suffixe = suffixe || p.debut.y() < -410;
+        if (p.genre != PrimitiveDessin::Genre::Segment && p.debut.y() > 440) ++enBas;
+    }
+    EXPECT_TRUE(suffixe);
+    EXPECT_GE(enBas, 1);
+    TypeReglette = 0;
+    AffichageNiveau[0] = 251;
+}
+
 // The drawable zone of a printed page: margins in centimetres of the paper, as the printer measures
 // one centimetre in its scale (down: 2800 pixels at 300 dpi over 1000 units, 42.182 units).
 TEST_F(Roue, ThePrintedZoneKeepsTheMarginsOfItsTitleLayout)
