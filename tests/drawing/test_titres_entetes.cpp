@@ -92,6 +92,25 @@ TEST_F(EnTetesTitres, TableWindowHeadingFitsItsLinesAboveTheGrid)
     EXPECT_TRUE(large.lignes[0].visible);
 }
 
+// The almuten table of a five-level layout whose aspects start from slot 3 keeps slot 3's line
+// (the tables of points decide by the level their aspects start from, this one by its pair).
+TEST_F(EnTetesTitres, TheAlmutenTableKeepsTheLineOfItsAspectSlot)
+{
+    ModeAffichage = 1;
+    CommandeCarte = CommandeCourante = CommandeTableau = 368;
+    TypeDisposition = 5;
+    CommandesNiveaux = {78, 345, 345, 74};
+    SaisiesNiveaux = {0, 1, 2, 3};
+    SlotsAspects[0] = 3;
+    JourJulienCalculSlot[3] = JourJulienSlot[0] + 3650;
+    ServicesDesTitres.LargeurGrille = [] { return int32_t(8000); };
+    TI::AfficherTitreCarte(368);
+    const EnTeteTableau& e = GestionGrille::Memoire().enTete;
+    EXPECT_TRUE(e.lignes[3].visible);
+    EXPECT_FALSE(e.lignes[3].texte.isEmpty());
+    CommandeTableau = 0;
+}
+
 TEST_F(EnTetesTitres, ATableWithoutChartDataHasNoLabelsAndTheGridAtTheTop)
 {
     ModeAffichage = 1;
