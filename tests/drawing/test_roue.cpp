@@ -902,6 +902,35 @@ TEST_F(Roue, AMundaneStripNamesItsCoordinateAndRowsThePointsWithoutPosition)
     AffichageNiveau[0] = 251;
 }
 
+// The declination strip of a chart drawn with itself puts the southern declinations on a second
+// ring right of the axis; for a directed or progressed chart (here primary directions) the strip
+// shows the natal pair on one ring, all its glyphs left of the axis.
+TEST_F(Roue, TheDeclinationStripOfAMovingChartShowsOneRing)
+{
+    TypeReglette = 2;
+    SlotCourant = 2;
+    EchelleCarte = 1;
+    struct Cas {
+        int16_t commande;
+        bool aDroite;
+    };
+    for (const Cas& c : {Cas{74, true}, Cas{80, false}}) {
+        SCOPED_TRACE(c.commande);
+        CommandeCarteFenetre = c.commande;
+        ecran->Vider();
+        GRZ::DessinerReglette(2, 2);
+        float axe = -1e9f;
+        for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment))
+            if (p.debut.x() == p.fin.x() && std::abs(p.debut.y() - p.fin.y()) > 500) axe = float(p.debut.x());
+        ASSERT_GT(axe, 0);
+        int droite = 0;
+        for (const auto& p : ecran->Primitives())
+            if (p.genre != PrimitiveDessin::Genre::Segment && p.debut.x() > axe + 1) ++droite;
+        EXPECT_EQ(droite > 0, c.aDroite);
+    }
+    TypeReglette = 0;
+}
+
 // The drawable zone of a printed page: margins in centimetres of the paper, as the printer measures
 // one centimetre in its scale (down: 2800 pixels at 300 dpi over 1000 units, 42.182 units).
 TEST_F(Roue, ThePrintedZoneKeepsTheMarginsOfItsTitleLayout)
