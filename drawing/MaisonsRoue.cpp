@@ -343,6 +343,16 @@ void DessinerMaisonsAngles()
     FC::TracerEtape(QStringLiteral("B4"));
     if (!StyleCarre) DessinerNumerosMaisons(RotationRoue, nMaisons);
     FC::TracerEtape(QStringLiteral("B5"));
+    if (CodeDemarrage == 166 && systeme == 6) {
+        // The Hindu houses compared with those of system 4: its cusps in the other mark style, no
+        // numbers; the slot's own cusps are computed again afterwards.
+        const int16_t marque = Opt(5);
+        OptInt[5] = marque == 0 ? 1 : 0;
+        SphereLocale::CalculerMaisons(4, false, 0, SlotCourant, JourJulienSlot[size_t(s)]);
+        for (int16_t n = 0; n < nMaisons; ++n) DessinerCuspe(n, RotationRoue);
+        OptInt[5] = marque;
+        SphereLocale::CalculerMaisons(6, false, 0, SlotCourant, JourJulienSlot[size_t(s)]);
+    }
     if (CodeDemarrage == 203) {
         // The age point: six years a house from the first cusp, round and round.
         double annees = (JourJulienSlot[1] - JourJulienSlot[0]) / 365.24219647;

@@ -4,6 +4,7 @@
 
 #include "drawing/EtatTitres.h"
 #include "drawing/RoueInterne.h"
+#include "drawing/Titres.h"
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/SphereLocale.h"
@@ -25,9 +26,17 @@ ZoneDessin GetZoneDessin()
     if (ModeAffichage == 7) {
         const float e = float(std::abs(s->ScaleX(1, 7, s->ScaleMode())));
         const float d = float(std::abs(s->ScaleY(1, 7, s->ScaleMode())));
-        ml = mr = 0.5f * e;
-        mt = mb = 0.5f * d;
-        if (!OptStr[0].isEmpty()) mb += 0.5f * d;
+        const bool graphique = GestionCarte::EstPageGraphique();
+        if (!graphique && TI::GetDispositionTitre() != 1) {
+            ml = mr = 0.5f * e;
+            mt = mb = 0.5f * d;
+            if (!OptStr[0].isEmpty()) mb += 0.5f * d;
+        } else {
+            // The chart data in line, or a graphic page with its data lines, above the drawing.
+            mt = graphique ? (1.5f + 0.35f * float(TI::PreparerLignesDonnees(TypeDisposition))) * d : 1.5f * d;
+            ml = mr = mb = d;
+        }
+        if (TI::EstLigneDateImprimee()) mt += 0.45f * d;
         if (Opt(225) == 1) mb += 0.2f * d;
         if (Opt(226) == 1) ml += e;
     } else {
@@ -67,18 +76,29 @@ void DessinerReglette(int16_t premier, int16_t second)
         const float u = anneaux == 2 ? (Opt(226) == 1 ? 0.5f : 0.3f) : (Opt(226) == 1 ? 0.1f : 0);
         x -= u * w;
     }
-    if ((k == 2 || k == 3) && AS::DansClasseCommande("phases-lunaires", CommandeCarteFenetre)) {
+    const int16_t cf = CommandeCarteFenetre;
+    const bool mobile = AS::DansClasseCommande("direction-progression", cf) && cf != 71 && cf != 89 && cf != 620;
+    if ((k == 2 || k == 3) && (mobile || AS::DansClasseCommande("phases-lunaires", cf))) {
         premier = 0;
         second = 1;
         anneaux = 1;
     }
     const std::array<int16_t, 2> slotsAnneaux{premier, second};
+    // A level showing mundane positions places its points by them.
+    const bool mondain = AffichageNiveau[0] == 597 ||
+                         (NombreAnneaux > 1 && (AffichageNiveau[1] == 597 || AffichageNiveau[2] == 597));
     const auto valeur = [&](int16_t slot, int16_t p, bool& sansMondain) -> double {
         sansMondain = false;
         const int s = S(slot);
         const double lon = LongitudePoint[size_t(s)][size_t(p)];
-        if (k == 1) return FC::Normaliser360(lon / kDegre);
         GardeSlotCourant garde(slot);
+        if (k == 1 && mondain) {
+            double dec = 0;
+            const double m = SphereLocale::GetPositionMondaineCode(p, dec);
+            sansMondain = m == kCuspeSansValeur;
+            return sansMondain ? 0 : FC::Normaliser360(m / kDegre);
+        }
+        if (k == 1) return FC::Normaliser360(lon / kDegre);
         double dec = 0, ra = 0;
         AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[size_t(s)][size_t(p)],
                                                            LongitudeTropicalePoint[size_t(s)][size_t(p)], dec, ra);
@@ -100,6 +120,7 @@ void DessinerReglette(int16_t premier, int16_t second)
                 if (!FC::PointSelectionne(false, slotsAnneaux[size_t(r)], p, 1)) continue;
                 bool x2 = false;
                 const double v = valeur(slotsAnneaux[size_t(r)], p, x2);
+                if (x2) continue;
                 M = std::max(M, v);
                 m = std::min(m, v);
             }
@@ -126,6 +147,13 @@ void DessinerReglette(int16_t premier, int16_t second)
     GR1::TracerLigne(x, yBas, false, x, yHaut, CouleurTraitRoue, 0);
     RoueServices::ZoneClic(9, 0, x, yHaut, 10);
     RoueServices::ZoneClic(9, 1, x, yBas, 10);
+    if (mondain) {
+        TypTexteCouleur suffixe;
+        suffixe.Texte = MiseEnForme::SuffixeCoordonnees(Opt(279));
+        suffixe.Taille = 1.2f;
+        suffixe.Couleur = CouleurTraitRoue;
+        GR::AfficherTexte(false, 11, 0, x, yHaut - 23 * EchelleCarte, suffixe);
+    }
     const auto yDe = [&](double p) { return float(yHaut + p * longueur / (b - a)); };
     for (double v = a; s > 0 ? v <= b : v >= b; v += s) {
         const float y = yDe(v - a);
@@ -191,6 +219,10 @@ void DessinerReglette(int16_t premier, int16_t second)
                 }
                 bool x2 = false;
                 double v = valeur(slot, p, x2);
+                if (x2) {
+                    etat[size_t(p)] = '2';
+                    continue;
+                }
                 if (k == 1) v = std::fmod(v, b);
                 if (choisi < 0 || (k == 2 ? std::abs(v) >= std::abs(vChoisi) : v < vChoisi)) {
                     choisi = p;
@@ -225,6 +257,14 @@ void DessinerReglette(int16_t premier, int16_t second)
                 GR1::TracerLigne(0, 0, true, x + 3 * K * q, ys, couleur, 0);
                 GR1::TracerLigne(0, 0, true, x + 4 * K * q, ys, couleur, 0);
             }
+        }
+        // The points without a mundane position: a row of glyphs at the bottom.
+        if (mondain && !(k == 2 && r == 1)) {
+            int j = 0;
+            for (int16_t p = 0; p <= 46; ++p)
+                if (etat[size_t(p)] == '2')
+                    GR1::DessinerSymbole(p, x + K * (0.8f * U + 12 * float(j++)), 0.95f * zone.bas, g, TailleSymboles,
+                                         GestionCouleurs::CouleurPoint(p));
         }
     }
     TypeDessinCarte = type;

@@ -378,7 +378,7 @@ void AfficherTitreCarte(int16_t commande)
     if (genre == 1) {
         if (CommandeTableau == 295)
             sans3 = SlotCourant != 3 && SlotsAspects[0] != 3 && SlotsAspects[1] != 3;
-        else if (AS::DansClasseCommande("titre-tableau-points", CommandeTableau))
+        else if (AS::DansClasseCommande("titre-tableau-points", CommandeTableau) && CommandeTableau != 368)
             sans3 = NiveauAspectsDepart(CommandeCarteFenetre) != 3;
         else sans3 = SlotsAspects[0] != 3;
     }

@@ -230,7 +230,8 @@ int16_t PreparerLignesDonnees(int16_t t)
             date = GetLigneDateHeureLieu(QString(), true, SlotCourant, 2, true, 1, true, true, true);
             marque = true;
         }
-        bool voulue = false;
+        // A dated technique names the day it is computed for (" pour le ...").
+        bool voulue = true;
         QString ligne = GetLibellePositionNiveau(i, false) + GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, voulue, true) +
                         QStringLiteral(" : ") + date;
         if (marque && GestionOptions::ZodiaqueSideralActif(SlotCourant)) ligne += u' ' + T(1702);
@@ -497,8 +498,11 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
                            NiveauCourant >= 0 && NiveauCourant <= 2)
                               ? CommandesImages[size_t(NiveauCourant)]
                               : CommandeCarteFenetre;
-        bool voulue = false;
+        bool voulue = true;
         texte = GetDescriptionTechnique(SlotCourant, c, 0, voulue, false);
+        // The day of a dated technique goes on a line of its own: the corner keeps its width.
+        const QString pourLe = QStringLiteral("  ") + T(1398) + u' ';
+        if (const qsizetype d = texte.indexOf(pourLe); d > 0) texte = texte.left(d) + u'|' + texte.mid(d + 2);
         if (NombreNiveaux() > 2 && CommandeCarte != 85 && CommandeCarte != 565) {
             texte = GetNomsTitre();
             cellule.Taille = 1.5f;
@@ -635,7 +639,7 @@ void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool 
         while (description.endsWith(u' ')) description.chop(1);
     } else {
         noms = GetNomsTitre();
-        description = DescriptionTechnique(SlotCourant, CommandeCarte);
+        description = DescriptionTechnique(SlotCourant, CommandeCarte, 0, true);
         const bool synastrieOrigine = AS::DansClasseCommande("composite-ou-helio", CommandeOrigineFenetre);
         const bool casSynastrie = GetDispositionTitre() == 1 && (CommandeCarte == 85 || CommandeCarte == 565) &&
                                   NiveauCourant == 1 && TypeDisposition == 2 && Impression();
@@ -708,7 +712,9 @@ float ImprimerLignesTitrePage(bool depuisLignesDonnees, float echelle, const Rec
         y1 = cadre.haut - h1 - h / 2;
         y2 = y1 - h;
         y = cadre.haut + 0.4f * h;
+        // A page with a background or with the printed frame starts its caption lower.
         if (OptInt[210] == 1 || OptInt[210] == 2) y += 0.4f * h;
+        else if (GestionCarte::EstCadreImpression()) y += 0.1f * h;
         k = 1.5f;
     } else {
         y2 = cadre.haut;

@@ -316,7 +316,12 @@ QString GetLibelleCritereStatistique(int16_t critere)
     case 18: return QStringLiteral("Planète en Décan");
     case 20: return T(4981);
     case 21: return T(4982);
-    case 22: return QStringLiteral("Générer ") + NomBaseFichier + NomMethode(OptInt[38], 2) + QStringLiteral(".Txt");
+    case 22: {
+        // The generated file is named by the method's short form behind the strengths mark ("Fo.").
+        bool suffixe = true;
+        return QStringLiteral("Générer ") + NomBaseFichier + GestionOptions::NomMethodeDominante(OptInt[38], suffixe, 2) +
+               QStringLiteral(".Txt");
+    }
     default: return QStringLiteral("@");
     }
     QString s;
@@ -406,7 +411,6 @@ QString GetNomTechnique(int16_t partie)
     } else if (ligne->forme == u'P') {
         nom = Ressources::TextePartie(ligne->texte, partie);
     } else {
-        auto decrire = [](int16_t commande) { return DescriptionTechnique(SlotCourant, commande); };
         switch (c) {
         case 127: case 128: case 129: case 193: case 343: {
             TitreCommande = ligne->texte;
@@ -446,6 +450,12 @@ QString GetNomTechnique(int16_t partie)
         case 308: case 309: case 476: {
             const int niveau = c == 308 ? 0 : c == 309 ? 1 : 2;
             nom = T(3400) + QStringLiteral(" : ") + LignesDonneesPrecedentes[size_t(niveau)].left(40);
+            break;
+        }
+        case 480: case 481: case 482: case 483: case 484: case 485: case 486: case 487: case 488: case 489: {
+            // The ten recent charts: their lines of the file settings, the latest first.
+            const int n = c - 479;
+            nom = u'#' + QString::number(n) + QStringLiteral(" : ") + OptionsVoisins::Fichiers(29 + n);
             break;
         }
         case 284: case 286: case 287: case 290: case 471: case 472: case 473: case 474: case 475: {
@@ -495,7 +505,6 @@ QString GetNomTechnique(int16_t partie)
         case 245: case 36: case 348: nom = T(ligne->texte) + u' ' + NomFichierCourant; break;
         default: break;
         }
-        Q_UNUSED(decrire);
     }
     if (nom.contains(QStringLiteral("^9"))) {
         const QString d = DescriptionTechnique(SlotCourant, CommandeCarteFenetre, 1);

@@ -942,6 +942,114 @@ TEST_F(Roue, TheAgePointWalksSixYearsAHouse)
     }
 }
 
+// Start code 166 compares the Hindu houses (system 6) with those of system 4: the cusps of system
+// 4 are drawn over them in the other mark style (small triangles: three strokes each) and without
+// house numbers; the mark option is given back.
+TEST_F(Roue, StartCode166DrawsTheCuspsOfSystem4OverTheHinduHouses)
+{
+    SystemeMaisonsSlot[0] = 6;
+    LatitudeLieuSlot[0] = 48.85f;
+    TempsSideralSlot[0] = 1.2;
+    const auto compter = [this](int16_t code) {
+        CodeDemarrage = code;
+        ecran->Vider();
+        Dessiner(0);
+        CodeDemarrage = 0;
+        return std::pair<qsizetype, qsizetype>(DeGenre(*ecran, PrimitiveDessin::Genre::Segment).size(),
+                                               DeGenre(*ecran, PrimitiveDessin::Genre::Texte).size());
+    };
+    const auto [lignesSeules, textesSeuls] = compter(0);
+    const auto [lignes, textes] = compter(166);
+    EXPECT_EQ(OptInt[5], 0);
+    EXPECT_EQ(textes, textesSeuls) << "no house numbers for the compared cusps";
+    // Eight intermediate cusps (the axes stay with the angle marks), three strokes a triangle.
+    EXPECT_GE(lignes - lignesSeules, 8 * 3);
+}
+
+// A strip of a level showing mundane positions names its coordinate above the axis and puts the
+// points that have no mundane position in a row at the bottom, under the axis's lowest tick
+// (0.82 of the bottom edge).
+TEST_F(Roue, AMundaneStripNamesItsCoordinateAndRowsThePointsWithoutPosition)
+{
+    TypeReglette = 1;
+    SlotCourant = 0;
+    EchelleCarte = 1;
+    AffichageNiveau[0] = 597;
+    LongitudeTropicalePoint[0][4] = kCuspeSansValeur;   // Mars without a mundane position
+    GRZ::DessinerReglette(0, 0);
+    bool suffixe = false;
+    int enBas = 0;
+    for (const auto& p : ecran->Primitives()) {
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == MiseEnForme::SuffixeCoordonnees(OptInt[279]))
+            suffixe = suffixe || p.debut.y() < -410;
+        if (p.genre != PrimitiveDessin::Genre::Segment && p.debut.y() > 440) ++enBas;
+    }
+    EXPECT_TRUE(suffixe);
+    EXPECT_GE(enBas, 1);
+    TypeReglette = 0;
+    AffichageNiveau[0] = 251;
+}
+
+// The declination strip of a chart drawn with itself puts the southern declinations on a second
+// ring right of the axis; for a directed or progressed chart (here primary directions) the strip
+// shows the natal pair on one ring, all its glyphs left of the axis.
+TEST_F(Roue, TheDeclinationStripOfAMovingChartShowsOneRing)
+{
+    TypeReglette = 2;
+    SlotCourant = 2;
+    EchelleCarte = 1;
+    struct Cas {
+        int16_t commande;
+        bool aDroite;
+    };
+    for (const Cas& c : {Cas{74, true}, Cas{80, false}}) {
+        SCOPED_TRACE(c.commande);
+        CommandeCarteFenetre = c.commande;
+        ecran->Vider();
+        GRZ::DessinerReglette(2, 2);
+        float axe = -1e9f;
+        for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment))
+            if (p.debut.x() == p.fin.x() && std::abs(p.debut.y() - p.fin.y()) > 500) axe = float(p.debut.x());
+        ASSERT_GT(axe, 0);
+        int droite = 0;
+        for (const auto& p : ecran->Primitives())
+            if (p.genre != PrimitiveDessin::Genre::Segment && p.debut.x() > axe + 1) ++droite;
+        EXPECT_EQ(droite > 0, c.aDroite);
+    }
+    TypeReglette = 0;
+}
+
+// The drawable zone of a printed page: margins in centimetres of the paper, as the printer measures
+// one centimetre in its scale (down: 2800 pixels at 300 dpi over 1000 units, 42.182 units).
+TEST_F(Roue, ThePrintedZoneKeepsTheMarginsOfItsTitleLayout)
+{
+    ModeAffichage = 7;
+    const double cmX = std::abs(imprimante->ScaleX(1, 7, imprimante->ScaleMode()));
+    const double cmY = std::abs(imprimante->ScaleY(1, 7, imprimante->ScaleMode()));
+    EXPECT_NEAR(cmY, 300 / 2.54 * 1000 / 2800, 0.01);
+    struct Cas {
+        const char* page;
+        int16_t disposition, ligneDate;
+        double gauche, haut, droite, bas;   // margins, centimetres
+        bool cotesEnHauteur;                  // the side margins counted in the height's centimetre
+    };
+    for (const Cas& c : {Cas{"nothing shown, no footer", 2, 0, 0.5, 0.5, 0.5, 0.5, false},
+                         Cas{"data in the corners with the date line", 0, 1, 0.5, 0.95, 0.5, 0.5, false},
+                         Cas{"data in line above the wheel", 1, 0, 1, 1.5, 1, 1, true},
+                         Cas{"data in line with the date line", 1, 1, 1, 1.95, 1, 1, true}}) {
+        SCOPED_TRACE(c.page);
+        OptInt[61] = c.disposition;
+        OptInt[67] = c.ligneDate;
+        const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
+        const double cote = c.cotesEnHauteur ? cmY : cmX;
+        EXPECT_NEAR(z.gauche, -500 + c.gauche * cote, 0.5);
+        EXPECT_NEAR(z.droite, 500 - c.droite * cote, 0.5);
+        EXPECT_NEAR(z.haut, -500 + c.haut * cmY, 0.5);
+        EXPECT_NEAR(z.bas, 500 - c.bas * cmY, 0.5);
+    }
+    ModeAffichage = 0;
+}
+
 TEST_F(Roue, AStripWithoutPointsDrawsItsAxisAndThirtyOneTicks)
 {
     TypeReglette = 1;

@@ -10,6 +10,7 @@
 #include "options/MemoMenu.h"
 
 #include <QRectF>
+#include <cmath>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,25 @@ TEST_F(EnTetesTitres, TableWindowHeadingFitsItsLinesAboveTheGrid)
     EXPECT_EQ(large.lignes[0].taille, 7);
     EXPECT_GT(large.lignes[0].hauteur, e.lignes[0].hauteur);
     EXPECT_TRUE(large.lignes[0].visible);
+}
+
+// The almuten table of a five-level layout whose aspects start from slot 3 keeps slot 3's line
+// (the tables of points decide by the level their aspects start from, this one by its pair).
+TEST_F(EnTetesTitres, TheAlmutenTableKeepsTheLineOfItsAspectSlot)
+{
+    ModeAffichage = 1;
+    CommandeCarte = CommandeCourante = CommandeTableau = 368;
+    TypeDisposition = 5;
+    CommandesNiveaux = {78, 345, 345, 74};
+    SaisiesNiveaux = {0, 1, 2, 3};
+    SlotsAspects[0] = 3;
+    JourJulienCalculSlot[3] = JourJulienSlot[0] + 3650;
+    ServicesDesTitres.LargeurGrille = [] { return int32_t(8000); };
+    TI::AfficherTitreCarte(368);
+    const EnTeteTableau& e = GestionGrille::Memoire().enTete;
+    EXPECT_TRUE(e.lignes[3].visible);
+    EXPECT_FALSE(e.lignes[3].texte.isEmpty());
+    CommandeTableau = 0;
 }
 
 TEST_F(EnTetesTitres, ATableWithoutChartDataHasNoLabelsAndTheGridAtTheTop)
@@ -205,6 +225,71 @@ TEST_F(EnTetesTitres, PrintedTableHeadingContinuesBelowItsLinesInsideThePage)
     EXPECT_LT(yNoms, yLigne);
     EXPECT_GT(yNoms, 700.0);
     ModeAffichage = 0;
+}
+
+// The caption lines of a printed chart page with the chart data in line: each level's line names
+// its technique with the day it is computed for, and a page printed in its frame starts them a
+// tenth of a line lower.
+TEST_F(EnTetesTitres, PrintedChartPageCaptionLinesOfTheLevels)
+{
+    SurfaceEnregistreuse page(QSize(2480, 3508), 300);
+    page.Scale(-1000, 1400, 1000, -1400);
+    Surfaces.imprimante = &page;
+    ModeAffichage = 7;
+    JourJulienSlot[1] = GestionDate::JourJ2000(0, 1.5f, 6, 2030);
+    const int16_t commandeFenetre = CommandeFenetre;
+    CommandeCarte = CommandeCarteFenetre = CommandeFenetre = 71;
+    CommandesNiveaux = {71, 345, 345, 345};
+    SaisiesNiveaux = {2, 0, 0, 0};
+    TypeDisposition = 1;
+    ASSERT_EQ(TI::PreparerLignesDonnees(TypeDisposition), 1);
+    const QString ligne = LignesDonneesCarte[2];
+    EXPECT_TRUE(ligne.startsWith(QStringLiteral("Intérieur, Dir.Secondaires+Prog.Angles  pour le 01.06.2030 : ")))
+        << ligne.toStdString();
+    auto hauteurLigne = [&page, &ligne](int16_t cadre) {
+        OptInt[68] = cadre;
+        page.Vider();
+        const RectangleSimple zone{-900, 1300, 900, -1300};
+        TI::ImprimerLignesTitrePage(true, 0, zone);
+        for (const auto& p : page.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == ligne) return p.debut.y();
+        return 0.0;
+    };
+    const double libre = hauteurLigne(0), encadre = hauteurLigne(1);
+    ASSERT_NE(libre, 0.0);
+    // The technique on the right of the names line carries its day too.
+    bool technique = false;
+    for (const auto& p : page.Primitives())
+        technique = technique || (p.genre == PrimitiveDessin::Genre::Texte &&
+                                  p.texte == QStringLiteral("Dir.Secondaires+Prog.Angles  pour le 01.06.2030"));
+    EXPECT_TRUE(technique);
+    page.Font().Size = 11;
+    const double h = std::fabs(page.TextHeight(QStringLiteral("X")));
+    EXPECT_NEAR(std::fabs(encadre - libre), 0.1 * h, 0.02 * h);
+    CommandeFenetre = commandeFenetre;
+    ModeAffichage = 0;
+}
+
+// The top-right corner of a chart picture of a dated technique names the day it is computed for,
+// on a line of its own under the technique.
+TEST_F(EnTetesTitres, CornerCaptionOfADatedTechniqueNamesItsDay)
+{
+    SurfaceEnregistreuse image(QSize(800, 800), 96);
+    image.Scale(-500, -500, 500, 500);
+    OptInt[158] = 0;   // in the corners
+    JourJulienSlot[1] = GestionDate::JourJ2000(0, 1.5f, 6, 2030);
+    CommandeCarte = CommandeCarteFenetre = 71;
+    CommandesNiveaux = {71, 345, 345, 345};
+    SaisiesNiveaux = {2, 0, 0, 0};
+    TI::DessinerTitresImage(image);
+    QStringList textes;
+    for (const auto& p : image.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+    // The day goes on the line under the technique, both whole within the corner.
+    const qsizetype t = textes.indexOf(QStringLiteral("Dir.Secondaires+Prog.Angles"));
+    ASSERT_GE(t, 0) << textes.join(u'\n').toStdString();
+    ASSERT_LT(t + 1, textes.size());
+    EXPECT_EQ(S(textes[t + 1]), S("pour le 01.06.2030"));
 }
 
 TEST_F(EnTetesTitres, BaseTextSizeAndScaleOfAChartPicture)

@@ -2,6 +2,7 @@
 #include "FixtureTitres.h"
 
 #include "options/GestionOptionsNomsNiveaux.h"
+#include "options/OptionsVoisins.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,29 @@ TEST_F(TechniquesTitres, HarmonicTexts)
     EXPECT_EQ(S(TI::GetSuffixeHarmonique()), S(QString()));
 }
 
+// The title of a statistics run names its criterion; the expected texts are the French string
+// table's (langlib/texts/FR.txt: 1317, 2311, 2304, 4981) and the method's short form.
+TEST_F(TechniquesTitres, StatisticsTitleNamesItsCriterion)
+{
+    NomBaseFichier = QStringLiteral("Essai");
+    OptInt[38] = 0;
+    MethodeStatistique = 0;
+    struct Cas {
+        int16_t critere;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{0, "Statistiques - Répartitions : Planètes en Signe"},
+                         Cas{17, "Statistiques - Répartitions : Planète en Terme"},
+                         Cas{20, "Statistiques - Répartitions : Planète MiPoint en Signe"},
+                         Cas{22, "Statistiques - Répartitions : Générer EssaiFo.Diruzuze.Txt"},
+                         Cas{99, "Statistiques - Répartitions : @"}}) {
+        SCOPED_TRACE(c.critere);
+        OptInt2[279] = c.critere;
+        EXPECT_EQ(S(Description(0, 36)), S(QString::fromUtf8(c.attendu)));
+    }
+    NomBaseFichier.clear();
+}
+
 TEST_F(TechniquesTitres, TechniqueNamesByForm)
 {
     auto nom = [](int16_t c) {
@@ -114,6 +138,14 @@ TEST_F(TechniquesTitres, TechniqueNamesByForm)
     bool disponible = true;
     EXPECT_EQ(S(TI::GetLibelleTypeMaisons(7, 2, disponible)), S(Ressources::TextePartie(1981, 2)));
     EXPECT_FALSE(disponible);
+    // The recent charts are named by their rank and their line of the file settings (lines 30 to 39).
+    OptionsVoisins::DefinirFichiers(30, QStringLiteral("Raroza*Jean,12.12.2026,14:30,Paris"));
+    OptionsVoisins::DefinirFichiers(39, QStringLiteral("Vidal*Anne,01.03.1990,08:05,Lyon"));
+    EXPECT_EQ(S(nom(480)), S(QStringLiteral("#1 : Raroza*Jean,12.12.2026,14:30,Paris")));
+    EXPECT_EQ(S(nom(489)), S(QStringLiteral("#10 : Vidal*Anne,01.03.1990,08:05,Lyon")));
+    OptionsVoisins::DefinirFichiers(30, QString());
+    OptionsVoisins::DefinirFichiers(39, QString());
+    EXPECT_EQ(S(nom(481)), S(QStringLiteral("#2 : ")));
     CommandeCarte = 299;
     EXPECT_EQ(TI::GetNumTexteCarteSphere(true), 4147);
     CommandeCarte = 78;
