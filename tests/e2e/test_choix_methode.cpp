@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include "options/GestionOptionsNomsVoisins.h"
 
 namespace essai_choix_methode {
 

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <QLineEdit>
 
 namespace essai_conventions_utilisateur {
 

@@ -31,6 +31,7 @@
 #include <array>
 #include <cmath>
 #include <QAction>
+#include "core/LigneCommande.h"
 
 namespace essai_palette_outils {
 

@@ -2,16 +2,6 @@
 // chart loaded from its chart line, "Liste des Points Sensibles..." chosen in the menu bar, the
 // natal points ticked in the settings dialog, the list read in its table window. The natal Sun of
 // 15 June 1990 12:30 UT is at 84.14937° (24°08'58" Gemini), apparent longitude of date from
-// The angle of an aspect shown to the degree: the whole-circle divisions 360k/n (n up to 12, the
-// septiles 51.43°, 102.86°, 154.29° among them) that round to it.
-double AngleExact(int affiche)
-{
-    for (int n = 1; n <= 12; ++n)
-        for (int k = 0; 2 * k <= n; ++k)
-            if (std::lround(360.0 * k / n) == affiche) return 360.0 * k / n;
-    return affiche;
-}
-
 // astronomy-engine 2.1.19 (SunPosition; tests/e2e/references_points_sensibles.mjs).
 #include "TableauxEssai.h"
 #include "RechercheEssai.h"

@@ -54,6 +54,8 @@
 #include <memory>
 #include <set>
 #include <QAction>
+#include "core/LigneCommande.h"
+#include "windows/FrmCarte.h"
 
 namespace essai_tableaux_services_fenetre {
 
