@@ -24,7 +24,7 @@ void DeclarerCore()
         CROCHET(t, DansClasse, "false: no command is of a class, no date search runs");
     }
     {
-        Declaration<ServicesDialoguesCommuns, 8> t("ServicesDialoguesCommuns", "ServicesDialogues", ServicesDialogues);
+        Declaration<ServicesDialoguesCommuns, 9> t("ServicesDialoguesCommuns", "ServicesDialogues", ServicesDialogues);
         CROCHET(t, FinInpBox, "nothing");
         CROCHET(t, ChangerCase, "the range stays");
         CROCHET(t, AfficherInpBox, "cancelled");
@@ -33,6 +33,7 @@ void DeclarerCore()
         CROCHET(t, AfficherAttente, "nothing");
         CROCHET(t, FermerAttente, "nothing");
         CROCHET(t, MettreAJourAttente, "nothing");
+        CROCHET(t, AfficherAide, "nothing (the Help button does nothing)");
     }
     {
         Declaration<ServicesFenetreTexteType, 1> t("ServicesFenetreTexteType", "ServicesFenetreTexte",

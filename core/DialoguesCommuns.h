@@ -108,5 +108,8 @@ struct ServicesDialoguesCommuns {
     // The busy window while it is shown, left hidden otherwise: caption (empty: kept), label
     // (empty: hidden) and bar (0-1; negative: kept). Default: nothing.
     std::function<void(const QString& legende, const QString& libelle, double fraction)> MettreAJourAttente;
+    // A dialog's Help button: the help page of its context number (0: the contents), in the other
+    // help format when the right button pressed it. Installed by the help. Default: nothing.
+    std::function<void(int32_t contexte, bool autreFormat)> AfficherAide;
 };
 inline ServicesDialoguesCommuns ServicesDialogues;

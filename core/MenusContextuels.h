@@ -46,6 +46,7 @@ struct EntreeMenuContextuel {
     bool Enabled = true;
     bool Checked = false;
     QString Tag;
+    int32_t ContexteAide = 0;  // the help page F1 opens on the highlighted item (0: none)
 };
 
 struct MenuContextuelModele {

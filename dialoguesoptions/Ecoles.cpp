@@ -1,5 +1,7 @@
 #include "dialoguesoptions/Ecoles.h"
 
+#include "drawing/ApercuEcoles.h"
+
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
@@ -494,6 +496,8 @@ void Installer()
     OptionsVoisins::services.AppliquerEcoleOptions = [] { AppliquerEcoleOptions(); };
     TableCommandes::Services.EcolesDisponibles = [] { return !ListeEcoles().isEmpty(); };
     ServicesDuDessin.OptionsAffichageStandard = [] { OptionsAffichageStandard(); };
+    GestionCarte::ServicesEcoles.ListeEcoles = [] { return ListeEcoles(); };
+    GestionCarte::ServicesEcoles.AppliquerEcole = [](int16_t ecole) { return AppliquerEcole(ecole); };
 }
 
 }  // namespace Ecoles

@@ -1,6 +1,7 @@
 #include "drawing/CrochetsDrawing.h"
 
 #include "core/Crochets.h"
+#include "drawing/ApercuEcoles.h"
 #include "drawing/CouronneZodiaque.h"
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/DessinAspects.h"
@@ -86,6 +87,12 @@ void DeclarerDrawing()
         CROCHET(t, OptionsAffichageStandard, "nothing");
         CROCHET(t, LargeurFenetrePrincipale, "15341");
         CROCHET(t, RapportEcranPhysique, "4 / 3");
+    }
+    {
+        Declaration<GestionCarte::ServicesApercuEcoles, 2> t("GestionCarte::ServicesApercuEcoles",
+                                                            "GestionCarte::ServicesEcoles", GestionCarte::ServicesEcoles);
+        CROCHET(t, ListeEcoles, "empty: the preset preview does not step");
+        CROCHET(t, AppliquerEcole, "nothing is applied");
     }
     {
         Declaration<ServicesTitres, 42> t("ServicesTitres", "ServicesDesTitres", ServicesDesTitres);

@@ -8,11 +8,13 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/EntierSur.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "drawing/ApercuEcoles.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/Fonds.h"
 #include "drawing/GeometrieRoue.h"
@@ -27,6 +29,8 @@
 #include "options/MemoMenu.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
+#include "options/OptionsFichier.h"
+#include "options/BoucleOptions.h"
 #include "options/OptionsVoisins.h"
 #include "platform/SurfaceDessin.h"
 
@@ -397,10 +401,46 @@ void DessinerTitresCarte(const RectangleSimple& cadre)
     TI::AfficherTitreCarte(CommandeCarte);
 }
 
+int16_t EcoleVoisine(const QString& liste, int16_t actuel, int16_t pas)
+{
+    const qsizetype n = liste.size() / 3;
+    if (n == 0) return -2;
+    const QString code = GestionOptions::AjouterCodeListe(QString(), actuel);
+    qsizetype i = -1;
+    for (qsizetype k = 0; k < n; ++k)
+        if (liste.mid(3 * k, 3) == code) i = k;
+    qsizetype j = i < 0 && pas < 0 ? 0 : i;
+    j += pas;
+    if (j < 0) j = n - 1;
+    if (j >= n) j = 0;
+    return Vb::EntierTronque<int16_t>(Vb::Val(liste.mid(3 * j, 2)));
+}
+
 QString ApercuPresentationSuivante(int16_t pas)
 {
     QString libelle;
-    if (CommandePrecedente == 548) {
+    if (CommandePrecedente == 272) {
+        // Each step starts again from the options the preview began with, so that presets never
+        // pile up.
+        const QString liste = ServicesEcoles.ListeEcoles ? ServicesEcoles.ListeEcoles() : QString();
+        const int16_t ecole = EcoleVoisine(liste, OptInt[92], pas);
+        if (ecole == -2) return {};
+        const QString instantane = GestionOptions::CheminInstantane();
+        if (QFileInfo(instantane).isFile()) OPNEW::LireEcrireFichierOptions(0, instantane, false);
+        for (int16_t entree = -1; entree <= 27; ++entree) {
+            int16_t trouve = -2;
+            const QString nom = GestionOptions::NomEcole(liste, entree, trouve);
+            if (trouve == ecole) {
+                libelle = nom;
+                break;
+            }
+        }
+        if (ecole == 19) GestionCouleurs::ChargerSchemaCouleurs(QStringLiteral("HALVEK"));
+        if (ecole == 4) GestionCouleurs::ChargerSchemaCouleurs(QStringLiteral("KARMIQUE2"));
+        OptInt[92] = ecole;
+        if (ServicesEcoles.AppliquerEcole) ServicesEcoles.AppliquerEcole(ecole);
+        TypeDessinCarte = OptInt[29];
+    } else if (CommandePrecedente == 548) {
         int16_t theme = int16_t(OptInt[212] + pas);
         if (theme > 11) theme = 0;
         if (theme < 0) theme = 11;

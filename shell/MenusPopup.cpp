@@ -195,6 +195,8 @@ void ChargerMenus(const Catalogue& catalogue, bool jeuxOptions)
         entrees[0].Enabled = false;
     }
     Menu(MenuContextuel::Fond).Entrees[0].Visible = !Menu(MenuContextuel::Fond).Entrees[0].Caption.isEmpty();
+    // Every item of a chart point's menu has the help of that menu.
+    for (EntreeMenuContextuel& e : Menu(MenuContextuel::Pla).Entrees) e.ContexteAide = kAideMenuPoint;
     DernierItemMenuDiv = -1;
     DernierItemMenuOutil = -1;
 }

@@ -67,6 +67,8 @@ bool MenuDeNom(const QString& nom, MenuContextuel& menu);
 
 // Fills every popup menu from the catalogue (captions, tags, visible and enabled states).
 // `jeuxOptions`: the option sets can be offered (command 269 can run).
+// The help context of the items of a chart point's menu.
+inline constexpr int32_t kAideMenuPoint = 4200;
 void ChargerMenus(const Catalogue& catalogue, bool jeuxOptions);
 // The same from the shipped catalogue, asking the command table about command 269.
 void PopUpMenusLoad();

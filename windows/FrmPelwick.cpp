@@ -459,6 +459,7 @@ QMenu* FrmPelwick::ConstruireMenu(MenuContextuel quel, QWidget* parent)
         }
         QAction* a = menu->addAction(e.Caption);
         a->setEnabled(actif);
+        if (e.ContexteAide > 0) a->setProperty("HelpContextID", e.ContexteAide);   // F1 on the highlighted item
         if (e.Checked) {
             a->setCheckable(true);
             a->setChecked(true);

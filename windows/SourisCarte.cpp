@@ -2,6 +2,7 @@
 
 #include "astro/Aspects.h"
 #include "astro/CalculTheme.h"
+#include "astro/PointsConfigurables.h"
 #include "astro/TableauxAspects.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -29,6 +30,7 @@
 #include "drawing/MenusCarte.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/Predicats.h"
+#include "drawing/PointsSupplementaires.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/ZonesClic.h"
 #include "windows/FenetresCarte.h"
@@ -718,8 +720,10 @@ ContexteMenus ContexteCourant()
     c.planete = EstPlanete(c.point);
     const int16_t centre = c.slot >= 0 && c.slot <= 3 ? CentreSlot[size_t(c.slot)] : 0;
     if (!c.etudesPoints || (c.point == 0 && (centre == 1 || centre == 3))) c.roue = c.planete = false;
-    c.simple = c.point < 24 || c.point > 46;
-    c.pointLune = c.point >= 0 && Voisin::EstPointLune(c.point);
+    // A plain point: a fixed point, or an extra slot that still holds its own default point.
+    c.simple = c.point < 24 || c.point > 46 || TablePointsSupplementaires[size_t(c.point - 24)].Type == -12;
+    // The Moon kind: the two lunar slots holding their own points, or an external point anywhere.
+    c.pointLune = GestionListeCarte::EstPointLune(c.point);
     return c;
 }
 
@@ -813,7 +817,7 @@ void RemplirMenuPoint(const ContexteMenus& c)
         if (k == u"passages") return passages;
         if (k == u"heliaques")
             return passages && (c.slot == 0 || CommandeFenetre == 74)
-                   && ((p >= 2 && p <= 6) || (p == 1 && CodeDemarrage == 292));
+                   && ((p >= 2 && p <= 6) || (p == 1 && CodeDemarrage == 292) || GestionListeCarte::EstEtoileFixe(p));
         if (k == u"separateur_textes") return false;   // decided below
         if (k == u"texte_f0") return c.slot == 0 && CommandeCarte != 55 && c.f0 && (p == 19 || p == 20 || EstPlanete(p));
         if (k == u"texte_f1") return c.slot == 0 && CommandeCarte != 55 && c.f1 && (p == 20 || (EstPlanete(p) && p < 7));
@@ -836,6 +840,8 @@ void RemplirMenuPoint(const ContexteMenus& c)
             menu.Entrees[size_t(k)].Tag = QString::number(n);
             ++k;
         }
+        // An entry left without another level to name is not offered.
+        for (; k <= 17; ++k) menu.Entrees[size_t(k)].Visible = false;
     }
 }
 

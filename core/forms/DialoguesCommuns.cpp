@@ -165,6 +165,13 @@ FrmSaisieTexte::FrmSaisieTexte(ModeleSaisieTexte& m, QWidget* parent) : QDialog(
     CmdAid->setVisible(m.aideVisible);
     connect(CmdOk, &QPushButton::clicked, this, [this] { Finir(false); });
     connect(CmdCan, &QPushButton::clicked, this, [this] { Finir(true); });
+    // Help: the page of the dialog's context; the right button asks for the other help format.
+    CmdAid->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto aide = [this](bool autreFormat) {
+        if (ServicesDialogues.AfficherAide) ServicesDialogues.AfficherAide(m_modele.contexteAide, autreFormat);
+    };
+    connect(CmdAid, &QPushButton::pressed, this, [aide] { aide(false); });
+    connect(CmdAid, &QPushButton::customContextMenuRequested, this, [aide] { aide(true); });
     txtTexte->selectAll();
     txtTexte->setFocus();
     EvenementsBloques = false;

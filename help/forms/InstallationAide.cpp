@@ -4,6 +4,7 @@
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
 #include "charts/DialoguesFichiers.h"
+#include "core/DialoguesCommuns.h"
 #include "charts/forms/FrmFichiers.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -44,6 +45,7 @@
 #include <QUrl>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QWidget>
 
 namespace AideFenetres {
@@ -81,6 +83,11 @@ public:
 
 int32_t SujetObjet(const QObject* objet)
 {
+    // In a menu, the highlighted item's number first.
+    if (const auto* menu = qobject_cast<const QMenu*>(objet); menu && menu->activeAction()) {
+        const QVariant v = menu->activeAction()->property("HelpContextID");
+        if (v.isValid() && v.toLongLong() > 0) return int32_t(v.toLongLong());
+    }
     for (const QObject* o = objet; o; o = o->parent()) {
         const QVariant v = o->property("HelpContextID");
         if (v.isValid() && v.toLongLong() > 0) return int32_t(v.toLongLong());
@@ -191,6 +198,7 @@ void Installer()
     servicesAtlas.AfficherAide = &AfficherAide;
     servicesAtlas.AideHeureEtePays = &AfficherAideEte;
     ServicesChoixFenetres.AfficherAide = &AfficherAide;
+    ServicesDialogues.AfficherAide = &AfficherAide;
     Clavier::Services.AfficherAideCommande = [] { AfficherAide(SujetAide, false); };
     Metro::ServicesPanneaux.AfficherAideCommande = [](int16_t commande) { AfficherAide(commande, false); };
     TableCommandes::Services.NombreDocumentsPdf = &AS1FO::ListerDocumentsPdf;

@@ -35,7 +35,8 @@ bool AfficherAideTechnique();
 // The help document of a module's help command (536 to 539, 592) in the pop-up text window.
 void AfficherDocumentAide(int16_t commande, const QString& titre);
 
-// The help context number of an object or of its nearest parent that has one (0: none).
+// The help context number of an object or of its nearest parent that has one (0: none); in a
+// menu, the highlighted item's number first.
 int32_t SujetObjet(const QObject* objet);
 
 void Installer();

@@ -157,6 +157,28 @@ TEST_F(DialoguesTest, TextEntryEndsWithItsText)
     EXPECT_FALSE(DialogueAnnule);
 }
 
+TEST_F(DialoguesTest, TextEntryHelpButtonOpensItsContextPage)
+{
+    LangueChargee langue(2, QStringLiteral("US"));
+    std::vector<std::pair<int32_t, bool>> aides;
+    ServicesDialogues.AfficherAide = [&aides](int32_t contexte, bool autre) { aides.emplace_back(contexte, autre); };
+    ModeleSaisieTexte m;
+    m.contexteAide = 4321;
+    FrmSaisieTexte d(m);
+    d.show();
+    ASSERT_TRUE(d.CmdAid->isVisible());
+    EXPECT_EQ(d.CmdAid->text(), QStringLiteral("&Help"));
+    // A click, then the right button (the other help format).
+    d.CmdAid->click();
+    emit d.CmdAid->customContextMenuRequested(QPoint(2, 2));
+    const std::vector<std::pair<int32_t, bool>> attendu{{4321, false}, {4321, true}};
+    EXPECT_EQ(aides, attendu);
+    // Asking for help leaves the dialog open and its answer untouched.
+    EXPECT_TRUE(d.isVisible());
+    d.CmdCan->click();
+    EXPECT_TRUE(DialogueAnnule);
+}
+
 TEST_F(DialoguesTest, YesNoAnswersThroughTheFlags)
 {
     struct Cas { ReponseOuiNon bouton; bool annule; bool abandon; };

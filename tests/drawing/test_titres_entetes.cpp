@@ -1,6 +1,10 @@
 // The heading block after a chart, a table and a listing; the caption block of a chart picture;
 // the printed table heading; the chart's size and scale on its surface.
 #include "FixtureTitres.h"
+#include "core/Dossiers.h"
+#include "drawing/ApercuEcoles.h"
+#include "options/BoucleOptions.h"
+#include "options/OptionsFichier.h"
 
 #include "core/SortieTableau.h"
 #include "drawing/GeometrieRoue.h"
@@ -12,6 +16,7 @@
 #include <QRectF>
 #include <cmath>
 #include <tuple>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace essai_titres_entetes {
@@ -437,6 +442,56 @@ TEST_F(EnTetesTitres, ThemePreviewWrapsAroundBothWays)
     GestionCarte::ApercuPresentationSuivante(-1);
     EXPECT_EQ(OptInt[212], 11);
     EXPECT_EQ(S(TitresFenetreCarte.libelles[0]), S(GestionOptions::NomThemeGraphique(11)));
+}
+
+// The preset preview (command 272): each step starts from the options the preview began with,
+// goes to the neighbouring preset of the list offered (round at both ends) and shows its name.
+// Names of the presets as the language texts give them: preset 2 text 1058, preset 5 text 1056,
+// preset 7 text 1055.
+TEST_F(EnTetesTitres, PresetPreviewStepsThroughTheOfferedPresetsFromTheSnapshot)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString dossierTemp = DossierTemp;
+    const int16_t typeDessin = TypeDessinCarte, precedente = CommandePrecedente;
+    DossierTemp = temp.path() + u'/';
+    std::vector<int16_t> appliquees;
+    int16_t fondVu = -1;
+    GestionCarte::ServicesEcoles.ListeEcoles = [] { return QStringLiteral("02|05|07|"); };
+    GestionCarte::ServicesEcoles.AppliquerEcole = [&](int16_t e) {
+        appliquees.push_back(e);
+        fondVu = OptInt[210];
+        OptInt[29] = int16_t(e + 1);   // the preset's drawing type
+        OptInt[210] = 0;               // a preset changes other options too
+        return true;
+    };
+    OptInt[210] = 2;
+    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, GestionOptions::CheminInstantane(), true));
+    CommandePrecedente = 272;
+    struct Cas {
+        int16_t depuis, pas, vers;
+        int32_t texteNom;
+    };
+    const Cas cas[] = {{5, 1, 7, 1055}, {7, 1, 2, 1058}, {2, -1, 7, 1055}, {2, 1, 5, 1056},
+                       // A preset the list does not offer: forward to the first, back to the last.
+                       {9, 1, 2, 1058}, {9, -1, 7, 1055}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.depuis << " by " << c.pas);
+        OptInt[92] = c.depuis;
+        appliquees.clear();
+        const QString libelle = GestionCarte::ApercuPresentationSuivante(c.pas);
+        EXPECT_EQ(OptInt[92], c.vers);
+        EXPECT_EQ(appliquees, std::vector<int16_t>{c.vers});
+        EXPECT_EQ(TypeDessinCarte, c.vers + 1);
+        EXPECT_EQ(S(libelle), S(T(c.texteNom)));
+        EXPECT_EQ(S(TitresFenetreCarte.libelles[0]), S(T(c.texteNom)));
+        // The snapshot was read back before the preset was applied: nothing piles up.
+        EXPECT_EQ(fondVu, 2);
+    }
+    GestionCarte::ServicesEcoles = {};
+    DossierTemp = dossierTemp;
+    TypeDessinCarte = typeDessin;
+    CommandePrecedente = precedente;
 }
 
 TEST_F(EnTetesTitres, PrintedSizeAndLevelKinds)

@@ -6,6 +6,7 @@
 #include "LecturePdf.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/MenusContextuels.h"
 #include "core/RegKeys.h"
 #include "drawing/Predicats.h"
 #include "help/SujetsAide.h"
@@ -38,6 +39,7 @@
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +151,40 @@ TEST_F(AideUtilisateur, TheHelpContentsComeFromTheHelpMenuAndAMissingPageShowsTh
         a->Recherche()->setText(QStringLiteral("zzzz-absent"));
         EXPECT_FALSE(a->Chercher());
         a->close();
+    });
+}
+
+// F1 on a highlighted item of a chart point's menu opens the help of that menu (topic 4200, whose
+// page is not shipped: the contents with a message naming the topic), the menu staying as it was.
+TEST_F(AideUtilisateur, F1OnAnItemOfThePointMenuOpensThePointMenuHelp)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        (void)fenetre;
+        ASSERT_TRUE(ServicesMenus.Afficher);
+        QString message, surligne;
+        bool vu = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            vu = true;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator() && a->isEnabled() && !a->text().isEmpty()) {
+                    menu->setActiveAction(a);
+                    break;
+                }
+            if (menu->activeAction()) surligne = menu->activeAction()->text();
+            QTest::keyClick(menu, Qt::Key_F1);
+            QApplication::processEvents();
+            if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible()) {
+                message = a->Message()->isVisible() ? a->Message()->text() : QString();
+                a->close();
+            }
+            if (QWidget* p = QApplication::activePopupWidget()) p->close();
+        });
+        ServicesMenus.Afficher(MenuContextuel::Pla);
+        ASSERT_TRUE(vu) << "the point menu did not open";
+        EXPECT_FALSE(surligne.isEmpty());
+        EXPECT_TRUE(message.contains(QStringLiteral("4200"))) << qPrintable(message);
     });
 }
 

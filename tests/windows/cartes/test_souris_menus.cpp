@@ -1,6 +1,7 @@
 // The mouse logic without a window (dials turned by drag), the background and point menus as the
 // item and the view decide, the search memo, the pop-up text file names and the installation of
 // the chart windows' services.
+#include "astro/PointsConfigurables.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -16,6 +17,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
+#include "shell/NiveauxCarte.h"
 #include "shell/EtatFenetres.h"
 
 #include <QFile>
@@ -272,6 +274,124 @@ TEST_F(MenusCarte, ThePointMenuShowsTheTextEntriesWhoseFilesExist)
         const auto& e = Menu(MenuContextuel::Pla).Entrees;
         for (int i : c.visibles) EXPECT_TRUE(e[size_t(i)].Visible) << "entry " << i;
         for (int i : c.caches) EXPECT_FALSE(e[size_t(i)].Visible) << "entry " << i;
+    }
+}
+
+// A right click on an extra point of a natal wheel: the entries that depend on what the slot
+// holds. The rules: "remove this planet" for the two lunar slots holding their own points and for
+// an external point in any slot; heliacal risings for the planets Venus to Saturn and for fixed
+// stars; the Uranian keywords (third text file) for a slot that still holds its own hypothetical
+// planet, not for another point put there; the aspects with another level only when that level
+// holds a chart that has aspects.
+class MenuPointClic : public MenusCarte {
+protected:
+    void SetUp() override
+    {
+        MenusCarte::SetUp();
+        m_table = TablePointsSupplementaires;
+        ZonesClic = ZonesClicType{};
+        ServicesSouris.FichierExiste = [](const QString&) { return true; };
+        ServicesMenus.Afficher = [this](MenuContextuel m) { montres.push_back(m); };
+        ModeAffichage = 0;
+        SlotCourant = 0;
+        CentreSlot[0] = 0;
+        RapportVertical[0] = 1;
+        DecalageEcran = {};
+        NombreNiveauxFenetre = 1;
+        SaisiesNiveaux = {0, 1, 2, 3};
+        // The level of a slot, as the program answers it.
+        m_niveauDeSaisie = ::Voisins.NiveauDeSaisie;
+        ::Voisins.NiveauDeSaisie = &AS::NiveauDeSaisie;
+    }
+    void TearDown() override
+    {
+        TablePointsSupplementaires = m_table;
+        ::Voisins.NiveauDeSaisie = m_niveauDeSaisie;
+        ServicesMenus = ServicesMenusContextuels{};
+        ServicesSouris = ServicesSourisCarte{};
+        ZonesClic = ZonesClicType{};
+        NombreNiveauxFenetre = 1;
+        IndexZoneTrouvee = -1;
+        TypeZoneTrouvee = 0;
+    }
+    // Right click on point p drawn at (200, 200); the point menu's entries as shown.
+    const std::vector<EntreeMenuContextuel>& CliquerPoint(int16_t p)
+    {
+        ZonesClic = ZonesClicType{};
+        MemoriserZoneClic(ZonePoint, p, 200, 200, 10);
+        montres.clear();
+        SourisEnfoncee(surface, 0, 2, 0, 200, 200);
+        EXPECT_EQ(montres, std::vector<MenuContextuel>{MenuContextuel::Pla});
+        return Menu(MenuContextuel::Pla).Entrees;
+    }
+    static void Remplir(int16_t slot, int16_t type, int16_t code)
+    {
+        PointSupplementaire& r = TablePointsSupplementaires[size_t(slot - 24)];
+        r.Type = type;
+        r.Code = code;
+        r.Code2 = -1;
+        r.Defini = true;
+    }
+    decltype(TablePointsSupplementaires) m_table{};
+    decltype(::Voisins.NiveauDeSaisie) m_niveauDeSaisie;
+    std::vector<MenuContextuel> montres;
+    SurfaceEnregistreuse surface{QSize(400, 400)};
+};
+
+TEST_F(MenuPointClic, TheEntriesFollowWhatTheExtraSlotHolds)
+{
+    // Categories of a point line: -12 the slot's own point, -17 another point by code, -19 an
+    // external point, 1 a fixed star.
+    struct Cas {
+        const char* nom;
+        int16_t slot, type, code;
+        int entree;
+        bool visible;
+    };
+    const Cas cas[] = {
+        {"own lunar point in slot 24", 24, -12, 24, 1, true},
+        {"external point in slot 30", 30, -19, 3, 1, true},
+        {"hypothetical planet by code in slot 30", 30, -17, 75, 1, false},
+        {"fixed star in slot 31", 31, 1, 12, 21, true},
+        {"other point by code in slot 31", 31, -17, 160, 21, false},
+        {"own hypothetical planet in slot 40", 40, -12, 40, 10, true},
+        {"another hypothetical planet put in slot 40", 40, -17, 75, 10, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Remplir(c.slot, c.type, c.code);
+        const auto& e = CliquerPoint(c.slot);
+        ASSERT_GE(e.size(), 27u);
+        EXPECT_EQ(e[size_t(c.entree)].Visible, c.visible) << "entry " << c.entree;
+    }
+    // The removal entry reads the text of its own, with its access key.
+    Remplir(30, -19, 3);
+    EXPECT_EQ(CliquerPoint(30)[1].Caption, QStringLiteral("&") + Ressources::Texte(4399));
+}
+
+TEST_F(MenuPointClic, AspectsWithAnotherLevelNeedALevelThatHasAspects)
+{
+    struct Cas {
+        const char* nom;
+        std::array<int16_t, 4> commandes;
+        int16_t niveaux;
+        bool entree16;
+    };
+    // 458 is the septenary diagram (no aspects), 345 an empty level.
+    const Cas cas[] = {
+        {"second natal level", {78, 78, 345, 345}, 2, true},
+        {"second level a septenary diagram", {78, 458, 345, 345}, 2, false},
+        {"one level drawn", {78, 345, 345, 345}, 1, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CommandesNiveaux = c.commandes;
+        NombreNiveauxFenetre = c.niveaux;
+        const auto& e = CliquerPoint(4);
+        ASSERT_GE(e.size(), 27u);
+        EXPECT_TRUE(e[15].Visible);
+        EXPECT_EQ(e[16].Visible, c.entree16);
+        EXPECT_FALSE(e[17].Visible);
     }
 }
 
