@@ -119,7 +119,7 @@ TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsComma
                 natal->CmdeMail->click();
                 for (int i = 0; i < 50 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
                 EXPECT_EQ(veilleur.vus.join(u'|').toStdString(),
-                          "QMessageBox \"\": Les symboles ne peuvent \u00eatre transmis directement dans l'Email\n"
+                          "QMessageBox \"Velmor 11\": Les symboles ne peuvent \u00eatre transmis directement dans l'Email\n"
                           "D\u00e9sactiver le choix Afficher symboles");
             }
             EXPECT_TRUE(joint.isEmpty());

@@ -1,6 +1,7 @@
 // The technical help (command 338): its own folder of pages, named by the language's text 1007,
 // opened at its first topic in the help viewer; a program folder without it shows the general
 // help's page of the command instead, never nothing.
+#include "core/FC.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -119,6 +120,13 @@ TEST_F(AideTechniqueTest, StartCodesShowTheTopicNumberInTheCaptionOrInABox)
     Langue(2, "US");
     QMainWindow principale;
     principale.setWindowTitle(QStringLiteral("Main"));
+    // The main window's caption is written through the hook the main window installs at start-up
+    // (its installation is checked by the start-up census and the end-to-end caption tests); this
+    // plain window stands for it here.
+    static QMainWindow* legende = nullptr;
+    legende = &principale;
+    const auto ecrire = FC::services.EcrireLegendePrincipale;
+    FC::services.EcrireLegendePrincipale = [](const QString& t) { legende->setWindowTitle(t); };
     const int32_t avant = CodeDemarrage;
     struct Cas {
         int32_t code;
@@ -149,6 +157,7 @@ TEST_F(AideTechniqueTest, StartCodesShowTheTopicNumberInTheCaptionOrInABox)
         }
     }
     CodeDemarrage = avant;
+    FC::services.EcrireLegendePrincipale = ecrire;
 }
 
 }  // namespace essai_aide_technique
