@@ -358,6 +358,7 @@ Axe::Axe(const QString& offerts, QWidget* parent) : DialogueOrbesBase(parent)
 {
     record = GestionOptions::OuvrirAxes(offerts, 375);
     setWindowTitle(record.legende);
+    setProperty("HelpContextID", 2200);
     auto* v = new QVBoxLayout(m_zone);
     auto* cadre = new QGroupBox(record.cadre, m_zone);
     auto* vc = new QVBoxLayout(cadre);
