@@ -392,9 +392,13 @@ frmOpt3::frmOpt3(QWidget* parent) : DialogueOrbesBase(parent)
     const std::array<const GestionOptions::EnteteTableOrbes*, 3> entetes{&record.table.majeurs, &record.table.mineurs,
                                                                           &record.table.autres};
     const int colonnesEntete[3] = {0, 1, 3};
+    const char* nomsEntete[3] = {"LibMAJ", "LibMin", "LibAut"};
     for (int i = 0; i < 3; ++i)
-        if (entetes[static_cast<size_t>(i)]->visible)
-            g->addWidget(new QLabel(entetes[static_cast<size_t>(i)]->legende, cadOrb), 0, colonnesEntete[i] * 2, 1, 2);
+        if (entetes[static_cast<size_t>(i)]->visible) {
+            auto* l = new QLabel(entetes[static_cast<size_t>(i)]->legende, cadOrb);
+            l->setObjectName(QString::fromLatin1(nomsEntete[i]));
+            g->addWidget(l, 0, colonnesEntete[i] * 2, 1, 2);
+        }
     std::array<int, 4> rangees{};
     for (const auto& l : record.table.lignes) {
         const size_t r = static_cast<size_t>(l.rang);

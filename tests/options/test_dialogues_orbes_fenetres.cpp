@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -390,6 +391,19 @@ TEST_F(FenetresOrbes, ADoubleClickedOrbOpensTheValueBoxAndTakesItsValue)
     EXPECT_EQ(f.Grid1->item(2, conjonction)->text(), QString::fromUtf8("7.5°"));
     ServicesDialogues.AfficherInpBox = avant;
     OrdrePointsListe = ordre;
+}
+
+// The heading of the parallels and antiscia column shows one ampersand, as its doubled one means.
+TEST_F(FenetresOrbes, TheParallelsHeadingShowsOneAmpersand)
+{
+    OptInt[62] = 0;
+    CommandeOptions = 261;
+    DialoguesOrbesFenetres::frmOpt3 f;
+    f.show();
+    auto* l = f.findChild<QLabel*>(QStringLiteral("LibAut"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->isVisible());
+    EXPECT_EQ(l->text(), QString::fromUtf8("Parallèle & Antisce :"));
 }
 
 }  // namespace essai_dialogues_orbes_fenetres
