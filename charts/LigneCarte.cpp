@@ -224,10 +224,22 @@ void ChargerLieuCarte(const EnregLigneCarte& e, int16_t slot)
     VilleSlot[slot] = e.Ville;
 }
 
+bool LigneCarteComplete(const QString& ligne)
+{
+    return ligne.left(LargeursLigne::LongueurMaxLigne).count(u',') >= 6;
+}
+
 void ChargerLigneCarte(bool silencieux, int16_t slot, const QString& ligne, bool& erreur)
 {
     if (slot < 0 || slot > 3) return;
     if (!silencieux && mapi::CompterChamps(ligne, QStringLiteral(",")) <= 6) return;
+    // A line that is not a chart would be cast at an empty date and place: it is reported, named,
+    // and the caller passes it over.
+    if (!LigneCarteComplete(ligne)) {
+        erreur = true;
+        SignalerLigneErronee(Ressources::Texte(8391) + u'\n' + ligne.left(200));
+        return;
+    }
     ViderChampsLibres(slot);
     EnregLigneCarte e;
     bool err = false;

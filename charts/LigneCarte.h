@@ -48,6 +48,10 @@ void ViderEnregCarte(EnregLigneCarte& e);
 void DecouperLigneCarte(bool silencieux, const QString& ligne, EnregLigneCarte& e, bool& erreur);
 // Loads a line into chart slot 0..3. Not silent, a line of six fields or fewer is skipped (slot
 // and `erreur` untouched). A bad offset field sets `erreur` and is reported; loading goes on.
+// The line reaches its seventh field: name, date, longitude, latitude, country and town each end
+// with a comma. A shorter line is no chart; ChargerLigneCarte reports it (text 8391) and sets
+// `erreur`.
+bool LigneCarteComplete(const QString& ligne);
 void ChargerLigneCarte(bool silencieux, int16_t slot, const QString& ligne, bool& erreur);
 // The place part of the loading (coordinates, country, region, town).
 void ChargerLieuCarte(const EnregLigneCarte& e, int16_t slot);

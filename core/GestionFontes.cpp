@@ -196,9 +196,7 @@ void LireTableFonte()
         static QStringList signales;
         if (!signales.contains(chemin)) {
             signales << chemin;
-            Messages::Afficher(QStringLiteral("Le fichier des symboles est endommagé (") + defaut +
-                                   QStringLiteral(") ; la correspondance intégrée des symboles est utilisée :\n") +
-                                   chemin,
+            Messages::Afficher(Ressources::TexteParametres(8388, {QStringLiteral("|1"), defaut}) + u'\n' + chemin,
                                nomFichier, Messages::Boutons::Ok);
         }
         return;

@@ -74,8 +74,8 @@ DialogueMineurs OuvrirMineurs(int16_t mode)
     if (mode == 1) {
         d.legende = Texte(2012);
         d.cadre = Texte(5318);
-        d.suite = QStringLiteral("pour les 'faux aspects'");
-        d.unite = QStringLiteral("en % de l'orbe 'Normal'");
+        d.suite = Texte(8382);
+        d.unite = Texte(8383);
         d.explication = AvertissementFauxAspects();
         d.lignes.push_back({QString(), QString::number(OptInt2[251]) + QStringLiteral("%"), 580});
         d.hauteurCadre = 580 + 360;

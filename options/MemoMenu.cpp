@@ -58,7 +58,7 @@ bool EcrireFichierSur(const QString& chemin, const QByteArray& contenu)
 
 void SignalerFichierEndommage(const QString& chemin)
 {
-    Messages::Afficher(QStringLiteral("Le fichier est endommagé ; il est recréé avec ses valeurs par défaut :\n") + chemin,
+    Messages::Afficher(Ressources::Texte(8387) + u'\n' + chemin,
                        QFileInfo(chemin).fileName(), Messages::Boutons::Ok);
 }
 

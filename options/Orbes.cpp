@@ -3,6 +3,7 @@
 #include "core/Dossiers.h"
 #include "core/FichierUtilisateur.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -37,11 +38,9 @@ void SignalerOrbeImpossible(const QString& chemin, int n, float v)
     static bool signale = false;
     if (signale) return;
     signale = true;
-    Messages::Afficher(QStringLiteral("Le fichier des orbes par paire de points est endommagé "
-                                      "(enregistrement %1 : %2) ; "
-                                      "les orbes par défaut sont utilisées pour les valeurs impossibles :\n")
-                               .arg(n)
-                               .arg(static_cast<double>(v)) +
+    Messages::Afficher(Ressources::TexteParametres(8384, {QStringLiteral("|1"), QString::number(n), QStringLiteral("|2"),
+                                                          QString::number(static_cast<double>(v))}) +
+                           u'\n' +
                            chemin,
                        QStringLiteral("OrbesPlaPla.dat"), Messages::Boutons::Ok);
 }
@@ -230,8 +229,7 @@ std::vector<float> LireFichierOrbesPlaPla()
         f.close();
     }
     if (!lu) {
-        Messages::Afficher(QStringLiteral("Le fichier des orbes par paire de points est endommagé ; "
-                                          "il est recréé avec les orbes par défaut :\n") + chemin,
+        Messages::Afficher(Ressources::Texte(8385) + u'\n' + chemin,
                            QStringLiteral("OrbesPlaPla.dat"), Messages::Boutons::Ok);
         InitFichierOrbesPlaPla();
         return OrbesPlaPlaDefaut();
@@ -254,8 +252,7 @@ bool LireEnregistrementOrbesPlaPla(int n, float& valeur)
     QFile f(chemin);
     if (!f.exists()) return false;
     if (f.size() != TailleFichierOrbesPlaPla) {
-        Messages::Afficher(QStringLiteral("Le fichier des orbes par paire de points n'a pas la bonne taille ; "
-                                          "il est recréé avec les orbes par défaut :\n") + chemin,
+        Messages::Afficher(Ressources::Texte(8386) + u'\n' + chemin,
                            QStringLiteral("OrbesPlaPla.dat"), Messages::Boutons::Ok);
         InitFichierOrbesPlaPla(false);
         valeur = OrbesPlaPlaDefaut()[static_cast<size_t>(n - 1)];

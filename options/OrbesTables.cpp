@@ -73,7 +73,8 @@ TableOrbes RemplirTableOrbes(bool premierDialogue, double gauche, int largeurLib
         }
         if ((GenreAspect == 4 || GenreAspect == 5) && !autreVu) {
             autreVu = true;
-            t.autres = {true, Ressources::Texte(1490) + QStringLiteral(" && ") + Ressources::Texte(3237) + deuxPoints,
+            // One ampersand on screen (a form's caption doubled it).
+            t.autres = {true, Ressources::Texte(1490) + QStringLiteral(" & ") + Ressources::Texte(3237) + deuxPoints,
                         e.libLeft, l + w, premierDialogue ? topLibMaj : 3000};
         }
         if (code == 25) t.boutonMineurs = true;

@@ -98,6 +98,7 @@ TableauOrbes3 OuvrirTableauOrbes(double largeurLibelle, double hauteurOA, double
     ListeCodesCourante = liste;
     for (qsizetype i = 0; i + 2 <= liste.size(); i += 2) t.points.push_back(static_cast<int16_t>(liste.mid(i, 2).toInt()));
     t.modePaires = OptInt[62] == 2 && OptInt[92] != 23;
+    if (t.modePaires) t.contexteAide = 2305;
     t.cadreOrbesActif = OptInt[62] != 3;
     t.boutonImprimer = QStringLiteral("&") + Texte(2042);
     t.boutonAutres = QStringLiteral("&") + Texte(2043);
@@ -168,6 +169,12 @@ void ChoisirGenreOrbes(TableauOrbes3& t, int16_t genre)
     const TableauOrbes3::Coefficient& c = t.coefficients[static_cast<size_t>(t.genre)];
     t.facteur = c.valeur / 10000.0;
     if (t.modePaires) return;
+    t.explicationGenre.clear();
+    if (CodeDemarrage == 285) {
+        t.explicationGenre = c.legende + SeparateurDeuxPointsLangue() + u'\n';
+        if (t.genre == 3) t.explicationGenre += AvertissementFauxAspects();
+        else t.explicationGenre += Texte(t.genre == 4 ? 8380 : 8381);
+    }
     t.cadreOrbes = Texte(2053).replace(QStringLiteral("|1"), c.legende + QStringLiteral(" : ") + c.texte);
     for (size_t k = 0; k < t.codes.size(); ++k) RecalculerColonne(t, static_cast<int>(k + 2));
 }
@@ -236,6 +243,30 @@ bool SaisirCellule(TableauOrbes3& t, int ligne, int colonne, int entier, int dix
     return ValiderCellule(t, true, ancien, ligne, colonne);
 }
 
+bool DemandeCellule(const TableauOrbes3& t, int ligne, int colonne, ModeleInpBox& m)
+{
+    const QString cellule = TexteCellule(t, ligne, colonne);
+    m = {};
+    m.legende = t.cadreOrbes;
+    m.tag = Texte(2054);
+    m.texte = cellule;
+    if (t.modePaires) {
+        if (ligne < 2 || colonne < 2 || static_cast<size_t>(ligne) >= t.grille.size() ||
+            static_cast<size_t>(colonne) >= t.grille.size())
+            return false;
+        m.label1 = Texte(2054) + QStringLiteral(" : ") + TexteCellule(t, ligne, 0) + QStringLiteral(" / ") +
+                   TexteCellule(t, 0, colonne) + QStringLiteral(" (") + cellule + QStringLiteral(") ") + Texte(2022);
+        return true;
+    }
+    if ((colonne == 1) == (ligne == 1) || ligne < 1 || colonne < 1 || static_cast<size_t>(ligne) >= t.grille.size() ||
+        static_cast<size_t>(colonne) >= t.grille[0].size())
+        return false;
+    const QString entete = colonne == 1 ? TexteCellule(t, ligne, 0) : TexteCellule(t, 0, colonne);
+    m.label1 = Texte(2054) + u' ' + entete + QStringLiteral(" : ") + cellule + QStringLiteral(", ") +
+               Texte(colonne == 1 ? 2022 : 3014);
+    return true;
+}
+
 bool ValiderCellule(TableauOrbes3& t, bool reformater, const QString& ancien, int ligne, int colonne)
 {
     CelluleOrbes& c = Cellule(t, ligne, colonne);
@@ -278,7 +309,9 @@ void ChangerTexteCoefficient(TableauOrbes3& t, int16_t i, const QString& texte)
         c.valeur = static_cast<int16_t>(i <= 1 ? 100 : 33);
         return;
     }
-    if (v >= 0 && v <= 300) c.valeur = static_cast<int16_t>(Vb::CInt(v));
+    if (v < 0 || v > 300) return;
+    c.valeur = static_cast<int16_t>(Vb::CInt(v));
+    ChoisirGenreOrbes(t, i);
 }
 
 QString VerifierCoefficient(const QString& texte)

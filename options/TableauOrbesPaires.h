@@ -7,6 +7,7 @@
 // grid's editing rules (typing, value entry, checks) live here; the window
 // (options/forms/DialoguesOrbesForms.h) shows the cells and hands it the keys and clicks.
 
+#include "core/DialoguesCommuns.h"
 #include "options/DialoguesOrbes.h"
 #include "options/OrbesTables.h"
 
@@ -42,6 +43,8 @@ struct TableauOrbes3 {
     };
     std::array<Coefficient, 5> coefficients;
     int16_t genre = 0;                    // the selected coefficient row
+    QString explicationGenre;             // what the selected coefficient is for (start code 285 only)
+    int32_t contexteAide = 0;             // 0: the command's own help
     double facteur = 0.01;                // FacteurCoefficient
     // The combination rule (CasOrb), top to bottom 1, 0, 2, 3.
     std::array<QString, 4> regles;
@@ -68,9 +71,13 @@ bool FrapperTouche(TableauOrbes3& t, int ligne, int colonne, QChar touche);
 // A value entered for a cell (whole part and tenths): the point orb, the coefficient, or in the
 // pair-table mode the pair's orb and its mirror cell. False when the value was refused.
 bool SaisirCellule(TableauOrbes3& t, int ligne, int colonne, int entier, int dixiemes);
+// The value box of a double-clicked cell: its caption, prompt and text; false for a cell the box
+// does not edit (headings, names, the corner, and in the per-point mode the resulting orbs).
+bool DemandeCellule(const TableauOrbes3& t, int ligne, int colonne, ModeleInpBox& m);
 // The check of a cell after an edit; a refused value brings `ancien` back (false).
 bool ValiderCellule(TableauOrbes3& t, bool reformater, const QString& ancien, int ligne, int colonne);
-// The coefficient box typed into, its check, and its scroll bar moved.
+// The coefficient box typed into (a value within the bar's range moves the bar, which selects that
+// chart kind), its check, and its scroll bar moved.
 void ChangerTexteCoefficient(TableauOrbes3& t, int16_t i, const QString& texte);
 QString VerifierCoefficient(const QString& texte);
 void ChangerValeurCoefficient(TableauOrbes3& t, int16_t i, int16_t valeur);

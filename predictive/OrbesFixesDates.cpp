@@ -51,7 +51,7 @@ void Modele::Charger(bool aspects, const std::vector<int16_t>& points)
     modeAspects = aspects;
     if (aspects) {
         titre = Ressources::Texte(1281);
-        legendeCadre = QStringLiteral("Nb Aspects Mini (-1=Aucun, 0=Indifférent) :");
+        legendeCadre = Ressources::Texte(8390);
         const QString& s = OptStr[40];
         for (int16_t r = 0; r <= 36; ++r) {
             int16_t code = 0;

@@ -164,7 +164,7 @@ void RechercheZodiacalePasAPas()
 {
     const double debut = JourJulienSlot[1], fin = JourJulienSlot[3];
     if (!(fin > debut)) {
-        Messages::Afficher(QStringLiteral("Introduire une durée supérieure à zéro"));
+        Messages::Afficher(Ressources::Texte(8389));
         return;
     }
     const std::vector<ZonePoint> zones = ZonesReglees();

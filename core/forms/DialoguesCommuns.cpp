@@ -24,6 +24,17 @@ int TwipsEnPixels(const QWidget* w, double twips)
     return static_cast<int>(twips * dpi / 1440.0 + 0.5);
 }
 
+void BrancherAideDialogue(QPushButton* bouton, std::function<int32_t()> contexte)
+{
+    bouton->setEnabled(bool(ServicesDialogues.AfficherAide));
+    auto aide = [contexte = std::move(contexte)](bool autreFormat) {
+        if (ServicesDialogues.AfficherAide) ServicesDialogues.AfficherAide(contexte(), autreFormat);
+    };
+    QObject::connect(bouton, &QPushButton::clicked, bouton, [aide] { aide(false); });
+    bouton->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(bouton, &QPushButton::customContextMenuRequested, bouton, [aide] { aide(true); });
+}
+
 namespace {
 
 // Places a control by its twips rectangle.
@@ -165,13 +176,7 @@ FrmSaisieTexte::FrmSaisieTexte(ModeleSaisieTexte& m, QWidget* parent) : QDialog(
     CmdAid->setVisible(m.aideVisible);
     connect(CmdOk, &QPushButton::clicked, this, [this] { Finir(false); });
     connect(CmdCan, &QPushButton::clicked, this, [this] { Finir(true); });
-    // Help: the page of the dialog's context; the right button asks for the other help format.
-    CmdAid->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto aide = [this](bool autreFormat) {
-        if (ServicesDialogues.AfficherAide) ServicesDialogues.AfficherAide(m_modele.contexteAide, autreFormat);
-    };
-    connect(CmdAid, &QPushButton::pressed, this, [aide] { aide(false); });
-    connect(CmdAid, &QPushButton::customContextMenuRequested, this, [aide] { aide(true); });
+    BrancherAideDialogue(CmdAid, [this] { return m_modele.contexteAide; });
     txtTexte->selectAll();
     txtTexte->setFocus();
     EvenementsBloques = false;

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -19,6 +20,11 @@ class QWidget;
 
 // Twips to device-independent pixels on the widget's screen.
 int TwipsEnPixels(const QWidget* w, double twips);
+
+// A dialog's Help button: a click shows the help page of the context the function gives at that
+// moment, the right button the other help format, through the dialogs' help service. While no help
+// is installed the button is disabled.
+void BrancherAideDialogue(QPushButton* bouton, std::function<int32_t()> contexte);
 
 class InpBox : public QDialog {
     Q_OBJECT

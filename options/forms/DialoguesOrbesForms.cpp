@@ -7,9 +7,11 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "options/AideDialogues.h"
 #include "options/BoucleOptions.h"
 #include "options/forms/AideDialoguesForms.h"
+#include "options/DecoupageDate.h"
 #include "options/Options.h"
 #include "platform/SurfaceImprimante.h"
 
@@ -21,7 +23,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,11 @@ DialogueOrbesBase::DialogueOrbesBase(QWidget* parent) : QDialog(parent)
     connect(CmdGo, &QPushButton::clicked, this,
             [this, fermer] { fermer(GestionOptions::OkApercu(m_etiquetteOk, [this] { return Accepter(); })); });
     connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
+    // Help: the dialog's own help context when it has one, else the command being run.
+    BrancherAideDialogue(CmdOP[2], [this] {
+        const int32_t contexte = property("HelpContextID").toInt();
+        return contexte > 0 ? contexte : int32_t(CommandeCourante);
+    });
 }
 
 void DialogueOrbesBase::ActiverApercu()
@@ -279,6 +285,7 @@ void OrbAutre::Annuler() { GestionOptions::AnnulerOrbAutre(record); }
 FrmEtoilesAsp::FrmEtoilesAsp(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOptions::OuvrirEtoilesAspects())
 {
     setWindowTitle(record.legende);
+    setProperty("HelpContextID", 2350);
     auto* g = new QGridLayout(m_zone);
     auto* cadFi = new QGroupBox(record.cadreCatalogues, m_zone);
     auto* vFi = new QVBoxLayout(cadFi);
@@ -351,6 +358,7 @@ Axe::Axe(const QString& offerts, QWidget* parent) : DialogueOrbesBase(parent)
 {
     record = GestionOptions::OuvrirAxes(offerts, 375);
     setWindowTitle(record.legende);
+    setProperty("HelpContextID", 2200);
     auto* v = new QVBoxLayout(m_zone);
     auto* cadre = new QGroupBox(record.cadre, m_zone);
     auto* vc = new QVBoxLayout(cadre);
@@ -384,9 +392,13 @@ frmOpt3::frmOpt3(QWidget* parent) : DialogueOrbesBase(parent)
     const std::array<const GestionOptions::EnteteTableOrbes*, 3> entetes{&record.table.majeurs, &record.table.mineurs,
                                                                           &record.table.autres};
     const int colonnesEntete[3] = {0, 1, 3};
+    const char* nomsEntete[3] = {"LibMAJ", "LibMin", "LibAut"};
     for (int i = 0; i < 3; ++i)
-        if (entetes[static_cast<size_t>(i)]->visible)
-            g->addWidget(new QLabel(entetes[static_cast<size_t>(i)]->legende, cadOrb), 0, colonnesEntete[i] * 2, 1, 2);
+        if (entetes[static_cast<size_t>(i)]->visible) {
+            auto* l = new QLabel(entetes[static_cast<size_t>(i)]->legende, cadOrb);
+            l->setObjectName(QString::fromLatin1(nomsEntete[i]));
+            g->addWidget(l, 0, colonnesEntete[i] * 2, 1, 2);
+        }
     std::array<int, 4> rangees{};
     for (const auto& l : record.table.lignes) {
         const size_t r = static_cast<size_t>(l.rang);
@@ -501,6 +513,7 @@ void frmOpt3::Annuler() { FinDialogueBoucle(true); }
 OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOptions::OuvrirTableauOrbes())
 {
     setWindowTitle(record.legende);
+    if (record.contexteAide) setProperty("HelpContextID", record.contexteAide);
     ActiverApercu();
     auto* g = new QGridLayout(m_zone);
     auto* cadGlo = new QGroupBox(record.cadreCoefficients, m_zone);
@@ -523,11 +536,16 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
             GestionOptions::ChoisirGenreOrbes(record, static_cast<int16_t>(i));
             AfficherGrille();
         });
-        connect(TxtOrb[k], &QLineEdit::textEdited, this, [this, i, k] {
-            GestionOptions::ChangerTexteCoefficient(record, static_cast<int16_t>(i), TxtOrb[k]->text());
+        connect(TxtOrb[k], &QLineEdit::textEdited, this, [this, k] {
+            const int16_t genre = record.genre;
+            GestionOptions::ChangerTexteCoefficient(record, static_cast<int16_t>(k), TxtOrb[k]->text());
             if (TxtOrb[k]->text() != record.coefficients[k].texte) TxtOrb[k]->setText(record.coefficients[k].texte);
             const QSignalBlocker b(VG[k]);
             VG[k]->setValue(-record.coefficients[k].valeur);
+            if (record.genre != genre || record.genre == static_cast<int16_t>(k)) {
+                ChxGlo[static_cast<size_t>(record.genre)]->setChecked(true);
+                AfficherGrille();
+            }
         });
         connect(TxtOrb[k], &QLineEdit::editingFinished, this, [this, k] {
             const QString m = GestionOptions::VerifierCoefficient(TxtOrb[k]->text());
@@ -542,6 +560,10 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
     }
     cadGlo->setVisible(!record.modePaires);
     g->addWidget(cadGlo, 0, 0);
+    LibExplain2 = new QLabel(m_zone);
+    LibExplain2->setObjectName(QStringLiteral("LibExplain2"));
+    LibExplain2->setWordWrap(true);
+    g->addWidget(LibExplain2, 2, 0);
     auto* cadRegles = new QGroupBox(record.cadreRegles, m_zone);
     auto* vr = new QVBoxLayout(cadRegles);
     for (int i : {1, 0, 2, 3}) {
@@ -562,17 +584,7 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
     Grid1->installEventFilter(this);
     Grid1->setEnabled(record.cadreOrbesActif);
     g->addWidget(Grid1, 1, 1, 2, 1);
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
-        const QString texte = record.grille[static_cast<size_t>(r)][static_cast<size_t>(c)].texte;
-        bool ok = false;
-        const double v = QInputDialog::getDouble(this, record.cadreOrbes, Texte(2054) + QStringLiteral(" : ") + texte,
-                                                 Vb::Val(texte), -1000, 1000, 1, &ok);
-        if (!ok) return;
-        const int entier = static_cast<int>(std::trunc(v));
-        const int dixiemes = static_cast<int>(std::lround(std::abs(v - entier) * 10));
-        if (!GestionOptions::SaisirCellule(record, r, c, entier, dixiemes)) QApplication::beep();
-        AfficherGrille();
-    });
+    connect(Grid1, &QTableWidget::cellDoubleClicked, this, &OrbTab3::EditerCellule);
     connect(Grid1, &QTableWidget::cellClicked, this, [this](int r, int c) {
         record.ligneCliquee = static_cast<int16_t>(r);
         record.colonneCliquee = static_cast<int16_t>(c);
@@ -585,6 +597,7 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
         for (const auto& l : record.table.lignes) {
             const size_t r = static_cast<size_t>(l.rang);
             auto* lib = new QLabel(l.texte, liste);
+            lib->setObjectName(QStringLiteral("LibAsp(%1)").arg(l.rang));
             Colorer(lib, l.couleur, l.fond);
             OA[r] = new QLineEdit(record.coefficientsAspects[r], liste);
             lib->setVisible(l.visible);
@@ -602,7 +615,7 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
     CmdImp->setObjectName(QStringLiteral("CmdImp"));
     auto* cmdAutres = new QPushButton(record.boutonAutres, m_zone);
     cmdAutres->setObjectName(QStringLiteral("CmdAutres"));
-    auto* cmdMin = new QPushButton(record.boutonMineurs, m_zone);
+    auto* cmdMin = CmdMin = new QPushButton(record.boutonMineurs, m_zone);
     h->addWidget(CmdImp);
     h->addWidget(cmdAutres);
     h->addWidget(cmdMin);
@@ -617,16 +630,39 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
     });
     connect(cmdMin, &QPushButton::clicked, this, [this] {
         ModeFrmMin = 0;
-        FrmMin(0, this).exec();
+        if (FrmMin(0, this).exec() != QDialog::Accepted) return;
+        // The programmable aspects may have new angles: their labels and headings follow.
+        const GestionOptions::TableauOrbes3 neuf = GestionOptions::OuvrirTableauOrbes();
+        if (record.modePaires) {
+            for (const auto& l : neuf.table.lignes)
+                if (auto* lib = findChild<QLabel*>(QStringLiteral("LibAsp(%1)").arg(l.rang))) lib->setText(l.texte);
+        } else if (neuf.codes == record.codes) {
+            for (size_t k = 0; k < record.codes.size(); ++k) record.grille[0][k + 2].texte = neuf.grille[0][k + 2].texte;
+            AfficherGrille();
+        }
     });
     connect(CmdImp, &QPushButton::clicked, this, [this] { Imprimer(); });
     ChxGlo[static_cast<size_t>(record.genre)]->setChecked(true);
     AfficherGrille();
 }
 
+void OrbTab3::EditerCellule(int ligne, int colonne)
+{
+    ModeleInpBox m;
+    if (!GestionOptions::DemandeCellule(record, ligne, colonne, m)) return;
+    DialogueAnnule = true;
+    if (ServicesDialogues.AfficherInpBox) ServicesDialogues.AfficherInpBox(m);
+    if (DialogueAnnule) return;
+    if (!GestionOptions::SaisirCellule(record, ligne, colonne, ComposantesSaisie[0], ComposantesSaisie[1]))
+        QApplication::beep();
+    AfficherGrille();
+}
+
 void OrbTab3::AfficherGrille()
 {
     CadOrb->setText(record.cadreOrbes);
+    LibExplain2->setText(record.explicationGenre);
+    LibExplain2->setVisible(!record.explicationGenre.isEmpty());
     Grid1->setRowCount(static_cast<int>(record.grille.size()));
     Grid1->setColumnCount(record.grille.empty() ? 0 : static_cast<int>(record.grille[0].size()));
     for (size_t r = 0; r < record.grille.size(); ++r)

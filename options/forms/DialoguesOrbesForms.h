@@ -130,7 +130,11 @@ public:
     std::array<QRadioButton*, 4> CasOrb{};
     std::array<QLineEdit*, 37> OA{};
     QLabel* CadOrb = nullptr;
+    QLabel* LibExplain2 = nullptr;
     QPushButton* CmdImp = nullptr;
+    QPushButton* CmdMin = nullptr;
+    // A double click on a cell: the value box (through the dialogs' service) for the cells it edits.
+    void EditerCellule(int ligne, int colonne);
     // What the printed table shows besides the grid, from the controls as they stand.
     ImpressionOrbes PageImpression() const;
     // Prints the table on the printer; a printer that cannot start shows text 1581.

@@ -124,6 +124,57 @@ TEST_F(FiguresAspects, EachChartGivesItsOneFigure)
     }
 }
 
+// The four-planet rules not met above, each on four planets whose six pairs are all in the list
+// (worked by hand from the rules: corners sorted by longitude, sides S1..S4, diagonals D1 and D2).
+// A figure reached through several closed fours of the same six aspects is listed once.
+TEST_F(FiguresAspects, EachFourPlanetRuleNamesItsFigureOnce)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<Position> positions;
+        std::vector<Aspect> aspects;
+        std::vector<const char*> lignes;
+    };
+    const Cas cas[] = {
+        // A T-square (Sun, Jupiter, Mercury its apex) whose apex Saturn opposes: the arrow, and the
+        // T-square itself, which the arrow does not cover.
+        {"arrow", {{0, 0}, {4, 90}, {5, 180}, {6, 270}}, {{0, 5, 7}, {0, 4, 4}, {4, 5, 4}, {4, 6, 7}},
+         {"La flèche|  0|  4|  5|  6| -1| -1| -1| -1", "T-Carré|  0|  4|  5| -1| -1| -1| -1| -1"}},
+        // Two oppositions, sextiles and trines around: the harmonic rectangle.
+        {"harmonic rectangle", {{0, 0}, {4, 60}, {5, 180}, {6, 240}},
+         {{0, 4, 3}, {4, 5, 5}, {5, 6, 3}, {6, 0, 5}, {0, 5, 7}, {4, 6, 7}},
+         {"Le rectangle harmonique|  0|  4|  5|  6| -1| -1| -1| -1"}},
+        // Two oppositions 30 degrees apart: two short sides (semi-sextiles) make the hourglass.
+        {"hourglass", {{0, 0}, {4, 30}, {5, 180}, {6, 210}},
+         {{0, 4, 2}, {4, 5, 6}, {5, 6, 2}, {6, 0, 6}, {0, 5, 7}, {4, 6, 7}},
+         {"Le sablier|  0|  4|  5|  6| -1| -1| -1| -1"}},
+        // Four planets within nine degrees.
+        {"stellium", {{0, 0}, {1, 3}, {2, 6}, {3, 9}},
+         {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}, {0, 2, 1}, {1, 3, 1}},
+         {"Le stellium|  0|  1|  2|  3| -1| -1| -1| -1"}},
+        // Three sextiles closed by an opposition, both diagonals trines.
+        {"bucket", {{0, 0}, {4, 60}, {5, 120}, {6, 180}},
+         {{0, 4, 3}, {4, 5, 3}, {5, 6, 3}, {6, 0, 7}, {0, 5, 5}, {4, 6, 5}},
+         {"Le baquet|  0|  4|  5|  6| -1| -1| -1| -1"}},
+        // Two squares facing each other, both diagonals trines.
+        {"butterfly", {{0, 0}, {4, 90}, {5, 120}, {6, 210}},
+         {{0, 4, 4}, {4, 5, 2}, {5, 6, 4}, {6, 0, 6}, {0, 5, 5}, {4, 6, 5}},
+         {"Le papillon|  0|  4|  5|  6| -1| -1| -1| -1"}},
+        // Trine, square, sextile, square around, quincunx diagonals.
+        {"trapezium", {{0, 0}, {4, 120}, {5, 210}, {6, 270}},
+         {{0, 4, 5}, {4, 5, 4}, {5, 6, 3}, {6, 0, 4}, {0, 5, 6}, {4, 6, 6}},
+         {"Le trapèze|  0|  4|  5|  6| -1| -1| -1| -1"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SetUp();
+        Theme(c.positions, c.aspects);
+        QStringList attendu;
+        for (const char* l : c.lignes) attendu << QString::fromUtf8(l);
+        EXPECT_EQ(Lignes(Blason::TrouverFigures()), attendu);
+    }
+}
+
 TEST_F(FiguresAspects, MysticRectangleWithAFifthPlanetIsAnOpenLetter)
 {
     Theme(

@@ -1,5 +1,6 @@
 // Orbs: combining rules, the technique coefficients, the school table, dissociate aspects, the
 // axes, and the planet-pair file.
+#include "common/LangueChargee.h"
 #include "common/ImpressionQt.h"
 #include "astro/Aspects.h"
 #include "astro/OrbesAspects.h"
@@ -132,6 +133,7 @@ TEST_F(Orbes, PairFileRecords)
 
 TEST_F(Orbes, PairFileOfTheWrongSizeIsRebuilt)
 {
+    const LangueChargee langue(1, QStringLiteral("FR"));
     const QString chemin = GestionOptions::CheminOrbesPlaPla();
     for (qint64 taille : {qint64(400), qint64(9240)}) {
         {
@@ -143,7 +145,7 @@ TEST_F(Orbes, PairFileOfTheWrongSizeIsRebuilt)
         AspectCourant = 1;
         EXPECT_FLOAT_EQ(ASP::LireOrbePlanetePlanete(0, 4, 0, 3, 0), 12.0f) << taille;
         EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points n'a pas la bonne "
-                                                            "taille ; il est recréé avec les orbes par défaut :\n") +
+                                                            "taille\u00a0; il est recréé avec les orbes par défaut\u00a0:\n") +
                                           chemin});
         EXPECT_EQ(QFile(chemin).size(), GestionOptions::TailleFichierOrbesPlaPla);
         EXPECT_FLOAT_EQ(ASP::LireOrbePlanetePlanete(0, 8, 0, 7, 0), 8.0f);

@@ -2,6 +2,7 @@
 // OK, the levels an entry kind shows, the usual place, and summer time found through the form.
 
 #include "common/ImpressionQt.h"
+#include "common/LangueChargee.h"
 #include "outils_saisie.h"
 
 #include "charts/EtatCartes.h"
@@ -57,6 +58,39 @@ TEST_F(SaisieTest, BirthInParisIsStoredInTheNatalSlotInUniversalTime)
     EXPECT_EQ(ecrituresTempDo0, 1);
     EXPECT_EQ(tempLignes[0], ligne);
     EXPECT_EQ(fichiers[30], ligne);
+}
+
+// A line that stops before its seventh field is no chart: the loader names it, sets its error so
+// that the callers (date searches, statistics, the developers' tools) pass it over, and leaves the
+// slot as it was (it was cast at an empty date and place, with a message of blanks).
+TEST_F(SaisieTest, ALineShortOfItsSeventhFieldIsNoChart)
+{
+    const LangueChargee anglais(2, QStringLiteral("US"));
+    const char* lignes[] = {
+        "Anne;Lyon;12.6.1978;10:30",
+        "Durand*Anne,1978061210.30,004E5000,45N4500,France #Rhone",
+        "Durand*Anne,1978061210.30,004E5000,45N4500,France #Rhone,Lyon",
+    };
+    for (const char* l : lignes) {
+        SCOPED_TRACE(l);
+        const QString ligne = QString::fromLatin1(l);
+        EXPECT_FALSE(SA::LigneCarteComplete(ligne));
+        JourJulienSlot[1] = 2451545.0;
+        NomSlot[1] = QStringLiteral("avant");
+        QStringList retenues;
+        SA::LignesErroneesRetenues = &retenues;
+        bool erreur = false;
+        SA::ChargerLigneCarte(true, 1, ligne, erreur);
+        SA::LignesErroneesRetenues = nullptr;
+        EXPECT_TRUE(erreur);
+        EXPECT_EQ(retenues, QStringList{QStringLiteral("This line cannot be read as a chart (fields are missing: name, "
+                                                       "date, longitude, latitude, country and town, separated by "
+                                                       "commas):\n") + ligne});
+        EXPECT_EQ(JourJulienSlot[1], 2451545.0);
+        EXPECT_EQ(NomSlot[1], QStringLiteral("avant"));
+    }
+    // With its town's comma the line is a chart.
+    EXPECT_TRUE(SA::LigneCarteComplete(QStringLiteral("Durand*Anne,1978061210.30,004E5000,45N4500,France #Rhone,Lyon,")));
 }
 
 TEST_F(SaisieTest, EmptyHourGivesTheNoHourLine)

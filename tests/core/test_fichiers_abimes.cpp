@@ -3,6 +3,7 @@
 // language library that is cut short or whose headers point outside it is refused with a message
 // before it is loaded (loading it would kill the program inside the system's loader).
 
+#include "common/LangueChargee.h"
 #include "core/BibliothequeElf.h"
 #include "core/Dossiers.h"
 #include "core/GestionFontes.h"
@@ -95,6 +96,7 @@ TEST_F(FontesAbimees, ASoundFileIsReadAndItsFontInstalled)
 
 TEST_F(FontesAbimees, ADamagedFileIsReportedAndTheBuiltInMappingKept)
 {
+    const LangueChargee langue(1, QStringLiteral("FR"));
     QByteArray binaire;
     for (int i = 0; i < 600; ++i) binaire.append(char((i * 37 + 11) % 256));
     QByteArray entetePerdue = kFontA;
@@ -123,8 +125,8 @@ TEST_F(FontesAbimees, ADamagedFileIsReportedAndTheBuiltInMappingKept)
         Messages::Enregistreur messages(Messages::Reponse::Oui);   // "Yes" would end the program
         GestionFontes::LireTableFonte();
         ASSERT_EQ(messages.textes.size(), 1);
-        const QString attendu = QString::fromUtf8("Le fichier des symboles est endommagé (%1) ; la correspondance "
-                                                  "intégrée des symboles est utilisée :\n%2");
+        const QString attendu = QString::fromUtf8("Le fichier des symboles est endommagé (%1)\u00a0; la correspondance "
+                                                  "intégrée des symboles est utilisée\u00a0:\n%2");
         EXPECT_EQ(messages.textes[0], attendu.arg(QString::fromLatin1(c.raison), chemin));
         EXPECT_EQ(messages.titres[0], QStringLiteral("FontA.dat"));
         EXPECT_EQ(g_fins, 0);

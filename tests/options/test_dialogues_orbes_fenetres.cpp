@@ -4,6 +4,8 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/Messages.h"
+#include "core/forms/DialoguesCommuns.h"
+#include "options/DecoupageDate.h"
 #include "options/AideDialogues.h"
 #include "options/BoucleOptions.h"
 #include "options/forms/DialoguesOrbesForms.h"
@@ -14,9 +16,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -315,6 +319,91 @@ TEST_F(FenetresOrbes, ThePrintedTableFillsItsWidthWithDottedBoxesAndRightAligned
     EXPECT_EQ(p[p.size() - 2].texte, page.regle);
     EXPECT_EQ(p.back().texte, page.autres + QStringLiteral(" : 25%"));
     EXPECT_GT(p.back().debut.y(), derniere.bottom());
+}
+
+// The Help button of the orb dialogs: a click shows the command's help (the star aspects their own
+// page), the right button the other format; without a help service the button is disabled.
+TEST_F(FenetresOrbes, TheHelpButtonOfEachOrbDialogShowsItsPage)
+{
+    const auto avant = ServicesDialogues.AfficherAide;
+    const int16_t commande = CommandeCourante;
+    CommandeCourante = 261;
+    OptInt[62] = 1;
+    std::vector<std::pair<int32_t, bool>> aides;
+    ServicesDialogues.AfficherAide = [&aides](int32_t contexte, bool autre) { aides.emplace_back(contexte, autre); };
+    {
+        DialoguesOrbesFenetres::OrbTab3 f;
+        ASSERT_TRUE(f.CmdOP[2]->isEnabled());
+        EXPECT_EQ(f.CmdOP[2]->text(), QStringLiteral("&Aide"));
+        f.CmdOP[2]->click();
+        emit f.CmdOP[2]->customContextMenuRequested(QPoint(2, 2));
+    }
+    {
+        DialoguesOrbesFenetres::FrmEtoilesAsp f;
+        f.CmdOP[2]->click();
+    }
+    const std::vector<std::pair<int32_t, bool>> attendu{{261, false}, {261, true}, {2350, false}};
+    EXPECT_EQ(aides, attendu);
+    ServicesDialogues.AfficherAide = nullptr;
+    {
+        DialoguesOrbesFenetres::frmOpt3 f;
+        EXPECT_FALSE(f.CmdOP[2]->isEnabled());
+    }
+    ServicesDialogues.AfficherAide = avant;
+    CommandeCourante = commande;
+}
+
+// A double click on a point's orb opens the value box with the point named; the value typed there
+// becomes the orb and its row is computed again. A click on a resulting orb opens nothing.
+TEST_F(FenetresOrbes, ADoubleClickedOrbOpensTheValueBoxAndTakesItsValue)
+{
+    OptInt[62] = 1;
+    OptInt2[17 + 1] = 100;
+    OptInt2[70] = 100;
+    const QString ordre = OrdrePointsListe;
+    OrdrePointsListe = QStringLiteral("00010203040506070809");
+    for (int k : {10, 11, 20}) OptStr[static_cast<size_t>(k)] = QString(47, u'1');
+    for (int p = 0; p <= 46; ++p) OptInt2[static_cast<size_t>(80 + p)] = 100;
+    const auto avant = ServicesDialogues.AfficherInpBox;
+    std::vector<QString> invites;
+    ServicesDialogues.AfficherInpBox = [&invites](ModeleInpBox& m) {
+        invites.push_back(m.label1);
+        ComposantesSaisie.fill(kComposanteAbsente);
+        ComposantesSaisie[0] = 7;
+        ComposantesSaisie[1] = 5;
+        DialogueAnnule = false;
+    };
+    DialoguesOrbesFenetres::OrbTab3 f;
+    f.show();
+    ASSERT_GE(f.record.grille.size(), 3u);
+    const QString soleil = f.record.grille[2][0].texte;
+    emit f.Grid1->cellDoubleClicked(2, 3);   // a resulting orb
+    EXPECT_TRUE(invites.empty());
+    emit f.Grid1->cellDoubleClicked(2, 1);
+    ASSERT_EQ(invites.size(), 1u);
+    EXPECT_TRUE(invites[0].startsWith(QStringLiteral("Orbe ") + soleil + QStringLiteral(" : "))) << invites[0].toStdString();
+    EXPECT_EQ(f.Grid1->item(2, 1)->text(), QString::fromUtf8("7.5°"));
+    // The conjunction's coefficient is the reference's 100 %, so the row shows the orb itself.
+    int conjonction = -1;
+    for (size_t k = 0; k < f.record.codes.size(); ++k)
+        if (f.record.codes[k] == 1) conjonction = static_cast<int>(k + 2);
+    ASSERT_GE(conjonction, 2);
+    EXPECT_EQ(f.Grid1->item(2, conjonction)->text(), QString::fromUtf8("7.5°"));
+    ServicesDialogues.AfficherInpBox = avant;
+    OrdrePointsListe = ordre;
+}
+
+// The heading of the parallels and antiscia column shows one ampersand, as its doubled one means.
+TEST_F(FenetresOrbes, TheParallelsHeadingShowsOneAmpersand)
+{
+    OptInt[62] = 0;
+    CommandeOptions = 261;
+    DialoguesOrbesFenetres::frmOpt3 f;
+    f.show();
+    auto* l = f.findChild<QLabel*>(QStringLiteral("LibAut"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->isVisible());
+    EXPECT_EQ(l->text(), QString::fromUtf8("Parallèle & Antisce :"));
 }
 
 }  // namespace essai_dialogues_orbes_fenetres

@@ -66,7 +66,7 @@ protected:
     // The damaged-file message of the two memo files.
     static QString Endommage(const QString& chemin)
     {
-        return QString::fromUtf8("Le fichier est endommagé ; il est recréé avec ses valeurs par défaut :\n") + chemin;
+        return QString::fromUtf8("Le fichier est endommagé\u00a0; il est recréé avec ses valeurs par défaut\u00a0:\n") + chemin;
     }
     LangueChargee m_langue{1, QStringLiteral("FR")};
     QTemporaryDir m_dossier;

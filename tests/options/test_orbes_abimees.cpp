@@ -1,6 +1,7 @@
 // The pair-orb file with records that no orb has (not a number, negative, immense): the orb look-up
 // and the orb table take the default record instead, say so once, and leave the file as it is.
 
+#include "common/LangueChargee.h"
 #include "common/ImpressionQt.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
@@ -21,6 +22,7 @@ namespace {
 
 TEST(OrbesAbimees, ImpossibleRecordsGiveTheDefaultRecordsAndOneMessage)
 {
+    const LangueChargee langue(1, QStringLiteral("FR"));
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString ancien = DossierDocuments;
@@ -61,8 +63,8 @@ TEST(OrbesAbimees, ImpossibleRecordsGiveTheDefaultRecordsAndOneMessage)
     }
     // Once, however many records and reads, naming the first impossible record.
     EXPECT_EQ(messages.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points est endommagé "
-                                                             "(enregistrement 1 : nan) ; les orbes par défaut sont "
-                                                             "utilisées pour les valeurs impossibles :\n") +
+                                                             "(enregistrement 1\u00a0: nan)\u00a0; les orbes par défaut sont "
+                                                             "utilisées pour les valeurs impossibles\u00a0:\n") +
                                            CheminOrbesPlaPla()});
     EXPECT_EQ(messages.titres, QStringList{QStringLiteral("OrbesPlaPla.dat")});
 

@@ -210,4 +210,76 @@ TEST_F(TableauOrbes, ApplyingExampleUsesTheRuleAndPutsItBack)
     EXPECT_FALSE(e.description.isEmpty());
 }
 
+TEST_F(TableauOrbes, TheValueBoxOfACellNamesWhatItEdits)
+{
+    TableauOrbes3 t = OuvrirTableauOrbes();
+    const int trigone = ColonneDuCode(t, 5);
+    const QString soleil = t.grille[2][0].texte;
+    struct Cas {
+        int ligne, colonne;
+        bool ouverte;
+        QString invite;
+    };
+    const Cas cas[] = {
+        {2, 1, true, QString::fromUtf8("Orbe ") + soleil + QString::fromUtf8(" : 10.0°, Exemple 6,5 pour 6,5°")},
+        {1, trigone, true, QString::fromUtf8("Orbe ") + t.grille[0][trigone].texte + QString::fromUtf8(" : 60%, Exemple 100 pour 100%")},
+        {1, 1, false, {}},         // the corner
+        {2, trigone, false, {}},   // a resulting orb
+        {0, trigone, false, {}},   // a heading
+        {2, 0, false, {}},         // a point's name
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.ligne << "," << c.colonne);
+        ModeleInpBox m;
+        EXPECT_EQ(DemandeCellule(t, c.ligne, c.colonne, m), c.ouverte);
+        if (!c.ouverte) continue;
+        EXPECT_EQ(m.label1, c.invite);
+        EXPECT_EQ(m.tag, QStringLiteral("Orbe"));
+        EXPECT_EQ(m.legende, t.cadreOrbes);
+        EXPECT_EQ(m.texte, t.grille[static_cast<size_t>(c.ligne)][static_cast<size_t>(c.colonne)].texte);
+    }
+
+    // The pair table: every pair cell, with both points named.
+    OptInt[62] = 2;
+    TableauOrbes3 p = OuvrirTableauOrbes();
+    ASSERT_TRUE(p.modePaires);
+    EXPECT_EQ(p.contexteAide, 2305);
+    ModeleInpBox m;
+    ASSERT_TRUE(DemandeCellule(p, 2, 3, m));
+    EXPECT_EQ(m.label1, QStringLiteral("Orbe : ") + p.grille[2][0].texte + QStringLiteral(" / ") + p.grille[0][3].texte +
+                            QStringLiteral(" (") + p.grille[2][3].texte + QString::fromUtf8(") Exemple 6,5 pour 6,5°"));
+    EXPECT_EQ(m.legende, QString::fromUtf8("2) Tableau des orbes par couple planétaire"));
+    EXPECT_FALSE(DemandeCellule(p, 1, 3, m));
+    EXPECT_FALSE(DemandeCellule(p, 3, 0, m));
+}
+
+TEST_F(TableauOrbes, ATypedCoefficientShowsTheOrbsOfItsChartKind)
+{
+    TableauOrbes3 t = OuvrirTableauOrbes();
+    const int trigone = ColonneDuCode(t, 5);
+    ASSERT_EQ(t.genre, 0);
+    // 50 % typed for the comparison: the table shows that kind, 10 x 60 % x 50 % = 3.0.
+    ChangerTexteCoefficient(t, 4, QStringLiteral("50"));
+    EXPECT_EQ(t.genre, 4);
+    EXPECT_EQ(t.grille[2][trigone].texte, QString::fromUtf8("3.0°"));
+    // A value beyond the bar's range moves nothing.
+    ChangerTexteCoefficient(t, 0, QStringLiteral("400"));
+    EXPECT_EQ(t.genre, 4);
+}
+
+TEST_F(TableauOrbes, UnderItsStartCodeTheSelectedCoefficientIsExplained)
+{
+    EXPECT_TRUE(OuvrirTableauOrbes().explicationGenre.isEmpty());
+    const int16_t code = CodeDemarrage;
+    CodeDemarrage = 285;
+    ServicesOrbes.AvertissementFauxAspects = [] { return QStringLiteral("faux aspects : attention"); };
+    TableauOrbes3 t = OuvrirTableauOrbes();
+    EXPECT_EQ(t.explicationGenre, QString::fromUtf8("Thème Natal :\nEn règle générale, laissez ce coefficient à 100\u00a0%"));
+    ChoisirGenreOrbes(t, 4);
+    EXPECT_EQ(t.explicationGenre, QString::fromUtf8("Comp. 2 thèmes :\nCoefficient entre 10 et 100\u00a0% (33\u00a0% par défaut conseillé)"));
+    ChoisirGenreOrbes(t, 3);
+    EXPECT_TRUE(t.explicationGenre.endsWith(QStringLiteral(":\nfaux aspects : attention")));
+    CodeDemarrage = code;
+}
+
 }  // namespace essai_tableau_orbes

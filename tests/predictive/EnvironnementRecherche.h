@@ -62,7 +62,7 @@ inline bool ChargerNatal(const QString& ligne, QString& erreur)
     bool mauvaise = false;
     Messages::Enregistreur boites(Messages::Reponse::Ok);
     SA::ChargerLigneCarte(true, 0, ligne, mauvaise);
-    if (mauvaise || JourJulienSlot[0] == kSansDate || ligne.count(u',') < 6) {
+    if (mauvaise || JourJulienSlot[0] == kSansDate) {
         erreur = QStringLiteral("the chart line cannot be read: ") + ligne +
                  (boites.textes.isEmpty() ? QString() : QStringLiteral(" (") + boites.textes.join(u' ') + u')');
         return false;

@@ -5,7 +5,11 @@
 // count stores "0"; -1 stores "-1") and the French string table.
 #include "EssaiFrancais.h"
 #include "astro/CodesAspects.h"
+#include "common/LangueChargee.h"
+#include "core/CartesSlots.h"
+#include "core/Messages.h"
 #include "predictive/OrbesFixesDates.h"
+#include "predictive/ZonesZodiacales.h"
 
 #include <gtest/gtest.h>
 
@@ -94,5 +98,24 @@ TEST_F(OrbesFixesEssai, MinimumCountsAreTwoCharactersAnAspectAndOnlyNumbersFromM
 }
 
 }  // namespace
+
+// The counts' frame and the zodiacal walk's refusal of an empty period read in the interface's
+// language.
+TEST_F(OrbesFixesEssai, TheCountsFrameAndTheEmptyPeriodMessageReadInTheInterfacesLanguage)
+{
+    {
+        Modele m;
+        m.Charger(true, {});
+        EXPECT_EQ(m.legendeCadre, QString::fromUtf8("Nb Aspects Mini (-1=Aucun, 0=Indifférent)\u00a0:"));
+    }
+    const LangueChargee anglais(2, QStringLiteral("US"));
+    Modele m;
+    m.Charger(true, {});
+    EXPECT_EQ(m.legendeCadre, QStringLiteral("Min. number of aspects (-1 = none, 0 = any):"));
+    JourJulienSlot[1] = JourJulienSlot[3] = 2461000.5;
+    Messages::Enregistreur messages;
+    D2::RechercheZodiacalePasAPas();
+    EXPECT_EQ(messages.textes, QStringList{QStringLiteral("Enter a period longer than zero")});
+}
 
 }  // namespace essai_orbes_fixes_dates

@@ -344,6 +344,8 @@ int main(int argc, char** argv)
     CodeLangueTexte = a.langue;
     if (!Ressources::ChargerLangue(true))
         return Erreur(QStringLiteral("the language library %1 is missing").arg(a.langue), 1);
+    if (!SA::LigneCarteComplete(a.carte))
+        return Erreur(Ressources::Texte(8391) + u'\n' + a.carte, 2);
     const QString temp = racine.path() + QStringLiteral("/tmp/Velmor11");
     QDir().mkpath(temp);
     AS1632::InitDossiers(racine.path() + QStringLiteral("/Documents"), racine.path() + QStringLiteral("/data"),
