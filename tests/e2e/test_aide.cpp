@@ -47,6 +47,8 @@
 #include <QScreen>
 #include <QtTest/QTest>
 #include <QPrinter>
+#include <QPrintDialog>
+#include <QAction>
 #include <QScrollBar>
 
 namespace essai_aide {
@@ -650,6 +652,39 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         carte.setOutputFileName(pdfCarte);
         ASSERT_TRUE(f->ImprimerSur(carte));
         EXPECT_EQ(essai::PagesPdf(pdfCarte).size(), 1);
+        // The same from the Files menu's Print (Ctrl+P) on the Charts tab: the printer dialog,
+        // then the card; cancelled, nothing is printed and the cancel is told.
+        QAction* imprimer = nullptr;
+        for (QAction* a : f->findChildren<QAction*>())
+            if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P"))) imprimer = a;
+        ASSERT_NE(imprimer, nullptr);
+        const auto parMenu = [&](const QString& sortie) {
+            int dialogues = 0;
+            QTimer repondeur;
+            QObject::connect(&repondeur, &QTimer::timeout, [&] {
+                auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible()) return;
+                ++dialogues;
+                if (sortie.isEmpty()) {
+                    d->reject();
+                    return;
+                }
+                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(sortie);
+                d->accept();
+            });
+            repondeur.start(20);
+            imprimer->trigger();
+            repondeur.stop();
+            return dialogues;
+        };
+        const QString pdfMenu = programme.filePath(QStringLiteral("carte-menu.pdf"));
+        EXPECT_EQ(parMenu(pdfMenu), 1);
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(essai::PagesPdf(pdfMenu).size(), 1);
+        QFile::remove(pdfMenu);
+        EXPECT_EQ(parMenu(QString()), 1);
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_FALSE(QFile::exists(pdfMenu));
         f->close();
     });
 }
