@@ -45,17 +45,19 @@ TEST_F(CourbesForces, TheScoresOfADayEveryQuarterOfAnHour)
         EXPECT_EQ(CommandeCarte, 146);
         EXPECT_EQ(JourJulienSlot[0], natal);
 
-        // The page printed again on a recording sheet: the hours of the axis under the curves.
-        SurfaceEnregistreuse enregistreuse(QSize(2000, 2800), 300);
-        {
+        // The page printed again on a recording sheet.
+        const auto imprimer = [](SurfaceEnregistreuse& feuille) {
             const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
             const Restaurer<int16_t> mode(ModeAffichage);
             const Restaurer<float> rapport(RapportVertical[1]);
-            Surfaces.imprimante = &enregistreuse;
+            Surfaces.imprimante = &feuille;
             RapportVertical[1] = 1;
             ModeAffichage = 7;
             ServicesDispatch.DessinerFigure(146);
-        }
+        };
+        // The hours of the axis under the curves.
+        SurfaceEnregistreuse enregistreuse(QSize(2000, 2800), 300);
+        imprimer(enregistreuse);
         QStringList textes;
         int segments = 0;
         for (const PrimitiveDessin& p : enregistreuse.Primitives()) {
@@ -73,15 +75,7 @@ TEST_F(CourbesForces, TheScoresOfADayEveryQuarterOfAnHour)
             const auto avant = RequetesDessin::Services.OrientationImprimante;
             RequetesDessin::Services.OrientationImprimante = [orientation] { return orientation; };
             SurfaceEnregistreuse feuille(QSize(2000, 2800), 300);
-            {
-                const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
-                const Restaurer<int16_t> mode(ModeAffichage);
-                const Restaurer<float> rapport(RapportVertical[1]);
-                Surfaces.imprimante = &feuille;
-                RapportVertical[1] = 1;
-                ModeAffichage = 7;
-                ServicesDispatch.DessinerFigure(146);
-            }
+            imprimer(feuille);
             RequetesDessin::Services.OrientationImprimante = avant;
             // The grid lines run level from the left edge to the right one, symmetric about 0.
             double largeur = 0;
