@@ -4,6 +4,7 @@
 // next one, and the Help menu's tips command goes on from there.
 #include "RechercheEssai.h"
 #include "LecturePdf.h"
+#include "RepondeurImpression.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/MenusContextuels.h"
@@ -47,7 +48,6 @@
 #include <QScreen>
 #include <QtTest/QTest>
 #include <QPrinter>
-#include <QPrintDialog>
 #include <QAction>
 #include <QScrollBar>
 
@@ -659,23 +659,7 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
             if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P"))) imprimer = a;
         ASSERT_NE(imprimer, nullptr);
         const auto parMenu = [&](const QString& sortie) {
-            int dialogues = 0;
-            QTimer repondeur;
-            QObject::connect(&repondeur, &QTimer::timeout, [&] {
-                auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-                if (!d || !d->isVisible()) return;
-                ++dialogues;
-                if (sortie.isEmpty()) {
-                    d->reject();
-                    return;
-                }
-                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(sortie);
-                d->accept();
-            });
-            repondeur.start(20);
-            imprimer->trigger();
-            repondeur.stop();
-            return dialogues;
+            return essai::RepondreImpression([imprimer] { imprimer->trigger(); }, sortie);
         };
         const QString pdfMenu = programme.filePath(QStringLiteral("carte-menu.pdf"));
         EXPECT_EQ(parMenu(pdfMenu), 1);
