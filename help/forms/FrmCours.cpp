@@ -8,6 +8,7 @@
 #include "core/GestionDate.h"
 #include "options/ListesPoints.h"
 #include "options/MemoMenu.h"
+#include "options/Onglets.h"
 #include "options/Options.h"
 #include "predictive/RechercheDepuisCarte.h"
 #include "core/CartesSlots.h"
@@ -81,6 +82,8 @@ QPointer<FenetreSchema> g_schema;
 int g_ongletClique = 0;
 
 const QString kLettresCours = QStringLiteral("ACFEK");
+// The lessons window's number among the tab strips of the options (its remembered tab).
+constexpr int16_t kDialogueCours = 7;
 
 // The index of a lessons module in the local folder, made again when older than the module.
 QString IndexCours(const QString& module)
@@ -279,6 +282,16 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     }
     m_navigation = Cours::Navigation(m_menu.nombreLecons);
     m_barreLecon->setRange(1, m_navigation.Nombre());
+    // The tab shown last in a lessons window comes back (the first tab when this set has none of
+    // that letter), and the tab chosen is remembered with the options.
+    QString lettres;
+    for (QChar l : m_lettres) lettres += l;
+    TABS::DefinirOnglets(kDialogueCours, lettres);
+    m_onglets->setCurrentIndex(OngletCourant[size_t(kDialogueCours)] - 1);
+    connect(m_onglets, &QTabWidget::currentChanged, this, [this] {
+        if (!LettreCourante().isNull())
+            OptInt2[TABS::SlotMemoireOnglet(kDialogueCours)] = static_cast<int16_t>(LettreCourante().unicode());
+    });
     m_cadreLecon->setVisible(LettreCourante() != u'A' && LettreCourante() != u'F');
     ChargerFiches();
     resize(900, 640);

@@ -421,6 +421,10 @@ TEST_F(AideUtilisateur, TheLessonsOfTheUranianAndStudiesModulesOpenFromTheHelpMe
             ASSERT_NE(f, nullptr);
             ASSERT_EQ(f->Type(), c.commande);
             ASSERT_TRUE(f->isVisible());
+            // The window opens on the tab shown last (the lessons of the first set): the
+            // presentation is read on its own tab.
+            if (c.commande == 570) EXPECT_EQ(f->Onglets()->tabText(f->Onglets()->currentIndex()), QStringLiteral("Leçons"));
+            f->Onglets()->setCurrentIndex(0);
             EXPECT_TRUE(f->Texte(u'A')->toPlainText().startsWith(c.presentation))
                 << qPrintable(f->Texte(u'A')->toPlainText().left(80));
             EXPECT_EQ(f->Navigation().Nombre(), 15);

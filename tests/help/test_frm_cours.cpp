@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include "core/DialoguesCommuns.h"
+#include "options/Onglets.h"
+#include "options/Options.h"
 #include <QDateTime>
 #include <QPointer>
 #include <QPrinter>
@@ -64,6 +66,8 @@ protected:
         CodeLangueTexte = QStringLiteral("US");
         Ressources::ChargerLangue(true);
         AideFenetres::Installer();
+        // No tab remembered from an earlier window.
+        OptInt2[TABS::SlotMemoireOnglet(7)] = 0;
         Ecrire(QStringLiteral("Lecons8US.rtf"), Module(9));
         Ecrire(QStringLiteral("Intro8US.rtf"), "{\\rtf1\\ansi\\deff0 Welcome to the training lessons.\\par}");
     }
@@ -222,6 +226,26 @@ TEST_F(FrmCoursTest, TheLessonBarScrollsTheLessonsAndTheMenuIsMadeUnderTheBusyWi
                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(boite->viewport(), &droit);
     EXPECT_EQ(f->CadreLecon()->title(), QStringLiteral("body of lesson"));
+}
+
+// The tab shown last comes back at the next opening, as the lessons window is left; the lesson
+// number does not (each opening starts at lesson 1).
+TEST_F(FrmCoursTest, TheTabShownLastComesBackAtTheNextOpening)
+{
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Onglets()->tabText(f->Onglets()->currentIndex()), QStringLiteral("Display"));
+    f->Onglets()->setCurrentIndex(1);
+    f->ChoisirLecon(2 + 4);
+    delete f;
+    ServicesDispatch.AfficherTexte(398);
+    f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Onglets()->tabText(f->Onglets()->currentIndex()), QStringLiteral("Lessons"));
+    EXPECT_EQ(f->Compte()->text(), QStringLiteral("1/9"));
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 1.")));
+    EXPECT_EQ(f->Cadre()->title(), QStringLiteral("Outline of Lesson 1"));
 }
 
 TEST_F(FrmCoursTest, WithoutItsModuleTheWindowKeepsTheDefaultCountAndShowsNothing)
