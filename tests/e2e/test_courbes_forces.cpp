@@ -4,6 +4,7 @@
 // back; the test files of the start codes go to the temporary folder, not to the program folder.
 
 #include "RechercheEssai.h"
+#include "ImpressionEnregistree.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -46,15 +47,7 @@ TEST_F(CourbesForces, TheScoresOfADayEveryQuarterOfAnHour)
         EXPECT_EQ(JourJulienSlot[0], natal);
 
         // The page printed again on a recording sheet.
-        const auto imprimer = [](SurfaceEnregistreuse& feuille) {
-            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
-            const Restaurer<int16_t> mode(ModeAffichage);
-            const Restaurer<float> rapport(RapportVertical[1]);
-            Surfaces.imprimante = &feuille;
-            RapportVertical[1] = 1;
-            ModeAffichage = 7;
-            ServicesDispatch.DessinerFigure(146);
-        };
+        const auto imprimer = [](SurfaceEnregistreuse& feuille) { essai::ImprimerFigure(feuille, 146); };
         // The hours of the axis under the curves.
         SurfaceEnregistreuse enregistreuse(QSize(2000, 2800), 300);
         imprimer(enregistreuse);
