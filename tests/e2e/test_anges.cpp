@@ -182,13 +182,7 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
             const Restaurer<int32_t> code(CodeDemarrage);
             CodeDemarrage = 185;
             SurfaceEnregistreuse page185(QSize(2000, 2800), 300);
-            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
-            const Restaurer<int16_t> mode(ModeAffichage);
-            const Restaurer<float> rapport(RapportVertical[1]);
-            Surfaces.imprimante = &page185;
-            RapportVertical[1] = 1;
-            ModeAffichage = 7;
-            ServicesDispatch.DessinerFigure(305);
+            essai::ImprimerFigure(page185, 305);
             QStringList textes185;
             for (const PrimitiveDessin& p : page185.Primitives())
                 if (p.genre == PrimitiveDessin::Genre::Texte) textes185 << p.texte;
