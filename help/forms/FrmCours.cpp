@@ -295,6 +295,12 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     m_cadreLecon->setVisible(LettreCourante() != u'A' && LettreCourante() != u'F');
     ChargerFiches();
     resize(900, 640);
+    // The family resemblances open on the first chart compared.
+    if (m_definition.type == 454 && !m_fiches.empty()) {
+        m_majFiche = true;
+        AfficherFiche(QStringLiteral("1"));
+        m_majFiche = false;
+    }
     Afficher();
 }
 

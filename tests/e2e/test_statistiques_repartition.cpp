@@ -810,6 +810,13 @@ TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
         ASSERT_NE(cours, nullptr);
         EXPECT_EQ(cours->Type(), 454);
         EXPECT_EQ(cours->windowTitle(), QStringLiteral("Similitudes familiales"));
+        // It opens on the first chart compared, on the Charts tab; the findings are on the first tab.
+        EXPECT_EQ(cours->Onglets()->tabText(cours->Onglets()->currentIndex()), QStringLiteral("Thèmes"));
+        EXPECT_EQ(cours->FicheCourante(), 1);
+        EXPECT_EQ(cours->CompteFiches()->text(), QStringLiteral("1/5"));
+        EXPECT_EQ(cours->CommandeTracee(), 78);
+        EXPECT_FALSE(cours->TailleImageFiche().isEmpty());
+        cours->Onglets()->setCurrentIndex(0);
         ASSERT_NE(cours->TexteCourant(), nullptr);
         const QString lu = cours->TexteCourant()->toPlainText();
         EXPECT_TRUE(lu.contains(QStringLiteral("3/5 = ") + GestionOptions::NomPoint(0) + QStringLiteral(" / ")
