@@ -4,6 +4,7 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -21,6 +22,7 @@
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
 #include "options/Options.h"
+#include "shell/RequetesDessin.h"
 #include "techniques/Forces.h"
 
 #include <QFile>
@@ -82,6 +84,7 @@ CourbesForces CalculerCourbes()
     c.pas = pas;
     c.debut = std::floor(moment0 / pas) * pas;
     c.fin = c.debut + etendue;
+    bool attente = false;
     for (int n = 0;; ++n) {
         const double t = c.debut + n * pas;
         if (t > c.fin + 1e-9) break;
@@ -145,7 +148,14 @@ CourbesForces CalculerCourbes()
             }
         }
         c.ordreFin = FORCES::ClasserPlanetesForces(1, 46);
+        // Every fourth step the busy window's bar moves on (a day's span fills it).
+        if (n % 4 == 3 && ServicesDialogues.AfficherAttente) {
+            ServicesDialogues.AfficherAttente(Ressources::Texte(1929), QString(),
+                                              std::min(1.0, ((t + pas - c.debut) * 80 + 10) / 100));
+            attente = true;
+        }
     }
+    if (attente && ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     JourJulienSlot[0] = moment0;
     CalendrierSlot[0] = calendrier0;
     // The chart of slot 0 is computed again at its own moment, so that its positions agree with
@@ -164,7 +174,13 @@ void AfficherCourbes()
     const CourbesForces c = CalculerCourbes();
     SurfaceDessin* s = GR1::SurfaceCourante();
     if (!s || c.moments.empty() || c.haut - c.bas == 0) return;
-    const float W = 850, H = 850;
+    // The drawing area: the window's square, or on a portrait sheet a flatter one.
+    float W = 850, H = 850;
+    if (ModeAffichage == 7 && (!RequetesDessin::Services.OrientationImprimante ||
+                               RequetesDessin::Services.OrientationImprimante() != 2)) {
+        W = 765;
+        H = 552.5f;
+    }
     const float unite = OptInt[8] * 20 / 100.0f;
     const double etendue = c.fin - c.debut, R = c.haut - c.bas;
     const auto X = [&](double t) { return float(((t - c.debut) / etendue - 0.5) * W); };

@@ -115,10 +115,19 @@ void DessinerGraphiqueForces()
     }
     const float moyenne = float(somme / double(g.points.size()));
     GR1::TracerLigne(minX - u, moyenne, false, maxX + u, moyenne, couleur, 0);
-    // Each point joined to the next on its right (the points stand in column order).
-    for (size_t k = 1; k < g.points.size(); ++k)
-        GR1::TracerLigne(float(g.points[k - 1].x), float(g.points[k - 1].y), false, float(g.points[k].x),
-                         float(g.points[k].y), couleur, 0);
+    // From the leftmost point, each point joined to the nearest one on its right (a point dragged
+    // sideways is joined where it now stands).
+    const PointGraphique* courant = nullptr;
+    for (const PointGraphique& q : g.points)
+        if (!courant || q.x < courant->x) courant = &q;
+    for (size_t pas = 1; pas < g.points.size(); ++pas) {
+        const PointGraphique* suivant = nullptr;
+        for (const PointGraphique& q : g.points)
+            if (q.x > courant->x && (!suivant || q.x < suivant->x)) suivant = &q;
+        if (!suivant) break;
+        GR1::TracerLigne(float(courant->x), float(courant->y), false, float(suivant->x), float(suivant->y), couleur, 0);
+        courant = suivant;
+    }
     RelireScores(g);
     for (const PointGraphique& q : g.points) {
         const int32_t c = GestionCouleurs::CouleurPoint(q.point);

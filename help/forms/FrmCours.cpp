@@ -8,11 +8,13 @@
 #include "core/GestionDate.h"
 #include "options/ListesPoints.h"
 #include "options/MemoMenu.h"
+#include "options/Onglets.h"
 #include "options/Options.h"
 #include "predictive/RechercheDepuisCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
 #include "core/MiseEnForme.h"
 #include "drawing/EtatDessin.h"
@@ -20,6 +22,7 @@
 #include "drawing/ZonesClic.h"
 #include "windows/SourisCarte.h"
 #include "windows/FenetresCarte.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "platform/SurfaceImage.h"
@@ -69,6 +72,7 @@
 #include <QTimer>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -78,6 +82,8 @@ QPointer<FenetreSchema> g_schema;
 int g_ongletClique = 0;
 
 const QString kLettresCours = QStringLiteral("ACFEK");
+// The lessons window's number among the tab strips of the options (its remembered tab).
+constexpr int16_t kDialogueCours = 7;
 
 // The index of a lessons module in the local folder, made again when older than the module.
 QString IndexCours(const QString& module)
@@ -167,11 +173,13 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
         if (m_recherche.Cherche().isEmpty()) chercher->trigger();
         else ChercherSuivant();
     });
-    m_menuLecons = m_barre->addMenu(Ressources::Texte(3491));
-    m_precedente = m_menuLecons->addAction(Ressources::Texte(4197));
+    // The family resemblances go from planet to planet, the other sets from lesson to lesson.
+    const bool planetes = type == 454;
+    m_menuLecons = m_barre->addMenu(Ressources::Texte(planetes ? 1850 : 3491));
+    m_precedente = m_menuLecons->addAction(Ressources::Texte(planetes ? 4199 : 4197));
     m_precedente->setShortcut(QKeySequence(QStringLiteral("F4")));
     connect(m_precedente, &QAction::triggered, this, [this] { ChoisirLecon(0); });
-    m_suivante = m_menuLecons->addAction(Ressources::Texte(4198));
+    m_suivante = m_menuLecons->addAction(Ressources::Texte(planetes ? 4200 : 4198));
     m_suivante->setShortcut(QKeySequence(QStringLiteral("F5")));
     connect(m_suivante, &QAction::triggered, this, [this] { ChoisirLecon(1); });
     m_menuLecons->addSeparator();
@@ -207,7 +215,23 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
         m_onglets->addTab(texte, SansEsperluetteCours(Ressources::Texte(legende)));
         m_lettres.push_back(lettre);
     }
-    m_compte = new QLabel(this);
+    // The lesson bar: "Next Lesson:" (or "Next planet"), the lesson scroll bar and its count.
+    m_cadreLecon = new QGroupBox(this);
+    m_cadreLecon->setObjectName(QStringLiteral("CadLecon"));
+    auto* ligneLecon = new QHBoxLayout(m_cadreLecon);
+    m_libelleLecon = new QLabel(planetes ? Ressources::TexteMenu(4200, 0) : Ressources::Texte(3498), m_cadreLecon);
+    m_libelleLecon->setObjectName(QStringLiteral("LibLecon"));
+    m_barreLecon = new QScrollBar(Qt::Horizontal, m_cadreLecon);
+    m_barreLecon->setObjectName(QStringLiteral("HScrLecon"));
+    m_barreLecon->setMinimumWidth(160);
+    m_compte = new QLabel(m_cadreLecon);
+    m_compte->setObjectName(QStringLiteral("LibNumLecon"));
+    ligneLecon->addWidget(m_libelleLecon);
+    ligneLecon->addWidget(m_barreLecon, 1);
+    ligneLecon->addWidget(m_compte);
+    connect(m_barreLecon, &QScrollBar::valueChanged, this, [this](int v) {
+        if (v != m_navigation.Lecon()) ChoisirLecon(2 + v);
+    });
     // The card bar (shown on the Charts tab): "Next Natal Chart:", the card scroll bar and its count.
     auto* barreFiches = new QWidget(this);
     barreFiches->setObjectName(QStringLiteral("CadTheme"));
@@ -235,11 +259,15 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     m_legendesCadres.assign(size_t(m_onglets->count()), QString());
     for (int t = 0; t < m_onglets->count(); ++t) DefinirLegendeCadre(t, QString());
     disposition->addWidget(m_cadre, 1);
-    disposition->addWidget(barreFiches);
-    disposition->addWidget(m_compte);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(barreFiches, 1);
+    bas->addStretch();
+    bas->addWidget(m_cadreLecon);
+    disposition->addLayout(bas);
     connect(m_onglets, &QTabWidget::currentChanged, this, [this, barreFiches] {
         const QChar l = LettreCourante();
         barreFiches->setVisible(l == u'F');
+        m_cadreLecon->setVisible(l != u'A' && l != u'F');
         m_menuFiches->setEnabled(l != u'A');
     });
     connect(m_onglets, &QTabWidget::currentChanged, this, [this](int t) {
@@ -253,8 +281,26 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
         connect(m_menuLecons->addAction(a.legende), &QAction::triggered, this, [this, place] { ChoisirLecon(2 + place); });
     }
     m_navigation = Cours::Navigation(m_menu.nombreLecons);
+    m_barreLecon->setRange(1, m_navigation.Nombre());
+    // The tab shown last in a lessons window comes back (the first tab when this set has none of
+    // that letter), and the tab chosen is remembered with the options.
+    QString lettres;
+    for (QChar l : m_lettres) lettres += l;
+    TABS::DefinirOnglets(kDialogueCours, lettres);
+    m_onglets->setCurrentIndex(OngletCourant[size_t(kDialogueCours)] - 1);
+    connect(m_onglets, &QTabWidget::currentChanged, this, [this] {
+        if (!LettreCourante().isNull())
+            OptInt2[TABS::SlotMemoireOnglet(kDialogueCours)] = static_cast<int16_t>(LettreCourante().unicode());
+    });
+    m_cadreLecon->setVisible(LettreCourante() != u'A' && LettreCourante() != u'F');
     ChargerFiches();
     resize(900, 640);
+    // The family resemblances open on the first chart compared.
+    if (m_definition.type == 454 && !m_fiches.empty()) {
+        m_majFiche = true;
+        AfficherFiche(QStringLiteral("1"));
+        m_majFiche = false;
+    }
     Afficher();
 }
 
@@ -344,6 +390,15 @@ void FrmCours::ChargerTitres()
 {
     m_menu = Cours::MenuLecons{};
     m_menu.nombreLecons = m_definition.nombreLecons;
+    if (m_definition.type == 454) {
+        // One "lesson" a chart point the findings were made for (the points chosen for the
+        // natal chart), named after the point.
+        for (int16_t p = 0; p < 47; ++p)
+            if (FC::PointSelectionne(false, 0, p, 1))
+                m_menu.articles.push_back({int(m_menu.articles.size()) + 1, GestionOptions::NomPoint(p)});
+        m_menu.nombreLecons = int(m_menu.articles.size());
+        return;
+    }
     const QString module = CheminModule(m_definition.lecons);
     if (module.isEmpty() || m_definition.titres.isEmpty()) return;
     const QString chemin = Dossiers::CheminSansCasse(DossierLocal, m_definition.titres);
@@ -355,11 +410,18 @@ void FrmCours::ChargerTitres()
     }
     if (!Cours::TitresAJour(contenu, date)) {
         // The lesson menu made again from the first line of each lesson of the module.
+        // The busy window tells how far the lessons were read, in per cent.
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const FamilleLecons famille;
         const QString index = IndexCours(module);
+        const QString legende = Ressources::Texte(3505);
+        if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(legende, QString(), 0.0);
         std::vector<QString> textes;
-        for (int n = 1; n <= m_definition.nombreLecons; ++n) {
+        const int nombre = m_definition.nombreLecons;
+        for (int n = 1; n <= nombre; ++n) {
+            if (ServicesDialogues.AfficherAttente)
+                ServicesDialogues.AfficherAttente(legende, QString::number(std::lround(n * 100.0 / nombre)) + u'%',
+                                                  double(n) / nombre);
             bool trouve = false;
             const QString rtf = GestionRTF::LireEnteteRtf(index, module) +
                                 GestionRTF::LireTexteParClef(index, module,
@@ -367,6 +429,7 @@ void FrmCours::ChargerTitres()
                                 GestionRTF::FinRtf();
             textes.push_back(trouve ? GestionRTF::RtfVersTextePlain(rtf) : QString());
         }
+        if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
         QApplication::restoreOverrideCursor();
         contenu = Cours::EcrireTitres(date, textes);
         QSaveFile f(chemin);
@@ -390,6 +453,10 @@ void FrmCours::Afficher()
     m_precedente->setEnabled(m_navigation.PrecedentActif());
     m_suivante->setEnabled(m_navigation.SuivantActif());
     m_compte->setText(m_navigation.Compte());
+    {
+        const QSignalBlocker bloque(m_barreLecon);
+        m_barreLecon->setValue(n);
+    }
     const QChar lettre = LettreCourante();
     m_menuLecons->setEnabled(lettre != u'A' && lettre != u'F');
     const int i = kLettresCours.indexOf(lettre);
@@ -423,7 +490,10 @@ void FrmCours::Afficher()
     GestionRTF::RtfVersDocument(GestionRTF::LireEnteteRtf(index, module) + texte + GestionRTF::FinRtf(),
                                 *boite->document());
     const int32_t titre = lettre == u'C' ? 3492 : lettre == u'E' ? 3494 : 3495;
-    const QString libelle = Ressources::TexteParametres(titre, {QStringLiteral("|1"), QString::number(n)});
+    QString libelle = Ressources::TexteParametres(titre, {QStringLiteral("|1"), QString::number(n)});
+    // A planet of the family resemblances is named as its menu item.
+    if (m_definition.type == 454 && lettre == u'C' && n >= 1 && size_t(n) <= m_menu.articles.size())
+        libelle = m_menu.articles[size_t(n - 1)].legende;
     m_onglets->setTabToolTip(m_onglets->currentIndex(), libelle);
     DefinirLegendeCadre(m_onglets->currentIndex(), libelle);
 }
@@ -440,16 +510,26 @@ void FrmCours::DefinirLegendeCadre(int onglet, const QString& libelle)
 
 void FrmCours::Imprimer()
 {
+    // A text tab prints its text, the Charts tab its card.
     QTextEdit* boite = TexteCourant();
-    if (!boite) return;
+    if (!boite && LettreCourante() != u'F') return;
     QPrinter imprimante;
     QPrintDialog dialogue(&imprimante, this);
-    if (boite->textCursor().hasSelection()) dialogue.setOption(QAbstractPrintDialog::PrintSelection);
-    if (dialogue.exec() != QDialog::Accepted) return;
-    if (dialogue.printRange() == QAbstractPrintDialog::Selection) {
+    // With words selected, the dialog proposes to print them alone.
+    if (boite && boite->textCursor().hasSelection()) {
+        dialogue.setOption(QAbstractPrintDialog::PrintSelection);
+        dialogue.setPrintRange(QAbstractPrintDialog::Selection);
+    }
+    DialogueAnnule = false;
+    if (dialogue.exec() != QDialog::Accepted) {
+        DialogueAnnule = true;
+        return;
+    }
+    if (boite && dialogue.printRange() == QAbstractPrintDialog::Selection) {
         QTextDocument selection;
         QTextCursor(&selection).insertFragment(boite->textCursor().selection());
         selection.print(&imprimante);
+        DialogueAnnule = true;
         return;
     }
     ImprimerSur(imprimante);
@@ -909,6 +989,12 @@ bool FrmCours::eventFilter(QObject* objet, QEvent* evenement)
             SourisFiche(t == QEvent::MouseButtonPress ? 0 : t == QEvent::MouseMove ? 1 : 2, souris->button(),
                         souris->buttons(), souris->modifiers(), souris->position());
         }
+    }
+    if (evenement->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton) {
+        // The right button puts the text selected in the box into the lesson bar's caption.
+        for (QTextEdit* boite : m_textes)
+            if (boite && objet == boite->viewport()) m_cadreLecon->setTitle(boite->textCursor().selectedText());
     }
     if (evenement->type() == QEvent::MouseButtonRelease) {
         const auto* souris = static_cast<QMouseEvent*>(evenement);

@@ -73,6 +73,11 @@ public:
     // The text box of the current tab.
     QTextEdit* TexteCourant() const;
     QLabel* Compte() const { return m_compte; }
+    // The lesson bar ("CadLecon", hidden on the introduction and Charts tabs): its label and its
+    // scroll bar, which shows the lesson of its value.
+    QGroupBox* CadreLecon() const { return m_cadreLecon; }
+    QLabel* LibelleLecon() const { return m_libelleLecon; }
+    QScrollBar* BarreLecon() const { return m_barreLecon; }
     // The frame around the tabs ("CadCours"): its caption is the series' title, then ",  " and
     // what the current tab shows (the lesson, the card's name) when there is something.
     QGroupBox* Cadre() const { return m_cadre; }
@@ -166,6 +171,9 @@ private:
     std::array<QTextEdit*, 5> m_textes{};      // by tab letter: A, C, F, E, K
     std::array<int, 5> m_leconAffichee{};     // lesson each tab shows (0 none)
     QLabel* m_compte = nullptr;
+    QGroupBox* m_cadreLecon = nullptr;
+    QLabel* m_libelleLecon = nullptr;
+    QScrollBar* m_barreLecon = nullptr;
     QGroupBox* m_cadre = nullptr;
     std::vector<QString> m_legendesCadres;   // by tab index
     void DefinirLegendeCadre(int onglet, const QString& libelle);

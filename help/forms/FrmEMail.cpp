@@ -4,6 +4,7 @@
 #include "core/Blowfish.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "core/Messages.h"
@@ -389,6 +390,8 @@ void EnvoyerParEmail(const QString& chemin, QString& message, bool direct)
     envoi.autorites = AutoritesSupplementaires;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AS::GestionAttente(-1, false);
+    // The busy window only tells the user to wait: the sending cannot be stopped.
+    if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(QString(), T(5472), -1.0);
     const Courriel::Resultat r = Courriel::EnvoyerMessage(envoi);
     AS::GestionAttente(0, false);
     QApplication::restoreOverrideCursor();

@@ -1,5 +1,6 @@
 #include "speciaux/forms/Calculator.h"
 
+#include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "help/SujetsAide.h"
@@ -27,7 +28,7 @@ QPushButton* Bouton(QWidget* parent, const QString& texte, int gauche, int haut,
     return b;
 }
 
-// The help button acts on mouse-down.
+// The help button acts on mouse-down; the right button asks for the other help format, this once.
 class FiltreAide : public QObject {
 public:
     using QObject::QObject;
@@ -35,7 +36,8 @@ public:
     {
         if (e->type() == QEvent::MouseButtonPress) {
             AIDEWIN::CommandeAide = 268;
-            if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(268);
+            const bool autreFormat = static_cast<QMouseEvent*>(e)->button() == Qt::RightButton;
+            if (ServicesDialogues.AfficherAide) ServicesDialogues.AfficherAide(268, autreFormat);
             return true;
         }
         return QObject::eventFilter(o, e);

@@ -4,6 +4,7 @@
 // next one, and the Help menu's tips command goes on from there.
 #include "RechercheEssai.h"
 #include "LecturePdf.h"
+#include "RepondeurImpression.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/MenusContextuels.h"
@@ -47,6 +48,7 @@
 #include <QScreen>
 #include <QtTest/QTest>
 #include <QPrinter>
+#include <QAction>
 #include <QScrollBar>
 
 namespace essai_aide {
@@ -419,6 +421,10 @@ TEST_F(AideUtilisateur, TheLessonsOfTheUranianAndStudiesModulesOpenFromTheHelpMe
             ASSERT_NE(f, nullptr);
             ASSERT_EQ(f->Type(), c.commande);
             ASSERT_TRUE(f->isVisible());
+            // The window opens on the tab shown last (the lessons of the first set): the
+            // presentation is read on its own tab.
+            if (c.commande == 570) EXPECT_EQ(f->Onglets()->tabText(f->Onglets()->currentIndex()), QStringLiteral("Leçons"));
+            f->Onglets()->setCurrentIndex(0);
             EXPECT_TRUE(f->Texte(u'A')->toPlainText().startsWith(c.presentation))
                 << qPrintable(f->Texte(u'A')->toPlainText().left(80));
             EXPECT_EQ(f->Navigation().Nombre(), 15);
@@ -650,6 +656,23 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         carte.setOutputFileName(pdfCarte);
         ASSERT_TRUE(f->ImprimerSur(carte));
         EXPECT_EQ(essai::PagesPdf(pdfCarte).size(), 1);
+        // The same from the Files menu's Print (Ctrl+P) on the Charts tab: the printer dialog,
+        // then the card; cancelled, nothing is printed and the cancel is told.
+        QAction* imprimer = nullptr;
+        for (QAction* a : f->findChildren<QAction*>())
+            if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P"))) imprimer = a;
+        ASSERT_NE(imprimer, nullptr);
+        const auto parMenu = [&](const QString& sortie) {
+            return essai::RepondreImpression([imprimer] { imprimer->trigger(); }, sortie);
+        };
+        const QString pdfMenu = programme.filePath(QStringLiteral("carte-menu.pdf"));
+        EXPECT_EQ(parMenu(pdfMenu), 1);
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(essai::PagesPdf(pdfMenu).size(), 1);
+        QFile::remove(pdfMenu);
+        EXPECT_EQ(parMenu(QString()), 1);
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_FALSE(QFile::exists(pdfMenu));
         f->close();
     });
 }

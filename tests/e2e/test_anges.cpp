@@ -12,6 +12,7 @@
 // - The traditional list of the 72 angel names (datagen/anges/anges.tsv).
 
 #include "RechercheEssai.h"
+#include "ImpressionEnregistree.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -159,15 +160,7 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
         EXPECT_EQ(CommandeCarte, 305);
         // The page printed, on a recording sheet.
         SurfaceEnregistreuse enregistreuse(QSize(2000, 2800), 300);
-        {
-            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
-            const Restaurer<int16_t> mode(ModeAffichage);
-            const Restaurer<float> rapport(RapportVertical[1]);
-            Surfaces.imprimante = &enregistreuse;
-            RapportVertical[1] = 1;
-            ModeAffichage = 7;
-            ServicesDispatch.DessinerFigure(305);
-        }
+        essai::ImprimerFigure(enregistreuse, 305);
         QStringList textes;
         for (const PrimitiveDessin& p : enregistreuse.Primitives())
             if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
@@ -189,13 +182,7 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
             const Restaurer<int32_t> code(CodeDemarrage);
             CodeDemarrage = 185;
             SurfaceEnregistreuse page185(QSize(2000, 2800), 300);
-            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
-            const Restaurer<int16_t> mode(ModeAffichage);
-            const Restaurer<float> rapport(RapportVertical[1]);
-            Surfaces.imprimante = &page185;
-            RapportVertical[1] = 1;
-            ModeAffichage = 7;
-            ServicesDispatch.DessinerFigure(305);
+            essai::ImprimerFigure(page185, 305);
             QStringList textes185;
             for (const PrimitiveDessin& p : page185.Primitives())
                 if (p.genre == PrimitiveDessin::Genre::Texte) textes185 << p.texte;

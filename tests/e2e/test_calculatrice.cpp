@@ -3,6 +3,7 @@
 // values worked by hand: 12h 30m 45s of time x 15 = 187° 41' 15" of arc; 7 + 3 = 10; a division by
 // zero is refused with its message and the first operand stays.
 
+#include "core/DialoguesCommuns.h"
 #include "RechercheEssai.h"
 #include "speciaux/forms/Calculator.h"
 
@@ -73,6 +74,16 @@ TEST_F(CalculatriceFenetre, TheMenuOpensTheCalculatorAndItsKeysWork)
         repondeur.stop();
         EXPECT_EQ(message, QStringLiteral("Calculatrice astrologique: Division par zéro impossible"));
         EXPECT_EQ(c->ReadOut->text(), QStringLiteral("5"));
+
+        // Help on the button's mouse-down: the calculator's page, the right button asking for the
+        // other help format.
+        std::vector<std::pair<int32_t, bool>> aides;
+        const auto aide = ServicesDialogues.AfficherAide;
+        ServicesDialogues.AfficherAide = [&](int32_t contexte, bool autre) { aides.emplace_back(contexte, autre); };
+        QTest::mousePress(c->CmdAid, Qt::LeftButton);
+        QTest::mousePress(c->CmdAid, Qt::RightButton);
+        ServicesDialogues.AfficherAide = aide;
+        EXPECT_EQ(aides, (std::vector<std::pair<int32_t, bool>>{{268, false}, {268, true}}));
 
         // A second "Calculator" brings the same window forward.
         action->trigger();

@@ -4,6 +4,7 @@
 // back; the test files of the start codes go to the temporary folder, not to the program folder.
 
 #include "RechercheEssai.h"
+#include "ImpressionEnregistree.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -14,6 +15,8 @@
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
+#include "shell/RequetesDessin.h"
+#include "core/DialoguesCommuns.h"
 #include "speciaux/CourbesForces.h"
 
 #include <QFile>
@@ -43,17 +46,11 @@ TEST_F(CourbesForces, TheScoresOfADayEveryQuarterOfAnHour)
         EXPECT_EQ(CommandeCarte, 146);
         EXPECT_EQ(JourJulienSlot[0], natal);
 
-        // The page printed again on a recording sheet: the hours of the axis under the curves.
+        // The page printed again on a recording sheet.
+        const auto imprimer = [](SurfaceEnregistreuse& feuille) { essai::ImprimerFigure(feuille, 146); };
+        // The hours of the axis under the curves.
         SurfaceEnregistreuse enregistreuse(QSize(2000, 2800), 300);
-        {
-            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
-            const Restaurer<int16_t> mode(ModeAffichage);
-            const Restaurer<float> rapport(RapportVertical[1]);
-            Surfaces.imprimante = &enregistreuse;
-            RapportVertical[1] = 1;
-            ModeAffichage = 7;
-            ServicesDispatch.DessinerFigure(146);
-        }
+        imprimer(enregistreuse);
         QStringList textes;
         int segments = 0;
         for (const PrimitiveDessin& p : enregistreuse.Primitives()) {
@@ -64,6 +61,47 @@ TEST_F(CourbesForces, TheScoresOfADayEveryQuarterOfAnHour)
         EXPECT_GT(segments, 96 * 5);
         EXPECT_EQ(JourJulienSlot[0], natal);
         EXPECT_EQ(LongitudePoint[0], positions);
+
+        // The drawing area by the sheet's orientation: the score grid lines run across its whole
+        // width, 850 units on a landscape sheet, 765 on a portrait one.
+        const auto largeurGrille = [&](int16_t orientation) {
+            const auto avant = RequetesDessin::Services.OrientationImprimante;
+            RequetesDessin::Services.OrientationImprimante = [orientation] { return orientation; };
+            SurfaceEnregistreuse feuille(QSize(2000, 2800), 300);
+            imprimer(feuille);
+            RequetesDessin::Services.OrientationImprimante = avant;
+            // The grid lines run level from the left edge to the right one, symmetric about 0.
+            double largeur = 0;
+            for (const PrimitiveDessin& p : feuille.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Segment && p.debut.y() == p.fin.y() && p.debut.x() == -p.fin.x())
+                    largeur = std::max(largeur, std::abs(p.fin.x() - p.debut.x()));
+            return largeur;
+        };
+        EXPECT_NEAR(largeurGrille(2), 850, 0.01);
+        EXPECT_NEAR(largeurGrille(1), 765, 0.01);
+
+        // While the day is computed, the busy window "Window" moves its bar every hour (four
+        // steps), from (1/24 x 80 + 10) % to 90 % of its width; then it closes.
+        std::vector<double> barres;
+        QStringList legendes;
+        int fermetures = 0;
+        const auto afficher = ServicesDialogues.AfficherAttente;
+        const auto fermer = ServicesDialogues.FermerAttente;
+        ServicesDialogues.AfficherAttente = [&](const QString& legende, const QString&, double f) {
+            legendes << legende;
+            barres.push_back(f);
+        };
+        ServicesDialogues.FermerAttente = [&] { ++fermetures; };
+        const MA::CourbesForces jour = MA::CalculerCourbes();
+        ServicesDialogues.AfficherAttente = afficher;
+        ServicesDialogues.FermerAttente = fermer;
+        EXPECT_EQ(legendes.removeDuplicates(), 23);
+        EXPECT_EQ(legendes, QStringList{QStringLiteral("Fenêtre")});
+        ASSERT_EQ(barres.size(), 24u);
+        EXPECT_NEAR(barres.front(), (80.0 / 24 + 10) / 100, 1e-9);
+        EXPECT_NEAR(barres.back(), 0.9, 1e-9);
+        EXPECT_EQ(fermetures, 1);
+        EXPECT_EQ(jour.moments.size(), 97u);
 
         // The steps: 12:30 UT to 12:30 UT the next day, 97 charts.
         const MA::CourbesForces c = MA::CalculerCourbes();

@@ -7,6 +7,7 @@
 // starts at 9 o'clock; a dragged point keeps its place through a printing.
 
 #include "RechercheEssai.h"
+#include "ImpressionEnregistree.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
@@ -114,16 +115,7 @@ TEST_F(FigureChainesMenu, TheRowsTheTreeTheCircleAndADragKeptThroughPrinting)
 
         // Printed: the figure's positions are those of the screen afterwards.
         SurfaceEnregistreuse papier(QSize(2000, 2800), 300);
-        const auto imprimer = [&] {
-            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
-            const Restaurer<int16_t> mode(ModeAffichage);
-            const Restaurer<float> rapport(RapportVertical[1]);
-            Surfaces.imprimante = &papier;
-            RapportVertical[1] = 1;
-            ModeAffichage = 7;
-            papier.Vider();
-            ServicesDispatch.DessinerFigure(306);
-        };
+        const auto imprimer = [&] { essai::ImprimerFigure(papier, 306); };
         imprimer();
         EXPECT_FALSE(papier.Primitives().empty());
         EXPECT_EQ(MA::FigureCourante.x, f.x);

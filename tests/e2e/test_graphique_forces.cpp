@@ -3,6 +3,7 @@
 // drawing the graph again (printing) leaves the chart's scores as they were.
 
 #include "RechercheEssai.h"
+#include "ImpressionEnregistree.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Ressources.h"
@@ -55,16 +56,7 @@ TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
         EXPECT_EQ(g.scoreFort, int(std::nearbyint(fort)));
 
         SurfaceEnregistreuse enregistreuse(QSize(2000, 2800), 300);
-        for (int fois = 0; fois < 3; ++fois) {
-            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
-            const Restaurer<int16_t> mode(ModeAffichage);
-            const Restaurer<float> rapport(RapportVertical[1]);
-            Surfaces.imprimante = &enregistreuse;
-            RapportVertical[1] = 1;
-            ModeAffichage = 7;
-            enregistreuse.Vider();
-            ServicesDispatch.DessinerFigure(327);
-        }
+        for (int fois = 0; fois < 3; ++fois) essai::ImprimerFigure(enregistreuse, 327);
         EXPECT_EQ(ForcesPlanetes, scores);
         QStringList textes;
         for (const PrimitiveDessin& p : enregistreuse.Primitives())
@@ -90,6 +82,28 @@ TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
             const float attendu = q.point == faible->point ? float(avant.scoreFort) : scores[0][size_t(q.point)];
             EXPECT_EQ(ForcesPlanetes[0][size_t(q.point)], attendu) << q.point;
         }
+
+        // The first point dragged sideways between the second and the third: the line from the
+        // second now goes to it and on to the third (each point joined to the nearest on its right).
+        ASSERT_GE(MA::GraphiqueCourant.points.size(), 3u);
+        const MA::PointGraphique a = MA::GraphiqueCourant.points[0], b = MA::GraphiqueCourant.points[1],
+                                 c = MA::GraphiqueCourant.points[2];
+        const int milieu = (b.x + c.x) / 2;
+        ASSERT_GT(milieu, b.x);
+        const size_t ia = size_t(a.point - Visual::kPremierPointZone);
+        Visual::ZonesClic.pointsX[ia][0][0] = int16_t(milieu + std::lround(o.x));
+        Visual::ZonesClic.pointsY[ia][0][0] = int16_t(a.y + std::lround(o.y));
+        Visual::ServicesSouris.DessinerFigureCirculaire();
+        essai::ImprimerFigure(enregistreuse, 327);
+        const auto joint = [&](int x1, int y1, int x2, int y2) {
+            for (const PrimitiveDessin& p : enregistreuse.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Segment && p.debut == QPointF(x1, y1) && p.fin == QPointF(x2, y2))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(joint(b.x, b.y, milieu, a.y));
+        EXPECT_TRUE(joint(milieu, a.y, c.x, c.y));
+        EXPECT_FALSE(joint(b.x, b.y, c.x, c.y));
     });
 }
 

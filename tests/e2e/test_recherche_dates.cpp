@@ -4,6 +4,7 @@
 // order, with their texts. The same search stopped by Escape leaves a results file that reads back
 // whole and no list.
 #include "RechercheEssai.h"
+#include "ImpressionEnregistree.h"
 #include "core/DialoguesCommuns.h"
 #include "core/forms/ZoneMdi.h"
 #include "core/Dossiers.h"
@@ -620,15 +621,7 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
 
         // Printed on the recording surface: each record a bar at its dates.
         SurfaceEnregistreuse papier(QSize(2000, 2800), 300);
-        {
-            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
-            const Restaurer<int16_t> mode(ModeAffichage);
-            const Restaurer<float> rapport(RapportVertical[1]);
-            Surfaces.imprimante = &papier;
-            RapportVertical[1] = 1;
-            ModeAffichage = 7;
-            ServicesDispatch.AfficherResultatsDates();
-        }
+        essai::ImprimerSur(papier, [] { ServicesDispatch.AfficherResultatsDates(); });
         const double debut = JourJulienSlot[1], fin = JourJulienSlot[2];
         EXPECT_DOUBLE_EQ(debut, 8765.5);
         EXPECT_NEAR(fin - debut, 366, 1);

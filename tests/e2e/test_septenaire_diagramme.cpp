@@ -5,6 +5,7 @@
 // its own geometry; printing the diagram again writes the ages and leaves the chart as it was.
 
 #include "RechercheEssai.h"
+#include "ImpressionEnregistree.h"
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -114,15 +115,7 @@ TEST_F(SeptenaireDiagramme, TheCrossingAgesOfANatalChartInTheListTheTableAndTheP
 
         // Printed again: the ring ages are written, the chart and its moment are as they were.
         SurfaceEnregistreuse enregistreuse(QSize(2000, 2800), 300);
-        {
-            const Restaurer<SurfaceDessin*> imprimante(Surfaces.imprimante);
-            const Restaurer<int16_t> mode(ModeAffichage);
-            const Restaurer<float> rapport(RapportVertical[1]);
-            Surfaces.imprimante = &enregistreuse;
-            RapportVertical[1] = 1;
-            ModeAffichage = 7;
-            ServicesDispatch.DessinerFigure(458);
-        }
+        essai::ImprimerFigure(enregistreuse, 458);
         // The enlarged view keeps a point list of its own.
         {
             SurfaceEnregistreuse agrandie(QSize(1600, 1600), 96);

@@ -30,6 +30,10 @@
 #include "statistics/Concordances.h"
 #include "help/forms/FrmCours.h"
 #include <QTextEdit>
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QTabWidget>
 #include "statistics/ExecutionStatistiques.h"
 #include "statistics/EtatStatistiques.h"
 #include "statistics/GenerateurConditions.h"
@@ -806,6 +810,13 @@ TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
         ASSERT_NE(cours, nullptr);
         EXPECT_EQ(cours->Type(), 454);
         EXPECT_EQ(cours->windowTitle(), QStringLiteral("Similitudes familiales"));
+        // It opens on the first chart compared, on the Charts tab; the findings are on the first tab.
+        EXPECT_EQ(cours->Onglets()->tabText(cours->Onglets()->currentIndex()), QStringLiteral("Thèmes"));
+        EXPECT_EQ(cours->FicheCourante(), 1);
+        EXPECT_EQ(cours->CompteFiches()->text(), QStringLiteral("1/5"));
+        EXPECT_EQ(cours->CommandeTracee(), 78);
+        EXPECT_FALSE(cours->TailleImageFiche().isEmpty());
+        cours->Onglets()->setCurrentIndex(0);
         ASSERT_NE(cours->TexteCourant(), nullptr);
         const QString lu = cours->TexteCourant()->toPlainText();
         EXPECT_TRUE(lu.contains(QStringLiteral("3/5 = ") + GestionOptions::NomPoint(0) + QStringLiteral(" / ")
@@ -813,6 +824,27 @@ TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
             << qPrintable(lu.left(600));
         EXPECT_TRUE(lu.contains(QStringLiteral("2/5 = ") + GestionOptions::NomPoint(0) + QStringLiteral(" / B\u00E9lier : 0004 Famille3")))
             << qPrintable(lu.left(600));
+        // The findings go planet by planet: the menu "Planètes" holds previous and next planet,
+        // then one item a point of the findings, as many as the lessons the command wrote.
+        const int planetes = int(l.count("_LECON "));
+        ASSERT_GE(planetes, 2);
+        EXPECT_EQ(cours->MenuLecons()->title(), QStringLiteral("Planètes"));
+        const QList<QAction*> articles = cours->MenuLecons()->actions();
+        ASSERT_EQ(articles.size(), 3 + planetes);
+        EXPECT_EQ(articles[0]->text(), QStringLiteral("Planète &précédente"));
+        EXPECT_EQ(articles[1]->text(), QStringLiteral("Planète &suivante"));
+        EXPECT_EQ(articles[3]->text(), GestionOptions::NomPoint(0));
+        EXPECT_EQ(articles[4]->text(), GestionOptions::NomPoint(1));
+        EXPECT_EQ(cours->Navigation().Nombre(), planetes);
+        EXPECT_EQ(cours->LibelleLecon()->text(), QStringLiteral("Planète suivante"));
+        // The Moon's item: its findings, the frame named after it.
+        cours->Onglets()->setCurrentIndex(1);
+        articles[4]->trigger();
+        EXPECT_EQ(cours->Compte()->text(), QStringLiteral("2/%1").arg(planetes));
+        EXPECT_EQ(cours->Cadre()->title(), QStringLiteral("Similitudes familiales,  ") + GestionOptions::NomPoint(1));
+        const QString lune = cours->TexteCourant()->toPlainText();
+        EXPECT_TRUE(lune.contains(GestionOptions::NomPoint(1) + u' ' + Ressources::Texte(1723))) << qPrintable(lune.left(400));
+        EXPECT_FALSE(lune.contains(GestionOptions::NomPoint(0) + u' ' + Ressources::Texte(1723))) << qPrintable(lune.left(400));
         delete cours;
     });
 }

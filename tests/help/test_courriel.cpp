@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
+#include "core/DialoguesCommuns.h"
 #include "help/Courriel.h"
 #include "help/forms/FrmEMail.h"
 #include "help/forms/InstallationAide.h"
@@ -266,6 +267,10 @@ TEST_F(EnvoiCourriel, ATableSentThroughStartTlsArrivesWithItsAttachmentTitleAndB
     const int port = Demarrer(true);
     ASSERT_GT(port, 0);
     const QString piece = Piece();
+    // While the message travels, the busy window reads "Please wait...".
+    QStringList attente;
+    const auto majAttente = ServicesDialogues.MettreAJourAttente;
+    ServicesDialogues.MettreAJourAttente = [&](const QString&, const QString& libelle, double) { attente << libelle; };
     const QStringList messages = Envoyer(piece, [port](FrmEMail& d) {
         // Nothing stored: the sender's fields start open, the title is the chart's name.
         EXPECT_TRUE(d.ChkFrom->isChecked());
@@ -278,6 +283,8 @@ TEST_F(EnvoiCourriel, ATableSentThroughStartTlsArrivesWithItsAttachmentTitleAndB
         d.TxtPort->setText(QString::number(port));
         d.EMailAdr[1]->setText(QStringLiteral("paul@example.org"));
     });
+    ServicesDialogues.MettreAJourAttente = majAttente;
+    EXPECT_EQ(attente, QStringList{QStringLiteral("Please wait...")});
     EXPECT_EQ(messages, QStringList{QStringLiteral("Message sent")}) << messages.join(u'|').toStdString();
     const QByteArray recu = Recu(1);
     ASSERT_FALSE(recu.isEmpty());

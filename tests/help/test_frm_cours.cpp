@@ -12,6 +12,12 @@
 #include "shell/EtatDispatch.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include "core/DialoguesCommuns.h"
+#include "options/Onglets.h"
+#include "options/Options.h"
 #include <QDateTime>
 #include <QPointer>
 #include <QPrinter>
@@ -60,6 +66,8 @@ protected:
         CodeLangueTexte = QStringLiteral("US");
         Ressources::ChargerLangue(true);
         AideFenetres::Installer();
+        // No tab remembered from an earlier window.
+        OptInt2[TABS::SlotMemoireOnglet(7)] = 0;
         Ecrire(QStringLiteral("Lecons8US.rtf"), Module(9));
         Ecrire(QStringLiteral("Intro8US.rtf"), "{\\rtf1\\ansi\\deff0 Welcome to the training lessons.\\par}");
     }
@@ -148,6 +156,96 @@ TEST_F(FrmCoursTest, TheTrainingLessonsOpenWithTheirMenuAndShowALessonByNumber)
     f->Onglets()->setCurrentIndex(1);
     EXPECT_EQ(f->Lectures(), lectures);
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 9.")));
+}
+
+// The lesson menu made again shows the busy window captioned "Initialization of the Lesson Menu"
+// with the share of the lessons read, then closes it; the lesson bar under the tabs ("Next Lesson:",
+// its scroll bar and the count) is hidden on the presentation tab, its scroll bar shows the lesson
+// of its value, and the right button puts the selected words into its caption.
+TEST_F(FrmCoursTest, TheLessonBarScrollsTheLessonsAndTheMenuIsMadeUnderTheBusyWindow)
+{
+    struct Etape {
+        QString legende, libelle;
+        double fraction;
+    };
+    std::vector<Etape> etapes;
+    bool fermeeApres = false;   // closed after the last step shown
+    const auto afficher = ServicesDialogues.AfficherAttente;
+    const auto fermer = ServicesDialogues.FermerAttente;
+    ServicesDialogues.AfficherAttente = [&](const QString& l, const QString& t, double f) {
+        etapes.push_back({l, t, f});
+        fermeeApres = false;
+    };
+    ServicesDialogues.FermerAttente = [&] { fermeeApres = true; };
+    ServicesDispatch.AfficherTexte(398);
+    ServicesDialogues.AfficherAttente = afficher;
+    ServicesDialogues.FermerAttente = fermer;
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    // The training lessons count 16 by default: lesson n of 16 is n x 100 / 16 per cent, to the
+    // nearest whole number (1 gives 6.25, shown 6 %; 8 gives 50 %).
+    // (The module's index, made first, shows its own busy window under the module's name.)
+    const QString legende = QStringLiteral("Initialization of the Lesson Menu");
+    etapes.erase(std::remove_if(etapes.begin(), etapes.end(), [&](const Etape& e) { return e.legende != legende; }),
+                 etapes.end());
+    ASSERT_EQ(etapes.size(), 17u);
+    const std::vector<std::pair<size_t, QString>> attendus = {{0, QString()}, {1, QStringLiteral("6%")},
+                                                              {8, QStringLiteral("50%")}, {16, QStringLiteral("100%")}};
+    for (const auto& [i, libelle] : attendus) EXPECT_EQ(etapes[i].libelle, libelle) << i;
+    EXPECT_DOUBLE_EQ(etapes[16].fraction, 1.0);
+    EXPECT_TRUE(fermeeApres);
+    // Opened again with the titles file up to date: no busy window.
+    delete f;
+    etapes.clear();
+    ServicesDialogues.AfficherAttente = [&](const QString& l, const QString& t, double x) { etapes.push_back({l, t, x}); };
+    ServicesDispatch.AfficherTexte(398);
+    ServicesDialogues.AfficherAttente = afficher;
+    EXPECT_TRUE(etapes.empty());
+    f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+
+    ASSERT_NE(f->CadreLecon(), nullptr);
+    EXPECT_EQ(f->LibelleLecon()->text(), QStringLiteral("Next Lesson:"));
+    f->Onglets()->setCurrentIndex(0);
+    EXPECT_FALSE(f->CadreLecon()->isVisible());
+    f->Onglets()->setCurrentIndex(1);
+    EXPECT_TRUE(f->CadreLecon()->isVisible());
+    EXPECT_EQ(f->BarreLecon()->minimum(), 1);
+    EXPECT_EQ(f->BarreLecon()->maximum(), 9);
+    f->BarreLecon()->setValue(5);
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 5.")));
+    EXPECT_EQ(f->Compte()->text(), QStringLiteral("5/9"));
+    EXPECT_EQ(f->Cadre()->title(), QStringLiteral("Outline of Lesson 5"));
+    // The menu's next lesson moves the scroll bar with it.
+    f->ActionSuivante()->trigger();
+    EXPECT_EQ(f->BarreLecon()->value(), 6);
+    // The right button over the text: the selected words become the bar's caption.
+    QTextEdit* boite = f->Texte(u'C');
+    ASSERT_TRUE(f->Chercher(QStringLiteral("body of lesson")));
+    QMouseEvent droit(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(boite->viewport()->mapToGlobal(QPoint(5, 5))),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(boite->viewport(), &droit);
+    EXPECT_EQ(f->CadreLecon()->title(), QStringLiteral("body of lesson"));
+}
+
+// The tab shown last comes back at the next opening, as the lessons window is left; the lesson
+// number does not (each opening starts at lesson 1).
+TEST_F(FrmCoursTest, TheTabShownLastComesBackAtTheNextOpening)
+{
+    ServicesDispatch.AfficherTexte(398);
+    FrmCours* f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Onglets()->tabText(f->Onglets()->currentIndex()), QStringLiteral("Display"));
+    f->Onglets()->setCurrentIndex(1);
+    f->ChoisirLecon(2 + 4);
+    delete f;
+    ServicesDispatch.AfficherTexte(398);
+    f = FrmCours::Ouvert();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Onglets()->tabText(f->Onglets()->currentIndex()), QStringLiteral("Lessons"));
+    EXPECT_EQ(f->Compte()->text(), QStringLiteral("1/9"));
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 1.")));
+    EXPECT_EQ(f->Cadre()->title(), QStringLiteral("Outline of Lesson 1"));
 }
 
 TEST_F(FrmCoursTest, WithoutItsModuleTheWindowKeepsTheDefaultCountAndShowsNothing)

@@ -10,6 +10,7 @@
 #include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "e2e/LecturePdf.h"
+#include "e2e/RepondeurImpression.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FulCarte.h"
 #include "shell/EtatFenetres.h"
@@ -208,23 +209,7 @@ TEST_F(PopUpFenetreTest, ThePrintButtonPrintsTheTextUnderItsHeading)
     // cancelled when `pdf` is empty.
     int dialogues = 0;
     const auto imprimer = [&dialogues](FrmShowPopUp* f, const QString& pdf, bool selection) {
-        QTimer repondeur;
-        QObject::connect(&repondeur, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) return;
-            ++dialogues;
-            if (pdf.isEmpty()) {
-                d->reject();
-                return;
-            }
-            if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
-            if (auto* choix = d->findChild<QRadioButton*>(QStringLiteral("printSelection")); choix && selection)
-                choix->setChecked(true);
-            d->accept();
-        });
-        repondeur.start(20);
-        f->CmdImp->click();
-        repondeur.stop();
+        dialogues += essai::RepondreImpression([f] { f->CmdImp->click(); }, pdf, selection);
     };
     CommandeCourante = 536;
     FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("Liste du Soleil"),

@@ -1,0 +1,40 @@
+#pragma once
+// Answering the printer dialog the way a user does, while `action` opens it: printed into the PDF
+// file `pdf` (its selection alone when `selection` and the dialog offers it), or cancelled when
+// `pdf` is empty. Returns how many dialogs were answered.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace essai {
+
+inline int RepondreImpression(const std::function<void()>& action, const QString& pdf, bool selection = false)
+{
+    int dialogues = 0;
+    QTimer repondeur;
+    QObject::connect(&repondeur, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        ++dialogues;
+        if (pdf.isEmpty()) {
+            d->reject();
+            return;
+        }
+        if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+        if (auto* choix = d->findChild<QRadioButton*>(QStringLiteral("printSelection")); choix && selection)
+            choix->setChecked(true);
+        d->accept();
+    });
+    repondeur.start(20);
+    action();
+    repondeur.stop();
+    return dialogues;
+}
+
+}  // namespace essai
