@@ -15,6 +15,7 @@
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
@@ -568,6 +569,20 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
                                                                   DAT1::DateDeTempsDirige(commande, jour)))
                 enregistreur.Ajouter(r);
     };
+    // The busy window follows the scan: "Search for Dates" first, then the name of each moving
+    // point as its scan starts, the bar from 7 % to 87 % of the window. Not for a dated text (the
+    // text's own caption follows) nor under start code 376.
+    const bool progres = !AS::DansClasseCommande("texte-dates-transits", CommandePrecedente) && CodeDemarrage != 376;
+    const auto montrer = [progres](const QString& legende, double fraction) {
+        if (progres && ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(legende, QString(), fraction);
+    };
+    montrer(Ressources::Texte(1818), 0.07);
+    size_t pointsFaits = 0;
+    const auto progression = [&](int16_t point) {
+        const double fraction = (80.0 * double(pointsFaits++) / double(std::max<size_t>(p.mobiles.size(), 1)) + 7) / 100;
+        montrer(GestionOptions::NomPoint(point), fraction);
+    };
     const auto chasser = [&](const ParametresChasse& pp, const Cibles& c, const std::vector<PointNatal>& n) {
         Chasse chasse(pp, c, aspects, n,
                       [](int16_t point, double jour, double& longitude, double& vitesse) {
@@ -578,6 +593,7 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         chasse.enregistrer = [&](const Evenement& e) { enregistreur.Enregistrer(e); };
         chasse.arret = [&] { return enregistreur.abandon || (arret && arret()); };
         chasse.debutPoint = debutPoint;
+        chasse.progression = progression;
         chasse.Executer();
         resultat.compteurs.positions += chasse.compteurs.positions;
         resultat.compteurs.affinages += chasse.compteurs.affinages;

@@ -342,6 +342,47 @@ TEST_F(RechercheDates, TheBusyWindowTellsTheDisplayOfTheTableAndClosesAfterIt)
     });
 }
 
+// While the transits to the natal chart (106) are searched, the busy window says "Recherche de
+// Dates" with its bar at 7 %, then names each moving point as its scan starts, from the last point
+// code to the first (the transits take the slow planets first), its bar growing with the points
+// done, below 87 %; then the display of the table follows.
+TEST_F(RechercheDates, TheBusyWindowNamesEachMovingPointAsItsScanStarts)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QStringList legendes;
+        std::vector<double> barres;
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString& libelle, double fraction) {
+            if (!legendes.contains(QStringLiteral("Affichage du tableau"))) {
+                legendes << legende;
+                barres.push_back(fraction);
+            }
+            if (mettreAJour) mettreAJour(legende, libelle, fraction);
+        };
+        QAction* transits = ActionCommande(fenetre.menuBar(), 106);
+        ASSERT_NE(transits, nullptr);
+        Veilleur veilleur(OkReglagesRecherche());
+        const bool ouvert = OuvreTableau([&] { transits->trigger(); }, veilleur);
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
+        ASSERT_TRUE(ouvert);
+        // The factory transits move Mars to Pluto.
+        const QStringList attendues = {
+            QStringLiteral("Recherche de Dates"), QStringLiteral("Pluton"),  QStringLiteral("Neptune"),
+            QStringLiteral("Uranus"),             QStringLiteral("Saturne"), QStringLiteral("Jupiter"),
+            QStringLiteral("Mars"),               QStringLiteral("Affichage du tableau")};
+        EXPECT_EQ(legendes, attendues) << qPrintable(legendes.join(u'|'));
+        ASSERT_EQ(barres.size(), size_t(legendes.size()));
+        EXPECT_DOUBLE_EQ(barres.front(), 0.07);
+        for (size_t k = 1; k + 1 < barres.size(); ++k) {
+            EXPECT_GE(barres[k], barres[k - 1]) << k;
+            EXPECT_LT(barres[k], 0.87) << k;
+        }
+        // The last point starts with five of six done: 80 x 5 / 6 + 7 = 73.67 %.
+        EXPECT_NEAR(barres[barres.size() - 2], (80.0 * 5 / 6 + 7) / 100, 1e-9);
+    });
+}
+
 // The multiple search (296) from the menu: the transits aspectarian (113) and the transits to the
 // natal chart (106) ticked in its dialog, the factory settings accepted: one table window lists the
 // dates of both searches together, in date order, read from one results file. The aspectarian's

@@ -4,9 +4,13 @@
 // (data/references_recherche.mjs). Sun ingresses and the passes of the Moon to a minute, the
 // stations and the passes of the planets, slow ones crossing a point three times included.
 #include "Natal2024.h"
+#include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
 #include "predictive/Chasse.h"
 #include "predictive/DatesPreparees.h"
+#include "predictive/PointsSensibles.h"
 #include "predictive/Recherche.h"
 #include "predictive/Stations.h"
 #include "predictive/TransitsProgramme.h"
@@ -281,6 +285,45 @@ TEST_F(References2024, TheSunCrossesEveryTermBoundaryOfTheYearAndEntersEachSigns
         EXPECT_EQ(it->Cible() + 67, kPremiers[size_t(signe)]) << "sign " << signe;
     }
     EXPECT_EQ(entrees, 12);
+}
+
+// The list of sensitive points (120) of the transits' tab with the term boundaries ticked: each
+// boundary of the Egyptian terms is a row named by the ruler of the term it opens, valued "Terme",
+// under the heading of its sign; Aries opens with Jupiter at 0, Venus at 6, Mercury at 12, Mars at
+// 20 and Saturn at 25 (Ptolemy, Tetrabiblos I.21), and the circle holds 60 of them.
+TEST_F(References2024, TheListOfSensitivePointsNamesTheTermBoundariesOfTheTransits)
+{
+    auto& lettre = ASP::ServicesVoisinsAspects.CommandeDeCodeLettre;
+    const auto gardee = lettre;
+    lettre = [](int16_t) { return int16_t(106); };
+    OptStr[9] = QString(47, u'0');
+    OptStr[30] = QString(42, u'0');
+    OptStr[30][40] = u'1';   // term boundaries, for the transits
+    OptInt[64] = 0;          // the Egyptian terms
+    GestionOptions::InitNomsZodiaque();
+    DX::PreparationCibles p;
+    const bool preparee = DAT1::PreparerPointsSensibles(106, p);
+    lettre = gardee;
+    ASSERT_TRUE(preparee);
+    GestionGrille::InstallerDestination(nullptr);
+    GestionGrille::OuvrirTableau();
+    GestionGrille::InitColonnesTableau(3, 0, 0);
+    DAT1::EcrireLignesPointsSensibles(DAT1::LignesPointsSensibles(p));
+    GestionGrille::TerminerTableau();
+    const auto& t = GestionGrille::Memoire();
+    QStringList belier, termes;
+    QString signe;
+    for (size_t l = 1; l < t.lignes.size(); ++l) {
+        if (t.Texte(l, 0) == QStringLiteral("***")) {
+            signe = t.Texte(l, 1);
+            continue;
+        }
+        if (t.Texte(l, 1) != QStringLiteral("Terme")) continue;
+        termes << t.Texte(l, 0);
+        if (signe == QStringLiteral("Bélier")) belier << t.Texte(l, 0);
+    }
+    EXPECT_EQ(termes.size(), 60);
+    EXPECT_EQ(belier.join(u','), QStringLiteral("Jupiter,Vénus,Mercure,Mars,Saturne"));
 }
 
 // The house ingresses of the transits under the eight sectors (house system 18): the Sun of 2024
