@@ -138,8 +138,16 @@ struct PositionsDrapeaux {
 };
 constexpr PositionsDrapeaux kDrapeauxA{9, 14, 19, 22, 23, 24, 28, 30, 32, 34, 36};
 constexpr PositionsDrapeaux kDrapeauxB{10, 15, 20, 25, 26, 27, 29, 31, 33, 35, 37};
+const PositionsDrapeaux& Drapeaux(int16_t commande) { return EstTechniqueB(commande) ? kDrapeauxB : kDrapeauxA; }
 
 }  // namespace
+
+int16_t SlotPointsTransits(int16_t commande) { return SlotPoints(commande); }
+int16_t SlotAspectsTransits(int16_t commande) { return SlotAspects(commande); }
+int PositionDrapeauTransits(int16_t commande, bool stations)
+{
+    return stations ? Drapeaux(commande).stations : Drapeaux(commande).signes;
+}
 
 const DatesPreparees& StationsPreparees()
 {
@@ -510,7 +518,7 @@ ParametresTransits ParametresCommande(int16_t commande)
 
     const QString& choix = OptStr[size_t(SlotPoints(commande))];
     const bool natal = ContreNatal(commande);
-    const PositionsDrapeaux& d = EstTechniqueB(commande) ? kDrapeauxB : kDrapeauxA;
+    const PositionsDrapeaux& d = Drapeaux(commande);
     // The angles move against the natal chart only; in the ephemeris time of the directions the
     // sky's angles would turn with the day of the ephemeris, not as the directed angles do: they
     // are left out there.
