@@ -536,11 +536,13 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(3064) +
                            QStringLiteral(" '") + Ressources::Texte(2523) + u'\'');
 
-    // Moving points: "2" in the choice string of the technique, from 46 down to 0 for transits.
+    // Moving points: "2" in the choice string of the technique, from 0 to 46, or from 46 down to 0
+    // for the transits.
     const QString& choixMobiles = OptStr[size_t(DAT1::SlotPointsMobiles(commande))];
-    for (int16_t q = 46; q >= 0; --q)
+    for (int16_t q = 0; q <= 46; ++q)
         if (q < choixMobiles.size() && choixMobiles.at(q) == u'2' && (q < 24) && q != 17 && q != 18)
             p.mobiles.push_back(q);
+    if (AS::DansClasseCommande("recherche-points-descendants", commande)) std::reverse(p.mobiles.begin(), p.mobiles.end());
 
     static const D2::TableStations table = D2::TableStations::Lire(DossierProgramme + QStringLiteral("EpAsp2B.dat"));
     DAT1::Enregistreur enregistreur(aspects, ajoutes, commande);

@@ -14,6 +14,8 @@
 #include "predictive/Recherche.h"
 #include "predictive/Stations.h"
 #include "predictive/TransitsProgramme.h"
+#include "core/DialoguesCommuns.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 
@@ -324,6 +326,42 @@ TEST_F(References2024, TheListOfSensitivePointsNamesTheTermBoundariesOfTheTransi
     }
     EXPECT_EQ(termes.size(), 60);
     EXPECT_EQ(belier.join(u','), QStringLiteral("Jupiter,Vénus,Mercure,Mars,Saturne"));
+}
+
+// The busy window of a chased search names each moving point as its scan starts, after "Recherche
+// de Dates": the transits to the natal chart (106) take the points from the last code to the first,
+// the secondary progressions (103) from the first to the last; a dated text (35) shows nothing of it.
+TEST_F(References2024, TheBusyWindowNamesTheMovingPointsInTheOrderOfTheirScan)
+{
+    QStringList legendes;
+    const auto gardee = ServicesDialogues.MettreAJourAttente;
+    ServicesDialogues.MettreAJourAttente = [&legendes](const QString& legende, const QString&, double) {
+        legendes << legende;
+    };
+    const Restaurer<int16_t> precedente(CommandePrecedente);
+    GestionOptions::InitNomsZodiaque();
+    OptStr[12] = OptStr[14] = QString(47, u'0');
+    OptStr[12][0] = OptStr[12][4] = OptStr[12][5] = u'2';
+    OptStr[14][0] = OptStr[14][1] = OptStr[14][2] = u'2';
+    OptInt2[55] = OptInt2[57] = 1;
+    JourJulienSlot[1] = kDebut2024;
+    const struct {
+        int16_t commande, precedente;
+        const char* attendues;
+    } cas[] = {
+        {106, 106, "Recherche de Dates|Jupiter|Mars|Soleil"},
+        {103, 103, "Recherche de Dates|Soleil|Lune|Mercure"},
+        {106, 35, ""},
+    };
+    for (const auto& c : cas) {
+        legendes.clear();
+        CommandePrecedente = c.precedente;
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        const auto r = DX::RechercherDates(c.commande, QString());
+        EXPECT_TRUE(r.lancee) << c.commande;
+        EXPECT_EQ(legendes.join(u'|').toStdString(), c.attendues) << c.commande << " " << c.precedente;
+    }
+    ServicesDialogues.MettreAJourAttente = gardee;
 }
 
 // The house ingresses of the transits under the eight sectors (house system 18): the Sun of 2024
