@@ -24,6 +24,7 @@
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -538,10 +539,19 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
 
     // Moving points: "2" in the choice string of the technique, from 0 to 46, or from 46 down to 0
     // for the transits.
+    // The symbolic directions and the logarithmic scale also direct the extra points of the Moon's
+    // kinds and, under start code 303, the extra points of the user's own kind (-1), when the
+    // natal chart has them.
     const QString& choixMobiles = OptStr[size_t(DAT1::SlotPointsMobiles(commande))];
+    const bool supplementaires = AS::DansClasseCommande("recherche-points-lunaires", commande);
+    const auto pris = [supplementaires](int16_t q) {
+        if (q < 24) return q != 17 && q != 18;
+        const double natal = LongitudePoint[0][size_t(q)];
+        if (!supplementaires || natal == kSansValeur || !std::isfinite(natal)) return false;
+        return Voisin::EstPointLune(q) || (CodeDemarrage == 303 && FC::TypePointSupplementaire(q) == -1);
+    };
     for (int16_t q = 0; q <= 46; ++q)
-        if (q < choixMobiles.size() && choixMobiles.at(q) == u'2' && (q < 24) && q != 17 && q != 18)
-            p.mobiles.push_back(q);
+        if (q < choixMobiles.size() && choixMobiles.at(q) == u'2' && pris(q)) p.mobiles.push_back(q);
     if (AS::DansClasseCommande("recherche-points-descendants", commande)) std::reverse(p.mobiles.begin(), p.mobiles.end());
 
     static const D2::TableStations table = D2::TableStations::Lire(DossierProgramme + QStringLiteral("EpAsp2B.dat"));

@@ -6,8 +6,10 @@
 #include "Natal2024.h"
 #include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
+#include "astro/PointsConfigurables.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "predictive/Chasse.h"
 #include "predictive/DatesPreparees.h"
 #include "predictive/PointsSensibles.h"
@@ -506,6 +508,54 @@ TEST_F(References2024, DirectionsAndProgressionsReachTheNatalPointsAtTheirDatesI
         EXPECT_EQ(e.commande, c.commande);
         EXPECT_NEAR(e.date1, c.attendue, c.tolerance) << c.commande;
     }
+}
+
+// The symbolic directions at one degree a year also direct an extra point of the Moon's kinds (24,
+// kept by the chart at the longitude its option holds): set 10° before the natal Mercury (65.72654°,
+// astronomy-engine 2.1.19, as above), it reaches Mercury ten years after the birth. Point 24 is a
+// moving point of the symbolic directions only; the secondary progressions never move it.
+TEST_F(References2024, SymbolicDirectionsDirectTheExtraPointsOfTheMoon)
+{
+    const double annee = 365.24219647, naissance = -3486.979166667;
+    PointSupplementaire& point = TablePointsSupplementaires[0];
+    const PointSupplementaire garde = point;
+    const double optReel = OptReel[10];
+    point.Type = -12;
+    point.Code = 24;
+    OptReel[10] = 65.72654 - 10;
+    QString erreur;
+    ASSERT_TRUE(env_recherche::ChargerNatal(
+        QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
+        << erreur.toStdString();
+    ASSERT_TRUE(Voisin::EstPointLune(24));
+    for (const int16_t commande : {int16_t(121), int16_t(103)}) {
+        SCOPED_TRACE(commande);
+        OptStr[14] = OptStr[18] = QString(47, u'0');
+        OptStr[commande == 121 ? 18 : 14][24] = u'2';
+        OptStr[9] = QString(47, u'0');
+        OptStr[9][2] = u'2';
+        OptStr[36] = QStringLiteral(" 01");
+        OptStr[30] = QString(42, u'0');
+        OptInt2[184] = 1;   // exact dates
+        OptInt2[57] = 12;   // one year
+        OptSimple[9] = 1;
+        JourJulienSlot[1] = -0.5;   // 1 January 2000
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        const auto r = DX::RechercherDates(commande, QString());
+        if (commande == 103) {
+            EXPECT_TRUE(r.enregistrements.empty());
+            continue;
+        }
+        ASSERT_TRUE(r.lancee);
+        ASSERT_EQ(r.enregistrements.size(), 1u);
+        const EnregistrementDate& e = r.enregistrements.front();
+        EXPECT_EQ(e.Mobile(), 24);
+        EXPECT_EQ(e.Cible(), 2);
+        EXPECT_EQ(e.evenement, 1);
+        EXPECT_NEAR(e.date1, naissance + 10 * annee, 0.5);
+    }
+    point = garde;
+    OptReel[10] = optReel;
 }
 
 }  // namespace
