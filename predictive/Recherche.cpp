@@ -627,6 +627,34 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     } else {
         chasser(p, cibles, natals);
     }
+    // Under start code 269 the symbolic directions and the logarithmic scale also direct the
+    // natal cusps, each by the arc of the date: a cusp's conjunctions (boundaries: when the first
+    // aspect of the list is the conjunction) are recorded with the cusp's house code as the moving
+    // point.
+    const std::vector<double> cuspesDirigees = CuspesRecherche(0);
+    if (CodeDemarrage == 269 && AS::DansClasseCommande("recherche-cuspides-dirigees", commande) &&
+        cuspesDirigees.size() == 12 && !enregistreur.abandon && !(arret && arret())) {
+        ParametresChasse pc = p;
+        pc.stations = false;
+        pc.mobiles.clear();
+        for (int16_t h = 0; h < 12; ++h) pc.mobiles.push_back(int16_t(h - 22));
+        const double soleilNatal = LongitudePoint[0][0] / kDegre;
+        Chasse chasse(pc, cibles, aspects, natals,
+                      [&cuspesDirigees, soleilNatal](int16_t code, double jour, double& longitude, double& vitesse) {
+                          // The arc of the date: the directed Sun less the natal one.
+                          SlotCourant = 2;
+                          double soleil = 0;
+                          AutresCalAstronomie::CalculerPointDirige(0, jour, soleil, vitesse);
+                          longitude = FC::Normaliser360(cuspesDirigees[size_t(code + 22)] + soleil - soleilNatal);
+                      },
+                      &table);
+        chasse.enregistrer = [&](const Evenement& e) {
+            const size_t entree = e.cible >= 0 && e.cible <= 46 ? size_t(e.entreeAspect) : 0;
+            if (entree < aspects.size() && aspects[entree].code == 1) enregistreur.Enregistrer(e);
+        };
+        chasse.arret = [&] { return enregistreur.abandon || (arret && arret()); };
+        chasse.Executer();
+    }
     // A search in directed time ends, in the calendar, at the end of its period (the dates of the
     // results and the periods still open at the end are read against it).
     if (DAT1::EnTempsDirige(commande))

@@ -558,6 +558,43 @@ TEST_F(References2024, SymbolicDirectionsDirectTheExtraPointsOfTheMoon)
     OptReel[10] = optReel;
 }
 
+// Under start code 269 the symbolic directions at one degree a year also direct the natal cusps:
+// the Midheaven (93.10350°, astronomy-engine 2.1.19, tests/e2e/references_points_sensibles.mjs)
+// reaches the natal Jupiter (105.89400°, as above) 12.79050 years after the birth, recorded with the
+// tenth house's code (-13) as the moving point; the two ephemerides' houses agree to a minute of
+// arc, a week of the direction. Without the start code no cusp is directed.
+TEST_F(References2024, UnderStartCode269TheSymbolicDirectionsDirectTheCusps)
+{
+    const double annee = 365.24219647, naissance = -3486.979166667;
+    const Restaurer<int32_t> code(CodeDemarrage);
+    for (const int32_t demarrage : {269, 0}) {
+        SCOPED_TRACE(demarrage);
+        CodeDemarrage = demarrage;
+        OptStr[18] = QString(47, u'0');
+        OptStr[9] = QString(47, u'0');
+        OptStr[9][5] = u'2';
+        OptStr[36] = QStringLiteral(" 01");
+        OptStr[30] = QString(42, u'0');
+        OptInt2[184] = 1;   // exact dates
+        OptInt2[57] = 12;   // one year
+        OptSimple[9] = 1;
+        JourJulienSlot[1] = 1095.5;   // 1 January 2003
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        const auto r = DX::RechercherDates(121, QString());
+        ASSERT_TRUE(r.lancee);
+        if (demarrage == 0) {
+            EXPECT_TRUE(r.enregistrements.empty());
+            continue;
+        }
+        ASSERT_EQ(r.enregistrements.size(), 1u);
+        const EnregistrementDate& e = r.enregistrements.front();
+        EXPECT_EQ(e.Mobile(), -13);
+        EXPECT_EQ(e.Cible(), 5);
+        EXPECT_EQ(e.evenement, 1);
+        EXPECT_NEAR(e.date1, naissance + (105.89400 - 93.10350) * annee, 7.5);
+    }
+}
+
 }  // namespace
 
 namespace {
