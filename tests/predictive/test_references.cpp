@@ -510,6 +510,22 @@ TEST_F(References2024, DirectionsAndProgressionsReachTheNatalPointsAtTheirDatesI
     }
 }
 
+// The exact conjunctions to one natal point over the year from `debut` of a direction or
+// progression command, the symbolic rate at one degree a year, the moving points as set.
+DX::ResultatRecherche ConjonctionsDeLAnnee(int16_t commande, int16_t natal, double debut)
+{
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][natal] = u'2';
+    OptStr[36] = QStringLiteral(" 01");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[184] = 1;   // exact dates
+    OptInt2[57] = 12;   // one year
+    OptSimple[9] = 1;
+    JourJulienSlot[1] = debut;
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    return DX::RechercherDates(commande, QString());
+}
+
 // The symbolic directions at one degree a year also direct an extra point of the Moon's kinds (24,
 // kept by the chart at the longitude its option holds): set 10° before the natal Mercury (65.72654°,
 // astronomy-engine 2.1.19, as above), it reaches Mercury ten years after the birth. Point 24 is a
@@ -532,16 +548,7 @@ TEST_F(References2024, SymbolicDirectionsDirectTheExtraPointsOfTheMoon)
         SCOPED_TRACE(commande);
         OptStr[14] = OptStr[18] = QString(47, u'0');
         OptStr[commande == 121 ? 18 : 14][24] = u'2';
-        OptStr[9] = QString(47, u'0');
-        OptStr[9][2] = u'2';
-        OptStr[36] = QStringLiteral(" 01");
-        OptStr[30] = QString(42, u'0');
-        OptInt2[184] = 1;   // exact dates
-        OptInt2[57] = 12;   // one year
-        OptSimple[9] = 1;
-        JourJulienSlot[1] = -0.5;   // 1 January 2000
-        Messages::Enregistreur boites(Messages::Reponse::Ok);
-        const auto r = DX::RechercherDates(commande, QString());
+        const auto r = ConjonctionsDeLAnnee(commande, 2, -0.5);   // 1 January 2000
         if (commande == 103) {
             EXPECT_TRUE(r.enregistrements.empty());
             continue;
@@ -571,16 +578,7 @@ TEST_F(References2024, UnderStartCode269TheSymbolicDirectionsDirectTheCusps)
         SCOPED_TRACE(demarrage);
         CodeDemarrage = demarrage;
         OptStr[18] = QString(47, u'0');
-        OptStr[9] = QString(47, u'0');
-        OptStr[9][5] = u'2';
-        OptStr[36] = QStringLiteral(" 01");
-        OptStr[30] = QString(42, u'0');
-        OptInt2[184] = 1;   // exact dates
-        OptInt2[57] = 12;   // one year
-        OptSimple[9] = 1;
-        JourJulienSlot[1] = 1095.5;   // 1 January 2003
-        Messages::Enregistreur boites(Messages::Reponse::Ok);
-        const auto r = DX::RechercherDates(121, QString());
+        const auto r = ConjonctionsDeLAnnee(121, 5, 1095.5);   // 1 January 2003
         ASSERT_TRUE(r.lancee);
         if (demarrage == 0) {
             EXPECT_TRUE(r.enregistrements.empty());
