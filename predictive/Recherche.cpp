@@ -631,9 +631,10 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     // natal cusps, each by the arc of the date: a cusp's conjunctions (boundaries: when the first
     // aspect of the list is the conjunction) are recorded with the cusp's house code as the moving
     // point.
-    const std::vector<double> cuspesDirigees = CuspesRecherche(0);
-    if (CodeDemarrage == 269 && AS::DansClasseCommande("recherche-cuspides-dirigees", commande) &&
-        cuspesDirigees.size() == 12 && !enregistreur.abandon && !(arret && arret())) {
+    const std::vector<double> cuspesDirigees =
+        CodeDemarrage == 269 && AS::DansClasseCommande("recherche-cuspides-dirigees", commande) ? CuspesRecherche(0)
+                                                                                              : std::vector<double>{};
+    if (cuspesDirigees.size() == 12 && !enregistreur.abandon && !(arret && arret())) {
         ParametresChasse pc = p;
         pc.stations = false;
         pc.mobiles.clear();

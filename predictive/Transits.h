@@ -119,8 +119,6 @@ struct ParametresTransits {
     FonctionObliquite obliquite;   // none: 23.4392911 degrees
     FonctionArret arret;           // polled after every step
 };
-// A search that asks for stelliums alone, with fewer moving points than a group needs, ends at
-// once, stopped, with nothing found.
 
 struct CompteursTransits {
     long pas = 0;            // steps sampled
@@ -135,7 +133,8 @@ struct ResultatTransits {
     CompteursTransits compteurs;
 };
 
-// Runs the engine over the period of `p`.
+// Runs the engine over the period of `p`. A search that asks for stelliums alone, with fewer moving
+// points than a group needs, ends at once, stopped, with nothing found.
 ResultatTransits ChercherTransits(const ParametresTransits& p, const FonctionMobiles& position);
 
 // ---- Pieces of the engine that the tests and the other searches read -------------------------
