@@ -17,6 +17,14 @@ bool LireListe(const QString& texte, std::vector<double>& valeurs)
     return !valeurs.empty();
 }
 
+// A whole number from `min` to `max`.
+bool LireEntier(const QString& texte, int min, int max, int& valeur)
+{
+    bool ok = false;
+    valeur = texte.toInt(&ok);
+    return ok && valeur >= min && valeur <= max;
+}
+
 }  // namespace
 
 QString UsageRechercheDates()
@@ -24,8 +32,9 @@ QString UsageRechercheDates()
     return QStringLiteral(
         "usage: RechercheDates --chart \"<chart line>\" --command 106 --from YYYY-MM-DD --to YYYY-MM-DD [--moon]\n"
         "                      [--stations] [--signs] [--exact] [--movers CODES] [--aspects ANGLES] [--limit N]\n"
-        "                      [--list KIND]\n"
+        "                      [--list KIND] [--start-code N] [--display MODE]\n"
         "  KIND: print the results table the program shows, tab-separated: 0 one date a row, 1 with the end\n"
+        "  N: the program's start code (0 to 9999); MODE: the display kind of the results (0 to 7)\n"
         "  CODES: moving point codes 0 to 23 (not 17, 18), comma-separated (0 Sun, 1 Moon, ...)\n"
         "  ANGLES: aspect angles in degrees, comma-separated (0,90,180)\n"
         "exit status: 0 done, 1 the search cannot run, 2 bad arguments, 3 stopped at the record limit\n");
@@ -50,10 +59,16 @@ QString LireArgumentsRechercheDates(const QStringList& arguments, ArgumentsReche
         if (o == QLatin1String("--chart")) {
             lus.carte = v;
         } else if (o == QLatin1String("--command")) {
-            bool ok = false;
-            const int c = v.toInt(&ok);
-            if (!ok || c < 1 || c > 999) return QStringLiteral("the command is not a number 1 to 999: ") + v;
+            int c = 0;
+            if (!LireEntier(v, 1, 999, c)) return QStringLiteral("the command is not a number 1 to 999: ") + v;
             lus.commande = int16_t(c);
+        } else if (o == QLatin1String("--start-code")) {
+            if (!LireEntier(v, 0, 9999, lus.codeDemarrage))
+                return QStringLiteral("the start code is not a number 0 to 9999: ") + v;
+        } else if (o == QLatin1String("--display")) {
+            int m = 0;
+            if (!LireEntier(v, 0, 7, m)) return QStringLiteral("the display kind is not a number 0 to 7: ") + v;
+            lus.affichage = int16_t(m);
         } else if (o == QLatin1String("--from") || o == QLatin1String("--to")) {
             const QDate d = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));
             if (!d.isValid()) return QStringLiteral("not a date: ") + v;
@@ -72,9 +87,8 @@ QString LireArgumentsRechercheDates(const QStringList& arguments, ArgumentsReche
             if (v != QLatin1String("0") && v != QLatin1String("1")) return QStringLiteral("the list kind is not 0 or 1: ") + v;
             lus.liste = int16_t(v.toInt());
         } else if (o == QLatin1String("--limit")) {
-            bool ok = false;
-            const int n = v.toInt(&ok);
-            if (!ok || n < 1 || n > 32767) return QStringLiteral("the limit is not a number 1 to 32767: ") + v;
+            int n = 0;
+            if (!LireEntier(v, 1, 32767, n)) return QStringLiteral("the limit is not a number 1 to 32767: ") + v;
             lus.limite = n;
         } else {
             return QStringLiteral("unknown or incomplete argument: ") + o;

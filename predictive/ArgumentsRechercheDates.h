@@ -3,7 +3,7 @@
 // and prints its events:
 //   RechercheDates --chart "<chart line>" --command N --from YYYY-MM-DD --to YYYY-MM-DD [--moon]
 //                  [--stations] [--signs] [--exact] [--movers CODES] [--aspects ANGLES] [--limit N]
-//                  [--list KIND]
+//                  [--list KIND] [--start-code N] [--display MODE]
 // Read here, apart from the tool, so that the reading is tested and fuzzed.
 
 #include <QDate>
@@ -22,6 +22,8 @@ struct ArgumentsRechercheDates {
     std::vector<double> angles;     // --aspects: degrees; empty: the factory aspects
     int32_t limite = 0;             // --limit: the largest number of records; 0: the factory one
     int16_t liste = -1;             // --list: the results table of display kind 0 or 1; -1: the events
+    int codeDemarrage = 0;          // --start-code: the program's start code
+    int16_t affichage = -1;         // --display: the display kind of the results (0 to 7); -1: kind 0
 };
 
 // Reads the arguments (without the program's name). Returns an empty text when they are sound,

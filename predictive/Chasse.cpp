@@ -188,6 +188,7 @@ void Chasse::Executer()
     for (int16_t p : m_p.mobiles) {
         if (Arret()) break;
         if (p == 17 || p == 18) continue;
+        if (progression) progression(p);
         ParcourirPoint(p);
     }
     compteurs.affinages = m_periodes.nombreLongitudes;

@@ -140,6 +140,8 @@ public:
     // Told at the start of each moving point's scan what holds there: the first day, the point's
     // longitude and speed a moment after it, and whether the point has stations.
     std::function<void(int16_t point, double jour, double longitude, double vitesse, bool stations)> debutPoint;
+    // Told before each moving point's scan which point comes (the busy window names it).
+    std::function<void(int16_t point)> progression;
     void Executer();
     Compteurs compteurs;
     // The date of the last event found, 0 when none.

@@ -111,10 +111,12 @@ bool PreparerPointsSensibles(int16_t lettre, DX::PreparationCibles& preparation)
     // The technique of the pair natal / moving chart (0 the natal chart alone): its sign and house
     // ingresses, in the date-search flags at t + 9 and t + 4.
     const int16_t t = ASP::GetTypePaireThemes(0, 2);
-    bool maisons = true, signes = true;
+    bool maisons = true, signes = true, termes = false;
     if (!(t == 0 || t == 1 || t == 8 || t == 9)) {
         maisons = DrapeauRecherche(t + 4);
         signes = DrapeauRecherche(t + 9);
+        // The term boundaries the transits search (never those of the primary directions).
+        termes = t == 2 && DrapeauRecherche(41);
     }
     const int16_t slotAspects = SlotAspectsLettre(lettre);
     int16_t a = 0, b = 0;
@@ -123,7 +125,8 @@ bool PreparerPointsSensibles(int16_t lettre, DX::PreparationCibles& preparation)
     int mode = 1;
     if (ASP::GetOptionOrbeTechnique(lettre, indexCoefficient) == 2) mode = 2;
     else mode = ASP::GetCoefficientOrbeThemes(true, 0, 2) > 0 ? 2 : 1;
-    preparation = DX::PreparerCiblesRecherche(kCommandePointsSensibles, slotAspects, mode, a, b, maisons, signes);
+    preparation =
+        DX::PreparerCiblesRecherche(kCommandePointsSensibles, slotAspects, mode, a, b, maisons, signes, -1, termes);
     if (preparation.cibles.nombre == 0) {
         Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(4714));
         return false;
@@ -151,11 +154,15 @@ void EcrireLignesPointsSensibles(const std::vector<LignePointSensible>& lignes)
             GestionGrille::AjouterCelluleTexte(QStringLiteral("***"), true);
             continue;
         }
+        // A term boundary is named by the ruler of the term it opens.
+        const bool terme = l.code >= -67 && l.code <= -61;
         TypCelluleTableau nom;
-        nom.prendre(NomCodeEvenement(false, l.code));
+        nom.prendre(NomCodeEvenement(false, terme ? int16_t(l.code + 67) : l.code));
         GestionGrille::AjouterCellule(nom);
         QString valeur;
-        if (l.codeAspect != 0) {
+        if (terme) {
+            valeur = Ressources::Texte(3233);
+        } else if (l.codeAspect != 0) {
             EnregistrementDate e;
             e.evenement = l.codeAspect;
             e.cible[0] = int16_t(l.code + 48);

@@ -15,6 +15,7 @@
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
@@ -23,6 +24,7 @@
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -535,11 +537,22 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(3064) +
                            QStringLiteral(" '") + Ressources::Texte(2523) + u'\'');
 
-    // Moving points: "2" in the choice string of the technique, from 46 down to 0 for transits.
+    // Moving points: "2" in the choice string of the technique, from 0 to 46, or from 46 down to 0
+    // for the transits.
+    // The symbolic directions and the logarithmic scale also direct the extra points of the Moon's
+    // kinds and, under start code 303, the extra points of the user's own kind (-1), when the
+    // natal chart has them.
     const QString& choixMobiles = OptStr[size_t(DAT1::SlotPointsMobiles(commande))];
-    for (int16_t q = 46; q >= 0; --q)
-        if (q < choixMobiles.size() && choixMobiles.at(q) == u'2' && (q < 24) && q != 17 && q != 18)
-            p.mobiles.push_back(q);
+    const bool supplementaires = AS::DansClasseCommande("recherche-points-lunaires", commande);
+    const auto pris = [supplementaires](int16_t q) {
+        if (q < 24) return q != 17 && q != 18;
+        const double natal = LongitudePoint[0][size_t(q)];
+        if (!supplementaires || natal == kSansValeur || !std::isfinite(natal)) return false;
+        return Voisin::EstPointLune(q) || (CodeDemarrage == 303 && FC::TypePointSupplementaire(q) == -1);
+    };
+    for (int16_t q = 0; q <= 46; ++q)
+        if (q < choixMobiles.size() && choixMobiles.at(q) == u'2' && pris(q)) p.mobiles.push_back(q);
+    if (AS::DansClasseCommande("recherche-points-descendants", commande)) std::reverse(p.mobiles.begin(), p.mobiles.end());
 
     static const D2::TableStations table = D2::TableStations::Lire(DossierProgramme + QStringLiteral("EpAsp2B.dat"));
     DAT1::Enregistreur enregistreur(aspects, ajoutes, commande);
@@ -568,6 +581,20 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
                                                                   DAT1::DateDeTempsDirige(commande, jour)))
                 enregistreur.Ajouter(r);
     };
+    // The busy window follows the scan: "Search for Dates" first, then the name of each moving
+    // point as its scan starts, the bar from 7 % to 87 % of the window. Not for a dated text (the
+    // text's own caption follows) nor under start code 376.
+    const bool progres = !AS::DansClasseCommande("texte-dates-transits", CommandePrecedente) && CodeDemarrage != 376;
+    const auto montrer = [progres](const QString& legende, double fraction) {
+        if (progres && ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(legende, QString(), fraction);
+    };
+    montrer(Ressources::Texte(1818), 0.07);
+    size_t pointsFaits = 0;
+    const auto progression = [&](int16_t point) {
+        const double fraction = (80.0 * double(pointsFaits++) / double(std::max<size_t>(p.mobiles.size(), 1)) + 7) / 100;
+        montrer(GestionOptions::NomPoint(point), fraction);
+    };
     const auto chasser = [&](const ParametresChasse& pp, const Cibles& c, const std::vector<PointNatal>& n) {
         Chasse chasse(pp, c, aspects, n,
                       [](int16_t point, double jour, double& longitude, double& vitesse) {
@@ -578,6 +605,7 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         chasse.enregistrer = [&](const Evenement& e) { enregistreur.Enregistrer(e); };
         chasse.arret = [&] { return enregistreur.abandon || (arret && arret()); };
         chasse.debutPoint = debutPoint;
+        chasse.progression = progression;
         chasse.Executer();
         resultat.compteurs.positions += chasse.compteurs.positions;
         resultat.compteurs.affinages += chasse.compteurs.affinages;
@@ -598,6 +626,35 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         }
     } else {
         chasser(p, cibles, natals);
+    }
+    // Under start code 269 the symbolic directions and the logarithmic scale also direct the
+    // natal cusps, each by the arc of the date: a cusp's conjunctions (boundaries: when the first
+    // aspect of the list is the conjunction) are recorded with the cusp's house code as the moving
+    // point.
+    const std::vector<double> cuspesDirigees =
+        CodeDemarrage == 269 && AS::DansClasseCommande("recherche-cuspides-dirigees", commande) ? CuspesRecherche(0)
+                                                                                              : std::vector<double>{};
+    if (cuspesDirigees.size() == 12 && !enregistreur.abandon && !(arret && arret())) {
+        ParametresChasse pc = p;
+        pc.stations = false;
+        pc.mobiles.clear();
+        for (int16_t h = 0; h < 12; ++h) pc.mobiles.push_back(int16_t(h - 22));
+        const double soleilNatal = LongitudePoint[0][0] / kDegre;
+        Chasse chasse(pc, cibles, aspects, natals,
+                      [&cuspesDirigees, soleilNatal](int16_t code, double jour, double& longitude, double& vitesse) {
+                          // The arc of the date: the directed Sun less the natal one.
+                          SlotCourant = 2;
+                          double soleil = 0;
+                          AutresCalAstronomie::CalculerPointDirige(0, jour, soleil, vitesse);
+                          longitude = FC::Normaliser360(cuspesDirigees[size_t(code + 22)] + soleil - soleilNatal);
+                      },
+                      &table);
+        chasse.enregistrer = [&](const Evenement& e) {
+            const size_t entree = e.cible >= 0 && e.cible <= 46 ? size_t(e.entreeAspect) : 0;
+            if (entree < aspects.size() && aspects[entree].code == 1) enregistreur.Enregistrer(e);
+        };
+        chasse.arret = [&] { return enregistreur.abandon || (arret && arret()); };
+        chasse.Executer();
     }
     // A search in directed time ends, in the calendar, at the end of its period (the dates of the
     // results and the periods still open at the end are read against it).

@@ -131,6 +131,8 @@ private:
     void EnregistrerExtremum(const Candidat& c, double t, double y, bool maximum, double tc);
     void Enregistrer(const Candidat& c, double t, int16_t code, int16_t etat, double valeur, double tc);
     void FormerGroupes();
+    // Nothing but stelliums is looked for.
+    bool AmasSeuls() const;
     void AspectsPaire(int premier, bool fixe, int mobile, int central);
     void AspectsFaux(Candidat& c, int16_t code, double cible, double orbe, int central);
     // The targets of the aspects in longitude of every pair, for the test that skips a pair whose
@@ -640,9 +642,33 @@ void Moteur::FormerGroupes()
         suite(0, 0);
     };
     const bool fixes = !m_p.fixes.empty();
+    if (m_p.groupeUnique) {
+        // One group of all the moving points: two at least beside a natal point, three among
+        // themselves.
+        std::vector<int> tous;
+        for (int i = 0; i < std::min(n, 8); ++i) tous.push_back(i);
+        if (tous.size() < (fixes ? 2u : 3u)) return;
+        if (!m_amasLongitude.empty()) m_groupes.emplace_back(int16_t(9), tous);
+        if (m_aspectsDecl[8]) m_groupes.emplace_back(int16_t(8), tous);
+        return;
+    }
     for (int16_t k : m_amasLongitude)
         if (k != 16 || fixes) former(k, TailleAmas(k));
     if (m_aspectsDecl[8]) former(8, 3);
+}
+
+bool Moteur::AmasSeuls() const
+{
+    const bool autreLongitude = std::any_of(m_p.aspects.begin(), m_p.aspects.end(),
+                                            [](int16_t a) { return !EstAmas(a); });
+    const bool autreDeclinaison = std::any_of(m_p.aspectsDeclinaison.begin(), m_p.aspectsDeclinaison.end(),
+                                              [](int16_t a) { return a != 8; });
+    const bool evenements = m_p.stations || m_p.entreesSignes || m_p.entreesMaisons || m_p.declinaisonNulle ||
+                            m_p.declinaisonObliquite || m_p.declinaisonsExtremes || m_p.latitudeNulle ||
+                            m_p.distancesExtremes || m_p.vitessesExtremes || m_p.vitesseNulle || m_p.joursLunaires ||
+                            m_p.zonesRetrogrades || m_p.conjonctionsPreparees;
+    const bool amas = !m_amasLongitude.empty() || m_aspectsDecl[8];
+    return amas && !autreLongitude && !autreDeclinaison && !evenements;
 }
 
 void Moteur::AspectsPaire(int premier, bool fixe, int mobile, int central)
@@ -910,6 +936,11 @@ void Moteur::TesterPas(int central)
 ResultatTransits Moteur::Executer()
 {
     m_pas = std::max(m_p.pas, 0.01);
+    // Stelliums alone, and too few moving points to form a group: nothing can be found.
+    if (m_groupes.empty() && AmasSeuls()) {
+        m_r.interrompue = true;
+        return std::move(m_r);
+    }
     const double d1 = m_p.debut, d2 = m_p.fin;
     const double marge = std::floor(std::max(4 * m_pas, 1.0) * 24) / 24;
     // The first samples fill the ring before the period; four steps after its end let the central
@@ -949,7 +980,8 @@ QString TexteValeur(float v)
 
 // ---- public pieces --------------------------------------------------------------------------
 
-double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio, bool horaires)
+double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio, bool horaires,
+                   double impose)
 {
     auto choisi = [&](std::initializer_list<int16_t> l) {
         return std::any_of(mobiles.begin(), mobiles.end(),
@@ -957,7 +989,8 @@ double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool p
     };
     // The slowest step is 3.5 days; a point of the table sets its own (the mean nodes alone 15).
     double pas = 0;
-    if (choisi({20, 22, 32, 33})) pas = 0.01;
+    if (impose > 0) pas = impose;
+    else if (choisi({20, 22, 32, 33})) pas = 0.01;
     else if (choisi({19, 21}) || horaires) pas = 0.05;
     else
         for (int16_t p : mobiles) {

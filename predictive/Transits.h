@@ -62,6 +62,9 @@ struct ParametresTransits {
     int mode = 1;   // 1 exact, 2 orb entry and exit, 3 entry and exact, 4 all three
     FonctionOrbe orbe;   // none: no orb
     double orbeAmas = 10, orbeAmasDeclinaison = 2;   // degrees
+    // Start code 108: the stelliums are one group of all the moving points (the first eight), of
+    // kind 9 in longitude and 8 in declination, whatever stellium kinds were chosen.
+    bool groupeUnique = false;
     bool stations = false, entreesSignes = false, entreesMaisons = false;
     bool declinaisonNulle = false, declinaisonObliquite = false, declinaisonsExtremes = false;
     bool latitudeNulle = false, distancesExtremes = false, vitessesExtremes = false, vitesseNulle = false;
@@ -130,7 +133,8 @@ struct ResultatTransits {
     CompteursTransits compteurs;
 };
 
-// Runs the engine over the period of `p`.
+// Runs the engine over the period of `p`. A search that asks for stelliums alone, with fewer moving
+// points than a group needs, ends at once, stopped, with nothing found.
 ResultatTransits ChercherTransits(const ParametresTransits& p, const FonctionMobiles& position);
 
 // ---- Pieces of the engine that the tests and the other searches read -------------------------
@@ -140,9 +144,10 @@ ResultatTransits ChercherTransits(const ParametresTransits& p, const FonctionMob
 // ones, Moon 0.5, nodes 0.5 or 15 with mean nodes, Mercury and Venus 2, Mars 2.5 ...); halved when
 // stelliums or extremes are asked; at least 0.01. Heliocentric (`helio`): Mercury 59/365 and Venus
 // 225/365 of a day, at most 5 days, never halved. `horaires`: a point that follows the time of day
-// (the Part of Fortune, the Vertex ...) is among the moving points: 0.05 at most.
+// (the Part of Fortune, the Vertex ...) is among the moving points: 0.05 at most. `impose` (days,
+// above 0) stands in place of the points' step, the halving and the limits still applied.
 double PasTransits(const std::vector<int16_t>& mobiles, int16_t optInt54, bool pasReduit, bool helio = false,
-                   bool horaires = false);
+                   bool horaires = false, double impose = 0);
 
 // The candidate of one aspect family for a separation d (degrees, [0, 360)): the nearest multiple
 // of the family's angle as target and its aspect code; code 0 when that multiple has no aspect.

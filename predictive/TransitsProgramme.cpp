@@ -138,8 +138,16 @@ struct PositionsDrapeaux {
 };
 constexpr PositionsDrapeaux kDrapeauxA{9, 14, 19, 22, 23, 24, 28, 30, 32, 34, 36};
 constexpr PositionsDrapeaux kDrapeauxB{10, 15, 20, 25, 26, 27, 29, 31, 33, 35, 37};
+const PositionsDrapeaux& Drapeaux(int16_t commande) { return EstTechniqueB(commande) ? kDrapeauxB : kDrapeauxA; }
 
 }  // namespace
+
+int16_t SlotPointsTransits(int16_t commande) { return SlotPoints(commande); }
+int16_t SlotAspectsTransits(int16_t commande) { return SlotAspects(commande); }
+int PositionDrapeauTransits(int16_t commande, bool stations)
+{
+    return stations ? Drapeaux(commande).stations : Drapeaux(commande).signes;
+}
 
 const DatesPreparees& StationsPreparees()
 {
@@ -277,13 +285,19 @@ std::vector<EnregistrementDate> GenererAspectaGen(double reference, QString& err
     return r;
 }
 
+namespace {
+// Under start code 998 the searches step twice the time advance of the tools palette.
+double PasImpose() { return CodeDemarrage == 998 ? 2 * ASTHEME::Interne::GetPasAvanceTemps() : 0.0; }
+}  // namespace
+
 bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& pas)
 {
     std::vector<int16_t> choisis;
     for (int16_t p = 0; p <= 46; ++p)
         if (FC::PointSelectionne(true, 1, p, 2)) choisis.push_back(p);
     pas = commande == 404 ? 0.5
-                          : PasTransits(choisis, OptInt[54], false, EstHelio(commande), I8::PointsHorairesAffiches(1, 2));
+                          : PasTransits(choisis, OptInt[54], false, EstHelio(commande), I8::PointsHorairesAffiches(1, 2),
+                                        PasImpose());
     return PeriodeTransits(commande, debut, fin);
 }
 
@@ -495,10 +509,16 @@ ParametresTransits ParametresCommande(int16_t commande)
     // The thirty lunar days: command 522, or the transits aspectarian that its menu item runs.
     const bool lunaires = commande == 522 || (commande == 113 && CommandePrecedente == 522);
     if (lunaires) p.fin += 1;
+    // The list of the pairs of points takes in half a tropical year before and after the period.
+    if (SortieRecherche == 6) {
+        constexpr double kDemiAnnee = 365.24219647 / 2;
+        p.debut -= kDemiAnnee;
+        p.fin += kDemiAnnee;
+    }
 
     const QString& choix = OptStr[size_t(SlotPoints(commande))];
     const bool natal = ContreNatal(commande);
-    const PositionsDrapeaux& d = EstTechniqueB(commande) ? kDrapeauxB : kDrapeauxA;
+    const PositionsDrapeaux& d = Drapeaux(commande);
     // The angles move against the natal chart only; in the ephemeris time of the directions the
     // sky's angles would turn with the day of the ephemeris, not as the directed angles do: they
     // are left out there.
@@ -541,12 +561,16 @@ ParametresTransits ParametresCommande(int16_t commande)
     // The false (sign-based) aspects of start code 285, with their coefficient of dissociate orbs.
     if (ASP::EstFauxAspectsActifs() && OptInt2[251] != 100) p.fauxAspects = OptInt2[251] / 100.0;
     p.orbeAmas = OptInt2[26] / 10.0;
+    p.groupeUnique = CodeDemarrage == 108;
     p.orbeAmasDeclinaison = OptInt2[25] / 10.0;
 
-    // The cycle of two planets searches their aspects alone.
-    const auto drapeau = [cycle](int position) { return !cycle && Drapeau(position); };
+    // The cycle of two planets searches their aspects alone. A heliocentric sky (the heliocentric
+    // aspectarians, or a moving chart already centred on the Sun) has no houses, stations nor
+    // events of distance, speed, latitude or declination searched: its sign ingresses only.
+    const bool helio = EstHelio(commande) || CentreSlot[2] == 1;
+    const auto drapeau = [cycle, helio](int position) { return !cycle && !helio && Drapeau(position); };
     p.entreesMaisons = natal && drapeau(d.cuspes);
-    p.entreesSignes = drapeau(d.signes);
+    p.entreesSignes = !cycle && Drapeau(d.signes);
     p.stations = drapeau(d.stations);
     p.declinaisonNulle = drapeau(d.declinaisonNulle);
     p.declinaisonObliquite = drapeau(d.declinaisonObliquite);
@@ -565,7 +589,7 @@ ParametresTransits ParametresCommande(int16_t commande)
         p.orbeZones = OptInt2[26];
         p.etatsZones = p.zonesElargies && SortieRecherche == 1;
     }
-    p.conjonctionsPreparees = (commande == 113 || commande == 595) && Drapeau(38);
+    p.conjonctionsPreparees = (commande == 113 || commande == 595) && drapeau(38);
 
     // Under start code 356 the pairs of moving points are also met at their natal separation
     // (code 80 among the aspects).
@@ -609,7 +633,8 @@ ParametresTransits ParametresCommande(int16_t commande)
                             p.aspectsDeclinaison.end() ||
                         p.distancesExtremes || p.vitessesExtremes || p.declinaisonsExtremes ||
                         p.declinaisonObliquite || lunaires;
-    p.pas = PasTransits(p.mobiles, OptInt[54], reduit, EstHelio(commande), I8::PointsHorairesAffiches(1, 2));
+    p.pas = PasTransits(p.mobiles, OptInt[54], reduit, EstHelio(commande), I8::PointsHorairesAffiches(1, 2),
+                        PasImpose());
     // The Moon's parallax makes its declination jagged: its extremes and its reaching the
     // obliquity take a quarter of the halved step.
     if (reduit && !EstHelio(commande) && GestionOptions::ParallaxeActive() &&

@@ -21,6 +21,11 @@ namespace DX {
 
 // The commands of the transit engine built here.
 bool EstRechercheTransitsConstruite(int16_t commande);
+// The option strings of the moving points and of the aspects of a transit command, and the place
+// (1-based) in the date-search flag string of its stations (else its sign ingresses).
+int16_t SlotPointsTransits(int16_t commande);
+int16_t SlotAspectsTransits(int16_t commande);
+int PositionDrapeauTransits(int16_t commande, bool stations);
 
 // The period of a transit command, in the ephemeris time of its technique for the directions
 // (the calendar period from the date of slot 1 turned into that time at both ends); the solar arc

@@ -317,17 +317,21 @@ TEST_F(RechercheDates, ThePointMenuOfAConverseChartSearchesBeforeTheBirth)
     });
 }
 
-// While the results of a search are written into their table the busy window says so ("Affichage
-// du tableau") and offers the stop window; both are gone once the table is shown.
-TEST_F(RechercheDates, TheBusyWindowTellsTheDisplayOfTheTableAndClosesAfterIt)
+// While the transits to the natal chart (106) are searched, the busy window says "Recherche de
+// Dates" with its bar at 7 %, then names each moving point as its scan starts, from the last point
+// code to the first (the transits take the slow planets first), its bar growing with the points
+// done, below 87 %. While the results are written into their table it says so ("Affichage du
+// tableau") and offers the stop window; both are gone once the table is shown.
+TEST_F(RechercheDates, TheBusyWindowNamesEachMovingPointThenTellsTheDisplayOfTheTableAndClosesAfterIt)
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
         QStringList legendes;
+        std::vector<double> barres;
         const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
-        ServicesDialogues.MettreAJourAttente = [&legendes, mettreAJour](const QString& legende, const QString& libelle,
-                                                                       double fraction) {
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString& libelle, double fraction) {
             legendes << legende;
+            barres.push_back(fraction);
             if (mettreAJour) mettreAJour(legende, libelle, fraction);
         };
         QAction* transits = ActionCommande(fenetre.menuBar(), 106);
@@ -336,10 +340,25 @@ TEST_F(RechercheDates, TheBusyWindowTellsTheDisplayOfTheTableAndClosesAfterIt)
         const bool ouvert = OuvreTableau([&] { transits->trigger(); }, veilleur);
         ServicesDialogues.MettreAJourAttente = mettreAJour;
         ASSERT_TRUE(ouvert);
-        EXPECT_TRUE(legendes.contains(QStringLiteral("Affichage du tableau"))) << qPrintable(legendes.join(u'\n'));
         EXPECT_FALSE(legendes.contains(QStringLiteral("Interprétation")));
         EXPECT_FALSE(FenetreEscActive);
         EXPECT_TRUE(fenetre.menuBar()->isEnabled());
+        // The factory transits move Mars to Pluto.
+        const qsizetype affichage = legendes.indexOf(QStringLiteral("Affichage du tableau"));
+        ASSERT_GE(affichage, 0) << qPrintable(legendes.join(u'\n'));
+        const QStringList attendues = {
+            QStringLiteral("Recherche de Dates"), QStringLiteral("Pluton"),  QStringLiteral("Neptune"),
+            QStringLiteral("Uranus"),             QStringLiteral("Saturne"), QStringLiteral("Jupiter"),
+            QStringLiteral("Mars")};
+        EXPECT_EQ(legendes.first(affichage), attendues) << qPrintable(legendes.join(u'|'));
+        ASSERT_EQ(affichage, attendues.size());
+        EXPECT_DOUBLE_EQ(barres.front(), 0.07);
+        for (size_t k = 1; k < size_t(affichage); ++k) {
+            EXPECT_GE(barres[k], barres[k - 1]) << k;
+            EXPECT_LT(barres[k], 0.87) << k;
+        }
+        // The last point starts with five of six done: 80 x 5 / 6 + 7 = 73.67 %.
+        EXPECT_NEAR(barres[size_t(affichage) - 1], (80.0 * 5 / 6 + 7) / 100, 1e-9);
     });
 }
 

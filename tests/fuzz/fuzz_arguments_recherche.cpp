@@ -1,6 +1,7 @@
 // The command line of the developer's tool RechercheDates: one argument a line. Sound arguments
 // must give a chart line, a command, a period whose end follows its start, moving points the
-// search takes, finite angles and a limit in range; any other input a message.
+// search takes, finite angles, a limit, a start code and a display kind in range; any other input a
+// message.
 
 #include "OutilsFuzz.h"
 #include "predictive/ArgumentsRechercheDates.h"
@@ -21,5 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const double x : a.angles)
         if (!std::isfinite(x)) std::abort();
     if (a.limite < 0 || a.limite > 32767) std::abort();
+    if (a.codeDemarrage < 0 || a.codeDemarrage > 9999) std::abort();
+    if (a.affichage < -1 || a.affichage > 7) std::abort();
     return 0;
 }

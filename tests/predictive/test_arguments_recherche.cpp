@@ -16,7 +16,8 @@ TEST(ArgumentsRechercheDates, SoundArgumentsAreRead)
     ArgumentsRechercheDates a;
     ASSERT_EQ(LireArgumentsRechercheDates({"--chart", kLigne, "--command", "106", "--from", "2024-01-01", "--to",
                                            "2025-01-01", "--exact", "--movers", "0, 2,4", "--aspects", "0,90,-90,180",
-                                           "--limit", "50", "--stations", "--moon", "--signs", "--list", "1"},
+                                           "--limit", "50", "--stations", "--moon", "--signs", "--list", "1",
+                                           "--start-code", "108", "--display", "6"},
                                           a),
               QString());
     EXPECT_EQ(a.carte, kLigne);
@@ -28,6 +29,8 @@ TEST(ArgumentsRechercheDates, SoundArgumentsAreRead)
     EXPECT_EQ(a.angles, (std::vector<double>{0, 90, -90, 180}));
     EXPECT_EQ(a.limite, 50);
     EXPECT_EQ(a.liste, 1);
+    EXPECT_EQ(a.codeDemarrage, 108);
+    EXPECT_EQ(a.affichage, 6);
     // The factory choices otherwise.
     ASSERT_EQ(LireArgumentsRechercheDates({"--chart", kLigne, "--command", "106", "--from", "2024-01-01", "--to",
                                            "2024-02-01"},
@@ -36,6 +39,8 @@ TEST(ArgumentsRechercheDates, SoundArgumentsAreRead)
     EXPECT_TRUE(a.mobiles.empty() && a.angles.empty());
     EXPECT_EQ(a.limite, 0);
     EXPECT_EQ(a.liste, -1);
+    EXPECT_EQ(a.codeDemarrage, 0);
+    EXPECT_EQ(a.affichage, -1);
     EXPECT_FALSE(a.exact || a.stations || a.lune || a.signes);
 }
 
@@ -64,6 +69,10 @@ TEST(ArgumentsRechercheDates, EachMistakeHasItsMessage)
         {base + QStringList{"--limit"}, "unknown or incomplete argument: --limit"},
         {base + QStringList{"--list", "2"}, "the list kind is not 0 or 1: 2"},
         {base + QStringList{"--list"}, "unknown or incomplete argument: --list"},
+        {base + QStringList{"--start-code", "x"}, "the start code is not a number 0 to 9999: x"},
+        {base + QStringList{"--start-code", "10000"}, "the start code is not a number 0 to 9999: 10000"},
+        {base + QStringList{"--display", "8"}, "the display kind is not a number 0 to 7: 8"},
+        {base + QStringList{"--display"}, "unknown or incomplete argument: --display"},
         {base + QStringList{"--colour", "red"}, "unknown or incomplete argument: --colour"},
     };
     for (const Cas& c : cas) {

@@ -27,11 +27,11 @@ struct Sortie {
     QString texte, erreurs;
 };
 
-Sortie Lancer(const QStringList& options)
+Sortie Lancer(const QStringList& options, int commande = 106)
 {
     QProcess outil;
     outil.start(QStringLiteral(VELMOR_RECHERCHE_DATES),
-                QStringList{QStringLiteral("--chart"), kLigne, QStringLiteral("--command"), QStringLiteral("106")} +
+                QStringList{QStringLiteral("--chart"), kLigne, QStringLiteral("--command"), QString::number(commande)} +
                     options);
     EXPECT_TRUE(outil.waitForFinished(300000)) << qPrintable(options.join(u' '));
     Sortie s;
@@ -221,6 +221,49 @@ TEST(OutilRechercheDates, TheListKindPrintsTheTableTheProgramShows)
 
 // What the user reads when the search cannot give everything: a stop at the record limit ends with
 // status 3 and says so; wrong arguments end with status 2 and say what is wrong.
+// The aspectarians of the transit engine run through the tool as in the program. The heliocentric
+// aspectarian to the natal chart (602) with stations and signs asked gives sign ingresses and no
+// station: Mercury enters Aries on 2024-03-04 13:10:43 UT (day 8828.549119, astronomy-engine 2.1.19,
+// data/references_helio.mjs, to the 60" its aberration and the ephemerides' difference make at 4.75
+// degrees a day). The aspectarian of the sky (113) over May 2024, Jupiter and Uranus moving, their
+// exact conjunction asked, finds their conjunction of 21 April 2024 (day 8876.606864,
+// references_transits.tsv, to 15" at 0.18 degree a day) only in the list of the pairs of points
+// (display kind 6), which takes in half a year before and after the period.
+TEST(OutilRechercheDates, TheAspectariansOfTheTransitEngineRunAsInTheProgram)
+{
+    const Sortie helio = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                                 QStringLiteral("2024-04-01"), QStringLiteral("--movers"), QStringLiteral("2,3,4"),
+                                 QStringLiteral("--stations"), QStringLiteral("--signs")},
+                                602);
+    ASSERT_EQ(helio.statut, 0) << qPrintable(helio.erreurs);
+    bool belier = false;
+    int signes = 0;
+    for (const Ligne& l : Lignes(helio)) {
+        EXPECT_FALSE(l.nature.startsWith(QStringLiteral("station"))) << l.jour;
+        if (l.nature != QStringLiteral("sign")) continue;
+        ++signes;
+        if (l.mobile == 2 && l.cible == -34) {
+            EXPECT_NEAR(l.jour, 8828.549119, 60.0 / 3600 / 4.75);
+            belier = true;
+        }
+    }
+    EXPECT_TRUE(belier);
+    EXPECT_GE(signes, 17);
+    const QStringList mai = {QStringLiteral("--from"),   QStringLiteral("2024-05-01"), QStringLiteral("--to"),
+                             QStringLiteral("2024-06-01"), QStringLiteral("--movers"), QStringLiteral("5,7"),
+                             QStringLiteral("--aspects"), QStringLiteral("0"),         QStringLiteral("--exact")};
+    for (const bool paires : {false, true}) {
+        SCOPED_TRACE(paires);
+        const Sortie s = Lancer(paires ? mai + QStringList{QStringLiteral("--display"), QStringLiteral("6")} : mai, 113);
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        bool conjonction = false;
+        for (const Ligne& l : Lignes(s))
+            if (l.cible == 5 && l.mobile == 7 && l.nature == QStringLiteral("exact"))
+                conjonction = std::abs(l.jour - 8876.606864) < 15.0 / 3600 / 0.18;
+        EXPECT_EQ(conjonction, paires);
+    }
+}
+
 TEST(OutilRechercheDates, LimitAndBadArgumentsAreReported)
 {
     struct Cas {

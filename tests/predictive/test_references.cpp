@@ -4,12 +4,20 @@
 // (data/references_recherche.mjs). Sun ingresses and the passes of the Moon to a minute, the
 // stations and the passes of the planets, slow ones crossing a point three times included.
 #include "Natal2024.h"
+#include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
+#include "astro/PointsConfigurables.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "predictive/Chasse.h"
 #include "predictive/DatesPreparees.h"
+#include "predictive/PointsSensibles.h"
 #include "predictive/Recherche.h"
 #include "predictive/Stations.h"
 #include "predictive/TransitsProgramme.h"
+#include "core/DialoguesCommuns.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 
@@ -283,6 +291,81 @@ TEST_F(References2024, TheSunCrossesEveryTermBoundaryOfTheYearAndEntersEachSigns
     EXPECT_EQ(entrees, 12);
 }
 
+// The list of sensitive points (120) of the transits' tab with the term boundaries ticked: each
+// boundary of the Egyptian terms is a row named by the ruler of the term it opens, valued "Terme",
+// under the heading of its sign; Aries opens with Jupiter at 0, Venus at 6, Mercury at 12, Mars at
+// 20 and Saturn at 25 (Ptolemy, Tetrabiblos I.21), and the circle holds 60 of them.
+TEST_F(References2024, TheListOfSensitivePointsNamesTheTermBoundariesOfTheTransits)
+{
+    auto& lettre = ASP::ServicesVoisinsAspects.CommandeDeCodeLettre;
+    const auto gardee = lettre;
+    lettre = [](int16_t) { return int16_t(106); };
+    OptStr[9] = QString(47, u'0');
+    OptStr[30] = QString(42, u'0');
+    OptStr[30][40] = u'1';   // term boundaries, for the transits
+    OptInt[64] = 0;          // the Egyptian terms
+    GestionOptions::InitNomsZodiaque();
+    DX::PreparationCibles p;
+    const bool preparee = DAT1::PreparerPointsSensibles(106, p);
+    lettre = gardee;
+    ASSERT_TRUE(preparee);
+    GestionGrille::InstallerDestination(nullptr);
+    GestionGrille::OuvrirTableau();
+    GestionGrille::InitColonnesTableau(3, 0, 0);
+    DAT1::EcrireLignesPointsSensibles(DAT1::LignesPointsSensibles(p));
+    GestionGrille::TerminerTableau();
+    const auto& t = GestionGrille::Memoire();
+    QStringList belier, termes;
+    QString signe;
+    for (size_t l = 1; l < t.lignes.size(); ++l) {
+        if (t.Texte(l, 0) == QStringLiteral("***")) {
+            signe = t.Texte(l, 1);
+            continue;
+        }
+        if (t.Texte(l, 1) != QStringLiteral("Terme")) continue;
+        termes << t.Texte(l, 0);
+        if (signe == QStringLiteral("Bélier")) belier << t.Texte(l, 0);
+    }
+    EXPECT_EQ(termes.size(), 60);
+    EXPECT_EQ(belier.join(u','), QStringLiteral("Jupiter,Vénus,Mercure,Mars,Saturne"));
+}
+
+// The busy window of a chased search names each moving point as its scan starts, after "Recherche
+// de Dates": the transits to the natal chart (106) take the points from the last code to the first,
+// the secondary progressions (103) from the first to the last; a dated text (35) shows nothing of it.
+TEST_F(References2024, TheBusyWindowNamesTheMovingPointsInTheOrderOfTheirScan)
+{
+    QStringList legendes;
+    const auto gardee = ServicesDialogues.MettreAJourAttente;
+    ServicesDialogues.MettreAJourAttente = [&legendes](const QString& legende, const QString&, double) {
+        legendes << legende;
+    };
+    const Restaurer<int16_t> precedente(CommandePrecedente);
+    GestionOptions::InitNomsZodiaque();
+    OptStr[12] = OptStr[14] = QString(47, u'0');
+    OptStr[12][0] = OptStr[12][4] = OptStr[12][5] = u'2';
+    OptStr[14][0] = OptStr[14][1] = OptStr[14][2] = u'2';
+    OptInt2[55] = OptInt2[57] = 1;
+    JourJulienSlot[1] = kDebut2024;
+    const struct {
+        int16_t commande, precedente;
+        const char* attendues;
+    } cas[] = {
+        {106, 106, "Recherche de Dates|Jupiter|Mars|Soleil"},
+        {103, 103, "Recherche de Dates|Soleil|Lune|Mercure"},
+        {106, 35, ""},
+    };
+    for (const auto& c : cas) {
+        legendes.clear();
+        CommandePrecedente = c.precedente;
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        const auto r = DX::RechercherDates(c.commande, QString());
+        EXPECT_TRUE(r.lancee) << c.commande;
+        EXPECT_EQ(legendes.join(u'|').toStdString(), c.attendues) << c.commande << " " << c.precedente;
+    }
+    ServicesDialogues.MettreAJourAttente = gardee;
+}
+
 // The house ingresses of the transits under the eight sectors (house system 18): the Sun of 2024
 // crosses the eight cusps of the natal chart, each once, at the cusp's longitude.
 TEST_F(References2024, UnderTheEightSectorsTheSunCrossesEightCusps)
@@ -424,6 +507,89 @@ TEST_F(References2024, DirectionsAndProgressionsReachTheNatalPointsAtTheirDatesI
         EXPECT_EQ(e.evenement, 1) << c.commande;
         EXPECT_EQ(e.commande, c.commande);
         EXPECT_NEAR(e.date1, c.attendue, c.tolerance) << c.commande;
+    }
+}
+
+// The exact conjunctions to one natal point over the year from `debut` of a direction or
+// progression command, the symbolic rate at one degree a year, the moving points as set.
+DX::ResultatRecherche ConjonctionsDeLAnnee(int16_t commande, int16_t natal, double debut)
+{
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][natal] = u'2';
+    OptStr[36] = QStringLiteral(" 01");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[184] = 1;   // exact dates
+    OptInt2[57] = 12;   // one year
+    OptSimple[9] = 1;
+    JourJulienSlot[1] = debut;
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    return DX::RechercherDates(commande, QString());
+}
+
+// The symbolic directions at one degree a year also direct an extra point of the Moon's kinds (24,
+// kept by the chart at the longitude its option holds): set 10° before the natal Mercury (65.72654°,
+// astronomy-engine 2.1.19, as above), it reaches Mercury ten years after the birth. Point 24 is a
+// moving point of the symbolic directions only; the secondary progressions never move it.
+TEST_F(References2024, SymbolicDirectionsDirectTheExtraPointsOfTheMoon)
+{
+    const double annee = 365.24219647, naissance = -3486.979166667;
+    PointSupplementaire& point = TablePointsSupplementaires[0];
+    const PointSupplementaire garde = point;
+    const double optReel = OptReel[10];
+    point.Type = -12;
+    point.Code = 24;
+    OptReel[10] = 65.72654 - 10;
+    QString erreur;
+    ASSERT_TRUE(env_recherche::ChargerNatal(
+        QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), erreur))
+        << erreur.toStdString();
+    ASSERT_TRUE(Voisin::EstPointLune(24));
+    for (const int16_t commande : {int16_t(121), int16_t(103)}) {
+        SCOPED_TRACE(commande);
+        OptStr[14] = OptStr[18] = QString(47, u'0');
+        OptStr[commande == 121 ? 18 : 14][24] = u'2';
+        const auto r = ConjonctionsDeLAnnee(commande, 2, -0.5);   // 1 January 2000
+        if (commande == 103) {
+            EXPECT_TRUE(r.enregistrements.empty());
+            continue;
+        }
+        ASSERT_TRUE(r.lancee);
+        ASSERT_EQ(r.enregistrements.size(), 1u);
+        const EnregistrementDate& e = r.enregistrements.front();
+        EXPECT_EQ(e.Mobile(), 24);
+        EXPECT_EQ(e.Cible(), 2);
+        EXPECT_EQ(e.evenement, 1);
+        EXPECT_NEAR(e.date1, naissance + 10 * annee, 0.5);
+    }
+    point = garde;
+    OptReel[10] = optReel;
+}
+
+// Under start code 269 the symbolic directions at one degree a year also direct the natal cusps:
+// the Midheaven (93.10350°, astronomy-engine 2.1.19, tests/e2e/references_points_sensibles.mjs)
+// reaches the natal Jupiter (105.89400°, as above) 12.79050 years after the birth, recorded with the
+// tenth house's code (-13) as the moving point; the two ephemerides' houses agree to a minute of
+// arc, a week of the direction. Without the start code no cusp is directed.
+TEST_F(References2024, UnderStartCode269TheSymbolicDirectionsDirectTheCusps)
+{
+    const double annee = 365.24219647, naissance = -3486.979166667;
+    const Restaurer<int32_t> code(CodeDemarrage);
+    for (const int32_t demarrage : {269, 0}) {
+        SCOPED_TRACE(demarrage);
+        CodeDemarrage = demarrage;
+        OptStr[18] = QString(47, u'0');
+        const auto r = ConjonctionsDeLAnnee(121, 5, 1095.5);   // 1 January 2003
+        ASSERT_TRUE(r.lancee);
+        if (demarrage == 0) {
+            EXPECT_TRUE(r.enregistrements.empty());
+            continue;
+        }
+        ASSERT_EQ(r.enregistrements.size(), 1u);
+        const EnregistrementDate& e = r.enregistrements.front();
+        EXPECT_EQ(e.Mobile(), -13);
+        EXPECT_EQ(e.Cible(), 5);
+        EXPECT_EQ(e.evenement, 1);
+        EXPECT_NEAR(e.date1, naissance + (105.89400 - 93.10350) * annee, 7.5);
     }
 }
 

@@ -7,6 +7,7 @@
 // of a search, a period outside the ephemeris files, a stopped search and the aspectarian's table.
 #include "Natal2024.h"
 #include "astro/Nutation.h"
+#include "astro/ThemesDerives.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "core/FC.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace essai_transits {
 
@@ -879,6 +881,65 @@ DX::ParametresTransits ParametresMoteurParJour(double debut, double fin, std::ve
     return p;
 }
 
+// Four moving points on straight paths gather at 15 on day 115 (one rising a degree a day from 0,
+// one standing at 15, one falling a degree a day from 30, one rising half a degree a day from 7.5),
+// with stelliums of three asked at an orb of 10 degrees. By default each of the four triples is a
+// group of its own; under start code 108 all four points are one group (kind 9), whose spread is
+// that of the four. With two moving points only, a search of stelliums alone ends at once,
+// stopped, with nothing found; with the conjunction asked too it runs.
+TEST(TransitsRegles, StelliumGroupsUnderStartCode108AndTooFewPoints)
+{
+    const DX::FonctionMobiles droites = [](double jour, const std::vector<int>& indices,
+                                            std::vector<DX::Coordonnees>& sortie) {
+        const double t = jour - 100;
+        for (int i : indices) {
+            const double l = i == 0 ? t : (i == 1 ? 15 : (i == 2 ? 30 - t : 7.5 + 0.5 * t));
+            sortie[size_t(i)] = {std::fmod(l + 720, 360), 0, 0, 1, i == 0 ? 1.0 : (i == 1 ? 0.0 : (i == 2 ? -1 : 0.5))};
+        }
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<int16_t> mobiles, aspects;
+        bool groupeUnique;
+        bool arretee;
+        std::set<size_t> taillesGroupes;   // the number of points of the stellium records
+    };
+    const Cas cas[] = {
+        {"triples", {0, 2, 5, 6}, {9}, false, false, {3}},
+        {"108", {0, 2, 5, 6}, {9}, true, false, {4}},
+        {"108 with fourfold stelliums", {0, 2, 5, 6}, {19}, true, false, {4}},
+        {"two points", {0, 2}, {9}, false, true, {}},
+        {"two points under 108", {0, 2}, {9}, true, true, {}},
+        {"two points and the conjunction", {0, 2}, {9, 1}, false, false, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DX::ParametresTransits p = ParametresMoteurParJour(100, 130, c.mobiles, c.aspects);
+        p.orbeAmas = 10;
+        p.groupeUnique = c.groupeUnique;
+        const DX::ResultatTransits r = DX::ChercherTransits(p, droites);
+        EXPECT_EQ(r.interrompue, c.arretee);
+        if (c.arretee) {
+            EXPECT_TRUE(r.enregistrements.empty());
+            EXPECT_EQ(r.compteurs.pas, 0);
+        }
+        std::set<size_t> tailles;
+        size_t exacts = 0;
+        for (const EnregistrementDate& e : r.enregistrements) {
+            if (e.evenement != 9) continue;
+            size_t n = 0;
+            while (n < e.mobile.size() && e.mobile[n] != 0) ++n;
+            tailles.insert(n);
+            if (e.Genre() == 0) {
+                ++exacts;
+                EXPECT_NEAR(e.date1, 115, 0.05);
+            }
+        }
+        EXPECT_EQ(tailles, c.taillesGroupes);
+        EXPECT_EQ(exacts, c.taillesGroupes.empty() ? 0u : (c.groupeUnique ? 1u : 4u));
+    }
+}
+
 // Fixed points that follow the date (the transits to the progressions): a point at one degree a
 // day meets a target that starts 10 degrees ahead and moves at 0.2 degree a day, and one that
 // starts 30 degrees ahead and moves back at 0.5 degree a day: at 12.5 and 20 days, where targets
@@ -1134,6 +1195,90 @@ TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
         // Mercury moves a degree or more a day there: the ephemerides' few arc seconds are minutes.
         EXPECT_NEAR(e.date1, attendus[i].jour, 5.0 / 1440);
     }
+}
+
+// The heliocentric transits to the natal chart (602) with every event of the date-search flags
+// ticked: a sky seen from the Sun has no houses, no stations and no events of distance, speed,
+// latitude or declination searched; its sign ingresses are. Mercury, Venus and Mars enter their
+// signs at the heliocentric dates of astronomy-engine 2.1.19 (data/references_helio.mjs), to the
+// time each takes to cover 60" at its speed there (the reference's): the program's heliocentric
+// positions carry the aberration, some 30" to 45" for Mercury.
+TEST_F(Transits, AHeliocentricSkyEntersSignsAndSearchesNothingOfHousesStationsOrDistances)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[58] = 3;
+    OptStr[100] = QString(47, u'0');
+    OptStr[100][2] = OptStr[100][3] = OptStr[100][4] = u'2';
+    OptStr[30] = QString(42, u'1');
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(602);
+    ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+    for (const EnregistrementDate& e : r.resultat.enregistrements) {
+        const int16_t c = e.evenement;
+        EXPECT_FALSE(c >= -22 && c <= -11) << "house ingress " << c << " at " << e.date1;
+        EXPECT_FALSE(c >= 92 && c <= 111) << "event " << c << " at " << e.date1;
+    }
+    const struct {
+        int16_t planete, signe;
+        double jour, vitesse;
+    } attendues[] = {
+        {2, 6, 8773.363035, 4.01},  {2, 7, 8781.748988, 3.23},  {2, 8, 8791.824577, 2.80},
+        {2, 9, 8802.689898, 2.79},  {2, 10, 8812.904077, 3.16}, {2, 11, 8821.541849, 3.86},
+        {2, 0, 8828.549119, 4.75},  {2, 1, 8834.334900, 5.62},  {2, 2, 8839.385526, 6.20},
+        {2, 3, 8844.152800, 6.29},  {2, 4, 8849.069869, 5.83},  {3, 7, 8780.115867, 1.61},
+        {3, 8, 8798.865586, 1.59},  {3, 9, 8817.756830, 1.58},  {3, 10, 8836.722342, 1.58},
+        {4, 9, 8785.259901, 0.57},  {4, 10, 8835.792581, 0.61},
+    };
+    for (const auto& a : attendues) {
+        SCOPED_TRACE(testing::Message() << a.planete << " " << a.signe);
+        const EnregistrementDate* trouvee = nullptr;
+        for (const EnregistrementDate& e : r.resultat.enregistrements)
+            if (e.evenement == a.signe - 34 && e.Mobile() == a.planete && std::abs(e.date1 - a.jour) < 1) trouvee = &e;
+        ASSERT_NE(trouvee, nullptr);
+        EXPECT_NEAR(trouvee->date1, a.jour, 60.0 / 3600 / a.vitesse);
+    }
+}
+
+// The aspectarian of the transits (113) over January 2024, Jupiter and Uranus moving, their exact
+// conjunction asked. Shown as the list of the pairs of points (display kind 6), the search takes in
+// half a tropical year before and after the month and finds their conjunction of 21 April 2024
+// (references_transits.tsv: day 8876.606864, to the 15" the ephemerides agree to); in the other
+// kinds it does not. Under start code 998 it steps twice the palette's time advance (0.25 day
+// typed: 0.5, where the slow planets would step 3.5 days): the month with its margins of 2 days
+// each side is 69 steps.
+TEST_F(Transits, ThePairsListTakesInHalfAYearEachSideAndStartCode998StepsByThePalette)
+{
+    const Restaurer<int16_t> sortie(SortieRecherche);
+    const Restaurer<int32_t> code(CodeDemarrage);
+    JourJulienSlot[1] = kDebut2024;
+    OptInt2[58] = 1;
+    OptInt2[185] = 1;   // exact dates
+    OptStr[30] = QString(42, u'0');
+    OptStr[15] = QString(47, u'0');
+    OptStr[15][5] = OptStr[15][7] = u'2';
+    OptStr[37] = QStringLiteral("01 ");
+    const auto conjonction = [](const DX::RechercheTransits& r) {
+        for (const EnregistrementDate& e : r.resultat.enregistrements)
+            if (e.evenement == 1 && std::abs(e.date1 - 8876.606864) < 15.0 / 3600 / 0.18) return true;
+        return false;
+    };
+    for (const int16_t kind : {int16_t(0), int16_t(2), int16_t(6)}) {
+        SortieRecherche = kind;
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+        ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+        EXPECT_EQ(conjonction(r), kind == 6) << kind;
+    }
+    SortieRecherche = 0;
+    const ASTHEME::ServicesDerives gardes = ASTHEME::ServicesDerivesInstalles();
+    ASTHEME::ServicesDerives palette = gardes;
+    palette.GetPasAvanceTemps = [] { return 0.25; };
+    ASTHEME::InstallerServicesDerives(palette);
+    CodeDemarrage = 998;
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+    CodeDemarrage = 0;
+    const DX::RechercheTransits lente = DX::LancerRechercheTransits(113);
+    ASTHEME::InstallerServicesDerives(gardes);
+    EXPECT_EQ(r.resultat.compteurs.pas, 69);
+    EXPECT_LT(lente.resultat.compteurs.pas, 20);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 //   RechercheDates --chart "<chart line of a .gam file>" --command 106 --from 2024-01-01
 //                  --to 2025-01-01 [--moon] [--stations] [--signs] [--exact]
 //                  [--movers 0,1,2] [--aspects 0,90,180] [--limit N] [--list 0|1]
+//                  [--start-code N] [--display MODE]
 //
 // One line an event, in date order: the Julian day (UT), the moving point's code, the target's
 // code (a natal point, or the event's own code), the aspect in degrees, or for other events
@@ -18,9 +19,13 @@
 // largest number of records of the search. --list prints instead the results table the program
 // shows for the search in its display kind 0 (one date a row) or 1 (with the end of each period):
 // the heading, then one line a row, its visible cells tab-separated (an empty-cell mark is empty).
+// The commands of the transit engine (the aspectarians: 113, 186, 601, 602 ...) run too; their events
+// are printed as found (a stellium's target is its kind). --start-code runs the search under a start
+// code of the program, --display under a display kind of the results (6: the list of the pairs of
+// points, which takes in half a year before and after the period).
 // Exit status 0 with the events printed; 2 and a message on bad arguments; 1 when the search
-// cannot run; 3 when it stopped at its record limit (the events found are printed, the message
-// goes to the standard error).
+// cannot run; 3 when it stopped, at its record limit or, asked for stelliums alone, for want of
+// points to gather (the events found are printed, the message goes to the standard error).
 #include "EnvironnementRecherche.h"
 #include "predictive/Appariement.h"
 #include "predictive/ArgumentsRechercheDates.h"
@@ -132,7 +137,8 @@ int main(int argc, char** argv)
     const int limite = arguments.limite;
     // The command classes say which commands run a search here, as in the program.
     InstallationCommandes::InstallerServicesClasses();
-    if (!DX::EstRechercheConstruite(int16_t(commande)))
+    const bool transits = DX::EstRechercheTransitsConstruite(int16_t(commande));
+    if (!transits && !DX::EstRechercheConstruite(int16_t(commande)))
         return Usage(QStringLiteral("command %1 is not a date search this tool runs").arg(commande));
 
     const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -153,12 +159,22 @@ int main(int argc, char** argv)
         return DAT1::AspectsNatalsActifs(false, CommandePrecedente, AS::EstCommandeListe(CommandeCourante), OptInt[218]);
     };
     JourJulienSlot[1] = debut;
+    CodeDemarrage = arguments.codeDemarrage;
+    if (arguments.affichage >= 0) SortieRecherche = arguments.affichage;
     // The duration slot of the command holds whole months: the end is set through it, then kept.
-    const int16_t slotDuree = (commande == 106 || commande == 405 || commande == 529) ? 55 : 54;
     const double mois = (fin - debut) / 365.24219647 * 12;
-    OptInt2[size_t(slotDuree)] = int16_t(std::ceil(mois - 1e-9));
+    const int16_t moisEntiers = int16_t(std::ceil(mois - 1e-9));
+    if (transits) {
+        // The aspectarians keep theirs in one of two slots, the cycle of two planets in its own.
+        OptInt2[58] = OptInt2[59] = moisEntiers;
+        OptInt[86] = moisEntiers;
+    } else {
+        OptInt2[size_t((commande == 106 || commande == 405 || commande == 529) ? 55 : 54)] = moisEntiers;
+    }
     // The moving points: "2" in the choice string of the command's technique.
-    QString& choixMobiles = OptStr[size_t(DAT1::SlotPointsMobiles(int16_t(commande)))];
+    const int16_t c16 = int16_t(commande);
+    QString& choixMobiles =
+        OptStr[size_t(transits ? DX::SlotPointsTransits(c16) : DAT1::SlotPointsMobiles(c16))];
     while (choixMobiles.size() < 47) choixMobiles += u'0';
     if (aMobiles)
         for (int q = 0; q < 47; ++q) {
@@ -176,7 +192,7 @@ int main(int argc, char** argv)
             const QString c = QStringLiteral("%1 ").arg(code, 2, 10, QLatin1Char('0'));
             if (!chaine.contains(c)) chaine += c;
         }
-        OptStr[size_t(DAT1::SlotAspectsRecherche(int16_t(commande)))] = chaine;
+        OptStr[size_t(transits ? DX::SlotAspectsTransits(c16) : DAT1::SlotAspectsRecherche(c16))] = chaine;
     }
     // The exact moments only: the orb option of the technique set to "exact aspects".
     if (exact) {
@@ -192,18 +208,38 @@ int main(int argc, char** argv)
     }
     if (limite > 0) OptInt[107] = int16_t(std::min(limite, 32767));
     while (OptStr[30].size() < 42) OptStr[30] += u'0';
-    if (stations) OptStr[30][15] = u'1';
-    if (signes) OptStr[30][10] = u'1';
+    // The stations and sign ingresses: of the transits to the natal chart in the chase, of the
+    // command's panel in the transit engine.
+    if (stations) OptStr[30][transits ? DX::PositionDrapeauTransits(c16, true) - 1 : 15] = u'1';
+    if (signes) OptStr[30][transits ? DX::PositionDrapeauTransits(c16, false) - 1 : 10] = u'1';
 
     QTemporaryDir temp;
     Messages::Enregistreur boites(Messages::Reponse::Ok);
-    const auto r = DX::RechercherDates(int16_t(commande), temp.filePath(QStringLiteral("Dat11001 .Tmp")));
+    DX::ResultatRecherche r;
+    QString arret;
+    if (transits) {
+        CommandePrecedente = CommandeCourante = c16;
+        const DX::RechercheTransits t = DX::LancerRechercheTransits(c16);
+        if (!t.lancee) boites.textes << t.message;
+        r.lancee = t.lancee;
+        r.interrompue = t.resultat.interrompue;
+        r.chemin = temp.filePath(QStringLiteral("Dat11001 .Tmp"));
+        if (t.lancee && !DAT1::EcrireFichierDates(r.chemin, t.resultat.enregistrements, r.erreur)) {
+            std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(r.erreur));
+            return 1;
+        }
+        arret = QStringLiteral("the search stopped (stelliums alone asked and too few points to gather)");
+    } else {
+        r = DX::RechercherDates(c16, temp.filePath(QStringLiteral("Dat11001 .Tmp")));
+        arret = QStringLiteral("the search stopped at its record limit (%1 records)").arg(OptInt[107]);
+    }
     for (const QString& t : boites.textes) std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(t));
     if (!r.lancee) return 1;
     // The date of what holds when the period starts.
     double debutPeriode = debut, finPeriode = fin;
-    DAT1::PeriodeRecherche(int16_t(commande), CommandePrecedente, false, debutPeriode, finPeriode);
-    debutPeriode = DAT1::DateDeTempsDirige(int16_t(commande), debutPeriode);
+    if (transits) DX::PeriodeTransits(c16, debutPeriode, finPeriode);
+    else DAT1::PeriodeRecherche(c16, CommandePrecedente, false, debutPeriode, finPeriode);
+    debutPeriode = DAT1::DateDeTempsDirige(c16, debutPeriode);
     const auto lus = DAT1::LireFichierDates(r.chemin);
     if (!lus.Reussie()) {
         std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(lus.erreur));
@@ -249,8 +285,7 @@ int main(int argc, char** argv)
                     qPrintable(nature));
     }
     if (r.interrompue) {
-        std::fprintf(stderr, "RechercheDates: the search stopped at its record limit (%d records); the events "
-                             "found before it are printed\n", int(OptInt[107]));
+        std::fprintf(stderr, "RechercheDates: %s; the events found before it are printed\n", qPrintable(arret));
         return 3;
     }
     return 0;
