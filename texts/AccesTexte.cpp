@@ -240,6 +240,8 @@ void RechercherTextes(const QString& recherche, const QString& legende)
         return;
     }
     FlagAbandon = false;
+    // The index first (it has its own busy window when it is built again), then the search's.
+    GestionShowTextes::PreparerIndexModule(FichierTexteCourant);
     const auto pourcent = [](double part) { return QString::number(std::lround(100 * part)) + u'%'; };
     if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(legende, pourcent(0), 0);
     const std::vector<LigneRecherche> lignes =

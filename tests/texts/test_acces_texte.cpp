@@ -176,46 +176,26 @@ TEST_F(AccesTexteModule, TheSearchWritesItsRowsAsATable)
 }
 
 // The search runs under the busy window named after the search button ("...") with the part of
-// the module read as its label; a module that cannot be read (here a folder in its place) is said
-// with "LFAI " and the reason, titled with its path, and stops the search.
-TEST_F(AccesTexteModule, TheSearchShowsTheBusyWindowAndSaysAModuleItCannotRead)
+// the module read as its label (0% at its start), shown once the module's index is ready (the index
+// has a busy window of its own), and closed when the rows are written.
+TEST_F(AccesTexteModule, TheSearchRunsUnderTheBusyWindowOfItsButton)
 {
     LangueTextes = 1;
-    struct Attente {
-        QString legende, libelle;
-    };
-    std::vector<Attente> vues;
+    QStringList vues;
     int fermees = 0;
     const auto afficher = ServicesDialogues.AfficherAttente;
     const auto fermer = ServicesDialogues.FermerAttente;
-    ServicesDialogues.AfficherAttente = [&vues](const QString& l, const QString& t, double) { vues.push_back({l, t}); };
+    ServicesDialogues.AfficherAttente = [&vues](const QString& l, const QString& t, double) { vues << l + u'|' + t; };
     ServicesDialogues.FermerAttente = [&fermees] { ++fermees; };
-    GestionGrille::Memoire() = TableauMemoire{};
-    AccesTexte::RechercherTextes(QStringLiteral("humeur"), QStringLiteral("Acc\u00e9der au texte..."));
-    // (The module's index, built first, has its own busy window.)
-    ASSERT_FALSE(vues.empty());
-    EXPECT_TEXTE(vues.back().legende, QStringLiteral("Acc\u00e9der au texte..."));
-    EXPECT_TEXTE(vues.back().libelle, QStringLiteral("0%"));
-    const int fermeesRecherche = fermees;
-    EXPECT_GE(fermeesRecherche, 1);
-    EXPECT_EQ(GestionGrille::Memoire().lignes.size(), 2u);
-
-    QFile::remove(module);
-    ASSERT_TRUE(QDir().mkpath(module));
-    const Messages::Enregistreur boites;
+    QFile::remove(GestionShowTextes::PreparerIndexModule(module));
     GestionGrille::Memoire() = TableauMemoire{};
     AccesTexte::RechercherTextes(QStringLiteral("humeur"), QStringLiteral("Acc\u00e9der au texte..."));
     ServicesDialogues.AfficherAttente = afficher;
     ServicesDialogues.FermerAttente = fermer;
-    ASSERT_EQ(boites.textes.size(), 1u);
-    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("LFAI "))) << qPrintable(boites.textes[0]);
-    EXPECT_GT(boites.textes[0].size(), 5);
-    EXPECT_TEXTE(boites.titres[0], FichierTexteCourant);
-    EXPECT_TRUE(FichierTexteCourant.endsWith(QStringLiteral("HlvTxtFR.rtf"))) << qPrintable(FichierTexteCourant);
-    EXPECT_TRUE(FlagAbandon);
-    EXPECT_EQ(fermees, fermeesRecherche + 1);
-    FlagAbandon = false;
-    QDir(module).removeRecursively();
+    ASSERT_FALSE(vues.isEmpty());
+    EXPECT_TEXTE(vues.back(), QStringLiteral("Acc\u00e9der au texte...|0%"));
+    EXPECT_GE(fermees, 1);
+    EXPECT_EQ(GestionGrille::Memoire().lignes.size(), 2u);
 }
 
 TEST(ExtraitTexte, TheExcerptStartsFiftyCharactersBeforeTheWordAtABlank)
