@@ -68,6 +68,7 @@
 #include "texts/Rtf.h"
 #include "texts/forms/FrmUnTexte.h"
 #include "windows/FrmShowPopUp.h"
+#include "windows/SourisCarte.h"
 #include "core/Blowfish.h"
 #include "options/JeuxOptions.h"
 #include "shell/GestionLangue.h"
@@ -88,6 +89,7 @@
 #include <QDateTime>
 #include <QSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QAction>
@@ -1516,6 +1518,43 @@ void SortiesFenetreTexte(FrmShowTextes& f)
     f.CmdeMail->setHidden(!sortie);
 }
 
+// Under start code 195 the single-text window keeps the history of its searches: each search
+// text goes first into MemoPop.dat of the local data folder (before the search runs), and the
+// right button on the search box offers the history under the title "Rechercher textes :"; a line
+// chosen becomes the search text. The history is read where it is written (the program folder's
+// copy when the user has none yet).
+void RelierHistoriqueRecherche(FrmUnTexte& f)
+{
+    QObject::connect(f.CmdRech, &QPushButton::pressed, &f, [p = &f] {
+        if (CodeDemarrage == 195 && !p->TxtRech->text().trimmed().isEmpty())
+            Visual::EnregistrerMemoPopup(p->TxtRech->text());
+    });
+    f.TxtRech->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(f.TxtRech, &QWidget::customContextMenuRequested, &f, [p = &f](const QPoint& ou) {
+        if (CodeDemarrage != 195) {
+            if (QMenu* m = p->TxtRech->createStandardContextMenu()) {
+                m->setAttribute(Qt::WA_DeleteOnClose);
+                m->popup(p->TxtRech->mapToGlobal(ou));
+            }
+            return;
+        }
+        QString chemin = DossierLocal + QStringLiteral("MemoPop.dat");
+        if (!QFileInfo::exists(chemin)) chemin = DossierProgramme + QStringLiteral("MemoPop.dat");
+        QFile fichier(chemin);
+        QStringList lignes;
+        if (fichier.open(QIODevice::ReadOnly))
+            for (const QString& l : Cp1252::Decoder(fichier.readAll()).split(QStringLiteral("\r\n")))
+                if (!l.isEmpty() && lignes.size() < 30) lignes << l;
+        auto* menu = new QMenu(p);
+        menu->setObjectName(QStringLiteral("MnuDiv"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(Ressources::Texte(4575) + S0A::DeuxPointsLangue())->setEnabled(false);
+        for (const QString& l : lignes)
+            QObject::connect(menu->addAction(l), &QAction::triggered, p, [p, l] { p->TxtRech->setText(l); });
+        menu->popup(p->TxtRech->mapToGlobal(ou));
+    });
+}
+
 }  // namespace
 
 FrmUnTexte* AfficherUnTexte(int16_t commande)
@@ -1524,6 +1563,7 @@ FrmUnTexte* AfficherUnTexte(int16_t commande)
     if (!f || f->property("aideReliee").toBool()) return f;
     f->setProperty("aideReliee", true);
     f->CmdAid->setEnabled(true);
+    RelierHistoriqueRecherche(*f);
     QObject::connect(f, &FrmUnTexte::AideDemandee, f,
                      [f](bool autreFormat) { PostMenu::AfficherAide(f->Commande(), autreFormat); });
     return f;
