@@ -619,6 +619,17 @@ TEST_F(EtudesProduitProgramme, ThePrintedStudiesGoToAPdfAndTheShownTextStays)
         EXPECT_EQ(f->TxtLib->toPlainText(), montre);
         EXPECT_EQ(OptInt[10], 150);
         EXPECT_FALSE(Orvane::EtudeProduitEnCours);
+        // With the cover page box the first page is the cover: it has no heading.
+        f->QorChk[Orvane::kPageGarde]->setChecked(true);
+        QFile::remove(pdf);
+        repondeur.start(20);
+        f->CmdPrint->click();
+        repondeur.stop();
+        const QStringList avecGarde = essai::PagesPdf(pdf);
+        ASSERT_FALSE(avecGarde.isEmpty());
+        EXPECT_TRUE(avecGarde[0].contains(QStringLiteral("Le Soleil en Taureau"))) << qPrintable(avecGarde[0]);
+        EXPECT_FALSE(avecGarde[0].contains(QStringLiteral("Velmor 11 / Orvane"))) << qPrintable(avecGarde[0]);
+        EXPECT_FALSE(avecGarde[0].contains(QStringLiteral("Page 1"))) << qPrintable(avecGarde[0]);
         FrmOrvane::Decharger();
     });
 }
