@@ -646,7 +646,8 @@ void TableauPictures(int16_t commande, int16_t slot, float orbe, const QString& 
 void Produire(int16_t commande)
 {
     switch (commande) {
-    case 411: TableauPositions(0, 0); break;
+    // The positions of the current slot (slot 2 for the positions command on a dial of two levels).
+    case 411: TableauPositions(SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : int16_t(0), 0); break;
     case 412: case 413: case 414: case 451: TableauMiPoints(commande); break;
     case 491: TableauDeuxCartes(); break;
     case 410:
