@@ -98,6 +98,18 @@ QStringList Cartes(const QStringList& doc)
 }
 
 // The product window opened afresh from the main window's item with the choice line `choix`.
+FrmOrvane* OuvrirProduit(const QString& choix);
+
+// Claire's chart and Ettore's, the partner's, in slots 0 and 1, the entry left at one level by the
+// natal chart shown before; the window opened with the couple study alone.
+FrmOrvane* OuvrirCouple()
+{
+    essai::ChargerLigne(0, essai::kLigneLyon);
+    essai::ChargerLigne(1, essai::kLigneRome);
+    NiveauxSaisie.TypeSaisie = 1;
+    return OuvrirProduit(QStringLiteral("000000000100000000"));
+}
+
 FrmOrvane* OuvrirProduit(const QString& choix)
 {
     FrmOrvane::Decharger();
@@ -643,11 +655,7 @@ namespace essai_etudes_produit {
 TEST_F(EtudesProduitProgramme, TheCoupleDataLineNamesThePartnerAndHisBirth)
 {
     Executer([](FrmPelwick&) {
-        essai::ChargerLigne(0, essai::kLigneLyon);
-        essai::ChargerLigne(1, essai::kLigneRome);
-        // The entry left by the natal chart shown before: its first level alone.
-        NiveauxSaisie.TypeSaisie = 1;
-        FrmOrvane* f = OuvrirProduit(QStringLiteral("000000000100000000"));
+        FrmOrvane* f = OuvrirCouple();
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(f->QorChk[Orvane::kCouple]->isChecked());
         const QString ligne = f->LibDonnees1->text();
@@ -674,12 +682,9 @@ namespace essai_etudes_produit {
 TEST_F(EtudesProduitProgramme, TheEnteredPartnerComesBackUntilTheWindowQuits)
 {
     Executer([](FrmPelwick&) {
-        essai::ChargerLigne(0, essai::kLigneLyon);
-        essai::ChargerLigne(1, essai::kLigneRome);
-        NiveauxSaisie.TypeSaisie = 1;
         // The complete entry form.
         Fichiers[63] = QStringLiteral("c");
-        FrmOrvane* f = OuvrirProduit(QStringLiteral("000000000100000000"));
+        FrmOrvane* f = OuvrirCouple();
         ASSERT_NE(f, nullptr);
         bool vu = false;
         SaisieFenetres::AvantAffichage = [&vu](FenetreSaisie& s) {

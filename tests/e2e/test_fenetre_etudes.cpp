@@ -44,7 +44,17 @@ namespace essai_fenetre_etudes {
 
 namespace {
 
-using FenetreEtudes = ProgrammeEssai;
+class FenetreEtudes : public ProgrammeEssai {
+protected:
+    // Claire's natal chart shown and the natal study (438) opened from its menu item the first time.
+    static FrmShowTextes* OuvrirEtudeNatale(FrmPelwick& fenetre)
+    {
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        MontrerThemeNatal();
+        Fichiers[55] = QString();
+        return essai::OuvrirTextesMenu(fenetre, 438, 4);
+    }
+};
 using EssaiCartes::CarteAnne;
 using essai::ActionMenu;
 
@@ -316,10 +326,7 @@ namespace essai_fenetre_etudes {
 TEST_F(FenetreEtudes, TheNatalStudyPrintsEachHousesIntroductionOnce)
 {
     Executer([](FrmPelwick& fenetre) {
-        essai::ChargerLigne(0, essai::kLigneLyon);
-        MontrerThemeNatal();
-        Fichiers[55] = QString();
-        FrmShowTextes* f = essai::OuvrirTextesMenu(fenetre, 438, 4);
+        FrmShowTextes* f = OuvrirEtudeNatale(fenetre);
         ASSERT_TRUE(f);
         const QString texte = f->TxtLib->toPlainText();
         for (const char* clef : {"INTRO M02", "INTRO M11"}) {
@@ -341,10 +348,7 @@ TEST_F(FenetreEtudes, TheNatalStudyPrintsEachHousesIntroductionOnce)
 TEST_F(FenetreEtudes, TheWebStudiesMenuOpensTheAuthorsPageOrSaysItCannot)
 {
     Executer([](FrmPelwick& fenetre) {
-        essai::ChargerLigne(0, essai::kLigneLyon);
-        MontrerThemeNatal();
-        Fichiers[55] = QString();
-        FrmShowTextes* f = essai::OuvrirTextesMenu(fenetre, 438, 4);
+        FrmShowTextes* f = OuvrirEtudeNatale(fenetre);
         ASSERT_TRUE(f);
         auto* menu = f->findChild<QMenu*>(QStringLiteral("menVzo1"));
         ASSERT_TRUE(menu);
