@@ -23,6 +23,7 @@
 #include "drawing/Titres.h"
 #include "drawing/ServicesMemoPopup.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
@@ -448,6 +449,8 @@ void TableauMaisons(int16_t slot)
         c.Texte = t;
         return c;
     };
+    // Charts compared level by level: the heading row opens with the level of the slot (".1." ...).
+    if (TI::EstModeComparaisonMultiple()) grille[0][0] = texte(GestionOptions::LibelleNiveau(slot));
     for (int16_t n = 1; n <= 6; ++n) grille[0][colonne(n)] = texte(GestionOptions::NomPoint(Uranian::PointPersonnel(n)));
     for (int16_t m = 1; m <= 12; ++m) {
         bool replier = false;

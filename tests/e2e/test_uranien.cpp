@@ -215,6 +215,27 @@ TEST_F(Uranien, OnADialOfTwoLevelsThePositionsTableListsTheSecondLevel)
     });
 }
 
+// Charts compared level by level (start code 160, two levels): the table of the six house systems
+// opens its heading row with the level of its chart, ".1." for the natal chart; otherwise that
+// cell stays empty.
+TEST_F(Uranien, TheSixHouseSystemsTableNamesItsLevelWhenChartsAreCompared)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> niveaux(NombreNiveauxFenetre);
+        for (const bool compare : {false, true}) {
+            SCOPED_TRACE(compare);
+            CodeDemarrage = compare ? 160 : 0;
+            NombreNiveauxFenetre = compare ? 2 : 1;
+            Declencher(fenetre, 513);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 0), compare ? QStringLiteral(".1.") : QString()) << qPrintable(Vider(*g));
+            EXPECT_EQ(g->texte(0, 1), GestionOptions::NomPoint(19)) << qPrintable(Vider(*g));
+        }
+    });
+}
+
 TEST_F(Uranien, TheMidpointListReadsDownItsGroupsInDialOrder)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
