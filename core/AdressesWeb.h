@@ -15,6 +15,8 @@ inline const QString kSauvegardes = kSite + QStringLiteral("sauvegarde.html");
 // program is updated by its package or installer, never by a program fetched and run here).
 inline const QString kMiseAJour = kSite + QStringLiteral("mise-a-jour.html");
 inline const QString kHeuresEte = kSite + QStringLiteral("heures-ete.html");
+// The page of the paid studies of the credited author of the study texts.
+inline const QString kEtudesAuteur = kSite + QStringLiteral("etudes-auteur.html");
 // The help viewer's support page.
 inline const QString kAideEnLigne = QStringLiteral("https://support.velmor.example/help-viewer");
 

@@ -7,6 +7,10 @@
 #include "core/Commandes.h"
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
+#include "core/DialoguesCommuns.h"
+#include "core/LigneCommande.h"
+#include "core/Ressources.h"
+#include "predictive/CodageOptionsDates.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -77,7 +81,12 @@ bool GenererAspectarian(double debut, double fin)
     p.debut = d;
     p.fin = f;
     p.mobiles = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    p.aspects.assign(kAspectsAspectarian.begin(), kAspectsAspectarian.end());
+    // The eleven aspects of the page; under start code 355 the aspects the user chose for the
+    // date searches.
+    if (CodeDemarrage == 355)
+        p.aspects = DAT1::CodesAspects(OptStr[37]);
+    else
+        p.aspects.assign(kAspectsAspectarian.begin(), kAspectsAspectarian.end());
     // The sign entries always; the extremes of declination as the transit panel's flag says; the
     // stations, the equator crossings and the other motion events stay off.
     p.entreesSignes = true;
@@ -86,7 +95,10 @@ bool GenererAspectarian(double debut, double fin)
     p.pas = DX::PasTransits(p.mobiles, 0, p.declinaisonsExtremes);
     const int16_t commande = CommandeCarte;
     CommandeCarte = 113;
+    // The search under the busy window named after the aspectarian.
+    if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(1209), QString(), 0);
     const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     CommandeCarte = commande;
     EvenementsAspectarian.reserve(r.enregistrements.size());
     for (const auto& e : r.enregistrements)

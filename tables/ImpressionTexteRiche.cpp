@@ -45,6 +45,21 @@ std::vector<Morceau> Decouper(const QTextDocument& d)
     return r;
 }
 
+// The pictures a run shows that its source document holds as resources (the pictures put into a
+// text window's document): a run is a document of its own, which would print them as empty boxes.
+void CopierImages(const QTextDocument& source, QTextDocument& morceau)
+{
+    for (QTextBlock b = morceau.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            const QUrl nom(f.toImageFormat().name());
+            const QVariant image = source.resource(QTextDocument::ImageResource, nom);
+            if (image.isValid() && !morceau.resource(QTextDocument::ImageResource, nom).isValid())
+                morceau.addResource(QTextDocument::ImageResource, nom, image);
+        }
+}
+
 }  // namespace
 
 void PlacerImages(QTextDocument& document, double largeur, bool paysage, const Demande& demande)
@@ -295,6 +310,7 @@ int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocu
             c.setPosition(m.fin, QTextCursor::KeepAnchor);
             QTextCursor(&morceau).insertFragment(c.selection());
         }
+        CopierImages(document, morceau);
         // The empty runs around tags print nothing; an empty document prints one page.
         if (morceau.isEmpty() && morceaux.size() > 1) continue;
         morceau.documentLayout()->setPaintDevice(&peripherique);

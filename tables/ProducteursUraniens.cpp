@@ -23,6 +23,7 @@
 #include "drawing/Titres.h"
 #include "drawing/ServicesMemoPopup.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
@@ -448,6 +449,8 @@ void TableauMaisons(int16_t slot)
         c.Texte = t;
         return c;
     };
+    // Charts compared level by level: the heading row opens with the level of the slot (".1." ...).
+    if (TI::EstModeComparaisonMultiple()) grille[0][0] = texte(GestionOptions::LibelleNiveau(slot));
     for (int16_t n = 1; n <= 6; ++n) grille[0][colonne(n)] = texte(GestionOptions::NomPoint(Uranian::PointPersonnel(n)));
     for (int16_t m = 1; m <= 12; ++m) {
         bool replier = false;
@@ -646,7 +649,8 @@ void TableauPictures(int16_t commande, int16_t slot, float orbe, const QString& 
 void Produire(int16_t commande)
 {
     switch (commande) {
-    case 411: TableauPositions(0, 0); break;
+    // The positions of the current slot (slot 2 for the positions command on a dial of two levels).
+    case 411: TableauPositions(SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : int16_t(0), 0); break;
     case 412: case 413: case 414: case 451: TableauMiPoints(commande); break;
     case 491: TableauDeuxCartes(); break;
     case 410:

@@ -5,6 +5,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -18,8 +19,10 @@
 #include "texts/ModulesTexte.h"
 #include "texts/Rtf.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 
 namespace AccesTexte {
 
@@ -160,13 +163,22 @@ QString Extrait(const QString& texte, const QString& terme)
     return coupe < 0 ? t : t.left(coupe);
 }
 
-std::vector<LigneRecherche> ChercherDansModule(const QString& module, const QString& recherche)
+std::vector<LigneRecherche> ChercherDansModule(const QString& module, const QString& recherche,
+                                               const std::function<void(double)>& progres)
 {
     std::vector<LigneRecherche> lignes;
     const QString index = GestionShowTextes::PreparerIndexModule(module);
     const QString fichier = FichierTexteCourant;
     QFile f(fichier);
-    if (fichier.isEmpty() || !f.open(QIODevice::ReadOnly)) return lignes;
+    if (fichier.isEmpty()) return lignes;
+    if (!f.open(QIODevice::ReadOnly)) {
+        Messages::Afficher(QStringLiteral("LFAI ") + f.errorString(), fichier);
+        FlagAbandon = true;
+        return lignes;
+    }
+    const double longueur = std::max<double>(1, double(f.size()));
+    QElapsedTimer montre;
+    montre.start();
     const QString haut = fichier.toUpper();
     const bool chiffre = haut.contains(QStringLiteral(".TYY")), brouille = haut.contains(QStringLiteral(".RYY"));
     const QString commentaire = GestionRTF::MotCommentaire();
@@ -193,6 +205,10 @@ std::vector<LigneRecherche> ChercherDansModule(const QString& module, const QStr
     int n = 0;
     QString clef, paragraphe;
     while (!f.atEnd() && !FlagAbandon) {
+        if (progres && montre.elapsed() > 2000) {
+            montre.restart();
+            progres(double(f.pos()) / longueur);
+        }
         QByteArray brut = f.readLine();
         while (brut.endsWith('\n') || brut.endsWith('\r')) brut.chop(1);
         const QString ligne = Cp1252::Decoder(brut);
@@ -214,7 +230,7 @@ std::vector<LigneRecherche> ChercherDansModule(const QString& module, const QStr
     return lignes;
 }
 
-void RechercherTextes(const QString& recherche)
+void RechercherTextes(const QString& recherche, const QString& legende)
 {
     if (recherche.trimmed().isEmpty()) return;
     NomModuleTexte = kModule;
@@ -224,7 +240,15 @@ void RechercherTextes(const QString& recherche)
         return;
     }
     FlagAbandon = false;
-    const std::vector<LigneRecherche> lignes = ChercherDansModule(FichierTexteCourant, recherche);
+    // The index first (it has its own busy window when it is built again), then the search's.
+    GestionShowTextes::PreparerIndexModule(FichierTexteCourant);
+    const auto pourcent = [](double part) { return QString::number(std::lround(100 * part)) + u'%'; };
+    if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(legende, pourcent(0), 0);
+    const std::vector<LigneRecherche> lignes =
+        ChercherDansModule(FichierTexteCourant, recherche, [&pourcent](double part) {
+            if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(QString(), pourcent(part), part);
+        });
+    if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     ModeAffichage = 1;
     if (ServicesAcces.PreparerTableau) ServicesAcces.PreparerTableau(506);
     GestionGrille::InitColonnesTableau(4, 1, 0);

@@ -67,11 +67,15 @@ struct LigneRecherche {
 };
 // The excerpt of a paragraph's plain text around a word ("[" word "]", at most ~80 characters).
 QString Extrait(const QString& texte, const QString& terme);
-// Searches the module's paragraphs for the words of `recherche` ("|" between words).
-std::vector<LigneRecherche> ChercherDansModule(const QString& module, const QString& recherche);
+// Searches the module's paragraphs for the words of `recherche` ("|" between words). `progres`
+// receives the part of the module read (0-1) every two seconds. A module that cannot be read is
+// said ("LFAI " and the reason, titled with its path) and stops the search (FlagAbandon).
+std::vector<LigneRecherche> ChercherDansModule(const QString& module, const QString& recherche,
+                                               const std::function<void(double)>& progres = {});
 // The whole search: the module of the text language, the rows written as a table of kind 506
-// (text 1930 for none). Nothing happens for a blank search text.
-void RechercherTextes(const QString& recherche);
+// (text 1930 for none), under the busy window captioned `legende` (its label the percentage read).
+// Nothing happens for a blank search text.
+void RechercherTextes(const QString& recherche, const QString& legende = {});
 
 // The lexicon of the text language in the program folder, and its lines (the synonym groups).
 QString NomFichierLexique();

@@ -11,6 +11,9 @@
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "atlas/EtatSaisie.h"
+#include "charts/DonneesCarte.h"
+#include "charts/Saisie.h"
+#include "core/LigneCommande.h"
 #include "drawing/Titres.h"
 #include "options/Options.h"
 #include "shell/BarreMenus.h"
@@ -29,6 +32,7 @@
 #include "texts/SauvegardeTextes.h"
 #include "texts/forms/FrmOrvane.h"
 #include "windows/FrmImprimante.h"
+#include "windows/InstallationTextesFenetres.h"
 #include "predictive/FichierDates.h"
 #include "predictive/Recherche.h"
 
@@ -58,6 +62,40 @@ void SauvegarderChoix(const FrmOrvane& f)
     A2::LireEcrireFichiers(true);
 }
 
+// The partner's chart and the forecast's data (date, and place of a solar return) entered in the
+// window, kept while it lives: another command may fill their slots with other charts, so the data
+// line and every generation put them back. A day number of kSansDate: not entered. Both are
+// forgotten when the window quits or closes; the partner's chart file stays in line 84.
+DonneesCarte DonneesPartenaire, DonneesPrevision;
+QString FichierPrevision;
+
+bool EstEntree(const DonneesCarte& d) { return d.JourJulien != kSansDate; }
+
+void OublierDonnees()
+{
+    DonneesPartenaire = DonneesCarte{};
+    DonneesPrevision = DonneesCarte{};
+    FichierPrevision.clear();
+}
+
+// The kept partner and forecast back in their slots, for the studies ticked.
+void RemettreDonnees(const std::array<bool, Orvane::kNombreChoix>& c)
+{
+    if (c[Orvane::kCouple]) {
+        QString& fichier = FichierCarteSlot[size_t(Orvane::SlotPartenaire)];
+        if (EstEntree(DonneesPartenaire)) {
+            S0A::SetDonneesCarte(Orvane::SlotPartenaire, DonneesPartenaire);
+            fichier = Fichiers[kLignePartenaire];
+        } else if (fichier.section(QChar(0), 0, 0).isEmpty()) {
+            fichier = Fichiers[kLignePartenaire];
+        }
+    }
+    if (Orvane::PrevisionChoisie(c) && EstEntree(DonneesPrevision)) {
+        S0A::SetDonneesCarte(1, DonneesPrevision);
+        FichierCarteSlot[1] = FichierPrevision;
+    }
+}
+
 void PrendreFenetre()
 {
     FamilleTextes = -1;
@@ -71,13 +109,18 @@ void RafraichirDonnees(FrmOrvane& f)
     const Orvane::ReglageSaisie r = Orvane::ReglerSaisie(c);
     Orvane::TypeSaisie = r.commande;
     Orvane::InitOptionsEtude();
+    RemettreDonnees(c);
     const QString alerte = Orvane::AvertissementChoix(c);
     // The line names the levels of the chosen studies' entry, not those an earlier entry left.
     const int16_t genre = NiveauxSaisie.TypeSaisie;
     NiveauxSaisie.TypeSaisie = r.typeSaisie;
-    const QString ligne =
-        !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution);
+    QString ligne = !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution);
     NiveauxSaisie.TypeSaisie = genre;
+    // Three charts (a forecast with the couple study): the partner, on the third level, named last.
+    if (alerte.isEmpty() && r.commandeNiveau3 == 406)
+        ligne += Orvane::TexteFenetre(QStringLiteral("partenaire3")) +
+                 TI::GetLigneDateHeureLieu(QString(), false, Orvane::SlotPartenaire, S0A::GetPrecisionDateNiveau(2),
+                                           true, 0, false, false, true);
     f.DefinirLigneDonnees(ligne);
 }
 
@@ -90,14 +133,22 @@ void Saisir(FrmOrvane& f)
     NiveauxSaisie.TypeSaisie = r.typeSaisie;
     CommandeCarte = r.commande;
     FlagAbandon = false;
-    if (ServicesDispatch.SaisirDonnees) ServicesDispatch.SaisirDonnees(r.commande);
+    const bool entree = ServicesDispatch.SaisirDonnees &&
+                        ServicesDispatch.SaisirDonnees(r.commande) != FinSaisie::Annulee;
     NiveauxSaisie.TypeSaisie = genre;
     CommandeCarte = carte;
-    if (f.Choix()[Orvane::kCouple]) {
+    CommandePrecedente = carte;
+    // A cancelled entry gave the slots back: nothing new to keep.
+    if (entree && f.Choix()[Orvane::kCouple]) {
         Orvane::TypeSaisie = r.commande;
         Orvane::InitOptionsEtude();
+        DonneesPartenaire = S0A::GetDonneesCarte(Orvane::SlotPartenaire);
         Fichiers[kLignePartenaire] = FichierCarteSlot[size_t(Orvane::SlotPartenaire)].trimmed();
         A2::LireEcrireFichiers(true);
+    }
+    if (entree && Orvane::PrevisionChoisie(f.Choix())) {
+        DonneesPrevision = S0A::GetDonneesCarte(1);
+        FichierPrevision = FichierCarteSlot[1];
     }
     if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
     RafraichirDonnees(f);
@@ -144,31 +195,44 @@ void Generer(FrmOrvane& f)
     f.CmdEMail->setEnabled(bool(ServicesDispatch.EnvoyerParEmail));
 }
 
+// The margins of the printed studies, in twips from the paper's edges.
+constexpr ImpressionTexteRiche::Marges kMargesEtudes{1500, 2000, 800, 1000};
+
 // The studies printed: the choices' text made again for the printer (page breaks and chart
-// pictures), printed on the printer the user chooses (or a PDF file), the shown text put back.
+// pictures), printed on the printer the user chooses (or a PDF file) under the product's title,
+// the cover page without heading; the shown text put back (kept in memory, not in a file), and
+// the zoom option the user's again, also when the dialog is cancelled.
 void Imprimer(FrmOrvane& f)
 {
-    QPrinter imprimante(QPrinter::HighResolution);
-    QPrintDialog dialogue(&imprimante, &f);
-    DialogueAnnule = dialogue.exec() != QDialog::Accepted;
-    if (DialogueAnnule) return;
+    // The kept partner and forecast back in their slots, as for the shown text.
+    RafraichirDonnees(f);
+    Preparer(f);
     const int16_t zoom = OptInt[10];
     if (OptInt[10] > 105) OptInt[10] = 105;
     const QString garde = GestionRTF::DocumentVersRtf(*f.TxtLib->document());
-    Preparer(f);
-    CalculerNatal();
-    ModeAffichage = 15;
-    Orvane::EtudeProduitEnCours = true;
-    GestionShowTextes::CreerTexte(15, QStringLiteral("Velmor 11 / Orvane"));
-    f.TxtLib->document()->print(&imprimante);
-    Orvane::EtudeProduitEnCours = false;
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog dialogue(&imprimante, &f);
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+    DialogueAnnule = dialogue.exec() != QDialog::Accepted;
+    if (!DialogueAnnule) {
+        CalculerNatal();
+        ModeAffichage = 15;
+        const QString titre = CodeDemarrage == 256 ? QString() : QStringLiteral("Velmor 11 / Orvane");
+        GestionShowTextes::CreerTexte(15, titre);
+        if (!f.TxtLib->document()->isEmpty()) {
+            Orvane::EtudeProduitEnCours = true;
+            const bool couverture = Fichiers[kLigneChoix].startsWith(u'1');
+            TextesFenetres::ImprimerDocument(imprimante, *f.TxtLib->document(), titre, kMargesEtudes, couverture);
+            Orvane::EtudeProduitEnCours = false;
+        }
+    }
     CommandeCarte = 0;
     OptInt[10] = zoom;
     LangueTextes = LangueCourante;
     GestionShowTextes::InitAbreviations(LangueTextes);
-    GestionRTF::RtfVersDocument(garde, *f.TxtLib->document());
-    ModeAffichage = 0;
+    if (CodeDemarrage != 965) GestionRTF::RtfVersDocument(garde, *f.TxtLib->document());
     f.raise();
+    ModeAffichage = 0;
 }
 
 void Exporter(const FrmOrvane& f)
@@ -200,6 +264,8 @@ void ChangerRevolution(FrmOrvane& f, double jours)
 {
     JourJulienSlot[1] += jours;
     JourJulienSlot[2] += jours;
+    // The kept forecast steps with its slot (the refresh puts it back into slot 1).
+    if (EstEntree(DonneesPrevision)) DonneesPrevision.JourJulien = JourJulienSlot[1];
     RafraichirDonnees(f);
     if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
     f.CliqSurOk->show();
@@ -229,7 +295,11 @@ void Relier(FrmOrvane& f)
         if (!copie.isEmpty() && ServicesDispatch.DemarrerProgramme)
             ServicesDispatch.DemarrerProgramme(QStringLiteral("wordpad"), copie);
     });
-    QObject::connect(p, &FrmOrvane::Quitter, p, [] { CommandeCourante = 0; });
+    TextesFenetres::AjouterMenuMaintenance(*p->Menus, [] { return int16_t(-1); });
+    QObject::connect(p, &FrmOrvane::Quitter, p, [] {
+        CommandeCourante = 0;
+        OublierDonnees();
+    });
     // Activation hands the window's family, text command and module over to the program.
     QObject::connect(p, &FrmOrvane::Activee, p, [] { PrendreFenetre(); });
 }

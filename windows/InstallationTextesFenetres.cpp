@@ -68,6 +68,13 @@
 #include "texts/Rtf.h"
 #include "texts/forms/FrmUnTexte.h"
 #include "windows/FrmShowPopUp.h"
+#include "windows/SourisCarte.h"
+#include "core/Blowfish.h"
+#include "options/JeuxOptions.h"
+#include "shell/GestionLangue.h"
+#include "texts/ProtectionModules.h"
+#include "core/AdressesWeb.h"
+#include "predictive/forms/AspFigures.h"
 
 #include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
@@ -82,8 +89,12 @@
 #include <QDateTime>
 #include <QSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QAction>
 #include <QFileInfo>
+#include <QDir>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSignalBlocker>
@@ -913,6 +924,10 @@ void TexteEnfant(bool depuisMenu)
     if (f && f->isVisible()) MontrerPanneau(*f, 558, titre);
 }
 
+// The option slot of the dated transit texts' fixed-orbs switch (2: the fixed orbs are in use),
+// that of the transit search under start code 302.
+int16_t SlotOrbesFixes() { return CodeDemarrage == 302 ? 182 : 185; }
+
 // The dated texts' two frames under their boxes: the duration of the period in months (text 2529,
 // "(en mois)") and the global orb coefficient in percent of the natal orb (texts 2527, 2528),
 // the latter greyed while fixed orbs are in use; their values are the option slots of the
@@ -925,7 +940,7 @@ void DureesDatees(FrmShowTextes& f, int16_t commande)
     CommandePrecedente = commande;
     const int16_t duree = GestionShowTextes::IndexOptionChoix1(), orbe = GestionShowTextes::IndexOptionChoix2();
     CommandePrecedente = precedente;
-    const int16_t fixes = duree == 55 ? 182 : 185;
+    const int16_t fixes = SlotOrbesFixes();
     const struct {
         const char* nom;
         int16_t option, minimum, maximum;
@@ -1413,13 +1428,17 @@ void RelierFenetre(FrmShowTextes& f)
     });
 }
 
-
 // The Init menu where the panel's point boxes are ticked or cleared together: the program's, the
 // user's, Halvek's and the Uranian texts, but the solar returns, the mono texts, the summaries, the
 // dominants text and the midpoint report (the portrait's groups, the studies and the karmic texts
 // have no point boxes). The Options menu where the user may change the methods and orbs: the
 // program's and the user's texts but the summaries, the Uranian texts, Halvek's texts under the
-// start codes 163 and 164 only (elsewhere the author's methods and orbs hold).
+// start codes 163 and 164 only (elsewhere the author's methods and orbs hold). Then the fixed
+// orbs, the web studies and the output buttons.
+void MenuOrbesFixes(FrmShowTextes& f);
+void MenuEtudesInternet(FrmShowTextes& f);
+void SortiesFenetreTexte(FrmShowTextes& f);
+
 void MenusFenetreTexte(FrmShowTextes& f)
 {
     const int16_t famille = f.Famille();
@@ -1430,6 +1449,110 @@ void MenusFenetreTexte(FrmShowTextes& f)
                          (Vb::Parmi(famille, {1, 2, 5}) || (famille == 3 && (CodeDemarrage == 163 || CodeDemarrage == 164)));
     if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenIni1"))) m->menuAction()->setVisible(init);
     if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenOptions"))) m->menuAction()->setVisible(options);
+    MenuOrbesFixes(f);
+    MenuEtudesInternet(f);
+    SortiesFenetreTexte(f);
+    AjouterMenuMaintenance(*f.Menus, [p = &f] { return p->Famille(); });
+}
+
+// The "Orbes fixes" menu of the dated transit texts: its first item switches the fixed orbs on
+// and off (the orb coefficient's frame greyed while they are on), its second sets them for the
+// planets offered by the text's options (the Sun to Pluto, the Moon left out for 424). A stored 1
+// in the switch reads as off.
+void MenuOrbesFixes(FrmShowTextes& f)
+{
+    const int16_t commande = f.CommandeTexte;
+    auto* menu = f.findChild<QMenu*>(QStringLiteral("MenOrb1"));
+    if (!menu) {
+        menu = f.Menus->addMenu(Ressources::Texte(3529));
+        menu->setObjectName(QStringLiteral("MenOrb1"));
+        QAction* utiliser = menu->addAction(Ressources::Texte(5363));
+        utiliser->setObjectName(QStringLiteral("MenOrb0"));
+        utiliser->setCheckable(true);
+        QObject::connect(utiliser, &QAction::triggered, &f, [&f](bool coche) {
+            OptInt2[size_t(SlotOrbesFixes())] = coche ? 2 : 0;
+            if (auto* b = f.CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree2"))) b->setEnabled(!coche);
+        });
+        QAction* modifier = menu->addAction(Ressources::Texte(4865));
+        modifier->setObjectName(QStringLiteral("MenOrb2"));
+        QObject::connect(modifier, &QAction::triggered, &f, [&f] {
+            std::vector<int16_t> points;
+            for (int16_t p = 0; p <= 9; ++p)
+                if (!(p == 1 && f.CommandeTexte == 424)) points.push_back(p);
+            const bool annule = DialogueAnnule;
+            AspFigures::Afficher(false, points, &f);
+            DialogueAnnule = annule;
+        });
+    }
+    int16_t& interrupteur = OptInt2[size_t(SlotOrbesFixes())];
+    if (interrupteur == 1) interrupteur = 0;
+    menu->menuAction()->setVisible(AS::EstTexteDatesTransits(commande));
+    if (auto* utiliser = menu->findChild<QAction*>(QStringLiteral("MenOrb0"))) utiliser->setChecked(interrupteur == 2);
+}
+
+// The menu of the author's paid studies on the web (the studies' window only): each item opens
+// the author's page in the browser; a page that cannot be opened is named with text 4590.
+void MenuEtudesInternet(FrmShowTextes& f)
+{
+    auto* menu = f.findChild<QMenu*>(QStringLiteral("menVzo1"));
+    if (!menu) {
+        menu = f.Menus->addMenu(Ressources::Texte(8160));
+        menu->setObjectName(QStringLiteral("menVzo1"));
+        for (const int texte : {8161, 8162, 8163})
+            QObject::connect(menu->addAction(Ressources::Texte(texte)), &QAction::triggered, &f, [] {
+                const QString adresse = AdressesWeb::kEtudesAuteur;
+                if (!ServicesDispatch.OuvrirPageWeb || !ServicesDispatch.OuvrirPageWeb(adresse))
+                    Messages::Afficher(Ressources::Texte(4590) + u' ' + adresse);
+            });
+    }
+    menu->menuAction()->setVisible(f.Famille() == 4);
+}
+
+// The output row: the karmic author's study (family 6) leaves the window only on paper, except
+// under start codes 204 and 134; the export and mail buttons are hidden then (and the text box
+// takes no key).
+void SortiesFenetreTexte(FrmShowTextes& f)
+{
+    const bool sortie = f.Famille() != 6 || CodeDemarrage == 204 || CodeDemarrage == 134;
+    f.CmdWordPad->setHidden(!sortie);
+    f.CmdeMail->setHidden(!sortie);
+}
+
+// Under start code 195 the single-text window keeps the history of its searches: each search
+// text goes first into MemoPop.dat of the local data folder (before the search runs), and the
+// right button on the search box offers the history under the title "Rechercher textes :"; a line
+// chosen becomes the search text. The history is read where it is written (the program folder's
+// copy when the user has none yet).
+void RelierHistoriqueRecherche(FrmUnTexte& f)
+{
+    QObject::connect(f.CmdRech, &QPushButton::pressed, &f, [p = &f] {
+        if (CodeDemarrage == 195 && !p->TxtRech->text().trimmed().isEmpty())
+            Visual::EnregistrerMemoPopup(p->TxtRech->text());
+    });
+    f.TxtRech->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(f.TxtRech, &QWidget::customContextMenuRequested, &f, [p = &f](const QPoint& ou) {
+        if (CodeDemarrage != 195) {
+            if (QMenu* m = p->TxtRech->createStandardContextMenu()) {
+                m->setAttribute(Qt::WA_DeleteOnClose);
+                m->popup(p->TxtRech->mapToGlobal(ou));
+            }
+            return;
+        }
+        QString chemin = DossierLocal + QStringLiteral("MemoPop.dat");
+        if (!QFileInfo::exists(chemin)) chemin = DossierProgramme + QStringLiteral("MemoPop.dat");
+        QFile fichier(chemin);
+        QStringList lignes;
+        if (fichier.open(QIODevice::ReadOnly))
+            for (const QString& l : Cp1252::Decoder(fichier.readAll()).split(QStringLiteral("\r\n")))
+                if (!l.isEmpty() && lignes.size() < 30) lignes << l;
+        auto* menu = new QMenu(p);
+        menu->setObjectName(QStringLiteral("MnuDiv"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(Ressources::Texte(4575) + S0A::DeuxPointsLangue())->setEnabled(false);
+        for (const QString& l : lignes)
+            QObject::connect(menu->addAction(l), &QAction::triggered, p, [p, l] { p->TxtRech->setText(l); });
+        menu->popup(p->TxtRech->mapToGlobal(ou));
+    });
 }
 
 }  // namespace
@@ -1440,6 +1563,7 @@ FrmUnTexte* AfficherUnTexte(int16_t commande)
     if (!f || f->property("aideReliee").toBool()) return f;
     f->setProperty("aideReliee", true);
     f->CmdAid->setEnabled(true);
+    RelierHistoriqueRecherche(*f);
     QObject::connect(f, &FrmUnTexte::AideDemandee, f,
                      [f](bool autreFormat) { PostMenu::AfficherAide(f->Commande(), autreFormat); });
     return f;
@@ -1722,8 +1846,77 @@ void Installer()
     };
 }
 
+void ConvertirSourcesFamille(int16_t famille)
+{
+    if (DossierProgramme.contains(QStringLiteral("Program"))) {
+        Messages::Afficher(Ressources::Texte(8164));
+        return;
+    }
+    const QString langue = GestionLangue::CodeLangue(LangueTextes);
+    QString dossier, modele;
+    switch (famille) {
+    case -1: dossier = DossierProgramme + QStringLiteral("Orvane/"); modele = QStringLiteral("OrvaneFR.rtf"); break;
+    case 0: dossier = DossierProgramme + QStringLiteral("Telmane/"); break;
+    case 1: dossier = DossierProgramme + QStringLiteral("Velmor/"); modele = QStringLiteral("*.*"); break;
+    case 3: dossier = DossierCourant; modele = QStringLiteral("*.rtf"); break;
+    case 4: dossier = DossierProgramme + QStringLiteral("Vossel/"); break;
+    case 5: dossier = DossierProgramme + QStringLiteral("Dornic/"); modele = QStringLiteral("*.dat"); break;
+    case 6: dossier = DossierProgramme + QStringLiteral("Pellador/"); break;
+    case 7: dossier = DossierProgramme + QStringLiteral("Forvic/"); break;
+    case 9: dossier = DossierProgramme + QStringLiteral("Quiran/"); break;
+    default: QApplication::beep(); return;
+    }
+    if (modele.isEmpty()) modele = u'*' + langue + QStringLiteral(".rtf");
+    const QDir source(dossier);
+    for (const QString& nom : source.entryList({modele}, QDir::Files, QDir::Name)) {
+        if (nom.startsWith(QStringLiteral("OLD"), Qt::CaseInsensitive)) continue;
+        const qsizetype point = nom.indexOf(u'.');
+        const QString base = point < 0 ? nom : nom.left(point);
+        if (point >= 2) LangueTextes = GestionLangue::IndexLangue(nom.mid(point - 2, 2));
+        QFile fichier(source.filePath(nom));
+        if (!fichier.open(QIODevice::ReadOnly)) {
+            Messages::Afficher(fichier.errorString() + u' ', fichier.fileName());
+            continue;
+        }
+        QStringList lignes = Cp1252::Decoder(fichier.readAll()).split(u'\n');
+        for (QString& l : lignes)
+            if (l.endsWith(u'\r')) l.chop(1);
+        if (!lignes.isEmpty() && lignes.back().isEmpty()) lignes.removeLast();
+        QString cible;
+        QStringList sortie;
+        if (famille == 1 || famille == -1) {
+            cible = (point < 0 ? nom + u'.' : nom.left(point + 2)) + QStringLiteral("ii");
+            for (const QString& l : lignes) sortie << Blowfish::ChiffrerTexteHex(true, l);
+        } else if (famille == 5) {
+            cible = nom;
+            sortie = GestionRTF::TranscoderFichierTexte(lignes, QStringLiteral("ZZ"));
+        } else {
+            if (base.compare(QStringLiteral("tlmintfr"), Qt::CaseInsensitive) == 0) continue;
+            cible = base + QStringLiteral(".tyy");
+            sortie = GestionRTF::ConvertirSourceModule(lignes, true);
+        }
+        QSaveFile ecrit(DossierProgramme + cible);
+        if (!ecrit.open(QIODevice::WriteOnly) ||
+            ecrit.write(Cp1252::Encoder(sortie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) < 0 ||
+            !ecrit.commit())
+            Messages::Afficher(ecrit.errorString() + u' ', DossierProgramme + cible);
+    }
+    Messages::Afficher(QStringLiteral("ok"));
+}
+
+void AjouterMenuMaintenance(QMenuBar& barre, const std::function<int16_t()>& famille)
+{
+    auto* cry = barre.findChild<QAction*>(QStringLiteral("MenCry"));
+    if (!cry) {
+        cry = barre.addAction(QStringLiteral("Cry"));
+        cry->setObjectName(QStringLiteral("MenCry"));
+        QObject::connect(cry, &QAction::triggered, &barre, [famille] { ConvertirSourcesFamille(famille()); });
+    }
+    cry->setVisible(LigneCommande.toUpper().contains(QStringLiteral("/123")));
+}
+
 void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre,
-                      const ImpressionTexteRiche::Marges& marges)
+                      const ImpressionTexteRiche::Marges& marges, bool couverture)
 {
     const int16_t mode = ModeAffichage;
     ModeAffichage = 7;
@@ -1732,6 +1925,7 @@ void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QStri
     ImpressionTexteRiche::Demande demande;
     demande.titre = titre;
     demande.marges = marges;
+    demande.sansEnTete = couverture;
     demande.dossierTemp = DossierTemp;
     demande.dossierProgramme = DossierProgramme;
     {

@@ -19,8 +19,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class FrmShowTextes;
+class QMenuBar;
 class FrmUnTexte;
 class QPrinter;
 class QTextCursor;
@@ -45,8 +47,15 @@ FrmUnTexte* AfficherUnTexte(int16_t commande);
 inline constexpr ImpressionTexteRiche::Marges kMargesTexte{2000, 1600, 1000, 1440};
 // Prints a text document page after page with its title and the page numbers within `marges`,
 // under the busy window (printing mode meanwhile); a printer that cannot be opened is reported.
+// `couverture`: the first page is a cover page, without heading.
 void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre,
-                      const ImpressionTexteRiche::Marges& marges);
+                      const ImpressionTexteRiche::Marges& marges, bool couverture = false);
+// The maintenance conversion of the "/123" command line: the module sources of a text family (-1
+// the product's studies) under the program folder written into their distributed forms there
+// (enciphered, scrambled or transcoded lines); "ok" at the end. A family without sources beeps.
+void ConvertirSourcesFamille(int16_t famille);
+// The hidden maintenance menu ("Cry") of a text window's menu bar, shown with "/123" only.
+void AjouterMenuMaintenance(QMenuBar& barre, const std::function<int16_t()>& famille);
 // Prints the selected part of a text as it stands, without title or page numbers.
 void ImprimerSelection(QPrinter& imprimante, const QTextCursor& selection);
 

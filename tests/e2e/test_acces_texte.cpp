@@ -13,6 +13,10 @@
 #include "PageAide.h"
 
 #include <QFile>
+#include <QMenu>
+#include <QAction>
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,5 +126,50 @@ TEST_F(AccesTexteProgramme, TheHelpButtonOpensThePageOfTheSingleTextCommand)
     });
 }
 
-}  // namespace essai_acces_texte
+// Under start code 195 the single-text window remembers its searches: each search text goes first
+// into MemoPop.dat of the user's data folder (the latest first, a repeat whatever its case once),
+// and the right button on the search box offers them under "Rechercher textes :"; the line chosen
+// becomes the search text. Without the start code nothing is written.
+TEST_F(AccesTexteProgramme, UnderStartCode195TheSearchesAreRememberedAndOffered)
+{
+    Executer([](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        EcrireModule();
+        const QString memo = DossierLocal + QStringLiteral("MemoPop.dat");
+        QFile::remove(memo);
+        FrmUnTexte* w = OuvrirUnTexte();
+        ASSERT_TRUE(w);
+        auto chercher = [w](const QString& texte) {
+            w->TxtRech->setText(texte);
+            w->CmdRech->click();
+            QApplication::processEvents();
+        };
+        CodeDemarrage = 0;
+        chercher(QStringLiteral("humeur"));
+        EXPECT_FALSE(QFileInfo::exists(memo));
+        CodeDemarrage = 195;
+        chercher(QStringLiteral("humeur"));
+        chercher(QStringLiteral("confiance"));
+        chercher(QStringLiteral("HUMEUR"));
+        QFile f(memo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Cp1252::Decoder(f.readAll()), QStringLiteral("HUMEUR\r\nconfiance\r\n"));
+        emit w->TxtRech->customContextMenuRequested(QPoint(2, 2));
+        QApplication::processEvents();
+        auto* menu = w->findChild<QMenu*>(QStringLiteral("MnuDiv"));
+        ASSERT_TRUE(menu);
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), 3);
+        EXPECT_TRUE(items[0]->text().startsWith(QStringLiteral("Rechercher textes"))) << qPrintable(items[0]->text());
+        EXPECT_TRUE(items[0]->text().endsWith(u':')) << qPrintable(items[0]->text());
+        EXPECT_FALSE(items[0]->isEnabled());
+        EXPECT_EQ(items[2]->text(), QStringLiteral("confiance"));
+        items[2]->trigger();
+        EXPECT_EQ(w->TxtRech->text(), QStringLiteral("confiance"));
+        menu->close();
+        w->CmdCan->click();
+        if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+    });
+}
 
+}  // namespace essai_acces_texte

@@ -12,6 +12,8 @@
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
 #include "texts/DocumentTexte.h"
@@ -28,6 +30,13 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QTimer>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QFileInfo>
+#include "core/Blowfish.h"
+#include "core/Messages.h"
+#include "core/LigneCommande.h"
+#include <QMenu>
 
 namespace essai_etude_karmique {
 
@@ -269,6 +278,88 @@ TEST_F(EtudeKarmiqueProgramme, TheForecastOfTheShippedModuleNamesTheContactsOfTh
             f->TxtLib->ensureCursorVisible();
             f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_KARMIQUE").replace(QStringLiteral(".png"), QStringLiteral("-prevision.png")));
         }
+        f->close();
+    });
+}
+
+}  // namespace essai_etude_karmique
+
+namespace essai_etude_karmique {
+
+// The author's study leaves the window only on paper: no export or mail button, and the text box
+// takes no key (Ctrl+A selects nothing, so nothing is copied from the keyboard); under start
+// code 204 the study may leave the window: both buttons show and the keys act.
+TEST_F(EtudeKarmiqueProgramme, TheStudyLeavesTheWindowOnlyOnPaper)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        EcrireModule();
+        for (const int32_t demarrage : {0, 204}) {
+            SCOPED_TRACE(demarrage);
+            CodeDemarrage = demarrage;
+            FrmShowTextes* f = OuvrirEtude(fenetre);
+            ASSERT_TRUE(f);
+            const bool sortie = demarrage == 204;
+            EXPECT_EQ(f->CmdWordPad->isVisible(), sortie);
+            EXPECT_EQ(f->CmdeMail->isVisible(), sortie);
+            EXPECT_TRUE(f->CmdPrint->isVisible());
+            // The maintenance conversion only with "/123" on the command line.
+            auto* cry = f->findChild<QAction*>(QStringLiteral("MenCry"));
+            ASSERT_TRUE(cry);
+            EXPECT_FALSE(cry->isVisible());
+            // No fixed orbs for the study (a dated transit text's menu).
+            if (auto* orbes = f->findChild<QMenu*>(QStringLiteral("MenOrb1"))) EXPECT_FALSE(orbes->menuAction()->isVisible());
+            ASSERT_FALSE(f->TxtLib->toPlainText().isEmpty());
+            f->TxtLib->setFocus();
+            QTest::keyClick(f->TxtLib, Qt::Key_A, Qt::ControlModifier);
+            EXPECT_EQ(f->TxtLib->textCursor().hasSelection(), sortie);
+            f->close();
+            QApplication::processEvents();
+        }
+    });
+}
+
+// With "/123" on the command line the study's window has the maintenance menu "Cry": it writes the
+// study's sources of the program folder (Pellador, the French ones, not those named OLD...) into
+// their protected form beside them: the keys readable, the paragraphs enciphered (deciphered here
+// with the program's cipher, they give the source's lines back), then says "ok".
+TEST_F(EtudeKarmiqueProgramme, TheMaintenanceMenuWritesTheProtectedFormOfTheSources)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const Restaurer<QString> ligne(LigneCommande), programme(DossierProgramme);
+        LigneCommande = QStringLiteral("velmor /123");
+        EcrireModule();
+        FrmShowTextes* f = OuvrirEtude(fenetre);
+        ASSERT_TRUE(f);
+        auto* cry = f->findChild<QAction*>(QStringLiteral("MenCry"));
+        ASSERT_TRUE(cry);
+        EXPECT_TRUE(cry->isVisible());
+        EXPECT_EQ(cry->text().toStdString(), "Cry");
+        QTemporaryDir dossier;
+        DossierProgramme = dossier.path() + u'/';
+        QDir().mkpath(DossierProgramme + QStringLiteral("Pellador"));
+        const QString source = QStringLiteral(
+            "{\\rtf1\\ansi\\deff0\r\n_COMMENTAIRE\r\n_NLN VER\r\nLe Noeud Nord en Verseau, le chemin du groupe.\\par\r\n"
+            "_END\r\n}\r\n");
+        for (const char* nom : {"PldTxtFR.rtf", "OLDPldTxtFR.rtf"}) {
+            QFile fichier(DossierProgramme + QStringLiteral("Pellador/") + QString::fromLatin1(nom));
+            ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+            fichier.write(Cp1252::Encoder(source));
+        }
+        const Messages::Enregistreur boites;
+        cry->trigger();
+        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("ok")});
+        EXPECT_FALSE(QFileInfo::exists(DossierProgramme + QStringLiteral("OLDPldTxtFR.tyy")));
+        QFile tyy(DossierProgramme + QStringLiteral("PldTxtFR.tyy"));
+        ASSERT_TRUE(tyy.open(QIODevice::ReadOnly));
+        const QStringList lignes = Cp1252::Decoder(tyy.readAll()).split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(lignes.contains(QStringLiteral("_NLN VER"))) << qPrintable(lignes.join(u'\n'));
+        EXPECT_FALSE(lignes.join(u'\n').contains(QStringLiteral("chemin du groupe")));
+        bool dechiffree = false;
+        for (const QString& l : lignes)
+            dechiffree = dechiffree || Blowfish::ChiffrerTexteHex(false, l) ==
+                                           QStringLiteral("Le Noeud Nord en Verseau, le chemin du groupe.\\par");
+        EXPECT_TRUE(dechiffree) << qPrintable(lignes.join(u'\n'));
         f->close();
     });
 }

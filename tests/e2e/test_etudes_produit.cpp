@@ -20,6 +20,7 @@
 #include "core/LangueTextes.h"
 #include "atlas/EtatSaisie.h"
 #include "charts/LigneCarte.h"
+#include "charts/forms/FrmSaisie9.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "texts/Abreviations.h"
@@ -94,6 +95,28 @@ QStringList Cartes(const QStringList& doc)
     for (const QString& c : doc)
         if (kCarte.match(c).hasMatch()) r << c;
     return r;
+}
+
+// The product window opened afresh from the main window's item with the choice line `choix`.
+FrmOrvane* OuvrirProduit(const QString& choix);
+
+// Claire's chart and Ettore's, the partner's, in slots 0 and 1, the entry left at one level by the
+// natal chart shown before; the window opened with the couple study alone.
+FrmOrvane* OuvrirCouple()
+{
+    essai::ChargerLigne(0, essai::kLigneLyon);
+    essai::ChargerLigne(1, essai::kLigneRome);
+    NiveauxSaisie.TypeSaisie = 1;
+    return OuvrirProduit(QStringLiteral("000000000100000000"));
+}
+
+FrmOrvane* OuvrirProduit(const QString& choix)
+{
+    FrmOrvane::Decharger();
+    Fichiers[83] = choix;
+    A2::CliquerProduitTextes();
+    QApplication::processEvents();
+    return FrmOrvane::Fenetre(false);
 }
 
 }  // namespace
@@ -601,10 +624,24 @@ TEST_F(EtudesProduitProgramme, ThePrintedStudiesGoToAPdfAndTheShownTextStays)
         const QStringList pages = essai::PagesPdf(pdf);
         ASSERT_FALSE(pages.isEmpty()) << qPrintable(pdf);
         EXPECT_TRUE(pages.join(u'\n').contains(QStringLiteral("Le Soleil en Taureau"))) << qPrintable(pages.join(u'\n'));
+        // Every page under the product's title and its number (no cover page chosen).
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Velmor 11 / Orvane"))) << qPrintable(pages[0]);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1"))) << qPrintable(pages[0]);
         // The window shows the text it showed, the zoom option is the user's again.
         EXPECT_EQ(f->TxtLib->toPlainText(), montre);
         EXPECT_EQ(OptInt[10], 150);
         EXPECT_FALSE(Orvane::EtudeProduitEnCours);
+        // With the cover page box the first page is the cover: it has no heading.
+        f->QorChk[Orvane::kPageGarde]->setChecked(true);
+        QFile::remove(pdf);
+        repondeur.start(20);
+        f->CmdPrint->click();
+        repondeur.stop();
+        const QStringList avecGarde = essai::PagesPdf(pdf);
+        ASSERT_FALSE(avecGarde.isEmpty());
+        EXPECT_TRUE(avecGarde[0].contains(QStringLiteral("Le Soleil en Taureau"))) << qPrintable(avecGarde[0]);
+        EXPECT_FALSE(avecGarde[0].contains(QStringLiteral("Velmor 11 / Orvane"))) << qPrintable(avecGarde[0]);
+        EXPECT_FALSE(avecGarde[0].contains(QStringLiteral("Page 1"))) << qPrintable(avecGarde[0]);
         FrmOrvane::Decharger();
     });
 }
@@ -618,15 +655,7 @@ namespace essai_etudes_produit {
 TEST_F(EtudesProduitProgramme, TheCoupleDataLineNamesThePartnerAndHisBirth)
 {
     Executer([](FrmPelwick&) {
-        essai::ChargerLigne(0, essai::kLigneLyon);
-        essai::ChargerLigne(1, essai::kLigneRome);
-        // The entry left by the natal chart shown before: its first level alone.
-        NiveauxSaisie.TypeSaisie = 1;
-        FrmOrvane::Decharger();
-        Fichiers[83] = QStringLiteral("000000000100000000");
-        A2::CliquerProduitTextes();
-        QApplication::processEvents();
-        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        FrmOrvane* f = OuvrirCouple();
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(f->QorChk[Orvane::kCouple]->isChecked());
         const QString ligne = f->LibDonnees1->text();
@@ -638,6 +667,76 @@ TEST_F(EtudesProduitProgramme, TheCoupleDataLineNamesThePartnerAndHisBirth)
         EXPECT_TRUE(partenaire.startsWith(QStringLiteral("Ettore Romain : "))) << qPrintable(ligne);
         EXPECT_TRUE(partenaire.contains(QStringLiteral("03.Nov.1985 21h 10"))) << qPrintable(ligne);
         EXPECT_TRUE(partenaire.contains(QStringLiteral("Rome"))) << qPrintable(ligne);
+        FrmOrvane::Decharger();
+    });
+}
+
+}  // namespace essai_etudes_produit
+
+namespace essai_etudes_produit {
+
+// The partner entered through the window's entry button is the window's own: another command may
+// put another chart into the partner's slot (here Claire's chart loaded over it), the next data
+// line (a click on a box) names the partner entered and puts him back. Quit forgets him: the
+// window opened again names the chart the slot holds.
+TEST_F(EtudesProduitProgramme, TheEnteredPartnerComesBackUntilTheWindowQuits)
+{
+    Executer([](FrmPelwick&) {
+        // The complete entry form.
+        Fichiers[63] = QStringLiteral("c");
+        FrmOrvane* f = OuvrirCouple();
+        ASSERT_NE(f, nullptr);
+        bool vu = false;
+        SaisieFenetres::AvantAffichage = [&vu](FenetreSaisie& s) {
+            QTimer::singleShot(0, &s, [&vu, &s] {
+                vu = true;
+                s.CmdOk[0]->click();
+            });
+        };
+        f->CmdSaisie->click();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        ASSERT_TRUE(vu);
+        auto partenaire = [f] {
+            const QString ligne = f->LibDonnees1->text();
+            const qsizetype barre = ligne.indexOf(QStringLiteral(" / "));
+            return barre < 0 ? QString() : ligne.mid(barre + 3);
+        };
+        EXPECT_TRUE(partenaire().startsWith(QStringLiteral("Ettore Romain : "))) << qPrintable(f->LibDonnees1->text());
+        essai::ChargerLigne(1, essai::kLigneLyon);
+        f->QorChk[Orvane::kDonneesEtudes]->click();
+        EXPECT_TRUE(partenaire().startsWith(QStringLiteral("Ettore Romain : "))) << qPrintable(f->LibDonnees1->text());
+        EXPECT_TRUE(partenaire().contains(QStringLiteral("03.Nov.1985 21h 10"))) << qPrintable(f->LibDonnees1->text());
+        EXPECT_EQ(NomSlot[1].trimmed(), QStringLiteral("Romain"));
+        f->CmdCan->click();
+        essai::ChargerLigne(1, essai::kLigneLyon);
+        A2::CliquerProduitTextes();
+        QApplication::processEvents();
+        EXPECT_TRUE(partenaire().startsWith(QStringLiteral("Claire Lyonnais : "))) << qPrintable(f->LibDonnees1->text());
+        EXPECT_EQ(NomSlot[1].trimmed(), QStringLiteral("Lyonnais"));
+        FrmOrvane::Decharger();
+    });
+}
+
+// A forecast with the couple study asks three charts: the natal chart, the forecast's date and the
+// partner on the third level, whom the data line names last after " / Partenaire : ".
+TEST_F(EtudesProduitProgramme, WithAForecastTheCoupleDataLineNamesThePartnerLast)
+{
+    Executer([](FrmPelwick&) {
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        essai::ChargerLigne(3, essai::kLigneRome);
+        // The couple study and the transits of a year.
+        FrmOrvane* f = OuvrirProduit(QStringLiteral("000000000110000000"));
+        ASSERT_NE(f, nullptr);
+        const QString ligne = f->LibDonnees1->text();
+        const qsizetype partenaire = ligne.lastIndexOf(QStringLiteral(" / Partenaire : "));
+        ASSERT_GT(partenaire, 0) << qPrintable(ligne);
+        EXPECT_TRUE(ligne.left(partenaire).contains(QStringLiteral("12.Jun.1978 08h 45"))) << qPrintable(ligne);
+        EXPECT_TRUE(ligne.mid(partenaire).contains(QStringLiteral("03.Nov.1985"))) << qPrintable(ligne);
+        EXPECT_TRUE(ligne.mid(partenaire).contains(QStringLiteral("Rome"))) << qPrintable(ligne);
+        // The couple study alone: two charts, no third part.
+        f->QorChk[Orvane::kTransits]->click();
+        EXPECT_FALSE(f->LibDonnees1->text().contains(QStringLiteral("Partenaire : "))) << qPrintable(f->LibDonnees1->text());
         FrmOrvane::Decharger();
     });
 }

@@ -19,6 +19,9 @@
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QAction>
+#include <QMenu>
+#include "core/Messages.h"
+#include "shell/EtatDispatch.h"
 #include <QDir>
 #include <QFile>
 #include <QApplication>
@@ -41,7 +44,17 @@ namespace essai_fenetre_etudes {
 
 namespace {
 
-using FenetreEtudes = ProgrammeEssai;
+class FenetreEtudes : public ProgrammeEssai {
+protected:
+    // Claire's natal chart shown and the natal study (438) opened from its menu item the first time.
+    static FrmShowTextes* OuvrirEtudeNatale(FrmPelwick& fenetre)
+    {
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        MontrerThemeNatal();
+        Fichiers[55] = QString();
+        return essai::OuvrirTextesMenu(fenetre, 438, 4);
+    }
+};
 using EssaiCartes::CarteAnne;
 using essai::ActionMenu;
 
@@ -313,10 +326,7 @@ namespace essai_fenetre_etudes {
 TEST_F(FenetreEtudes, TheNatalStudyPrintsEachHousesIntroductionOnce)
 {
     Executer([](FrmPelwick& fenetre) {
-        essai::ChargerLigne(0, essai::kLigneLyon);
-        MontrerThemeNatal();
-        Fichiers[55] = QString();
-        FrmShowTextes* f = essai::OuvrirTextesMenu(fenetre, 438, 4);
+        FrmShowTextes* f = OuvrirEtudeNatale(fenetre);
         ASSERT_TRUE(f);
         const QString texte = f->TxtLib->toPlainText();
         for (const char* clef : {"INTRO M02", "INTRO M11"}) {
@@ -328,6 +338,44 @@ TEST_F(FenetreEtudes, TheNatalStudyPrintsEachHousesIntroductionOnce)
         for (const QString& ligne : texte.split(u'\n'))
             if (ligne.size() > 80) ++vus[ligne];
         for (auto it = vus.cbegin(); it != vus.cend(); ++it) EXPECT_EQ(it.value(), 1) << qPrintable(it.key());
+        f->close();
+    });
+}
+
+// The studies' window offers the author's paid studies on the web: three items, each opening the
+// author's page in the browser; when the desktop cannot open it, a box says so with the address.
+// The menu belongs to the studies alone (the karmic study's window has none).
+TEST_F(FenetreEtudes, TheWebStudiesMenuOpensTheAuthorsPageOrSaysItCannot)
+{
+    Executer([](FrmPelwick& fenetre) {
+        FrmShowTextes* f = OuvrirEtudeNatale(fenetre);
+        ASSERT_TRUE(f);
+        auto* menu = f->findChild<QMenu*>(QStringLiteral("menVzo1"));
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(menu->menuAction()->isVisible());
+        EXPECT_EQ(menu->title().toStdString(), "Etudes payantes sur Internet");
+        QStringList legendes;
+        for (QAction* a : menu->actions()) legendes << a->text();
+        EXPECT_EQ(legendes, (QStringList{QStringLiteral("Pr\u00e9visions pour une journ\u00e9e"),
+                                         QStringLiteral("31 jours, 10 jours au choix"),
+                                         QStringLiteral("Astro-Couple professionnel")}));
+        const auto ouvrir = ServicesDispatch.OuvrirPageWeb;
+        QStringList pages;
+        bool accepte = true;
+        ServicesDispatch.OuvrirPageWeb = [&](const QString& adresse) {
+            pages << adresse;
+            return accepte;
+        };
+        const Messages::Enregistreur boites;
+        menu->actions()[1]->trigger();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages[0].startsWith(QStringLiteral("https://"))) << qPrintable(pages[0]);
+        EXPECT_TRUE(boites.textes.isEmpty());
+        accepte = false;
+        menu->actions()[2]->trigger();
+        ServicesDispatch.OuvrirPageWeb = ouvrir;
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes[0], QStringLiteral("Impossible d'acc\u00e9der \u00e0 la page Internet ") + pages[0]);
         f->close();
     });
 }

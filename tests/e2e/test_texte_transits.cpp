@@ -41,6 +41,8 @@
 #include "charts/forms/FrmSaisie9.h"
 
 #include <QAction>
+#include <QMenu>
+#include "predictive/forms/AspFigures.h"
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -366,6 +368,57 @@ TEST_F(TexteTransitsProgramme, TheTransitScriptWritesTheParagraphsOfItsTextFile)
         // The options switched for the run are given back.
         EXPECT_EQ(OptStr[30], drapeaux);
         EXPECT_EQ(OptStr[12], points);
+        t->close();
+    });
+}
+
+// The transits text's "Orbes fixes" menu: its first item switches the fixed orbs of the period's
+// search on (option 185 at 2) and greys the orb coefficient's frame, which then no longer counts;
+// a second click switches them off. Its second item opens the fixed orbs of the text's planets:
+// the Sun and Mercury to Pluto, the Moon left out of the transits text.
+TEST_F(TexteTransitsProgramme, TheFixedOrbsMenuSwitchesTheOrbsAndSetsThemForThePlanets)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        QAction* action = ActionMenu(fenetre, 424);
+        ASSERT_NE(action, nullptr);
+        OptInt2[58] = 6;
+        OptInt2[185] = 1;   // a stored 1 reads as off
+        RepondreSaisie({"1", "10", "2026", "0", "0"});
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        auto* menu = t->findChild<QMenu*>(QStringLiteral("MenOrb1"));
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(menu->menuAction()->isVisible());
+        EXPECT_EQ(menu->title().toStdString(), "Orbes fixes");
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_EQ(items[0]->text().toStdString(), "Utiliser les Orbes Fixes");
+        EXPECT_EQ(items[1]->text().toStdString(), "Modifier Orbes Fixes");
+        EXPECT_EQ(OptInt2[185], 0);
+        EXPECT_FALSE(items[0]->isChecked());
+        auto* orbe = t->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree2"));
+        ASSERT_TRUE(orbe);
+        EXPECT_TRUE(orbe->isEnabled());
+        items[0]->trigger();
+        EXPECT_EQ(OptInt2[185], 2);
+        EXPECT_FALSE(orbe->isEnabled());
+        items[0]->trigger();
+        EXPECT_EQ(OptInt2[185], 0);
+        EXPECT_TRUE(orbe->isEnabled());
+        QStringList lignes;
+        QTimer::singleShot(50, [&lignes] {
+            auto* d = qobject_cast<AspFigures*>(QApplication::activeModalWidget());
+            if (!d) return;
+            for (const auto& l : d->modele.lignes) lignes << QString::number(l.cle);
+            d->reject();
+        });
+        items[1]->trigger();
+        EXPECT_EQ(lignes.join(u','), QStringLiteral("0,2,3,4,5,6,7,8,9"));
         t->close();
     });
 }

@@ -181,6 +181,61 @@ TEST_F(Uranien, ThePositionsTableShowsTheHypotheticalPlanetsFoldedOnTheDials)
     });
 }
 
+// The positions command on a dial of two levels lists the second level's chart (slot 2): its Sun
+// set at 100 degrees reads, as the folded columns of the table give it, 10 degrees on the 22°30',
+// 45° and 90° circles and 100 degrees on the whole circle (10 = 100 - 4 x 22.5 = 100 - 2 x 45 =
+// 100 - 90).
+TEST_F(Uranien, OnADialOfTwoLevelsThePositionsTableListsTheSecondLevel)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> type(TypeDessinCarte), niveaux(NombreNiveauxFenetre), slot(SlotCourant);
+        const auto longitudes = LongitudePoint[2];
+        const auto vitesses = VitessePoint[2];
+        LongitudePoint[2] = LongitudePoint[0];
+        VitessePoint[2] = VitessePoint[0];
+        JourJulienSlot[2] = JourJulienSlot[0];
+        constexpr double kRad = 3.14159265358979323846 / 180;
+        LongitudePoint[2][0] = 100 * kRad;
+        VitessePoint[2][0] = 0.017f;
+        TypeDessinCarte = 13;
+        NombreNiveauxFenetre = 2;
+        Declencher(fenetre, 56);
+        const GrilleTableau* g = GrilleCourante();
+        LongitudePoint[2] = longitudes;
+        VitessePoint[2] = vitesses;
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        EXPECT_EQ(g->texte(0, 2), QStringLiteral("22°30'"));
+        const int soleil = Ligne(*g, GestionOptions::NomPoint(0));
+        ASSERT_GT(soleil, 0);
+        EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), 2)), 10, 0.02);
+        EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), 3)), 10, 0.02);
+        EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), 4)), 10, 0.02);
+        EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), 5)), 100, 0.02);
+    });
+}
+
+// Charts compared level by level (start code 160, two levels): the table of the six house systems
+// opens its heading row with the level of its chart, ".1." for the natal chart; otherwise that
+// cell stays empty.
+TEST_F(Uranien, TheSixHouseSystemsTableNamesItsLevelWhenChartsAreCompared)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> niveaux(NombreNiveauxFenetre);
+        for (const bool compare : {false, true}) {
+            SCOPED_TRACE(compare);
+            CodeDemarrage = compare ? 160 : 0;
+            NombreNiveauxFenetre = compare ? 2 : 1;
+            Declencher(fenetre, 513);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 0), compare ? QStringLiteral(".1.") : QString()) << qPrintable(Vider(*g));
+            EXPECT_EQ(g->texte(0, 1), GestionOptions::NomPoint(19)) << qPrintable(Vider(*g));
+        }
+    });
+}
+
 TEST_F(Uranien, TheMidpointListReadsDownItsGroupsInDialOrder)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {

@@ -7,6 +7,11 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/MiseEnForme.h"
+#include "core/DialoguesCommuns.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
+#include "core/Ressources.h"
+#include "options/Options.h"
 #include "ephemeris/CadresPage.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/FormatsPage.h"
@@ -304,6 +309,30 @@ TEST_F(PagesTest, TheAspectarianOf2024FindsItsEventsInTheirMonths)
             << "a lunar phase among the aspectarian's events";
     }
     EXPECT_TRUE(jupiterUranus);
+}
+
+// Under start code 355 the aspectarian searches the aspects the user chose for the date searches
+// (here the conjunction and the opposition alone) in place of its eleven; the search runs under
+// the busy window captioned "Aspectarian" (text 1209). The year 2024 has both kinds (the
+// conjunction of Jupiter and Uranus on 20 April, the full moons).
+TEST_F(PagesTest, UnderStartCode355TheAspectarianTakesTheUsersAspects)
+{
+    const Restaurer<int32_t> code(CodeDemarrage);
+    const Restaurer<QString> aspects(OptStr[37]);
+    const auto afficher = ServicesDialogues.AfficherAttente;
+    QStringList legendes;
+    ServicesDialogues.AfficherAttente = [&legendes](const QString& legende, const QString&, double) { legendes << legende; };
+    CodeDemarrage = 355;
+    OptStr[37] = QStringLiteral("01 07 ");
+    const bool fait = EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647);
+    ServicesDialogues.AfficherAttente = afficher;
+    ASSERT_TRUE(fait);
+    std::set<int16_t> vus;
+    for (const auto& e : EpGenEphUser::EvenementsAspectarian)
+        if (e.evenement > 0 && e.evenement < 94) vus.insert(e.evenement);
+    EXPECT_EQ(vus, (std::set<int16_t>{1, 7}));
+    EXPECT_EQ(legendes, QStringList{Ressources::Texte(1209)});
+    EXPECT_EQ(Ressources::Texte(1209), QStringLiteral("Aspectarian"));
 }
 
 // The lunar phases of January 2024 in their own list, with the times of the USNO's table of the

@@ -10,12 +10,14 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <memory>
+#include <functional>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -39,9 +41,13 @@ struct Impression {
     int numero = 0;
     QStringList pages;
     QStringList cartes;
+    QImage premiere;   // the first page rendered at 40 dpi, when asked
 };
 
-Impression Imprimer(const QString& html, const QString& titre, bool enTeteComplet = true)
+// `ressources` puts resources into the document before its text is set; `rendre` renders the
+// first page (pdftoppm).
+Impression Imprimer(const QString& html, const QString& titre, bool enTeteComplet = true,
+                    const std::function<void(QTextDocument&)>& ressources = {}, bool rendre = false)
 {
     Impression r;
     QTemporaryDir dossier;
@@ -52,6 +58,7 @@ Impression Imprimer(const QString& html, const QString& titre, bool enTeteComple
         pdf.setResolution(300);
         QPainter peintre(&pdf);
         QTextDocument d;
+        if (ressources) ressources(d);
         d.setHtml(html);
         Demande demande;
         demande.titre = titre;
@@ -63,6 +70,15 @@ Impression Imprimer(const QString& html, const QString& titre, bool enTeteComple
         r.numero = ImpressionTexteRiche::Imprimer(peintre, pdf, d, demande);
     }
     r.pages = PagesPdf(chemin);
+    if (rendre) {
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), chemin, dossier.filePath(QStringLiteral("page"))});
+        p.waitForFinished(60000);
+        const QStringList images = QDir(dossier.path()).entryList({QStringLiteral("page*.png")});
+        if (!images.isEmpty()) r.premiere = QImage(QDir(dossier.path()).filePath(images.first()));
+    }
     return r;
 }
 
@@ -262,6 +278,38 @@ TEST(ImpressionTexteRiche, PageTagsChartTagsAndNoPageLimit)
     EXPECT_EQ(r.numero, 150);
     ASSERT_EQ(r.pages.size(), 150);
     EXPECT_TRUE(r.pages[149].contains(QStringLiteral("Page de texte 150")));
+}
+
+// The pictures of a text window's document are resources of that document (under names of their
+// own, not files): the printed pages carry them. A red square between two lines of text, the page
+// rendered by pdftoppm: its red pixels are there, between the rows of the two lines.
+TEST(ImpressionTexteRiche, APictureHeldByTheDocumentIsPrintedInItsPlace)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const Impression r = Imprimer(
+        QStringLiteral("<p>Avant la carte</p><p><img src=\"velmor-image:1/Roue.bmp\" width=\"300\" height=\"300\"></p>"
+                       "<p>Apres la carte</p>"),
+        QStringLiteral("Etude"), true,
+        [](QTextDocument& d) {
+            QImage carre(300, 300, QImage::Format_RGB32);
+            carre.fill(QColor(255, 0, 0));
+            d.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("velmor-image:1/Roue.bmp")), carre);
+        },
+        true);
+    EXPECT_EQ(r.numero, 1);
+    ASSERT_EQ(r.pages.size(), 1);
+    EXPECT_TRUE(r.pages[0].contains(QStringLiteral("Apres la carte")));
+    ASSERT_FALSE(r.premiere.isNull());
+    int rouges = 0;
+    for (int y = 0; y < r.premiere.height(); ++y)
+        for (int x = 0; x < r.premiere.width(); ++x) {
+            const QColor c = r.premiere.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++rouges;
+        }
+    // 300 pixels at 96 per inch: 3.1 inches, 125 pixels a side at 40 dpi (half of it is plenty).
+    EXPECT_GT(rouges, 60 * 60);
 }
 
 namespace essai_images_texte {

@@ -4,6 +4,13 @@
 #include "outils_textes.h"
 
 #include "core/SortieTableau.h"
+#include "core/DialoguesCommuns.h"
+#include "core/FC.h"
+#include "core/Messages.h"
+#include "texts/ModulesTexte.h"
+
+#include <QDir>
+#include <QFile>
 #include "options/Options.h"
 #include "texts/AccesTexte.h"
 #include "texts/Abreviations.h"
@@ -166,6 +173,29 @@ TEST_F(AccesTexteModule, TheSearchWritesItsRowsAsATable)
     EXPECT_TEXTE(t.Texte(1, 0), QStringLiteral("1"));
     EXPECT_TEXTE(t.Texte(1, 2), QStringLiteral("LU.MA"));
     EXPECT_TEXTE(t.Texte(1, 3), QStringLiteral("La Lune avec Mars : l'[humeur] prompte, le Travail en rafales.\u00b6\u00b6"));
+}
+
+// The search runs under the busy window named after the search button ("...") with the part of
+// the module read as its label (0% at its start), shown once the module's index is ready (the index
+// has a busy window of its own), and closed when the rows are written.
+TEST_F(AccesTexteModule, TheSearchRunsUnderTheBusyWindowOfItsButton)
+{
+    LangueTextes = 1;
+    QStringList vues;
+    int fermees = 0;
+    const auto afficher = ServicesDialogues.AfficherAttente;
+    const auto fermer = ServicesDialogues.FermerAttente;
+    ServicesDialogues.AfficherAttente = [&vues](const QString& l, const QString& t, double) { vues << l + u'|' + t; };
+    ServicesDialogues.FermerAttente = [&fermees] { ++fermees; };
+    QFile::remove(GestionShowTextes::PreparerIndexModule(module));
+    GestionGrille::Memoire() = TableauMemoire{};
+    AccesTexte::RechercherTextes(QStringLiteral("humeur"), QStringLiteral("Acc\u00e9der au texte..."));
+    ServicesDialogues.AfficherAttente = afficher;
+    ServicesDialogues.FermerAttente = fermer;
+    ASSERT_FALSE(vues.isEmpty());
+    EXPECT_TEXTE(vues.back(), QStringLiteral("Acc\u00e9der au texte...|0%"));
+    EXPECT_GE(fermees, 1);
+    EXPECT_EQ(GestionGrille::Memoire().lignes.size(), 2u);
 }
 
 TEST(ExtraitTexte, TheExcerptStartsFiftyCharactersBeforeTheWordAtABlank)

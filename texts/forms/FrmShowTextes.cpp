@@ -188,6 +188,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     LibQor->setAlignment(Qt::AlignCenter);
     LibQor->setFrameShape(QFrame::Box);
     LibQor->installEventFilter(this);
+    TxtLib->installEventFilter(this);
     colonne->addWidget(LibQor);
     CmdMoins1R = new QPushButton(Ressources::Texte(4767), CadVelmor);
     CmdMoins1R->setObjectName(QStringLiteral("CmdMoins1R"));
@@ -442,6 +443,9 @@ bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
         SelectionRapide();
         return true;
     }
+    // A text that may not leave the window (its export button hidden): the text box takes no key,
+    // so that nothing is selected or copied from the keyboard.
+    if (objet == TxtLib && e->type() == QEvent::KeyPress && CmdWordPad->isHidden()) return true;
     return QDialog::eventFilter(objet, e);
 }
 

@@ -221,7 +221,7 @@ void FrmUnTexte::AccederParSelection()
 
 void FrmUnTexte::Rechercher()
 {
-    AccesTexte::RechercherTextes(TxtRech->text());
+    AccesTexte::RechercherTextes(TxtRech->text(), CmdRech->text().remove(u'&') + QStringLiteral("..."));
 }
 
 void FrmUnTexte::ChoisirSynonymes()
