@@ -111,14 +111,23 @@ inline float ValeurDesOctets(int type, const char* o)
                                   : SimpleDe(o);
 }
 
-// A value that a file of the kind can hold: longitudes within a turn of 0..2pi, latitudes within
-// a right angle, distances positive and below 100,000 astronomical units; never NaN or infinite.
+// The values that a file of the kind can hold: longitudes within a turn of 0..2pi, latitudes
+// within a right angle, distances positive and below 100,000 astronomical units; never NaN or
+// infinite (NaN fails both comparisons, an infinity one).
+struct Bornes {
+    double min, max;
+};
+inline Bornes BornesPlausibles(int type)
+{
+    if (EstTypeLongitude(type)) return {-2 * Vb::Pi, 4 * Vb::Pi};
+    if (type % 3 == 1) return {-(Vb::Pi / 2 + 1e-3), Vb::Pi / 2 + 1e-3};
+    // Above 0 and below 1e5: from the least positive double to the double just below 1e5.
+    return {std::numeric_limits<double>::denorm_min(), 0x1.869FFFFFFFFFFp+16};
+}
 inline bool ValeurPlausible(int type, double v)
 {
-    // NaN and the infinities fail every comparison below.
-    if (EstTypeLongitude(type)) return v >= -2 * Vb::Pi && v <= 4 * Vb::Pi;
-    if (type % 3 == 1) return std::fabs(v) <= Vb::Pi / 2 + 1e-3;
-    return v > 0 && v < 1e5;
+    const Bornes b = BornesPlausibles(type);
+    return v >= b.min && v <= b.max;
 }
 
 // Loads Pldat.dat; false when it is missing or too short.
@@ -419,7 +428,7 @@ bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur)
     return true;
 }
 
-bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
+bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t)
 {
     if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
     const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
@@ -458,9 +467,14 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     }
     // Read, then checked (the damaged record is looked for only when one is).
     std::array<double, 5> lues;
-    for (int k = 0; k < 5; ++k) lues[k] = ValeurDesOctets(type, o + 4 * k);
+    if (EstTypeLongitude(type)) {
+        for (int k = 0; k < 5; ++k) lues[k] = ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<const uint8_t*>(o + 4 * k));
+    } else {
+        for (int k = 0; k < 5; ++k) lues[k] = SimpleDe(o + 4 * k);
+    }
+    const Bornes bornes = BornesPlausibles(type);
     bool plausibles = true;
-    for (double v : lues) plausibles = plausibles && ValeurPlausible(type, v);
+    for (double v : lues) plausibles &= (v >= bornes.min) & (v <= bornes.max);
     for (int k = 0; !plausibles && k < 5; ++k) {
         if (!ValeurPlausible(type, lues[k])) {
             // A damaged stretch of a sound-looking file: no window, and the file is reported.

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -98,8 +99,21 @@ bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur);
 // Makes the five-value window of (coordonnee, corps) cover the working date t: reused when
 // 2 |t - M| < h and M is not 0, else reloaded around n = Int((t - S) / h + 0.5) (kept inside the
 // body's table), longitudes made continuous across 0. False when the body has no table in an open
-// file or its records cannot be read.
-bool ChargerFenetreEphemeride(int coordonnee, int corps, double t);
+// file or its records cannot be read. The window already covering t (most of a chart's asks) is
+// answered inline, without a call; DeplacerFenetreEphemeride does the rest.
+bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t);
+inline bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
+{
+    if (coordonnee >= 0 && coordonnee <= 2 && corps >= 0 && corps < kNombreCorpsEphemerides) {
+        const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+        // (A window never loaded has the middle date kPasSansFenetre: it is not reused, however
+        // large the step.)
+        if (2 * std::fabs(t - milieu) < EnteteEphemerides.Corps[coordonnee][corps].Pas && milieu != 0
+            && milieu != kPasSansFenetre && FichiersEphemerides[TypeFichierEphemeride(coordonnee, corps)] != 0)
+            return true;
+    }
+    return DeplacerFenetreEphemeride(coordonnee, corps, t);
+}
 // Asks the memory for the records of the windows that ChargerFenetreEphemeride would load at t for
 // the bodies premierCorps..dernierCorps (the three coordinates), without loading them: a chart
 // reads them all, and their fetches then overlap. Changes no value.
