@@ -503,6 +503,12 @@ bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t)
 void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
 {
     if (!std::isfinite(t)) return;
+    // A date within two days of the last one asked (a date search, an ephemeris table, consecutive
+    // days) finds its records beside those just read, in the cache already: nothing to ask.
+    static double dernierJour = std::numeric_limits<double>::quiet_NaN();
+    const bool proche = std::fabs(t - dernierJour) <= 2;
+    dernierJour = t;
+    if (proche) return;
     premierCorps = std::max(premierCorps, 0);
     dernierCorps = std::min(dernierCorps, kNombreCorpsEphemerides - 1);
     // The inverse of each table's step and its last window, worked out once for the header they
@@ -567,20 +573,35 @@ double InterpolerPrepare(const std::array<double, 4>& c, double y2, double milie
     return (c[0] * p * p + c[1]) * p + y2 + (c[2] * p * p - c[3]) * p * p;
 }
 
-// The value at t from the window of (coordonnee, corps) as it stands, with its coefficients.
-double ValeurDeLaFenetre(int coordonnee, int corps, double t)
+// The coefficients of the window of (coordonnee, corps) as it stands.
+const Coefficients& CoefficientsDeLaFenetre(int coordonnee, int corps)
 {
     const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
-    const auto& y = FenetreEphemerides.Valeurs[coordonnee][corps];
     Coefficients& c = g_coefficients[coordonnee][corps];
     if (c.milieu != milieu) {
         bool irregulier = false;
-        const std::array<double, 4> d = Differences(y, irregulier);
+        const std::array<double, 4> d = Differences(FenetreEphemerides.Valeurs[coordonnee][corps], irregulier);
         c.c = {d[0] / 12, d[1] / 12, d[2] / 24, d[3] / 24};
         c.inversePas = 1.0 / double(EnteteEphemerides.Corps[coordonnee][corps].Pas);
         c.milieu = milieu;
     }
-    return InterpolerPrepare(c.c, y[2], milieu, c.inversePas, t);
+    return c;
+}
+
+// The value at t from the window of (coordonnee, corps) as it stands, with its coefficients.
+double ValeurDeLaFenetre(int coordonnee, int corps, double t)
+{
+    const Coefficients& c = CoefficientsDeLaFenetre(coordonnee, corps);
+    return InterpolerPrepare(c.c, FenetreEphemerides.Valeurs[coordonnee][corps][2], c.milieu, c.inversePas, t);
+}
+
+// Whether the window of (coordonnee, corps) as it stands serves t (within one step of its middle,
+// where the five-point formula holds).
+bool FenetreSert(int coordonnee, int corps, double t)
+{
+    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
+    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    return e.Pas != 0 && milieu != kPasSansFenetre && milieu != 0 && std::fabs(t - milieu) <= e.Pas;
 }
 
 }  // namespace
@@ -608,11 +629,20 @@ bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur)
 bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur)
 {
     if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
-    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
-    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
-    if (e.Pas == 0 || milieu == kPasSansFenetre || milieu == 0 || std::fabs(t - milieu) > e.Pas)
-        return ValeurEphemeride(coordonnee, corps, t, valeur);
+    if (!FenetreSert(coordonnee, corps, t)) return ValeurEphemeride(coordonnee, corps, t, valeur);
     valeur = ValeurDeLaFenetre(coordonnee, corps, t);
+    return true;
+}
+
+bool EcartPresDeLaFenetre(int coordonnee, int corps, double t, double demi, double& ecart)
+{
+    if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
+    if (!FenetreSert(coordonnee, corps, t - demi) || !FenetreSert(coordonnee, corps, t + demi)) return false;
+    const Coefficients& c = CoefficientsDeLaFenetre(coordonnee, corps);
+    // P(p + q) - P(p - q) of P(p) = (c0 p^2 + c1) p + y2 + (c2 p^2 - c3) p^2 (InterpolerPrepare).
+    const double p = (t - c.milieu) * c.inversePas, q = demi * c.inversePas;
+    const double p2 = p * p, q2 = q * q;
+    ecart = 2 * q * (c.c[0] * (3 * p2 + q2) + c.c[1] + 4 * c.c[2] * p * (p2 + q2) - 2 * c.c[3] * p);
     return true;
 }
 

@@ -134,6 +134,10 @@ bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur);
 // five-point formula holds there), else as ValeurEphemeride: the neighbours of a date (its daily
 // motion) do not move the window back and forth.
 bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur);
+// The value at t + demi less the value at t - demi from the window as it stands, worked out from its
+// interpolating polynomial at once, when both dates lie within one step of its middle; false
+// (nothing moved) otherwise.
+bool EcartPresDeLaFenetre(int coordonnee, int corps, double t, double demi, double& ecart);
 
 // Years of the body's longitude table, and the years accepted for it.
 int GetAnneeDebutEphemeride(int corps);

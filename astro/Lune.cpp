@@ -56,17 +56,9 @@ constexpr std::array<Terme, 60> kTermes{{
 // the three moments' sums take each group apart, so that the factor multiplies a group's sums once
 // and a term without F needs no rotation by it.
 template <int Puissance, bool AvecF>
-constexpr auto GroupeTermes()
-{
-    constexpr auto membre = [](const Terme& k) { return (k.m < 0 ? -k.m : k.m) == Puissance && (k.f != 0) == AvecF; };
-    constexpr size_t n = static_cast<size_t>(std::count_if(kTermes.begin(), kTermes.end(), membre));
-    std::array<Terme, n> groupe{};
-    size_t i = 0;
-    for (const Terme& k : kTermes)
-        if (membre(k)) groupe[i++] = k;
-    return groupe;
-}
-template <int Puissance, bool AvecF> constexpr auto kGroupe = GroupeTermes<Puissance, AvecF>();
+constexpr auto kGroupe = MultiplesAngles::Selection<kTermes, [](const Terme& k) {
+    return (k.m < 0 ? -k.m : k.m) == Puissance && (k.f != 0) == AvecF;
+}>();
 
 // A group's sums: of l sin A, l sin A cos x, l cos A sin x, r cos A, r cos A cos x and r sin A sin x,
 // A being a term's argument at jour and x its turn over h.

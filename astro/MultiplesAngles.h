@@ -5,8 +5,12 @@
 // those multiples, so that a series of N terms costs four sines and cosines instead of N.
 // Header only; nothing to install.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <type_traits>
 
 namespace MultiplesAngles {
 
@@ -41,5 +45,20 @@ public:
 private:
     std::array<Rotation, 2 * Max + 1> r_;
 };
+
+// The terms of a series' table that pass a test (a lambda without capture), as a table of their own
+// made when compiling, in the table's order: a series splits its terms by the multiples they hold,
+// so that a term skips the rotations by the multiples it has not (a rotation by 0 leaves a product
+// as it is).
+template <const auto& Table, auto Garde>
+constexpr auto Selection()
+{
+    constexpr std::size_t n = static_cast<std::size_t>(std::count_if(std::begin(Table), std::end(Table), Garde));
+    std::array<std::remove_cvref_t<decltype(*std::begin(Table))>, n> choisis{};
+    std::size_t i = 0;
+    for (const auto& terme : Table)
+        if (Garde(terme)) choisis[i++] = terme;
+    return choisis;
+}
 
 }  // namespace MultiplesAngles

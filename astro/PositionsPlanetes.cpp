@@ -182,6 +182,10 @@ struct Calcul {
     bool elementsDuJourConnus = false;
     double obliquiteDuJour = 0;
     float nutationDuJour = 0;
+    // The points of a run of every shown point (demande -1), once the run's list is made: the nodes
+    // and the Black Moons shown are read there rather than asked again.
+    bool listeFaite = false;
+    std::array<bool, 47> calculer{};
 };
 
 // Sets the slot's obliquity and nutation of the UT day from the mean elements, as
@@ -265,10 +269,14 @@ bool ValeurFichier(int coord, int corps, double u, double& v)
 // Longitudes at u - d/20 and u + d/20 from the window of the body: the daily motion in radians.
 double MouvementFichier(int corps, double u, double d)
 {
-    double moins = 0, plus = 0;
-    if (!ValeurPresDeLaFenetre(0, corps, u - d / 20, moins) || !ValeurPresDeLaFenetre(0, corps, u + d / 20, plus))
-        return kSansValeur;
-    return NormaliserPi(plus - moins) / (d / 10);
+    double ecart = 0;
+    if (!EcartPresDeLaFenetre(0, corps, u, d / 20, ecart)) {
+        double moins = 0, plus = 0;
+        if (!ValeurPresDeLaFenetre(0, corps, u - d / 20, moins) || !ValeurPresDeLaFenetre(0, corps, u + d / 20, plus))
+            return kSansValeur;
+        ecart = plus - moins;
+    }
+    return (std::fabs(ecart) < Vb::Pi ? ecart : NormaliserPi(ecart)) / (d / 10);
 }
 
 // A file longitude as the positions keep it before the nutation is added: apparent files lose
@@ -399,9 +407,12 @@ void CalculerNoeudsEtLunesNoires(Calcul& c, int16_t demande)
     c.noeudsFaits = true;
     const int s = c.s;
     const bool tous = demande == -1;
-    const bool noeuds = tous ? (Affiche(s, 12) || Affiche(s, 13) || CommandeCarte == 335) : (demande == 12 || demande == 13);
+    const auto affiche = [&](int p) { return c.listeFaite ? c.calculer[size_t(p)] : Affiche(s, static_cast<int16_t>(p)); };
+    // (The run's list holds the nodes when either is shown or with command 335.)
+    const bool noeuds = tous ? (c.listeFaite ? c.calculer[12] : (Affiche(s, 12) || Affiche(s, 13) || CommandeCarte == 335))
+                             : (demande == 12 || demande == 13);
     // Whether each Black Moon is asked, looked up once.
-    const auto demandee = [&](int p) { return tous ? Affiche(s, static_cast<int16_t>(p)) : demande == p; };
+    const auto demandee = [&](int p) { return tous ? affiche(p) : demande == p; };
     const bool noires[3] = {demandee(14), demandee(15), demandee(18)};
     const auto luneNoire = [&](int p) { return noires[p == 14 ? 0 : (p == 15 ? 1 : 2)]; };
     double n = 0, a = 0;
@@ -817,6 +828,11 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
                     calculer[p] = true;
     } else {
         return;
+    }
+
+    if (demande == -1) {
+        c.calculer = calculer;
+        c.listeFaite = true;
     }
 
     // The file records of the Sun to Pluto at the working date, asked for at once.
