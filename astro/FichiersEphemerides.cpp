@@ -581,7 +581,8 @@ const Coefficients& CoefficientsDeLaFenetre(int coordonnee, int corps)
     if (c.milieu != milieu) {
         bool irregulier = false;
         const std::array<double, 4> d = Differences(FenetreEphemerides.Valeurs[coordonnee][corps], irregulier);
-        c.c = {d[0] / 12, d[1] / 12, d[2] / 24, d[3] / 24};
+        constexpr double k12 = 1.0 / 12, k24 = 1.0 / 24;
+        c.c = {d[0] * k12, d[1] * k12, d[2] * k24, d[3] * k24};
         c.inversePas = 1.0 / double(EnteteEphemerides.Corps[coordonnee][corps].Pas);
         c.milieu = milieu;
     }

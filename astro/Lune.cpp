@@ -64,6 +64,23 @@ constexpr auto kGroupe = MultiplesAngles::Selection<kTermes, [](const Terme& k) 
 // A being a term's argument at jour and x its turn over h.
 struct SommesTermes { double l = 0, lc = 0, ls = 0, r = 0, rc = 0, rs = 0; };
 
+// The latitude's terms, as SerieLune takes them.
+struct TermeLatitude { int c; int8_t d, m, mp, f; };
+constexpr TermeLatitude kLatitude[] = {
+    {18461, 0, 0, 0, 1}, {1010, 0, 0, 1, 1}, {1000, 0, 0, 1, -1}, {-624, -2, 0, 0, 1},
+    {-199, -2, 0, 1, -1}, {-167, -2, 0, 1, 1}, {117, 2, 0, 0, 1}, {62, 0, 0, 2, 1},
+    {33, 2, 0, 1, -1}, {32, 0, 0, 2, -1}, {-30, -2, 1, 0, 1}};
+
+// The products of multiples of D (0 to 4) and M (-2 to 2) that the terms use, a term in -D taking
+// the conjugate of the product in +D.
+constexpr auto kPairesDM = [] {
+    std::array<std::array<bool, 5>, 5> paires{};
+    for (const Terme& k : kTermes) paires[size_t(k.d)][size_t(k.m + 2)] = true;
+    for (const TermeLatitude& k : kLatitude)
+        paires[size_t(k.d < 0 ? -k.d : k.d)][size_t((k.d < 0 ? -k.m : k.m) + 2)] = true;
+    return paires;
+}();
+
 struct PositionLune { double longitude, latitude, distanceKm, vitesse; };
 
 // The series' fundamental arguments at t Julian centuries from J2000 (radians): the mean longitude
@@ -171,6 +188,7 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
     Rotation dm[5][5], tdm[5][5];
     for (int kd = 0; kd <= 4; ++kd)
         for (int km = -2; km <= 2; ++km) {
+            if (!kPairesDM[kd][km + 2]) continue;
             dm[kd][km + 2] = md[kd] * mm[km];
             tdm[kd][km + 2] = td[kd] * tm[km];
         }
@@ -221,12 +239,6 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         const Rotation r = RotationPetitAngle(x);
         return c * (sA * r.c + signe * cA * r.s);
     };
-    // The latitude's terms, as SerieLune takes them.
-    struct TermeLatitude { int c; int8_t d, m, mp, f; };
-    static constexpr TermeLatitude kLatitude[] = {
-        {18461, 0, 0, 0, 1}, {1010, 0, 0, 1, 1}, {1000, 0, 0, 1, -1}, {-624, -2, 0, 0, 1},
-        {-199, -2, 0, 1, -1}, {-167, -2, 0, 1, 1}, {117, 2, 0, 0, 1}, {62, 0, 0, 2, 1},
-        {33, 2, 0, 1, -1}, {32, 0, 0, 2, -1}, {-30, -2, 1, 0, 1}};
     // A term in -D is the conjugate of the product in +D.
     const auto produitDM = [](const Rotation (&table)[5][5], int kd, int km) {
         if (kd >= 0) return table[kd][km + 2];

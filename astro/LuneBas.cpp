@@ -3,9 +3,11 @@
 
 #include "core/Vb.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace LuneBas {
 namespace {
@@ -78,13 +80,25 @@ constexpr Terme kApogee[58] = {
     {-0.00059, 2, -3, -1, 0}, {0.00054, 0, -2, 1, 0},
 };
 
-// The rotations by the multiples of the four arguments at a date (up to the apogee's tenth),
-// kept for the last date asked: a chart asks the true node, its motion and the true apogee at the
-// same working date. One per thread.
+// The largest multiple of an argument in the tables.
+constexpr int PlusGrandMultiple(int Terme::*argument)
+{
+    int n = 0;
+    for (const Terme& k : kNoeud) n = std::max(n, k.*argument < 0 ? -(k.*argument) : k.*argument);
+    for (const Terme& k : kApogee) n = std::max(n, k.*argument < 0 ? -(k.*argument) : k.*argument);
+    return n;
+}
+
+// The rotations by the multiples of the four arguments at a date (D and l up to the apogee's
+// tenth, l' and F up to the fourth), kept for the last date asked: a chart asks the true node, its
+// motion and the true apogee at the same working date. One per thread.
 struct MultiplesDuJour {
     double jour = std::numeric_limits<double>::quiet_NaN();
-    MultiplesAngles::Multiples<10> d{0.0}, l{0.0}, lp{0.0}, f{0.0};
+    MultiplesAngles::Multiples<10> d{0.0}, l{0.0};
+    MultiplesAngles::Multiples<4> lp{0.0}, f{0.0};
 };
+static_assert(PlusGrandMultiple(&Terme::d) <= 10 && PlusGrandMultiple(&Terme::l) <= 10
+              && PlusGrandMultiple(&Terme::lp) <= 4 && PlusGrandMultiple(&Terme::f) <= 4);
 
 const MultiplesDuJour& Multiples(double jour, const Arguments& a)
 {
@@ -106,7 +120,8 @@ constexpr auto kPartie = MultiplesAngles::Selection<Table, [](const Terme& k) {
     return (k.lp != 0) == AvecLp && (k.f != 0) == AvecF;
 }>();
 
-// `somme(terme, rotation)` added over the terms of a table, part by part; a term's rotation by its
+// `somme(terme, rotation, avecLp, avecF)` added over the terms of a table, part by part (the last
+// two tell, when compiling, whether the part's terms hold l' and F); a term's rotation by its
 // argument k.d D + k.l l + k.lp l' + k.f F comes from the rotations of the four arguments'
 // multiples (angle addition), instead of a sine per term.
 template <const auto& Table, class Fonction>
@@ -118,7 +133,7 @@ double SommeParParties(const MultiplesDuJour& m, Fonction somme)
             MultiplesAngles::Rotation z = m.d[k.d] * m.l[k.l];
             if constexpr (AvecLp) z = z * m.lp[k.lp];
             if constexpr (AvecF) z = z * m.f[k.f];
-            s += somme(k, z);
+            s += somme(k, z, std::bool_constant<AvecLp>{}, std::bool_constant<AvecF>{});
         }
     };
     partie.template operator()<false, false>();
@@ -132,7 +147,7 @@ double SommeParParties(const MultiplesDuJour& m, Fonction somme)
 template <const auto& Table>
 double SommeTermes(const MultiplesDuJour& m)
 {
-    return SommeParParties<Table>(m, [](const Terme& k, const MultiplesAngles::Rotation& z) { return k.amplitude * z.s; });
+    return SommeParParties<Table>(m, [](const Terme& k, const MultiplesAngles::Rotation& z, auto, auto) { return k.amplitude * z.s; });
 }
 
 // sin(A(t + h)) - sin(A(t - h)) summed over the terms, A being each term's argument: 2 cos A(t)
@@ -141,8 +156,11 @@ double SommeTermes(const MultiplesDuJour& m)
 template <const auto& Table>
 double EcartTermes(const MultiplesDuJour& m, const Vitesses& v, double h)
 {
-    return SommeParParties<Table>(m, [&](const Terme& k, const MultiplesAngles::Rotation& z) {
-        const double x = (k.d * v.d + k.l * v.l + k.lp * v.lp + k.f * v.f) * h;
+    return SommeParParties<Table>(m, [&](const Terme& k, const MultiplesAngles::Rotation& z, auto avecLp, auto avecF) {
+        double x = k.d * v.d + k.l * v.l;
+        if constexpr (decltype(avecLp)::value) x += k.lp * v.lp;
+        if constexpr (decltype(avecF)::value) x += k.f * v.f;
+        x *= h;
         return k.amplitude * 2 * z.c * SinusPetitAngle(x);
     });
 }
