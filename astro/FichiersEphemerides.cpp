@@ -500,7 +500,7 @@ bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t)
     return true;
 }
 
-void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
+void PrechargerFenetresEphemerides(double t, std::span<const int> lesCorps)
 {
     if (!std::isfinite(t)) return;
     // A date within two days of the last one asked (a date search, an ephemeris table, consecutive
@@ -509,8 +509,6 @@ void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
     const bool proche = std::fabs(t - dernierJour) <= 2;
     dernierJour = t;
     if (proche) return;
-    premierCorps = std::max(premierCorps, 0);
-    dernierCorps = std::min(dernierCorps, kNombreCorpsEphemerides - 1);
     // The inverse of each table's step and its last window, worked out once for the header they
     // come from (a division costs many multiplications, and a chart asks thirty windows). A record
     // asked a step off at a window's edge only asks memory in vain.
@@ -520,7 +518,8 @@ void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
         double inverse = 0, dernier = 0;
     };
     static std::array<std::array<Pas, kNombreCorpsEphemerides>, 3> pas;
-    for (int corps = premierCorps; corps <= dernierCorps; ++corps) {
+    for (const int corps : lesCorps) {
+        if (corps < 0 || corps >= kNombreCorpsEphemerides) continue;
         for (int coordonnee = 0; coordonnee < 3; ++coordonnee) {
             const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
             const int type = TypeFichierEphemeride(coordonnee, corps);

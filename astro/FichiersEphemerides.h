@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 // ---- Tables kept by the reader ---------------------------------------------------------------
 
@@ -115,9 +116,9 @@ inline bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     return DeplacerFenetreEphemeride(coordonnee, corps, t);
 }
 // Asks the memory for the records of the windows that ChargerFenetreEphemeride would load at t for
-// the bodies premierCorps..dernierCorps (the three coordinates), without loading them: a chart
-// reads them all, and their fetches then overlap. Changes no value.
-void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps);
+// the bodies `corps` (the three coordinates; body indexes out of the tables are passed over),
+// without loading them: a chart reads them all, and their fetches then overlap. Changes no value.
+void PrechargerFenetresEphemerides(double t, std::span<const int> corps);
 
 // Prepares DifferencesEphemerides from the window of (CoordonneeEphemeride, corps); `irregulier`
 // is true when the second difference at the middle is at least as large in absolute value as the

@@ -835,8 +835,14 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
         c.listeFaite = true;
     }
 
-    // The file records of the Sun to Pluto at the working date, asked for at once.
-    if (c.mode != 1) PrechargerFenetresEphemerides(c.t, 0, 9);
+    // The file records of the Sun to Pluto, and of the secondary bodies with a table, at the
+    // working date, asked for at once.
+    if (c.mode != 1) {
+        std::array<int, 12> corps{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -1};
+        for (int16_t p : {10, 11})
+            if (calculer[size_t(p)]) corps[size_t(p)] = CorpsFichier(p, c.demande);
+        PrechargerFenetresEphemerides(c.t, corps);
+    }
 
     // 8-13. Each point.
     for (int16_t p = 0; p <= 46; ++p) {
@@ -869,7 +875,8 @@ void CalculerPositionsPlanetes(double jour, const std::array<bool, 10>& points)
         }
         return;
     }
-    PrechargerFenetresEphemerides(c.t, 0, 9);
+    static constexpr int kPlanetes[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    PrechargerFenetresEphemerides(c.t, kPlanetes);
     bool autre = false;
     for (size_t p = 1; p <= 9; ++p) autre = autre || points[p];
     for (int16_t p = 0; p <= 9; ++p)
