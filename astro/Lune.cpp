@@ -59,6 +59,10 @@ template <int Puissance, bool AvecF>
 constexpr auto kGroupe = MultiplesAngles::Selection<kTermes, [](const Terme& k) {
     return (k.m < 0 ? -k.m : k.m) == Puissance && (k.f != 0) == AvecF;
 }>();
+static_assert(kGroupe<0, false>.size() + kGroupe<0, true>.size() + kGroupe<1, false>.size() + kGroupe<1, true>.size()
+                      + kGroupe<2, false>.size() + kGroupe<2, true>.size()
+                  == kTermes.size(),
+              "every term of the series lies in one group");
 
 // A group's sums: of l sin A, l sin A cos x, l cos A sin x, r cos A, r cos A cos x and r sin A sin x,
 // A being a term's argument at jour and x its turn over h.

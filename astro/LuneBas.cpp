@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -119,6 +120,11 @@ template <const auto& Table, bool AvecLp, bool AvecF>
 constexpr auto kPartie = MultiplesAngles::Selection<Table, [](const Terme& k) {
     return (k.lp != 0) == AvecLp && (k.f != 0) == AvecF;
 }>();
+template <const auto& Table>
+constexpr bool kPartiesCompletes = kPartie<Table, false, false>.size() + kPartie<Table, false, true>.size()
+                                       + kPartie<Table, true, false>.size() + kPartie<Table, true, true>.size()
+                                   == std::size(Table);
+static_assert(kPartiesCompletes<kNoeud> && kPartiesCompletes<kApogee>, "every term of a table lies in one part");
 
 // `somme(terme, rotation, avecLp, avecF)` added over the terms of a table, part by part (the last
 // two tell, when compiling, whether the part's terms hold l' and F); a term's rotation by its
