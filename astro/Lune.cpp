@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <type_traits>
 
 namespace CANEW {
@@ -207,7 +208,7 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
             sr[i] += facteur * (i == 1 ? g.r : g.rc - signe * g.rs);
         }
     };
-    const auto sommer = [&](const auto& groupe, auto avecF) {
+    const auto sommer = [&](std::span<const Terme> groupe, auto avecF) {
         SommesTermes g;
         for (const Terme& k : groupe) {
             Rotation z = dm[k.d][k.m + 2] * mmp[k.mp];
@@ -229,12 +230,13 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
     };
     using Sans = std::false_type;
     using Avec = std::true_type;
-    ajouter(sommer(kGroupe<0, false>, Sans{}), 0);
-    ajouter(sommer(kGroupe<0, true>, Avec{}), 0);
-    ajouter(sommer(kGroupe<1, false>, Sans{}), 1);
-    ajouter(sommer(kGroupe<1, true>, Avec{}), 1);
-    ajouter(sommer(kGroupe<2, false>, Sans{}), 2);
-    ajouter(sommer(kGroupe<2, true>, Avec{}), 2);
+    // One loop over the powers of E, so that the code of a group's sums is written out twice only.
+    const std::span<const Terme> sansF[3] = {kGroupe<0, false>, kGroupe<1, false>, kGroupe<2, false>};
+    const std::span<const Terme> avecF[3] = {kGroupe<0, true>, kGroupe<1, true>, kGroupe<2, true>};
+    for (int puissance = 0; puissance < 3; ++puissance) {
+        ajouter(sommer(sansF[puissance], Sans{}), puissance);
+        ajouter(sommer(avecF[puissance], Avec{}), puissance);
+    }
     // The three further terms of the longitude, each c sin(A) turned by its rate.
     const double lmf = lp - f, vlmf = vlp - vf;
     const double ca1 = std::cos(a1), sa1 = std::sin(a1), clf = std::cos(lmf), slf = std::sin(lmf);
