@@ -150,16 +150,6 @@ PositionLune SerieLune(double jour)
 
 using Vecteur = std::array<double, 3>;
 
-// cos x and sin x by their series, for |x| below a hundredth of a radian (the terms left out are
-// below 1e-20).
-inline MultiplesAngles::Rotation RotationPetitAngle(double x)
-{
-    // Multiplied by the inverses rather than divided: a division costs many multiplications.
-    constexpr double k2 = 1.0 / 2, k12 = 1.0 / 12, k30 = 1.0 / 30, k6 = 1.0 / 6, k20 = 1.0 / 20, k42 = 1.0 / 42;
-    const double x2 = x * x;
-    return {1 - x2 * k2 * (1 - x2 * k12 * (1 - x2 * k30)), x * (1 - x2 * k6 * (1 - x2 * k20 * (1 - x2 * k42)))};
-}
-
 // The Moon's geocentric vector (km) at jour - h, jour and jour + h, for a centred difference: the
 // series' terms at jour are evaluated once, and each term at jour +- h is the same term turned by
 // its argument's rate times h (angle addition). The arguments' curvature over h (below 1e-17 radian
@@ -186,6 +176,7 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
     const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
     // The turns over h of the multiples of each argument, built like the multiples themselves
     // from the turn of the argument; a term's turn is their product.
+    using MultiplesAngles::RotationPetitAngle;
     const MultiplesAngles::Multiples<4> td(RotationPetitAngle(vd)), tm(RotationPetitAngle(vm)),
         tmp(RotationPetitAngle(vmp)), tf(RotationPetitAngle(vf));
     // The products D M of the terms (the same few pairs recur), then each term's rotation, and its

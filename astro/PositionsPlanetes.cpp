@@ -7,6 +7,7 @@
 #include "astro/FichiersEphemerides.h"
 #include "astro/Lune.h"
 #include "astro/MomentTheme.h"
+#include "astro/MultiplesAngles.h"
 #include "astro/SondesCrochets.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -132,10 +133,30 @@ struct Spherique {
     double lon = 0, lat = 0, dist = 0;
 };
 
-VecteurCorps Rectangulaire(const Spherique& s)
+// The cosines and sines of a place's longitude and latitude.
+struct Trigo {
+    MultiplesAngles::Rotation lon, lat;
+};
+
+Trigo TrigoDe(const Spherique& s) { return {{std::cos(s.lon), std::sin(s.lon)}, {std::cos(s.lat), std::sin(s.lat)}}; }
+
+// Those of a place near `base` (a day away): the base's turned by the small differences, without
+// a sine or a cosine; worked out afresh when the place is further off.
+Trigo TrigoVoisin(const Spherique& voisin, const Spherique& base, const Trigo& t)
 {
-    const Vecteur6 v = ConvertirSpheriqueRectangulaire(s.lon, s.lat, s.dist);
-    return {v[0], v[1], v[2]};
+    double dl = voisin.lon - base.lon;
+    if (dl > Vb::Pi) dl -= kDeuxPi;
+    else if (dl < -Vb::Pi) dl += kDeuxPi;
+    const double db = voisin.lat - base.lat;
+    using MultiplesAngles::kPetitAngleMax;
+    if (!(std::fabs(dl) <= kPetitAngleMax && std::fabs(db) <= kPetitAngleMax)) return TrigoDe(voisin);
+    return {t.lon * MultiplesAngles::RotationPetitAngle(dl), t.lat * MultiplesAngles::RotationPetitAngle(db)};
+}
+
+// As ConvertirSpheriqueRectangulaire.
+VecteurCorps Rectangulaire(const Spherique& s, const Trigo& t)
+{
+    return {s.dist * t.lat.c * t.lon.c, s.dist * t.lat.c * t.lon.s, s.dist * t.lat.s};
 }
 
 Spherique SpheriqueDe(const VecteurCorps& v)
@@ -173,6 +194,8 @@ struct Calcul {
     Spherique soleil{};
     bool terreConnue = false;
     VecteurCorps terre{};
+    Spherique soleilTerre{};   // the Sun's place the Earth's vector was made from, and its sines
+    Trigo trigoSoleilTerre{};
     bool terresVoisinesConnues = false;
     std::array<VecteurCorps, 2> terresVoisines{};
     // The obliquity and nutation that the mean elements give for the UT day, known once they were
@@ -362,7 +385,9 @@ Spherique SoleilA(const Calcul& c, double u)
 const VecteurCorps& Terre(Calcul& c)
 {
     if (!c.terreConnue) {
-        const VecteurCorps soleil = Rectangulaire(c.soleilConnu ? c.soleil : SoleilA(c, c.t));
+        c.soleilTerre = c.soleilConnu ? c.soleil : SoleilA(c, c.t);
+        c.trigoSoleilTerre = TrigoDe(c.soleilTerre);
+        const VecteurCorps soleil = Rectangulaire(c.soleilTerre, c.trigoSoleilTerre);
         c.terre = {-soleil[0], -soleil[1], -soleil[2]};
         c.terreConnue = true;
     }
@@ -373,7 +398,9 @@ const std::array<VecteurCorps, 2>& TerresVoisines(Calcul& c)
 {
     if (!c.terresVoisinesConnues) {
         for (int k = 0; k < 2; ++k) {
-            const VecteurCorps soleil = Rectangulaire(SoleilA(c, c.t + (k == 0 ? -1 : 1)));
+            const Spherique voisin = SoleilA(c, c.t + (k == 0 ? -1 : 1));
+            const VecteurCorps soleil = Rectangulaire(
+                voisin, c.terreConnue ? TrigoVoisin(voisin, c.soleilTerre, c.trigoSoleilTerre) : TrigoDe(voisin));
             c.terresVoisines[k] = {-soleil[0], -soleil[1], -soleil[2]};
         }
         c.terresVoisinesConnues = true;
@@ -531,17 +558,17 @@ SourceSecondaire SourceDuSecondaire(Calcul& c, int16_t p, int corps)
 
 // Converts the stored place of a point between geocentric and heliocentric: + E makes it
 // heliocentric, - E geocentric.
-Spherique Convertir(const Spherique& pos, const VecteurCorps& terre, bool versHelio)
+Spherique Convertir(const Spherique& pos, const Trigo& trigo, const VecteurCorps& terre, bool versHelio)
 {
-    const VecteurCorps v = Rectangulaire(pos);
+    const VecteurCorps v = Rectangulaire(pos, trigo);
     const double k = versHelio ? 1 : -1;
     return SpheriqueDe({v[0] + k * terre[0], v[1] + k * terre[1], v[2] + k * terre[2]});
 }
 
 // The longitude alone of Convertir (the motion of a converted place needs no latitude or distance).
-double LongitudeConvertie(const Spherique& pos, const VecteurCorps& terre, bool versHelio)
+double LongitudeConvertie(const Spherique& pos, const Trigo& trigo, const VecteurCorps& terre, bool versHelio)
 {
-    const VecteurCorps v = Rectangulaire(pos);
+    const VecteurCorps v = Rectangulaire(pos, trigo);
     const double k = versHelio ? 1 : -1;
     return Reduire(std::atan2(v[1] + k * terre[1], v[0] + k * terre[0]));
 }
@@ -671,7 +698,9 @@ void CalculerPoint(Calcul& c, int16_t p)
         c.terreConnue = false;
         if (c.helio) place = SpheriqueDe(Terre(c));
     } else if (aConvertir && place.dist != 0) {
-        place = Convertir(place, Terre(c), c.helio);
+        const Spherique origine = place;
+        const Trigo trigo = TrigoDe(origine);
+        place = Convertir(origine, trigo, Terre(c), c.helio);
         if (toutFichier && longitudeFichier) {
             // The motion of the converted place from the day before to the day after.
             const auto& voisines = TerresVoisines(c);
@@ -683,7 +712,8 @@ void CalculerPoint(Calcul& c, int16_t p)
                 for (int coord = 0; coord < 3 && ok; ++coord) ok = ValeurPresDeLaFenetre(coord, corps, u, v[coord]);
                 if (!ok) break;
                 v[0] = LongitudeFichierMoyenne(c, corps, Reduire(v[0]));
-                l[k] = LongitudeConvertie({v[0], v[1], v[2]}, voisines[k], c.helio);
+                const Spherique voisin{v[0], v[1], v[2]};
+                l[k] = LongitudeConvertie(voisin, TrigoVoisin(voisin, origine, trigo), voisines[k], c.helio);
             }
             // Leave the windows at the working date.
             for (int coord = 0; coord < 3; ++coord) ChargerFenetreEphemeride(coord, corps, c.t);
