@@ -169,6 +169,47 @@ TEST_F(PositionsReference, ElevenBodiesStayWithinAThousandthOfASecondOfTheRefere
     RecordProperty("worst_arcsec", QString::number(pire, 'g', 3).toStdString());
 }
 
+// Chiron and Ceres (points 10 and 11), computed with every chart from the heliocentric tables and
+// turned geocentric with the Earth of the day, their motion from the day before to the day after:
+// longitude, latitude, distance and motion against data/positions_secondaires_reference.txt,
+// written by this test with VELMOR_ECRIRE_SECONDAIRES_REFERENCE naming the file (the generator
+// run) on the code of the day the reference was taken.
+TEST_F(PositionsReference, ChironAndCeresStayWithinAThousandthOfASecondOfTheReference)
+{
+    const std::vector<double> dates = Dates();
+    const auto valeurs = [](double jour) {
+        double d = jour;
+        int16_t point = -1, mode = 0;
+        CANEW::CalculerPositions(d, point, mode);
+        std::vector<double> v;
+        for (int16_t p : {10, 11})
+            v.insert(v.end(), {Degres(LongitudePoint[0][p]), Degres(LatitudePoint[0][p]), double(DistancePoint[0][p]),
+                               Degres(double(VitessePoint[0][p]))});
+        return v;
+    };
+    if (EcrireReference("VELMOR_ECRIRE_SECONDAIRES_REFERENCE",
+                        "# day (UT from J2000); then for Chiron and Ceres (points 10 and 11): longitude, latitude "
+                        "(deg), distance (AU), motion (deg/day)\n",
+                        dates, valeurs))
+        GTEST_SKIP() << "reference written";
+    const std::vector<std::vector<double>> reference =
+        LireReference("positions_secondaires_reference.txt", dates, 2 * 4);
+    ASSERT_EQ(reference.size(), dates.size());
+    for (size_t n = 0; n < dates.size(); ++n) {
+        const std::vector<double> v = valeurs(dates[n]);
+        for (size_t k = 0; k < 8; k += 4) {
+            const double* r = reference[n].data() + k;
+            const auto quoi = [&] { return testing::Message() << "point " << 10 + k / 4 << ", day " << dates[n]; };
+            ASSERT_LT(std::abs(EcartDegres(v[k], r[0])) / kSecondeDegre, 0.001) << quoi() << " longitude";
+            ASSERT_LT(std::abs(v[k + 1] - r[1]) / kSecondeDegre, 0.001) << quoi() << " latitude";
+            ASSERT_NEAR(v[k + 2], r[2], 1e-7 * std::max(1.0, std::abs(r[2]))) << quoi() << " distance";
+            // (A point without a place has the motion of no value, kept to the file's 13 digits.)
+            ASSERT_LT(std::abs(v[k + 3] - r[3]) / kSecondeDegre, 0.001 + 1e-12 * std::abs(r[3]) / kSecondeDegre)
+                << quoi() << " motion";
+        }
+    }
+}
+
 // The lunar nodes and the three Black Moons (points 12, 13, 14, 15 and 18) under the three ways
 // the node and the apogee are taken (true node with the corrected apogee, mean node with the
 // second correction, both mean), against the values of data/positions_noeuds_reference.txt:
