@@ -572,24 +572,26 @@ double InterpolerPrepare(const std::array<double, 4>& c, double y2, double milie
     return (c[0] * p * p + c[1]) * p + y2 + (c[2] * p * p - c[3]) * p * p;
 }
 
-// The coefficients of the window of (coordonnee, corps) as it stands.
-const Coefficients& CoefficientsDeLaFenetre(int coordonnee, int corps)
+// The coefficients of the window of (coordonnee, corps) as it stands: worked out once a window
+// (apart, so that the test before, the common case, stays where it is asked).
+void PreparerCoefficients(Coefficients& c, int coordonnee, int corps)
 {
-    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    bool irregulier = false;
+    const std::array<double, 4> d = Differences(FenetreEphemerides.Valeurs[coordonnee][corps], irregulier);
+    constexpr double k12 = 1.0 / 12, k24 = 1.0 / 24;
+    c.c = {d[0] * k12, d[1] * k12, d[2] * k24, d[3] * k24};
+    c.inversePas = 1.0 / double(EnteteEphemerides.Corps[coordonnee][corps].Pas);
+    c.milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+}
+inline const Coefficients& CoefficientsDeLaFenetre(int coordonnee, int corps)
+{
     Coefficients& c = g_coefficients[coordonnee][corps];
-    if (c.milieu != milieu) {
-        bool irregulier = false;
-        const std::array<double, 4> d = Differences(FenetreEphemerides.Valeurs[coordonnee][corps], irregulier);
-        constexpr double k12 = 1.0 / 12, k24 = 1.0 / 24;
-        c.c = {d[0] * k12, d[1] * k12, d[2] * k24, d[3] * k24};
-        c.inversePas = 1.0 / double(EnteteEphemerides.Corps[coordonnee][corps].Pas);
-        c.milieu = milieu;
-    }
+    if (c.milieu != FenetreEphemerides.Milieu[coordonnee][corps]) PreparerCoefficients(c, coordonnee, corps);
     return c;
 }
 
 // The value at t from the window of (coordonnee, corps) as it stands, with its coefficients.
-double ValeurDeLaFenetre(int coordonnee, int corps, double t)
+inline double ValeurDeLaFenetre(int coordonnee, int corps, double t)
 {
     const Coefficients& c = CoefficientsDeLaFenetre(coordonnee, corps);
     return InterpolerPrepare(c.c, FenetreEphemerides.Valeurs[coordonnee][corps][2], c.milieu, c.inversePas, t);
