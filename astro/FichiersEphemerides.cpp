@@ -111,14 +111,23 @@ inline float ValeurDesOctets(int type, const char* o)
                                   : SimpleDe(o);
 }
 
-// A value that a file of the kind can hold: longitudes within a turn of 0..2pi, latitudes within
-// a right angle, distances positive and below 100,000 astronomical units; never NaN or infinite.
+// The values that a file of the kind can hold: longitudes within a turn of 0..2pi, latitudes
+// within a right angle, distances positive and below 100,000 astronomical units; never NaN or
+// infinite (NaN fails both comparisons, an infinity one).
+struct Bornes {
+    double min, max;
+};
+inline Bornes BornesPlausibles(int type)
+{
+    if (EstTypeLongitude(type)) return {-2 * Vb::Pi, 4 * Vb::Pi};
+    if (type % 3 == 1) return {-(Vb::Pi / 2 + 1e-3), Vb::Pi / 2 + 1e-3};
+    // Above 0 and below 1e5: from the least positive double to the double just below 1e5.
+    return {std::numeric_limits<double>::denorm_min(), 0x1.869FFFFFFFFFFp+16};
+}
 inline bool ValeurPlausible(int type, double v)
 {
-    // NaN and the infinities fail every comparison below.
-    if (EstTypeLongitude(type)) return v >= -2 * Vb::Pi && v <= 4 * Vb::Pi;
-    if (type % 3 == 1) return std::fabs(v) <= Vb::Pi / 2 + 1e-3;
-    return v > 0 && v < 1e5;
+    const Bornes b = BornesPlausibles(type);
+    return v >= b.min && v <= b.max;
 }
 
 // Loads Pldat.dat; false when it is missing or too short.
@@ -419,7 +428,7 @@ bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur)
     return true;
 }
 
-bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
+bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t)
 {
     if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
     const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
@@ -458,9 +467,14 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     }
     // Read, then checked (the damaged record is looked for only when one is).
     std::array<double, 5> lues;
-    for (int k = 0; k < 5; ++k) lues[k] = ValeurDesOctets(type, o + 4 * k);
+    if (EstTypeLongitude(type)) {
+        for (int k = 0; k < 5; ++k) lues[k] = ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<const uint8_t*>(o + 4 * k));
+    } else {
+        for (int k = 0; k < 5; ++k) lues[k] = SimpleDe(o + 4 * k);
+    }
+    const Bornes bornes = BornesPlausibles(type);
     bool plausibles = true;
-    for (double v : lues) plausibles = plausibles && ValeurPlausible(type, v);
+    for (double v : lues) plausibles &= (v >= bornes.min) & (v <= bornes.max);
     for (int k = 0; !plausibles && k < 5; ++k) {
         if (!ValeurPlausible(type, lues[k])) {
             // A damaged stretch of a sound-looking file: no window, and the file is reported.
@@ -486,11 +500,15 @@ bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
     return true;
 }
 
-void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
+void PrechargerFenetresEphemerides(double t, std::span<const int> lesCorps)
 {
     if (!std::isfinite(t)) return;
-    premierCorps = std::max(premierCorps, 0);
-    dernierCorps = std::min(dernierCorps, kNombreCorpsEphemerides - 1);
+    // A date within two days of the last one asked (a date search, an ephemeris table, consecutive
+    // days) finds its records beside those just read, in the cache already: nothing to ask.
+    static double dernierJour = std::numeric_limits<double>::quiet_NaN();
+    const bool proche = std::fabs(t - dernierJour) <= 2;
+    dernierJour = t;
+    if (proche) return;
     // The inverse of each table's step and its last window, worked out once for the header they
     // come from (a division costs many multiplications, and a chart asks thirty windows). A record
     // asked a step off at a window's edge only asks memory in vain.
@@ -500,7 +518,8 @@ void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps)
         double inverse = 0, dernier = 0;
     };
     static std::array<std::array<Pas, kNombreCorpsEphemerides>, 3> pas;
-    for (int corps = premierCorps; corps <= dernierCorps; ++corps) {
+    for (const int corps : lesCorps) {
+        if (corps < 0 || corps >= kNombreCorpsEphemerides) continue;
         for (int coordonnee = 0; coordonnee < 3; ++coordonnee) {
             const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
             const int type = TypeFichierEphemeride(coordonnee, corps);
@@ -553,20 +572,38 @@ double InterpolerPrepare(const std::array<double, 4>& c, double y2, double milie
     return (c[0] * p * p + c[1]) * p + y2 + (c[2] * p * p - c[3]) * p * p;
 }
 
-// The value at t from the window of (coordonnee, corps) as it stands, with its coefficients.
-double ValeurDeLaFenetre(int coordonnee, int corps, double t)
+// The coefficients of the window of (coordonnee, corps) as it stands: worked out once a window
+// (apart, so that the test before, the common case, stays where it is asked).
+void PreparerCoefficients(Coefficients& c, int coordonnee, int corps)
 {
-    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
-    const auto& y = FenetreEphemerides.Valeurs[coordonnee][corps];
+    bool irregulier = false;
+    const std::array<double, 4> d = Differences(FenetreEphemerides.Valeurs[coordonnee][corps], irregulier);
+    constexpr double k12 = 1.0 / 12, k24 = 1.0 / 24;
+    c.c = {d[0] * k12, d[1] * k12, d[2] * k24, d[3] * k24};
+    c.inversePas = 1.0 / double(EnteteEphemerides.Corps[coordonnee][corps].Pas);
+    c.milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+}
+inline const Coefficients& CoefficientsDeLaFenetre(int coordonnee, int corps)
+{
     Coefficients& c = g_coefficients[coordonnee][corps];
-    if (c.milieu != milieu) {
-        bool irregulier = false;
-        const std::array<double, 4> d = Differences(y, irregulier);
-        c.c = {d[0] / 12, d[1] / 12, d[2] / 24, d[3] / 24};
-        c.inversePas = 1.0 / double(EnteteEphemerides.Corps[coordonnee][corps].Pas);
-        c.milieu = milieu;
-    }
-    return InterpolerPrepare(c.c, y[2], milieu, c.inversePas, t);
+    if (c.milieu != FenetreEphemerides.Milieu[coordonnee][corps]) PreparerCoefficients(c, coordonnee, corps);
+    return c;
+}
+
+// The value at t from the window of (coordonnee, corps) as it stands, with its coefficients.
+inline double ValeurDeLaFenetre(int coordonnee, int corps, double t)
+{
+    const Coefficients& c = CoefficientsDeLaFenetre(coordonnee, corps);
+    return InterpolerPrepare(c.c, FenetreEphemerides.Valeurs[coordonnee][corps][2], c.milieu, c.inversePas, t);
+}
+
+// Whether the window of (coordonnee, corps) as it stands serves t (within one step of its middle,
+// where the five-point formula holds).
+bool FenetreSert(int coordonnee, int corps, double t)
+{
+    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
+    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    return e.Pas != 0 && milieu != kPasSansFenetre && milieu != 0 && std::fabs(t - milieu) <= e.Pas;
 }
 
 }  // namespace
@@ -594,11 +631,20 @@ bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur)
 bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur)
 {
     if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
-    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
-    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
-    if (e.Pas == 0 || milieu == kPasSansFenetre || milieu == 0 || std::fabs(t - milieu) > e.Pas)
-        return ValeurEphemeride(coordonnee, corps, t, valeur);
+    if (!FenetreSert(coordonnee, corps, t)) return ValeurEphemeride(coordonnee, corps, t, valeur);
     valeur = ValeurDeLaFenetre(coordonnee, corps, t);
+    return true;
+}
+
+bool EcartPresDeLaFenetre(int coordonnee, int corps, double t, double demi, double& ecart)
+{
+    if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
+    if (!FenetreSert(coordonnee, corps, t - demi) || !FenetreSert(coordonnee, corps, t + demi)) return false;
+    const Coefficients& c = CoefficientsDeLaFenetre(coordonnee, corps);
+    // P(p + q) - P(p - q) of P(p) = (c0 p^2 + c1) p + y2 + (c2 p^2 - c3) p^2 (InterpolerPrepare).
+    const double p = (t - c.milieu) * c.inversePas, q = demi * c.inversePas;
+    const double p2 = p * p, q2 = q * q;
+    ecart = 2 * q * (c.c[0] * (3 * p2 + q2) + c.c[1] + 4 * c.c[2] * p * (p2 + q2) - 2 * c.c[3] * p);
     return true;
 }
 

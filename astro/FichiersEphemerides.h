@@ -17,8 +17,10 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 // ---- Tables kept by the reader ---------------------------------------------------------------
 
@@ -98,12 +100,25 @@ bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur);
 // Makes the five-value window of (coordonnee, corps) cover the working date t: reused when
 // 2 |t - M| < h and M is not 0, else reloaded around n = Int((t - S) / h + 0.5) (kept inside the
 // body's table), longitudes made continuous across 0. False when the body has no table in an open
-// file or its records cannot be read.
-bool ChargerFenetreEphemeride(int coordonnee, int corps, double t);
+// file or its records cannot be read. The window already covering t (most of a chart's asks) is
+// answered inline, without a call; DeplacerFenetreEphemeride does the rest.
+bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t);
+inline bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
+{
+    if (coordonnee >= 0 && coordonnee <= 2 && corps >= 0 && corps < kNombreCorpsEphemerides) {
+        const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+        // (A window never loaded has the middle date kPasSansFenetre: it is not reused, however
+        // large the step.)
+        if (2 * std::fabs(t - milieu) < EnteteEphemerides.Corps[coordonnee][corps].Pas && milieu != 0
+            && milieu != kPasSansFenetre && FichiersEphemerides[TypeFichierEphemeride(coordonnee, corps)] != 0)
+            return true;
+    }
+    return DeplacerFenetreEphemeride(coordonnee, corps, t);
+}
 // Asks the memory for the records of the windows that ChargerFenetreEphemeride would load at t for
-// the bodies premierCorps..dernierCorps (the three coordinates), without loading them: a chart
-// reads them all, and their fetches then overlap. Changes no value.
-void PrechargerFenetresEphemerides(double t, int premierCorps, int dernierCorps);
+// the bodies `corps` (the three coordinates; body indexes out of the tables are passed over),
+// without loading them: a chart reads them all, and their fetches then overlap. Changes no value.
+void PrechargerFenetresEphemerides(double t, std::span<const int> corps);
 
 // Prepares DifferencesEphemerides from the window of (CoordonneeEphemeride, corps); `irregulier`
 // is true when the second difference at the middle is at least as large in absolute value as the
@@ -120,6 +135,10 @@ bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur);
 // five-point formula holds there), else as ValeurEphemeride: the neighbours of a date (its daily
 // motion) do not move the window back and forth.
 bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur);
+// The value at t + demi less the value at t - demi from the window as it stands, worked out from its
+// interpolating polynomial at once, when both dates lie within one step of its middle; false
+// (nothing moved) otherwise.
+bool EcartPresDeLaFenetre(int coordonnee, int corps, double t, double demi, double& ecart);
 
 // Years of the body's longitude table, and the years accepted for it.
 int GetAnneeDebutEphemeride(int corps);

@@ -14,6 +14,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <type_traits>
 
 namespace CANEW {
 namespace {
@@ -50,6 +52,39 @@ constexpr std::array<Terme, 60> kTermes{{
     {4, 0, -3, 0, 330, 0},            {2, -1, 2, 0, 327, 0},            {0, 2, 1, 0, -323, 1165},
     {1, 1, -1, 0, 299, 0},            {2, 0, 3, 0, 294, 0},             {2, 0, -1, -2, 0, 8752},
 }};
+
+// The terms of kTermes whose factor in M is E^|m| = E^puissance, with or without a multiple of F:
+// the three moments' sums take each group apart, so that the factor multiplies a group's sums once
+// and a term without F needs no rotation by it.
+template <int Puissance, bool AvecF>
+constexpr auto kGroupe = MultiplesAngles::Selection<kTermes, [](const Terme& k) {
+    return (k.m < 0 ? -k.m : k.m) == Puissance && (k.f != 0) == AvecF;
+}>();
+static_assert(kGroupe<0, false>.size() + kGroupe<0, true>.size() + kGroupe<1, false>.size() + kGroupe<1, true>.size()
+                      + kGroupe<2, false>.size() + kGroupe<2, true>.size()
+                  == kTermes.size(),
+              "every term of the series lies in one group");
+
+// A group's sums: of l sin A, l sin A cos x, l cos A sin x, r cos A, r cos A cos x and r sin A sin x,
+// A being a term's argument at jour and x its turn over h.
+struct SommesTermes { double l = 0, lc = 0, ls = 0, r = 0, rc = 0, rs = 0; };
+
+// The latitude's terms, as SerieLune takes them.
+struct TermeLatitude { int c; int8_t d, m, mp, f; };
+constexpr TermeLatitude kLatitude[] = {
+    {18461, 0, 0, 0, 1}, {1010, 0, 0, 1, 1}, {1000, 0, 0, 1, -1}, {-624, -2, 0, 0, 1},
+    {-199, -2, 0, 1, -1}, {-167, -2, 0, 1, 1}, {117, 2, 0, 0, 1}, {62, 0, 0, 2, 1},
+    {33, 2, 0, 1, -1}, {32, 0, 0, 2, -1}, {-30, -2, 1, 0, 1}};
+
+// The products of multiples of D (0 to 4) and M (-2 to 2) that the terms use, a term in -D taking
+// the conjugate of the product in +D.
+constexpr auto kPairesDM = [] {
+    std::array<std::array<bool, 5>, 5> paires{};
+    for (const Terme& k : kTermes) paires[size_t(k.d)][size_t(k.m + 2)] = true;
+    for (const TermeLatitude& k : kLatitude)
+        paires[size_t(k.d < 0 ? -k.d : k.d)][size_t((k.d < 0 ? -k.m : k.m) + 2)] = true;
+    return paires;
+}();
 
 struct PositionLune { double longitude, latitude, distanceKm, vitesse; };
 
@@ -115,16 +150,6 @@ PositionLune SerieLune(double jour)
 
 using Vecteur = std::array<double, 3>;
 
-// cos x and sin x by their series, for |x| below a hundredth of a radian (the terms left out are
-// below 1e-20).
-inline MultiplesAngles::Rotation RotationPetitAngle(double x)
-{
-    // Multiplied by the inverses rather than divided: a division costs many multiplications.
-    constexpr double k2 = 1.0 / 2, k12 = 1.0 / 12, k30 = 1.0 / 30, k6 = 1.0 / 6, k20 = 1.0 / 20, k42 = 1.0 / 42;
-    const double x2 = x * x;
-    return {1 - x2 * k2 * (1 - x2 * k12 * (1 - x2 * k30)), x * (1 - x2 * k6 * (1 - x2 * k20 * (1 - x2 * k42)))};
-}
-
 // The Moon's geocentric vector (km) at jour - h, jour and jour + h, for a centred difference: the
 // series' terms at jour are evaluated once, and each term at jour +- h is the same term turned by
 // its argument's rate times h (angle addition). The arguments' curvature over h (below 1e-17 radian
@@ -149,37 +174,59 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
 
     using MultiplesAngles::Rotation;
     const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
-    const auto rotation = [&](int kd, int km, int kmp, int kf) { return md[kd] * mm[km] * mmp[kmp] * mf[kf]; };
     // The turns over h of the multiples of each argument, built like the multiples themselves
     // from the turn of the argument; a term's turn is their product.
+    using MultiplesAngles::RotationPetitAngle;
     const MultiplesAngles::Multiples<4> td(RotationPetitAngle(vd)), tm(RotationPetitAngle(vm)),
         tmp(RotationPetitAngle(vmp)), tf(RotationPetitAngle(vf));
-    const auto tour = [&](int kd, int km, int kmp, int kf) { return td[kd] * tm[km] * tmp[kmp] * tf[kf]; };
     // The products D M of the terms (the same few pairs recur), then each term's rotation, and its
-    // turn, is one product more.
+    // turn, is one product more (two with an F multiple).
     Rotation dm[5][5], tdm[5][5];
     for (int kd = 0; kd <= 4; ++kd)
         for (int km = -2; km <= 2; ++km) {
+            if (!kPairesDM[kd][km + 2]) continue;
             dm[kd][km + 2] = md[kd] * mm[km];
             tdm[kd][km + 2] = td[kd] * tm[km];
         }
-    // The factors of the terms in 0, 1 and 2 M, at jour - h, jour and jour + h.
-    const double facteurs[3][3] = {{1, 1, 1}, {e[0], e[1], e[2]}, {e[0] * e[0], e[1] * e[1], e[2] * e[2]}};
-    // Sums at jour - h, jour, jour + h.
+    // The sums of each group of terms (its factor in M applied once to them), at jour - h, jour and
+    // jour + h.
     double sl[3] = {0, 0, 0}, sr[3] = {0, 0, 0};
-    for (const Terme& k : kTermes) {
-        const Rotation z = dm[k.d][k.m + 2] * mmp[k.mp] * mf[k.f];
-        const Rotation r = tdm[k.d][k.m + 2] * tmp[k.mp] * tf[k.f];
-        // sin and cos of the argument at jour + h (z r) and at jour - h (z / r).
-        const double sc = z.s * r.c, cs = z.c * r.s, cc = z.c * r.c, ss = z.s * r.s;
-        const double* facteur = facteurs[k.m < 0 ? -k.m : k.m];
-        const double l = k.l, rr = k.r;
-        sl[1] += l * facteur[1] * z.s;
-        sr[1] += rr * facteur[1] * z.c;
-        sl[0] += l * facteur[0] * (sc - cs);
-        sr[0] += rr * facteur[0] * (cc + ss);
-        sl[2] += l * facteur[2] * (sc + cs);
-        sr[2] += rr * facteur[2] * (cc - ss);
+    const auto ajouter = [&](const SommesTermes& g, int puissance) {
+        for (int i = 0; i < 3; ++i) {
+            const double facteur = puissance == 0 ? 1.0 : (puissance == 1 ? e[i] : e[i] * e[i]);
+            const int signe = i - 1;
+            sl[i] += facteur * (i == 1 ? g.l : g.lc + signe * g.ls);
+            sr[i] += facteur * (i == 1 ? g.r : g.rc - signe * g.rs);
+        }
+    };
+    const auto sommer = [&](std::span<const Terme> groupe, auto avecF) {
+        SommesTermes g;
+        for (const Terme& k : groupe) {
+            Rotation z = dm[k.d][k.m + 2] * mmp[k.mp];
+            Rotation r = tdm[k.d][k.m + 2] * tmp[k.mp];
+            if constexpr (decltype(avecF)::value) {
+                z = z * mf[k.f];
+                r = r * tf[k.f];
+            }
+            // sin and cos of the argument at jour + h are z r, at jour - h z / r.
+            const double a = k.l * z.s, b = k.l * z.c, c = k.r * z.c, d = k.r * z.s;
+            g.l += a;
+            g.lc += a * r.c;
+            g.ls += b * r.s;
+            g.r += c;
+            g.rc += c * r.c;
+            g.rs += d * r.s;
+        }
+        return g;
+    };
+    using Sans = std::false_type;
+    using Avec = std::true_type;
+    // One loop over the powers of E, so that the code of a group's sums is written out twice only.
+    const std::span<const Terme> sansF[3] = {kGroupe<0, false>, kGroupe<1, false>, kGroupe<2, false>};
+    const std::span<const Terme> avecF[3] = {kGroupe<0, true>, kGroupe<1, true>, kGroupe<2, true>};
+    for (int puissance = 0; puissance < 3; ++puissance) {
+        ajouter(sommer(sansF[puissance], Sans{}), puissance);
+        ajouter(sommer(avecF[puissance], Avec{}), puissance);
     }
     // The three further terms of the longitude, each c sin(A) turned by its rate.
     const double lmf = lp - f, vlmf = vlp - vf;
@@ -189,20 +236,22 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         const Rotation r = RotationPetitAngle(x);
         return c * (sA * r.c + signe * cA * r.s);
     };
-    // The latitude's terms, as SerieLune takes them.
-    struct TermeLatitude { int c; int8_t d, m, mp, f; };
-    static constexpr TermeLatitude kLatitude[] = {
-        {18461, 0, 0, 0, 1}, {1010, 0, 0, 1, 1}, {1000, 0, 0, 1, -1}, {-624, -2, 0, 0, 1},
-        {-199, -2, 0, 1, -1}, {-167, -2, 0, 1, 1}, {117, 2, 0, 0, 1}, {62, 0, 0, 2, 1},
-        {33, 2, 0, 1, -1}, {32, 0, 0, 2, -1}, {-30, -2, 1, 0, 1}};
-    double sb[3] = {0, 0, 0};
+    // A term in -D is the conjugate of the product in +D.
+    const auto produitDM = [](const Rotation (&table)[5][5], int kd, int km) {
+        if (kd >= 0) return table[kd][km + 2];
+        const Rotation& x = table[-kd][-km + 2];
+        return Rotation{x.c, -x.s};
+    };
+    double sbs = 0, sbc = 0, sbm = 0;
     for (const TermeLatitude& k : kLatitude) {
-        const Rotation z = rotation(k.d, k.m, k.mp, k.f);
-        const Rotation r = tour(k.d, k.m, k.mp, k.f);
-        sb[0] += k.c * (z.s * r.c - z.c * r.s);
-        sb[1] += k.c * z.s;
-        sb[2] += k.c * (z.s * r.c + z.c * r.s);
+        const Rotation z = produitDM(dm, k.d, k.m) * mmp[k.mp] * mf[k.f];
+        const Rotation r = produitDM(tdm, k.d, k.m) * tmp[k.mp] * tf[k.f];
+        const double a = k.c * z.s;
+        sbm += a;
+        sbs += a * r.c;
+        sbc += k.c * z.c * r.s;
     }
+    const double sb[3] = {sbs - sbc, sbm, sbs + sbc};
     double longitude[3], latitude[3];
     for (int i = 0; i < 3; ++i) {
         const int signe = i - 1;

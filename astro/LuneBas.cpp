@@ -3,9 +3,12 @@
 
 #include "core/Vb.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <type_traits>
 
 namespace LuneBas {
 namespace {
@@ -78,13 +81,25 @@ constexpr Terme kApogee[58] = {
     {-0.00059, 2, -3, -1, 0}, {0.00054, 0, -2, 1, 0},
 };
 
-// The rotations by the multiples of the four arguments at a date (up to the apogee's tenth),
-// kept for the last date asked: a chart asks the true node, its motion and the true apogee at the
-// same working date. One per thread.
+// The largest multiple of an argument in the tables.
+constexpr int PlusGrandMultiple(int Terme::*argument)
+{
+    int n = 0;
+    for (const Terme& k : kNoeud) n = std::max(n, k.*argument < 0 ? -(k.*argument) : k.*argument);
+    for (const Terme& k : kApogee) n = std::max(n, k.*argument < 0 ? -(k.*argument) : k.*argument);
+    return n;
+}
+
+// The rotations by the multiples of the four arguments at a date (D and l up to the apogee's
+// tenth, l' and F up to the fourth), kept for the last date asked: a chart asks the true node, its
+// motion and the true apogee at the same working date. One per thread.
 struct MultiplesDuJour {
     double jour = std::numeric_limits<double>::quiet_NaN();
-    MultiplesAngles::Multiples<10> d{0.0}, l{0.0}, lp{0.0}, f{0.0};
+    MultiplesAngles::Multiples<10> d{0.0}, l{0.0};
+    MultiplesAngles::Multiples<4> lp{0.0}, f{0.0};
 };
+static_assert(PlusGrandMultiple(&Terme::d) <= 10 && PlusGrandMultiple(&Terme::l) <= 10
+              && PlusGrandMultiple(&Terme::lp) <= 4 && PlusGrandMultiple(&Terme::f) <= 4);
 
 const MultiplesDuJour& Multiples(double jour, const Arguments& a)
 {
@@ -99,27 +114,61 @@ const MultiplesDuJour& Multiples(double jour, const Arguments& a)
     return m;
 }
 
-// The sine of each term's argument k.d D + k.l l + k.lp l' + k.f F from the rotations of the
-// four arguments' multiples (angle addition), instead of a sine per term.
-template <size_t N> double SommeTermes(const Terme (&table)[N], const MultiplesDuJour& m)
+// The terms of a table that hold a multiple of l' (or not) and of F (or not): a term's rotation
+// skips those by the multiples it has not.
+template <const auto& Table, bool AvecLp, bool AvecF>
+constexpr auto kPartie = MultiplesAngles::Selection<Table, [](const Terme& k) {
+    return (k.lp != 0) == AvecLp && (k.f != 0) == AvecF;
+}>();
+template <const auto& Table>
+constexpr bool kPartiesCompletes = kPartie<Table, false, false>.size() + kPartie<Table, false, true>.size()
+                                       + kPartie<Table, true, false>.size() + kPartie<Table, true, true>.size()
+                                   == std::size(Table);
+static_assert(kPartiesCompletes<kNoeud> && kPartiesCompletes<kApogee>, "every term of a table lies in one part");
+
+// `somme(terme, rotation, avecLp, avecF)` added over the terms of a table, part by part (the last
+// two tell, when compiling, whether the part's terms hold l' and F); a term's rotation by its
+// argument k.d D + k.l l + k.lp l' + k.f F comes from the rotations of the four arguments'
+// multiples (angle addition), instead of a sine per term.
+template <const auto& Table, class Fonction>
+double SommeParParties(const MultiplesDuJour& m, Fonction somme)
 {
     double s = 0;
-    for (const Terme& k : table) s += k.amplitude * (m.d[k.d] * m.l[k.l] * m.lp[k.lp] * m.f[k.f]).s;
+    const auto partie = [&]<bool AvecLp, bool AvecF>() {
+        for (const Terme& k : kPartie<Table, AvecLp, AvecF>) {
+            MultiplesAngles::Rotation z = m.d[k.d] * m.l[k.l];
+            if constexpr (AvecLp) z = z * m.lp[k.lp];
+            if constexpr (AvecF) z = z * m.f[k.f];
+            s += somme(k, z, std::bool_constant<AvecLp>{}, std::bool_constant<AvecF>{});
+        }
+    };
+    partie.template operator()<false, false>();
+    partie.template operator()<false, true>();
+    partie.template operator()<true, false>();
+    partie.template operator()<true, true>();
     return s;
+}
+
+// The sum of the terms' sines.
+template <const auto& Table>
+double SommeTermes(const MultiplesDuJour& m)
+{
+    return SommeParParties<Table>(m, [](const Terme& k, const MultiplesAngles::Rotation& z, auto, auto) { return k.amplitude * z.s; });
 }
 
 // sin(A(t + h)) - sin(A(t - h)) summed over the terms, A being each term's argument: 2 cos A(t)
 // sin(A' h) with the argument's rate A' at t, exact while the arguments' curvature over h is
 // negligible (below 1e-14 radian for h up to a day).
-template <size_t N>
-double EcartTermes(const Terme (&table)[N], const MultiplesDuJour& m, const Vitesses& v, double h)
+template <const auto& Table>
+double EcartTermes(const MultiplesDuJour& m, const Vitesses& v, double h)
 {
-    double s = 0;
-    for (const Terme& k : table) {
-        const double x = (k.d * v.d + k.l * v.l + k.lp * v.lp + k.f * v.f) * h;
-        s += k.amplitude * 2 * (m.d[k.d] * m.l[k.l] * m.lp[k.lp] * m.f[k.f]).c * SinusPetitAngle(x);
-    }
-    return s;
+    return SommeParParties<Table>(m, [&](const Terme& k, const MultiplesAngles::Rotation& z, auto avecLp, auto avecF) {
+        double x = k.d * v.d + k.l * v.l;
+        if constexpr (decltype(avecLp)::value) x += k.lp * v.lp;
+        if constexpr (decltype(avecF)::value) x += k.f * v.f;
+        x *= h;
+        return k.amplitude * 2 * z.c * SinusPetitAngle(x);
+    });
 }
 
 // c sin(p + q t) at t + h less at t - h (t and h in centuries), by angle addition.
@@ -149,7 +198,7 @@ double CalculerNoeudVrai(double jour, double noeudMoyen)
 {
     const Temps x(jour);
     const Arguments a(x);
-    return noeudMoyen + SommeTermes(kNoeud, Multiples(jour, a))
+    return noeudMoyen + SommeTermes<kNoeud>(Multiples(jour, a))
          + 0.000452 * std::sin(2.182 - 33.756 * x.t) - 0.000075 * std::sin(3.843 - 33.781 * x.t)
          + 0.0000066 * x.t * std::sin(6.24 + 628.303 * x.t);
 }
@@ -164,7 +213,7 @@ double EcartNoeudVrai(double jour, double h)
     const double p = 6.24 + 628.303 * x.t, dp = 628.303 * hs;
     const double sp = std::sin(p), cp = std::cos(p), sd = SinusPetitAngle(dp), cd = std::sqrt(1 - sd * sd);
     const double dernier = 0.0000066 * (x.t * 2 * cp * sd + hs * 2 * sp * cd);
-    return CalculerNoeudMoyen(jour + h) - CalculerNoeudMoyen(jour - h) + EcartTermes(kNoeud, Multiples(jour, a), v, h)
+    return CalculerNoeudMoyen(jour + h) - CalculerNoeudMoyen(jour - h) + EcartTermes<kNoeud>(Multiples(jour, a), v, h)
          + EcartSinus(0.000452, 2.182, -33.756, x.t, hs) - EcartSinus(0.000075, 3.843, -33.781, x.t, hs) + dernier;
 }
 
@@ -172,7 +221,7 @@ double CalculerApogeeVrai(double jour, double apogeeMoyen)
 {
     const Temps x(jour);
     const Arguments a(x);
-    return apogeeMoyen + SommeTermes(kApogee, Multiples(jour, a)) + 0.000042 * x.t * std::sin(1.801 + 6585.761 * x.t);
+    return apogeeMoyen + SommeTermes<kApogee>(Multiples(jour, a)) + 0.000042 * x.t * std::sin(1.801 + 6585.761 * x.t);
 }
 
 }  // namespace LuneBas

@@ -7,6 +7,7 @@
 #include "astro/FichiersEphemerides.h"
 #include "astro/Lune.h"
 #include "astro/MomentTheme.h"
+#include "astro/MultiplesAngles.h"
 #include "astro/SondesCrochets.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -132,10 +133,30 @@ struct Spherique {
     double lon = 0, lat = 0, dist = 0;
 };
 
-VecteurCorps Rectangulaire(const Spherique& s)
+// The cosines and sines of a place's longitude and latitude.
+struct Trigo {
+    MultiplesAngles::Rotation lon, lat;
+};
+
+Trigo TrigoDe(const Spherique& s) { return {{std::cos(s.lon), std::sin(s.lon)}, {std::cos(s.lat), std::sin(s.lat)}}; }
+
+// Those of a place near `base` (a day away): the base's turned by the small differences, without
+// a sine or a cosine; worked out afresh when the place is further off.
+Trigo TrigoVoisin(const Spherique& voisin, const Spherique& base, const Trigo& t)
 {
-    const Vecteur6 v = ConvertirSpheriqueRectangulaire(s.lon, s.lat, s.dist);
-    return {v[0], v[1], v[2]};
+    double dl = voisin.lon - base.lon;
+    if (dl > Vb::Pi) dl -= kDeuxPi;
+    else if (dl < -Vb::Pi) dl += kDeuxPi;
+    const double db = voisin.lat - base.lat;
+    using MultiplesAngles::kPetitAngleMax;
+    if (!(std::fabs(dl) <= kPetitAngleMax && std::fabs(db) <= kPetitAngleMax)) return TrigoDe(voisin);
+    return {t.lon * MultiplesAngles::RotationPetitAngle(dl), t.lat * MultiplesAngles::RotationPetitAngle(db)};
+}
+
+// As ConvertirSpheriqueRectangulaire.
+VecteurCorps Rectangulaire(const Spherique& s, const Trigo& t)
+{
+    return {s.dist * t.lat.c * t.lon.c, s.dist * t.lat.c * t.lon.s, s.dist * t.lat.s};
 }
 
 Spherique SpheriqueDe(const VecteurCorps& v)
@@ -173,6 +194,8 @@ struct Calcul {
     Spherique soleil{};
     bool terreConnue = false;
     VecteurCorps terre{};
+    Spherique soleilTerre{};   // the Sun's place the Earth's vector was made from, and its sines
+    Trigo trigoSoleilTerre{};
     bool terresVoisinesConnues = false;
     std::array<VecteurCorps, 2> terresVoisines{};
     // The obliquity and nutation that the mean elements give for the UT day, known once they were
@@ -182,6 +205,10 @@ struct Calcul {
     bool elementsDuJourConnus = false;
     double obliquiteDuJour = 0;
     float nutationDuJour = 0;
+    // The points of a run of every shown point (demande -1), once the run's list is made: the nodes
+    // and the Black Moons shown are read there rather than asked again.
+    bool listeFaite = false;
+    std::array<bool, 47> calculer{};
 };
 
 // Sets the slot's obliquity and nutation of the UT day from the mean elements, as
@@ -265,10 +292,14 @@ bool ValeurFichier(int coord, int corps, double u, double& v)
 // Longitudes at u - d/20 and u + d/20 from the window of the body: the daily motion in radians.
 double MouvementFichier(int corps, double u, double d)
 {
-    double moins = 0, plus = 0;
-    if (!ValeurPresDeLaFenetre(0, corps, u - d / 20, moins) || !ValeurPresDeLaFenetre(0, corps, u + d / 20, plus))
-        return kSansValeur;
-    return NormaliserPi(plus - moins) / (d / 10);
+    double ecart = 0;
+    if (!EcartPresDeLaFenetre(0, corps, u, d / 20, ecart)) {
+        double moins = 0, plus = 0;
+        if (!ValeurPresDeLaFenetre(0, corps, u - d / 20, moins) || !ValeurPresDeLaFenetre(0, corps, u + d / 20, plus))
+            return kSansValeur;
+        ecart = plus - moins;
+    }
+    return (std::fabs(ecart) < Vb::Pi ? ecart : NormaliserPi(ecart)) / (d / 10);
 }
 
 // A file longitude as the positions keep it before the nutation is added: apparent files lose
@@ -354,7 +385,9 @@ Spherique SoleilA(const Calcul& c, double u)
 const VecteurCorps& Terre(Calcul& c)
 {
     if (!c.terreConnue) {
-        const VecteurCorps soleil = Rectangulaire(c.soleilConnu ? c.soleil : SoleilA(c, c.t));
+        c.soleilTerre = c.soleilConnu ? c.soleil : SoleilA(c, c.t);
+        c.trigoSoleilTerre = TrigoDe(c.soleilTerre);
+        const VecteurCorps soleil = Rectangulaire(c.soleilTerre, c.trigoSoleilTerre);
         c.terre = {-soleil[0], -soleil[1], -soleil[2]};
         c.terreConnue = true;
     }
@@ -365,7 +398,9 @@ const std::array<VecteurCorps, 2>& TerresVoisines(Calcul& c)
 {
     if (!c.terresVoisinesConnues) {
         for (int k = 0; k < 2; ++k) {
-            const VecteurCorps soleil = Rectangulaire(SoleilA(c, c.t + (k == 0 ? -1 : 1)));
+            const Spherique voisin = SoleilA(c, c.t + (k == 0 ? -1 : 1));
+            const VecteurCorps soleil = Rectangulaire(
+                voisin, c.terreConnue ? TrigoVoisin(voisin, c.soleilTerre, c.trigoSoleilTerre) : TrigoDe(voisin));
             c.terresVoisines[k] = {-soleil[0], -soleil[1], -soleil[2]};
         }
         c.terresVoisinesConnues = true;
@@ -399,9 +434,12 @@ void CalculerNoeudsEtLunesNoires(Calcul& c, int16_t demande)
     c.noeudsFaits = true;
     const int s = c.s;
     const bool tous = demande == -1;
-    const bool noeuds = tous ? (Affiche(s, 12) || Affiche(s, 13) || CommandeCarte == 335) : (demande == 12 || demande == 13);
+    const auto affiche = [&](int p) { return c.listeFaite ? c.calculer[size_t(p)] : Affiche(s, static_cast<int16_t>(p)); };
+    // (The run's list holds the nodes when either is shown or with command 335.)
+    const bool noeuds = tous ? (c.listeFaite ? c.calculer[12] : (Affiche(s, 12) || Affiche(s, 13) || CommandeCarte == 335))
+                             : (demande == 12 || demande == 13);
     // Whether each Black Moon is asked, looked up once.
-    const auto demandee = [&](int p) { return tous ? Affiche(s, static_cast<int16_t>(p)) : demande == p; };
+    const auto demandee = [&](int p) { return tous ? affiche(p) : demande == p; };
     const bool noires[3] = {demandee(14), demandee(15), demandee(18)};
     const auto luneNoire = [&](int p) { return noires[p == 14 ? 0 : (p == 15 ? 1 : 2)]; };
     double n = 0, a = 0;
@@ -520,17 +558,17 @@ SourceSecondaire SourceDuSecondaire(Calcul& c, int16_t p, int corps)
 
 // Converts the stored place of a point between geocentric and heliocentric: + E makes it
 // heliocentric, - E geocentric.
-Spherique Convertir(const Spherique& pos, const VecteurCorps& terre, bool versHelio)
+Spherique Convertir(const Spherique& pos, const Trigo& trigo, const VecteurCorps& terre, bool versHelio)
 {
-    const VecteurCorps v = Rectangulaire(pos);
+    const VecteurCorps v = Rectangulaire(pos, trigo);
     const double k = versHelio ? 1 : -1;
     return SpheriqueDe({v[0] + k * terre[0], v[1] + k * terre[1], v[2] + k * terre[2]});
 }
 
 // The longitude alone of Convertir (the motion of a converted place needs no latitude or distance).
-double LongitudeConvertie(const Spherique& pos, const VecteurCorps& terre, bool versHelio)
+double LongitudeConvertie(const Spherique& pos, const Trigo& trigo, const VecteurCorps& terre, bool versHelio)
 {
-    const VecteurCorps v = Rectangulaire(pos);
+    const VecteurCorps v = Rectangulaire(pos, trigo);
     const double k = versHelio ? 1 : -1;
     return Reduire(std::atan2(v[1] + k * terre[1], v[0] + k * terre[0]));
 }
@@ -660,7 +698,9 @@ void CalculerPoint(Calcul& c, int16_t p)
         c.terreConnue = false;
         if (c.helio) place = SpheriqueDe(Terre(c));
     } else if (aConvertir && place.dist != 0) {
-        place = Convertir(place, Terre(c), c.helio);
+        const Spherique origine = place;
+        const Trigo trigo = TrigoDe(origine);
+        place = Convertir(origine, trigo, Terre(c), c.helio);
         if (toutFichier && longitudeFichier) {
             // The motion of the converted place from the day before to the day after.
             const auto& voisines = TerresVoisines(c);
@@ -672,7 +712,8 @@ void CalculerPoint(Calcul& c, int16_t p)
                 for (int coord = 0; coord < 3 && ok; ++coord) ok = ValeurPresDeLaFenetre(coord, corps, u, v[coord]);
                 if (!ok) break;
                 v[0] = LongitudeFichierMoyenne(c, corps, Reduire(v[0]));
-                l[k] = LongitudeConvertie({v[0], v[1], v[2]}, voisines[k], c.helio);
+                const Spherique voisin{v[0], v[1], v[2]};
+                l[k] = LongitudeConvertie(voisin, TrigoVoisin(voisin, origine, trigo), voisines[k], c.helio);
             }
             // Leave the windows at the working date.
             for (int coord = 0; coord < 3; ++coord) ChargerFenetreEphemeride(coord, corps, c.t);
@@ -819,8 +860,19 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
         return;
     }
 
-    // The file records of the Sun to Pluto at the working date, asked for at once.
-    if (c.mode != 1) PrechargerFenetresEphemerides(c.t, 0, 9);
+    if (demande == -1) {
+        c.calculer = calculer;
+        c.listeFaite = true;
+    }
+
+    // The file records of the Sun to Pluto, and of the secondary bodies with a table, at the
+    // working date, asked for at once.
+    if (c.mode != 1) {
+        std::array<int, 12> corps{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -1};
+        for (int16_t p : {10, 11})
+            if (calculer[size_t(p)]) corps[size_t(p)] = CorpsFichier(p, c.demande);
+        PrechargerFenetresEphemerides(c.t, corps);
+    }
 
     // 8-13. Each point.
     for (int16_t p = 0; p <= 46; ++p) {
@@ -853,7 +905,8 @@ void CalculerPositionsPlanetes(double jour, const std::array<bool, 10>& points)
         }
         return;
     }
-    PrechargerFenetresEphemerides(c.t, 0, 9);
+    static constexpr int kPlanetes[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    PrechargerFenetresEphemerides(c.t, kPlanetes);
     bool autre = false;
     for (size_t p = 1; p <= 9; ++p) autre = autre || points[p];
     for (int16_t p = 0; p <= 9; ++p)

@@ -7,8 +7,20 @@
 // Budget: a chart's eleven bodies under 5 us at random dates and under 3 us on consecutive days;
 // the other node and the three Black Moons shown as well add under 1 us a chart (under 4 us on
 // consecutive days).
-// The records of every body's windows are asked of memory at once at the start of a chart, so
-// that their fetches from the mapped files overlap (at random dates most of them miss the cache).
+// The records of every body's windows (the planets', Chiron's and Ceres') are asked of memory at
+// once at the start of a chart, so that their fetches from the mapped files overlap (at random
+// dates most of them miss the cache); a date within two days of the last one asks nothing.
+//
+// Measured on 8 cores shared with other work (load average 15-23), the light test data, CPU time a
+// chart (the least of 60 runs, this build and the one before alternated; three rounds), with the
+// instructions a chart that callgrind counts in CalculerPositions beside them (independent of the
+// load):
+//   random dates         4.78-5.27 -> 4.48-4.60 us   (61.9k -> 54.9k instructions)
+//   consecutive days     3.95-4.15 -> 3.54-3.58 us   (56.3k -> 45.5k)
+//   with the Black Moons 5.72-5.93 -> 4.72-4.83 us   (78.3k -> 59.6k)
+// The 3 us of consecutive days is not met: the true node's distance takes the Moon's osculating
+// orbit (its three vectors, 7.6k instructions), the node's series and motion 4.5k more, Chiron and
+// Ceres (always computed, turned geocentric with the Earth of the day before and after) about 7k.
 #include "FichiersLivres.h"
 #include "astro/Analytique.h"
 #include "astro/FichiersEphemerides.h"

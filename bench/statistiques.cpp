@@ -19,6 +19,12 @@
 // take most of the cores, so the copies get a fraction of them): planets in signs 4.3-7.7 s on
 // one core (4.3-6.4 s CPU), 2.6-4.6 s spread over 8 copies (6.3-7.9 s CPU in all); the conjunction
 // matrix 5.4 s spread; peak resident size 117-126 MB either way (114 MB for 20,000 charts).
+// Measured again at load 17-23: planets in signs 4.2-5.3 s on one core (3.95-4.5 s CPU, 42-53 us a
+// chart), 2.3-5.8 s spread over 8 copies (6.0-7.4 s CPU in the copies). Where one core's time goes
+// (callgrind, 5,000 charts, one copy): about 200k instructions a chart besides the busy window, the
+// script's run on the chart (reading the script's text and the chart's computation, 130k, of which
+// the positions 80k); the busy window's repaint, every 20 ms at most, costs 8.9 million
+// instructions each (its label's text drawn).
 #include "app/InstallationProgramme.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"

@@ -275,6 +275,43 @@ TEST_F(FichiersEphemeridesTest, WindowsGoneBackToGiveTheValuesOfAFreshRead)
     }
 }
 
+// The spread of a window (a body's motion) against the polynomial the file tabulates: the
+// five-point formula reproduces a polynomial of degree 4 or less, so the spread of a cubic is its
+// own difference f(t + q) - f(t - q), worked out by hand below; values stored as singles, so
+// within 1e-6. The spread stays where the window serves both dates and moves nothing otherwise.
+TEST_F(FichiersEphemeridesTest, SpreadOfAWindowIsTheDifferenceOfTheTabulatedValues)
+{
+    // f(t) = 1 + 0.02 t - 0.0003 t^2 + 0.000004 t^3; f(t + q) - f(t - q) = 2q (0.02 - 0.0006 t
+    // + 0.000004 (3 t^2 + q^2)).
+    const auto f = [](double t) { return 1 + 0.02 * t - 0.0003 * t * t + 0.000004 * t * t * t; };
+    const auto ecartAttendu = [](double t, double q) { return 2 * q * (0.02 - 0.0006 * t + 0.000004 * (3 * t * t + q * q)); };
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    Ecrire(Chemin("EphLon.dat"), FichierEphemeride({{0, 0, 2, 40, f}}, true));
+    Ecrire(Chemin("EphLat.dat"), FichierEphemeride({{0, 0, 2, 40, [&](double t) { return f(t) - 1; }}}, false));
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    struct Cas {
+        int coordonnee;
+        double t, q;
+        bool sert;   // both t - q and t + q within one step of the window's middle
+    };
+    const Cas cas[] = {{0, 20.3, 0.1, true}, {0, 20.9, 1.0, true}, {1, 19.2, 0.25, true},
+                       {1, 21.0, 0.9, true},  {0, 20.3, 2.5, false}, {1, 20.3, 1.8, false}};
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(CANEW::ChargerFenetreEphemeride(c.coordonnee, 0, c.t));
+        const double milieu = FenetreEphemerides.Milieu[size_t(c.coordonnee)][0];
+        double ecart = 0;
+        ASSERT_EQ(CANEW::EcartPresDeLaFenetre(c.coordonnee, 0, c.t, c.q, ecart), c.sert) << c.t << ' ' << c.q;
+        EXPECT_EQ(FenetreEphemerides.Milieu[size_t(c.coordonnee)][0], milieu) << "nothing moved";
+        if (!c.sert) continue;
+        EXPECT_NEAR(ecart, ecartAttendu(c.t, c.q), 1e-6) << c.t << ' ' << c.q;
+        // The same as the two values the window gives.
+        double moins = 0, plus = 0;
+        ASSERT_TRUE(CANEW::ValeurPresDeLaFenetre(c.coordonnee, 0, c.t - c.q, moins));
+        ASSERT_TRUE(CANEW::ValeurPresDeLaFenetre(c.coordonnee, 0, c.t + c.q, plus));
+        EXPECT_NEAR(ecart, plus - moins, 1e-13) << c.t << ' ' << c.q;
+    }
+}
+
 TEST_F(FichiersEphemeridesTest, StirlingFormulaAndItsFlag)
 {
     // A cubic is reproduced exactly, and the flag marks a window that is not smooth.

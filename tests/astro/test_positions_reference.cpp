@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace essai_positions_reference {
@@ -133,6 +134,35 @@ std::vector<std::vector<double>> LireReference(const char* nom, const std::vecto
     return lignes;
 }
 
+// Longitude, latitude (degrees), distance (AU) and daily motion (degrees) of the points of a chart
+// computed at `jour` with the options as they stand.
+std::vector<double> ValeursDesPoints(double jour, std::span<const int16_t> points)
+{
+    double d = jour;
+    int16_t point = -1, mode = 0;
+    CANEW::CalculerPositions(d, point, mode);
+    std::vector<double> v;
+    for (int16_t p : points)
+        v.insert(v.end(), {Degres(LongitudePoint[0][p]), Degres(LatitudePoint[0][p]), double(DistancePoint[0][p]),
+                           Degres(double(VitessePoint[0][p]))});
+    return v;
+}
+
+// Those four values of a point against the reference's: longitude and latitude within 0.001", the
+// distance within `distance` AU, the motion within `mouvement` seconds a day.
+testing::AssertionResult QuatreValeursProches(const double* v, const double* r, double distance, double mouvement)
+{
+    if (!(std::abs(EcartDegres(v[0], r[0])) / kSecondeDegre < 0.001))
+        return testing::AssertionFailure() << "longitude " << v[0] << " against " << r[0];
+    if (!(std::abs(v[1] - r[1]) / kSecondeDegre < 0.001))
+        return testing::AssertionFailure() << "latitude " << v[1] << " against " << r[1];
+    if (!(std::abs(v[2] - r[2]) <= distance))
+        return testing::AssertionFailure() << "distance " << v[2] << " against " << r[2];
+    if (!(std::abs(v[3] - r[3]) / kSecondeDegre < mouvement))
+        return testing::AssertionFailure() << "motion " << v[3] << " against " << r[3];
+    return testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST_F(PositionsReference, ElevenBodiesStayWithinAThousandthOfASecondOfTheReference)
@@ -169,6 +199,38 @@ TEST_F(PositionsReference, ElevenBodiesStayWithinAThousandthOfASecondOfTheRefere
     RecordProperty("worst_arcsec", QString::number(pire, 'g', 3).toStdString());
 }
 
+// Chiron and Ceres (points 10 and 11), computed with every chart from the heliocentric tables and
+// turned geocentric with the Earth of the day, their motion from the day before to the day after:
+// longitude, latitude, distance and motion against data/positions_secondaires_reference.txt,
+// written by this test with VELMOR_ECRIRE_SECONDAIRES_REFERENCE naming the file (the generator
+// run) on the code of the day the reference was taken.
+TEST_F(PositionsReference, ChironAndCeresStayWithinAThousandthOfASecondOfTheReference)
+{
+    const std::vector<double> dates = Dates();
+    const auto valeurs = [](double jour) {
+        static constexpr int16_t kChironCeres[] = {10, 11};
+        return ValeursDesPoints(jour, kChironCeres);
+    };
+    if (EcrireReference("VELMOR_ECRIRE_SECONDAIRES_REFERENCE",
+                        "# day (UT from J2000); then for Chiron and Ceres (points 10 and 11): longitude, latitude "
+                        "(deg), distance (AU), motion (deg/day)\n",
+                        dates, valeurs))
+        GTEST_SKIP() << "reference written";
+    const std::vector<std::vector<double>> reference =
+        LireReference("positions_secondaires_reference.txt", dates, 2 * 4);
+    ASSERT_EQ(reference.size(), dates.size());
+    for (size_t n = 0; n < dates.size(); ++n) {
+        const std::vector<double> v = valeurs(dates[n]);
+        for (size_t k = 0; k < 8; k += 4) {
+            const double* r = reference[n].data() + k;
+            // (A point without a place has the motion of no value, kept to the file's 13 digits.)
+            ASSERT_TRUE(QuatreValeursProches(&v[k], r, 1e-7 * std::max(1.0, std::abs(r[2])),
+                                             0.001 + 1e-12 * std::abs(r[3]) / kSecondeDegre))
+                << "point " << 10 + k / 4 << ", day " << dates[n];
+        }
+    }
+}
+
 // The lunar nodes and the three Black Moons (points 12, 13, 14, 15 and 18) under the three ways
 // the node and the apogee are taken (true node with the corrected apogee, mean node with the
 // second correction, both mean), against the values of data/positions_noeuds_reference.txt:
@@ -191,12 +253,8 @@ std::vector<double> CalculerNoeuds(double jour)
     for (const auto& g : kGenres) {
         OptInt[54] = g[0];
         OptInt[55] = g[1];
-        double d = jour;
-        int16_t point = -1, mode = 0;
-        CANEW::CalculerPositions(d, point, mode);
-        for (int16_t p : kPointsLune)
-            v.insert(v.end(), {Degres(LongitudePoint[0][p]), Degres(LatitudePoint[0][p]), double(DistancePoint[0][p]),
-                               Degres(double(VitessePoint[0][p]))});
+        const std::vector<double> w = ValeursDesPoints(jour, kPointsLune);
+        v.insert(v.end(), w.begin(), w.end());
     }
     return v;
 }
@@ -227,12 +285,8 @@ TEST_F(PositionsReference, NodesAndBlackMoonsStayWithinAThousandthOfASecondOfThe
             const double* r = reference[n].data() + k;
             const size_t genre = k / (4 * kPointsLune.size());
             const int16_t p = kPointsLune[(k / 4) % kPointsLune.size()];
-            const auto quoi = [&] { return testing::Message() << "point " << p << ", options " << kGenres[genre][0]
-                                                              << ' ' << kGenres[genre][1] << ", day " << jour; };
-            ASSERT_LT(std::abs(EcartDegres(v[k], r[0])) / kSecondeDegre, 0.001) << quoi() << " longitude";
-            ASSERT_LT(std::abs(v[k + 1] - r[1]) / kSecondeDegre, 0.001) << quoi() << " latitude";
-            ASSERT_NEAR(v[k + 2], r[2], 1e-6 * std::abs(r[2]) + 1e-12) << quoi() << " distance";
-            ASSERT_LT(std::abs(v[k + 3] - r[3]) / kSecondeDegre, 0.01) << quoi() << " motion";
+            ASSERT_TRUE(QuatreValeursProches(&v[k], r, 1e-6 * std::abs(r[2]) + 1e-12, 0.01))
+                << "point " << p << ", options " << kGenres[genre][0] << ' ' << kGenres[genre][1] << ", day " << jour;
         }
     }
 }
