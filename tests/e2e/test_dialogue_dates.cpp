@@ -3,8 +3,6 @@
 // typed there reaches the option slots and the options file when OK starts the search; Cancel
 // after changes, a preset and a size estimate leaves the options as they were; a wrong start date
 // keeps the dialog open at its box with the message.
-#include <QApplication>
-#include <QLabel>
 #include "ProgrammeEssai.h"
 #include "RechercheEssai.h"
 #include "ReponsesModales.h"
@@ -26,6 +24,9 @@
 #include "shell/EtatDispatch.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+
+#include <QApplication>
+#include <QLabel>
 
 #include <QAction>
 #include <QLabel>
