@@ -25,10 +25,8 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
-#include <QApplication>
-#include <QLabel>
-
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QCheckBox>
 #include <QFile>
