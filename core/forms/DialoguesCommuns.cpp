@@ -24,6 +24,26 @@ int TwipsEnPixels(const QWidget* w, double twips)
     return static_cast<int>(twips * dpi / 1440.0 + 0.5);
 }
 
+EtiquetteRepliee::EtiquetteRepliee(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+
+void EtiquetteRepliee::DefinirTexte(const QString& texte)
+{
+    setText(texte);
+    Ajuster();
+}
+
+void EtiquetteRepliee::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    Ajuster();
+}
+
+void EtiquetteRepliee::Ajuster()
+{
+    const int h = text().isEmpty() ? 0 : heightForWidth(width());
+    if (h >= 0 && h != minimumHeight()) setMinimumHeight(h);
+}
+
 void BrancherAideDialogue(QPushButton* bouton, std::function<int32_t()> contexte)
 {
     bouton->setEnabled(bool(ServicesDialogues.AfficherAide));

@@ -7,11 +7,11 @@
 #include "core/DialoguesCommuns.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <array>
 #include <functional>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,6 +25,21 @@ int TwipsEnPixels(const QWidget* w, double twips);
 // moment, the right button the other help format, through the dialogs' help service. While no help
 // is installed the button is disabled.
 void BrancherAideDialogue(QPushButton* bouton, std::function<int32_t()> contexte);
+
+// A label whose text wraps and which keeps the height its lines need at its width: a layout gives
+// a wrapped label the height of a guessed width, which cuts the last lines when the label is
+// narrower or its text longer (another language, a value typed).
+class EtiquetteRepliee : public QLabel {
+public:
+    explicit EtiquetteRepliee(QWidget* parent = nullptr);
+    void DefinirTexte(const QString& texte);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Ajuster();
+};
 
 class InpBox : public QDialog {
     Q_OBJECT

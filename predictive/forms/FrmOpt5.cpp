@@ -315,13 +315,12 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         c.TxtOrb->setMaximumWidth(80);
         connect(c.TxtOrb, &QLineEdit::textChanged, this, [this, t](const QString& v) {
             modele.panneaux[size_t(t)].coefficient = v;
-            if (QLabel* r = panneaux[size_t(t)].EtiRegleOrbe) r->setText(modele.RegleOrbe(int16_t(t)));
+            if (EtiquetteRepliee* r = panneaux[size_t(t)].EtiRegleOrbe) r->DefinirTexte(modele.RegleOrbe(int16_t(t)));
         });
         ligne->addWidget(c.TxtOrb);
         gt->addLayout(ligne);
-        c.EtiRegleOrbe = new QLabel(temps);
+        c.EtiRegleOrbe = new EtiquetteRepliee(temps);
         c.EtiRegleOrbe->setObjectName(QStringLiteral("EtiRegleOrbe(%1)").arg(t));
-        c.EtiRegleOrbe->setWordWrap(true);
         gt->addWidget(c.EtiRegleOrbe);
     }
     if (p.dureeOfferte || p.triOffert || p.orbesOfferts) droite->addWidget(temps);
@@ -602,7 +601,7 @@ void frmOpt5::Rafraichir()
             c.ChxTypOrb[1]->setEnabled(p.datesExactesActives);
             c.TxtOrb->setEnabled(p.genreOrbe == 0);
             if (c.TxtOrb->text() != p.coefficient) c.TxtOrb->setText(p.coefficient);
-            if (c.EtiRegleOrbe) c.EtiRegleOrbe->setText(modele.RegleOrbe(int16_t(t)));
+            if (c.EtiRegleOrbe) c.EtiRegleOrbe->DefinirTexte(modele.RegleOrbe(int16_t(t)));
         }
         if (c.TxtOrbAmas) c.TxtOrbAmas->setEnabled(p.amasLongitudeActif);
         if (c.TxtOrbAmasDecli) c.TxtOrbAmasDecli->setEnabled(p.amasDeclinaisonActif);

@@ -10,6 +10,7 @@
 #include "options/BoucleOptions.h"
 #include "predictive/DialogueDates.h"
 
+#include "core/forms/DialoguesCommuns.h"
 #include "predictive/forms/FermetureDialogue.h"
 
 #include <array>
@@ -41,7 +42,7 @@ public:
         QCheckBox* CasTri = nullptr;
         std::array<QRadioButton*, 3> ChxTypOrb{};
         QLineEdit* TxtOrb = nullptr;
-        QLabel* EtiRegleOrbe = nullptr;   // the orb rule in words (proportional orbs)
+        EtiquetteRepliee* EtiRegleOrbe = nullptr;   // the orb rule in words (proportional orbs)
         QLineEdit* TxtOrbAmas = nullptr;
         QLineEdit* TxtOrbAmasDecli = nullptr;
         QLabel* EtiComment = nullptr;

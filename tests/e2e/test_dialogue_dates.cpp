@@ -26,6 +26,7 @@
 #include "tables/forms/FrmDonne.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QCheckBox>
 #include <QFile>
@@ -81,7 +82,10 @@ TEST_F(DialogueDatesProgramme, TheTransitsCommandOpensOnTheTransitsTabAndOkStore
 // factory options' 7°00' (OptInt2(22), in tenths of a degree).
 TEST_F(DialogueDatesProgramme, TheTransitsTabStatesItsOrbRule)
 {
-    struct Vu { QString usine, moitie, fixes; };
+    struct Vu {
+        QString usine, moitie, fixes;
+        int hauteur = 0, lignes = 0;
+    };
     Vu vu;
     Executer([&](FrmPelwick&) {
         ASSERT_EQ(OptInt2[22], 70) << "the factory orb of the trine";
@@ -92,6 +96,10 @@ TEST_F(DialogueDatesProgramme, TheTransitsTabStatesItsOrbRule)
                          frmOpt5::ControlesPanneau& c = f->panneaux[3];
                          ASSERT_NE(c.EtiRegleOrbe, nullptr);
                          vu.usine = c.EtiRegleOrbe->text();
+                         // The rule's lines are whole at the label's width (the last one was cut).
+                         QApplication::processEvents();
+                         vu.hauteur = c.EtiRegleOrbe->height();
+                         vu.lignes = c.EtiRegleOrbe->heightForWidth(c.EtiRegleOrbe->width());
                          Taper(c.TxtOrb, QStringLiteral("50"));
                          vu.moitie = c.EtiRegleOrbe->text();
                          c.ChxTypOrb[2]->click();
@@ -104,6 +112,8 @@ TEST_F(DialogueDatesProgramme, TheTransitsTabStatesItsOrbRule)
     EXPECT_EQ(vu.usine.toStdString(), "Orbe retenue : 100 % de l'orbe natal (un trigone de 07\u00b000 devient 07\u00b000).");
     EXPECT_EQ(vu.moitie.toStdString(), "Orbe retenue : 50 % de l'orbe natal (un trigone de 07\u00b000 devient 03\u00b030).");
     EXPECT_TRUE(vu.fixes.isEmpty()) << qPrintable(vu.fixes);
+    EXPECT_GT(vu.lignes, 0);
+    EXPECT_GE(vu.hauteur, vu.lignes);
 }
 
 TEST_F(DialogueDatesProgramme, CancelAfterChangesPresetsAndAnEstimateLeavesTheOptionsByteForByte)

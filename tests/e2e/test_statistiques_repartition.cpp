@@ -1038,7 +1038,7 @@ TEST_F(StatistiquesRepartition, TheSignificatorCommandWritesItsConditionsAsAScri
 // the result file, the numbers of charts read and the boxes of the bad lines (in the file's order)
 // are those of the run that takes the charts one after another. The file: 1,500 charts over the
 // centuries in five towns far apart (one in the far north), one in nine without its birth time,
-// blank lines, lines too short to be charts, bad longitudes and latitudes (told in boxes).
+// blank lines, lines too short to be charts and bad longitudes and latitudes (told in boxes).
 TEST_F(StatistiquesRepartition, ARunSpreadOverCopiesGivesWhatTheRunChartAfterChartGives)
 {
     Executer([&](FrmPelwick&) {
@@ -1074,7 +1074,11 @@ TEST_F(StatistiquesRepartition, ARunSpreadOverCopiesGivesWhatTheRunChartAfterCha
             }
             contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
             if (n % 250 == 3) contenu += "\r\n";
-            if (n % 400 == 5) contenu += "Tronquee,1950\r\n";
+            // A line too short to be a chart is told in a box and counted with no chart.
+            if (n % 400 == 5) {
+                contenu += "Tronquee,1950\r\n";
+                ++mauvaises;
+            }
         }
         const QString cartes = DossierCartes + QStringLiteral("Large.gam");
         {
@@ -1082,8 +1086,8 @@ TEST_F(StatistiquesRepartition, ARunSpreadOverCopiesGivesWhatTheRunChartAfterCha
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(contenu);
         }
-        // 1,500 charts and the four short lines, each counted as read.
-        constexpr int32_t kLues = 1504;
+        // The 1,500 charts are read; the four short lines are not charts.
+        constexpr int32_t kLues = 1500;
         struct Issue {
             int32_t lues = 0;
             int32_t avance = 0;   // the last progress shown
