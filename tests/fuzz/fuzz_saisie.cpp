@@ -1,6 +1,6 @@
 // Typed dates, angles and numbers: every line of the input goes through the parsers of typed
-// text (Val, the compact and written dates, coordinates) and the day numbers found are turned
-// back into dates and texts, as the entry forms do.
+// text (Val, the compact and written dates, coordinates, the free date and time of the input box)
+// and the day numbers found are turned back into dates and texts, as the entry forms do.
 
 #include "OutilsFuzz.h"
 #include "core/EntierSur.h"
@@ -8,6 +8,7 @@
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
 #include "core/Vb.h"
+#include "options/DecoupageDate.h"
 
 #include <cmath>
 
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Jour(GestionDate::LireDateTexte(l, calendrier), calendrier);
         (void)GestionDate::DateMotsEnAAAAMMJJ(1, l);
         (void)MiseEnForme::NormaliserSaisieDate(l);
+        OPNEW::DecouperDateHeure(l);
         (void)FC::LireCoordonnee(l);
         float longitude = 0;
         double latitude = 0;

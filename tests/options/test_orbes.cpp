@@ -118,8 +118,9 @@ TEST_F(Orbes, MissingShortAndDamagedFiles)
     {
         Messages::Enregistreur enr;
         const std::vector<float> r = LireFichierOrbesPlaPla();
-        EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points est endommagé ; "
-                                                            "il est recréé avec les orbes par défaut :\n") +
+        EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points OrbesPlaPla.dat "
+                                                            "est endommagé\u00a0: il est recréé avec les orbes par "
+                                                            "défaut.\n") +
                                           CheminOrbesPlaPla()});
         EXPECT_EQ(enr.titres, QStringList{QStringLiteral("OrbesPlaPla.dat")});
         EXPECT_EQ(r, OrbesPlaPlaDefaut());
