@@ -40,6 +40,9 @@ namespace {
 
 using Ressources::Texte;
 
+// The column headings of the aspect list, in the order majors, minors, parallels and antiscia.
+constexpr const char* kNomsEntetes[3] = {"LibMAJ", "LibMin", "LibAut"};
+
 QColor Couleur(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 void Colorer(QLabel* l, int32_t texte, int32_t fond)
@@ -386,7 +389,8 @@ frmOpt3::frmOpt3(QWidget* parent) : DialogueOrbesBase(parent)
     const int colonnesEntete[3] = {0, 1, 3};
     for (int i = 0; i < 3; ++i)
         if (entetes[static_cast<size_t>(i)]->visible)
-            g->addWidget(new QLabel(entetes[static_cast<size_t>(i)]->legende, cadOrb), 0, colonnesEntete[i] * 2, 1, 2);
+            g->addWidget(EtiquetteEnteteOrbes(*entetes[static_cast<size_t>(i)], QString::fromLatin1(kNomsEntetes[i]), cadOrb), 0,
+                         colonnesEntete[i] * 2, 1, 2);
     std::array<int, 4> rangees{};
     for (const auto& l : record.table.lignes) {
         const size_t r = static_cast<size_t>(l.rang);
@@ -582,8 +586,15 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
         auto* gl = new QGridLayout(liste);
         gl->addWidget(new QLabel(record.libellePourcent, liste), 0, 0, 1, 2);
         int rangee = 1;
+        const std::array<const GestionOptions::EnteteTableOrbes*, 3> entetes{
+            &record.table.majeurs, &record.table.mineurs, &record.table.autres};
         for (const auto& l : record.table.lignes) {
             const size_t r = static_cast<size_t>(l.rang);
+            // Each heading stands over the first aspect of its kind.
+            for (size_t i = 0; i < entetes.size(); ++i)
+                if (entetes[i]->visible && entetes[i]->rang == l.rang)
+                    gl->addWidget(EtiquetteEnteteOrbes(*entetes[i], QString::fromLatin1(kNomsEntetes[i]), liste), rangee++,
+                                  0, 1, 2);
             auto* lib = new QLabel(l.texte, liste);
             Colorer(lib, l.couleur, l.fond);
             OA[r] = new QLineEdit(record.coefficientsAspects[r], liste);
