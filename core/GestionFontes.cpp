@@ -247,6 +247,15 @@ void InitFonteSymboles()
     AbrevEcho = Ressources::TextePartie(4284, 2);
 }
 
+void ChargerFontesSymboles()
+{
+    FonteSymbolesA = true;
+    LireTableFonte();
+    FonteSymbolesA = false;
+    LireTableFonte();
+    InitFonteSymboles();
+}
+
 bool ColonneGlyphesTableau() { return FonteSymbolesA && FC::LireOptInt(18) == 1; }
 
 void ChoisirFonteSymboles(bool variante, bool imposee)
