@@ -21,14 +21,24 @@ using namespace GestionOptions;
 
 namespace {
 
-TEST(OrbesAbimees, ImpossibleRecordsGiveTheDefaultRecordsAndOneMessage)
+// A documents folder of its own holding a new pair-orb file, given back afterwards.
+class OrbesAbimees : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dossier.isValid());
+        m_ancien = DossierDocuments;
+        DossierDocuments = m_dossier.path() + u'/';
+        ASSERT_TRUE(InitFichierOrbesPlaPla());
+    }
+    void TearDown() override { DossierDocuments = m_ancien; }
+    QTemporaryDir m_dossier;
+    QString m_ancien;
+};
+
+TEST_F(OrbesAbimees, ImpossibleRecordsGiveTheDefaultRecordsAndOneMessage)
 {
     const LangueChargee francais(1, QStringLiteral("FR"));
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString ancien = DossierDocuments;
-    DossierDocuments = dossier.path() + u'/';
-    ASSERT_TRUE(InitFichierOrbesPlaPla());
 
     std::vector<float> v = OrbesPlaPlaDefaut();
     const int luneSoleil = 101 + 47 * 1 + 0;   // record of the pair Moon, Sun: 12 degrees by default
@@ -74,19 +84,13 @@ TEST(OrbesAbimees, ImpossibleRecordsGiveTheDefaultRecordsAndOneMessage)
     QFile f(CheminOrbesPlaPla());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), octets);
-    DossierDocuments = ancien;
 }
 
-TEST(OrbesAbimees, ARecordAskedOfAFileOfTheWrongSizeIsToldInTheProgramsLanguage)
+TEST_F(OrbesAbimees, ARecordAskedOfAFileOfTheWrongSizeIsToldInTheProgramsLanguage)
 {
     // One record read for an aspect test meets a file cut short: the user is told in English by an
     // English program, and the file is made again with the default orbs.
     const LangueChargee anglais(2, QStringLiteral("US"));
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString ancien = DossierDocuments;
-    DossierDocuments = dossier.path() + u'/';
-    ASSERT_TRUE(InitFichierOrbesPlaPla());
     {
         QFile f(CheminOrbesPlaPla());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -101,7 +105,6 @@ TEST(OrbesAbimees, ARecordAskedOfAFileOfTheWrongSizeIsToldInTheProgramsLanguage)
                                            CheminOrbesPlaPla()});
     EXPECT_EQ(messages.titres, QStringList{QStringLiteral("OrbesPlaPla.dat")});
     EXPECT_EQ(QFileInfo(CheminOrbesPlaPla()).size(), 9236);
-    DossierDocuments = ancien;
 }
 
 }  // namespace
