@@ -132,23 +132,23 @@ void LireEntree(QString texte, int ligne)
     if (c >= 0) t.T2[ligne][c] = static_cast<int16_t>(code);
 }
 
-// Why a mapping file cannot be used (empty when it can). A line that is not an entry is left out
-// as it always was; what shows a damaged file is: a head that does not name a font by printable
+// Why a mapping file cannot be used: the number of the text that says it, 0 when it can be used.
+// A line that is not an entry is left out as it always was; what shows a damaged file is: a head that does not name a font by printable
 // characters and a font file (".ttf", ".otf", ".ttc", no folder), characters that no text file
 // holds (control bytes: a binary or overwritten file), a last line without its line end (the
 // program writes every line whole: the file was cut short), or no entry at all.
-QString DefautTable(const QString& nom, const QString& fichier, const QString& texte, const QStringList& lignes)
+int32_t DefautTable(const QString& nom, const QString& fichier, const QString& texte, const QStringList& lignes)
 {
     const auto imprimable = [](const QString& t) {
         return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isPrint(); });
     };
-    if (!imprimable(nom)) return QStringLiteral("font name");
+    if (!imprimable(nom)) return 8241;
     static const QRegularExpression fonte(QStringLiteral("^[^/\\\\]+\\.(ttf|otf|ttc)$"),
                                           QRegularExpression::CaseInsensitiveOption);
-    if (!imprimable(fichier) || !fonte.match(fichier).hasMatch()) return QStringLiteral("font file name");
+    if (!imprimable(fichier) || !fonte.match(fichier).hasMatch()) return 8242;
     for (const QChar c : texte)
-        if (c.unicode() < 32 && c != u'\r' && c != u'\n' && c != u'\t') return QStringLiteral("control characters");
-    if (!texte.endsWith(u'\n') && !texte.endsWith(u'\r')) return QStringLiteral("last line cut short");
+        if (c.unicode() < 32 && c != u'\r' && c != u'\n' && c != u'\t') return 8243;
+    if (!texte.endsWith(u'\n') && !texte.endsWith(u'\r')) return 8244;
     int entrees = 0;
     for (const QString& l : lignes) {
         const QStringList champs = l.left(l.indexOf(u'\'')).split(u',');
@@ -159,8 +159,8 @@ QString DefautTable(const QString& nom, const QString& fichier, const QString& t
             if (ok0 && ok1 && CodeValide(code)) ++entrees;
         }
     }
-    if (entrees == 0) return QStringLiteral("no symbol line");
-    return QString();
+    if (entrees == 0) return 8245;
+    return 0;
 }
 
 QString DossierDesFontes()
@@ -188,15 +188,17 @@ void LireTableFonte()
     const QString nom = lecteur.Item();
     const QString fichierFonte = lecteur.Item();
     const QStringList lignes = lecteur.Lignes();
-    const QString defaut = DefautTable(nom, fichierFonte, texte, lignes);
-    if (!defaut.isEmpty()) {
+    const int32_t defaut = DefautTable(nom, fichierFonte, texte, lignes);
+    if (defaut != 0) {
         // A damaged file: the row keeps the built-in mapping (each code its own character), as
         // without a file, and no font is installed from names that cannot be trusted. Reported
         // once a session.
         static QStringList signales;
         if (!signales.contains(chemin)) {
             signales << chemin;
-            Messages::Afficher(Ressources::TexteParametres(8388, {QStringLiteral("|1"), defaut}) + u'\n' + chemin,
+            Messages::Afficher(Ressources::TexteParametres(8240, {QStringLiteral("|1"), nomFichier, QStringLiteral("|2"),
+                                                                 Ressources::Texte(defaut)}) +
+                                   u'\n' + chemin,
                                nomFichier, Messages::Boutons::Ok);
         }
         return;
@@ -243,6 +245,15 @@ void InitFonteSymboles()
     const int32_t direct = CodesSymboles.T1[ligne][376];
     if (direct >= 0 && direct <= 0xFFFF) GlypheDirect = QString(QChar(static_cast<char16_t>(direct)));
     AbrevEcho = Ressources::TextePartie(4284, 2);
+}
+
+void ChargerFontesSymboles()
+{
+    FonteSymbolesA = true;
+    LireTableFonte();
+    FonteSymbolesA = false;
+    LireTableFonte();
+    InitFonteSymboles();
 }
 
 bool ColonneGlyphesTableau() { return FonteSymbolesA && FC::LireOptInt(18) == 1; }

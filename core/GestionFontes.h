@@ -89,6 +89,10 @@ inline Services services;
 
 // Derives FonteSymbolesA from the file settings, reads the mapping and sets the mark glyphs.
 void InitFonteSymboles();
+// The symbol fonts at start-up: both mapping files are read, the alternative font's into row 1
+// and the program's own into row 0, which registers both fonts (several windows draw glyphs in
+// the alternative font whichever font is chosen); then InitFonteSymboles selects the chosen one.
+void ChargerFontesSymboles();
 // Reads the mapping file of FonteSymbolesA into its row and registers the font it names.
 void LireTableFonte();
 // Chooses the symbol font ("Velmor11" when imposed with variante, "VelmorA" when imposed without,

@@ -58,8 +58,9 @@ bool EcrireFichierSur(const QString& chemin, const QByteArray& contenu)
 
 void SignalerFichierEndommage(const QString& chemin)
 {
-    Messages::Afficher(Ressources::Texte(8387) + u'\n' + chemin,
-                       QFileInfo(chemin).fileName(), Messages::Boutons::Ok);
+    const QString nom = QFileInfo(chemin).fileName();
+    Messages::Afficher(Ressources::TexteParametres(8249, {QStringLiteral("|1"), nom}) + u'\n' + chemin, nom,
+                       Messages::Boutons::Ok);
 }
 
 QByteArray MemoMenuNeuf()

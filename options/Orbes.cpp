@@ -32,17 +32,24 @@ constexpr float kOrbeMax = 1000.0f;
 
 bool OrbePlausible(float v) { return v >= 0.0f && v <= kOrbeMax; }   // false for NaN
 
+// Tells the user what is wrong with the point-pair orbs file: text `numero` with the file's name
+// in "|1" and the pairs of `autres`, then the full path on its own line.
+void SignalerOrbesPlaPla(int32_t numero, const QString& chemin, const QStringList& autres = {})
+{
+    const QString nom = QStringLiteral("OrbesPlaPla.dat");
+    Messages::Afficher(Ressources::TexteParametres(numero, QStringList{QStringLiteral("|1"), nom} + autres) + u'\n' +
+                           chemin,
+                       nom, Messages::Boutons::Ok);
+}
+
 // Reports a damaged record once a session; the caller takes the default record instead.
 void SignalerOrbeImpossible(const QString& chemin, int n, float v)
 {
     static bool signale = false;
     if (signale) return;
     signale = true;
-    Messages::Afficher(Ressources::TexteParametres(8384, {QStringLiteral("|1"), QString::number(n), QStringLiteral("|2"),
-                                                          QString::number(static_cast<double>(v))}) +
-                           u'\n' +
-                           chemin,
-                       QStringLiteral("OrbesPlaPla.dat"), Messages::Boutons::Ok);
+    SignalerOrbesPlaPla(8246, chemin, {QStringLiteral("|2"), QString::number(n), QStringLiteral("|3"),
+                                       QString::number(static_cast<double>(v))});
 }
 
 // Writes the records over the file; with `garderFin` a longer file keeps what lies beyond them.
@@ -229,8 +236,7 @@ std::vector<float> LireFichierOrbesPlaPla()
         f.close();
     }
     if (!lu) {
-        Messages::Afficher(Ressources::Texte(8385) + u'\n' + chemin,
-                           QStringLiteral("OrbesPlaPla.dat"), Messages::Boutons::Ok);
+        SignalerOrbesPlaPla(8247, chemin);
         InitFichierOrbesPlaPla();
         return OrbesPlaPlaDefaut();
     }
@@ -252,8 +258,7 @@ bool LireEnregistrementOrbesPlaPla(int n, float& valeur)
     QFile f(chemin);
     if (!f.exists()) return false;
     if (f.size() != TailleFichierOrbesPlaPla) {
-        Messages::Afficher(Ressources::Texte(8386) + u'\n' + chemin,
-                           QStringLiteral("OrbesPlaPla.dat"), Messages::Boutons::Ok);
+        SignalerOrbesPlaPla(8248, chemin);
         InitFichierOrbesPlaPla(false);
         valeur = OrbesPlaPlaDefaut()[static_cast<size_t>(n - 1)];
         return true;

@@ -65,17 +65,16 @@ TableOrbes RemplirTableOrbes(bool premierDialogue, double gauche, int largeurLib
         }
         e.tag = QString::number(code);
         if (code == 1) {
-            t.majeurs = {true, Ressources::Texte(2018) + deuxPoints, e.libLeft, l + w, -1};
+            t.majeurs = {true, Ressources::Texte(2018) + deuxPoints, e.libLeft, l + w, -1, r};
         }
         if (GenreAspect == 1 && !mineurVu) {
             mineurVu = true;
-            t.mineurs = {true, Ressources::Texte(2017) + deuxPoints, e.libLeft, l + w, -1};
+            t.mineurs = {true, Ressources::Texte(2017) + deuxPoints, e.libLeft, l + w, -1, r};
         }
         if ((GenreAspect == 4 || GenreAspect == 5) && !autreVu) {
             autreVu = true;
-            // One ampersand on screen (a form's caption doubled it).
-            t.autres = {true, Ressources::Texte(1490) + QStringLiteral(" & ") + Ressources::Texte(3237) + deuxPoints,
-                        e.libLeft, l + w, premierDialogue ? topLibMaj : 3000};
+            t.autres = {true, Ressources::Texte(1490) + QStringLiteral(" && ") + Ressources::Texte(3237) + deuxPoints,
+                        e.libLeft, l + w, premierDialogue ? topLibMaj : 3000, r};
         }
         if (code == 25) t.boutonMineurs = true;
         t.lignes.push_back(e);

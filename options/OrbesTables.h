@@ -29,6 +29,7 @@ struct EnteteTableOrbes {
     QString legende;
     double left = 0, width = 0;
     double top = -1;        // −1: the form's own
+    int16_t rang = -1;      // the rank of the aspect whose label it stands over
 };
 struct TableOrbes {
     std::vector<LigneTableOrbes> lignes;

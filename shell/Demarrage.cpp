@@ -126,8 +126,8 @@ void InitialiserFondations()
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
     // The file settings name the options file: chart files and file settings come first.
     InstallerServicesFichiers();
-    // The symbol font chosen in the file settings (line 110) and its mapping.
-    GestionFontes::InitFonteSymboles();
+    // The symbol fonts: both installed, the one chosen in the file settings (line 110) in use.
+    GestionFontes::ChargerFontesSymboles();
     // The answers of the main window, the dispatch, the drawing and the chart calculation that the
     // foundations ask for, and those that every options load uses (names of points, state words).
     Fondations::InstallerServices();

@@ -41,6 +41,9 @@ namespace {
 
 using Ressources::Texte;
 
+// The column headings of the aspect list, in the order majors, minors, parallels and antiscia.
+constexpr const char* kNomsEntetes[3] = {"LibMAJ", "LibMin", "LibAut"};
+
 QColor Couleur(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 void Colorer(QLabel* l, int32_t texte, int32_t fond)
@@ -392,13 +395,10 @@ frmOpt3::frmOpt3(QWidget* parent) : DialogueOrbesBase(parent)
     const std::array<const GestionOptions::EnteteTableOrbes*, 3> entetes{&record.table.majeurs, &record.table.mineurs,
                                                                           &record.table.autres};
     const int colonnesEntete[3] = {0, 1, 3};
-    const char* nomsEntete[3] = {"LibMAJ", "LibMin", "LibAut"};
     for (int i = 0; i < 3; ++i)
-        if (entetes[static_cast<size_t>(i)]->visible) {
-            auto* l = new QLabel(entetes[static_cast<size_t>(i)]->legende, cadOrb);
-            l->setObjectName(QString::fromLatin1(nomsEntete[i]));
-            g->addWidget(l, 0, colonnesEntete[i] * 2, 1, 2);
-        }
+        if (entetes[static_cast<size_t>(i)]->visible)
+            g->addWidget(EtiquetteEnteteOrbes(*entetes[static_cast<size_t>(i)], QString::fromLatin1(kNomsEntetes[i]), cadOrb), 0,
+                         colonnesEntete[i] * 2, 1, 2);
     std::array<int, 4> rangees{};
     for (const auto& l : record.table.lignes) {
         const size_t r = static_cast<size_t>(l.rang);
@@ -594,8 +594,15 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
         auto* gl = new QGridLayout(liste);
         gl->addWidget(new QLabel(record.libellePourcent, liste), 0, 0, 1, 2);
         int rangee = 1;
+        const std::array<const GestionOptions::EnteteTableOrbes*, 3> entetes{
+            &record.table.majeurs, &record.table.mineurs, &record.table.autres};
         for (const auto& l : record.table.lignes) {
             const size_t r = static_cast<size_t>(l.rang);
+            // Each heading stands over the first aspect of its kind.
+            for (size_t i = 0; i < entetes.size(); ++i)
+                if (entetes[i]->visible && entetes[i]->rang == l.rang)
+                    gl->addWidget(EtiquetteEnteteOrbes(*entetes[i], QString::fromLatin1(kNomsEntetes[i]), liste), rangee++,
+                                  0, 1, 2);
             auto* lib = new QLabel(l.texte, liste);
             lib->setObjectName(QStringLiteral("LibAsp(%1)").arg(l.rang));
             Colorer(lib, l.couleur, l.fond);

@@ -27,6 +27,15 @@ void Habiller(QLabel* l, const GestionOptions::LigneTableOrbes& e)
 
 }  // namespace
 
+QLabel* EtiquetteEnteteOrbes(const GestionOptions::EnteteTableOrbes& e, const QString& nom, QWidget* parent,
+                             QLabel* existante)
+{
+    QLabel* l = existante ? existante : new QLabel(parent);
+    l->setObjectName(nom);
+    l->setText(QString(e.legende).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    return l;
+}
+
 double RemplirTableOrbes(QWidget* form, bool premierDialogue, double& gauche, int largeurLibelle)
 {
     QLineEdit* oa0 = Controle<QLineEdit>(form, Element(QStringLiteral("OA"), 0));
@@ -69,7 +78,7 @@ double RemplirTableOrbes(QWidget* form, bool premierDialogue, double& gauche, in
     for (const auto& [nom, e] : entetes) {
         QLabel* l = Controle<QLabel>(form, QString::fromLatin1(nom));
         if (!l || !e->visible) continue;
-        l->setText(e->legende);
+        EtiquetteEnteteOrbes(*e, QString::fromLatin1(nom), form, l);
         l->setVisible(true);
         l->setGeometry(EnPixels(e->left), e->top >= 0 ? EnPixels(e->top) : l->y(), EnPixels(e->width), l->height());
     }

@@ -6,9 +6,16 @@
 #include <QString>
 #include <vector>
 
+class QLabel;
 class QWidget;
 class SurfaceDessin;
-namespace GestionOptions { struct TableauOrbes3; }
+namespace GestionOptions { struct TableauOrbes3; struct EnteteTableOrbes; }
+
+// A column heading of the aspect list ("LibMAJ", "LibMin" or "LibAut"), made or updated: the
+// heading is a caption, whose "&&" stands for "&", and a label without a buddy shows its text as
+// it stands, so the doubled sign is made single.
+QLabel* EtiquetteEnteteOrbes(const GestionOptions::EnteteTableOrbes& e, const QString& nom, QWidget* parent,
+                             QLabel* existante = nullptr);
 
 // Lays the table out; returns the width taken by the columns, twips.
 double RemplirTableOrbes(QWidget* form, bool premierDialogue, double& gauche, int largeurLibelle);

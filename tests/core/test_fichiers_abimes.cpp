@@ -96,27 +96,27 @@ TEST_F(FontesAbimees, ASoundFileIsReadAndItsFontInstalled)
 
 TEST_F(FontesAbimees, ADamagedFileIsReportedAndTheBuiltInMappingKept)
 {
-    const LangueChargee langue(1, QStringLiteral("FR"));
     QByteArray binaire;
     for (int i = 0; i < 600; ++i) binaire.append(char((i * 37 + 11) % 256));
     QByteArray entetePerdue = kFontA;
     entetePerdue.replace("\"EssaiA\",\"EssaiA.ttf\"", "\x01\x02\xff\xfe,\x90\x91");
-    // Each damage with the reason the message gives.
+    // Each damage with the reason the message gives, in the French texts of the library.
+    const LangueChargee francais(1, QStringLiteral("FR"));
     struct Cas {
         const char* nom;
         QByteArray contenu;
         const char* raison;
     };
     const Cas cas[] = {
-        {"coupe_en_ligne", kFontA.left(kFontA.size() - 5), "last line cut short"},
-        {"coupe_dans_l_entete", kFontA.left(12), "font file name"},
-        {"octets_quelconques", binaire, "font name"},
-        {"entete_ecrasee", entetePerdue, "font name"},
+        {"coupe_en_ligne", kFontA.left(kFontA.size() - 5), "dernière ligne coupée"},
+        {"coupe_dans_l_entete", kFontA.left(12), "nom de fichier de fonte incorrect"},
+        {"octets_quelconques", binaire, "nom de fonte illisible"},
+        {"entete_ecrasee", entetePerdue, "nom de fonte illisible"},
         {"fichier_de_police_dans_un_dossier", QByteArray(kFontA).replace("\"EssaiA.ttf\"", "\"../../x.ttf\""),
-         "font file name"},
+         "nom de fichier de fonte incorrect"},
         {"octets_nuls_au_milieu", QByteArray(kFontA).replace("375,117", QByteArray("375,\0\0\0", 7)),
-         "control characters"},
-        {"aucune_entree", "\"EssaiA\",\"EssaiA.ttf\"\r\n' nothing\r\n", "no symbol line"},
+         "caractères de contrôle"},
+        {"aucune_entree", "\"EssaiA\",\"EssaiA.ttf\"\r\n' nothing\r\n", "aucune ligne de symbole"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -125,9 +125,9 @@ TEST_F(FontesAbimees, ADamagedFileIsReportedAndTheBuiltInMappingKept)
         Messages::Enregistreur messages(Messages::Reponse::Oui);   // "Yes" would end the program
         GestionFontes::LireTableFonte();
         ASSERT_EQ(messages.textes.size(), 1);
-        const QString attendu = QString::fromUtf8("Le fichier des symboles est endommagé (%1)\u00a0; la correspondance "
-                                                  "intégrée des symboles est utilisée\u00a0:\n%2");
-        EXPECT_EQ(messages.textes[0], attendu.arg(QString::fromLatin1(c.raison), chemin));
+        const QString attendu = QString::fromUtf8("Le fichier des symboles FontA.dat est endommagé (%1)\u00a0: la "
+                                                  "correspondance intégrée des symboles est utilisée.\n%2");
+        EXPECT_EQ(messages.textes[0], attendu.arg(QString::fromUtf8(c.raison), chemin));
         EXPECT_EQ(messages.titres[0], QStringLiteral("FontA.dat"));
         EXPECT_EQ(g_fins, 0);
         EXPECT_TRUE(g_ajoutees.isEmpty());
@@ -140,6 +140,20 @@ TEST_F(FontesAbimees, ADamagedFileIsReportedAndTheBuiltInMappingKept)
         GestionFontes::LireTableFonte();
         EXPECT_TRUE(encore.textes.isEmpty());
     }
+}
+
+TEST_F(FontesAbimees, TheDamageIsToldInTheLanguageOfTheProgram)
+{
+    // An English program says it in English: the message is the library's text, not a fixed one.
+    const LangueChargee anglais(2, QStringLiteral("US"));
+    const QString chemin = Preparer(QStringLiteral("anglais"), kFontA.left(kFontA.size() - 5));
+    Messages::Enregistreur messages(Messages::Reponse::Oui);
+    GestionFontes::LireTableFonte();
+    ASSERT_EQ(messages.textes.size(), 1);
+    EXPECT_EQ(messages.textes[0], QStringLiteral("The symbol file FontA.dat is damaged (last line cut short): the "
+                                                 "built-in symbol mapping is used.\n") + chemin);
+    EXPECT_EQ(messages.titres, QStringList{QStringLiteral("FontA.dat")});
+    EXPECT_EQ(CodesSymboles.T1[1][300], 300);
 }
 
 // ---- Language libraries ------------------------------------------------------------------------

@@ -121,6 +121,48 @@ TEST_F(Fontes, RowOneAndAMissingFile)
     EXPECT_EQ(GestionFontes::CaractereSymbole(false, 300), 300);   // glyphs come out as their own codes
 }
 
+// At start-up both symbol fonts are installed, whichever the user chose: the graphic ephemeris,
+// the ephemeris generator and the table window draw their sign glyphs and emblem in the
+// alternative font in every case, so a start with the program's own font chosen must register
+// that one too. The chosen font's row is the one in use afterwards; the other keeps its mapping.
+TEST_F(Fontes, AStartInstallsBothSymbolFontsAndUsesTheChosenOne)
+{
+    struct Cas {
+        const char* choisie;   // line 110 of the file settings
+        const char* suffixe;   // font names of their own: a font is registered once a process
+        int ligne;             // the row in use
+        int32_t retrograde;    // the character of the retrograde mark (code 375) in use
+    };
+    const Cas cas[] = {{"Velmor11", "Onze", 0, 82}, {"VelmorA", "Alt", 1, 117}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.choisie);
+        const QString a = QStringLiteral("DemA") + QString::fromLatin1(c.suffixe);
+        const QString onze = QStringLiteral("Dem11") + QString::fromLatin1(c.suffixe);
+        Ecrire(QStringLiteral("FontA.dat"), "\"" + a.toLatin1() + "\",\"" + a.toLatin1() + ".ttf\"\r\n375,117\r\n301,65\r\n");
+        Ecrire(QStringLiteral("Font11.dat"),
+               "\"" + onze.toLatin1() + "\",\"" + onze.toLatin1() + ".ttf\"\r\n375,82\r\n301,97\r\n");
+        Ecrire(QStringLiteral("fonts/") + a + QStringLiteral(".ttf"), "x");
+        Ecrire(QStringLiteral("fonts/") + onze + QStringLiteral(".ttf"), "x");
+        g_disponibles = {a, onze};
+        g_ajoutees.clear();
+        // The user's choice, in line 110 of the file settings.
+        static QString s_ligne110;
+        s_ligne110 = QString::fromLatin1(c.choisie);
+        GestionFontes::services.LigneFichiers = [](int n) { return n == 110 ? s_ligne110 : QString(); };
+
+        Messages::Enregistreur messages;
+        GestionFontes::ChargerFontesSymboles();
+        EXPECT_TRUE(messages.textes.isEmpty());
+        EXPECT_EQ(g_ajoutees, (QStringList{a + QStringLiteral(".ttf"), onze + QStringLiteral(".ttf")}));
+        EXPECT_EQ(LigneCodesSymboles, c.ligne);
+        EXPECT_EQ(NomFonteSymboles, QString::fromLatin1(c.choisie));
+        EXPECT_EQ(GlypheRetrograde, QString(QChar(c.retrograde)));
+        // Both rows hold their file's mapping: Aries is "A" in the alternative font, "a" in the other.
+        EXPECT_EQ(CodesSymboles.T1[1][301], 65);
+        EXPECT_EQ(CodesSymboles.T1[0][301], 97);
+    }
+}
+
 TEST_F(Fontes, RegistrationHappensOncePerProcess)
 {
     Ecrire(QStringLiteral("fonts/Once.ttf"), "x");

@@ -1,6 +1,7 @@
 // Typed dates, angles and numbers: every line of the input goes through the parsers of typed
-// text (Val, the compact and written dates, coordinates) and the day numbers found are turned
-// back into dates and texts, as the entry forms do.
+// text (Val, the compact and written dates, coordinates, the free date and time of the input box,
+// the date field of a dialog tied to a chart slot) and the day numbers found are turned back into
+// dates and texts, as the entry forms do.
 
 #include "OutilsFuzz.h"
 #include "core/EntierSur.h"
@@ -8,6 +9,8 @@
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
 #include "core/Vb.h"
+#include "options/DecoupageDate.h"
+#include "options/MemoMenu.h"
 
 #include <cmath>
 
@@ -39,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Jour(GestionDate::LireDateTexte(l, calendrier), calendrier);
         (void)GestionDate::DateMotsEnAAAAMMJJ(1, l);
         (void)MiseEnForme::NormaliserSaisieDate(l);
+        OPNEW::DecouperDateHeure(l);
+        (void)GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), l);
+        (void)GestionOptions::DateTexteCarte(0, false, QString(), l);
         (void)FC::LireCoordonnee(l);
         float longitude = 0;
         double latitude = 0;

@@ -4,6 +4,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/Messages.h"
+#include "core/MiseEnForme.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "options/DecoupageDate.h"
 #include "options/AideDialogues.h"
@@ -125,6 +126,37 @@ TEST_F(FenetresOrbes, AnOrbAboveThirtyAcceptedAtOnceIsRefusedWithTheMaximum)
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(OptInt2[17 + 4], 300);
     EXPECT_EQ(OptInt2[71], 60);
+}
+
+// The headings of the aspect list name their column with one "&" in both orb dialogs, as the user
+// reads them (in a caption "&&" is the escape of a single "&"; a label shows its text as typed):
+// the first orb dialog (method 0) and the table of the pair orbs (method 2), which had none.
+TEST_F(FenetresOrbes, TheHeadingsOfTheAspectListNameTheirColumnsWithOneAmpersand)
+{
+    CommandeOptions = 261;
+    const struct {
+        const char* nom;
+        QString texte;
+    } entetes[] = {{"LibMAJ", QStringLiteral("Majeurs") + SeparateurDeuxPoints},
+                   {"LibMin", QStringLiteral("Mineurs") + SeparateurDeuxPoints},
+                   {"LibAut", QString::fromUtf8("Parallèle & Antisce") + SeparateurDeuxPoints}};
+    OptInt[62] = 0;
+    DialoguesOrbesFenetres::frmOpt3 premier;
+    premier.show();
+    OptInt[62] = 2;
+    OptInt[92] = 0;
+    DialoguesOrbesFenetres::OrbTab3 table;
+    table.show();
+    for (const auto& [dialogue, d] : {std::pair{"frmOpt3", static_cast<QDialog*>(&premier)},
+                                      std::pair{"OrbTab3", static_cast<QDialog*>(&table)}}) {
+        for (const auto& e : entetes) {
+            SCOPED_TRACE(std::string(dialogue) + " " + e.nom);
+            const QLabel* entete = d->findChild<QLabel*>(QString::fromLatin1(e.nom));
+            ASSERT_NE(entete, nullptr);
+            EXPECT_TRUE(entete->isVisible());
+            EXPECT_EQ(entete->text(), e.texte);
+        }
+    }
 }
 
 TEST_F(FenetresOrbes, AspectLinesLinkStoresAndMovesOn)
@@ -391,19 +423,6 @@ TEST_F(FenetresOrbes, ADoubleClickedOrbOpensTheValueBoxAndTakesItsValue)
     EXPECT_EQ(f.Grid1->item(2, conjonction)->text(), QString::fromUtf8("7.5°"));
     ServicesDialogues.AfficherInpBox = avant;
     OrdrePointsListe = ordre;
-}
-
-// The heading of the parallels and antiscia column shows one ampersand, as its doubled one means.
-TEST_F(FenetresOrbes, TheParallelsHeadingShowsOneAmpersand)
-{
-    OptInt[62] = 0;
-    CommandeOptions = 261;
-    DialoguesOrbesFenetres::frmOpt3 f;
-    f.show();
-    auto* l = f.findChild<QLabel*>(QStringLiteral("LibAut"));
-    ASSERT_NE(l, nullptr);
-    ASSERT_TRUE(l->isVisible());
-    EXPECT_EQ(l->text(), QString::fromUtf8("Parallèle & Antisce :"));
 }
 
 }  // namespace essai_dialogues_orbes_fenetres

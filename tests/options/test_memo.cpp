@@ -66,7 +66,9 @@ protected:
     // The damaged-file message of the two memo files.
     static QString Endommage(const QString& chemin)
     {
-        return QString::fromUtf8("Le fichier est endommagé\u00a0; il est recréé avec ses valeurs par défaut\u00a0:\n") + chemin;
+        return QString::fromUtf8("Le fichier %1 est endommagé\u00a0: il est recréé avec ses valeurs par défaut.\n")
+                   .arg(QFileInfo(chemin).fileName()) +
+               chemin;
     }
     LangueChargee m_langue{1, QStringLiteral("FR")};
     QTemporaryDir m_dossier;

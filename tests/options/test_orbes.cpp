@@ -101,33 +101,6 @@ TEST_F(Orbes, LongerFileKeepsItsTail)
     EXPECT_EQ(Enregistrement(o, 1), 100);
 }
 
-// The message of a short pair file reads in the interface's language.
-TEST_F(Orbes, TheDamagedFileIsReportedInTheInterfacesLanguage)
-{
-    struct Cas {
-        int16_t langue;
-        const char* code;
-        const char* debut;
-    };
-    const Cas cas[] = {
-        {2, "US", "The file of orbs by pair of points is damaged; it is made again with the default orbs:\n"},
-        {3, "IT", "Il file delle orbite per coppia di punti è danneggiato; viene ricreato con le orbite predefinite:\n"},
-        {4, "SP", "El archivo de orbes por pareja de puntos está dañado; se vuelve a crear con los orbes por defecto:\n"},
-    };
-    LireFichierOrbesPlaPla();   // made quietly the first time
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.code);
-        const LangueChargee langue(c.langue, QString::fromLatin1(c.code));
-        QFile f(CheminOrbesPlaPla());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(400, '\0'));
-        f.close();
-        Messages::Enregistreur enr;
-        LireFichierOrbesPlaPla();
-        EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8(c.debut) + CheminOrbesPlaPla()});
-    }
-}
-
 TEST_F(Orbes, MissingShortAndDamagedFiles)
 {
     {
@@ -145,8 +118,9 @@ TEST_F(Orbes, MissingShortAndDamagedFiles)
     {
         Messages::Enregistreur enr;
         const std::vector<float> r = LireFichierOrbesPlaPla();
-        EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points est endommagé\u00a0; "
-                                                            "il est recréé avec les orbes par défaut\u00a0:\n") +
+        EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points OrbesPlaPla.dat "
+                                                            "est endommagé\u00a0: il est recréé avec les orbes par "
+                                                            "défaut.\n") +
                                           CheminOrbesPlaPla()});
         EXPECT_EQ(enr.titres, QStringList{QStringLiteral("OrbesPlaPla.dat")});
         EXPECT_EQ(r, OrbesPlaPlaDefaut());

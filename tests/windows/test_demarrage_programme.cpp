@@ -10,6 +10,7 @@
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
+#include "core/GestionFontes.h"
 #include "core/MenusContextuels.h"
 #include "core/Messages.h"
 #include "core/LigneCommande.h"
@@ -128,6 +129,27 @@ TEST_F(DemarrageProgramme, FirstStartWritesTheFileSettingsAndMakesTheUserFolders
     EXPECT_TRUE(ServicesMenusPopup.ActionGrille);
     EXPECT_TRUE(ServicesMenusPopup.ActionUranien);
     EXPECT_TRUE(ServicesMenusPopup.ActionPanneau);
+}
+
+// A user who chose the program's own symbol font still gets the alternative one: the graphic
+// ephemeris, the ephemeris generator's sign strip and the table window's emblem are drawn in it
+// whichever font is chosen. Both fonts are registered by the start, and the chosen one is in use.
+TEST_F(DemarrageProgramme, WithTheProgramsOwnSymbolFontChosenTheAlternativeFontIsInstalledToo)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+    ASSERT_TRUE(A2::LireEcrireFichiers(false));
+    Fichiers[110] = QStringLiteral("Velmor11");
+    ASSERT_TRUE(A2::LireEcrireFichiers(true));
+    FenetreDemarrage f;
+    ASSERT_TRUE(Demarrage::Demarrer(f));
+    EXPECT_EQ(NomFonteSymboles, QStringLiteral("Velmor11"));
+    EXPECT_EQ(LigneCodesSymboles, 0);
+    // Both registered for the process by the program, each from its own file.
+    for (const QString nom : {QStringLiteral("Velmor11"), QStringLiteral("VelmorA")}) {
+        SCOPED_TRACE(nom.toStdString());
+        EXPECT_TRUE(GestionFontes::FonteEnregistree(nom, nom + QStringLiteral(".ttf")));
+    }
 }
 
 TEST_F(DemarrageProgramme, PaletteIsChosenFilledAndShownAndThePanelComesFromTheRegistry)
