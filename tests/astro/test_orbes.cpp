@@ -144,8 +144,8 @@ TEST_F(Orbes, PairFileOfTheWrongSizeIsRebuilt)
         Messages::Enregistreur enr;
         AspectCourant = 1;
         EXPECT_FLOAT_EQ(ASP::LireOrbePlanetePlanete(0, 4, 0, 3, 0), 12.0f) << taille;
-        EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points n'a pas la bonne "
-                                                            "taille\u00a0; il est recréé avec les orbes par défaut\u00a0:\n") +
+        EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points OrbesPlaPla.dat n'a pas "
+                                                            "la bonne taille\u00a0: il est recréé avec les orbes par défaut.\n") +
                                           chemin});
         EXPECT_EQ(QFile(chemin).size(), GestionOptions::TailleFichierOrbesPlaPla);
         EXPECT_FLOAT_EQ(ASP::LireOrbePlanetePlanete(0, 8, 0, 7, 0), 8.0f);
