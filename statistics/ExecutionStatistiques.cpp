@@ -857,10 +857,17 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         if (ServicesDialogues.MettreAJourAttente)
             ServicesDialogues.MettreAJourAttente(chemin, QString::number(NombreCartesLues), -1.0);
     };
-    // Events run at most every 20 ms, so that the stop request is seen without slowing the count.
-    const auto avancer = [&pompe, &montrer](int32_t) {
+    // Events run at most every 20 ms, so that the stop request is seen without slowing the count;
+    // the busy window's count is drawn again at most four times a second (drawing its text costs
+    // as much as some forty charts).
+    QElapsedTimer affichage;
+    affichage.start();
+    const auto avancer = [&pompe, &affichage, &montrer](int32_t) {
         if (pompe.elapsed() >= 20) {
-            montrer();
+            if (affichage.elapsed() >= 250) {
+                montrer();
+                affichage.restart();
+            }
             FC::DoEventsSiLibre();
             pompe.restart();
         }
