@@ -3,6 +3,8 @@
 // (menu command) writes each planet's azimuth as astronomy-engine 2.1.19 computes it
 // (references_espace_local.mjs); the local space map draws the azimuth lines of the points; every
 // command leaves slot 2, the current slot and the point selections as they were.
+#include "ReponsesModales.h"
+#include "SaisiesDialogues.h"
 #include "TableauxEssai.h"
 #include "astrogeo/CarteMonde.h"
 #include "astrogeo/EspaceLocal.h"
@@ -25,6 +27,8 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FrmAstroGeo.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "options/OptionsVoisins.h"
 #include "windows/SourisCarte.h"
 
 #include <QCheckBox>
@@ -38,6 +42,7 @@
 #include <QMenuBar>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace essai_test_carte_ciel {
 
@@ -559,6 +564,82 @@ TEST_F(CarteCielE2e, UnderStartCode313TheCylinderIsHeliocentricAndPutsTheChartBa
         EXPECT_EQ(mars(FigureEnregistree(404)), heliocentrique);
         CodeDemarrage = code;
     });
+}
+
+// The map dialog's "Saisie des Données": the celestial map asks for the natal chart it shows (level 0
+// alone); the temporal cylinder asks for the start of its period (level 1 alone, captioned as the
+// cylinder's level), and the period then starts on the day typed. A cylinder of twelve months from
+// 15 June 2025 is graduated at the twelve month changes from July 2025 to June 2026 (the calendar).
+TEST_F(CarteCielE2e, TheMapDialogsDataButtonEntersTheNatalChartOrTheStartOfTheCylinder)
+{
+    struct Cas {
+        int16_t commande;
+        std::array<bool, 3> niveaux;   // the levels the entry form shows
+    } cas[] = {{300, {true, false, false}}, {404, {false, true, false}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        Demarrer(kJour, [&](FrmPelwick& fenetre) {
+            if (m_repondeur) m_repondeur->stop();
+            OptionsVoisins::DefinirFichiers(63, QStringLiteral("c"));
+            std::array<bool, 3> vus{};
+            std::array<QString, 3> titres;
+            QString bouton;
+            const bool cylindre = c.commande == 404;
+            Reponses r({{QStringLiteral("FrmAstroGeo"), [&](QWidget* w) {
+                             auto* d = static_cast<FrmAstroGeo*>(w);
+                             bouton = d->CmdSaisie->text();
+                             d->CmdSaisie->click();
+                             if (cylindre) {
+                                 if (d->ChxAff[0]) d->ChxAff[0]->click();
+                                 d->TxtDuree->setText(QStringLiteral("12"));
+                                 for (QCheckBox* b : d->ChxAstroGeo) b->setChecked(true);
+                             }
+                             d->CmdOP[cylindre ? 0 : 1]->click();
+                         }},
+                        {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
+                             auto* f = static_cast<FenetreSaisie*>(w);
+                             for (size_t k = 0; k < 3; ++k) {
+                                 vus[k] = f->NatalEtude[k]->isVisible();
+                                 titres[k] = f->NatalEtude[k]->text();
+                             }
+                             CapturerCiel(f, cylindre ? "SaisieCylindre404" : "SaisieCarte300");
+                             if (!cylindre) {
+                                 f->reject();
+                                 return;
+                             }
+                             const QStringList date{QStringLiteral("15"), QStringLiteral("6"), QStringLiteral("2025"),
+                                                    QStringLiteral("12"), QStringLiteral("0")};
+                             for (int i = 0; i < date.size(); ++i) {
+                                 QLineEdit* boite = f->Txts[size_t(6 + i)];
+                                 if (!boite->isVisible()) continue;
+                                 Taper(boite, date[i]);
+                                 emit boite->editingFinished();
+                             }
+                             f->CmdOk[0]->click();
+                         }}});
+            QAction* a = ActionMenuCiel(fenetre.menuBar(), c.commande);
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->isEnabled());
+            a->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+            EXPECT_EQ(bouton, QStringLiteral("Saisie des Donn\u00e9es"));
+            EXPECT_EQ(vus, c.niveaux);
+            if (!cylindre) {
+                EXPECT_EQ(titres[0], QStringLiteral("Th\u00e8me Natal"));
+                return;
+            }
+            ASSERT_EQ(CommandeFenetre, 404);
+            std::set<QString> mois;
+            for (const PrimitiveDessin& q : FigureEnregistree(404))
+                if (q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d{4}$"))))
+                    mois.insert(q.texte);
+            ASSERT_EQ(mois.size(), 12u);
+            EXPECT_TRUE(mois.count(QStringLiteral("07.2025")));
+            EXPECT_TRUE(mois.count(QStringLiteral("12.2025")));
+            EXPECT_TRUE(mois.count(QStringLiteral("06.2026")));
+        });
+    }
 }
 
 TEST_F(CarteCielE2e, ThePlanetsMotionEndsMarsAfterOneRevolutionAndChangesNoOption)
