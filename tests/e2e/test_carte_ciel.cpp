@@ -173,6 +173,53 @@ TEST_F(CarteCielE2e, AStartInTheSphereModeShowsTheCelestialSphereOfTheChart)
     EXPECT_GE(soleil + lune, 1);
 }
 
+// The celestial sphere shows the sky of the study chart (slot 1) under the factory start settings
+// (line 42 of the file settings "2"), the natal sky when that line is "1". With the natal chart at
+// 14:30 and the study moment twelve hours earlier at the same place, the sphere of the study chart
+// is the one the natal chart of 02:30 gives, and not the natal chart's own.
+TEST_F(CarteCielE2e, TheSphereShowsTheSkyOfTheStudyChartUnderTheFactoryStartSettings)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            ASSERT_EQ(CommandeCarte, 490);
+            auto soleil = [](const QList<PrimitiveDessin>& p) {
+                QList<QPointF> r;
+                for (const PrimitiveDessin& q : p)
+                    if (q.genre == PrimitiveDessin::Genre::Texte && q.couleur == GestionCouleurs::CouleurPoint(0))
+                        r << q.debut;
+                return r;
+            };
+            const double jour = JourJulienSlot[0];
+            LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
+            LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
+            JourJulienSlot[1] = jour - 0.5;
+            Fichiers[42] = QStringLiteral("1");
+            const QList<PrimitiveDessin> natal = FigureEnregistree(490);
+            Fichiers[42] = QStringLiteral("2");
+            const QList<PrimitiveDessin> etude = FigureEnregistree(490);
+            EXPECT_EQ(JourJulienSlot[0], jour);
+            // The natal chart moved to the study moment, drawn as the natal sky.
+            Fichiers[42] = QStringLiteral("1");
+            JourJulienSlot[0] = jour - 0.5;
+            const QList<PrimitiveDessin> nuit = FigureEnregistree(490);
+            JourJulienSlot[0] = jour;
+            Fichiers[42] = QStringLiteral("2");
+            // At 14:30 the Sun is in the view; twelve hours from the meridian, at 02:30, it is on
+            // the far side of the sphere and is not drawn.
+            ASSERT_FALSE(soleil(natal).isEmpty());
+            EXPECT_TRUE(soleil(etude).isEmpty());
+            EXPECT_EQ(soleil(etude), soleil(nuit));
+            EXPECT_EQ(Textes(etude), Textes(nuit));
+        },
+        [] {
+            ThemeDuDemarrage(kJour);
+            A2::LireEcrireFichiers(false);
+            Fichiers[43] = QStringLiteral("sphere");
+            Fichiers[42] = QStringLiteral("2");
+            A2::LireEcrireFichiers(true);
+        });
+}
+
 TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
