@@ -6,6 +6,7 @@
 #include "astrogeo/CotesLieux.h"
 #include "astrogeo/ProjectionCarte.h"
 
+#include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/GardeSlot.h"
@@ -431,8 +432,10 @@ void DessinerCarteMonde()
 
     LatitudeCentreCarte = float(LatitudeVue * kRad);
     LongitudeLieuCarte = float(LongitudeVue * kRad);
-    // The slot whose sky the map shows: the command's aspect slot.
-    const int16_t slot = ServicesCarte.SlotCarte ? std::clamp<int16_t>(ServicesCarte.SlotCarte(CommandeCarte), 0, 3) : 0;
+    // The slot whose sky the map shows: the command's aspect slot (the celestial sphere shows the
+    // study chart when the start settings say so), as the window's caption names it.
+    const auto& niveau = ASP::ServicesVoisinsAspects.NiveauAspectsCommande;
+    const int16_t slot = niveau ? std::clamp<int16_t>(niveau(CommandeCarte), 0, 3) : 0;
     SlotCourant = slot;
     LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(slot);
     LongitudeLieuRadians = float(LongitudeLieuSlot[size_t(slot)] * kRad);

@@ -111,9 +111,6 @@ struct ServicesCarteMonde {
     // The point list of the chart window shown (parans, eclipse path). Unset: none (the parans go
     // to the table only and are not marked).
     std::function<GestionListe::ListePoints*()> ListeFenetre;
-    // The chart slot whose sky a map command shows (the slot of the command's aspects: the
-    // celestial sphere shows the study chart when the start settings say so). Unset: slot 0.
-    std::function<int16_t(int16_t commande)> SlotCarte;
 };
 inline ServicesCarteMonde ServicesCarte;
 

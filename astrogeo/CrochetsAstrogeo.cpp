@@ -7,11 +7,10 @@ namespace Crochets {
 
 void DeclarerAstrogeo()
 {
-    Declaration<ASTROGEO::ServicesCarteMonde, 3> t("ASTROGEO::ServicesCarteMonde", "ASTROGEO::ServicesCarte",
+    Declaration<ASTROGEO::ServicesCarteMonde, 2> t("ASTROGEO::ServicesCarteMonde", "ASTROGEO::ServicesCarte",
                                                    ASTROGEO::ServicesCarte);
     CROCHET(t, AfficherTableauParans, "no paran table is shown (the parans stay in the window's list)");
     CROCHET(t, ListeFenetre, "none: the parans and the eclipse path are not kept nor marked");
-    CROCHET(t, SlotCarte, "slot 0: every map shows the natal chart");
 }
 
 }  // namespace Crochets

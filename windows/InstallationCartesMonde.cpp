@@ -15,7 +15,6 @@
 #include "options/Options.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
-#include "shell/NiveauxCarte.h"
 #include "shell/PostMenu.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
@@ -247,7 +246,6 @@ void Installer()
     Eclipse::InstallerServices(std::move(eclipses));
     ASTROGEO::ServicesCarte.ListeFenetre = [] { return &ListesCarteFenetres::ListeFenetre(); };
     ASTROGEO::ServicesCarte.AfficherTableauParans = &AfficherTableauParans;
-    ASTROGEO::ServicesCarte.SlotCarte = [](int16_t commande) { return AS::NiveauAspectsCommande(commande); };
     ProducteursTableaux::Enregistrer(kTableParans, &ProduireTableauParans);
     FrmAstroGeo::Installer();
 }

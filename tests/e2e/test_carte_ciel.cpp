@@ -176,7 +176,8 @@ TEST_F(CarteCielE2e, AStartInTheSphereModeShowsTheCelestialSphereOfTheChart)
 // The celestial sphere shows the sky of the study chart (slot 1) under the factory start settings
 // (line 42 of the file settings "2"), the natal sky when that line is "1". With the natal chart at
 // 14:30 and the study moment twelve hours earlier at the same place, the sphere of the study chart
-// is the one the natal chart of 02:30 gives, and not the natal chart's own.
+// is the one the natal chart of 02:30 gives, and not the natal chart's own; the window's caption
+// names that moment.
 TEST_F(CarteCielE2e, TheSphereShowsTheSkyOfTheStudyChartUnderTheFactoryStartSettings)
 {
     Executer(
@@ -210,6 +211,22 @@ TEST_F(CarteCielE2e, TheSphereShowsTheSkyOfTheStudyChartUnderTheFactoryStartSett
             EXPECT_TRUE(soleil(etude).isEmpty());
             EXPECT_EQ(soleil(etude), soleil(nuit));
             EXPECT_EQ(Textes(etude), Textes(nuit));
+            // The command sent as a panel sends it, its dialog accepted: the window's caption names
+            // the chart drawn, the study moment at 02:30 Paris time (01:30 UT).
+            if (m_repondeur) m_repondeur->stop();
+            QTimer ok;
+            QObject::connect(&ok, &QTimer::timeout, [] {
+                if (auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget()); d && d->isVisible())
+                    d->accept();
+            });
+            ok.start(10);
+            Commande(490);
+            ok.stop();
+            if (m_repondeur) m_repondeur->start();
+            FrmCarte* carte = GestionCarte::FenetreCourante();
+            ASSERT_NE(carte, nullptr);
+            EXPECT_TRUE(carte->LabelData[0]->text().startsWith(QStringLiteral("15.Mar.1965 02h 30")))
+                << qPrintable(carte->LabelData[0]->text());
         },
         [] {
             ThemeDuDemarrage(kJour);
