@@ -214,14 +214,7 @@ TEST_F(CarteCielE2e, TheSphereShowsTheSkyOfTheStudyChartUnderTheFactoryStartSett
             // The command sent as a panel sends it, its dialog accepted: the window's caption names
             // the chart drawn, the study moment at 02:30 Paris time (01:30 UT).
             if (m_repondeur) m_repondeur->stop();
-            QTimer ok;
-            QObject::connect(&ok, &QTimer::timeout, [] {
-                if (auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget()); d && d->isVisible())
-                    d->accept();
-            });
-            ok.start(10);
-            Commande(490);
-            ok.stop();
+            CommandeAcceptee(490);
             if (m_repondeur) m_repondeur->start();
             FrmCarte* carte = GestionCarte::FenetreCourante();
             ASSERT_NE(carte, nullptr);
