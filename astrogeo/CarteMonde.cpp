@@ -6,6 +6,7 @@
 #include "astrogeo/CotesLieux.h"
 #include "astrogeo/ProjectionCarte.h"
 
+#include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/GardeSlot.h"
@@ -70,6 +71,16 @@ std::array<float, 4> ZoneElargie(const std::array<int16_t, 4>& z)
         r[3] = kHauteurLogique / 2;
     }
     return r;
+}
+
+// The chart of the map's slot (SlotCourant) computed as the natal chart's steps, and its sidereal
+// time.
+void CalculerThemeCarte()
+{
+    const int16_t slot = SlotCourant;
+    ASTHEME::CalculerThemeCommande(78, 0);
+    SlotCourant = slot;
+    TempsSideralCarte = TempsSideralSlot[size_t(slot)];
 }
 
 }  // namespace
@@ -231,10 +242,9 @@ void DessinerCarteCeleste(int16_t commande)
     };
     const bool zodiaqueAbsent = OptInt[118] != 1;
     CartePlane = TypeDisposition == 0;
-    ASTHEME::CalculerThemeCommande(78, 0);
-    SlotCourant = 0;
-    TempsSideralCarte = TempsSideralSlot[0];
-    LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(0);
+    const int16_t slot = SlotCourant;
+    CalculerThemeCarte();
+    LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(slot);
     AstuceEnAttente.clear();
     if (!CartePlane) {
         // The tip of the sphere's rotation by the mouse, after the command.
@@ -308,22 +318,20 @@ void DessinerCarteCeleste(int16_t commande)
         const double pas = CodeDemarrage == 38 ? 10 : 1.0 / 12, fin = CodeDemarrage == 38 ? 100 : 1;
         const double latitude = LatitudeLieuCarte;
         {
-            GardeSlotCalcul garde(0);
-            const double debut = JourJulienSlot[0];
+            GardeSlotCalcul garde(slot);
+            const double debut = JourJulienSlot[size_t(slot)];
             for (int n = 1; n * pas < fin; ++n) {
                 if (!FC::TestInterruption()) break;
-                JourJulienSlot[0] = debut + n * pas;
-                ASTHEME::CalculerThemeCommande(78, 0);
-                SlotCourant = 0;
-                TempsSideralCarte = TempsSideralSlot[0];
+                JourJulienSlot[size_t(slot)] = debut + n * pas;
+                SlotCourant = slot;
+                CalculerThemeCarte();
                 if (CodeDemarrage == 38) DessinerSymbolesPlanetes(false, true, false);
                 else DessinerCercleCeleste(kCercleEcliptique, {}, false, zodiaqueAbsent, 0, OptCouleur[106]);
                 LatitudeLieuCarte = latitude;
             }
         }
-        ASTHEME::CalculerThemeCommande(78, 0);
-        SlotCourant = 0;
-        TempsSideralCarte = TempsSideralSlot[0];
+        SlotCourant = slot;
+        CalculerThemeCarte();
     }
 }
 
@@ -395,13 +403,12 @@ int DessinerEclipsesAnnee(double etendue)
 void DessinerCarteEtoiles()
 {
     CartePlane = true;
-    ASTHEME::CalculerThemeCommande(78, 0);
-    SlotCourant = 0;
-    TempsSideralCarte = TempsSideralSlot[0];
-    LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(0);
+    const int16_t slot = SlotCourant;
+    CalculerThemeCarte();
+    LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(slot);
     CarteSoustraireTS = true;
     CarteLongitudeAbsolue = false;
-    if (OptInt[132] == 1 && LatitudeLieuSlot[0] != 0)
+    if (OptInt[132] == 1 && LatitudeLieuSlot[size_t(slot)] != 0)
         DessinerCercleCeleste(kCercleHorizon, {}, false, OptInt[118] != 1, 0, CouleurTraitCarte);
     DessinerGrilleCoordonnees(OptInt[130] == 1, OptInt[125] == 1);
     if (OptInt[129] == 1 || OptInt[126] == 1) DessinerConstellations(OptInt[129] == 1, OptInt[126] == 1);
@@ -425,9 +432,13 @@ void DessinerCarteMonde()
 
     LatitudeCentreCarte = float(LatitudeVue * kRad);
     LongitudeLieuCarte = float(LongitudeVue * kRad);
-    SlotCourant = 0;
-    LatitudeLieuCarte = LatitudeLieuSlot[0] * kRad;
-    LongitudeLieuRadians = float(LongitudeLieuSlot[0] * kRad);
+    // The slot whose sky the map shows: the command's aspect slot (the celestial sphere shows the
+    // study chart when the start settings say so), as the window's caption names it.
+    const auto& niveau = ASP::ServicesVoisinsAspects.NiveauAspectsCommande;
+    const int16_t slot = niveau ? std::clamp<int16_t>(niveau(CommandeCarte), 0, 3) : 0;
+    SlotCourant = slot;
+    LatitudeLieuCarte = SphereLocale::GetLatitudeRadians(slot);
+    LongitudeLieuRadians = float(LongitudeLieuSlot[size_t(slot)] * kRad);
     CouleurTraitCarte = OptCouleur[180];
     UniteMinuteX = 1.0f / 22;
     UniteMinuteY = -1.0f / 11;
@@ -482,7 +493,7 @@ void DessinerCarteMonde()
         return;
     }
 
-    if (JourJulienSlot[0] == kSansDate) return;
+    if (JourJulienSlot[size_t(slot)] == kSansDate) return;
     if (commande == 300 || commande == 393 || commande == 490) {
         DessinerCarteCeleste(commande);
         return;
@@ -500,8 +511,7 @@ void DessinerCarteMonde()
     }
 
     // The astro-geographic map of the chart.
-    ASTHEME::CalculerThemeCommande(78, 0);
-    TempsSideralCarte = TempsSideralSlot[0];
+    CalculerThemeCarte();
     CartePlane = TypeDisposition == 0;
     if (!CartePlane) {
         CarteSoustraireTS = CarteLongitudeAbsolue = false;

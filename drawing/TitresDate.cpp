@@ -104,8 +104,8 @@ QString GetLigneDateCommande(int16_t commande, bool mondiale, int16_t modeLieu)
     if (AS::DansClasseCommande("date-titre-natal-seul", c)) return D(0, 1, 0);
     switch (c) {
     case 490:
-        // The sphere draws the chart of the level-0 entry slot: its caption names that chart.
-        SlotCourant = std::clamp<int16_t>(SaisiesNiveaux[0], 0, 3);
+        // The sphere draws the chart of the command's aspect slot: its caption names that chart.
+        SlotCourant = std::clamp<int16_t>(NiveauAspectsCommande(c), 0, 3);
         return D(SlotCourant, 2, 1);
     case 85: case 491: case 565:
         SlotCourant = (CommandeCarte == 85 && TypeDisposition == 3 && NiveauCourant == 2) ? 1 : 2;

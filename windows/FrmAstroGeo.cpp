@@ -1,8 +1,10 @@
 #include "windows/FrmAstroGeo.h"
 
 #include "astro/Etoiles.h"
+#include "atlas/EtatSaisie.h"
 
 #include "core/Commandes.h"
+#include "core/FC.h"
 #include "core/Ressources.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
@@ -10,6 +12,7 @@
 #include "options/OptionsFichier.h"
 #include "options/Options.h"
 #include "predictive/forms/BoutonsDialogue.h"
+#include "predictive/forms/ChampDate.h"
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
 
@@ -122,12 +125,16 @@ FrmAstroGeo::FrmAstroGeo(int16_t commande, const QString& legende, QWidget* pare
     CmdOP[0]->setDefault(true);
     CmdSaisie = new QPushButton(Texte(2184), this);
     CmdSaisie->setObjectName(QStringLiteral("CmdSaisie"));
-    connect(CmdSaisie, &QPushButton::clicked, this, [] {
-        // The chart data entry; the dialog stays open.
+    connect(CmdSaisie, &QPushButton::clicked, this, [this] {
+        // The data of the map's chart; the dialog stays open. The temporal cylinder asks for the
+        // start of its period (level 1), the other maps for the natal chart they show.
         const int16_t courante = CommandeCourante, carte = CommandeCarte;
-        if (ServicesDispatch.SaisirDonnees) ServicesDispatch.SaisirDonnees(249);
+        NiveauxSaisie.TypeSaisie = modele.commande == 404 ? 3 : 1;
+        FlagAbandon = false;
+        if (ServicesDispatch.SaisirDonnees) ServicesDispatch.SaisirDonnees(modele.commande);
         CommandeCourante = courante;
         CommandeCarte = carte;
+        DialoguesDates::MajPaletteCartes();
     });
     droite->addWidget(CmdSaisie);
     DialoguesDates::AppliquerApparence(this, {CmdOP[0], CmdOP[1], CmdOP[2], CmdSaisie});

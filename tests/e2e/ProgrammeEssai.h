@@ -141,8 +141,8 @@ protected:
         AS::DispatcherCommande(libelle);
         QApplication::processEvents();
     }
-    // The natal chart of the start shown, its parameters accepted as they stand.
-    static void MontrerThemeNatal()
+    // A command sent to the dispatcher, the dialogs it shows accepted as they stand.
+    static void CommandeAcceptee(int16_t commande)
     {
         QTimer ok;
         QObject::connect(&ok, &QTimer::timeout, [] {
@@ -150,8 +150,10 @@ protected:
                 d->accept();
         });
         ok.start(20);
-        Commande(78);
+        Commande(commande);
     }
+    // The natal chart of the start shown, its parameters accepted as they stand.
+    static void MontrerThemeNatal() { CommandeAcceptee(78); }
 
     QTemporaryDir m_maison;
     // The folder that PATH names: empty unless a test puts a program there.

@@ -3,6 +3,8 @@
 // (menu command) writes each planet's azimuth as astronomy-engine 2.1.19 computes it
 // (references_espace_local.mjs); the local space map draws the azimuth lines of the points; every
 // command leaves slot 2, the current slot and the point selections as they were.
+#include "ReponsesModales.h"
+#include "SaisiesDialogues.h"
 #include "TableauxEssai.h"
 #include "astrogeo/CarteMonde.h"
 #include "astrogeo/EspaceLocal.h"
@@ -25,6 +27,8 @@
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FrmAstroGeo.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "options/OptionsVoisins.h"
 #include "windows/SourisCarte.h"
 
 #include <QCheckBox>
@@ -38,6 +42,7 @@
 #include <QMenuBar>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace essai_test_carte_ciel {
 
@@ -166,6 +171,63 @@ TEST_F(CarteCielE2e, AStartInTheSphereModeShowsTheCelestialSphereOfTheChart)
             lune += q.couleur == GestionCouleurs::CouleurPoint(1);
         }
     EXPECT_GE(soleil + lune, 1);
+}
+
+// The celestial sphere shows the sky of the study chart (slot 1) under the factory start settings
+// (line 42 of the file settings "2"), the natal sky when that line is "1". With the natal chart at
+// 14:30 and the study moment twelve hours earlier at the same place, the sphere of the study chart
+// is the one the natal chart of 02:30 gives, and not the natal chart's own; the window's caption
+// names that moment.
+TEST_F(CarteCielE2e, TheSphereShowsTheSkyOfTheStudyChartUnderTheFactoryStartSettings)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            ASSERT_EQ(CommandeCarte, 490);
+            auto soleil = [](const QList<PrimitiveDessin>& p) {
+                QList<QPointF> r;
+                for (const PrimitiveDessin& q : p)
+                    if (q.genre == PrimitiveDessin::Genre::Texte && q.couleur == GestionCouleurs::CouleurPoint(0))
+                        r << q.debut;
+                return r;
+            };
+            const double jour = JourJulienSlot[0];
+            LongitudeLieuSlot[1] = LongitudeLieuSlot[0];
+            LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
+            JourJulienSlot[1] = jour - 0.5;
+            Fichiers[42] = QStringLiteral("1");
+            const QList<PrimitiveDessin> natal = FigureEnregistree(490);
+            Fichiers[42] = QStringLiteral("2");
+            const QList<PrimitiveDessin> etude = FigureEnregistree(490);
+            EXPECT_EQ(JourJulienSlot[0], jour);
+            // The natal chart moved to the study moment, drawn as the natal sky.
+            Fichiers[42] = QStringLiteral("1");
+            JourJulienSlot[0] = jour - 0.5;
+            const QList<PrimitiveDessin> nuit = FigureEnregistree(490);
+            JourJulienSlot[0] = jour;
+            Fichiers[42] = QStringLiteral("2");
+            // At 14:30 the Sun is in the view; twelve hours from the meridian, at 02:30, it is on
+            // the far side of the sphere and is not drawn.
+            ASSERT_FALSE(soleil(natal).isEmpty());
+            EXPECT_TRUE(soleil(etude).isEmpty());
+            EXPECT_EQ(soleil(etude), soleil(nuit));
+            EXPECT_EQ(Textes(etude), Textes(nuit));
+            // The command sent as a panel sends it, its dialog accepted: the window's caption names
+            // the chart drawn, the study moment at 02:30 Paris time (01:30 UT).
+            if (m_repondeur) m_repondeur->stop();
+            CommandeAcceptee(490);
+            if (m_repondeur) m_repondeur->start();
+            FrmCarte* carte = GestionCarte::FenetreCourante();
+            ASSERT_NE(carte, nullptr);
+            EXPECT_TRUE(carte->LabelData[0]->text().startsWith(QStringLiteral("15.Mar.1965 02h 30")))
+                << qPrintable(carte->LabelData[0]->text());
+        },
+        [] {
+            ThemeDuDemarrage(kJour);
+            A2::LireEcrireFichiers(false);
+            Fichiers[43] = QStringLiteral("sphere");
+            Fichiers[42] = QStringLiteral("2");
+            A2::LireEcrireFichiers(true);
+        });
 }
 
 TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
@@ -559,6 +621,82 @@ TEST_F(CarteCielE2e, UnderStartCode313TheCylinderIsHeliocentricAndPutsTheChartBa
         EXPECT_EQ(mars(FigureEnregistree(404)), heliocentrique);
         CodeDemarrage = code;
     });
+}
+
+// The map dialog's "Saisie des Données": the celestial map asks for the natal chart it shows (level 0
+// alone); the temporal cylinder asks for the start of its period (level 1 alone, captioned as the
+// cylinder's level), and the period then starts on the day typed. A cylinder of twelve months from
+// 15 June 2025 is graduated at the twelve month changes from July 2025 to June 2026 (the calendar).
+TEST_F(CarteCielE2e, TheMapDialogsDataButtonEntersTheNatalChartOrTheStartOfTheCylinder)
+{
+    struct Cas {
+        int16_t commande;
+        std::array<bool, 3> niveaux;   // the levels the entry form shows
+    } cas[] = {{300, {true, false, false}}, {404, {false, true, false}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        Demarrer(kJour, [&](FrmPelwick& fenetre) {
+            if (m_repondeur) m_repondeur->stop();
+            OptionsVoisins::DefinirFichiers(63, QStringLiteral("c"));
+            std::array<bool, 3> vus{};
+            std::array<QString, 3> titres;
+            QString bouton;
+            const bool cylindre = c.commande == 404;
+            Reponses r({{QStringLiteral("FrmAstroGeo"), [&](QWidget* w) {
+                             auto* d = static_cast<FrmAstroGeo*>(w);
+                             bouton = d->CmdSaisie->text();
+                             d->CmdSaisie->click();
+                             if (cylindre) {
+                                 if (d->ChxAff[0]) d->ChxAff[0]->click();
+                                 d->TxtDuree->setText(QStringLiteral("12"));
+                                 for (QCheckBox* b : d->ChxAstroGeo) b->setChecked(true);
+                             }
+                             d->CmdOP[cylindre ? 0 : 1]->click();
+                         }},
+                        {QStringLiteral("FrmSaisie9"), [&](QWidget* w) {
+                             auto* f = static_cast<FenetreSaisie*>(w);
+                             for (size_t k = 0; k < 3; ++k) {
+                                 vus[k] = f->NatalEtude[k]->isVisible();
+                                 titres[k] = f->NatalEtude[k]->text();
+                             }
+                             CapturerCiel(f, cylindre ? "SaisieCylindre404" : "SaisieCarte300");
+                             if (!cylindre) {
+                                 f->reject();
+                                 return;
+                             }
+                             const QStringList date{QStringLiteral("15"), QStringLiteral("6"), QStringLiteral("2025"),
+                                                    QStringLiteral("12"), QStringLiteral("0")};
+                             for (int i = 0; i < date.size(); ++i) {
+                                 QLineEdit* boite = f->Txts[size_t(6 + i)];
+                                 if (!boite->isVisible()) continue;
+                                 Taper(boite, date[i]);
+                                 emit boite->editingFinished();
+                             }
+                             f->CmdOk[0]->click();
+                         }}});
+            QAction* a = ActionMenuCiel(fenetre.menuBar(), c.commande);
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->isEnabled());
+            a->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+            EXPECT_EQ(bouton, QStringLiteral("Saisie des Donn\u00e9es"));
+            EXPECT_EQ(vus, c.niveaux);
+            if (!cylindre) {
+                EXPECT_EQ(titres[0], QStringLiteral("Th\u00e8me Natal"));
+                return;
+            }
+            ASSERT_EQ(CommandeFenetre, 404);
+            std::set<QString> mois;
+            for (const PrimitiveDessin& q : FigureEnregistree(404))
+                if (q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d{4}$"))))
+                    mois.insert(q.texte);
+            ASSERT_EQ(mois.size(), 12u);
+            EXPECT_TRUE(mois.count(QStringLiteral("07.2025")));
+            EXPECT_TRUE(mois.count(QStringLiteral("12.2025")));
+            EXPECT_TRUE(mois.count(QStringLiteral("06.2026")));
+        });
+    }
 }
 
 TEST_F(CarteCielE2e, ThePlanetsMotionEndsMarsAfterOneRevolutionAndChangesNoOption)

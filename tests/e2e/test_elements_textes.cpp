@@ -3,6 +3,7 @@
 // classes.
 #include "ProgrammeEssai.h"
 #include "astro/Aspects.h"
+#include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -44,6 +45,10 @@ TEST_F(ElementsTextes, PointsAndCuspsAreWrittenFromTheirLongitudesInDegrees)
         const QString selection = FC::LireOptStr(10);
         const int16_t carte = CommandeCarte;
         CommandeCarte = 78;
+        SlotCourant = 0;
+        // The natal chart computed (the start's sphere shows the study chart and leaves slot 0 as
+        // it was read), so that its points come from the ephemeris files.
+        ASTHEME::CalculerThemeCommande(78, 0);
         SlotCourant = 0;
         // The Sun and Mercury shown, the Moon hidden in slot 0.
         FC::PointSelectionne(false, 0, -1, 1);

@@ -29,6 +29,7 @@
 #include "windows/FulCarte.h"
 
 #include <QAbstractButton>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -331,8 +332,13 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                     if (!dessus.isEmpty())
                         fautes[nom + QStringLiteral(": controls")] = dessus.join(QStringLiteral(", ")) + QStringLiteral(" over the picture");
                 }
-                // A drawing of the chart's points names the chart in its caption (born in 1965).
-                if (cas.points && carte && carte->LabelData[0] && !carte->LabelData[0]->text().contains(QStringLiteral("1965")))
+                // A drawing of the chart's points names the chart in its caption (born in 1965); the
+                // celestial sphere shows the study chart of the factory start settings (the present
+                // moment), and names it.
+                const QString annee = cas.commande == 490
+                                          ? QString::number(QDate::fromJulianDay(qint64(std::floor(JourJulienSlot[1] + 2451545.5))).year())
+                                          : QStringLiteral("1965");
+                if (cas.points && carte && carte->LabelData[0] && !carte->LabelData[0]->text().contains(annee))
                     fautes[nom + QStringLiteral(": caption")] = carte->LabelData[0]->text();
                 if (cas.points) {
                     if (!carte || !carte->Pic[0]) {
