@@ -10,6 +10,7 @@
 #include "drawing/DessinSymboles.h"
 #include "drawing/EmpriseTexte.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
 
 using namespace RoueInterne;
@@ -621,6 +622,59 @@ void DessinerAnneau(bool placerEtiquettes)
     if (placerEtiquettes) GR::PlacerEtiquettesAnneau();
 }
 
+float TailleSymboleCouronne(int16_t point)
+{
+    float taille = 1.1f;
+    if (TypeDessinCarte == 21) {
+        if (NombreAnneaux == 2) taille = AnneauCourant == 2 ? 1.6f : 1.0f;
+        else taille = 1.2f;
+        if (AnneauCourant > 1 && Opt(75) == 1 && point > 9) taille *= 0.7f;
+    }
+    return taille;
+}
+
+namespace {
+
+// The glyph-size option at which the glyphs of a ring, at their places on the circle `rs`, keep
+// their inks between the circles `interieur` and `exterieur` (a pixel clear of each): the option as
+// it stands, or less, by steps of a twentieth, when a glyph would reach over either.
+int16_t TailleSymbolesDansAnneau(int16_t slotAnneau, double rotation, float rs, float interieur, float exterieur)
+{
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    const double ux = s ? std::fabs(s->PixelsParUniteX()) : 0;
+    const int sa = S(slotAnneau);
+    int16_t option = Opt(8);
+    if (ux == 0) return option;
+    const QPointF centre = s->VersPixels(QPointF(0, 0));
+    const Restaurer<int16_t> garde(OptInt[8]);
+    for (int essai = 0; essai < 20; ++essai) {
+        OptInt[8] = option;
+        bool dedans = true;
+        for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(sa)] && dedans; ++rang) {
+            const int16_t point = OrdrePointsSlot[size_t(sa)][size_t(rang)];
+            if (point < 0 || point > 46 || LongitudePoint[size_t(sa)][size_t(point)] == kSansValeur) continue;
+            const float ag = float(-PositionsAffichees[size_t(sa)][size_t(point)] - rotation);
+            const float t = TailleSymboleCouronne(point);
+            GR::OuvrirEmprise(true);
+            GR1::DessinerSymbole(point, Px(rs, ag), Py(rs, ag), Opt(8) * t / 100, t * TailleSymboles, 0);
+            const QRectF g = GR::FermerEmprise();
+            if (!g.isValid()) continue;
+            // The nearest and farthest ink from the centre.
+            const double dx = std::max({g.left() - centre.x(), 0.0, centre.x() - g.right()});
+            const double dy = std::max({g.top() - centre.y(), 0.0, centre.y() - g.bottom()});
+            const double pres = std::hypot(dx, dy);
+            const double loin = std::hypot(std::max(std::fabs(g.left() - centre.x()), std::fabs(g.right() - centre.x())),
+                                           std::max(std::fabs(g.top() - centre.y()), std::fabs(g.bottom() - centre.y())));
+            dedans = pres >= interieur * ux + 1 && loin <= exterieur * ux - 1;
+        }
+        if (dedans) return option;
+        option = int16_t(std::lround(option * 0.95));
+    }
+    return option;
+}
+
+}  // namespace
+
 void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double rotation, float ri, float rs, float re)
 {
     const int16_t type = TypeDessinCarte;
@@ -628,7 +682,16 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
     if (SlotCourant != slotAnneau)
         for (int p = 0; p <= 46; ++p) EtatPointSlot[size_t(sa)][size_t(p)] = EtatPointSlot[size_t(Sc())][size_t(p)];
     SlotCourant = slotAnneau;
-    PlacerPointsAnneau(0, slotAnneau, true);
+    {
+        // The spreading keeps the ring's glyphs apart on the circle they stand on.
+        const Restaurer<float> rayon(RayonSymboles);
+        RayonSymboles = rs;
+        PlacerPointsAnneau(0, slotAnneau, true);
+    }
+    // The triple zodiac's ring lies inside its crown: its glyphs keep between the ring's inner
+    // circle and the crown's.
+    const Restaurer<int16_t> tailleSymboles(OptInt[8]);
+    if (type == 17) OptInt[8] = TailleSymbolesDansAnneau(slotAnneau, rotation, rs, ri, RayonsRoue[0]);
     SlotCourant = slotSelection;
     if (type != 21) Cercle(re, GestionCouleurs::CouleurQBContraste(Couleur(180)));
     const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
@@ -648,12 +711,7 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
             position = LongitudePoint[size_t(sa)][size_t(point)];
             if (position == kSansValeur) continue;
         }
-        float taille = 1.1f;
-        if (type == 21) {
-            if (NombreAnneaux == 2) taille = AnneauCourant == 2 ? 1.6f : 1.0f;
-            else taille = 1.2f;
-            if (AnneauCourant > 1 && Opt(75) == 1 && point > 9) taille *= 0.7f;
-        }
+        const float taille = TailleSymboleCouronne(point);
         const float affiche = PositionsAffichees[size_t(sa)][size_t(point)];
         const float rt = type == 17 ? RayonsRoue[0] : 0;
         GR::OuvrirEmprise();

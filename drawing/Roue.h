@@ -101,6 +101,8 @@ float GetValeurEtiquette(int16_t affichage, int16_t rang, int16_t slot, float& v
 float DecalageRayonSymbole(int16_t rang);
 void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double rotation, float ri, float rs,
                             float re);
+// The size factor of a point's glyph on a ring of a crown wheel (the dial point drawer's size).
+float TailleSymboleCouronne(int16_t point);
 }  // namespace GRP
 
 // ---- Degree labels ----
