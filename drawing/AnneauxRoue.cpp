@@ -206,19 +206,37 @@ float GetValeurEtiquette(int16_t affichage, int16_t rang, int16_t slot, float& v
 namespace {
 
 // A glyph in a cell of the twenty small charts of the divisional grid: the cell is too narrow for
-// its glyphs in one row, so they stand in rows of at most three, in the order the sector
-// placement spaced them in the sign (the rank is read back from the displayed angle).
-void PlacerDansCaseGrille(const GRZ::CaseCarree& c, int n, double degres, float& x, float& y)
+// its glyphs in one row, so they stand in rows, in the order the sector placement spaced them in
+// the sign (the rank is read back from the displayed angle). The count of rows is the one that
+// gives each glyph the largest square place in nine tenths of the cell; the glyphs are then made
+// small enough for their places (DessinerPointAnneau), so that each stays in its cell and none
+// touches another however many share the cell.
+void PlacerDansCaseGrille(const GRZ::CaseCarree& c, int n, double degres, PositionSymbole& r)
 {
     const int k = NbPointsCase[size_t(n)];
-    if (k < 2) return;
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    const double ux = s ? std::fabs(s->PixelsParUniteX()) : 0, uy = s ? std::fabs(s->PixelsParUniteY()) : 0;
+    const double largeur = 2 * 0.9 * c.w * ux, hauteur = 2 * 0.9 * c.h * uy;
+    int rangees = 1;
+    double cote = 0;
+    for (int q = 1; q <= std::max(k, 1); ++q) {
+        const int colonnes = (k + q - 1) / q;
+        if (colonnes * (q - 1) >= k) continue;   // no empty row
+        const double c2 = std::min(largeur / std::max(colonnes, 1), hauteur / q);
+        if (c2 > cote) {
+            cote = c2;
+            rangees = q;
+        }
+    }
+    const int colonnes = std::max(1, (k + rangees - 1) / rangees);
+    r.largeurPlace = largeur / colonnes;
+    r.hauteurPlace = hauteur / rangees;
+    if (k < 1) return;
     const int j = std::clamp(int(std::lround((degres - 30.0 * n) * (k + 1) / 30.0)) - 1, 0, k - 1);
-    const int rangees = (k + 2) / 3;
-    const int colonnes = (k + rangees - 1) / rangees;
     const int rg = j / colonnes, col = j % colonnes;
     const int dansRangee = std::min(colonnes, k - rg * colonnes);
-    x = c.x + c.w * 0.8f * (2.0f * (float(col) + 0.5f) / float(dansRangee) - 1.0f);
-    y = c.y + c.h * 0.75f * (2.0f * (float(rg) + 0.5f) / float(rangees) - 1.0f);
+    r.x = c.x + c.w * 0.9f * (2.0f * (float(col) + 0.5f) / float(dansRangee) - 1.0f);
+    r.y = c.y + c.h * 0.9f * (2.0f * (float(rg) + 0.5f) / float(rangees) - 1.0f);
 }
 
 }  // namespace
@@ -281,9 +299,11 @@ PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, fl
             b *= 0.7f;
         }
         x += b * float(w - 30 * n - 15) / 15;
-        if (CommandeCarte == 589 && CompteurAnneaux >= 4) PlacerDansCaseGrille(propre, n, w, x, y);
-        r.x = r.cx = x;
-        r.y = r.sy = y;
+        r.x = x;
+        r.y = y;
+        if (CommandeCarte == 589 && CompteurAnneaux >= 4) PlacerDansCaseGrille(propre, n, w, r);
+        r.cx = r.x;
+        r.sy = r.y;
         r.demiLargeur = b;
         return r;
     }
@@ -463,6 +483,14 @@ void DessinerPointAnneau(int16_t rang)
 
     RotationRoue = RotationSlot[size_t(s)];
     const PositionSymbole p = CalculerPositionSymbole(rang, indicePosition, affiche);
+    if (p.largeurPlace > 0 && p.hauteurPlace > 0) {
+        // A glyph keeps to its place in its cell, four fifths of it (a gap to the next glyph).
+        GR::OuvrirEmprise(true);
+        GR1::DessinerSymbolePoint(0, k, TailleSymboles, glyphe, itemClic, 0, 0);
+        const QRectF e = GR::FermerEmprise();
+        if (e.isValid())
+            k *= float(std::min({1.0, 0.8 * p.largeurPlace / e.width(), 0.8 * p.hauteurPlace / e.height()}));
+    }
     const bool premier = PremierAnneau();
     if (!angle) {
         bool repere = false;

@@ -792,3 +792,43 @@ TEST_F(CartesVisibles, TheShodashvargasMaximisedShowTheTwentyChartsAndFollowTheV
 }
 
 }  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+// The Shodashvargas as the window shows them: the glyphs of a cell stand in rows at a size that
+// follows their count, so that no glyph or angle label touches another however many share a cell
+// (eight glyphs share a cell of the second chart of the test chart; in rows of three at one size
+// they covered one another).
+TEST_F(CartesVisibles, TheShodashvargasKeepEveryGlyphOfACellApartFromTheOthers)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            parcours::ViderZone(fenetre);
+            Lecteur lecteur;
+            {
+                Accepteur accepteur;
+                Commande(589);
+                Attendre();
+            }
+            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(sous, nullptr);
+            auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
+            ASSERT_TRUE(carte && carte->Pic[0]);
+            parcours::Photographier(sous, 963, QStringLiteral("shodashvargas"), QStringLiteral("cells"));
+            const std::vector<Texte>& textes = lecteur.textes[&carte->Pic[0]->Surface()];
+            ASSERT_GE(textes.size(), 20u * 12);
+            QStringList touchent;
+            for (size_t i = 0; i < textes.size(); ++i)
+                for (size_t j = i + 1; j < textes.size(); ++j) {
+                    const QRectF c = textes[i].encre & textes[j].encre;
+                    if (c.width() > 0.5 && c.height() > 0.5)
+                        touchent << parcours::DecrirePile(textes[i].texte, textes[i].glyphe, textes[j].texte,
+                                                          textes[j].glyphe, c);
+                }
+            EXPECT_TRUE(touchent.isEmpty()) << touchent.size() << " touching: " << qPrintable(touchent.mid(0, 8).join(QStringLiteral("; ")));
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
