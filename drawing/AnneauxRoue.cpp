@@ -13,6 +13,9 @@
 #include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
 
+#include <map>
+#include <tuple>
+
 using namespace RoueInterne;
 
 namespace {
@@ -237,6 +240,25 @@ void PlacerDansCaseGrille(const GRZ::CaseCarree& c, int n, double degres, Positi
     const int dansRangee = std::min(colonnes, k - rg * colonnes);
     r.x = c.x + c.w * 0.9f * (2.0f * (float(col) + 0.5f) / float(dansRangee) - 1.0f);
     r.y = c.y + c.h * 0.9f * (2.0f * (float(rg) + 0.5f) / float(rangees) - 1.0f);
+}
+
+// The size of a point glyph's ink in device pixels at the size factor k, measured once for each
+// glyph, size, glyph style and scale of the surface (the twenty charts of the grid draw the same
+// glyphs).
+QSizeF TailleEncreSymbolePoint(int16_t glyphe, float k)
+{
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s) return {};
+    using Cle = std::tuple<int16_t, float, float, double, double, int16_t, int16_t, int16_t>;
+    static std::map<Cle, QSizeF> mesures;
+    const Cle cle{glyphe, k, TailleSymboles, s->PixelsParUniteX(), s->PixelsParUniteY(), StylePoliceSouligne,
+                  StyleSymbolesPoints, Opt(8)};
+    if (const auto it = mesures.find(cle); it != mesures.end()) return it->second;
+    if (mesures.size() > 4096) mesures.clear();
+    GR::OuvrirEmprise(true);
+    GR1::DessinerSymbolePoint(0, k, TailleSymboles, glyphe, glyphe, 0, 0);
+    const QRectF e = GR::FermerEmprise();
+    return mesures[cle] = e.isValid() ? e.size() : QSizeF();
 }
 
 }  // namespace
@@ -485,10 +507,8 @@ void DessinerPointAnneau(int16_t rang)
     const PositionSymbole p = CalculerPositionSymbole(rang, indicePosition, affiche);
     if (p.largeurPlace > 0 && p.hauteurPlace > 0) {
         // A glyph keeps to its place in its cell, four fifths of it (a gap to the next glyph).
-        GR::OuvrirEmprise(true);
-        GR1::DessinerSymbolePoint(0, k, TailleSymboles, glyphe, itemClic, 0, 0);
-        const QRectF e = GR::FermerEmprise();
-        if (e.isValid())
+        const QSizeF e = TailleEncreSymbolePoint(glyphe, k);
+        if (e.width() > 0 && e.height() > 0)
             k *= float(std::min({1.0, 0.8 * p.largeurPlace / e.width(), 0.8 * p.hauteurPlace / e.height()}));
     }
     const bool premier = PremierAnneau();

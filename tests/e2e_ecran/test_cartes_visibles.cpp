@@ -727,6 +727,22 @@ TEST_F(CartesVisibles, TheCombinedChartIsComputedOnceAndDrawnAsThreePictures)
 
 namespace essai_cartes_visibles {
 
+namespace {
+
+// The Shodashvargas as the user gives them (`commande`: the fixture's way of giving a command), on
+// an empty area, their dialog accepted: their window.
+QMdiSubWindow* OuvrirShodashvargas(FrmPelwick& fenetre, void (*commande)(int16_t))
+{
+    if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+    parcours::ViderZone(fenetre);
+    Accepteur accepteur;
+    commande(589);
+    Attendre();
+    return fenetre.zoneMdi()->activeSubWindow();
+}
+
+}  // namespace
+
 // The Shodashvargas maximised, as the user clicks its window's maximise button: the enlarged view
 // shows the twenty charts whole (a glyph of each chart's points in the picture, the grid reaching
 // near the picture's edges); resized, the view draws them again for its new size.
@@ -734,14 +750,7 @@ TEST_F(CartesVisibles, TheShodashvargasMaximisedShowTheTwentyChartsAndFollowTheV
 {
     Executer(
         [&](FrmPelwick& fenetre) {
-            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
-            parcours::ViderZone(fenetre);
-            {
-                Accepteur accepteur;
-                Commande(589);
-                Attendre();
-            }
-            QMdiSubWindow* carte = fenetre.zoneMdi()->activeSubWindow();
+            QMdiSubWindow* carte = OuvrirShodashvargas(fenetre, &Commande);
             ASSERT_NE(carte, nullptr);
             // The size of every picture each time it was cleared for a drawing, and the glyphs
             // drawn on it since.
@@ -803,15 +812,8 @@ TEST_F(CartesVisibles, TheShodashvargasKeepEveryGlyphOfACellApartFromTheOthers)
 {
     Executer(
         [&](FrmPelwick& fenetre) {
-            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
-            parcours::ViderZone(fenetre);
             Lecteur lecteur;
-            {
-                Accepteur accepteur;
-                Commande(589);
-                Attendre();
-            }
-            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            QMdiSubWindow* sous = OuvrirShodashvargas(fenetre, &Commande);
             ASSERT_NE(sous, nullptr);
             auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
             ASSERT_TRUE(carte && carte->Pic[0]);
