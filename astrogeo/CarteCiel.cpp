@@ -44,10 +44,7 @@ void EcrireTexteCarte(float x, float y, const QString& texte, float taille, int3
     t.Texte = texte;
     t.Taille = taille;
     t.Couleur = couleur;
-    // The planets-motion map writes each point's date at its labelled steps along its track: a
-    // slow point's dates stand together there and are not moved away from their marks.
-    if (CommandeCarte == 403) GR::AfficherTexte(false, alignement, 0, x, y, t);
-    else GR1::EcrireTexteEtale(x, y, alignement, t);
+    GR1::EcrireTexteEtale(x, y, alignement, t);
 }
 
 void Rafraichir()

@@ -20,6 +20,7 @@
 #include "core/MiseEnFormeTypes.h"
 #include "drawing/AxeTemps.h"
 #include "drawing/DessinSymboles.h"
+#include "drawing/EmpriseTexte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/GlyphesEtales.h"
@@ -145,6 +146,76 @@ void TracerPartieCylindre(int16_t p, int32_t couleur, bool devant)
     v.push_back(dernier);
 }
 
+// A mark of a labelled step of the planets-motion map: the point's glyph on its place and the
+// step's date 15 units above the place, or higher, clear of the glyph, where the glyph reaches
+// that high.
+struct MarquePas {
+    GR1::GlypheAPlacer glyphe;
+    QString date;
+    float xDate = 0, yDate = 0;           // the date's place (surface units)
+    QRectF encreGlyphe, encreDate;        // device pixels
+};
+
+// The gap kept around the ink of a mark: two pixels, the marks stand apart without touching.
+constexpr double kMargeMarque = 2;
+
+void EcrireDateMarque(const MarquePas& m, bool etaler)
+{
+    TypTexteCouleur t;
+    t.Texte = m.date;
+    t.Taille = 0.7f;
+    t.Couleur = m.glyphe.couleur;
+    if (etaler) GR1::EcrireTexteEtale(m.xDate, m.yDate, 11, t);
+    else GR::AfficherTexte(false, 11, 0, m.xDate, m.yDate, t);
+}
+
+// Moves the date of a mark by a move of its ink in device pixels.
+void DeplacerDate(MarquePas& m, const QPointF& pixels)
+{
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    const double ux = s ? s->PixelsParUniteX() : 0, uy = s ? s->PixelsParUniteY() : 0;
+    if (ux == 0 || uy == 0) return;
+    m.xDate += float((GR1::EstCarteCielInversee() ? -1 : 1) * pixels.x() / ux);
+    m.yDate += float(pixels.y() / uy);
+    m.encreDate.translate(pixels);
+}
+
+MarquePas PreparerMarque(const GR1::GlypheAPlacer& g, const QString& date)
+{
+    MarquePas m{g, date, g.x, g.y - 15, GR1::EncreGlyphe(g), {}};
+    if (date.isEmpty()) return m;
+    GR::OuvrirEmprise(true);
+    EcrireDateMarque(m, false);
+    m.encreDate = GR::FermerEmprise();
+    const double depasse = m.encreDate.bottom() + kMargeMarque - m.encreGlyphe.top();
+    if (m.encreGlyphe.isValid() && depasse > 0) DeplacerDate(m, QPointF(0, -depasse));
+    return m;
+}
+
+// Whether the mark of a labelled step after the first may be drawn: a slow point's marks follow one
+// another closely along its track and the points' marks cross one another, so a mark is drawn only
+// where its glyph stands inside the picture and clear of everything the map holds, and its date
+// too, above the glyph or else below, after or before it (their places are then taken); else that
+// step's mark of the point is left out and its track goes on.
+bool PrendrePlaceMarque(MarquePas& m)
+{
+    const QRectF& g = m.encreGlyphe;
+    if (!GR1::PlaceLibre(g, kMargeMarque)) return false;
+    if (m.encreDate.isValid()) {
+        const QRectF d = m.encreDate;
+        const double e = kMargeMarque, milieu = g.center().y() - d.center().y();
+        const QPointF places[] = {{0, 0}, {0, g.bottom() + e - d.top()}, {g.right() + e - d.left(), milieu},
+                                  {g.left() - e - d.right(), milieu}};
+        const QPointF* libre = std::find_if(std::begin(places), std::end(places),
+                                            [&](const QPointF& v) { return GR1::PlaceLibre(d.translated(v), e); });
+        if (libre == std::end(places)) return false;
+        DeplacerDate(m, *libre);
+        GR1::ReserverPlace(m.encreDate);
+    }
+    GR1::ReserverPlace(g);
+    return true;
+}
+
 // One step of the tracks of the current slot's selected points.
 void DessinerCourbesPoint(bool glyphes, const QString& etiquette)
 {
@@ -153,6 +224,8 @@ void DessinerCourbesPoint(bool glyphes, const QString& etiquette)
     const size_t s = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
     const bool helio = OptInt[164] == 1 && CommandeCarte == 403;
     CarteToutTracer = false;
+    // The first step of the planets-motion map.
+    const bool premiere = DernierMouvement.pas == 0;
     // The glyphs of the step, spread apart from those already on the map where they would pile.
     std::vector<GR1::GlypheAPlacer> aPlacer;
     for (int16_t p = 0; p <= 46; ++p) {
@@ -180,33 +253,42 @@ void DessinerCourbesPoint(bool glyphes, const QString& etiquette)
             }
             CarteVisible = true;
         } else {
-            if (!etiquette.isEmpty()) {
-                float mx = kMarque, my = 0;
-                AjouterPointLigne(false, mx, my, x, y, etiquette, couleur);
-            }
             float& px = g_mouvement.dernierX[rang][size_t(p)];
             float& py = g_mouvement.dernierY[rang][size_t(p)];
             float qx = px, qy = py;
             AjouterPointLigne(false, qx, qy, x, y, {}, couleur);
             px = CarteX;
             py = CarteY;
+            // The step's mark: a cross and the date above it, the glyph on it. The first step marks
+            // every point (its glyphs and dates spread apart where they would pile); a later one
+            // only where the mark finds its place free.
+            if (glyphes && (CarteVisible || CarteToutTracer)) {
+                MarquePas m =
+                    PreparerMarque({p, CarteX, CarteY, 0.8f, taille, GR::CouleurPourImprimante(false, couleur)}, etiquette);
+                if (premiere || PrendrePlaceMarque(m)) {
+                    if (!etiquette.isEmpty()) {
+                        float mx = kMarque, my = 0;
+                        AjouterPointLigne(false, mx, my, x, y, {}, couleur);
+                        EcrireDateMarque(m, premiere);
+                    }
+                    if (premiere) {
+                        aPlacer.push_back(m.glyphe);
+                    } else {
+                        GR1::DessinerSymbole(p, m.glyphe.x, m.glyphe.y, m.glyphe.taille, m.glyphe.rayon, m.glyphe.couleur);
+                        if (ModeAffichage != 7) Visual::MemoriserZoneClic(Visual::ZonePoint, p, m.glyphe.x, m.glyphe.y, taille);
+                    }
+                }
+            }
+            ++DernierMouvement.pointsPas[size_t(p)];
+            continue;
         }
         ++DernierMouvement.pointsPas[size_t(p)];
         if (glyphes && (CarteVisible || CarteToutTracer))
             aPlacer.push_back({p, CarteX, CarteY, 0.8f, taille, GR::CouleurPourImprimante(false, couleur)});
     }
-    // The cylinder's glyphs (its first, middle and last steps) are spread; on the planets-motion
-    // map a point's glyph repeats along its track at the labelled steps, where a slow point's
-    // glyphs stand together: they keep their places on the track.
-    std::vector<QPointF> places;
-    if (CommandeCarte == 404) {
-        places = GR1::DessinerGlyphesEtales(aPlacer);
-    } else {
-        for (const GR1::GlypheAPlacer& g : aPlacer) {
-            GR1::DessinerSymbole(g.code, g.x, g.y, g.taille, g.rayon, g.couleur);
-            places.emplace_back(g.x, g.y);
-        }
-    }
+    // The glyphs gathered (the cylinder's first, middle and last steps; the first step of the
+    // planets-motion map) are spread apart from those already drawn.
+    const std::vector<QPointF> places = GR1::DessinerGlyphesEtales(aPlacer);
     if (ModeAffichage != 7)
         for (size_t i = 0; i < aPlacer.size(); ++i)
             Visual::MemoriserZoneClic(Visual::ZonePoint, aPlacer[i].code, float(places[i].x()), float(places[i].y()), taille);

@@ -10,7 +10,11 @@
 #include "drawing/DessinSymboles.h"
 #include "drawing/EmpriseTexte.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
+
+#include <map>
+#include <tuple>
 
 using namespace RoueInterne;
 
@@ -205,19 +209,56 @@ float GetValeurEtiquette(int16_t affichage, int16_t rang, int16_t slot, float& v
 namespace {
 
 // A glyph in a cell of the twenty small charts of the divisional grid: the cell is too narrow for
-// its glyphs in one row, so they stand in rows of at most three, in the order the sector
-// placement spaced them in the sign (the rank is read back from the displayed angle).
-void PlacerDansCaseGrille(const GRZ::CaseCarree& c, int n, double degres, float& x, float& y)
+// its glyphs in one row, so they stand in rows, in the order the sector placement spaced them in
+// the sign (the rank is read back from the displayed angle). The count of rows is the one that
+// gives each glyph the largest square place in nine tenths of the cell; the glyphs are then made
+// small enough for their places (DessinerPointAnneau), so that each stays in its cell and none
+// touches another however many share the cell.
+void PlacerDansCaseGrille(const GRZ::CaseCarree& c, int n, double degres, PositionSymbole& r)
 {
     const int k = NbPointsCase[size_t(n)];
-    if (k < 2) return;
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    const double ux = s ? std::fabs(s->PixelsParUniteX()) : 0, uy = s ? std::fabs(s->PixelsParUniteY()) : 0;
+    const double largeur = 2 * 0.9 * c.w * ux, hauteur = 2 * 0.9 * c.h * uy;
+    int rangees = 1;
+    double cote = 0;
+    for (int q = 1; q <= std::max(k, 1); ++q) {
+        const int colonnes = (k + q - 1) / q;
+        if (colonnes * (q - 1) >= k) continue;   // no empty row
+        const double c2 = std::min(largeur / std::max(colonnes, 1), hauteur / q);
+        if (c2 > cote) {
+            cote = c2;
+            rangees = q;
+        }
+    }
+    const int colonnes = std::max(1, (k + rangees - 1) / rangees);
+    r.largeurPlace = largeur / colonnes;
+    r.hauteurPlace = hauteur / rangees;
+    if (k < 1) return;
     const int j = std::clamp(int(std::lround((degres - 30.0 * n) * (k + 1) / 30.0)) - 1, 0, k - 1);
-    const int rangees = (k + 2) / 3;
-    const int colonnes = (k + rangees - 1) / rangees;
     const int rg = j / colonnes, col = j % colonnes;
     const int dansRangee = std::min(colonnes, k - rg * colonnes);
-    x = c.x + c.w * 0.8f * (2.0f * (float(col) + 0.5f) / float(dansRangee) - 1.0f);
-    y = c.y + c.h * 0.75f * (2.0f * (float(rg) + 0.5f) / float(rangees) - 1.0f);
+    r.x = c.x + c.w * 0.9f * (2.0f * (float(col) + 0.5f) / float(dansRangee) - 1.0f);
+    r.y = c.y + c.h * 0.9f * (2.0f * (float(rg) + 0.5f) / float(rangees) - 1.0f);
+}
+
+// The size of a point glyph's ink in device pixels at the size factor k, measured once for each
+// glyph, size, glyph style and scale of the surface (the twenty charts of the grid draw the same
+// glyphs).
+QSizeF TailleEncreSymbolePoint(int16_t glyphe, float k)
+{
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s) return {};
+    using Cle = std::tuple<int16_t, float, float, double, double, int16_t, int16_t, int16_t>;
+    static std::map<Cle, QSizeF> mesures;
+    const Cle cle{glyphe, k, TailleSymboles, s->PixelsParUniteX(), s->PixelsParUniteY(), StylePoliceSouligne,
+                  StyleSymbolesPoints, Opt(8)};
+    if (const auto it = mesures.find(cle); it != mesures.end()) return it->second;
+    if (mesures.size() > 4096) mesures.clear();
+    GR::OuvrirEmprise(true);
+    GR1::DessinerSymbolePoint(0, k, TailleSymboles, glyphe, glyphe, 0, 0);
+    const QRectF e = GR::FermerEmprise();
+    return mesures[cle] = e.isValid() ? e.size() : QSizeF();
 }
 
 }  // namespace
@@ -280,9 +321,11 @@ PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, fl
             b *= 0.7f;
         }
         x += b * float(w - 30 * n - 15) / 15;
-        if (CommandeCarte == 589 && CompteurAnneaux >= 4) PlacerDansCaseGrille(propre, n, w, x, y);
-        r.x = r.cx = x;
-        r.y = r.sy = y;
+        r.x = x;
+        r.y = y;
+        if (CommandeCarte == 589 && CompteurAnneaux >= 4) PlacerDansCaseGrille(propre, n, w, r);
+        r.cx = r.x;
+        r.sy = r.y;
         r.demiLargeur = b;
         return r;
     }
@@ -462,6 +505,12 @@ void DessinerPointAnneau(int16_t rang)
 
     RotationRoue = RotationSlot[size_t(s)];
     const PositionSymbole p = CalculerPositionSymbole(rang, indicePosition, affiche);
+    if (p.largeurPlace > 0 && p.hauteurPlace > 0) {
+        // A glyph keeps to its place in its cell, four fifths of it (a gap to the next glyph).
+        const QSizeF e = TailleEncreSymbolePoint(glyphe, k);
+        if (e.width() > 0 && e.height() > 0)
+            k *= float(std::min({1.0, 0.8 * p.largeurPlace / e.width(), 0.8 * p.hauteurPlace / e.height()}));
+    }
     const bool premier = PremierAnneau();
     if (!angle) {
         bool repere = false;
@@ -621,6 +670,59 @@ void DessinerAnneau(bool placerEtiquettes)
     if (placerEtiquettes) GR::PlacerEtiquettesAnneau();
 }
 
+float TailleSymboleCouronne(int16_t point)
+{
+    float taille = 1.1f;
+    if (TypeDessinCarte == 21) {
+        if (NombreAnneaux == 2) taille = AnneauCourant == 2 ? 1.6f : 1.0f;
+        else taille = 1.2f;
+        if (AnneauCourant > 1 && Opt(75) == 1 && point > 9) taille *= 0.7f;
+    }
+    return taille;
+}
+
+namespace {
+
+// The glyph-size option at which the glyphs of a ring, at their places on the circle `rs`, keep
+// their inks between the circles `interieur` and `exterieur` (a pixel clear of each): the option as
+// it stands, or less, by steps of a twentieth, when a glyph would reach over either.
+int16_t TailleSymbolesDansAnneau(int16_t slotAnneau, double rotation, float rs, float interieur, float exterieur)
+{
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    const double ux = s ? std::fabs(s->PixelsParUniteX()) : 0;
+    const int sa = S(slotAnneau);
+    int16_t option = Opt(8);
+    if (ux == 0) return option;
+    const QPointF centre = s->VersPixels(QPointF(0, 0));
+    const Restaurer<int16_t> garde(OptInt[8]);
+    for (int essai = 0; essai < 20; ++essai) {
+        OptInt[8] = option;
+        bool dedans = true;
+        for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(sa)] && dedans; ++rang) {
+            const int16_t point = OrdrePointsSlot[size_t(sa)][size_t(rang)];
+            if (point < 0 || point > 46 || LongitudePoint[size_t(sa)][size_t(point)] == kSansValeur) continue;
+            const float ag = float(-PositionsAffichees[size_t(sa)][size_t(point)] - rotation);
+            const float t = TailleSymboleCouronne(point);
+            GR::OuvrirEmprise(true);
+            GR1::DessinerSymbole(point, Px(rs, ag), Py(rs, ag), Opt(8) * t / 100, t * TailleSymboles, 0);
+            const QRectF g = GR::FermerEmprise();
+            if (!g.isValid()) continue;
+            // The nearest and farthest ink from the centre.
+            const double dx = std::max({g.left() - centre.x(), 0.0, centre.x() - g.right()});
+            const double dy = std::max({g.top() - centre.y(), 0.0, centre.y() - g.bottom()});
+            const double pres = std::hypot(dx, dy);
+            const double loin = std::hypot(std::max(std::fabs(g.left() - centre.x()), std::fabs(g.right() - centre.x())),
+                                           std::max(std::fabs(g.top() - centre.y()), std::fabs(g.bottom() - centre.y())));
+            dedans = pres >= interieur * ux + 1 && loin <= exterieur * ux - 1;
+        }
+        if (dedans) return option;
+        option = int16_t(std::lround(option * 0.95));
+    }
+    return option;
+}
+
+}  // namespace
+
 void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double rotation, float ri, float rs, float re)
 {
     const int16_t type = TypeDessinCarte;
@@ -628,7 +730,16 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
     if (SlotCourant != slotAnneau)
         for (int p = 0; p <= 46; ++p) EtatPointSlot[size_t(sa)][size_t(p)] = EtatPointSlot[size_t(Sc())][size_t(p)];
     SlotCourant = slotAnneau;
-    PlacerPointsAnneau(0, slotAnneau, true);
+    {
+        // The spreading keeps the ring's glyphs apart on the circle they stand on.
+        const Restaurer<float> rayon(RayonSymboles);
+        RayonSymboles = rs;
+        PlacerPointsAnneau(0, slotAnneau, true);
+    }
+    // The triple zodiac's ring lies inside its crown: its glyphs keep between the ring's inner
+    // circle and the crown's.
+    const Restaurer<int16_t> tailleSymboles(OptInt[8]);
+    if (type == 17) OptInt[8] = TailleSymbolesDansAnneau(slotAnneau, rotation, rs, ri, RayonsRoue[0]);
     SlotCourant = slotSelection;
     if (type != 21) Cercle(re, GestionCouleurs::CouleurQBContraste(Couleur(180)));
     const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
@@ -648,12 +759,7 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
             position = LongitudePoint[size_t(sa)][size_t(point)];
             if (position == kSansValeur) continue;
         }
-        float taille = 1.1f;
-        if (type == 21) {
-            if (NombreAnneaux == 2) taille = AnneauCourant == 2 ? 1.6f : 1.0f;
-            else taille = 1.2f;
-            if (AnneauCourant > 1 && Opt(75) == 1 && point > 9) taille *= 0.7f;
-        }
+        const float taille = TailleSymboleCouronne(point);
         const float affiche = PositionsAffichees[size_t(sa)][size_t(point)];
         const float rt = type == 17 ? RayonsRoue[0] : 0;
         GR::OuvrirEmprise();

@@ -40,12 +40,11 @@ std::vector<QPointF> PlacesAutour(QSizeF taille, double portee)
     return r;
 }
 
-// Where a glyph's ink would stand, in device pixels, measured without drawing it.
-QRectF EncreGlyphe(const GlypheAPlacer& g)
+// Whether a box keeps `marge` pixels clear of every box placed.
+bool Libre(const QRectF& b, const std::vector<QRectF>& placees, double marge)
 {
-    GR::OuvrirEmprise(true);
-    DessinerSymbole(g.code, g.x, g.y, g.taille, g.rayon, g.couleur);
-    return GR::FermerEmprise();
+    const QRectF large = b.adjusted(-marge, -marge, marge, marge);
+    return std::none_of(placees.begin(), placees.end(), [&](const QRectF& p) { return large.intersects(p); });
 }
 
 // The inks of the glyphs placed on one picture since its drawing began.
@@ -64,6 +63,21 @@ std::vector<QRectF>& BoitesPlacees(const SurfaceDessin* s)
 }
 
 }  // namespace
+
+QRectF EncreGlyphe(const GlypheAPlacer& g)
+{
+    GR::OuvrirEmprise(true);
+    DessinerSymbole(g.code, g.x, g.y, g.taille, g.rayon, g.couleur);
+    return GR::FermerEmprise();
+}
+
+bool PlaceLibre(const QRectF& encre, double marge)
+{
+    SurfaceDessin* s = SurfaceCourante();
+    if (!s || !encre.isValid()) return false;
+    if (!QRectF(QPointF(0, 0), QSizeF(s->TaillePixels())).contains(encre)) return false;
+    return Libre(encre, BoitesPlacees(s), marge);
+}
 
 QPointF RentrerDansCadre(const QRectF& boite, const QRectF& cadre)
 {
@@ -88,10 +102,7 @@ std::vector<QPointF> EtalerBoites(const std::vector<QRectF>& boites, std::vector
                                   double portee, const QRectF& cadre)
 {
     std::vector<QPointF> r(boites.size());
-    const auto libre = [&](const QRectF& b) {
-        const QRectF large = b.adjusted(-marge, -marge, marge, marge);
-        return std::none_of(placees.begin(), placees.end(), [&](const QRectF& p) { return large.intersects(p); });
-    };
+    const auto libre = [&](const QRectF& b) { return Libre(b, placees, marge); };
     for (size_t i = 0; i < boites.size(); ++i) {
         const QRectF& b = boites[i];
         if (!b.isValid()) continue;

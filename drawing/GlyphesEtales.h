@@ -52,6 +52,11 @@ void ReserverPlacesGlyphes(const std::vector<GlypheAPlacer>& glyphes);
 // star) free of what is spread after it; and the places the current picture holds so far.
 void ReserverPlace(const QRectF& encre);
 std::vector<QRectF> PlacesReservees();
+// Where a glyph's ink would stand, in device pixels, measured without drawing it.
+QRectF EncreGlyphe(const GlypheAPlacer& g);
+// Whether an ink (device pixels) lies inside the current picture and keeps `marge` pixels clear
+// of every place it holds so far.
+bool PlaceLibre(const QRectF& encre, double marge);
 // Draws the glyphs on the current surface, spread apart where they would pile, each moved glyph
 // tied to its place by a line in its colour; returns where each glyph was drawn (surface units).
 std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& glyphes);

@@ -50,7 +50,13 @@ float LargeurSymbolesSegment(int16_t d, int16_t f)
         if (p < 0 || p > 46) continue;
         const float k = p > 9 ? (CodeDemarrage == 409 ? 0.8f : Opt(75) == 1 ? 0.7f : 0.9f) : 1.0f;
         GR::OuvrirEmprise(true);
-        GR1::DessinerSymbolePoint(0, k, TailleSymboles, p, p, 0, 0);
+        if (GR::EstDessinCouronne(TypeDessinCarte)) {
+            // The rings of a crown draw their glyphs through the dial point drawer.
+            const float t = GRP::TailleSymboleCouronne(p);
+            GR1::DessinerSymbole(p, 0, 0, Opt(8) * t / 100, t * TailleSymboles, 0);
+        } else {
+            GR1::DessinerSymbolePoint(0, k, TailleSymboles, p, p, 0, 0);
+        }
         const QRectF e = GR::FermerEmprise();
         if (!e.isValid()) continue;
         const double a = RotationRoue - GRP::PositionsTri[size_t(p)];
@@ -175,11 +181,10 @@ void EtalerSegment(int16_t d, int16_t f)
         EA *= 1.15f;
         ES *= 1.15f;
     }
-    // On the classic wheel the gap between two glyphs is never less than the glyphs' own width
-    // and a fifth: at a large glyph size or on a small glyph circle the fixed gap let the glyphs
-    // of a crowded group cover one another. The gap beside an angle keeps its extra.
-    if (!StyleCercleZodiacal && !StyleCarre && !GR::EstDessinCouronne(TypeDessinCarte) && !g_anneau.modeCadran &&
-        !(TypeDisposition >= 6 && TypeDisposition <= 8)) {
+    // On the classic and crown wheels the gap between two glyphs is never less than the glyphs' own
+    // width and a fifth: at a large glyph size or on a small glyph circle the fixed gap let the
+    // glyphs of a crowded group cover one another. The gap beside an angle keeps its extra.
+    if (!StyleCercleZodiacal && !StyleCarre && !g_anneau.modeCadran && !(TypeDisposition >= 6 && TypeDisposition <= 8)) {
         const float largeur = 1.2f * LargeurSymbolesSegment(d, f);
         if (largeur > ES) {
             EA += largeur - ES;

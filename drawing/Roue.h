@@ -87,6 +87,8 @@ void DessinerPointAnneau(int16_t rang);
 struct PositionSymbole {
     float angle = 0, x = 0, y = 0, cx = 0, sy = 0, demiLargeur = 0;
     float rayon = 0;   // radius of the glyph on a wheel; 0 in the square and Indian charts
+    // The place a glyph has in a cell that sets its glyphs in rows (device pixels); 0: no bound.
+    double largeurPlace = 0, hauteurPlace = 0;
 };
 PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, float angleAffiche);
 void TracerRepereEtLien(int16_t point, float cosinus, float sinus, float longueur, float xs, float ys,
@@ -101,6 +103,8 @@ float GetValeurEtiquette(int16_t affichage, int16_t rang, int16_t slot, float& v
 float DecalageRayonSymbole(int16_t rang);
 void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double rotation, float ri, float rs,
                             float re);
+// The size factor of a point's glyph on a ring of a crown wheel (the dial point drawer's size).
+float TailleSymboleCouronne(int16_t point);
 }  // namespace GRP
 
 // ---- Degree labels ----

@@ -631,7 +631,7 @@ TEST_F(Roue, TheConstellationBandOfTheTripleZodiacHasTheConstellationWidthsOnATr
 
 // The triple zodiac as the user sees it: every glyph (the signs of the three bands, the points of
 // the ring inside them) keeps its ink between two of the wheel's circles, so that no glyph is
-// cut by a band's border or stands over the next band. Before, the signs were drawn at a size
+// cut by a band's border or stands over the next band, and no glyph of the ring covers another. Before, the signs were drawn at a size
 // set for the single crown, about 40 px on bands of 35 to 45 px, and each sign glyph crossed
 // into its neighbour band. The band limits are those of the crown (37 % and 72 % of it).
 TEST_F(Roue, EveryGlyphOfTheTripleZodiacStaysBetweenTwoOfItsCircles)
@@ -639,7 +639,7 @@ TEST_F(Roue, EveryGlyphOfTheTripleZodiacStaysBetweenTwoOfItsCircles)
     const struct {
         const char* nom;
         int16_t taille;   // OptInt(8), glyph size in percent
-    } cas[] = {{"glyphs at 100 %", 100}, {"glyphs at 120 %", 120}, {"glyphs at 70 %", 70}};
+    } cas[] = {{"glyphs at 100 %", 100}, {"glyphs at 120 %", 120}, {"glyphs at 140 %", 140}, {"glyphs at 70 %", 70}};
     // The glyphs of the symbol fonts (the factory style), whose inks are measured here.
     const Restaurer<int16_t> signes(StyleSymbolesSignes), points(StyleSymbolesPoints);
     StyleSymbolesSignes = StyleSymbolesPoints = 1;
@@ -656,6 +656,7 @@ TEST_F(Roue, EveryGlyphOfTheTripleZodiacStaysBetweenTwoOfItsCircles)
         const std::vector<double> cercles = {RayonsRoue[2] * ux, r0 * ux, (r0 + 0.37f * e) * ux,
                                              (r0 + 0.72f * e) * ux, r1 * ux};
         int glyphes = 0;
+        std::vector<QRectF> anneau;   // the inks of the ring's glyphs, inside the crown
         for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
             if (!t.police.Name.startsWith(QStringLiteral("Velmor"))) continue;
             const QRectF g = Encre(t);
@@ -668,6 +669,7 @@ TEST_F(Roue, EveryGlyphOfTheTripleZodiacStaysBetweenTwoOfItsCircles)
                                            std::max(std::abs(g.top() - centre.y()), std::abs(g.bottom() - centre.y())));
             if (pres > r1 * ux + 2 || loin < RayonsRoue[2] * ux) continue;   // labels outside, centre
             ++glyphes;
+            if (loin < r0 * ux + 2) anneau.push_back(g);
             for (const double c : cercles)
                 EXPECT_FALSE(pres + 1 < c && loin - 1 > c)
                     << "the glyph at " << g.center().x() << "," << g.center().y() << " (" << pres << " to " << loin
@@ -675,6 +677,17 @@ TEST_F(Roue, EveryGlyphOfTheTripleZodiacStaysBetweenTwoOfItsCircles)
         }
         // The 36 sign glyphs and the chart's points.
         EXPECT_GE(glyphes, 36 + 10);
+        // No glyph of the ring covers another: the chart's MC (10 degrees) stands 4.9 degrees from
+        // Mercury (5.1 degrees), whose glyph it covered.
+        EXPECT_GE(anneau.size(), 10u);
+        for (size_t i = 0; i < anneau.size(); ++i)
+            for (size_t j = i + 1; j < anneau.size(); ++j) {
+                const QRectF c = anneau[i] & anneau[j];
+                EXPECT_FALSE(c.width() > 0.5 && c.height() > 0.5)
+                    << "the ring's glyphs at " << anneau[i].center().x() << "," << anneau[i].center().y() << " and "
+                    << anneau[j].center().x() << "," << anneau[j].center().y() << " overlap by " << c.width() << "x"
+                    << c.height() << " px";
+            }
     }
 }
 

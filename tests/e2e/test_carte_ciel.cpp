@@ -32,6 +32,7 @@
 #include "windows/SourisCarte.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -746,6 +747,50 @@ TEST_F(CarteCielE2e, ThePlanetsMotionEndsMarsAfterOneRevolutionAndChangesNoOptio
             EXPECT_GT(r, ua * 1.38 * 0.99);
             EXPECT_LT(r, ua * 1.67 * 1.01);
         }
+    });
+}
+
+// The planets-motion map marks each track at its dated steps (every twentieth step with a fast
+// point shown) where the mark (the glyph, the date beside it) finds its place: the Sun alone,
+// nothing else on the map, is marked at its dated steps, twenty days apart (the calendar's count,
+// QDate), but where it comes back onto its first mark; with the ten planets and the zodiac, the
+// marks that would cover one another (a slow planet's marks follow one another closely) are left
+// out and their tracks go on.
+TEST_F(CarteCielE2e, ThePlanetsMotionDatesEachMarkThatFindsItsPlace)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        Commande(403);
+        ASSERT_EQ(CommandeFenetre, 403);
+        const auto dates = [](const QList<PrimitiveDessin>& p) {
+            static const QRegularExpression date(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+            std::vector<QDate> r;
+            for (const PrimitiveDessin& q : p)
+                if (const auto m = date.match(q.texte.trimmed()); q.genre == PrimitiveDessin::Genre::Texte && m.hasMatch())
+                    r.emplace_back(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+            return r;
+        };
+        OptStr[22] = QStringLiteral("1") + QString(46, u'0');
+        OptInt2[52] = 12;
+        OptInt[118] = OptInt[130] = OptInt[131] = 0;
+        // From 1 January 2025, 0h UT: JD 2460676.5 (Meeus, Astronomical Algorithms, ch. 7); the
+        // slots count days from J2000.0, JD 2451545.
+        JourJulienSlot[1] = 2460676.5 - 2451545.0;
+        const std::vector<QDate> soleil = dates(FigureEnregistree(403));
+        const ASTROGEO::BilanMouvement b = ASTROGEO::DernierMouvement;
+        ASSERT_EQ(b.pas, 366);   // one-day steps, days 0 to 365 of 365.24
+        EXPECT_EQ(b.etiquettes, 19);
+        // Every dated step of the Sun is marked, twenty days apart, but the last, which comes back
+        // onto the first (27 December, 5 degrees before it) and is left out.
+        std::vector<QDate> attendues;
+        for (int i = 0; i < 18; ++i) attendues.push_back(QDate(2025, 1, 1).addDays(20 * i));
+        EXPECT_EQ(soleil, attendues);
+        // The ten planets (Sun to Pluto) with the zodiac and the chart's glyphs.
+        OptStr[22] = QString(10, u'1') + QString(37, u'0');
+        OptInt[118] = OptInt[119] = OptInt[130] = OptInt[131] = 1;
+        const std::vector<QDate> dix = dates(FigureEnregistree(403));
+        EXPECT_EQ(ASTROGEO::DernierMouvement.etiquettes, 19);
+        EXPECT_GE(dix.size(), 10u);                   // the first step marks every planet
+        EXPECT_LT(dix.size(), size_t(10 * 19) / 2);   // most repeats of the slow planets are left out
     });
 }
 

@@ -733,6 +733,22 @@ TEST_F(CartesVisibles, TheCombinedChartIsComputedOnceAndDrawnAsThreePictures)
 
 namespace essai_cartes_visibles {
 
+namespace {
+
+// The Shodashvargas as the user gives them (`commande`: the fixture's way of giving a command), on
+// an empty area, their dialog accepted: their window.
+QMdiSubWindow* OuvrirShodashvargas(FrmPelwick& fenetre, void (*commande)(int16_t))
+{
+    if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+    parcours::ViderZone(fenetre);
+    Accepteur accepteur;
+    commande(589);
+    Attendre();
+    return fenetre.zoneMdi()->activeSubWindow();
+}
+
+}  // namespace
+
 // The Shodashvargas maximised, as the user clicks its window's maximise button: the enlarged view
 // shows the twenty charts whole (a glyph of each chart's points in the picture, the grid reaching
 // near the picture's edges); resized, the view draws them again for its new size.
@@ -740,14 +756,7 @@ TEST_F(CartesVisibles, TheShodashvargasMaximisedShowTheTwentyChartsAndFollowTheV
 {
     Executer(
         [&](FrmPelwick& fenetre) {
-            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
-            parcours::ViderZone(fenetre);
-            {
-                Accepteur accepteur;
-                Commande(589);
-                Attendre();
-            }
-            QMdiSubWindow* carte = fenetre.zoneMdi()->activeSubWindow();
+            QMdiSubWindow* carte = OuvrirShodashvargas(fenetre, &Commande);
             ASSERT_NE(carte, nullptr);
             // The size of every picture each time it was cleared for a drawing, and the glyphs
             // drawn on it since.
@@ -793,6 +802,39 @@ TEST_F(CartesVisibles, TheShodashvargasMaximisedShowTheTwentyChartsAndFollowTheV
             SurfaceDessin::Temoin = nullptr;
             vue->CmdOk->click();
             QApplication::processEvents();
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+}  // namespace essai_cartes_visibles
+
+namespace essai_cartes_visibles {
+
+// The Shodashvargas as the window shows them: the glyphs of a cell stand in rows at a size that
+// follows their count, so that no glyph or angle label touches another however many share a cell
+// (eight glyphs share a cell of the second chart of the test chart; in rows of three at one size
+// they covered one another).
+TEST_F(CartesVisibles, TheShodashvargasKeepEveryGlyphOfACellApartFromTheOthers)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            Lecteur lecteur;
+            QMdiSubWindow* sous = OuvrirShodashvargas(fenetre, &Commande);
+            ASSERT_NE(sous, nullptr);
+            auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
+            ASSERT_TRUE(carte && carte->Pic[0]);
+            parcours::Photographier(sous, 963, QStringLiteral("shodashvargas"), QStringLiteral("cells"));
+            const std::vector<Texte>& textes = lecteur.textes[&carte->Pic[0]->Surface()];
+            ASSERT_GE(textes.size(), 20u * 12);
+            QStringList touchent;
+            for (size_t i = 0; i < textes.size(); ++i)
+                for (size_t j = i + 1; j < textes.size(); ++j) {
+                    const QRectF c = textes[i].encre & textes[j].encre;
+                    if (c.width() > 0.5 && c.height() > 0.5)
+                        touchent << parcours::DecrirePile(textes[i].texte, textes[i].glyphe, textes[j].texte,
+                                                          textes[j].glyphe, c);
+                }
+            EXPECT_TRUE(touchent.isEmpty()) << touchent.size() << " touching: " << qPrintable(touchent.mid(0, 8).join(QStringLiteral("; ")));
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
 }

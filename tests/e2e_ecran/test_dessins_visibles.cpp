@@ -6,6 +6,7 @@
 // - the texts the drawing writes (signs, labels, headings) do not pile up: the inks of no two texts
 //   (the boxes of their letters' or glyphs' shapes) overlap by more than a few pixels each way,
 //   and the legend line of the options (the house system ...) stands clear of every other text;
+// - on the crown wheels, no glyph of the ring's points covers another glyph, ink on ink;
 // - no picture writes the name of an asteroid the chart does not select (a glyph's fallback name).
 // With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh).
 // And a chart window of two levels printed shows on paper what the window shows.
@@ -38,6 +39,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -87,6 +89,25 @@ QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance)
             const QRectF c = textes[i].encre & textes[j].encre;
             if (c.width() > tolerance && c.height() > tolerance)
                 r << parcours::DecrirePile(textes[i].texte, textes[i].glyphe, textes[j].texte, textes[j].glyphe, c);
+        }
+    return r;
+}
+
+// The glyphs of the symbol fonts that cover a glyph of `points` (the glyphs of the chart's points)
+// by more than `tolerance` pixels both ways, ink on ink; one glyph written twice at one place reads
+// as one.
+QStringList GlyphesPiles(const std::vector<Texte>& points, const std::vector<Texte>& textes, double tolerance)
+{
+    QStringList r;
+    for (size_t i = 0; i < points.size(); ++i)
+        for (const Texte& t : textes) {
+            if (!t.glyphe || t.encre == points[i].encre) continue;
+            // A pair of points is counted once.
+            const auto autre = std::find_if(points.begin(), points.end(), [&](const Texte& q) { return q.encre == t.encre; });
+            if (autre != points.end() && size_t(autre - points.begin()) < i) continue;
+            const QRectF c = points[i].encre & t.encre;
+            if (c.width() > tolerance && c.height() > tolerance)
+                r << parcours::DecrirePile(points[i].texte, true, t.texte, true, c);
         }
     return r;
 }
@@ -182,6 +203,22 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                 if (!piles.isEmpty())
                     fautes[QStringLiteral("type %1: texts").arg(type)] =
                         QStringLiteral("%1 piled: ").arg(piles.size()) + piles.mid(0, 6).join(QStringLiteral("; "));
+                // On the crown wheels, the glyphs of the ring's points (each drawn on its click zone)
+                // cover no glyph.
+                std::vector<Texte> points;
+                for (const Texte& t : GR::EstDessinCouronne(type) ? lecteur.textes : std::vector<Texte>{})
+                    for (int16_t p = 0; t.glyphe && p <= 46; ++p) {
+                        const int16_t x = Visual::ZonesClic.pointsX[size_t(p + 3)][0][0];
+                        const int16_t y = Visual::ZonesClic.pointsY[size_t(p + 3)][0][0];
+                        if ((x != 0 || y != 0) && t.encre.contains(surface.VersPixels(QPointF(x, y)))) {
+                            points.push_back(t);
+                            break;
+                        }
+                    }
+                const QStringList glyphes = GlyphesPiles(points, lecteur.textes, 2);
+                if (!glyphes.isEmpty())
+                    fautes[QStringLiteral("type %1: glyphs").arg(type)] =
+                        QStringLiteral("%1 piled: ").arg(glyphes.size()) + glyphes.mid(0, 6).join(QStringLiteral("; "));
                 type = Visual::TypeDessinSuivant(type);
             } while (type != 0);
         },
