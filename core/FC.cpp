@@ -198,6 +198,17 @@ double DegresMinutesSecondes(const QString& t, int k)
          + Vb::Val(Vb::Mid(t, k + 3, 2)) / 3600.0;
 }
 
+// The degrees before the letter at position k (from 1) are written with digits, a decimal point,
+// blanks and a sign only.
+bool DegresNumeriques(const QString& t, int k)
+{
+    for (const QChar c : Vb::Left(t, k - 1))
+        if (!c.isDigit() && c != u'.' && c != u',' && c != u' ' && c != u'+' && c != u'-' && c != u'*' &&
+            c != u'\u00b0')
+            return false;
+    return true;
+}
+
 QString SansBlancsAFin(const QString& t)
 {
     qsizetype n = t.size();
@@ -237,6 +248,11 @@ bool LireLongitude(const QString& texte, float& valeur, bool& heures)
         valeur = static_cast<float>(Vb::Val(r));
         return false;
     }
+    // Degrees are a number: a word before the letter ("ABCDEFGH") is not read as 0 degrees east.
+    if (!DegresNumeriques(texte, k)) {
+        valeur = 0;
+        return false;
+    }
     valeur = static_cast<float>(DegresMinutesSecondes(texte, k));
     if (texte.contains(u'h', Qt::CaseInsensitive) && !texte.contains(QStringLiteral("NH"), Qt::CaseInsensitive)) {
         valeur = valeur * 15.0f;
@@ -259,6 +275,10 @@ bool LireLatitude(const QString& texte, double& valeur)
             return true;
         }
         valeur = Vb::Val(r);
+        return false;
+    }
+    if (!DegresNumeriques(texte, k)) {
+        valeur = 0;
         return false;
     }
     valeur = DegresMinutesSecondes(texte, k) + 1e-6;

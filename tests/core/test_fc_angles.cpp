@@ -216,6 +216,8 @@ TEST(FCCoordonnees, LongitudeTexts)
         {"5W00H", -(75 + 1e-6), true, true},
         {"0E00NH", 1e-6, false, true},          // "NH" (no hour) is not an hour mark
         {"179W59", -(179 + 59.0 / 60 + 1e-6), false, true},
+        {"ABCDEFGH", 0, false, false},          // a word with an E in it is no longitude
+        {"1O2E20", 0, false, false},            // a letter O typed for a zero
     };
     for (const auto& c : cas) {
         float v = -99;
@@ -233,6 +235,7 @@ TEST(FCCoordonnees, LatitudeTexts)
     EXPECT_TRUE(FC::LireLatitude(QStringLiteral("48N50"), v));
     EXPECT_NEAR(v, 48 + 50.0 / 60 + 1e-6, 1e-12);
     EXPECT_FALSE(FC::LireLatitude(QStringLiteral("91N"), v));
+    EXPECT_FALSE(FC::LireLatitude(QStringLiteral("ABCN12"), v));   // a word with an N in it
     EXPECT_TRUE(FC::LireLatitude(QStringLiteral("33S52"), v));
     EXPECT_NEAR(v, -(33 + 52.0 / 60 + 1e-6), 1e-12);
     EXPECT_TRUE(FC::LireLatitude(QStringLiteral("*0"), v));

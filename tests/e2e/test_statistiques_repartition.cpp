@@ -1086,8 +1086,10 @@ TEST_F(StatistiquesRepartition, ARunSpreadOverCopiesGivesWhatTheRunChartAfterCha
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(contenu);
         }
-        // The 1,500 charts are read; the four short lines are not charts.
+        // The 1,500 charts are read; the four short lines are not charts, though the progress
+        // counts them with the lines gone through.
         constexpr int32_t kLues = 1500;
+        constexpr int32_t kLignes = 1504;
         struct Issue {
             int32_t lues = 0;
             int32_t avance = 0;   // the last progress shown
@@ -1119,8 +1121,8 @@ TEST_F(StatistiquesRepartition, ARunSpreadOverCopiesGivesWhatTheRunChartAfterCha
             const Issue copies = repartir(4, genre);
             EXPECT_EQ(seul.lues, kLues);
             EXPECT_EQ(copies.lues, seul.lues);
-            EXPECT_EQ(seul.avance, kLues);
-            EXPECT_EQ(copies.avance, kLues);
+            EXPECT_EQ(seul.avance, kLignes);
+            EXPECT_EQ(copies.avance, kLignes);
             EXPECT_EQ(copies.sansHeure, seul.sansHeure);
             EXPECT_GT(seul.table.count('\n'), 1);
             EXPECT_EQ(copies.table, seul.table);
