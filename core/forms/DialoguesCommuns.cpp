@@ -40,6 +40,9 @@ void EtiquetteRepliee::resizeEvent(QResizeEvent* e)
 
 void EtiquetteRepliee::Ajuster()
 {
+    // Before its window is shown the label's width is a layout's first guess, often far too
+    // narrow: a height kept from it would stretch the window.
+    if (!window()->isVisible()) return;
     const int h = text().isEmpty() ? 0 : heightForWidth(width());
     if (h >= 0 && h != minimumHeight()) setMinimumHeight(h);
 }
