@@ -298,3 +298,37 @@ TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
 }
 
 }  // namespace essai_portrait_auteur
+
+namespace essai_portrait_auteur {
+
+// A forecast date typed through the entry button of the portrait's window is the forecasts'
+// moment at the first entry (the simplified form switched to the full one): chart 1 takes the
+// typed moment and the data line names it. Kept disabled while the first entry still keeps the
+// present moment in chart 1. 2026 October 1 at 12:00 UT is JD 2461315.0 (Julian-day
+// tables of the Astronomical Almanac, 2026 January 0.0 = JD 2461040.5, plus 273.5 days).
+TEST_F(PortraitAuteur, DISABLED_AForecastDateTypedThroughTheEntryButtonIsStoredAtTheFirstEntry)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        FrmShowTextes* f = OuvrirPortrait(fenetre);
+        ASSERT_TRUE(f);
+        // The boxes whose group asks a forecast date: today's forecasts and the year's.
+        for (const int boite : {6, 7}) {
+            SCOPED_TRACE(boite);
+            ASSERT_NE(JourJulienSlot[1], 2461315.0 - 2451545.0);
+            f->QorChk[size_t(boite)]->click();
+            ASSERT_TRUE(f->QorChk[size_t(boite)]->isChecked());
+            essai::RepondreSecondTheme(true, QString(), {"1", "10", "2026", "12", "0"});
+            f->CmdSaisie->click();
+            QApplication::processEvents();
+            SaisieFenetres::AvantAffichage = nullptr;
+            EXPECT_NEAR(JourJulienSlot[1], 2461315.0 - 2451545.0, 1e-6);
+            const QString ligne = f->LibDonnees1->text();
+            EXPECT_TRUE(ligne.contains(QStringLiteral(" / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"))) << ligne.toStdString();
+        }
+        f->close();
+    });
+}
+
+}  // namespace essai_portrait_auteur
