@@ -302,30 +302,68 @@ TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
 namespace essai_portrait_auteur {
 
 // A forecast date typed through the entry button of the portrait's window is the forecasts'
-// moment at the first entry (the simplified form switched to the full one): chart 1 takes the
-// typed moment and the data line names it. Kept disabled while the first entry still keeps the
-// present moment in chart 1. 2026 October 1 at 12:00 UT is JD 2461315.0 (Julian-day
-// tables of the Astronomical Almanac, 2026 January 0.0 = JD 2461040.5, plus 273.5 days).
-TEST_F(PortraitAuteur, DISABLED_AForecastDateTypedThroughTheEntryButtonIsStoredAtTheFirstEntry)
+// moment, at the first entry (the simplified form switched to the full one) as at the later ones
+// (the full form at once): chart 1 takes the typed moment and the data line names it. The switch
+// of form once gave the chart window's charts back into the slots while the entry ran (the text
+// window's focus came back between the two forms), so that chart 1 kept the present moment.
+// The moment is typed at the natal place, Lyon, whose offset the form finds itself: summer time
+// (UT+2) on 2026 October 1, winter time (UT+1) on 2027 March 15 (European rule: summer time from
+// the last Sunday of March to the last Sunday of October; IANA zone Europe/Paris). Day numbers
+// from the Julian-day tables of the Astronomical Almanac (2026 January 0.0 = JD 2461040.5,
+// 2027 January 0.0 = JD 2461405.5); weekdays from (JD + 1.5) mod 7, 0 Sunday.
+TEST_F(PortraitAuteur, AForecastDateTypedThroughTheEntryButtonIsStoredAtEveryEntry)
 {
     Executer([](FrmPelwick& fenetre) {
         CarteAnne();
         MontrerThemeNatal();
         FrmShowTextes* f = OuvrirPortrait(fenetre);
         ASSERT_TRUE(f);
-        // The boxes whose group asks a forecast date: today's forecasts and the year's.
-        for (const int boite : {6, 7}) {
-            SCOPED_TRACE(boite);
-            ASSERT_NE(JourJulienSlot[1], 2461315.0 - 2451545.0);
-            f->QorChk[size_t(boite)]->click();
-            ASSERT_TRUE(f->QorChk[size_t(boite)]->isChecked());
-            essai::RepondreSecondTheme(true, QString(), {"1", "10", "2026", "12", "0"});
+        struct Cas {
+            int boite;             // a box whose group asks a forecast date
+            const char* forme;     // the entry form the user chose: "s" simplified, "c" full
+            QStringList date;      // day, month, year, hour, minute typed in level 1 (offset 0)
+            double jour;           // the Julian day of that moment in universal time
+            const char* ligne;     // what the data line names (the local hour)
+        };
+        const Cas cas[] = {
+            // 12:00 at Lyon is 10:00 UT: 273 days 10 hours after 2026 January 0.0, a Thursday.
+            {6, "s", {"1", "10", "2026", "12", "0"}, 2461314.5 + 10.0 / 24, " / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"},
+            // 18:00 at Lyon is 17:00 UT: 74 days 17 hours after 2027 January 0.0, a Monday.
+            {7, "s", {"15", "3", "2027", "18", "0"}, 2461479.5 + 17.0 / 24, " / Date de pr\u00e9vision : Lundi 15.Mar.2027 18h"},
+            {8, "s", {"1", "10", "2026", "12", "0"}, 2461314.5 + 10.0 / 24, " / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"},
+            {6, "c", {"15", "3", "2027", "18", "0"}, 2461479.5 + 17.0 / 24, " / Date de pr\u00e9vision : Lundi 15.Mar.2027 18h"},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.boite << ' ' << c.forme << ' ' << c.ligne);
+            // Each case types another moment than the one chart 1 holds.
+            ASSERT_NE(JourJulienSlot[1], c.jour - 2451545.0);
+            Fichiers[63] = QString::fromLatin1(c.forme);
+            if (!f->QorChk[size_t(c.boite)]->isChecked()) f->QorChk[size_t(c.boite)]->click();
+            ASSERT_TRUE(f->QorChk[size_t(c.boite)]->isChecked());
+            // The full form (reached from the simplified one by its switch button): the date typed
+            // in level 1, then OK.
+            int formes = 0;
+            SaisieFenetres::AvantAffichage = [&c, &formes](FenetreSaisie& s) {
+                QTimer::singleShot(0, &s, [&c, &formes, &s] {
+                    ++formes;
+                    if (QString::fromLatin1(s.metaObject()->className()) == u"FrmSaisieSimpl") {
+                        s.CmdSimpl->click();
+                        return;
+                    }
+                    for (int k = 0; k < 5; ++k) {
+                        Taper(s.Txts[size_t(6 + k)], c.date[k]);
+                        emit s.Txts[size_t(6 + k)]->editingFinished();
+                    }
+                    s.CmdOk[0]->click();
+                });
+            };
             f->CmdSaisie->click();
             QApplication::processEvents();
             SaisieFenetres::AvantAffichage = nullptr;
-            EXPECT_NEAR(JourJulienSlot[1], 2461315.0 - 2451545.0, 1e-6);
+            EXPECT_EQ(formes, *c.forme == 's' ? 2 : 1);
+            EXPECT_NEAR(JourJulienSlot[1], c.jour - 2451545.0, 1e-6);
             const QString ligne = f->LibDonnees1->text();
-            EXPECT_TRUE(ligne.contains(QStringLiteral(" / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"))) << ligne.toStdString();
+            EXPECT_TRUE(ligne.contains(QString::fromUtf8(c.ligne))) << ligne.toStdString();
         }
         f->close();
     });
