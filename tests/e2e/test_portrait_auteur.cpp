@@ -303,7 +303,8 @@ namespace essai_portrait_auteur {
 
 // A forecast date typed through the entry button of the portrait's window is the forecasts'
 // moment, at the first entry (the simplified form switched to the full one) as at the later ones
-// (the full form at once): chart 1 takes the typed moment and the data line names it. The switch
+// (the full form at once): chart 1 takes the typed moment and the data line names it. The other
+// groups with a second chart go the same road: the couple's second birth, the solar return's year. The switch
 // of form once gave the chart window's charts back into the slots while the entry ran (the text
 // window's focus came back between the two forms), so that chart 1 kept the present moment.
 // The moment is typed at the natal place, Lyon, whose offset the form finds itself: summer time
@@ -332,6 +333,14 @@ TEST_F(PortraitAuteur, AForecastDateTypedThroughTheEntryButtonIsStoredAtEveryEnt
             {7, "s", {"15", "3", "2027", "18", "0"}, 2461479.5 + 17.0 / 24, " / Date de pr\u00e9vision : Lundi 15.Mar.2027 18h"},
             {8, "s", {"1", "10", "2026", "12", "0"}, 2461314.5 + 10.0 / 24, " / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"},
             {6, "c", {"15", "3", "2027", "18", "0"}, 2461479.5 + 17.0 / 24, " / Date de pr\u00e9vision : Lundi 15.Mar.2027 18h"},
+            // The couple: the second person's birth, typed at the usual place (Paris, the same
+            // offset as Lyon).
+            {9, "s", {"1", "10", "2026", "12", "0"}, 2461314.5 + 10.0 / 24,
+             " / 2me Th\u00e8me : Jeudi 01.Oct.2026 12h 00, 2E21 - 48N52  Paris"},
+            // The solar return: the typed date names the year of the return, which chart 1 then
+            // holds; Anne's Sun is back at its natal place each year between May 14 and 16, in
+            // 2027 at 37 (2027 May 15 at 0h UT is JD 2461540.5, give or take a day).
+            {10, "s", {"15", "3", "2027", "18", "0"}, 2461540.5, " / R\u00e9volution Solaire : Age = 037a00m"},
         };
         for (const Cas& c : cas) {
             SCOPED_TRACE(testing::Message() << c.boite << ' ' << c.forme << ' ' << c.ligne);
@@ -361,7 +370,7 @@ TEST_F(PortraitAuteur, AForecastDateTypedThroughTheEntryButtonIsStoredAtEveryEnt
             QApplication::processEvents();
             SaisieFenetres::AvantAffichage = nullptr;
             EXPECT_EQ(formes, *c.forme == 's' ? 2 : 1);
-            EXPECT_NEAR(JourJulienSlot[1], c.jour - 2451545.0, 1e-6);
+            EXPECT_NEAR(JourJulienSlot[1], c.jour - 2451545.0, c.boite == 10 ? 1.0 : 1e-6);
             const QString ligne = f->LibDonnees1->text();
             EXPECT_TRUE(ligne.contains(QString::fromUtf8(c.ligne))) << ligne.toStdString();
         }
