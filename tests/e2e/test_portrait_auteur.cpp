@@ -31,6 +31,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 namespace essai_portrait_auteur {
 
 namespace {
@@ -50,6 +53,25 @@ FrmShowTextes* OuvrirPortrait(FrmPelwick& fenetre)
     QApplication::processEvents();
     FrmShowTextes* f = FrmShowTextes::Fenetre(0, false);
     return f && f->QorChk.size() == 11 ? f : nullptr;
+}
+
+// The entry forms of the next entries driven in the full form: a simplified form is switched to
+// the full one by its button; `faire` then runs in the full form. Returns the count of the forms
+// shown, kept up to date as they come.
+std::shared_ptr<int> DansLaFormeComplete(std::function<void(FenetreSaisie&)> faire)
+{
+    auto formes = std::make_shared<int>(0);
+    SaisieFenetres::AvantAffichage = [faire, formes](FenetreSaisie& s) {
+        QTimer::singleShot(0, &s, [faire, formes, &s] {
+            ++*formes;
+            if (QString::fromLatin1(s.metaObject()->className()) == u"FrmSaisieSimpl") {
+                s.CmdSimpl->click();
+                return;
+            }
+            faire(s);
+        });
+    };
+    return formes;
 }
 
 }  // namespace
@@ -269,19 +291,13 @@ TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
             ASSERT_TRUE(f->QorChk[size_t(c.boite)]->isChecked());
             bool vu = false, secondVisible = false;
             QString titre;
-            SaisieFenetres::AvantAffichage = [&](FenetreSaisie& s) {
-                QTimer::singleShot(0, &s, [&vu, &secondVisible, &titre, &s] {
-                    // Read in the full form.
-                    if (QString::fromLatin1(s.metaObject()->className()) == u"FrmSaisieSimpl") {
-                        s.CmdSimpl->click();
-                        return;
-                    }
-                    vu = true;
-                    secondVisible = s.Colonne(1)->isVisible();
-                    titre = s.NatalEtude[1]->text();
-                    QTest::keyClick(&s, Qt::Key_Escape);
-                });
-            };
+            // Read in the full form.
+            DansLaFormeComplete([&vu, &secondVisible, &titre](FenetreSaisie& s) {
+                vu = true;
+                secondVisible = s.Colonne(1)->isVisible();
+                titre = s.NatalEtude[1]->text();
+                QTest::keyClick(&s, Qt::Key_Escape);
+            });
             f->CmdSaisie->click();
             QApplication::processEvents();
             SaisieFenetres::AvantAffichage = nullptr;
@@ -304,9 +320,10 @@ namespace essai_portrait_auteur {
 // A forecast date typed through the entry button of the portrait's window is the forecasts'
 // moment, at the first entry (the simplified form switched to the full one) as at the later ones
 // (the full form at once): chart 1 takes the typed moment and the data line names it. The other
-// groups with a second chart go the same road: the couple's second birth, the solar return's year. The switch
-// of form once gave the chart window's charts back into the slots while the entry ran (the text
-// window's focus came back between the two forms), so that chart 1 kept the present moment.
+// groups with a second chart go the same road: the couple's second birth, the solar return's
+// year. The switch of form once gave the chart window's charts back into the slots while the
+// entry ran (the text window's focus came back between the two forms), so that chart 1 kept the
+// present moment.
 // The moment is typed at the natal place, Lyon, whose offset the form finds itself: summer time
 // (UT+2) on 2026 October 1, winter time (UT+1) on 2027 March 15 (European rule: summer time from
 // the last Sunday of March to the last Sunday of October; IANA zone Europe/Paris). Day numbers
@@ -351,25 +368,17 @@ TEST_F(PortraitAuteur, AForecastDateTypedThroughTheEntryButtonIsStoredAtEveryEnt
             ASSERT_TRUE(f->QorChk[size_t(c.boite)]->isChecked());
             // The full form (reached from the simplified one by its switch button): the date typed
             // in level 1, then OK.
-            int formes = 0;
-            SaisieFenetres::AvantAffichage = [&c, &formes](FenetreSaisie& s) {
-                QTimer::singleShot(0, &s, [&c, &formes, &s] {
-                    ++formes;
-                    if (QString::fromLatin1(s.metaObject()->className()) == u"FrmSaisieSimpl") {
-                        s.CmdSimpl->click();
-                        return;
-                    }
-                    for (int k = 0; k < 5; ++k) {
-                        Taper(s.Txts[size_t(6 + k)], c.date[k]);
-                        emit s.Txts[size_t(6 + k)]->editingFinished();
-                    }
-                    s.CmdOk[0]->click();
-                });
-            };
+            const std::shared_ptr<int> formes = DansLaFormeComplete([&c](FenetreSaisie& s) {
+                for (int k = 0; k < 5; ++k) {
+                    Taper(s.Txts[size_t(6 + k)], c.date[k]);
+                    emit s.Txts[size_t(6 + k)]->editingFinished();
+                }
+                s.CmdOk[0]->click();
+            });
             f->CmdSaisie->click();
             QApplication::processEvents();
             SaisieFenetres::AvantAffichage = nullptr;
-            EXPECT_EQ(formes, *c.forme == 's' ? 2 : 1);
+            EXPECT_EQ(*formes, *c.forme == 's' ? 2 : 1);
             EXPECT_NEAR(JourJulienSlot[1], c.jour - 2451545.0, c.boite == 10 ? 1.0 : 1e-6);
             const QString ligne = f->LibDonnees1->text();
             EXPECT_TRUE(ligne.contains(QString::fromUtf8(c.ligne))) << ligne.toStdString();
