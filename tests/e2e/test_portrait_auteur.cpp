@@ -55,25 +55,6 @@ FrmShowTextes* OuvrirPortrait(FrmPelwick& fenetre)
     return f && f->QorChk.size() == 11 ? f : nullptr;
 }
 
-// The entry forms of the next entries driven in the full form: a simplified form is switched to
-// the full one by its button; `faire` then runs in the full form. Returns the count of the forms
-// shown, kept up to date as they come.
-std::shared_ptr<int> DansLaFormeComplete(std::function<void(FenetreSaisie&)> faire)
-{
-    auto formes = std::make_shared<int>(0);
-    SaisieFenetres::AvantAffichage = [faire, formes](FenetreSaisie& s) {
-        QTimer::singleShot(0, &s, [faire, formes, &s] {
-            ++*formes;
-            if (QString::fromLatin1(s.metaObject()->className()) == u"FrmSaisieSimpl") {
-                s.CmdSimpl->click();
-                return;
-            }
-            faire(s);
-        });
-    };
-    return formes;
-}
-
 }  // namespace
 
 TEST_F(PortraitAuteur, TheMenuItemWritesTheNatalPortraitAndTheBoxesChooseOneGroup)
@@ -292,7 +273,7 @@ TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
             bool vu = false, secondVisible = false;
             QString titre;
             // Read in the full form.
-            DansLaFormeComplete([&vu, &secondVisible, &titre](FenetreSaisie& s) {
+            essai::DansLaFormeComplete([&vu, &secondVisible, &titre](FenetreSaisie& s) {
                 vu = true;
                 secondVisible = s.Colonne(1)->isVisible();
                 titre = s.NatalEtude[1]->text();
@@ -368,7 +349,7 @@ TEST_F(PortraitAuteur, AForecastDateTypedThroughTheEntryButtonIsStoredAtEveryEnt
             ASSERT_TRUE(f->QorChk[size_t(c.boite)]->isChecked());
             // The full form (reached from the simplified one by its switch button): the date typed
             // in level 1, then OK.
-            const std::shared_ptr<int> formes = DansLaFormeComplete([&c](FenetreSaisie& s) {
+            const std::shared_ptr<int> formes = essai::DansLaFormeComplete([&c](FenetreSaisie& s) {
                 for (int k = 0; k < 5; ++k) {
                     Taper(s.Txts[size_t(6 + k)], c.date[k]);
                     emit s.Txts[size_t(6 + k)]->editingFinished();
