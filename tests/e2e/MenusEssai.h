@@ -46,6 +46,19 @@ inline std::shared_ptr<int> DansLaFormeComplete(std::function<void(FenetreSaisie
     return formes;
 }
 
+// Answers the next entries in the full form: the moment `date` (day, month, year, hour, minute)
+// typed in level 1, then OK. Returns the count of the forms shown (see DansLaFormeComplete).
+inline std::shared_ptr<int> TaperNiveau1EtValider(const QStringList& date)
+{
+    return DansLaFormeComplete([date](FenetreSaisie& s) {
+        for (int k = 0; k < 5; ++k) {
+            Taper(s.Txts[size_t(6 + k)], date[k]);
+            emit s.Txts[size_t(6 + k)]->editingFinished();
+        }
+        s.CmdOk[0]->click();
+    });
+}
+
 // Answers the next chart entry form: the second chart named `nom` and born at `date` (day, month,
 // year, hour, minute), accepted; or the form cancelled when `accepter` is false.
 inline void RepondreSecondTheme(bool accepter, const QString& nom, const QStringList& date)

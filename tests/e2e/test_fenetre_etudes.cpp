@@ -352,14 +352,7 @@ TEST_F(FenetreEtudes, TheCoupleStudysEntryButtonStoresThePartnerTypedAfterASwitc
         FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
         ASSERT_TRUE(f);
         Fichiers[63] = QStringLiteral("s");
-        const QStringList date{"20", "6", "1992", "9", "15"};
-        const std::shared_ptr<int> formes = essai::DansLaFormeComplete([&date](FenetreSaisie& s) {
-            for (int k = 0; k < 5; ++k) {
-                Taper(s.Txts[size_t(6 + k)], date[k]);
-                emit s.Txts[size_t(6 + k)]->editingFinished();
-            }
-            s.CmdOk[0]->click();
-        });
+        const std::shared_ptr<int> formes = essai::TaperNiveau1EtValider({"20", "6", "1992", "9", "15"});
         f->CmdSaisie->click();
         QApplication::processEvents();
         SaisieFenetres::AvantAffichage = nullptr;

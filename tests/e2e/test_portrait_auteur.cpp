@@ -349,13 +349,7 @@ TEST_F(PortraitAuteur, AForecastDateTypedThroughTheEntryButtonIsStoredAtEveryEnt
             ASSERT_TRUE(f->QorChk[size_t(c.boite)]->isChecked());
             // The full form (reached from the simplified one by its switch button): the date typed
             // in level 1, then OK.
-            const std::shared_ptr<int> formes = essai::DansLaFormeComplete([&c](FenetreSaisie& s) {
-                for (int k = 0; k < 5; ++k) {
-                    Taper(s.Txts[size_t(6 + k)], c.date[k]);
-                    emit s.Txts[size_t(6 + k)]->editingFinished();
-                }
-                s.CmdOk[0]->click();
-            });
+            const std::shared_ptr<int> formes = essai::TaperNiveau1EtValider(c.date);
             f->CmdSaisie->click();
             QApplication::processEvents();
             SaisieFenetres::AvantAffichage = nullptr;
