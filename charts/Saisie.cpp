@@ -1675,8 +1675,26 @@ void BasculerFormeSaisie()
 
 namespace SA {
 
+namespace {
+
+int g_entrees = 0;
+
+// Counts the entry loops under way (an entry may start another one, the place pick's).
+class GardeEntree {
+public:
+    GardeEntree() { ++g_entrees; }
+    ~GardeEntree() { --g_entrees; }
+    GardeEntree(const GardeEntree&) = delete;
+    GardeEntree& operator=(const GardeEntree&) = delete;
+};
+
+}  // namespace
+
+bool EntreeEnCours() { return g_entrees > 0; }
+
 FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer)
 {
+    const GardeEntree entree;
     // A switch of form stores the levels into their slots: an entry cancelled afterwards gives
     // the slots back as they were.
     std::array<DonneesCarte, kNombreSlots> avant;
@@ -1726,6 +1744,7 @@ FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer)
 
 FinSaisie SaisirCommande(int16_t commande, const std::function<bool(bool simplifiee)>& montrer)
 {
+    const GardeEntree entree;
     if (commande == 249 || commande == 258) CentreSlot.fill(0);
     if (commande == 249) NiveauxSaisie.TypeSaisie = -1;
     if (commande == 258) {

@@ -360,6 +360,9 @@ FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer);
 // the charts in the slots (the natal level is never erased for them). Loads the form chosen by
 // line 63 of the file settings ("c" the full form), starts the entry and runs the loop.
 FinSaisie SaisirCommande(int16_t commande, const std::function<bool(bool simplifiee)>& montrer);
+// True while an entry runs, from its start to its end, also between the two forms of a switch
+// (no form is up then): the windows that keep and give back the chart state leave it alone.
+bool EntreeEnCours();
 
 }  // namespace SA
 

@@ -1373,10 +1373,14 @@ void SaisirDepuisFenetre(FrmShowTextes& f)
 }
 
 // Whether the chart window's state may be kept or given back now: no command running, no dialog
-// up (the text window then only lends the focus to a step of the running work).
+// up, no entry under way (the text window then only lends the focus to a step of the running
+// work). An entry counts from its start to its end: when the user switches from one entry form to
+// the other, the first is gone before the second is up, and the text window's focus events of
+// that moment must not give the chart window's charts back into the slots the entry is filling.
 bool SessionLibre()
 {
-    return !AS::CommandeEnCours() && !QApplication::activeModalWidget() && !GenerationTexteEnCours;
+    return !AS::CommandeEnCours() && !QApplication::activeModalWidget() && !GenerationTexteEnCours &&
+           !SA::EntreeEnCours();
 }
 
 // The buttons, menus and right click of a text window, joined once to what they do.

@@ -1,4 +1,5 @@
 #include "charts/forms/FrmBackUp.h"
+#include "charts/forms/AideBouton.h"
 
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
@@ -138,10 +139,7 @@ frmPath::frmPath(bool restauration, const QString& titre, const QString& propose
         else txtPath->setFocus();
     });
     connect(cmdCan, &QPushButton::clicked, this, &QDialog::reject);
-    connect(CmdAid, &QPushButton::pressed, this, [] {
-        if (ServicesChoixFenetres.AfficherAide)
-            ServicesChoixFenetres.AfficherAide(CommandeCourante, QApplication::mouseButtons() & Qt::RightButton);
-    });
+    BrancherBoutonAide(CmdAid, 0);
 
     QString depart = propose;
     if (!GestFichiers::EstDossier(depart)) {
@@ -228,10 +226,7 @@ FrmBackUp::FrmBackUp(bool restauration, QWidget* parent) : QDialog(parent), m_op
         DialogueAnnule = true;
         reject();
     });
-    connect(CmdOP[2], &QPushButton::pressed, this, [commande] {
-        if (ServicesChoixFenetres.AfficherAide)
-            ServicesChoixFenetres.AfficherAide(commande, QApplication::mouseButtons() & Qt::RightButton);
-    });
+    BrancherBoutonAide(CmdOP[2], commande);
 }
 
 int64_t FrmBackUp::copier(bool& fin)

@@ -1,4 +1,5 @@
 #include "charts/forms/FrmEchanger.h"
+#include "charts/forms/AideBouton.h"
 
 #include "charts/GestFichiers.h"
 #include "core/Messages.h"
@@ -79,10 +80,7 @@ FrmEchanger::FrmEchanger(const QString& fichier0, const QString& fichier1, QWidg
     connect(CmdSup, &QPushButton::clicked, this, [this] { supprimer(); });
     connect(CmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(CmdCan, &QPushButton::clicked, this, [this] { reject(); });
-    connect(CmdAid, &QPushButton::pressed, this, [] {
-        if (ServicesChoixFenetres.AfficherAide)
-            ServicesChoixFenetres.AfficherAide(7100, QApplication::mouseButtons() & Qt::RightButton);
-    });
+    BrancherBoutonAide(CmdAid, 7100);
 }
 
 FrmEchanger::FrmEchanger(const QString& legende, const QStringList& lignes, QWidget* parent)

@@ -1,4 +1,5 @@
 #include "charts/DispositionSaisie.h"
+#include "charts/forms/AideBouton.h"
 #include "charts/forms/FrmFichiers.h"
 
 #include "charts/forms/ImpressionListeCartes.h"
@@ -128,10 +129,7 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
     remplir();
     connect(CmdOK, &QPushButton::clicked, this, [this] { choisir(); });
     connect(CmdCan, &QPushButton::clicked, this, [this] { reject(); });
-    connect(CmdAid, &QPushButton::pressed, this, [this] {
-        if (ServicesChoixFenetres.AfficherAide)
-            ServicesChoixFenetres.AfficherAide(m_disposition.sujetAide, QApplication::mouseButtons() & Qt::RightButton);
-    });
+    BrancherBoutonAide(CmdAid, m_disposition.sujetAide);
     for (QListWidget* l : LisFic) {
         connect(l, &QListWidget::currentRowChanged, this, [this](int r) {
             m_modele.selectionner(r);

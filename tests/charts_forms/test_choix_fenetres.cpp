@@ -406,3 +406,76 @@ TEST_F(ChoixFenetresTest, APrintedChartWithoutHourShowsItsDateAlone)
 }  // namespace
 
 }  // namespace essai_choix_fenetres
+
+#include "charts/SauvegardeDonnees.h"
+#include "charts/forms/FrmBackUp.h"
+
+#include <QContextMenuEvent>
+
+namespace essai_choix_fenetres {
+
+// The Help buttons of the chooser, the exchange window and the backup dialogs: a click shows the
+// dialog's help page, the right button the same page in the other help format (a context-menu
+// event, as the right button gives it). They reacted to the button's press and read the right
+// mouse button there, which a push button's press never reports: the other format was never
+// shown. Topics: the chooser of chart lists (mode 1) 7002, the exchange window 7100, the backup's
+// folder dialog the running command, the backup window its command (379 backup, 380 restore: the
+// menu's commands).
+TEST_F(ChoixFenetresTest, EveryHelpButtonShowsItsPageAndTheOtherFormatWithTheRightButton)
+{
+    std::vector<std::pair<int32_t, bool>> demandes;
+    const auto service = ServicesChoixFenetres.AfficherAide;
+    ServicesChoixFenetres.AfficherAide = [&demandes](int32_t sujet, bool autre) { demandes.emplace_back(sujet, autre); };
+    const int16_t commande = CommandeCourante;
+    CommandeCourante = 380;
+    Ecrire(QStringLiteral("Liste.gam"), {Ligne("Alpha", 1950)});
+    const QString a = Ecrire(QStringLiteral("A.gam"), {Ligne("Zed", 1990)});
+    const QString b = Ecrire(QStringLiteral("B.gam"), {Ligne("Yod", 1991)});
+    struct Cas {
+        const char* nom;
+        std::function<std::unique_ptr<QDialog>()> ouvrir;
+        std::function<QPushButton*(QDialog&)> bouton;
+        int32_t sujet;
+    };
+    const Cas cas[] = {
+        {"chooser",
+         [] {
+             S0A::DemandeChoix d;
+             d.mode = 1;
+             d.genre = 1;
+             d.fichierCartes = DossierCartes + QStringLiteral("Liste.gam");
+             return std::unique_ptr<QDialog>(new FrmFichiers(d));
+         },
+         [](QDialog& f) { return static_cast<FrmFichiers&>(f).CmdAid; }, 7002},
+        {"exchange", [&a, &b] { return std::unique_ptr<QDialog>(new FrmEchanger(a, b)); },
+         [](QDialog& f) { return static_cast<FrmEchanger&>(f).CmdAid; }, 7100},
+        {"backup folder",
+         [this] { return std::unique_ptr<QDialog>(new frmPath(true, QStringLiteral("T"), dossier.path() + u'/')); },
+         [](QDialog& f) { return static_cast<frmPath&>(f).CmdAid; }, 380},
+        {"backup window", [] { return std::unique_ptr<QDialog>(new FrmBackUp(false)); },
+         [](QDialog& f) { return static_cast<FrmBackUp&>(f).CmdOP[2]; }, 379},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        demandes.clear();
+        const std::unique_ptr<QDialog> f = c.ouvrir();
+        QPushButton* aide = c.bouton(*f);
+        ASSERT_TRUE(aide);
+        EXPECT_TRUE(aide->isEnabled());
+        aide->click();
+        QContextMenuEvent droit(QContextMenuEvent::Mouse, QPoint(2, 2));
+        QApplication::sendEvent(aide, &droit);
+        EXPECT_EQ(demandes, (std::vector<std::pair<int32_t, bool>>{{c.sujet, false}, {c.sujet, true}}));
+    }
+    // Without a help service the buttons are disabled.
+    ServicesChoixFenetres.AfficherAide = nullptr;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::unique_ptr<QDialog> f = c.ouvrir();
+        EXPECT_FALSE(c.bouton(*f)->isEnabled());
+    }
+    ServicesChoixFenetres.AfficherAide = service;
+    CommandeCourante = commande;
+}
+
+}  // namespace essai_choix_fenetres

@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 namespace essai {
 
 // The menu item of a command (null when the menus hold none).
@@ -22,6 +25,38 @@ inline QAction* ActionMenu(FrmPelwick& fenetre, int commande)
     for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
         if (a->data().toInt() == commande && !a->isSeparator()) return a;
     return nullptr;
+}
+
+// The entry forms of the next entries driven in the full form: a simplified form is switched to
+// the full one by its button; `faire` then runs in the full form. Returns the count of the forms
+// shown, kept up to date as they come.
+inline std::shared_ptr<int> DansLaFormeComplete(std::function<void(FenetreSaisie&)> faire)
+{
+    auto formes = std::make_shared<int>(0);
+    SaisieFenetres::AvantAffichage = [faire, formes](FenetreSaisie& s) {
+        QTimer::singleShot(0, &s, [faire, formes, &s] {
+            ++*formes;
+            if (QString::fromLatin1(s.metaObject()->className()) == u"FrmSaisieSimpl") {
+                s.CmdSimpl->click();
+                return;
+            }
+            faire(s);
+        });
+    };
+    return formes;
+}
+
+// Answers the next entries in the full form: the moment `date` (day, month, year, hour, minute)
+// typed in level 1, then OK. Returns the count of the forms shown (see DansLaFormeComplete).
+inline std::shared_ptr<int> TaperNiveau1EtValider(const QStringList& date)
+{
+    return DansLaFormeComplete([date](FenetreSaisie& s) {
+        for (int k = 0; k < 5; ++k) {
+            Taper(s.Txts[size_t(6 + k)], date[k]);
+            emit s.Txts[size_t(6 + k)]->editingFinished();
+        }
+        s.CmdOk[0]->click();
+    });
 }
 
 // Answers the next chart entry form: the second chart named `nom` and born at `date` (day, month,

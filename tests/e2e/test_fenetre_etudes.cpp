@@ -380,4 +380,36 @@ TEST_F(FenetreEtudes, TheWebStudiesMenuOpensTheAuthorsPageOrSaysItCannot)
     });
 }
 
+// The couple study's entry button asks the partner's chart again: at the first entry through the
+// simplified form switched to the full one, the birth typed in level 1 is the partner's chart and
+// the data line names it, at the usual place (Paris) with the short month of text 4323
+// ("Juin|Jun"). 1992 June 20 at 09:15 in Paris, summer time (UT+2, IANA zone Europe/Paris), is
+// 07:15 UT: JD 2448793.5 (1992 June 20 at 0h UT, Julian-day tables of the Astronomical Almanac)
+// + 7.25 hours; a Saturday by (JD + 1.5) mod 7, 0 Sunday.
+TEST_F(FenetreEtudes, TheCoupleStudysEntryButtonStoresThePartnerTypedAfterASwitchOfForm)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        Fichiers[57] = QString();
+        QAction* action = ActionMenu(fenetre, 466);
+        ASSERT_NE(action, nullptr);
+        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"15", "5", "1990", "16", "30"});
+        action->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(f);
+        Fichiers[63] = QStringLiteral("s");
+        const std::shared_ptr<int> formes = essai::TaperNiveau1EtValider({"20", "6", "1992", "9", "15"});
+        f->CmdSaisie->click();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        EXPECT_EQ(*formes, 2);
+        EXPECT_NEAR(JourJulienSlot[1], 2448793.5 + 7.25 / 24 - 2451545.0, 1e-6);
+        const QString ligne = f->LibDonnees1->text();
+        EXPECT_TRUE(ligne.contains(QStringLiteral(" / 2me Th\u00e8me : Samedi 20.Jun.1992 09h 15, 2E21 - 48N52  Paris"))) << ligne.toStdString();
+        f->close();
+    });
+}
+
 }  // namespace essai_fenetre_etudes

@@ -11,6 +11,12 @@
 #include "toolsprogram/Revaru.h"
 #include "app/InstallationProgramme.h"
 #include "windows/FrmPelwick.h"
+#include "dialoguesoptions/forms/FrmGrilleUser.h"
+#include "core/LigneCommande.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include "charts/forms/FrmSaisie9.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -192,6 +198,50 @@ TEST_F(LangueDemarrage, TheLanguageChosenInTheToolsProgramOutweighsTheEnvironmen
     ASSERT_TRUE(Revaru::StockerLangue(2));
     Demarrer([](FrmPelwick& fenetre) {
         EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Velmor 11 - English Version"));
+    });
+}
+
+// The interface language changed in one process, French then English (as the end-to-end runs
+// start the program in one language after another): the user-tables dialog and the entry form
+// read the texts of the language loaded last. Texts of langlib/texts/FR.txt and US.txt: 4859 the
+// dialog's title, 2079 and 1074 its buttons, 8409 the all-points box, 3281 the triplicities'
+// column, 2184 the entry form's title, 4837 its switch to the simplified form.
+TEST_F(LangueDemarrage, AfterAFrenchStartTheEnglishInterfaceReadsEnglishInTheDialogs)
+{
+    qputenv("LANG", "fr_FR.UTF-8");
+    Demarrer([](FrmPelwick&) {
+        ASSERT_EQ(LangueCourante, 1);
+        struct Cas {
+            int16_t langue;
+            const char* code;
+            QStringList grille;   // title, OK, Cancel, all-points box, a column of the lists
+            QStringList saisie;   // the entry form's title, its switch button
+        };
+        const Cas cas[] = {
+            {1, "FR", {"Programmer le Tableau ou Liste", "OK, retour", "A&nnuler", "Afficher tous les points", "Triplicit\u00e9s"},
+             {"Saisie des Donn\u00e9es", "Saisie simplifi\u00e9e"}},
+            {2, "US", {"Program the Table or List", "OK, return", "&Cancel", "Show every point", "Triplicities"},
+             {"Data Entry", "Simplified entry"}},
+        };
+        const int16_t code = CodeDemarrage;
+        CodeDemarrage = 140;
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.code);
+            LangueCourante = c.langue;
+            CodeLangueTexte = QString::fromLatin1(c.code);
+            ASSERT_TRUE(Ressources::ChargerLangue(true));
+            FrmGrilleUser g(625);
+            QStringList colonnes;
+            for (const QListWidget* liste : g.LisFic)
+                for (int k = 0; k < liste->count(); ++k) colonnes << liste->item(k)->text();
+            const QStringList lu{g.windowTitle(), g.CmdOK->text(), g.CmdCan->text(), g.ChkSecondes->text()};
+            EXPECT_EQ(lu.join(u'|').toStdString(), QStringList(c.grille.mid(0, 4)).join(u'|').toStdString());
+            EXPECT_TRUE(colonnes.contains(c.grille[4])) << colonnes.join(u'|').toStdString();
+            FrmSaisie9 s;
+            EXPECT_EQ(s.windowTitle().toStdString(), c.saisie[0].toStdString());
+            EXPECT_EQ(s.CmdSimpl->text().toStdString(), c.saisie[1].toStdString());
+        }
+        CodeDemarrage = code;
     });
 }
 

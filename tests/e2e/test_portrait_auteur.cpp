@@ -31,6 +31,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 namespace essai_portrait_auteur {
 
 namespace {
@@ -269,19 +272,13 @@ TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
             ASSERT_TRUE(f->QorChk[size_t(c.boite)]->isChecked());
             bool vu = false, secondVisible = false;
             QString titre;
-            SaisieFenetres::AvantAffichage = [&](FenetreSaisie& s) {
-                QTimer::singleShot(0, &s, [&vu, &secondVisible, &titre, &s] {
-                    // Read in the full form.
-                    if (QString::fromLatin1(s.metaObject()->className()) == u"FrmSaisieSimpl") {
-                        s.CmdSimpl->click();
-                        return;
-                    }
-                    vu = true;
-                    secondVisible = s.Colonne(1)->isVisible();
-                    titre = s.NatalEtude[1]->text();
-                    QTest::keyClick(&s, Qt::Key_Escape);
-                });
-            };
+            // Read in the full form.
+            essai::DansLaFormeComplete([&vu, &secondVisible, &titre](FenetreSaisie& s) {
+                vu = true;
+                secondVisible = s.Colonne(1)->isVisible();
+                titre = s.NatalEtude[1]->text();
+                QTest::keyClick(&s, Qt::Key_Escape);
+            });
             f->CmdSaisie->click();
             QApplication::processEvents();
             SaisieFenetres::AvantAffichage = nullptr;
@@ -292,6 +289,74 @@ TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
             EXPECT_TRUE(ligne.contains(QStringLiteral("15.Mai.1990"))) << ligne.toStdString();
             if (*c.ligne) EXPECT_TRUE(ligne.contains(QString::fromUtf8(c.ligne))) << ligne.toStdString();
             else EXPECT_FALSE(ligne.contains(QStringLiteral(" / "))) << ligne.toStdString();
+        }
+        f->close();
+    });
+}
+
+}  // namespace essai_portrait_auteur
+
+namespace essai_portrait_auteur {
+
+// A forecast date typed through the entry button of the portrait's window is the forecasts'
+// moment, at the first entry (the simplified form switched to the full one) as at the later ones
+// (the full form at once): chart 1 takes the typed moment and the data line names it. The other
+// groups with a second chart go the same road: the couple's second birth, the solar return's
+// year. The switch of form once gave the chart window's charts back into the slots while the
+// entry ran (the text window's focus came back between the two forms), so that chart 1 kept the
+// present moment.
+// The moment is typed at the natal place, Lyon, whose offset the form finds itself: summer time
+// (UT+2) on 2026 October 1, winter time (UT+1) on 2027 March 15 (European rule: summer time from
+// the last Sunday of March to the last Sunday of October; IANA zone Europe/Paris). Day numbers
+// from the Julian-day tables of the Astronomical Almanac (2026 January 0.0 = JD 2461040.5,
+// 2027 January 0.0 = JD 2461405.5); weekdays from (JD + 1.5) mod 7, 0 Sunday.
+TEST_F(PortraitAuteur, AForecastDateTypedThroughTheEntryButtonIsStoredAtEveryEntry)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        FrmShowTextes* f = OuvrirPortrait(fenetre);
+        ASSERT_TRUE(f);
+        struct Cas {
+            int boite;             // a box whose group asks a forecast date
+            const char* forme;     // the entry form the user chose: "s" simplified, "c" full
+            QStringList date;      // day, month, year, hour, minute typed in level 1 (offset 0)
+            double jour;           // the Julian day of that moment in universal time
+            const char* ligne;     // what the data line names (the local hour)
+        };
+        const Cas cas[] = {
+            // 12:00 at Lyon is 10:00 UT: 273 days 10 hours after 2026 January 0.0, a Thursday.
+            {6, "s", {"1", "10", "2026", "12", "0"}, 2461314.5 + 10.0 / 24, " / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"},
+            // 18:00 at Lyon is 17:00 UT: 74 days 17 hours after 2027 January 0.0, a Monday.
+            {7, "s", {"15", "3", "2027", "18", "0"}, 2461479.5 + 17.0 / 24, " / Date de pr\u00e9vision : Lundi 15.Mar.2027 18h"},
+            {8, "s", {"1", "10", "2026", "12", "0"}, 2461314.5 + 10.0 / 24, " / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"},
+            {6, "c", {"15", "3", "2027", "18", "0"}, 2461479.5 + 17.0 / 24, " / Date de pr\u00e9vision : Lundi 15.Mar.2027 18h"},
+            // The couple: the second person's birth, typed at the usual place (Paris, the same
+            // offset as Lyon).
+            {9, "s", {"1", "10", "2026", "12", "0"}, 2461314.5 + 10.0 / 24,
+             " / 2me Th\u00e8me : Jeudi 01.Oct.2026 12h 00, 2E21 - 48N52  Paris"},
+            // The solar return: the typed date names the year of the return, which chart 1 then
+            // holds; Anne's Sun is back at its natal place each year between May 14 and 16, in
+            // 2027 at 37 (2027 May 15 at 0h UT is JD 2461540.5, give or take a day).
+            {10, "s", {"15", "3", "2027", "18", "0"}, 2461540.5, " / R\u00e9volution Solaire : Age = 037a00m"},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.boite << ' ' << c.forme << ' ' << c.ligne);
+            // Each case types another moment than the one chart 1 holds.
+            ASSERT_NE(JourJulienSlot[1], c.jour - 2451545.0);
+            Fichiers[63] = QString::fromLatin1(c.forme);
+            if (!f->QorChk[size_t(c.boite)]->isChecked()) f->QorChk[size_t(c.boite)]->click();
+            ASSERT_TRUE(f->QorChk[size_t(c.boite)]->isChecked());
+            // The full form (reached from the simplified one by its switch button): the date typed
+            // in level 1, then OK.
+            const std::shared_ptr<int> formes = essai::TaperNiveau1EtValider(c.date);
+            f->CmdSaisie->click();
+            QApplication::processEvents();
+            SaisieFenetres::AvantAffichage = nullptr;
+            EXPECT_EQ(*formes, *c.forme == 's' ? 2 : 1);
+            EXPECT_NEAR(JourJulienSlot[1], c.jour - 2451545.0, c.boite == 10 ? 1.0 : 1e-6);
+            const QString ligne = f->LibDonnees1->text();
+            EXPECT_TRUE(ligne.contains(QString::fromUtf8(c.ligne))) << ligne.toStdString();
         }
         f->close();
     });
