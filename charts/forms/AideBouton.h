@@ -1,8 +1,7 @@
 #pragma once
 // The Help button of a dialog: a click shows the help of `contexte` (the command being run when 0),
-// the right button the other help format, this once, through the help service of the chooser
-// windows (ServicesChoixFenetres, charts/forms/FrmFichiers.h), asked at the time of the click.
-// While no help is installed the button is disabled.
+// the right button the other help format, this once (core/forms/DialoguesCommuns.h,
+// BrancherAideDialogue). While no help is installed the button is disabled.
 
 #include <cstdint>
 

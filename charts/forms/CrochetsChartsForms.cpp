@@ -18,11 +18,6 @@ void DeclarerChartsForms()
         CROCHET(t, TelechargerMiseAJour, "the update page is opened in the browser");
     }
     {
-        Declaration<ServicesChoixFenetresType, 1> t("ServicesChoixFenetresType", "ServicesChoixFenetres",
-                                                    ServicesChoixFenetres);
-        CROCHET(t, AfficherAide, "nothing shown");
-    }
-    {
         Declaration<ImpressionListe::ServicesImpressionListeType, 1> t(
             "ImpressionListe::ServicesImpressionListeType", "ImpressionListe::ServicesImpressionListe",
             ImpressionListe::ServicesImpressionListe);

@@ -21,13 +21,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
-// What the chooser windows ask of the layers above. Least answers noted.
-struct ServicesChoixFenetresType {
-    // Help of a topic (the other help format with the right button). Default: nothing shown.
-    std::function<void(int32_t sujet, bool autreFormat)> AfficherAide;
-};
-inline ServicesChoixFenetresType ServicesChoixFenetres;
-
 class FrmFichiers : public QDialog {
 public:
     explicit FrmFichiers(S0A::DemandeChoix demande, QWidget* parent = nullptr);

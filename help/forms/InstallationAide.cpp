@@ -5,7 +5,6 @@
 #include "atlas/ZvTemps.h"
 #include "charts/DialoguesFichiers.h"
 #include "core/DialoguesCommuns.h"
-#include "charts/forms/FrmFichiers.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -197,7 +196,6 @@ void Installer()
     ServicesParametres.AfficherAide = &AfficherAide;
     servicesAtlas.AfficherAide = &AfficherAide;
     servicesAtlas.AideHeureEtePays = &AfficherAideEte;
-    ServicesChoixFenetres.AfficherAide = &AfficherAide;
     ServicesDialogues.AfficherAide = &AfficherAide;
     Clavier::Services.AfficherAideCommande = [] { AfficherAide(SujetAide, false); };
     Metro::ServicesPanneaux.AfficherAideCommande = [](int16_t commande) { AfficherAide(commande, false); };

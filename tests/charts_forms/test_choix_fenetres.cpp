@@ -2,6 +2,7 @@
 // each mode, search with the saved full list, choosing, deleting, the confidential display, and
 // the exchange window's moves undone by Cancel.
 
+#include "core/DialoguesCommuns.h"
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/ModeleChoixListe.h"
@@ -424,8 +425,8 @@ namespace essai_choix_fenetres {
 TEST_F(ChoixFenetresTest, EveryHelpButtonShowsItsPageAndTheOtherFormatWithTheRightButton)
 {
     std::vector<std::pair<int32_t, bool>> demandes;
-    const auto service = ServicesChoixFenetres.AfficherAide;
-    ServicesChoixFenetres.AfficherAide = [&demandes](int32_t sujet, bool autre) { demandes.emplace_back(sujet, autre); };
+    const auto service = ServicesDialogues.AfficherAide;
+    ServicesDialogues.AfficherAide = [&demandes](int32_t sujet, bool autre) { demandes.emplace_back(sujet, autre); };
     const int16_t commande = CommandeCourante;
     CommandeCourante = 380;
     Ecrire(QStringLiteral("Liste.gam"), {Ligne("Alpha", 1950)});
@@ -468,13 +469,13 @@ TEST_F(ChoixFenetresTest, EveryHelpButtonShowsItsPageAndTheOtherFormatWithTheRig
         EXPECT_EQ(demandes, (std::vector<std::pair<int32_t, bool>>{{c.sujet, false}, {c.sujet, true}}));
     }
     // Without a help service the buttons are disabled.
-    ServicesChoixFenetres.AfficherAide = nullptr;
+    ServicesDialogues.AfficherAide = nullptr;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const std::unique_ptr<QDialog> f = c.ouvrir();
         EXPECT_FALSE(c.bouton(*f)->isEnabled());
     }
-    ServicesChoixFenetres.AfficherAide = service;
+    ServicesDialogues.AfficherAide = service;
     CommandeCourante = commande;
 }
 

@@ -1,5 +1,6 @@
 // The one-check-box dialog: the close box confirms as OK does, Cancel gives the box back as it
 // was shown (the caller ignores it then).
+#include "core/DialoguesCommuns.h"
 #include "dialoguesoptions/forms/Chk1.h"
 
 #include "core/Commandes.h"
@@ -40,10 +41,10 @@ TEST(Chk1Dialogue, TheCloseBoxConfirmsAndCancelGivesTheBoxBack)
 // dialog); the right button asks for the other help format.
 TEST(Chk1Dialogue, HelpShowsTheTopicOfTheCommandBeingRun)
 {
-    const auto avant = ServicesChoixFenetres.AfficherAide;
+    const auto avant = ServicesDialogues.AfficherAide;
     const int16_t commande = CommandeCourante;
     std::vector<std::pair<int32_t, bool>> sujets;
-    ServicesChoixFenetres.AfficherAide = [&sujets](int32_t s, bool autre) { sujets.emplace_back(s, autre); };
+    ServicesDialogues.AfficherAide = [&sujets](int32_t s, bool autre) { sujets.emplace_back(s, autre); };
     CommandeCourante = 272;
     {
         Chk1 d;
@@ -51,7 +52,7 @@ TEST(Chk1Dialogue, HelpShowsTheTopicOfTheCommandBeingRun)
         emit d.CmdOP[2]->customContextMenuRequested(QPoint(2, 2));
         EXPECT_EQ(d.CmdOP[2]->contextMenuPolicy(), Qt::CustomContextMenu);
     }
-    ServicesChoixFenetres.AfficherAide = avant;
+    ServicesDialogues.AfficherAide = avant;
     CommandeCourante = commande;
     EXPECT_EQ(sujets, (std::vector<std::pair<int32_t, bool>>{{272, false}, {272, true}}));
 }

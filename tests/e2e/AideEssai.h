@@ -1,7 +1,7 @@
 #pragma once
 // A Help button pressed as the user presses it: a click, then the right button. The topics asked
 // for (with whether the other help format was wanted) are recorded instead of showing the help.
-#include "charts/forms/FrmFichiers.h"
+#include "core/DialoguesCommuns.h"
 
 #include <QPushButton>
 #include <utility>
@@ -13,10 +13,10 @@ inline AidesDemandees PresserAide(QPushButton* aide)
 {
     AidesDemandees r;
     if (!aide) return r;
-    const auto garde = ServicesChoixFenetres.AfficherAide;
-    ServicesChoixFenetres.AfficherAide = [&r](int32_t sujet, bool autre) { r.emplace_back(sujet, autre); };
+    const auto garde = ServicesDialogues.AfficherAide;
+    ServicesDialogues.AfficherAide = [&r](int32_t sujet, bool autre) { r.emplace_back(sujet, autre); };
     aide->click();
     emit aide->customContextMenuRequested(QPoint(2, 2));
-    ServicesChoixFenetres.AfficherAide = garde;
+    ServicesDialogues.AfficherAide = garde;
     return r;
 }
