@@ -1,5 +1,6 @@
 // The list of the results of a date search, written through the table output: one row a result,
 // in date order, with the texts the user reads; and the text builders behind its cells.
+#include "MoteurParJour.h"
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
@@ -12,11 +13,8 @@
 #include "predictive/ListeResultats.h"
 #include "predictive/TableauMois.h"
 #include "predictive/TextesEvenements.h"
-#include "predictive/Transits.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace essai_liste_resultats {
 
@@ -211,19 +209,10 @@ TEST_F(ListeResultats, EveryColumnCodeWritesWhatItsResultHolds)
 // leap year). The record's value is that separation.
 TEST_F(ListeResultats, APairMetAgainAtItsNatalSeparationIsNamedInTheList)
 {
-    DX::ParametresTransits p;
-    p.debut = 0;
-    p.fin = 100;
-    p.pas = 1;
+    DX::ParametresTransits p = essai_moteur::ParametresMoteurParJour(0, 100, {0, 4}, {80});
     p.commande = 106;
-    p.mobiles = {0, 4};
-    p.aspects = {80};
     p.separationsNatales = {10, 50};
-    const DX::FonctionMobiles positions = [](double jour, const std::vector<int>& indices,
-                                             std::vector<DX::Coordonnees>& sortie) {
-        for (int i : indices) sortie[size_t(i)] = {i == 0 ? std::fmod(jour + 720, 360) : 100.0, 0, 0, 1, i == 0 ? 1.0 : 0.0};
-    };
-    const DX::ResultatTransits r = DX::ChercherTransits(p, positions);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, essai_moteur::PremierUnDegreParJour);
     ASSERT_EQ(r.enregistrements.size(), 1u);
     EXPECT_EQ(r.enregistrements[0].Libelle(), QStringLiteral("\u00A4PHA"));
     EXPECT_FLOAT_EQ(r.enregistrements[0].valeur, 40.0f);
@@ -238,24 +227,15 @@ TEST_F(ListeResultats, APairMetAgainAtItsNatalSeparationIsNamedInTheList)
 // than the step / 18 within which a duplicate is looked for.
 TEST_F(ListeResultats, TwoConjunctionsMinutesApartAreBothListed)
 {
-    DX::ParametresTransits p;
-    p.debut = 0;
-    p.fin = 100;
-    p.pas = 1;
+    DX::ParametresTransits p = essai_moteur::ParametresMoteurParJour(0, 100, {0}, {1});
     p.commande = 106;
-    p.mobiles = {0};
-    p.aspects = {1};
     for (const auto& [code, l] : {std::pair{3, 60.0}, std::pair{4, 60.02}}) {
         DX::PointFixe f;
         f.code = int16_t(code);
         f.c[0] = l;
         p.fixes.push_back(f);
     }
-    const DX::FonctionMobiles soleil = [](double jour, const std::vector<int>& indices,
-                                          std::vector<DX::Coordonnees>& sortie) {
-        for (int i : indices) sortie[size_t(i)] = {std::fmod(jour + 720, 360), 0, 0, 1, 1.0};
-    };
-    const DX::ResultatTransits r = DX::ChercherTransits(p, soleil);
+    const DX::ResultatTransits r = DX::ChercherTransits(p, essai_moteur::PremierUnDegreParJour);
     GestionGrille::DefinirColonnes({36, 32, 38});
     DAT1::ListerResultats(r.enregistrements, DAT1::OptionsListe{});
     EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Soleil|V\u00E9nus|01.03.2000 12h 00"),
