@@ -419,7 +419,9 @@ void Moteur::EnregistrerExtremum(const Candidat& c, double t, double y, bool max
         return;
     }
     if (g == 92 || g == 93) {
-        // The Sun's declination at the obliquity (within 10 arc-seconds): a solstice.
+        // The Sun's declination at the obliquity (within 10 arc-seconds): a solstice. On either side:
+        // the Sun's small latitude leaves its greatest declination a fraction of an arc-second above
+        // or below the obliquity, whichever solstice it is.
         if (m_p.mobiles[size_t(c.mobile)] == 0 && std::abs(y) < 10.0 / 3600)
             Enregistrer(c, t, g, 0, c.cible, tc);
         return;
@@ -1213,6 +1215,10 @@ EnregistrementDate EnregistrementTransit(const EvenementTransit& e, int16_t comm
         r.valeur = w;
     } else if (EstAmas(c)) {
         libelle = TexteValeur(v);
+        r.valeur = float(Reduire360(w));
+    } else if (c == 80) {
+        // A pair met again at its natal separation: the list names it, the value is that separation.
+        libelle = QStringLiteral("\u00A4PHA");
         r.valeur = float(Reduire360(w));
     } else {
         libelle = TexteValeur(v);

@@ -1,5 +1,6 @@
 // The list of the results of a date search, written through the table output: one row a result,
 // in date order, with the texts the user reads; and the text builders behind its cells.
+#include "MoteurParJour.h"
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
@@ -199,6 +200,46 @@ TEST_F(ListeResultats, EveryColumnCodeWritesWhatItsResultHolds)
         EXPECT_EQ(GestionGrille::Memoire().Texte(0, 1).trimmed(), QString::fromUtf8(c.cellule));
     }
     MiseEnForme::services.NomSigneCouleur = signes;
+}
+
+// A pair met again at its natal separation (start code 356) reaches the list from the transit
+// engine named as such, not by a number. Worked by hand: the Sun (moving, a degree a day from 0)
+// and Mars (held at 100) stood at 10 and 50 at the birth, 40 degrees apart with Mars ahead; the
+// Sun is 40 degrees behind Mars on day 60 after 2000-01-01 12h UT, 2000-03-01 12h (2000 is a
+// leap year). The record's value is that separation.
+TEST_F(ListeResultats, APairMetAgainAtItsNatalSeparationIsNamedInTheList)
+{
+    DX::ParametresTransits p = essai_moteur::ParametresMoteurParJour(0, 100, {0, 4}, {80});
+    p.commande = 106;
+    p.separationsNatales = {10, 50};
+    const DX::ResultatTransits r = DX::ChercherTransits(p, essai_moteur::PremierUnDegreParJour);
+    ASSERT_EQ(r.enregistrements.size(), 1u);
+    EXPECT_EQ(r.enregistrements[0].Libelle(), QStringLiteral("\u00A4PHA"));
+    EXPECT_FLOAT_EQ(r.enregistrements[0].valeur, 40.0f);
+    GestionGrille::DefinirColonnes({36, 35, 32, 38});
+    DAT1::ListerResultats(r.enregistrements, DAT1::OptionsListe{});
+    EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Soleil|Nat.Dis.|Mars|01.03.2000 12h 00")});
+}
+
+// Two events of one moving point found within a few minutes of each other are two rows, not one
+// found twice: the Sun (a degree a day from 0) meets natal Venus at 60 on day 60 and natal Mars at
+// 60.02 on day 60.02, 2000-03-01 12h 00 and 12h 29 (0.02 day is 28.8 minutes), closer together
+// than the step / 18 within which a duplicate is looked for.
+TEST_F(ListeResultats, TwoConjunctionsMinutesApartAreBothListed)
+{
+    DX::ParametresTransits p = essai_moteur::ParametresMoteurParJour(0, 100, {0}, {1});
+    p.commande = 106;
+    for (const auto& [code, l] : {std::pair{3, 60.0}, std::pair{4, 60.02}}) {
+        DX::PointFixe f;
+        f.code = int16_t(code);
+        f.c[0] = l;
+        p.fixes.push_back(f);
+    }
+    const DX::ResultatTransits r = DX::ChercherTransits(p, essai_moteur::PremierUnDegreParJour);
+    GestionGrille::DefinirColonnes({36, 32, 38});
+    DAT1::ListerResultats(r.enregistrements, DAT1::OptionsListe{});
+    EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Soleil|V\u00E9nus|01.03.2000 12h 00"),
+                                     QStringLiteral("Soleil|Mars|01.03.2000 12h 29")}));
 }
 
 // A column that no result wrote (the aspect inside the natal chart of a list of ingresses) is

@@ -5,6 +5,7 @@
 // engine's own rules: the candidate of each aspect family, the spread of a stellium across 0
 // degrees, one record for one event found from two steps, the record's value and label, the step
 // of a search, a period outside the ephemeris files, a stopped search and the aspectarian's table.
+#include "MoteurParJour.h"
 #include "Natal2024.h"
 #include "astro/Nutation.h"
 #include "astro/ThemesDerives.h"
@@ -868,18 +869,7 @@ TEST(TransitsRegles, StelliumEntersIsExactAndLeaves)
     EXPECT_NEAR(r.enregistrements[0].position1 / 0.017453292519943306, 20, 1e-6);
 }
 
-// The parameters of an engine run over a period at one step a day.
-DX::ParametresTransits ParametresMoteurParJour(double debut, double fin, std::vector<int16_t> mobiles,
-                                      std::vector<int16_t> aspects)
-{
-    DX::ParametresTransits p;
-    p.debut = debut;
-    p.fin = fin;
-    p.pas = 1;
-    p.mobiles = std::move(mobiles);
-    p.aspects = std::move(aspects);
-    return p;
-}
+using essai_moteur::ParametresMoteurParJour;
 
 // Four moving points on straight paths gather at 15 on day 115 (one rising a degree a day from 0,
 // one standing at 15, one falling a degree a day from 30, one rising half a degree a day from 7.5),
@@ -1020,10 +1010,7 @@ TEST(TransitsRegles, APairIsMetAgainAtItsNatalSeparation)
 {
     DX::ParametresTransits p = ParametresMoteurParJour(0, 100, {0, 4}, {80});
     p.separationsNatales = {10, 50};
-    const DX::FonctionMobiles positions = [](double jour, const std::vector<int>& indices,
-                                             std::vector<DX::Coordonnees>& sortie) {
-        for (int i : indices) sortie[size_t(i)] = {i == 0 ? std::fmod(jour + 720, 360) : 100.0, 0, 0, 1, i == 0 ? 1.0 : 0.0};
-    };
+    const DX::FonctionMobiles positions = essai_moteur::PremierUnDegreParJour;
     const DX::ResultatTransits r = DX::ChercherTransits(p, positions);
     ASSERT_EQ(r.enregistrements.size(), 1u);
     EXPECT_EQ(r.enregistrements[0].evenement, 80);
