@@ -181,4 +181,36 @@ TEST_F(Glyphes, ZodiacSignWhoseColourModeIsTwoIsDrawnWhite)
     ServicesDuDessin.MemoriserZoneClic = nullptr;
 }
 
+// Start code 260 colours the signs without a house cusp (intercepted signs) in OptCouleur(114).
+// Cusps worked by hand: 10, 15, 45, 105 ... 345 degrees leave Gemini (60-90) without a cusp and
+// put two in Aries; every other sign holds one.
+TEST_F(Glyphes, InterceptedSignsTakeTheirColourUnderStartCode260)
+{
+    const auto cuspes = CuspesSlot[0];
+    const double deg = M_PI / 180;
+    const double enDegres[12] = {15, 45, 105, 135, 165, 195, 225, 255, 285, 315, 345, 10};
+    for (int i = 0; i < 12; ++i) CuspesSlot[0][size_t(i)] = enDegres[i] * deg;
+    OptCouleur[114] = 0x123456;
+    struct Cas {
+        int16_t codeDemarrage, signe;
+        bool intercepte;
+    };
+    const Cas cas[] = {
+        {260, 3, true},    // Gemini, no cusp
+        {260, 2, false},   // Taurus, cusp at 45
+        {260, 1, false},   // Aries, two cusps
+        {0, 3, false},     // Gemini without the start code
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "start code " << c.codeDemarrage << ", sign " << c.signe);
+        CodeDemarrage = c.codeDemarrage;
+        ecran->Vider();
+        float taille = 1;
+        GR1::DessinerSymboleCouleur(taille, c.signe, 0, 0);
+        ASSERT_FALSE(ecran->Primitives().isEmpty());
+        for (const auto& p : ecran->Primitives()) EXPECT_EQ(p.couleur == 0x123456, c.intercepte);
+    }
+    CuspesSlot[0] = cuspes;
+}
+
 }  // namespace essai_glyphes
