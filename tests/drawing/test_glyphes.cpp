@@ -213,4 +213,44 @@ TEST_F(Glyphes, InterceptedSignsTakeTheirColourUnderStartCode260)
     CuspesSlot[0] = cuspes;
 }
 
+// A point whose label names a picture is drawn from that picture of the user's symbols folder in
+// every glyph style from 1 to 4, but not under chart command 564 (the positions file's points,
+// where it has no label).
+TEST_F(Glyphes, PictureNamedByAPointsLabelIsDrawnInEveryStyleButNotUnder564)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString docs = DossierDocuments;
+    DossierDocuments = dossier.path() + u'/';
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Symbols"));
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    // The picture reader goes by the content: PNG data under the ".gif" name (no GIF writer here).
+    ASSERT_TRUE(image.save(DossierDocuments + QStringLiteral("Velmor_Symbols/Phare.gif"), "PNG"));
+    PointSupplementaire& r = TablePointsSupplementaires[31 - 24];
+    const PointSupplementaire avant = r;
+    r.Type = -1;
+    r.NomLong = r.NomCourt = QStringLiteral("Phare.gif");
+    r.Ecrit = false;
+    const QString abrege = AbrevsPoints[13 + 31];
+    AbrevsPoints[13 + 31] = r.NomCourt;   // the label of the point, as the options store gives it
+    struct Cas {
+        int16_t style, commande;
+        int images;
+    };
+    const Cas cas[] = {{1, 254, 1}, {2, 254, 1}, {3, 254, 1}, {4, 254, 1}, {1, 564, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", command " << c.commande);
+        StyleSymbolesPoints = c.style;
+        CommandeCarte = c.commande;
+        ecran->Vider();
+        GR1::DessinerSymbole(31, 0, 0, 1, 24, 0);
+        EXPECT_EQ(DeGenre(*ecran, G::Image).size(), c.images);
+        EXPECT_TRUE(DeGenre(*ecran, G::Texte).isEmpty());   // the picture, or nothing under 564
+    }
+    AbrevsPoints[13 + 31] = abrege;
+    r = avant;
+    DossierDocuments = docs;
+}
+
 }  // namespace essai_glyphes
