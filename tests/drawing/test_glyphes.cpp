@@ -16,6 +16,30 @@ namespace essai_glyphes {
 
 namespace {
 using G = PrimitiveDessin::Genre;
+
+// The user's symbols folder in a temporary folder, holding one picture of 16 x 16 pixels; the
+// documents folder is put back afterwards.
+class DossierSymbolesEssai {
+public:
+    DossierSymbolesEssai(const QString& nom, const char* format) : m_docs(DossierDocuments)
+    {
+        DossierDocuments = m_dossier.path() + u'/';
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Symbols"));
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        m_pret = m_dossier.isValid()
+                 && image.save(DossierDocuments + QStringLiteral("Velmor_Symbols/") + nom, format);
+    }
+    ~DossierSymbolesEssai() { DossierDocuments = m_docs; }
+    DossierSymbolesEssai(const DossierSymbolesEssai&) = delete;
+    DossierSymbolesEssai& operator=(const DossierSymbolesEssai&) = delete;
+    bool Pret() const { return m_pret; }
+
+private:
+    QTemporaryDir m_dossier;
+    QString m_docs;
+    bool m_pret = false;
+};
 }  // namespace
 
 class Glyphes : public FixtureDessin {
@@ -145,14 +169,8 @@ TEST_F(Glyphes, SignWithoutSymbolTextKeepsTheLaterTextsFont)
 
 TEST_F(Glyphes, JpegPictureOfAConfigurablePointIsDrawn)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString docs = DossierDocuments;
-    DossierDocuments = dossier.path() + u'/';
-    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Symbols"));
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(DossierDocuments + QStringLiteral("Velmor_Symbols/Eris.jpg"), "JPG"));
+    const DossierSymbolesEssai dossier(QStringLiteral("Eris.jpg"), "JPG");
+    ASSERT_TRUE(dossier.Pret());
     PointSupplementaire& r = TablePointsSupplementaires[30 - 24];
     const PointSupplementaire avant = r;
     r.Type = -5;
@@ -163,7 +181,6 @@ TEST_F(Glyphes, JpegPictureOfAConfigurablePointIsDrawn)
     GR1::DessinerSymbole(30, 0, 0, 1, 24, 0);
     EXPECT_EQ(DeGenre(*ecran, G::Image).size(), 1);
     r = avant;
-    DossierDocuments = docs;
 }
 
 TEST_F(Glyphes, ZodiacSignWhoseColourModeIsTwoIsDrawnWhite)
@@ -218,15 +235,9 @@ TEST_F(Glyphes, InterceptedSignsTakeTheirColourUnderStartCode260)
 // where it has no label).
 TEST_F(Glyphes, PictureNamedByAPointsLabelIsDrawnInEveryStyleButNotUnder564)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString docs = DossierDocuments;
-    DossierDocuments = dossier.path() + u'/';
-    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Symbols"));
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::blue);
     // The picture reader goes by the content: PNG data under the ".gif" name (no GIF writer here).
-    ASSERT_TRUE(image.save(DossierDocuments + QStringLiteral("Velmor_Symbols/Phare.gif"), "PNG"));
+    const DossierSymbolesEssai dossier(QStringLiteral("Phare.gif"), "PNG");
+    ASSERT_TRUE(dossier.Pret());
     PointSupplementaire& r = TablePointsSupplementaires[31 - 24];
     const PointSupplementaire avant = r;
     r.Type = -1;
@@ -250,7 +261,6 @@ TEST_F(Glyphes, PictureNamedByAPointsLabelIsDrawnInEveryStyleButNotUnder564)
     }
     AbrevsPoints[13 + 31] = abrege;
     r = avant;
-    DossierDocuments = docs;
 }
 
 }  // namespace essai_glyphes
