@@ -52,7 +52,19 @@ protected:
         SlotCourant = 0;
         CentreSlot[0] = 0;
         GrilleSymbole = GrilleVecteurs{};
+        m_points = TablePointsSupplementaires;
+        m_abreges = AbrevsPoints;
     }
+    void TearDown() override
+    {
+        TablePointsSupplementaires = m_points;
+        AbrevsPoints = m_abreges;
+        FixtureDessin::TearDown();
+    }
+
+private:
+    decltype(TablePointsSupplementaires) m_points;
+    decltype(AbrevsPoints) m_abreges;
 };
 
 TEST(VecteursSymboles, EveryDefinitionIsReadWhole)
@@ -172,7 +184,6 @@ TEST_F(Glyphes, JpegPictureOfAConfigurablePointIsDrawn)
     const DossierSymbolesEssai dossier(QStringLiteral("Eris.jpg"), "JPG");
     ASSERT_TRUE(dossier.Pret());
     PointSupplementaire& r = TablePointsSupplementaires[30 - 24];
-    const PointSupplementaire avant = r;
     r.Type = -5;
     r.Code = 0;
     r.NomLong = QStringLiteral("Eris");
@@ -180,7 +191,6 @@ TEST_F(Glyphes, JpegPictureOfAConfigurablePointIsDrawn)
     StyleSymbolesPoints = 3;
     GR1::DessinerSymbole(30, 0, 0, 1, 24, 0);
     EXPECT_EQ(DeGenre(*ecran, G::Image).size(), 1);
-    r = avant;
 }
 
 TEST_F(Glyphes, ZodiacSignWhoseColourModeIsTwoIsDrawnWhite)
@@ -239,11 +249,9 @@ TEST_F(Glyphes, PictureNamedByAPointsLabelIsDrawnInEveryStyleButNotUnder564)
     const DossierSymbolesEssai dossier(QStringLiteral("Phare.gif"), "PNG");
     ASSERT_TRUE(dossier.Pret());
     PointSupplementaire& r = TablePointsSupplementaires[31 - 24];
-    const PointSupplementaire avant = r;
     r.Type = -1;
     r.NomLong = r.NomCourt = QStringLiteral("Phare.gif");
     r.Ecrit = false;
-    const QString abrege = AbrevsPoints[13 + 31];
     AbrevsPoints[13 + 31] = r.NomCourt;   // the label of the point, as the options store gives it
     struct Cas {
         int16_t style, commande;
@@ -259,8 +267,6 @@ TEST_F(Glyphes, PictureNamedByAPointsLabelIsDrawnInEveryStyleButNotUnder564)
         EXPECT_EQ(DeGenre(*ecran, G::Image).size(), c.images);
         EXPECT_TRUE(DeGenre(*ecran, G::Texte).isEmpty());   // the picture, or nothing under 564
     }
-    AbrevsPoints[13 + 31] = abrege;
-    r = avant;
 }
 
 }  // namespace essai_glyphes
