@@ -15,6 +15,7 @@
 #include "drawing/GestionCouleurs.h"
 #include "drawing/Predicats.h"
 #include "drawing/Primitives.h"
+#include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
 #include "options/GestionOptionsNoms.h"
@@ -49,11 +50,6 @@ bool EstPicture(const QString& t)
 }
 
 QString DossierSymbolesUtilisateur() { return DossierDocuments + QStringLiteral("Velmor_Symbols/"); }
-
-bool EstAngle(int16_t p)
-{
-    return ServicesDuDessin.EstAngle ? ServicesDuDessin.EstAngle(p) : (p >= 19 && p <= 22);
-}
 
 // The sign style 0 or below, the point style 0 or below.
 bool StyleVecteur(bool signe) { return signe ? StyleSymbolesSignes <= 0 : StyleSymbolesPoints <= 0; }
@@ -317,7 +313,7 @@ void DessinerSymbole(int16_t code, float x, float y, float taille, float rayon, 
                 const int16_t n = int16_t(code + 12);
                 item = int16_t(
                     (ServicesDuDessin.InverserSigneHemisphere ? ServicesDuDessin.InverserSigneHemisphere(n) : n) - 12);
-            } else if (!EstAngle(code)) {
+            } else if (!RoueServices::EstAngle(code)) {
                 int16_t p = code;
                 if (OptInt[213] == 1 && (p == 2 || p == 3)) p = int16_t(5 - p);
                 if (p == 0 &&
@@ -410,6 +406,9 @@ void DessinerSymboleCouleur(float& taille, int16_t n, float x, float y)
     if (n >= 1 && n <= 12 && OptCouleur[size_t(122 + n)] == 2) couleur = 0xFFFFFF;
     else if (OptInt[77] == 5 && TypeDessinCarte == 17) couleur = GestionCouleurs::NuancerCouleur(0xFF0000, 1.7f);
     else couleur = GestionCouleurs::CouleurElement(int16_t(180 + n));
+    // Start code 260 shows the signs that hold no house cusp in the intercepted-sign colour.
+    if (CodeDemarrage == 260 && n >= 1 && n <= 12 && RoueServices::EstSigneIntercepte(int16_t(n - 1), 0))
+        couleur = OptCouleur[114];
     GR1::DessinerSymbole(int16_t(n - 13), x, y, s, rayon, couleur);
     // A glyph only measured is not on the picture: no zone.
     if (ServicesDuDessin.MemoriserZoneClic && !GR::EmpriseMesureSeule())

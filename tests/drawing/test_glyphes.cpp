@@ -16,6 +16,30 @@ namespace essai_glyphes {
 
 namespace {
 using G = PrimitiveDessin::Genre;
+
+// The user's symbols folder in a temporary folder, holding one picture of 16 x 16 pixels; the
+// documents folder is put back afterwards.
+class DossierSymbolesEssai {
+public:
+    DossierSymbolesEssai(const QString& nom, const char* format) : m_docs(DossierDocuments)
+    {
+        DossierDocuments = m_dossier.path() + u'/';
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Symbols"));
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        m_pret = m_dossier.isValid()
+                 && image.save(DossierDocuments + QStringLiteral("Velmor_Symbols/") + nom, format);
+    }
+    ~DossierSymbolesEssai() { DossierDocuments = m_docs; }
+    DossierSymbolesEssai(const DossierSymbolesEssai&) = delete;
+    DossierSymbolesEssai& operator=(const DossierSymbolesEssai&) = delete;
+    bool Pret() const { return m_pret; }
+
+private:
+    QTemporaryDir m_dossier;
+    QString m_docs;
+    bool m_pret = false;
+};
 }  // namespace
 
 class Glyphes : public FixtureDessin {
@@ -28,7 +52,19 @@ protected:
         SlotCourant = 0;
         CentreSlot[0] = 0;
         GrilleSymbole = GrilleVecteurs{};
+        m_points = TablePointsSupplementaires;
+        m_abreges = AbrevsPoints;
     }
+    void TearDown() override
+    {
+        TablePointsSupplementaires = m_points;
+        AbrevsPoints = m_abreges;
+        FixtureDessin::TearDown();
+    }
+
+private:
+    decltype(TablePointsSupplementaires) m_points;
+    decltype(AbrevsPoints) m_abreges;
 };
 
 TEST(VecteursSymboles, EveryDefinitionIsReadWhole)
@@ -145,16 +181,9 @@ TEST_F(Glyphes, SignWithoutSymbolTextKeepsTheLaterTextsFont)
 
 TEST_F(Glyphes, JpegPictureOfAConfigurablePointIsDrawn)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString docs = DossierDocuments;
-    DossierDocuments = dossier.path() + u'/';
-    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Symbols"));
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(DossierDocuments + QStringLiteral("Velmor_Symbols/Eris.jpg"), "JPG"));
+    const DossierSymbolesEssai dossier(QStringLiteral("Eris.jpg"), "JPG");
+    ASSERT_TRUE(dossier.Pret());
     PointSupplementaire& r = TablePointsSupplementaires[30 - 24];
-    const PointSupplementaire avant = r;
     r.Type = -5;
     r.Code = 0;
     r.NomLong = QStringLiteral("Eris");
@@ -162,8 +191,6 @@ TEST_F(Glyphes, JpegPictureOfAConfigurablePointIsDrawn)
     StyleSymbolesPoints = 3;
     GR1::DessinerSymbole(30, 0, 0, 1, 24, 0);
     EXPECT_EQ(DeGenre(*ecran, G::Image).size(), 1);
-    r = avant;
-    DossierDocuments = docs;
 }
 
 TEST_F(Glyphes, ZodiacSignWhoseColourModeIsTwoIsDrawnWhite)
@@ -179,6 +206,67 @@ TEST_F(Glyphes, ZodiacSignWhoseColourModeIsTwoIsDrawnWhite)
     for (const auto& p : ecran->Primitives()) EXPECT_EQ(p.couleur, 0xFFFFFF);
     EXPECT_EQ(zone, 102);   // a sign's click zone, item n - 1
     ServicesDuDessin.MemoriserZoneClic = nullptr;
+}
+
+// Start code 260 colours the signs without a house cusp (intercepted signs) in OptCouleur(114).
+// Cusps worked by hand: 10, 15, 45, 105 ... 345 degrees leave Gemini (60-90) without a cusp and
+// put two in Aries; every other sign holds one.
+TEST_F(Glyphes, InterceptedSignsTakeTheirColourUnderStartCode260)
+{
+    const auto cuspes = CuspesSlot[0];
+    const double deg = M_PI / 180;
+    const double enDegres[12] = {15, 45, 105, 135, 165, 195, 225, 255, 285, 315, 345, 10};
+    for (int i = 0; i < 12; ++i) CuspesSlot[0][size_t(i)] = enDegres[i] * deg;
+    OptCouleur[114] = 0x123456;
+    struct Cas {
+        int16_t codeDemarrage, signe;
+        bool intercepte;
+    };
+    const Cas cas[] = {
+        {260, 3, true},    // Gemini, no cusp
+        {260, 2, false},   // Taurus, cusp at 45
+        {260, 1, false},   // Aries, two cusps
+        {0, 3, false},     // Gemini without the start code
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "start code " << c.codeDemarrage << ", sign " << c.signe);
+        CodeDemarrage = c.codeDemarrage;
+        ecran->Vider();
+        float taille = 1;
+        GR1::DessinerSymboleCouleur(taille, c.signe, 0, 0);
+        ASSERT_FALSE(ecran->Primitives().isEmpty());
+        for (const auto& p : ecran->Primitives()) EXPECT_EQ(p.couleur == 0x123456, c.intercepte);
+    }
+    CuspesSlot[0] = cuspes;
+}
+
+// A point whose label names a picture is drawn from that picture of the user's symbols folder in
+// every glyph style from 1 to 4, but not under chart command 564 (the positions file's points,
+// where it has no label).
+TEST_F(Glyphes, PictureNamedByAPointsLabelIsDrawnInEveryStyleButNotUnder564)
+{
+    // The picture reader goes by the content: PNG data under the ".gif" name (no GIF writer here).
+    const DossierSymbolesEssai dossier(QStringLiteral("Phare.gif"), "PNG");
+    ASSERT_TRUE(dossier.Pret());
+    PointSupplementaire& r = TablePointsSupplementaires[31 - 24];
+    r.Type = -1;
+    r.NomLong = r.NomCourt = QStringLiteral("Phare.gif");
+    r.Ecrit = false;
+    AbrevsPoints[13 + 31] = r.NomCourt;   // the label of the point, as the options store gives it
+    struct Cas {
+        int16_t style, commande;
+        int images;
+    };
+    const Cas cas[] = {{1, 254, 1}, {2, 254, 1}, {3, 254, 1}, {4, 254, 1}, {1, 564, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", command " << c.commande);
+        StyleSymbolesPoints = c.style;
+        CommandeCarte = c.commande;
+        ecran->Vider();
+        GR1::DessinerSymbole(31, 0, 0, 1, 24, 0);
+        EXPECT_EQ(DeGenre(*ecran, G::Image).size(), c.images);
+        EXPECT_TRUE(DeGenre(*ecran, G::Texte).isEmpty());   // the picture, or nothing under 564
+    }
 }
 
 }  // namespace essai_glyphes
