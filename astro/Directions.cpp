@@ -5,6 +5,7 @@
 #include "astro/PositionsPlanetes.h"
 #include "astro/SondesCrochets.h"
 #include "astro/SphereLocale.h"
+#include "astro/SphereLocaleArcs.h"
 #include "astro/SphereLocaleInterne.h"
 #include "astro/Symboliques.h"
 #include "astro/ThemesDerives.h"
@@ -507,7 +508,15 @@ void CalculerThemeDirige(double A)
                 continue;
             }
             LongitudeTropicalePoint[s][p] = lambda;
-            LatitudePoint[s][p] = 0;
+            // On the ecliptic; under start code 280 a point directed conversely takes the latitude
+            // that puts it at its new mundane position (on the ecliptic when none is found).
+            double latitude = 0;
+            if (CodeDemarrage == 280 && OptInt[100] == 1) {
+                GardeSlotCourant g0(0);
+                const double b = SphereLocale::CalculerArcPrimaire(FC::NormaliserDeuxPi(mondaine), lambda);
+                if (b != kSansValeur) latitude = b;
+            }
+            LatitudePoint[s][p] = latitude;
             DistancePoint[s][p] = DistancePoint[0][p];
             VitessePoint[s][p] = static_cast<float>(v);
             PositionMondainePoint[s][p] = static_cast<float>(FC::NormaliserDeuxPi(mondaine));

@@ -195,7 +195,8 @@ double CalculerPositionLocale(int16_t c, double delta, double alpha)
         return CalculerLongitudeAscensionOblique(FC::NormaliserDeuxPi(M + FC::DemiPi) <= FC::Pi, est, ouest, pole);
     }
     if (mode == 4) return alpha;
-    if (mode == 5) return alpha - (CalculerDemiArcDiurne(phi, delta) - FC::DemiPi);
+    // A point that never rises or sets counts its semi-arc as 0, as the other modes do.
+    if (mode == 5) return alpha - (DemiArcOuZero(phi, delta) - FC::DemiPi);
     if (mode == 6) {
         double h = 0, az = 0;
         AutresCalAstronomie::ConvertirEquatorialAzimutal(1, phi, TempsSideralSlot[s], delta, alpha, h, az);

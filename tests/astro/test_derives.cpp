@@ -301,4 +301,55 @@ TEST_F(Derives, LatitudeAtAMundanePosition)
     EXPECT_EQ(SphereLocale::CalculerArcPrimaire(FC::NormaliserDeuxPi(M + kPi), 40 * kDeg), kSansValeur);
 }
 
+// Primary directions along the semi-arcs spent backwards (523, converse): a point keeps the
+// ecliptic, except under start code 280, where it takes the latitude that puts it exactly at its
+// new mundane position (the semi-arc position of the sphere, recomputed here from the latitude and
+// the longitude written; the pole of the longitude alone places it only near there).
+TEST_F(Derives, ConverseSemiArcDirectionsSolveTheLatitudeUnderTheirStartCode)
+{
+    for (int s = 0; s < 4; ++s) {
+        LatitudeLieuSlot[s] = 48.85f;
+        TempsSideralSlot[s] = 200 * kDeg;
+        JourJulienSlot[s] = 0;
+    }
+    JourJulienSlot[2] = 20 * 365.24219647;
+    CommandeCarte = 523;
+    OptInt[100] = 1;
+    OptInt[244] = 0;
+    struct Cas {
+        int32_t code;
+        bool surLEcliptique;
+    } const cas[] = {{0, true}, {280, false}};
+    for (const Cas& c : cas) {
+        CodeDemarrage = c.code;
+        SlotCourant = 0;
+        LatitudeCourante = SphereLocale::GetLatitudeRadians(0);
+        TempsSideralCourant = TempsSideralSlot[0];
+        SphereLocale::CalculerPositionsMondaines(2, 0, false);
+        SlotCourant = 2;
+        Symboliques::CalculerThemeDirige(0);
+        SlotCourant = 0;
+        LatitudeCourante = SphereLocale::GetLatitudeRadians(0);
+        TempsSideralCourant = TempsSideralSlot[0];
+        int places = 0, ecartes = 0;
+        for (int p : {1, 2, 3, 4, 5, 6, 8, 9}) {
+            if (LongitudeTropicalePoint[2][p] == kSansValeur) continue;
+            double delta = 0, alpha = 0;
+            AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[2][p], LongitudeTropicalePoint[2][p],
+                                                               delta, alpha);
+            const double ecart = std::fabs(
+                FC::NormaliserPi(SphereLocale::CalculerPositionMondaine(2, alpha, delta) - PositionMondainePoint[2][p]));
+            if (c.surLEcliptique) EXPECT_EQ(LatitudePoint[2][p], 0) << p;
+            (ecart < 1e-5 ? places : ecartes) += 1;
+        }
+        if (c.surLEcliptique) {
+            EXPECT_GT(ecartes, 0);
+        } else {
+            EXPECT_EQ(ecartes, 0);
+            EXPECT_EQ(places, 8);
+        }
+        SlotCourant = 2;
+    }
+}
+
 }  // namespace essai_derives

@@ -118,6 +118,24 @@ TEST_F(Sphere, LocalDrawingHasNoEclipticDegreeBeyondTheObliquity)
     EXPECT_NEAR(d, 10 * kDegre, 1e-12);
 }
 
+// The drawing by right ascension less the ascensional difference (mode 5). The semi-arc
+// acos(-tan(phi) tan(dec)) is 90 degrees on the equator, so nothing moves there; at 80 degrees north
+// a body of declination -20 degrees culminates 10 degrees below the horizon (90 - 80 - 20) and
+// never rises: its semi-arc counts as 0 and it stands a quarter turn past its right ascension,
+// where it used to be thrown 9999 radians away.
+TEST_F(Sphere, RightAscensionLessTheAscensionalDifferenceKeepsBodiesThatNeverRiseNearby)
+{
+    struct Cas {
+        double latitude, declinaison, ascension, attendu;   // degrees
+    } const cas[] = {{0, 15, 40, 40}, {0, -20, 200, 200}, {80, -20, 40, 130}, {-80, 20, 300, 390}};
+    OptInt[279] = 5;
+    for (const Cas& c : cas) {
+        LatitudeLieuSlot[0] = static_cast<float>(c.latitude);
+        const double l = SphereLocale::CalculerPositionLocale(-1, c.declinaison * kDegre, c.ascension * kDegre);
+        EXPECT_NEAR(l / kDegre, c.attendu, 1e-4) << c.latitude << " " << c.declinaison;
+    }
+}
+
 TEST_F(Sphere, CuspNumbersWrapAndHousesBegin)
 {
     Maisons(0);

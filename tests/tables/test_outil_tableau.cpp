@@ -315,6 +315,43 @@ TEST(OutilTableauCommande, NewAndFullMoonsFromADate)
     }
 }
 
+// The houses of the local sphere (541): twelve rows dividing the Ascendant's diurnal semi-arc and
+// then its nocturnal one into thirds, each row's oblique ascension and the degree rising with it.
+// Against data/references_ascensions_obliques.tsv (references_ascensions_obliques.mjs: apparent
+// sidereal time and true obliquity of astronomy-engine 2.1.19, the relations of the sphere of
+// Meeus, Astronomical Algorithms, ch. 13). Row 0 raises the natal Ascendant (7 Leo 42), row 6 its
+// opposite point, the Descendant. The ascensions are shown to the hundredth of a degree, the
+// degrees to the minute, "DD°MM' Sign" in the signs of the language.
+TEST(OutilTableauCommande, ObliqueAscensionsOfTheAscendantsSemiArcs)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("541")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const std::vector<QStringList> lignes = s.Lignes();
+    const std::vector<QStringList> references = Reference("references_ascensions_obliques.tsv");
+    ASSERT_EQ(references.size(), 12u);
+    ASSERT_EQ(lignes.size(), 12u) << qPrintable(s.texte);
+    const QStringList signes = {QStringLiteral("Bélier"),  QStringLiteral("Taureau"), QStringLiteral("Gémeaux"),
+                                QStringLiteral("Cancer"),  QStringLiteral("Lion"),    QStringLiteral("Vierge"),
+                                QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+                                QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    static const QRegularExpression forme(QStringLiteral("^(\\d\\d)°(\\d\\d)' (\\S+)$"));
+    for (size_t i = 0; i < 12; ++i) {
+        const QStringList& l = lignes[i];
+        ASSERT_EQ(l.size(), 3) << qPrintable(l.join(u'|'));
+        EXPECT_EQ(l[0], QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        EXPECT_NEAR(l[1].toDouble(), references[i][1].toDouble(), 0.0051) << i;
+        const QRegularExpressionMatch m = forme.match(l[2]);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(l[2]);
+        const int signe = signes.indexOf(m.captured(3));
+        ASSERT_GE(signe, 0) << qPrintable(l[2]);
+        const double lu = signe * 30 + m.captured(1).toInt() + m.captured(2).toInt() / 60.0;
+        double ecart = std::fmod(lu - references[i][2].toDouble() + 540, 360) - 180;
+        EXPECT_LE(std::fabs(ecart) * 60, 0.55) << i << " " << qPrintable(l[2]);
+    }
+    EXPECT_EQ(lignes[0][2], QStringLiteral("07°42' Lion"));
+    EXPECT_EQ(lignes[6][2], QStringLiteral("07°42' Verseau"));
+}
+
 // What the tool says of the commands it cannot run, and the status it ends with: the statistics
 // comparisons read files their dialogs choose, the texts of a second chart ask for it in the entry
 // window; a drawing without values of its own writes no table. The usage names them.
