@@ -118,6 +118,17 @@ QString TexteMontre()
     return t ? t->TxtLib->toPlainText() : QString();
 }
 
+// The natal text shown under start code 210 (the start code put back): the paragraphs' list open
+// beside it.
+FrmListView* ListeSousCode210()
+{
+    const int16_t code = CodeDemarrage;
+    CodeDemarrage = 210;
+    TexteMontre();
+    CodeDemarrage = code;
+    return FrmListView::Courante();
+}
+
 }  // namespace
 
 TEST_F(TexteNatalProgramme, TheNatalTextShowsTheParagraphsOfTheChartAndTheUsersCopyWins)
@@ -349,11 +360,7 @@ TEST_F(TexteNatalProgramme, UnderStartCode210TheListsHelpButtonOpensThePageOfThe
 {
     Executer([](FrmPelwick&) {
         CarteAnne();
-        const int16_t code = CodeDemarrage;
-        CodeDemarrage = 210;
-        TexteMontre();
-        CodeDemarrage = code;
-        FrmListView* liste = FrmListView::Courante();
+        FrmListView* liste = ListeSousCode210();
         ASSERT_TRUE(liste);
         ASSERT_TRUE(liste->CmdOP[2]->isEnabled());
         EXPECT_EQ(liste->CmdOP[2]->text().toStdString(), "&Aide");
@@ -449,11 +456,7 @@ TEST_F(TexteNatalProgramme, TheOrderedListDrawsTheDocumentsRowsInTheEmphasisColo
         const int32_t emphase = OptCouleur[246];
         OptCouleur[246] = 0x2060C0;   // red C0, green 60, blue 20 (red in the low byte)
         const QColor attendue(0xC0, 0x60, 0x20);
-        const int16_t code = CodeDemarrage;
-        CodeDemarrage = 210;
-        TexteMontre();
-        CodeDemarrage = code;
-        FrmListView* liste = FrmListView::Courante();
+        FrmListView* liste = ListeSousCode210();
         ASSERT_TRUE(liste);
         QTreeWidget* vue = liste->ListView1;
         ASSERT_GE(vue->topLevelItemCount(), 3);
