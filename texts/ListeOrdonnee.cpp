@@ -25,7 +25,7 @@ void Modele::RemplirClefs(const QStringList& clefs)
     m_lignes.clear();
     const auto& libelle = GestionTextes::ServicesListes.LibelleClefTexte;
     for (const QString& c : clefs)
-        m_lignes.push_back({TexteLigne(c), c, libelle ? libelle(QStringLiteral(" - "), c) : c, true});
+        m_lignes.push_back({TexteLigne(c), c, libelle ? libelle(QStringLiteral(" - "), c) : c, true, true});
     m_pivot = 0;
     m_place.clear();
     m_textePivot.clear();

@@ -7,7 +7,7 @@
 //
 // The row worked on is the pivot (1 = the first row, 0 = none chosen yet). A move copies the
 // texts, keys and captions of rows from place to place: the check marks stay with the places, not
-// with the rows. Owns nothing global.
+// with the rows, and so do the rows' colours. Owns nothing global.
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +21,9 @@ struct Ligne {
     QString clef;      // the paragraph key (the row's tag)
     QString libelle;   // the key's readable caption (the sub-item)
     bool cochee = false;
+    // Drawn in the emphasis colour of table cells: every row of the document; an inserted row is
+    // not. Like the check mark, it stays with its place when rows move.
+    bool emphase = false;
 };
 
 class Modele {

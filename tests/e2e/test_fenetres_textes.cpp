@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -143,6 +144,13 @@ TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsComma
         ASSERT_NE(donnees, natal);
         EXPECT_TRUE(natal->isVisible()) << "both families' windows stay open";
         EXPECT_TRUE(donnees->isVisible());
+        // Each panel says whose texts it offers: the program's own, or the user's.
+        const auto legende = [](const FrmShowTextes* f) {
+            const auto* cadre = qobject_cast<const QGroupBox*>(f->CadVelmor);
+            return cadre ? cadre->title().toStdString() : std::string("(no frame)");
+        };
+        EXPECT_EQ(legende(natal), "Interpr\u00e9tation Velmor");
+        EXPECT_EQ(legende(donnees), "Mon interpr\u00e9tation");
         const QString resumeTexte = donnees->TxtLib->toPlainText();
         EXPECT_TRUE(resumeTexte.contains(QStringLiteral("R\u00e9capitulatif"))) << resumeTexte.toStdString();
 

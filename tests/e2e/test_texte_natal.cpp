@@ -15,6 +15,7 @@
 #include "shell/EtatDispatch.h"
 #include "core/Ressources.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Dispatch.h"
 #include "shell/TableCommandes.h"
 #include "shell/MenusPopup.h"
@@ -115,6 +116,17 @@ QString TexteMontre()
     QApplication::processEvents();
     FrmShowTextes* t = FrmShowTextes::Derniere();
     return t ? t->TxtLib->toPlainText() : QString();
+}
+
+// The natal text shown under start code 210 (the start code put back): the paragraphs' list open
+// beside it.
+FrmListView* ListeSousCode210()
+{
+    const int16_t code = CodeDemarrage;
+    CodeDemarrage = 210;
+    TexteMontre();
+    CodeDemarrage = code;
+    return FrmListView::Courante();
 }
 
 }  // namespace
@@ -348,11 +360,7 @@ TEST_F(TexteNatalProgramme, UnderStartCode210TheListsHelpButtonOpensThePageOfThe
 {
     Executer([](FrmPelwick&) {
         CarteAnne();
-        const int16_t code = CodeDemarrage;
-        CodeDemarrage = 210;
-        TexteMontre();
-        CodeDemarrage = code;
-        FrmListView* liste = FrmListView::Courante();
+        FrmListView* liste = ListeSousCode210();
         ASSERT_TRUE(liste);
         ASSERT_TRUE(liste->CmdOP[2]->isEnabled());
         EXPECT_EQ(liste->CmdOP[2]->text().toStdString(), "&Aide");
@@ -436,6 +444,49 @@ TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedL
         CodeDemarrage = code;
         liste->close();
         t->close();
+    });
+}
+
+// The rows of the document are drawn in the emphasis colour of the tables, in both columns; a row
+// the user inserts is not, and the colours stay with the places when a row moves.
+TEST_F(TexteNatalProgramme, TheOrderedListDrawsTheDocumentsRowsInTheEmphasisColour)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        const int32_t emphase = OptCouleur[246];
+        OptCouleur[246] = 0x2060C0;   // red C0, green 60, blue 20 (red in the low byte)
+        const QColor attendue(0xC0, 0x60, 0x20);
+        FrmListView* liste = ListeSousCode210();
+        ASSERT_TRUE(liste);
+        QTreeWidget* vue = liste->ListView1;
+        ASSERT_GE(vue->topLevelItemCount(), 3);
+        auto couleur = [vue](int ligne, int colonne) {
+            return vue->topLevelItem(ligne)->foreground(colonne).color();
+        };
+        for (int i = 0; i < vue->topLevelItemCount(); ++i)
+            for (int c = 0; c < 2; ++c) {
+                SCOPED_TRACE(testing::Message() << "row " << i << " column " << c);
+                EXPECT_EQ(couleur(i, c), attendue);
+            }
+        EXPECT_EQ(vue->headerItem()->text(0), QStringLiteral("Balise"));
+        EXPECT_EQ(vue->headerItem()->text(1), QStringLiteral("Titre"));
+        EXPECT_EQ(vue->columnWidth(0), 1600 / TwipsParPixelX);
+        // A row inserted at the first place is plain; moved to the third place, the plain colour
+        // stays at the first place and the third keeps the emphasis.
+        const QString deuxieme = vue->topLevelItem(1)->text(0);
+        emit vue->itemClicked(vue->topLevelItem(0), 0);
+        liste->CmdAdd->click();
+        ASSERT_TRUE(vue->topLevelItem(0)->text(0).isEmpty());
+        EXPECT_NE(couleur(0, 0), attendue);
+        EXPECT_NE(couleur(0, 1), attendue);
+        liste->TxOrdre->setText(QStringLiteral("3"));
+        liste->CmdOkOrdre->click();
+        EXPECT_TRUE(vue->topLevelItem(2)->text(0).isEmpty());
+        EXPECT_EQ(couleur(2, 0), attendue);
+        EXPECT_EQ(vue->topLevelItem(1)->text(0), deuxieme);
+        EXPECT_NE(couleur(0, 0), attendue);
+        liste->close();
+        OptCouleur[246] = emphase;
     });
 }
 

@@ -10,6 +10,9 @@
 #include "texts/DocumentTexte.h"
 #include "texts/GenerationRtf.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "platform/PeintreSurface.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,6 +25,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +48,8 @@ FrmListView::FrmListView(QWidget* parent) : QDialog(parent)
     ListView1->setColumnCount(2);
     ListView1->setHeaderLabels({T(4123), T(4093)});
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Both columns 1600 twips wide.
+    for (int c = 0; c < 2; ++c) ListView1->setColumnWidth(c, 1600 / std::max(1, TwipsParPixelX));
     EtiTitre = new QLabel(this);
     EtiOrdre = new QLabel(this);
     TxOrdre = new QLineEdit(this);
@@ -140,6 +147,8 @@ void FrmListView::Actualiser()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, l.cochee ? Qt::Checked : Qt::Unchecked);
         item->setData(0, Qt::UserRole, l.clef);
+        if (l.emphase)
+            for (int c = 0; c < 2; ++c) item->setForeground(c, PeintreSurface::Couleur(OptCouleur[246]));
     }
     const int p = m_modele.Pivot();
     if (p >= 1 && p <= ListView1->topLevelItemCount()) ListView1->setCurrentItem(ListView1->topLevelItem(p - 1));

@@ -171,7 +171,10 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     }
 
     // The choice panel, in a scrolled column of 3240 twips (216 pixels).
-    CadVelmor = new QWidget;
+    // The panel of the program's own texts and of the user's is captioned with whose texts they are.
+    auto* cadre = new QGroupBox;
+    if (m_famille == 1 || m_famille == 2) cadre->setTitle(Ressources::Texte(m_famille == 1 ? 4089 : 4088));
+    CadVelmor = cadre;
     CadVelmor->setObjectName(QStringLiteral("CadVelmor"));
     auto* colonne = new QVBoxLayout(CadVelmor);
     // The language frame at the top of the panel, filled by DefinirLangues; then the caption of
