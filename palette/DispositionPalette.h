@@ -74,6 +74,9 @@ inline int IndexStyle(int16_t page) { return 110 + page; }
 int32_t CouleurBoutonPage3(int16_t style, int16_t bouton);
 // HLS (0..255 each) to 0xBBGGRR.
 int32_t HLSVersRGB(double teinte, double luminosite, double saturation);
+// The back colour (0xBBGGRR) of field f (0..10) of chart line n (0..2) in the coloured style:
+// each line starts from its own colour and steps it from field to field (components stop at 255).
+int32_t CouleurChampLigne(int16_t ligne, int16_t champ);
 // The page (1..3) whose style colours button b: page 1 27..32, page 2 1..26, page 3 0 and 33..86.
 int16_t PageCouleurBouton(int16_t bouton);
 // The back colours (0xBBGGRR) of the 87 buttons when page `page` is coloured in `style`; -1

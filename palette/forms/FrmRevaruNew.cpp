@@ -492,6 +492,19 @@ void FrmRevaruNew::Colorer(int page)
     const int32_t fond = s == -1 || s == 2 ? base : GestionCouleurs::NuancerCouleur(kClaires[page], 9);
     QWidget* cadre = CadTab[size_t(page)];
     cadre->setStyleSheet(QStringLiteral("QWidget#CadTab%1 {%2}").arg(page).arg(Fond(fond)));
+    if (page == 1) {
+        // The fields of the chart lines: a run of colours along each line in the coloured style,
+        // the tint in the tint style, the system colour otherwise.
+        for (int16_t n = 0; n < 3; ++n)
+            for (int16_t f = 0; f < 11; ++f) {
+                QLabel* l = LibDat[size_t(11 * n + f)];
+                if (!l) continue;
+                if (s == 0) l->setProperty("fond", GestionRevaruNew::CouleurChampLigne(n, f));
+                else if (s == 2) l->setProperty("fond", base);
+                else l->setProperty("fond", QVariant());
+            }
+        AfficherModele();
+    }
     if (page == 2) {
         // The sub-frames: the page's colour, the tint, or each its own colour in the coloured style.
         const std::array<std::pair<QWidget*, int32_t>, 7> sousCadres{{{CadAspTous, 0x94FF94},

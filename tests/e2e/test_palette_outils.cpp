@@ -319,6 +319,15 @@ TEST_F(PaletteOutilsEssai, ThePageIconStepsTheColourStyleAndTheColouredStylePain
             EXPECT_EQ(OptCouleur[113], 1);
             EXPECT_TRUE(p->ButO[40]->styleSheet().isEmpty());
             OptCouleur[113] = garde;
+            // Page 1 in the coloured style: the third line's longitude minutes (field 7) in
+            // red 159, green 255 (170 + 7 x 14, stopped at 255), blue 255.
+            const int32_t garde1 = OptCouleur[111];
+            OptCouleur[111] = -1;
+            p->ImgLogo[1]->click();
+            EXPECT_TRUE(p->LibDat[2 * 11 + 7]->styleSheet().contains(QStringLiteral("rgb(159,255,255)")))
+                << p->LibDat[2 * 11 + 7]->styleSheet().toStdString();
+            OptCouleur[111] = garde1;
+            p->RedessinerPalette();
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }

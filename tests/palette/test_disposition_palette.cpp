@@ -211,6 +211,22 @@ TEST(StylesPalette, TheColouredStylePaintsTheButtonsInRuns)
     EXPECT_EQ(CouleursBoutons(3, 3, commandes, 0, cadres)[0], CouleurBoutonPage3(3, 0));
 }
 
+// The chart lines' fields in the coloured style, worked by hand from each line's start colour
+// and step (line 0: 255, 128, 0 stepping 0, 10, 20; line 1: 128, 255, 0 stepping 10, 0, 20;
+// line 2: 110, 170, 255 stepping 7, 14, 0): the third line's green rises by 14 from 170 and stays
+// at 255 from field 7 on. Written as 0xBBGGRR.
+TEST(StylesPalette, TheColouredStyleRunsAlongTheChartLines)
+{
+    struct Cas {
+        int16_t ligne, champ;
+        int32_t couleur;
+    };
+    const Cas cas[] = {
+        {0, 0, 0x0080FF}, {0, 10, 0xC8E4FF}, {1, 3, 0x3CFF9E}, {2, 6, 0xFFFE98}, {2, 7, 0xFFFF9F}, {2, 10, 0xFFFFB4},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(CouleurChampLigne(c.ligne, c.champ), c.couleur) << c.ligne << " " << c.champ;
+}
+
 TEST(CartesDerivees, TheFrameFollowsTheModeAndTheChart)
 {
     EXPECT_FALSE(CadreDivisionnelVisible(QStringLiteral("0"), 0, 78));
