@@ -1,5 +1,7 @@
 #include "palette/DispositionPalette.h"
 
+#include "drawing/GestionCouleurs.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -126,6 +128,117 @@ int32_t HLSVersRGB(double h, double l, double s)
     const double m = L - C / 2;
     auto octet = [m](double v) { return static_cast<int32_t>(std::clamp(std::lround((v + m) * 255), 0L, 255L)); };
     return octet(r) | (octet(g) << 8) | (octet(b) << 16);
+}
+
+int32_t CouleurChampLigne(int16_t ligne, int16_t champ)
+{
+    struct Depart {
+        int r, g, b, pr, pg, pb;
+    };
+    static constexpr Depart kLignes[3] = {{255, 128, 0, 0, 10, 20}, {128, 255, 0, 10, 0, 20}, {110, 170, 255, 7, 14, 0}};
+    const Depart& d = kLignes[std::clamp<int16_t>(ligne, 0, 2)];
+    const auto octet = [champ](int v, int pas) { return std::clamp(v + champ * pas, 0, 255); };
+    return octet(d.r, d.pr) | (octet(d.g, d.pg) << 8) | (octet(d.b, d.pb) << 16);
+}
+
+int16_t PageCouleurBouton(int16_t b)
+{
+    if (b == 0 || (b >= 33 && b <= 86)) return 3;
+    if (b >= 1 && b <= 26) return 2;
+    if (b >= 27 && b <= 32) return 1;
+    return 0;
+}
+
+namespace {
+
+// The place of button b along its page's grading (0 for the first, 1 for the last).
+double FractionBouton(int16_t b)
+{
+    if (b == 0) return 0.0;
+    if (b <= 26) return (b - 1) / 26.0;
+    if (b <= 32) return (b - 27) / 7.0;
+    return (b - 32) / 55.0;
+}
+
+// A run of style 0: its current colour and its step, component by component (red, green, blue).
+struct Serie {
+    std::array<int, 3> couleur{255, 255, 0}, pas{0, 0, 30};
+    void Demarrer(std::array<int, 3> c, std::array<int, 3> p)
+    {
+        couleur = c;
+        pas = p;
+    }
+    int32_t Prendre()
+    {
+        const auto octet = [](int v) { return std::clamp(v, 0, 255); };
+        const int32_t r = octet(couleur[0]) | (octet(couleur[1]) << 8) | (octet(couleur[2]) << 16);
+        for (size_t i = 0; i < 3; ++i) couleur[i] += pas[i];
+        return r;
+    }
+};
+
+// The run heads set by a button's index (b) or command (c); false when neither is a head.
+bool TeteSerie(int16_t b, int16_t c, const std::array<int32_t, 4>& sousCadres, Serie& s)
+{
+    using C = std::array<int, 3>;
+    struct ParIndex {
+        int16_t bouton;
+        C couleur, pas;
+    };
+    static const ParIndex kIndex[] = {
+        {0, {255, 255, 0}, {0, 0, 30}},   {40, {255, 255, 30}, {0, 0, 30}}, {43, {128, 255, 30}, {20, 0, 50}},
+        {44, {30, 255, 128}, {30, 0, 15}}, {48, {0, 128, 255}, {20, 0, 0}},  {54, {160, 60, 255}, {15, 30, 0}},
+        {59, {255, 0, 255}, {0, 30, 0}},   {62, {255, 0, 128}, {0, 20, 10}}, {72, {255, 60, 60}, {0, 20, 20}},
+        {80, {255, 128, 0}, {0, 5, 15}},
+    };
+    for (const ParIndex& t : kIndex)
+        if (t.bouton == b) {
+            s.Demarrer(t.couleur, t.pas);
+            return true;
+        }
+    switch (c) {
+    case 61: s.Demarrer({255, 255, 0}, {0, 0, 30}); return true;
+    case 102: s.Demarrer({255, 128, 0}, {0, 0, 50}); return true;
+    case 128: s.Demarrer({255, 255, 47}, {0, 30, 0}); return true;
+    case 251: s.Demarrer({255, 90, 90}, {0, 30, 40}); return true;
+    case 597: s.couleur = {255, 192, 0}; return true;
+    case 45:
+    case 174:
+    case 213:
+    case 321: {
+        const int32_t f = sousCadres[c == 45 ? 0 : c == 174 ? 1 : c == 213 ? 2 : 3];
+        s.Demarrer({(f & 255) + 25, ((f >> 8) & 255) + 25, ((f >> 16) & 255) + 25}, {25, 25, 25});
+        return true;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace
+
+std::array<int32_t, 87> CouleursBoutons(int16_t page, int16_t style, const std::array<int16_t, 87>& commandes,
+                                        int32_t teinte, const std::array<int32_t, 4>& sousCadres)
+{
+    std::array<int32_t, 87> r;
+    r.fill(-1);
+    double h = 0, l = 0, saturation = 0;   // the tint's hue and lightness (0..255)
+    GestionCouleurs::CouleurVersHLS(teinte, h, l, saturation);
+    Serie serie;
+    for (int16_t b = 0; b < 87; ++b) {
+        TeteSerie(b, commandes[size_t(b)], sousCadres, serie);
+        if (PageCouleurBouton(b) != page) continue;
+        const double x = FractionBouton(b);
+        switch (style) {
+        case 0: r[size_t(b)] = serie.Prendre(); break;
+        case 2: r[size_t(b)] = HLSVersRGB(h, l, 255 - 96 * x); break;
+        case 3:
+        case 4:
+            if (page == 3) r[size_t(b)] = CouleurBoutonPage3(style, b);
+            break;
+        default: break;
+        }
+    }
+    return r;
 }
 
 int32_t CouleurBoutonPage3(int16_t style, int16_t b)

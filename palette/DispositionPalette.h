@@ -74,6 +74,21 @@ inline int IndexStyle(int16_t page) { return 110 + page; }
 int32_t CouleurBoutonPage3(int16_t style, int16_t bouton);
 // HLS (0..255 each) to 0xBBGGRR.
 int32_t HLSVersRGB(double teinte, double luminosite, double saturation);
+// The back colour (0xBBGGRR) of field f (0..10) of chart line n (0..2) in the coloured style:
+// each line starts from its own colour and steps it from field to field (components stop at 255).
+int32_t CouleurChampLigne(int16_t ligne, int16_t champ);
+// The page (1..3) whose style colours button b: page 1 27..32, page 2 1..26, page 3 0 and 33..86.
+int16_t PageCouleurBouton(int16_t bouton);
+// The back colours (0xBBGGRR) of the 87 buttons when page `page` is coloured in `style`; -1
+// leaves a button in the system button face (styles -1 and 1, and the buttons of the other
+// pages). `commandes` holds each button's command (page 3's numbers for 0 and 33..86); `teinte`
+// is the tint of the window background (style 2); `sousCadres` the back colours of the frames
+// of page 2 (points, time, next chart, aspects) from which the runs of the stepping commands
+// start (style 0). Style 0 colours the buttons in runs: each run head sets a start colour and a
+// step, every button of the page takes the run's colour and steps it on (components above 255
+// count as 255).
+std::array<int32_t, 87> CouleursBoutons(int16_t page, int16_t style, const std::array<int16_t, 87>& commandes,
+                                        int32_t teinte, const std::array<int32_t, 4>& sousCadres);
 
 // ---- Derived-chart buttons (page 2) ----
 // The frame is shown for the mode of file-settings slot 82.

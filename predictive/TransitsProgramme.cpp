@@ -968,7 +968,8 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
                 longitude = c[0][0];
                 vitesse = c[0][4];
             };
-            QString prefixe = Ressources::TexteCourt(1981);
+            // The short part of the lunar house's caption ("L.H."), without its points.
+            QString prefixe = Ressources::TextePartie(1981, 2);
             prefixe.remove(u'.');
             const auto m = RechercherMaisonsLunaires(lunaisons, p.debut, p.fin, lune, 556, prefixe);
             e.insert(e.end(), m.begin(), m.end());

@@ -5,6 +5,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EtatDessin.h"
@@ -192,6 +193,15 @@ FigureChaines DispositionRangs(const std::array<bool, 47>& figure, const Maitres
     return f;
 }
 
+std::array<bool, 47> PointsDesRangs(const std::array<bool, 47>& affiches, const MaitresPoints& maitres,
+                                    const std::array<bool, 47>& maitresDesSignes, bool tousLesPoints)
+{
+    if (!tousLesPoints) return maitresDesSignes;
+    std::array<bool, 47> r{};
+    for (size_t p = 0; p < r.size(); ++p) r[p] = affiches[p] && !maitres[p].empty();
+    return r;
+}
+
 FigureChaines DispositionArbre(const std::array<bool, 47>& affiches, const MaitresPoints& maitres)
 {
     Arbre a;
@@ -350,13 +360,17 @@ void AfficherFigureChaines()
             FigureCourante = DispositionCercle(affiches);
         } else {
             // The rows: the rulers of the twelve signs.
-            std::array<bool, 47> figure{};
+            std::array<bool, 47> signes{};
             for (int16_t s = 0; s < 12; ++s) {
                 const I8::Paire m = MaitresDe(I8::DebutSigne(s) + 1e-6);
                 for (int16_t r : {m.premier, m.second})
-                    if (r >= 0 && r <= 46 && FC::PointSelectionne(false, slot, r, 1)) figure[size_t(r)] = true;
+                    if (r >= 0 && r <= 46 && FC::PointSelectionne(false, slot, r, 1)) signes[size_t(r)] = true;
             }
-            FigureCourante = DispositionRangs(figure, maitres);
+            std::array<bool, 47> choisis{};
+            for (int16_t p = 0; p <= 46; ++p)
+                choisis[size_t(p)] = affiches[size_t(p)] && FC::PointSelectionne(false, slot, p, 1);
+            FigureCourante = DispositionRangs(
+                PointsDesRangs(choisis, maitres, signes, OptInt[289] != 0 && CodeDemarrage == 373), maitres);
         }
     }
     DessinerFigureChaines();

@@ -32,6 +32,11 @@ using MaitresPoints = std::array<std::vector<int16_t>, 47>;
 FigureChaines DispositionCercle(const std::array<bool, 47>& affiches);
 FigureChaines DispositionRangs(const std::array<bool, 47>& figure, const MaitresPoints& maitres);
 FigureChaines DispositionArbre(const std::array<bool, 47>& affiches, const MaitresPoints& maitres);
+// The points of the rows layout: the rulers of the twelve signs (`maitresDesSignes`); with every
+// point asked (`tousLesPoints`: the wider choice of points under start code 373), every shown
+// point that has a ruler instead.
+std::array<bool, 47> PointsDesRangs(const std::array<bool, 47>& affiches, const MaitresPoints& maitres,
+                                    const std::array<bool, 47>& maitresDesSignes, bool tousLesPoints);
 
 // The figure of the last display, as redraws, printing and drags use it.
 inline FigureChaines FigureCourante;

@@ -1,5 +1,7 @@
 #include "palette/forms/CommunPalettes.h"
 
+#include <QVariant>
+
 #include "core/MenusContextuels.h"
 #include "palette/Animation.h"
 #include "palette/Disponibilite.h"
@@ -31,7 +33,12 @@ void AfficherLignes(std::span<QLabel* const> libDat, std::span<QLabel* const> li
 {
     for (size_t i = 0; i < libDat.size(); ++i) {
         libDat[i]->setText(Palette.LibDat[i]);
-        libDat[i]->setStyleSheet(int(i) == ChampPalette ? QStringLiteral("background:black;color:white;") : QString());
+        // A field not selected keeps the colour its page style gave it (property "fond", 0xBBGGRR).
+        const QVariant fond = libDat[i]->property("fond");
+        const int32_t c = fond.isValid() ? fond.toInt() : -1;
+        libDat[i]->setStyleSheet(int(i) == ChampPalette ? QStringLiteral("background:black;color:white;")
+                                 : c >= 0 ? QStringLiteral("background-color: rgb(%1,%2,%3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF)
+                                          : QString());
     }
     for (size_t i = 0; i < libNSEW.size(); ++i) libNSEW[i]->setText(Palette.LibNSEW[i]);
     if (avance.texte->text() != Palette.TxtAvceTps) avance.texte->setText(Palette.TxtAvceTps);

@@ -7,6 +7,7 @@
 #include "core/EtatCarte.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "drawing/GestionCouleurs.h"
 #include "options/DecoupageDate.h"
 #include "options/Options.h"
 #include "palette/Animation.h"
@@ -482,16 +483,58 @@ void FrmRevaruNew::SelectionnerOnglet(int page)
 void FrmRevaruNew::Colorer(int page)
 {
     const int16_t s = GestionRevaruNew::StyleBorne(int16_t(page), OptCouleur[size_t(GestionRevaruNew::IndexStyle(int16_t(page)))]);
+    GestionCouleurs::InitCouleurFond();
+    // The tint of the window background; the scheme style builds on a shade of it.
+    const int32_t teinte = CouleurFond;
+    const int32_t base = s == -1 ? GestionCouleurs::NuancerCouleur(CouleurFond, 0.75f) : teinte;
+    // The light colour of each page in the coloured and plain styles: yellow, red, green.
+    static const int32_t kClaires[4] = {0, 0x00FFFF, 0x0000FF, 0x00FF00};
+    const int32_t fond = s == -1 || s == 2 ? base : GestionCouleurs::NuancerCouleur(kClaires[page], 9);
     QWidget* cadre = CadTab[size_t(page)];
-    static const int32_t fonds[4] = {0, 0xC0FFFF, 0xE0E0FF, 0xC0FFC0};   // light yellow, red, green (BGR)
-    cadre->setStyleSheet(s == 0 || s == 1 ? QStringLiteral("QWidget#CadTab%1 {%2}").arg(page).arg(Fond(fonds[page])) : QString());
-    if (page == 3) {
-        for (int b = 0; b < 87; ++b) {
-            if (b != 0 && b < 33) continue;
-            const int32_t c = GestionRevaruNew::CouleurBoutonPage3(s, int16_t(b));
-            ButO[size_t(b)]->setStyleSheet(c >= 0 ? Fond(c) : QString());
-        }
+    cadre->setStyleSheet(QStringLiteral("QWidget#CadTab%1 {%2}").arg(page).arg(Fond(fond)));
+    if (page == 1) {
+        // The fields of the chart lines: a run of colours along each line in the coloured style,
+        // the tint in the tint style, the system colour otherwise.
+        for (int16_t n = 0; n < 3; ++n)
+            for (int16_t f = 0; f < 11; ++f) {
+                QLabel* l = LibDat[size_t(11 * n + f)];
+                if (!l) continue;
+                if (s == 0) l->setProperty("fond", GestionRevaruNew::CouleurChampLigne(n, f));
+                else if (s == 2) l->setProperty("fond", base);
+                else l->setProperty("fond", QVariant());
+            }
+        AfficherModele();
     }
+    if (page == 2) {
+        // The sub-frames: the page's colour, the tint, or each its own colour in the coloured style.
+        const std::array<std::pair<QWidget*, int32_t>, 7> sousCadres{{{CadAspTous, 0x94FF94},
+                                                                      {CadAspAsp, 0x94FF94},
+                                                                      {CadAspPla, 0xFFBE78},
+                                                                      {CadThemeSuiv, 0xAA78FF},
+                                                                      {FramT0, 0xFF78FF},
+                                                                      {ChkAvceTps, 0xFF78FF},
+                                                                      {CadDC, 0x80FFFF}}};
+        for (const auto& [w, couleur] : sousCadres) {
+            const int32_t c = s == 0 ? couleur : s == 2 ? base : fond;
+            w->setStyleSheet(QStringLiteral("%1#%2 {%3}").arg(QLatin1String(w->metaObject()->className()), w->objectName(), Fond(c)));
+        }
+        for (QPushButton* b : CmdJMA) b->setStyleSheet(Fond(s == 0 ? 0xFF78FF : s == 2 ? base : fond));
+    }
+    // The buttons of the page: their commands as the form numbers them until the palette is built.
+    const std::vector<int16_t>& modele = GestionRevaru::CommandesPaletteOnglets();
+    std::array<int16_t, 87> commandes{};
+    for (size_t b = 0; b < commandes.size(); ++b) commandes[b] = CommandeBouton[b] != 0 ? CommandeBouton[b] : modele[b];
+    const std::array<int32_t, 4> departs{s == 0 ? 0xFFBE78 : fond, s == 0 ? 0xFF78FF : fond, s == 0 ? 0xAA78FF : fond,
+                                         s == 0 ? 0x94FF94 : fond};
+    const std::array<int32_t, 87> couleurs = GestionRevaruNew::CouleursBoutons(int16_t(page), s, commandes, teinte, departs);
+    for (int16_t b = 0; b < 87; ++b)
+        if (GestionRevaruNew::PageCouleurBouton(b) == page && ButO[size_t(b)])
+            ButO[size_t(b)]->setStyleSheet(couleurs[size_t(b)] >= 0 ? Fond(couleurs[size_t(b)]) : QString());
+}
+
+void FrmRevaruNew::RedessinerPalette()
+{
+    for (int p = 1; p <= 3; ++p) Colorer(p);
 }
 
 void FrmRevaruNew::ChangerStyle(int page)

@@ -31,6 +31,8 @@ public:
     void SelectionnerOnglet(int page);
     // The colour style of a page clicked (its icon): the next style, kept in the options.
     void ChangerStyle(int page);
+    // The three pages coloured again by their styles (after the options or colours changed).
+    void RedessinerPalette();
     // Derived-chart frame for the mode of file-settings slot 82.
     void InitCadreCartesDivisionnelles();
     void CliquerBoutonDC(int index);

@@ -305,8 +305,8 @@ void FrmRevaruOld::ConstruirePalette()
     while (PicTab->count() > 0) PicTab->removeTab(0);
     for (QChar c : d.lettres) {
         PicTab->addTab(QString(c));
-        // The tip of a tab by the third of the strip it stands in.
-        PicTab->setTabToolTip(PicTab->count() - 1, Ressources::Texte(5132 + std::min(PicTab->count() - 1, 2)));
+        // The tip of a tab names its own folder (time, positions, aspects), whichever tabs are shown.
+        PicTab->setTabToolTip(PicTab->count() - 1, Ressources::Texte(5132 + int(QStringLiteral("TPA").indexOf(c))));
     }
     MajInfoBullesPalette();
     PicTab->setVisible(d.picTab);

@@ -315,7 +315,9 @@ void Installer()
 
     // The options redraw the pages.
     OptionsVoisins::services.RedessinerPalette = [] {
-        if (g_fenetre && PaletteOnglets) g_fenetre->ConstruirePalette();
+        if (!g_fenetre || !PaletteOnglets) return;
+        g_fenetre->ConstruirePalette();
+        g_fenetre->RedessinerPalette();
     };
     OptionsVoisins::services.RafraichirControles = [] { Rafraichir(); };
 

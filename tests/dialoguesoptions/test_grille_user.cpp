@@ -9,6 +9,7 @@
 #include "dialoguesoptions/forms/FrmGrilleUser.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,43 @@ TEST(GrilleUser, TheAllPointsBoxIsOfferedUnderItsStartCodesWithItsCaption)
         EXPECT_EQ(f.ChkSecondes->text(), QStringLiteral("Afficher tous les points"));
     }
     CodeDemarrage = code;
+}
+
+// The entries of the general astrology grid's lists are plain captions: the lunar house reads
+// "Maison Lunaire" in French and "Lunar House" in English (langlib/texts/FR.txt, US.txt, text
+// 1981), with no form or part separator of the string tables left in any entry.
+TEST(GrilleUser, TheGeneralAstrologyEntriesReadAsPlainCaptionsInFrenchAndEnglish)
+{
+    struct Cas {
+        int16_t langue;
+        const char* code;
+        const char* maison;
+        const char* demeure;
+    };
+    const Cas cas[] = {
+        {1, "FR", "Maison Lunaire", "Demeure Lunaire"},
+        {2, "US", "Lunar House", "Lunar Mansion"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        LangueChargee langue(c.langue, QString::fromLatin1(c.code));
+        ASSERT_TRUE(langue.charge());
+        FrmGrilleUser f(625);
+        QStringList entrees;
+        std::map<int, QString> parCode;
+        for (QListWidget* l : f.LisFic)
+            for (int i = 0; i < l->count(); ++i) {
+                entrees << l->item(i)->text();
+                parCode[l->item(i)->data(Qt::UserRole).toInt()] = l->item(i)->text();
+            }
+        ASSERT_FALSE(entrees.isEmpty());
+        EXPECT_EQ(parCode[75], QString::fromUtf8(c.maison));
+        EXPECT_EQ(parCode[76], QString::fromUtf8(c.demeure));
+        for (const QString& t : entrees) {
+            EXPECT_FALSE(t.contains(u'^')) << t.toStdString();
+            EXPECT_FALSE(t.contains(u'|')) << t.toStdString();
+        }
+    }
 }
 
 }  // namespace essai_grille_user

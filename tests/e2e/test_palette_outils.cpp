@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <array>
+#include <map>
 #include <cmath>
 #include <QAction>
 #include "core/LigneCommande.h"
@@ -295,6 +296,42 @@ TEST_F(PaletteOutilsEssai, ARightClickOnARedisplayButtonOpensTheBackgroundMenu)
 
 // The layout switch: the older palette shows the same lines, the choice is written at once into
 // the file settings (slot 59 of Fichiers.dat) and chosen again at the next start.
+// A click on page 3's icon steps its colour style; the coloured style paints the buttons in runs
+// (worked by hand from the runs' start colours and steps: button 0 yellow, button 40 starts at
+// red 255, green 255, blue 30 and the next button adds 30 to blue); the page takes its light
+// green, the plain style the system face again.
+TEST_F(PaletteOutilsEssai, ThePageIconStepsTheColourStyleAndTheColouredStylePaintsRuns)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            const int32_t garde = OptCouleur[113];
+            OptCouleur[113] = -1;
+            p->ImgLogo[3]->click();
+            EXPECT_EQ(OptCouleur[113], 0);
+            EXPECT_TRUE(p->ButO[0]->styleSheet().contains(QStringLiteral("rgb(255,255,0)"))) << p->ButO[0]->styleSheet().toStdString();
+            EXPECT_TRUE(p->ButO[40]->styleSheet().contains(QStringLiteral("rgb(255,255,30)"))) << p->ButO[40]->styleSheet().toStdString();
+            EXPECT_TRUE(p->ButO[41]->styleSheet().contains(QStringLiteral("rgb(255,255,60)")));
+            EXPECT_TRUE(p->CadTab[3]->styleSheet().contains(QStringLiteral("background-color")));
+            p->ImgLogo[3]->click();
+            EXPECT_EQ(OptCouleur[113], 1);
+            EXPECT_TRUE(p->ButO[40]->styleSheet().isEmpty());
+            OptCouleur[113] = garde;
+            // Page 1 in the coloured style: the third line's longitude minutes (field 7) in
+            // red 159, green 255 (170 + 7 x 14, stopped at 255), blue 255.
+            const int32_t garde1 = OptCouleur[111];
+            OptCouleur[111] = -1;
+            p->ImgLogo[1]->click();
+            EXPECT_TRUE(p->LibDat[2 * 11 + 7]->styleSheet().contains(QStringLiteral("rgb(159,255,255)")))
+                << p->LibDat[2 * 11 + 7]->styleSheet().toStdString();
+            OptCouleur[111] = garde1;
+            p->RedessinerPalette();
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
 TEST_F(PaletteOutilsEssai, TheLayoutSwitchKeepsTheChoiceForTheNextStart)
 {
     auto ligne59 = [] {
@@ -322,6 +359,13 @@ TEST_F(PaletteOutilsEssai, TheLayoutSwitchKeepsTheChoiceForTheNextStart)
             // Its tabs hold the letters of the frames that have buttons.
             ASSERT_GT(a->PicTab->count(), 0);
             EXPECT_EQ(a->PicTab->tabText(0), QStringLiteral("T"));
+            // Each tab's tip names its own folder, whichever tabs are shown (langlib/texts/FR.txt).
+            const std::map<QString, QString> bulles{
+                {QStringLiteral("T"), QStringLiteral("Boutons de fonctions du dossier Temps")},
+                {QStringLiteral("P"), QStringLiteral("Boutons de fonctions du dossier Positions (Pos.)")},
+                {QStringLiteral("A"), QStringLiteral("Boutons de fonctions du dossier Aspects (Asp.)")}};
+            for (int i = 0; i < a->PicTab->count(); ++i)
+                EXPECT_EQ(a->PicTab->tabToolTip(i), bulles.at(a->PicTab->tabText(i))) << i;
             // A Shift-click on the day steps the natal line there too.
             QTest::mouseClick(a->LibDat[0], Qt::LeftButton, Qt::ShiftModifier);
             EXPECT_EQ(a->LibDat[0]->text(), QStringLiteral("16"));

@@ -5,6 +5,7 @@
 #include "core/Commandes.h"
 #include "core/FC.h"
 #include "palette/Animation.h"
+#include "palette/Disponibilite.h"
 #include "palette/DispositionPalette.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
@@ -146,6 +147,84 @@ TEST(StylesPalette, PageThreeStylesThreeAndFour)
     EXPECT_EQ(rouge & 0xFF, 0xFF);
     EXPECT_EQ((rouge >> 8) & 0xFF, (rouge >> 16) & 0xFF);
     EXPECT_LT((rouge >> 8) & 0xFF, 0x80);
+}
+
+// The coloured style paints each page's buttons in runs: a run head (a button index or a
+// command) sets a start colour and a step, each button of the page takes the run's colour and
+// steps it on, components stop at 255. The expected colours are worked by hand from the heads'
+// start colours and steps, on the palette's own numbering of its buttons (page 2 starts with
+// commands 251, 39, 102, 119, 597; page 3's button 40 starts a run at red 255, green 255, blue 30
+// stepping blue by 30); written as 0xBBGGRR.
+TEST(StylesPalette, TheColouredStylePaintsTheButtonsInRuns)
+{
+    const std::vector<int16_t>& v = GestionRevaru::CommandesPaletteOnglets();
+    std::array<int16_t, 87> commandes{};
+    std::copy(v.begin(), v.end(), commandes.begin());
+    // The frames of page 2 in the coloured style: points, time, next chart, aspects.
+    const std::array<int32_t, 4> cadres{0xFFBE78, 0xFF78FF, 0xAA78FF, 0x94FF94};
+    struct Cas {
+        int16_t page, bouton;
+        int32_t couleur;
+    };
+    const Cas cas[] = {
+        {3, 0, 0x00FFFF},   // button 0 heads page 3: yellow
+        {3, 33, 0x2FFFFF},  // follows command 128 (button 27) whose steps page 3 never takes
+        {3, 39, 0x2FFFFF},
+        {3, 40, 0x1EFFFF},  // head: 255, 255, 30
+        {3, 41, 0x3CFFFF},
+        {3, 42, 0x5AFFFF},
+        {3, 43, 0x1EFF80},  // head: 128, 255, 30
+        {3, 44, 0x80FF1E},  // head: 30, 255, 128
+        {2, 1, 0x5A5AFF},   // command 251: 255, 90, 90
+        {2, 2, 0x8278FF},   // one step: + (0, 30, 40)
+        {2, 3, 0x0080FF},   // command 102: 255, 128, 0
+        {2, 4, 0x3280FF},
+        {2, 5, 0x00C0FF},   // command 597: 255, 192, 0, the steps of 102 kept
+        {2, 6, 0x32C0FF},
+        {2, 17, 0xADFFAD},  // command 321: the aspects frame + 25, green stopping at 255
+        {2, 18, 0xC6FFC6},
+        {1, 27, 0x2FFFFF},  // command 128: 255, 255, 47 stepping green, already at 255
+        {1, 28, 0x2FFFFF},
+    };
+    for (const int16_t page : {int16_t(1), int16_t(2), int16_t(3)}) {
+        const std::array<int32_t, 87> c = CouleursBoutons(page, 0, commandes, 0, cadres);
+        for (const Cas& x : cas)
+            if (x.page == page) {
+                EXPECT_EQ(c[size_t(x.bouton)], x.couleur) << "page " << page << " button " << x.bouton;
+            }
+        // The buttons of the other pages keep the system face.
+        for (int16_t b = 0; b < 87; ++b)
+            if (PageCouleurBouton(b) != page) {
+                EXPECT_EQ(c[size_t(b)], -1) << "page " << page << " button " << b;
+            }
+    }
+    // The plain style leaves every button in the system face.
+    for (const int32_t c : CouleursBoutons(2, 1, commandes, 0, cadres)) EXPECT_EQ(c, -1);
+    // The tint style grades the tint's saturation down the page: a full blue background
+    // (0xFF0000) gives full blue on page 2's first button, a greyer blue on its last.
+    const std::array<int32_t, 87> t = CouleursBoutons(2, 2, commandes, 0xFF0000, cadres);
+    EXPECT_EQ(t[1], 0xFF0000);
+    EXPECT_GT(t[26] & 0xFF, 0x20);
+    EXPECT_EQ(t[26] & 0xFF, (t[26] >> 8) & 0xFF);
+    EXPECT_GT((t[26] >> 16) & 0xFF, 0xB0);
+    // Styles 3 and 4 belong to page 3.
+    EXPECT_EQ(CouleursBoutons(3, 3, commandes, 0, cadres)[0], CouleurBoutonPage3(3, 0));
+}
+
+// The chart lines' fields in the coloured style, worked by hand from each line's start colour
+// and step (line 0: 255, 128, 0 stepping 0, 10, 20; line 1: 128, 255, 0 stepping 10, 0, 20;
+// line 2: 110, 170, 255 stepping 7, 14, 0): the third line's green rises by 14 from 170 and stays
+// at 255 from field 7 on. Written as 0xBBGGRR.
+TEST(StylesPalette, TheColouredStyleRunsAlongTheChartLines)
+{
+    struct Cas {
+        int16_t ligne, champ;
+        int32_t couleur;
+    };
+    const Cas cas[] = {
+        {0, 0, 0x0080FF}, {0, 10, 0xC8E4FF}, {1, 3, 0x3CFF9E}, {2, 6, 0xFFFE98}, {2, 7, 0xFFFF9F}, {2, 10, 0xFFFFB4},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(CouleurChampLigne(c.ligne, c.champ), c.couleur) << c.ligne << " " << c.champ;
 }
 
 TEST(CartesDerivees, TheFrameFollowsTheModeAndTheChart)

@@ -81,6 +81,26 @@ TEST(ChainesPlanetes, TheRowsFollowTheChainsOfRulers)
     EXPECT_LT(f.y[4], f.y[6]);
 }
 
+// The rows hold the rulers of the signs; with every point asked, every shown point that has a
+// ruler, such as an asteroid (point 10) ruled by Venus, which rules no sign of its own there.
+TEST(ChainesPlanetes, TheRowsTakeEveryRuledPointWhenEveryPointIsAsked)
+{
+    MA::MaitresPoints m;
+    m[3] = {3};
+    m[6] = {3};
+    m[10] = {3};
+    const std::array<bool, 47> affiches = Points({3, 6, 10, 12});   // 12 shown, its ruler not
+    const std::array<bool, 47> signes = Points({3, 6});
+    EXPECT_EQ(MA::PointsDesRangs(affiches, m, signes, false), signes);
+    const std::array<bool, 47> tous = MA::PointsDesRangs(affiches, m, signes, true);
+    EXPECT_EQ(tous, Points({3, 6, 10}));
+    const MA::FigureChaines f = MA::DispositionRangs(tous, m);
+    EXPECT_TRUE(f.Contient(10));
+    EXPECT_FALSE(f.Contient(12));
+    // The asteroid stands on its ruler's row or lower, never above it.
+    EXPECT_GE(f.y[10], f.y[3]);
+}
+
 TEST(ChainesPlanetes, AnyRulershipsGiveDistinctPlacesInsideTheSurface)
 {
     // Rulers drawn at random among the points shown (long cycles, many receptions, full rows):

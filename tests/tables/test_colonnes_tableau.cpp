@@ -92,6 +92,12 @@ TEST(LegendesColonnes, CaptionsInTheFourLanguages)
         // Code 27: the solar house in the general astrology grid, the house abbreviation elsewhere.
         {27, 625, 4, {"Maison Solaire", "Solar House", "Casa Solare", "Casa Solar"}},
         {27, 57, 4, {"Mais.", "Hse.", "Casa", "Casa"}},
+        // Code 75: the lunar house, its three parts by the style (the list entry, the short
+        // heading, the long description); never a raw text with its separators.
+        {75, 625, 4, {"Maison Lunaire", "Lunar House", "Casa Lunare", "Casa Lunar"}},
+        {75, 625, 2, {"L.H.", "L.H.", "C.L.", "C.L."}},
+        {75, 625, -2, {"28 Maisons Lunaires", "28 Lunar Houses", "28 Case Lunari", "28 Casas Lunares"}},
+        {76, 625, 4, {"Demeure Lunaire", "Lunar Mansion", "Dimora Lunare", "Morada Lunar"}},
         {57, 61, 0, {"22°30'", "22°30'", "22°30'", "22°30'"}},
         {54, 61, 0, {"360°", "360°", "360°", "360°"}},
         {29, 61, 0, {"@", "@", "@", "@"}},
