@@ -6,7 +6,8 @@
 // - the texts the drawing writes (signs, labels, headings) do not pile up: the inks of no two texts
 //   (the boxes of their letters' or glyphs' shapes) overlap by more than a few pixels each way,
 //   and the legend line of the options (the house system ...) stands clear of every other text;
-// - on the crown wheels, no glyph of the ring's points covers another glyph, ink on ink;
+// - on the round wheels (classic and crown), no glyph of the ring's points covers another glyph,
+//   ink on ink;
 // - no picture writes the name of an asteroid the chart does not select (a glyph's fallback name).
 // With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh).
 // And a chart window of two levels printed shows on paper what the window shows.
@@ -203,10 +204,11 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                 if (!piles.isEmpty())
                     fautes[QStringLiteral("type %1: texts").arg(type)] =
                         QStringLiteral("%1 piled: ").arg(piles.size()) + piles.mid(0, 6).join(QStringLiteral("; "));
-                // On the crown wheels, the glyphs of the ring's points (each drawn on its click zone)
-                // cover no glyph.
+                // On the round wheels (the classic and the crown wheels), the glyphs of the ring's
+                // points (each drawn on its click zone) cover no glyph.
+                const bool roue = !GR::EstDessinCarre(type) && !GR::EstDessinCadran(type);
                 std::vector<Texte> points;
-                for (const Texte& t : GR::EstDessinCouronne(type) ? lecteur.textes : std::vector<Texte>{})
+                for (const Texte& t : roue ? lecteur.textes : std::vector<Texte>{})
                     for (int16_t p = 0; t.glyphe && p <= 46; ++p) {
                         const int16_t x = Visual::ZonesClic.pointsX[size_t(p + 3)][0][0];
                         const int16_t y = Visual::ZonesClic.pointsY[size_t(p + 3)][0][0];
