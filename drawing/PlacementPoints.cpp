@@ -292,11 +292,21 @@ void EtalerSegment(int16_t d, int16_t f)
                 Affiche(s) = P[size_t(s)];
                 Etagement(s) = 0;
                 if (fixe(e)) {
+                    // Between two angles the glyphs share the arc evenly. Where the arc is too
+                    // short for them at their gap, every second glyph goes to the outer row of the
+                    // ring (its angle a turn on, which the ring draws further out): side by side
+                    // the glyphs of the crowded arc covered one another.
+                    const float pas = (P[size_t(e)] - P[size_t(s)]) / float(e - s);
+                    const bool deuxRangs = pas < ES && Opt(83) == 0 && !StyleCercleZodiacal && !StyleCarre && !cadran
+                                           && !GR::EstDessinCouronne(TypeDessinCarte);
                     for (int16_t j = 1; j <= e - s; ++j) {
-                        Affiche(int16_t(s + j)) =
-                            P[size_t(s)] + float(j) * (P[size_t(e)] - P[size_t(s)]) / float(e - s);
+                        float a = P[size_t(s)] + float(j) * pas;
+                        if (deuxRangs && j < e - s)
+                            a = FC::NormaliserDeuxPiSimple(a) + (j % 2 == 0 ? float(kDeuxPi) : 0);
+                        Affiche(int16_t(s + j)) = a;
                         Etagement(int16_t(s + j)) = 0;
                     }
+                    if (deuxRangs && e >= f) return;
                 } else {
                     float x = P[size_t(s)] + EA;
                     for (int16_t i = int16_t(s + 1); i <= e; ++i) {

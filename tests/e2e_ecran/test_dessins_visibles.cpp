@@ -6,7 +6,8 @@
 // - the texts the drawing writes (signs, labels, headings) do not pile up: the inks of no two texts
 //   (the boxes of their letters' or glyphs' shapes) overlap by more than a few pixels each way,
 //   and the legend line of the options (the house system ...) stands clear of every other text;
-// - on the crown wheels, no glyph of the ring's points covers another glyph, ink on ink;
+// - on the round wheels (classic and crown), no glyph of the ring's points covers another glyph,
+//   ink on ink;
 // - no picture writes the name of an asteroid the chart does not select (a glyph's fallback name).
 // With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh).
 // And a chart window of two levels printed shows on paper what the window shows.
@@ -112,11 +113,16 @@ QStringList GlyphesPiles(const std::vector<Texte>& points, const std::vector<Tex
     return r;
 }
 
-using DessinsVisibles = ProgrammeEssai;
-
 }  // namespace
 
-TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTexts)
+class DessinsVisibles : public ProgrammeEssai {
+protected:
+    // The chart of the entry line `ligne` drawn in every drawing type of the wheel, checked; the
+    // faults against the waiting list `attente` (a file of the test data); the pictures named `nom`.
+    void VerifierChaqueType(const QString& ligne, const char* attente, const QString& nom);
+};
+
+void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* attente, const QString& nom)
 {
     std::map<QString, QString> fautes;   // "type N: what" -> the details
     int types = 0;
@@ -148,7 +154,7 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                 QApplication::processEvents();
                 ++types;
                 EXPECT_EQ(TypeDessinCarte, type) << "the natal chart drawn in another type than the one chosen";
-                parcours::Photographier(carte->Pic[0], types, QStringLiteral("drawing type %1").arg(type), QStringLiteral("natal"));
+                parcours::Photographier(carte->Pic[0], types, QStringLiteral("drawing type %1").arg(type), nom);
                 const QString quoi = QStringLiteral("type %1: ").arg(type);
                 // The points: selected and with a position, against their zones. A dial shows the
                 // dial's own selection (the Uranian points, taken while the dial is drawn).
@@ -203,10 +209,11 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                 if (!piles.isEmpty())
                     fautes[QStringLiteral("type %1: texts").arg(type)] =
                         QStringLiteral("%1 piled: ").arg(piles.size()) + piles.mid(0, 6).join(QStringLiteral("; "));
-                // On the crown wheels, the glyphs of the ring's points (each drawn on its click zone)
-                // cover no glyph.
+                // On the round wheels (the classic and the crown wheels), the glyphs of the ring's
+                // points (each drawn on its click zone) cover no glyph.
+                const bool roue = !GR::EstDessinCarre(type) && !GR::EstDessinCadran(type);
                 std::vector<Texte> points;
-                for (const Texte& t : GR::EstDessinCouronne(type) ? lecteur.textes : std::vector<Texte>{})
+                for (const Texte& t : roue ? lecteur.textes : std::vector<Texte>{})
                     for (int16_t p = 0; t.glyphe && p <= 46; ++p) {
                         const int16_t x = Visual::ZonesClic.pointsX[size_t(p + 3)][0][0];
                         const int16_t y = Visual::ZonesClic.pointsY[size_t(p + 3)][0][0];
@@ -222,10 +229,23 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
                 type = Visual::TypeDessinSuivant(type);
             } while (type != 0);
         },
-        [] { ThemeDuDemarrage(parcours::kNaissance); });
+        [&] { ThemeDuDemarrage(ligne); });
     EXPECT_EQ(types, 20);
     // The faults found and not mended yet are listed; the list may only shrink.
-    parcours::ComparerAvecFautesEnAttente(QStringLiteral(VELMOR_TEST_DATA "dessins_en_attente.txt"), fautes);
+    parcours::ComparerAvecFautesEnAttente(QString::fromUtf8(attente), fautes);
+}
+
+TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTexts)
+{
+    VerifierChaqueType(parcours::kNaissance, VELMOR_TEST_DATA "dessins_en_attente.txt", QStringLiteral("natal"));
+}
+
+// A second chart whose points crowd other arcs of the wheel, some of them between two angles:
+// New York, 4 July 1990 at 21h15 (the chart line of the entry form).
+TEST_F(DessinsVisibles, EveryWheelDrawingTypeOfAChartOfNewYorkShowsItsGlyphsApart)
+{
+    VerifierChaqueType(QStringLiteral("Client*NY,1990070421.15,074W0023,40N4251,USA #New York,New York City,04W00,F.,,,,"),
+                       VELMOR_TEST_DATA "dessins_en_attente_new_york.txt", QStringLiteral("new_york"));
 }
 
 
