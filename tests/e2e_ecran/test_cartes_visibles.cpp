@@ -285,6 +285,10 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                 const int16_t typeAvant = OptInt[29];
                 if (cas.type >= 0) OptInt[29] = cas.type;
                 Lecteur lecteur;
+                // The sphere shows the study chart, at the present moment by the factory start
+                // settings: the walk fixes it at the natal moment, so that its picture does not
+                // change with the hour the tests run.
+                if (cas.commande == 490) JourJulienSlot[1] = JourJulienSlot[0];
                 {
                     Accepteur accepteur;
                     Commande(cas.commande);
