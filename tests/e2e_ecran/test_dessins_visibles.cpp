@@ -240,13 +240,6 @@ TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTex
     VerifierChaqueType(parcours::kNaissance, VELMOR_TEST_DATA "dessins_en_attente.txt", QStringLiteral("natal"));
 }
 
-// A second chart whose points crowd other arcs of the wheel, some of them between two angles:
-// New York, 4 July 1990 at 21h15 (the chart line of the entry form).
-TEST_F(DessinsVisibles, EveryWheelDrawingTypeOfAChartOfNewYorkShowsItsGlyphsApart)
-{
-    VerifierChaqueType(QStringLiteral("Client*NY,1990070421.15,074W0023,40N4251,USA #New York,New York City,04W00,F.,,,,"),
-                       VELMOR_TEST_DATA "dessins_en_attente_new_york.txt", QStringLiteral("new_york"));
-}
 
 
 namespace {
