@@ -163,6 +163,20 @@ TableauOrbes3 OuvrirTableauOrbes(double largeurLibelle, double hauteurOA, double
     return t;
 }
 
+void RafraichirEntetesAspects(TableauOrbes3& t)
+{
+    if (t.modePaires) {
+        for (const LigneTableOrbes& p : AfficherLibellesAspectsOrbes())
+            for (LigneTableOrbes& l : t.table.lignes)
+                if (l.rang == p.rang) {
+                    l.texte = p.texte;
+                    l.visible = p.visible;
+                }
+        return;
+    }
+    for (size_t k = 0; k < t.codes.size() && !t.grille.empty(); ++k) t.grille[0][k + 2].texte = EnteteAspect(t.codes[k]);
+}
+
 void ChoisirGenreOrbes(TableauOrbes3& t, int16_t genre)
 {
     t.genre = static_cast<int16_t>(std::clamp<int>(genre, 0, 4));

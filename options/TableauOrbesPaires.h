@@ -62,6 +62,9 @@ QString FormatOrbe(double x);
 int ValeurPourcentage(const QString& texte);
 
 TableauOrbes3 OuvrirTableauOrbes(double largeurLibelle = 1500, double hauteurOA = 285, double largeurOA = 600);
+// After the programmable aspects were edited: the aspect headings of row 0 (per-point mode) or the
+// side list's labels (pair-table mode) written again.
+void RafraichirEntetesAspects(TableauOrbes3& t);
 // A click on a coefficient row: the chart kind whose orbs the table shows.
 void ChoisirGenreOrbes(TableauOrbes3& t, int16_t genre);
 void RecalculerColonne(TableauOrbes3& t, int colonne);

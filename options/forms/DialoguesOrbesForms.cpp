@@ -639,14 +639,15 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
         ModeFrmMin = 0;
         if (FrmMin(0, this).exec() != QDialog::Accepted) return;
         // The programmable aspects may have new angles: their labels and headings follow.
-        const GestionOptions::TableauOrbes3 neuf = GestionOptions::OuvrirTableauOrbes();
-        if (record.modePaires) {
-            for (const auto& l : neuf.table.lignes)
-                if (auto* lib = findChild<QLabel*>(QStringLiteral("LibAsp(%1)").arg(l.rang))) lib->setText(l.texte);
-        } else if (neuf.codes == record.codes) {
-            for (size_t k = 0; k < record.codes.size(); ++k) record.grille[0][k + 2].texte = neuf.grille[0][k + 2].texte;
-            AfficherGrille();
+        GestionOptions::RafraichirEntetesAspects(record);
+        for (const auto& l : record.table.lignes) {
+            if (auto* lib = findChild<QLabel*>(QStringLiteral("LibAsp(%1)").arg(l.rang))) {
+                lib->setText(l.texte);
+                lib->setVisible(l.visible);
+            }
+            if (QLineEdit* oa = OA[static_cast<size_t>(l.rang)]) oa->setVisible(l.visible);
         }
+        AfficherGrille();
     });
     connect(CmdImp, &QPushButton::clicked, this, [this] { Imprimer(); });
     ChxGlo[static_cast<size_t>(record.genre)]->setChecked(true);

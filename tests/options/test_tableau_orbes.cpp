@@ -282,4 +282,18 @@ TEST_F(TableauOrbes, UnderItsStartCodeTheSelectedCoefficientIsExplained)
     CodeDemarrage = code;
 }
 
+// The programmable aspects edited: the table's headings take their new angles without the table
+// being opened again.
+TEST_F(TableauOrbes, TheHeadingsFollowTheProgrammableAspectsEdited)
+{
+    OptReel[73] = 18;
+    TableauOrbes3 t = OuvrirTableauOrbes();
+    const int c = ColonneDuCode(t, 25);
+    ASSERT_GE(c, 2);
+    EXPECT_TRUE(t.grille[0][c].texte.startsWith(QString::fromUtf8("18.0°"))) << t.grille[0][c].texte.toStdString();
+    OptReel[73] = 22.5;
+    RafraichirEntetesAspects(t);
+    EXPECT_TRUE(t.grille[0][c].texte.startsWith(QString::fromUtf8("22.5°"))) << t.grille[0][c].texte.toStdString();
+}
+
 }  // namespace essai_tableau_orbes
