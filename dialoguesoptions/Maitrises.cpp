@@ -48,7 +48,7 @@ void Lire(Table& t)
 
 int TailleListe()
 {
-    return OptInt[92] == 897 || OptInt[92] == 898 || OptInt[92] == 899 || CodeDemarrage == 92 ? 19 : 17;
+    return ZodiaqueEsoterique() || CodeDemarrage == 92 ? 19 : 17;
 }
 
 QString LegendeListe(int i)

@@ -10,6 +10,12 @@
 #include "astro/CalculTheme.h"
 #include "astro/GardeSlot.h"
 #include "core/CatalogueCommandes.h"
+#include "core/DialoguesCommuns.h"
+#include "core/Ressources.h"
+#include "drawing/DessinSymboles.h"
+#include "drawing/GestionCouleurs.h"
+
+#include <algorithm>
 
 using namespace RoueInterne;
 
@@ -109,6 +115,29 @@ void DessinerCartesDivisionnelles(int16_t type, int16_t premier)
     SlotCourant = premier;
 }
 
+// The busy window follows the drawing: its caption and bar at each stage (no text: "...").
+void EtapeAttente(int32_t texte, double fraction)
+{
+    if (!ServicesDialogues.MettreAJourAttente) return;
+    ServicesDialogues.MettreAJourAttente(texte > 0 ? Ressources::Texte(texte) : QStringLiteral("..."), QString(),
+                                         fraction);
+}
+
+// The esoteric zodiacs (the school's variants 897 to 899) are read the other way round the wheel:
+// an arc over the chart with an arrow head at 135 degrees shows the sense, reversed for 898.
+void DessinerFlecheRotation(int16_t variante)
+{
+    const int32_t couleur = Couleur(180);
+    const float r = std::max(0.3f * float(std::min(LargeurEchelleCarte, HauteurEchelleCarte)),
+                             RayonZodiaqueInterieur + 60 * EchelleCarte);
+    const bool inverse = variante == 898;
+    const float debut = float((inverse ? 125 : 135) * kDegre), fin = float((inverse ? 135 : 145) * kDegre);
+    GR1::TracerArc(0, 0, r, couleur, fin, debut);
+    const float a = float(135 * kDegre);
+    GR1::TracerPointeFleche(float((inverse ? 135 : 315) * kDegre), Px(r, a), Py(r, a), 20, couleur,
+                            float(195 * kDegre));
+}
+
 }  // namespace
 
 namespace Dessin {
@@ -137,7 +166,7 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
         surface.Scale(-p.largeurEchelle / 2.0f, haut, p.largeurEchelle / 2.0f, haut + float(p.hauteurEchelle));
     }
     surface.SetBackColor(Couleur(241));
-    surface.Cls();
+    if (p.effacer) surface.Cls();
 
     const int16_t type = p.typeDessin;
     TypeDessinCarte = type;
@@ -176,11 +205,13 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     }
     // The Indian types draw one chart a ring kind (rasi, navamsa, bhava) side by side.
     if (GR::EstDessinIndien(type)) NombreAnneaux = RoueServices::TypeAnneauUranien(type);
+    EtapeAttente(1895, 0.30);
     if (GR::EstDessinCouronne(type) || TypeDisposition == 6 || TypeDisposition == 7 || TypeDisposition == 8) {
         GR::DessinerRoueCouronne();
     } else {
         float rotation = 0;
         GRZ::DessinerRoue(0, rotation);
+        EtapeAttente(1677, 0.50);
         if (GR::EstDessinCarre(type) && CommandeCarte == 589) {
             DessinerCartesDivisionnelles(type, premier);
         } else if (GR::EstDessinCarre(type)) {
@@ -220,10 +251,19 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     // The aspects between the slots of SlotsAspects, as the caller chose them: every family (-16)
     // unless a browse of the aspects or of the points asked for one aspect or one point.
     FC::TracerEtape(QStringLiteral("C"));
+    EtapeAttente(1898, 0.75);
     if (p.aspects) ASP::DessinerAspects(false, p.familleAspects, p.choixAspects);
     FC::TracerEtape(QStringLiteral("D"));
     if (GRZ::AfficherReglette(CommandeCarteFenetre))
         GRZ::DessinerReglette(premier, p.slotsNiveaux[size_t(n - 1)]);
+    // A test mode: the centre of a heliocentric chart shows the Sun's glyph in light grey.
+    if (CodeDemarrage == 313 && (CentreSlot[size_t(S(premier))] == 1 || CentreSlot[size_t(S(premier))] == 3)) {
+        const Restaurer<int16_t> centre(CentreSlot[size_t(S(premier))]);
+        CentreSlot[size_t(S(premier))] = 0;
+        GR1::DessinerSymbole(0, 0, 0, 1, 0, GestionCouleurs::CouleurGrisClair());
+    }
+    if (p.flecheRotation != 0) DessinerFlecheRotation(p.flecheRotation);
+    EtapeAttente(0, 0.90);
     FC::TracerEtape(QStringLiteral("E"));
 }
 

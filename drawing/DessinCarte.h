@@ -11,7 +11,9 @@
 //    points (placement, spreading, ticks, glyphs, angles, degree labels), the houses of the first
 //    ring, and the aspect lines (ASP::DessinerAspects);
 //  - the crown types (1, 2, 17, 20, 21, 22): the crown wheel with one ring a level;
-//  - the graduated strip when the chart command asks for it.
+//  - the graduated strip when the chart command asks for it;
+//  - the arrow of an esoteric zodiac's sense of reading when one is asked.
+// The busy window's caption and bar follow the stages (frame, rings, aspects, end).
 // The chart slots must hold computed charts (astro/). Every global the drawing changes for its
 // own sake (output mode, surfaces, levels, chart command, ring state) is put back on return,
 // except the wheel layout that the drawing leaves for the mouse (radii, rotations, placements).
@@ -41,6 +43,10 @@ struct ParametresDessinCarte {
     // and of its glyphs follow them (two or three pictures side by side, on screen or on paper).
     int16_t images = 1;
     int16_t niveauImage = 0;
+    // The esoteric zodiac (897 to 899) whose sense of reading an arrow shows over the chart; 0 none.
+    int16_t flecheRotation = 0;
+    // The surface is cleared first; false draws over what it holds.
+    bool effacer = true;
 };
 
 namespace Dessin {

@@ -33,6 +33,10 @@ inline std::array<QString, 47> OptMiPoints{};
 // Title of an option set (first line of .opt and .tmp files).
 inline QString OptTitre;
 
+// The school option (OptInt 92) holds one of the three zodiacs of esoteric astrology (the equal
+// signs, the equal constellations, the unequal constellations).
+inline bool ZodiaqueEsoterique() { return OptInt[92] == 897 || OptInt[92] == 898 || OptInt[92] == 899; }
+
 // Sizes, for loops over the arrays.
 inline constexpr int MaxOptInt = 500;
 inline constexpr int MaxOptInt2 = 500;

@@ -254,8 +254,47 @@ void PlacerSurNiveauAspects(int16_t commande)
 
 }  // namespace
 
+namespace {
+
+// Set while a test mode draws several charts over one another (the painter then keeps what the
+// surface holds).
+bool DessinsSuperposes = false;
+
+// A test mode of the drawing: a day of charts, one an hour, drawn over one another.
+void TracerJourneeHeureParHeure()
+{
+    TracerTitres();
+    const Restaurer<bool> superposes(DessinsSuperposes);
+    const size_t slot = size_t(SlotCourant & 3);
+    const double debut = JourJulienSlot[slot];
+    // Counted in whole hours: a sum of twenty-four 1/24 falls short of the day and would draw a
+    // twenty-fifth chart.
+    for (int heure = 0; heure < 24; ++heure) {
+        JourJulienSlot[slot] = debut + heure / 24.0;
+        ASTHEME::LancerCalcul();
+        DessinsSuperposes = heure > 0;
+        TracerCarte();
+    }
+    JourJulienSlot[slot] = debut + 1.0;
+}
+
+// A test mode of the drawing: the Sun of slot 2 half a turn on, and the Moon and Mercury of the
+// first two slots moving backwards at the pace of their longitude.
+void DeformerPourTest()
+{
+    LongitudePoint[2][0] = FC::NormaliserDeuxPi(LongitudePoint[2][0] + FC::Pi);
+    for (size_t s = 0; s <= 1; ++s)
+        for (size_t p = 1; p <= 2; ++p) VitessePoint[s][p] = -float(LongitudePoint[s][p]);
+}
+
+}  // namespace
+
 void CalculerTracer(bool avecTitres)
 {
+    if (CodeDemarrage == 69) {
+        TracerJourneeHeureParHeure();
+        return;
+    }
     if (ModeAffichage == -1 || ModeAffichage == 7) {
         PlacerSurNiveauAspects(CommandeCarte);
     } else if (CommandePrecedente == 636 || CommandePrecedente == 637) {
@@ -271,6 +310,7 @@ void CalculerTracer(bool avecTitres)
     } else {
         ASTHEME::LancerCalcul();
     }
+    if (CodeDemarrage == 77) DeformerPourTest();
     TracerCarte();
     if (avecTitres) TracerTitres();
     // The extra crown goes over the chart on the enlarged view, the printer and the clipboard, and
@@ -353,6 +393,8 @@ void TracerCarte()
     p.images = NombreImagesFenetre;
     p.niveauImage = std::clamp<int16_t>(NiveauCourant, 0, 2);
     p.familleAspects = FamilleAspectsRedessin;
+    if (ZodiaqueEsoterique()) p.flecheRotation = OptInt[92];
+    p.effacer = !DessinsSuperposes;
     p.choixAspects = ChoixAspectsRedessin;
     if (p.aspects && ModeAffichage != 7 && ModeAffichageAspects != 1) ChoisirSlotsAspects(false, NiveauCourant);
     PeintreRoue(*surface, p);

@@ -29,7 +29,7 @@ Controle CaseOption(int texte, int slot)
     return c;
 }
 
-bool EsoteriqueActif() { return OptInt[92] == 897 || OptInt[92] == 898 || OptInt[92] == 899; }
+bool EsoteriqueActif() { return ZodiaqueEsoterique(); }
 
 } // namespace
 

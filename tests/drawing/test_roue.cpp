@@ -870,6 +870,57 @@ TEST_F(Roue, EveryDrawingStaysInsideTheScaleBox)
     }
 }
 
+// An esoteric zodiac is read the other way round the wheel: an arc in the wheel's line colour,
+// 0.3 of the picture from the centre, from 135 to 145 degrees of the drawing (125 to 135 for the
+// variant of the equal constellations), with an arrow head at 135 degrees whose stroke runs
+// towards the centre, or away from it for 898. No other school draws it.
+TEST_F(Roue, AnEsotericZodiacShowsItsSenseOfReadingWithAnArrow)
+{
+    OptCouleur[180] = 0x123456;
+    const QPointF tete(300 * std::cos(135 * kDeg), 300 * std::sin(135 * kDeg));
+    // What is drawn in the wheel's line colour on the arrow's circle or about its head.
+    const auto traits = [&](int16_t variante) {
+        ParametresDessinCarte p;
+        p.flecheRotation = variante;
+        ecran->Vider();
+        Dessin::DessinerCarte(*ecran, p);
+        std::vector<PrimitiveDessin> r;
+        for (const auto& t : ecran->Primitives()) {
+            if (t.couleur != 0x123456) continue;
+            if (t.genre == PrimitiveDessin::Genre::Arc && std::abs(t.rayon - 300) < 1e-3) r.push_back(t);
+            if (t.genre == PrimitiveDessin::Genre::Segment && QLineF(t.debut, tete).length() < 25 &&
+                QLineF(t.fin, tete).length() < 25)
+                r.push_back(t);
+        }
+        return r;
+    };
+    EXPECT_TRUE(traits(0).empty());
+    // The drawing's angles run clockwise as seen (y downward); the recorded arc's counter-clockwise.
+    const struct {
+        int16_t variante;
+        double debutVu, finVu;   // degrees, as seen
+        double pointe;           // the stroke from the head: its direction in the drawing, degrees
+    } cas[] = {{897, 215, 225, 315}, {898, 225, 235, 135}, {899, 215, 225, 315}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.variante);
+        const auto t = traits(c.variante);
+        const auto arc = std::find_if(t.begin(), t.end(), [](const PrimitiveDessin& p) { return p.genre == PrimitiveDessin::Genre::Arc; });
+        ASSERT_NE(arc, t.end());
+        EXPECT_NEAR(arc->debut.x(), 0, 1e-3);
+        EXPECT_NEAR(arc->debut.y(), 0, 1e-3);
+        EXPECT_NEAR(arc->angleDebut / kDeg, c.debutVu, 1e-3);
+        EXPECT_NEAR(arc->angleFin / kDeg, c.finVu, 1e-3);
+        // The head: strokes of 20 units about it, one of them ending along the head's direction.
+        const QPointF bout = tete + QPointF(20 * std::cos(c.pointe * kDeg), 20 * std::sin(c.pointe * kDeg));
+        const auto segments = std::count_if(t.begin(), t.end(), [](const PrimitiveDessin& p) { return p.genre == PrimitiveDessin::Genre::Segment; });
+        EXPECT_GE(segments, 3);
+        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const PrimitiveDessin& s) {
+            return s.genre == PrimitiveDessin::Genre::Segment &&
+                   (QLineF(s.debut, bout).length() < 0.01 || QLineF(s.fin, bout).length() < 0.01);
+        }));
+    }
+}
+
 TEST_F(Roue, ThePictureTakesTheBackgroundColourAndTheWheelIsDrawnOnIt)
 {
     SurfaceImage image(QSize(1000, 1000));

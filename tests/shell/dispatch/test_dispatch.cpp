@@ -6,6 +6,8 @@
 
 #include "common/LangueChargee.h"
 #include "core/CartesSlots.h"
+#include "core/DialoguesCommuns.h"
+#include "core/Restaurer.h"
 #include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
 #include "shell/Attente.h"
@@ -96,6 +98,50 @@ TEST_F(DispatchTest, NatalChartAcceptedIsComputedIntoSlotZeroAndDrawnOnce)
     EXPECT_EQ(CommandesPictures[0], 78);
     EXPECT_EQ(CommandeCourante, 78);
     EXPECT_FALSE(AS::CommandeEnCours());
+}
+
+// The busy window follows the natal chart's drawing stage by stage ("Calculation finished ->
+// Chart", the frame drawn, the aspects, the end), its bar at 30, 50, 75 and 90 %; and under one of
+// the three esoteric zodiacs of the school the painter is asked for their arrow (not under the
+// school's plain zodiac).
+TEST_F(DispatchTest, TheNatalChartsDrawingStepsTheBusyWindowAndAnEsotericZodiacAsksForItsArrow)
+{
+    const LangueChargee francais{1, QStringLiteral("FR")};
+    std::vector<std::pair<QString, double>> etapes;
+    const Restaurer<std::function<void(const QString&, const QString&, double)>> garde(ServicesDialogues.MettreAJourAttente);
+    ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString&, double fraction) {
+        etapes.emplace_back(legende, fraction);
+    };
+    const Restaurer<int16_t> ecole(OptInt[92]);
+    for (const int16_t variante : {int16_t(22), int16_t(897), int16_t(898), int16_t(899)}) {
+        SCOPED_TRACE(variante);
+        OptInt[92] = variante;
+        m_dessins.clear();
+        etapes.clear();
+        DialogueParametres(true);
+        Dispatcher(78);
+        ASSERT_EQ(m_dessins.size(), 1u);
+        EXPECT_EQ(m_dessins[0].flecheRotation, variante == 22 ? 0 : variante);
+        const std::vector<std::pair<QString, double>> attendu{
+            {QStringLiteral("Calcul terminé -> Carte"), 0.30}, {QStringLiteral("Carte"), 0.50},
+            {QStringLiteral("Aspects..."), 0.75}, {QStringLiteral("..."), 0.90}};
+        EXPECT_EQ(etapes, attendu);
+    }
+}
+
+// Under the hour-by-hour test mode a chart is a day of charts, one an hour, drawn over one another
+// (only the first clears the picture), from the entered moment.
+TEST_F(DispatchTest, TheHourByHourTestModeDrawsADayOfChartsOverOneAnother)
+{
+    const Restaurer<int32_t> code(CodeDemarrage);
+    CodeDemarrage = 69;
+    DialogueParametres(true);
+    const double debut = s_jours[0];
+    Dispatcher(78);
+    ASSERT_EQ(m_dessins.size(), 24u);
+    EXPECT_TRUE(m_dessins.front().effacer);
+    EXPECT_TRUE(std::none_of(m_dessins.begin() + 1, m_dessins.end(), [](const ParametresDessinCarte& p) { return p.effacer; }));
+    EXPECT_NEAR(JourJulienSlot[0], debut + 1.0, 1e-9);
 }
 
 // A transit chart laid out with three levels; the redisplay commands show one, two and three.
