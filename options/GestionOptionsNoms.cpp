@@ -257,6 +257,17 @@ int32_t TextesNomPoint(int16_t code, int16_t slot)
     return f.numero;
 }
 
+int16_t EchangerMercureVenus(int16_t code)
+{
+    if (OptInt[213] != 1) return code;
+    return code == 2 ? int16_t(3) : code == 3 ? int16_t(2) : code;
+}
+
+void InitNomsMercureVenus()
+{
+    for (const int16_t p : {int16_t(2), int16_t(3)}) TextesNomPoint(EchangerMercureVenus(p), p);
+}
+
 void InitNomsZodiaque()
 {
     NomsPoints[0] = Texte(1010);
@@ -270,8 +281,7 @@ void InitNomsZodiaque()
         AbrevsPoints[13 + p].clear();
         // With Mercury and Venus exchanged, point 2 carries the names of Venus and point 3 those
         // of Mercury (each marked "*"), as their glyphs do.
-        const int16_t c = OptInt[213] == 1 && (p == 2 || p == 3) ? int16_t(5 - p) : p;
-        TextesNomPoint(c, p);
+        TextesNomPoint(EchangerMercureVenus(p), p);
     }
 }
 

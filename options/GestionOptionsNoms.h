@@ -63,6 +63,11 @@ QString NomPointLocal(int16_t code, int16_t partie);
 int32_t TextesNomPoint(int16_t code, int16_t slot);
 // Fills the name tables from the language texts (zodiac caption, signs, points 0..55).
 void InitNomsZodiaque();
+// Mercury (2) and Venus (3) trade their codes when the exchange option is on; any other code stays.
+int16_t EchangerMercureVenus(int16_t code);
+// The names of points 2 and 3 again, after the exchange option may have changed (an option set
+// loaded).
+void InitNomsMercureVenus();
 
 // ---- Aspects, events, motion ----
 

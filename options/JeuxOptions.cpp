@@ -8,6 +8,7 @@
 #include "core/Ressources.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "options/OptionsChemins.h"
 #include "options/OptionsFichier.h"
@@ -118,6 +119,9 @@ void ChargerJeuOptions(bool redessiner) {
     if (JeuOptionsCourant < 0 || JeuOptionsCourant >= CheminsJeuxOptions.size()) return;
     const QString chemin = CheminsJeuxOptions[JeuOptionsCourant];
     LireEcrireFichierOptions(0, chemin, false);
+    // The set may exchange Mercury and Venus or not: their names follow it (their glyphs follow
+    // every options file read).
+    GestionOptions::InitNomsMercureVenus();
     OptionsVoisins::Appeler(services.InitNomsNiveaux23);
     OptionsVoisins::Appeler(services.RedessinerPalette);
     DevenirCourant(chemin);

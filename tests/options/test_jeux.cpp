@@ -6,6 +6,8 @@
 #include "options/OptionsFichier.h"
 #include "options/ValidationOptions.h"
 #include "test_optionsfichier_outils.h"
+#include "common/LangueChargee.h"
+#include "options/GestionOptionsNoms.h"
 
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -124,6 +126,32 @@ TEST_F(Jeux, ChoisirUnJeuLeChargeEtLeRendCourant) {
     EXPECT_EQ(CochesJeuxOptions.mid(1, 3), (QList<bool>{false, false, true}));
     EXPECT_EQ(redessins, 1);
     EXPECT_EQ(OPNEW::CheminOptionsCourant(false), j1);
+}
+
+// A set chosen from the menu that exchanges Mercury and Venus gives point 2 the names of Venus and
+// point 3 those of Mercury, each marked "*"; choosing back a set without the exchange gives them
+// their own names again.
+TEST_F(Jeux, UnJeuQuiEchangeMercureEtVenusLeurDonneLeursNoms) {
+    LangueChargee francais{1, QStringLiteral("FR")};
+    ASSERT_TRUE(francais.charge());
+    essai::RemplirOptions(2);
+    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, Options() + QStringLiteral("Options.dat"), true));
+    const QString sans = Jeu(0, QStringLiteral("sans"), 10);
+    OptInt[213] = 1;
+    const QString chemin = Options() + QStringLiteral("Options01.opt");
+    OptTitre = QStringLiteral("avec");
+    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, true));
+    OptInt[213] = 0;
+    GestionOptions::InitNomsZodiaque();
+    GestionOptions::RemplirEntreesJeuxOptions(1);
+    GestionOptions::ChoisirFichierOptions(int16_t(CheminsJeuxOptions.indexOf(chemin)));
+    ASSERT_EQ(OptInt[213], 1);
+    EXPECT_EQ(GestionOptions::NomPoint(2), QString::fromUtf8("Vénus*"));
+    EXPECT_EQ(GestionOptions::AbreviationPoint(3), QStringLiteral("Mer*"));
+    GestionOptions::ChoisirFichierOptions(int16_t(CheminsJeuxOptions.indexOf(sans)));
+    ASSERT_NE(OptInt[213], 1);
+    EXPECT_EQ(GestionOptions::NomPoint(2), QStringLiteral("Mercure"));
+    EXPECT_EQ(GestionOptions::AbreviationPoint(3), QString::fromUtf8("Vén"));
 }
 
 TEST_F(Jeux, FichierCourantAbsentDeLaListe) {
