@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -63,6 +65,39 @@ LangueRevaru::LangueRevaru(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::C
     });
 }
 
+FrmShape::FrmShape(const QString& legende, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("FrmShape"));
+    setWindowTitle(legende);
+    setFixedSize(Px(3510), Px(285));
+    Lib = new QLabel(legende, this);
+    Lib->setObjectName(QStringLiteral("Lib"));
+    Lib->setAlignment(Qt::AlignCenter);
+    Lib->setGeometry(rect());
+    Lib->hide();
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setAutoFillBackground(true);
+    QPalette p = Shape1->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 128));
+    Shape1->setPalette(p);
+    Shape1->setGeometry(0, 0, 0, height());
+}
+
+void FrmShape::Progresser()
+{
+    // In hundredths of a pixel, so that fifty steps of 2 % fill the window exactly.
+    m_centiemes += 2 * width();
+    if (m_centiemes > 100 * width()) m_centiemes = 0;
+    Shape1->resize(m_centiemes / 100, height());
+}
+
+int FrmShape::LargeurBarre() const
+{
+    return Shape1->width();
+}
+
 FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
@@ -76,6 +111,7 @@ FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWi
     };
     Informer = [this](const QString& texte) { QMessageBox::information(this, windowTitle(), texte); };
     DossierBureau = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    EstAdministrateur = &Revaru::EstAdministrateur;
 
     const Revaru::LigneCommande l = Revaru::LireLigneCommande(ligne);
     m_mode = l.mode;
@@ -107,7 +143,7 @@ FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWi
         QFont fb = b->font();
         fb.setPointSizeF(9.75);
         b->setFont(fb);
-        b->setGeometry(Px((4905 - 3345) / 2), haut + Px(y), Px(3345), Px(420));
+        b->setGeometry(Px(1020), haut + Px(y), Px(3345), Px(420));
         return b;
     };
     CmdLang = bouton("CmdLang", t.langue, 850);
@@ -132,10 +168,28 @@ FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWi
     auto* langue = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this);
     connect(langue, &QShortcut::activated, this, &FrmRevaru::ChoisirLangue);
 
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(2500);
+    connect(Timer1, &QTimer::timeout, this, &FrmRevaru::Tic);
+    Timer1->start();
+
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect r = ecran->availableGeometry();
         move(r.left() + (r.width() - width()) / 2, r.top() + int(0.35 * (r.height() - height())));
     }
+}
+
+void FrmRevaru::Tic()
+{
+    if (m_telechargement && m_progression) m_progression->Progresser();
+}
+
+bool FrmRevaru::AccepterCompte()
+{
+    if (m_mode != 15 || EstAdministrateur()) return true;
+    Informer(QString::fromUtf16(Revaru::kCompteInvite));
+    Terminer();
+    return false;
 }
 
 void FrmRevaru::Demarrer()
@@ -150,9 +204,14 @@ bool FrmRevaru::TelechargerMiseAJour()
 {
     const int16_t langue = m_langue != 0 ? m_langue : Revaru::LangueProposee();
     if (!Demander(Revaru::QuestionMiseAJour(langue, m_mode))) return false;
+    m_telechargement = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_progression = new FrmShape(Revaru::TextesLangue(langue).progression, this);
+    m_progression->show();
     const bool ouverte = OuvrirPage(AdressesWeb::kMiseAJour);
     QApplication::restoreOverrideCursor();
+    delete m_progression;
+    m_progression = nullptr;
     // The release page is open in the browser, where the user downloads the new version: the
     // tools program ends.
     if (ouverte) {
