@@ -362,7 +362,11 @@ TEST_F(RevaruTest, TheLanguageDialog)
             auto* d = qobject_cast<LangueRevaru*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             EXPECT_FALSE(d->Command1[2]->isVisible());   // Deutsch
+            EXPECT_FALSE(d->Image1[2]->isVisible());
             EXPECT_EQ(d->Command1[3]->text(), QStringLiteral("Italiano"));
+            for (int n : {0, 1, 3, 4}) {
+                EXPECT_TRUE(d->Image1[n]->isVisible()) << n;
+            }
             if (ligne < 0) d->CmdCan->click();
             else d->Command1[ligne]->click();
         });
@@ -384,6 +388,15 @@ TEST_F(RevaruTest, TheLanguageDialog)
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Language")), QStringLiteral("4"));
     EXPECT_EQ(sansSwitch.f.Langue(), 4);
     EXPECT_EQ(sansSwitch.f.CmdLang->text(), QStringLiteral("Idioma"));
+    // A flag chooses as its row's button does: the first row's flag is English.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<LangueRevaru*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->Image1[0]->click();
+    });
+    sansSwitch.f.ChoisirLangue();
+    EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Language")), QStringLiteral("2"));
+    EXPECT_EQ(sansSwitch.f.CmdLang->text(), QStringLiteral("Language"));
     EXPECT_EQ(sansSwitch.f.CmdQui->text(), QStringLiteral("Quitter"));   // the start's language (French) stays
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -22,6 +23,49 @@ namespace {
 
 // Layout in twips, as the window was drawn, at 15 twips a pixel.
 constexpr int Px(int twips) { return twips / 15; }
+
+// The flag of a row of the language dialog (0 English, 1 French, 2 German, 3 Italian, 4 Spanish),
+// drawn at 27 x 18 pixels.
+QPixmap Drapeau(int ligne)
+{
+    QPixmap image(27, 18);
+    QPainter p(&image);
+    const int l = image.width(), h = image.height();
+    auto bandesVerticales = [&](QColor a, QColor b, QColor c) {
+        p.fillRect(0, 0, l / 3, h, a);
+        p.fillRect(l / 3, 0, l / 3, h, b);
+        p.fillRect(2 * l / 3, 0, l - 2 * l / 3, h, c);
+    };
+    switch (ligne) {
+    case 0: {
+        p.fillRect(image.rect(), QColor(1, 33, 105));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 4));
+        p.drawLine(0, 0, l, h);
+        p.drawLine(0, h, l, 0);
+        p.setPen(QPen(QColor(200, 16, 46), 1.5));
+        p.drawLine(0, 0, l, h);
+        p.drawLine(0, h, l, 0);
+        p.fillRect(l / 2 - 3, 0, 6, h, Qt::white);
+        p.fillRect(0, h / 2 - 3, l, 6, Qt::white);
+        p.fillRect(l / 2 - 2, 0, 4, h, QColor(200, 16, 46));
+        p.fillRect(0, h / 2 - 2, l, 4, QColor(200, 16, 46));
+        break;
+    }
+    case 1: bandesVerticales(QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)); break;
+    case 2:
+        p.fillRect(0, 0, l, h / 3, Qt::black);
+        p.fillRect(0, h / 3, l, h / 3, QColor(221, 0, 0));
+        p.fillRect(0, 2 * h / 3, l, h - 2 * h / 3, QColor(255, 206, 0));
+        break;
+    case 3: bandesVerticales(QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)); break;
+    default:
+        p.fillRect(image.rect(), QColor(170, 21, 27));
+        p.fillRect(0, h / 4, l, h / 2, QColor(241, 191, 0));
+        break;
+    }
+    return image;
+}
 
 }  // namespace
 
@@ -50,11 +94,20 @@ LangueRevaru::LangueRevaru(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::C
         b->setGeometry(Px(960), Px(1320 + 480 * n), Px(1900), Px(360));
         // German has no texts of its own: its row stays hidden.
         b->setVisible(n != 2);
-        connect(b, &QPushButton::clicked, this, [this, n] {
-            m_langue = Revaru::LangueDeLigne(n);
-            accept();
-        });
+        auto* drapeau = new QPushButton(this);
+        drapeau->setObjectName(QStringLiteral("Image1_%1").arg(n));
+        drapeau->setFlat(true);
+        drapeau->setIcon(Drapeau(n));
+        drapeau->setIconSize(QSize(27, 18));
+        drapeau->setGeometry(Px(360), Px(1320 + 480 * n), Px(480), Px(360));
+        drapeau->setVisible(n != 2);
+        for (QPushButton* choix : {b, drapeau})
+            connect(choix, &QPushButton::clicked, this, [this, n] {
+                m_langue = Revaru::LangueDeLigne(n);
+                accept();
+            });
         Command1[n] = b;
+        Image1[n] = drapeau;
     }
     CmdCan = new QPushButton(QStringLiteral("&Exit"), this);
     CmdCan->setObjectName(QStringLiteral("CmdCan"));

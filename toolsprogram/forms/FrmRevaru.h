@@ -39,6 +39,7 @@ public:
     // The language chosen, 0 when the dialog was left with "&Exit".
     int16_t LangueChoisie() const { return m_langue; }
     QPushButton* Command1[5]{};
+    QPushButton* Image1[5]{};   // the flags, which choose as their row's button does
     QPushButton* CmdCan = nullptr;
 
 private:
