@@ -7,6 +7,7 @@
 #include "shell/TableCommandes.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -77,6 +78,8 @@ FrmOptAvance::FrmOptAvance(QWidget* parent) : PageOptions(498, 0, parent)
         ChxFont[size_t(i)] = new QRadioButton(
             Texte(5457 + i) + QStringLiteral(" (%1)").arg(QLatin1String(polices[i])), cadFont);
         ChxFont[size_t(i)]->setObjectName(QStringLiteral("ChxFont(%1)").arg(i));
+        // A double-click shows the font's characters in the chart picture.
+        ChxFont[size_t(i)]->installEventFilter(this);
         lf->addWidget(ChxFont[size_t(i)]);
     }
     ChxFont[e.policeClassique ? 1 : 0]->setChecked(true);
@@ -147,6 +150,15 @@ FrmOptAvance::FrmOptAvance(QWidget* parent) : PageOptions(498, 0, parent)
     TxtHor->setFocus();
     TxtHor->selectAll();
     FinChargement();
+}
+
+bool FrmOptAvance::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < 2; ++i)
+            if (objet == ChxFont[size_t(i)]) OptionsAvancees::EchantillonPolice(i == 1);
+    }
+    return PageOptions::eventFilter(objet, evenement);
 }
 
 OptionsAvancees::Etat FrmOptAvance::Record() const

@@ -39,6 +39,7 @@ public:
     OptionsAvancees::Etat Record() const;
 
 protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void Ecrire() override;
     bool Valider() override;
     void Accepte() override;
