@@ -24,6 +24,8 @@
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
 #include "options/BoucleOptions.h"
+#include "options/CycleOptions.h"
+#include "options/OptionsFichier.h"
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
 #include "shell/SequenceDemarrage.h"
@@ -53,6 +55,9 @@ namespace {
 constexpr int kTwipsParPixel = 15;
 int Px(int twips) { return twips / kTwipsParPixel; }
 QRect EnPixels(const GestionRevaruNew::Rect& r) { return QRect(Px(r.gauche), Px(r.haut), Px(r.largeur), Px(r.hauteur)); }
+
+// The help topic of a control, which F1 opens while it has the focus.
+constexpr const char* kAide = "HelpContextID";
 
 QString Fond(int32_t bgr)
 {
@@ -94,7 +99,9 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         rang->setAutoRaise(false);
         rang->setToolButtonStyle(Qt::ToolButtonTextOnly);
         rang->setText(Tab1->tabText(p - 1));
-        rang->setToolTip(Tab1->tabToolTip(p - 1));
+        // Its tip names the page by its number, while tool tips are on (the tip event asks).
+        rang->setToolTip(QString::number(p) + QStringLiteral(") ") + Tab1->tabToolTip(p - 1));
+        rang->installEventFilter(this);
         rang->setGeometry(0, Px((p - 1) * 250), Px(W), Px(250));
         groupe->addButton(rang, p - 1);
         RangsOnglets[size_t(p - 1)] = rang;
@@ -159,6 +166,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         CommandeBouton[size_t(b)] = commandes[size_t(b)];
         auto* bouton = new QPushButton(this);
         bouton->setObjectName(QStringLiteral("ButO%1").arg(b));
+        bouton->setProperty(kAide, int(commandes[size_t(b)]));
         bouton->installEventFilter(this);
         connect(bouton, &QPushButton::clicked, this, [this, b] {
             GestionRevaru::ExecuterCommandePalette(CommandeBouton[size_t(b)]);
@@ -177,9 +185,11 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         CmdJMA[size_t(i)]->setGeometry(Px(45 + i * 300), Px(800), Px(300), Px(255));
         CmdJMA[size_t(i)]->installEventFilter(this);
         CmdJMA[size_t(i)]->setObjectName(QStringLiteral("CmdJMA%1").arg(i));
+        CmdJMA[size_t(i)]->setProperty(kAide, 7051);
     }
     ChkAvceTps = new QCheckBox(Ressources::Texte(2449), FramT0);
     ChkAvceTps->setObjectName(QStringLiteral("ChkAvceTps"));
+    ChkAvceTps->setProperty(kAide, 3011);
     ChkAvceTps->setGeometry(Px(45), Px(220), Px(1200), Px(240));
     connect(ChkAvceTps, &QCheckBox::clicked, this, [](bool c) {
         GestionRevaru::CocherAvanceTemps(c);
@@ -191,6 +201,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     TxtAvceTps = new QLineEdit(FramT0);
     TxtAvceTps->setObjectName(QStringLiteral("TxtAvceTps"));
+    TxtAvceTps->setProperty(kAide, 3012);
     TxtAvceTps->setGeometry(Px((W - 180 - 600) / 2), Px(460), Px(600), Px(300));
     connect(TxtAvceTps, &QLineEdit::textEdited, this, [this](const QString& t) {
         Palette.TxtAvceTps = t;
@@ -219,6 +230,9 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     LibAspPla = new QLabel(CadAspPla);
     LibAspPla->setObjectName(QStringLiteral("LibAspPla"));
     LibAspPla->setAlignment(Qt::AlignCenter);
+    // The help of the browsing and time-advance frames, for what in them has no topic of its own.
+    for (QWidget* cadre : std::initializer_list<QWidget*>{FramT0, CadThemeSuiv, CadAspTous, CadAspAsp, CadAspPla})
+        cadre->setProperty(kAide, 3010);
     CadDC = new QGroupBox(p2);
     CadDC->setObjectName(QStringLiteral("CadDC"));
     for (int k = 0; k < 21; ++k) {
@@ -236,6 +250,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         Cmd123[size_t(i)] = new QPushButton(QStringLiteral("1"), CadTab[3]);
         Cmd123[size_t(i)]->setObjectName(QStringLiteral("Cmd123%1").arg(i));
+        Cmd123[size_t(i)]->setProperty(kAide, 7051);
         Cmd123[size_t(i)]->hide();
         connect(Cmd123[size_t(i)], &QPushButton::clicked, this, [this, i] {
             QPushButton* b = Cmd123[size_t(i)];
@@ -254,6 +269,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     // Below the pages.
     CmdOptions = new QPushButton(Ressources::Texte(3603), this);
     CmdOptions->setObjectName(QStringLiteral("CmdOptions"));
+    CmdOptions->setProperty(kAide, 4300);
     CmdOptions->installEventFilter(this);
     connect(CmdOptions, &QPushButton::clicked, this, [] {
         CommandeAide = 4300;
@@ -261,6 +277,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
     CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
+    CmdChgeOutil->setProperty(kAide, 175);
     connect(CmdChgeOutil, &QPushButton::clicked, this, [this] { emit ChangementDemande(); });
     LibIndic = new QLabel(QStringLiteral("->"), this);
     LibIndic->setObjectName(QStringLiteral("LibIndic"));
@@ -271,6 +288,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     LibReaf->installEventFilter(this);
     CmdReaff = new QPushButton(Ressources::TextePartie(4120, 2), this);
     CmdReaff->setObjectName(QStringLiteral("CmdReaff"));
+    CmdReaff->setProperty(kAide, 4300);
     connect(CmdReaff, &QPushButton::clicked, this, [this] {
         GroupeMenu = 0;
         CommandeCourante = 127;
@@ -542,7 +560,8 @@ void FrmRevaruNew::ChangerStyle(int page)
     const size_t i = size_t(GestionRevaruNew::IndexStyle(int16_t(page)));
     OptCouleur[i] = GestionRevaruNew::StyleSuivant(int16_t(page), OptCouleur[i]);
     Colorer(page);
-    // The style is kept with the options (written when the options are saved).
+    // The style is kept: the options file is written at once.
+    OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(true), true);
 }
 
 void FrmRevaruNew::InitCadreCartesDivisionnelles()
@@ -749,6 +768,10 @@ void FrmRevaruNew::ClicChamp(int i, Qt::MouseButton bouton, Qt::KeyboardModifier
 
 bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // The tabs' tips only while tool tips are on.
+    if (evenement->type() == QEvent::ToolTip && InfoBullesMasquees)
+        for (QToolButton* rang : RangsOnglets)
+            if (objet == rang) return true;
     if (evenement->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(objet, evenement);
     auto* souris = static_cast<QMouseEvent*>(evenement);
     if (objet == LibReaf) {

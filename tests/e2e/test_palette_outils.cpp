@@ -4,6 +4,10 @@
 // into the input box in each of the six date orders, a right click on the past button, and the
 // animation of the slow planets that runs step by step and stops on Escape.
 #include "ProgrammeEssai.h"
+#include "help/forms/FenetreAide.h"
+#include "options/CycleOptions.h"
+#include "options/OptionsFichier.h"
+#include "shell/SequenceDemarrage.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -26,8 +30,13 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QToolTip>
 #include <array>
 #include <map>
 #include <cmath>
@@ -328,6 +337,97 @@ TEST_F(PaletteOutilsEssai, ThePageIconStepsTheColourStyleAndTheColouredStylePain
                 << p->LibDat[2 * 11 + 7]->styleSheet().toStdString();
             OptCouleur[111] = garde1;
             p->RedessinerPalette();
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// The colour style stepped by a page's icon is in the options file at once: read back from the
+// file, without any other save, it is the new style.
+TEST_F(PaletteOutilsEssai, ThePageIconsStyleIsInTheOptionsFileAtOnce)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            const QString chemin = OPNEW::CheminOptionsCourant(true);
+            for (int page : {2, 3}) {
+                SCOPED_TRACE(page);
+                const size_t i = size_t(110 + page);
+                OptCouleur[i] = 1;
+                p->ImgLogo[size_t(page)]->click();
+                ASSERT_EQ(OptCouleur[i], 2);
+                OptCouleur[i] = 7;
+                ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, false));
+                EXPECT_EQ(OptCouleur[i], 2);
+            }
+            p->RedessinerPalette();
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// F1 on a control of the palette opens that control's topic: a command button its command, the
+// Options and Refresh buttons the palette's topic 4300, the layout switch 175, the time-advance
+// box and step 3011 and 3012, the unit buttons 7051, a browsing frame 3010. The help window shows
+// the topic's page, or the contents with a message naming the topic when its page is not shipped.
+// The tabs' tips name the page by its number, and none shows while tool tips are off.
+TEST_F(PaletteOutilsEssai, F1OnAPaletteControlOpensItsTopicAndTheTabsTipsFollowTheSetting)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            const auto sujet = [](QWidget* w) {
+                QTest::keyClick(w, Qt::Key_F1);
+                QApplication::processEvents();
+                FenetreAide* a = FenetreAide::Ouverte();
+                if (!a || !a->isVisible()) return QString();
+                const QString page = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName();
+                const QString message = a->Message()->isVisible() ? a->Message()->text() : QString();
+                a->close();
+                return page + u'|' + message;
+            };
+            int boutonCommande = -1;
+            for (int b = 0; b < 87; ++b)
+                if (p->CommandeBouton[size_t(b)] == 128) boutonCommande = b;
+            ASSERT_GE(boutonCommande, 0);
+            struct Cas {
+                QWidget* controle;
+                int page, sujet;
+                const char* pageAide;   // the page of the help topics file, or nullptr: the number's own
+            } const cas[] = {
+                {p->ButO[size_t(boutonCommande)], 1, 128, nullptr}, {p->CmdOptions, 1, 4300, nullptr},
+                {p->CmdReaff, 1, 4300, nullptr},                    {p->CmdChgeOutil, 1, 175, nullptr},
+                {p->ChkAvceTps, 2, 3011, nullptr},                  {p->TxtAvceTps, 2, 3012, nullptr},
+                // help/donnees/SujetsAide.tsv sends 7051 to the page "Ouvrir".
+                {p->CmdJMA[0], 2, 7051, "Ouvrir"},                  {p->CadThemeSuiv, 2, 3010, nullptr},
+            };
+            for (const Cas& c : cas) {
+                SCOPED_TRACE(c.controle->objectName().toStdString());
+                p->SelectionnerOnglet(c.page);
+                const QString vu = sujet(c.controle);
+                const QString page = (c.pageAide ? QString::fromLatin1(c.pageAide) : QString::number(c.sujet)) + QStringLiteral(".htm");
+                const QString manque = Ressources::TexteParametres(8966, {QStringLiteral("|1"), QString::number(c.sujet)});
+                EXPECT_TRUE(vu == page + u'|' || vu.endsWith(u'|' + manque)) << vu.toStdString();
+            }
+            p->SelectionnerOnglet(1);
+            // The tabs' tips: none while tool tips are off, then the page's number and purpose.
+            const bool garde = InfoBullesMasquees;
+            const QString attendue = QStringLiteral("2) ") + Ressources::TextePartie(4360, 3);
+            for (const bool masquees : {true, false}) {
+                SCOPED_TRACE(masquees);
+                InfoBullesMasquees = masquees;
+                QHelpEvent bulle(QEvent::ToolTip, QPoint(2, 2), p->RangsOnglets[1]->mapToGlobal(QPoint(2, 2)));
+                QApplication::sendEvent(p->RangsOnglets[1], &bulle);
+                QApplication::processEvents();
+                EXPECT_EQ(QToolTip::isVisible(), !masquees);
+                if (!masquees) {
+                    EXPECT_EQ(QToolTip::text(), attendue);
+                }
+            }
+            QToolTip::hideText();
+            InfoBullesMasquees = garde;
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
