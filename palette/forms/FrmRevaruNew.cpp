@@ -122,6 +122,10 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     QWidget* p1 = CadTab[1];
     LabTU = new QLabel(Ressources::Texte(4656), p1);
     LabTU->setGeometry(Px(90), Px(320), Px(W - 180 - 300), Px(255));
+    LibExplain = new QLabel(Ressources::Texte(4986), p1);
+    LibExplain->setObjectName(QStringLiteral("LibExplain"));
+    LibExplain->setWordWrap(true);
+    LibExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const GestionRevaruNew::GrilleLignes g = GestionRevaruNew::DisposerLignesCartes(2, W, 300);
     for (int n = 0; n < 3; ++n) {
         static const int16_t titres[3] = {2203, 2204, 2120};
@@ -344,9 +348,11 @@ void FrmRevaruNew::ConstruirePalette()
     PaletteEnConstruction = false;
     // The page flows: page 1 below the chart lines, pages 2 and 3 from 300.
     const int W = GestionRevaruNew::kLargeurPalette;
+    int dernierRangPage1 = 0;
     for (int p = 1; p <= 3; ++p) {
         const int haut = p == 1 ? CadTab[1]->property("Tag").toString().toInt() : 300;
         const GestionRevaruNew::FluxPage f = GestionRevaruNew::DisposerBoutonsPage(int16_t(p), haut, flux, W);
+        if (p == 1) dernierRangPage1 = f.hautFin;
         for (const auto& bp : f.boutons) {
             QPushButton* bouton = ButO[size_t(bp.index)];
             bouton->setParent(CadTab[size_t(p)]);
@@ -442,6 +448,9 @@ void FrmRevaruNew::ConstruirePalette()
             CadDC->setGeometry(Px(90), Px(t), Px(W - 180), Px(1830));
         }
     }
+    // The explanation 360 below the top of page 1's last row, down to the page's foot (placed
+    // again when the window's height changes).
+    LibExplain->setProperty("Tag", dernierRangPage1 + 360);
     // A button that no page took stays hidden: it would stand over the tabs, whatever the page.
     for (QPushButton* bouton : ButO)
         if (bouton && bouton->parentWidget() == this) bouton->hide();
@@ -457,7 +466,8 @@ int FrmRevaruNew::BasPage(int page) const
 {
     int bas = 0;
     for (QObject* o : CadTab[size_t(page)]->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) bas = std::max(bas, (w->geometry().bottom() + 1) * kTwipsParPixel);
+        // The explanation fills what the page leaves: it does not make the page taller.
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden() && w != LibExplain) bas = std::max(bas, (w->geometry().bottom() + 1) * kTwipsParPixel);
     return bas;
 }
 
@@ -474,6 +484,8 @@ void FrmRevaruNew::DisposerFenetre(int H)
     CmdReaff->setGeometry(Px(45), Px(indicateur - 350), Px(1200), Px(b));
     const int haut = 3 * 250 + 250;
     for (int p = 1; p <= 3; ++p) CadTab[size_t(p)]->setGeometry(0, Px(haut), Px(W), Px(indicateur - 350 - haut));
+    const int hautExplication = LibExplain->property("Tag").toInt();
+    LibExplain->setGeometry(Px(90), Px(hautExplication), Px(W - 180), std::max(0, CadTab[1]->height() - Px(hautExplication)));
 }
 
 void FrmRevaruNew::ActiverBoutonsPalette()

@@ -60,6 +60,8 @@ public:
     QPushButton* CmdOptions = nullptr;
     QPushButton* CmdChgeOutil = nullptr;
     QLabel* LabTU = nullptr;
+    // Page 1's explanation, below its last row of buttons.
+    QLabel* LibExplain = nullptr;
     std::array<QLabel*, 3> LibDatTit{};
     std::array<QLabel*, 33> LibDat{};
     std::array<QLabel*, 6> LibNSEW{};

@@ -366,6 +366,37 @@ TEST_F(PaletteOutilsEssai, ThePageIconsStyleIsInTheOptionsFileAtOnce)
         [] { ThemeDuDemarrage(kLigne15); });
 }
 
+// Page 1 explains itself below its last row of buttons (360 twips below that row's top, so just
+// under its buttons), down to the page's foot; the explanation does not make the window taller.
+TEST_F(PaletteOutilsEssai, PageOneExplainsItselfBelowItsButtons)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            p->SelectionnerOnglet(1);
+            ASSERT_NE(p->LibExplain, nullptr);
+            EXPECT_TRUE(p->LibExplain->isVisible());
+            EXPECT_EQ(p->LibExplain->text(), Ressources::Texte(4986));
+            int dernierHaut = -1, dernierBas = -1;
+            for (QPushButton* b : p->ButO)
+                if (b && b->parentWidget() == p->CadTab[1] && !b->isHidden()) {
+                    dernierHaut = std::max(dernierHaut, b->geometry().top());
+                    dernierBas = std::max(dernierBas, b->geometry().bottom());
+                }
+            ASSERT_GE(dernierHaut, 0);
+            // 360 twips are 24 pixels at 15 twips a pixel.
+            EXPECT_NEAR(p->LibExplain->geometry().top(), dernierHaut + 24, 1);
+            EXPECT_GT(p->LibExplain->geometry().top(), dernierBas);
+            EXPECT_EQ(p->LibExplain->geometry().bottom(), p->CadTab[1]->height() - 1);
+            const int hauteur = p->minimumHeight();
+            p->ConstruirePalette();
+            EXPECT_EQ(p->minimumHeight(), hauteur);
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
 // F1 on a control of the palette opens that control's topic: a command button its command, the
 // Options and Refresh buttons the palette's topic 4300, the layout switch 175, the time-advance
 // box and step 3011 and 3012, the unit buttons 7051, a browsing frame 3010. The help window shows
