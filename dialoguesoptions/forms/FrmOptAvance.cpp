@@ -83,7 +83,17 @@ FrmOptAvance::FrmOptAvance(QWidget* parent) : PageOptions(498, 0, parent)
         lf->addWidget(ChxFont[size_t(i)]);
     }
     ChxFont[e.policeClassique ? 1 : 0]->setChecked(true);
-    Contenu()->addWidget(cadFont);
+    // Beside the font choice, the program's emblem in its fixed symbol font.
+    Lib = new QLabel(QString(QChar(char16_t(0xF000 + 140))), this);
+    Lib->setObjectName(QStringLiteral("Lib"));
+    QFont embleme(QStringLiteral("VelmorSymb"));
+    embleme.setPointSize(26);
+    Lib->setFont(embleme);
+    Lib->setAlignment(Qt::AlignCenter);
+    auto* rangFont = new QHBoxLayout;
+    rangFont->addWidget(cadFont, 1);
+    rangFont->addWidget(Lib);
+    Contenu()->addLayout(rangFont);
 
     auto* cadHor = new QGroupBox(Texte(1964) + SuffixeLibelle, this);
     cadHor->setObjectName(QStringLiteral("CadHor"));

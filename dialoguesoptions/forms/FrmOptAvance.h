@@ -35,6 +35,7 @@ public:
     QCheckBox* ChkLogo = nullptr;
     QLineEdit* TxtCarEcran = nullptr;
     QLineEdit* TxtCarMandala = nullptr;
+    QLabel* Lib = nullptr;   // the emblem glyph beside the font choice
 
     OptionsAvancees::Etat Record() const;
 

@@ -383,10 +383,11 @@ TEST_F(OptionsDemarrage, AnEntryOfTheStartUpDialogsOptionsMenuSavesItsChoicesAnd
 
 }  // namespace
 
-// A double-click on a font choice of the advanced page writes that font's characters into the
-// current chart picture: the picture cleared, codes 32 to 128 and 158 to 255 (29 codes of the
-// control range left out), each in green Arial 10 followed by its character in blue at size 25
-// in the font chosen; rows start at -500 and go 60 units down once the writing passed 420.
+// The advanced page shows the emblem beside its font choice. A double-click on a font choice
+// writes that font's characters into the current chart picture: the picture cleared, codes 32 to
+// 128 and 158 to 255 (29 codes of the control range left out), each in green Arial 10 followed
+// by its character in blue at size 25 in the font chosen; rows start at -500 and go 60 units down
+// once the writing passed 420.
 TEST_F(OptionsDemarrage, ADoubleClickedFontChoiceShowsItsCharactersInTheChartPicture)
 {
     struct Cas {
@@ -404,6 +405,12 @@ TEST_F(OptionsDemarrage, ADoubleClickedFontChoiceShowsItsCharactersInTheChartPic
                                     SurfaceDessin::Temoin = [&](const SurfaceDessin&, const PrimitiveDessin& p) {
                                         releve.push_back(p);
                                     };
+                                    // Beside the choice, the emblem: character 140 of the fixed symbol font at 26 points.
+                                    ASSERT_NE(f->Lib, nullptr);
+                                    EXPECT_TRUE(f->Lib->isVisible());
+                                    EXPECT_EQ(f->Lib->text(), QString(QChar(char16_t(0xF000 + 140))));
+                                    EXPECT_EQ(f->Lib->font().family(), QStringLiteral("VelmorSymb"));
+                                    EXPECT_EQ(f->Lib->font().pointSize(), 26);
                                     QTest::mouseDClick(f->ChxFont[size_t(c.choix)], Qt::LeftButton);
                                     SurfaceDessin::Temoin = nullptr;
                                     f->CmdOP[1]->click();
