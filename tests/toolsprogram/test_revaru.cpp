@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -363,6 +364,10 @@ TEST_F(RevaruTest, TheLanguageDialog)
             ASSERT_NE(d, nullptr);
             EXPECT_FALSE(d->Command1[2]->isVisible());   // Deutsch
             EXPECT_FALSE(d->Image1[2]->isVisible());
+            // Centred on the screen.
+            const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_LE(std::abs(d->frameGeometry().center().x() - ecran.center().x()), 2);
+            EXPECT_LE(std::abs(d->frameGeometry().center().y() - ecran.center().y()), 2);
             EXPECT_EQ(d->Command1[3]->text(), QStringLiteral("Italiano"));
             for (int n : {0, 1, 3, 4}) {
                 EXPECT_TRUE(d->Image1[n]->isVisible()) << n;

@@ -116,6 +116,11 @@ LangueRevaru::LangueRevaru(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::C
         m_langue = 0;
         reject();
     });
+    // Centred on the screen (its owner, the tools window, is hidden while it shows).
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect r = ecran->availableGeometry();
+        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
+    }
 }
 
 FrmShape::FrmShape(const QString& legende, QWidget* parent)
