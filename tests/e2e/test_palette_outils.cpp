@@ -40,6 +40,7 @@
 #include <array>
 #include <map>
 #include <cmath>
+#include <functional>
 #include <QAction>
 #include "core/LigneCommande.h"
 
@@ -91,6 +92,19 @@ protected:
         Fichiers.fill(QString());
         OrdreDate = QStringLiteral("JMA");
         ProgrammeEssai::TearDown();
+    }
+    // The program started on the chart of 15 June 1990, the natal chart shown, then `pendant` with
+    // the tabbed palette beside it.
+    void AvecPalette(const std::function<void(FrmRevaruNew&)>& pendant)
+    {
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                FrmRevaruNew* p = PaletteOutils::Fenetre();
+                ASSERT_NE(p, nullptr);
+                pendant(*p);
+            },
+            [] { ThemeDuDemarrage(kLigne15); });
     }
 };
 
@@ -345,56 +359,48 @@ TEST_F(PaletteOutilsEssai, ThePageIconStepsTheColourStyleAndTheColouredStylePain
 // file, without any other save, it is the new style.
 TEST_F(PaletteOutilsEssai, ThePageIconsStyleIsInTheOptionsFileAtOnce)
 {
-    Executer(
-        [&](FrmPelwick&) {
-            MontrerThemeNatal();
-            FrmRevaruNew* p = PaletteOutils::Fenetre();
-            ASSERT_NE(p, nullptr);
-            const QString chemin = OPNEW::CheminOptionsCourant(true);
-            for (int page : {2, 3}) {
-                SCOPED_TRACE(page);
-                const size_t i = size_t(110 + page);
-                OptCouleur[i] = 1;
-                p->ImgLogo[size_t(page)]->click();
-                ASSERT_EQ(OptCouleur[i], 2);
-                OptCouleur[i] = 7;
-                ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, false));
-                EXPECT_EQ(OptCouleur[i], 2);
-            }
-            p->RedessinerPalette();
-        },
-        [] { ThemeDuDemarrage(kLigne15); });
+    AvecPalette([&](FrmRevaruNew& palette) {
+        FrmRevaruNew* p = &palette;
+        const QString chemin = OPNEW::CheminOptionsCourant(true);
+        for (int page : {2, 3}) {
+            SCOPED_TRACE(page);
+            const size_t i = size_t(110 + page);
+            OptCouleur[i] = 1;
+            p->ImgLogo[size_t(page)]->click();
+            ASSERT_EQ(OptCouleur[i], 2);
+            OptCouleur[i] = 7;
+            ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, false));
+            EXPECT_EQ(OptCouleur[i], 2);
+        }
+        p->RedessinerPalette();
+    });
 }
 
 // Page 1 explains itself below its last row of buttons (360 twips below that row's top, so just
 // under its buttons), down to the page's foot; the explanation does not make the window taller.
 TEST_F(PaletteOutilsEssai, PageOneExplainsItselfBelowItsButtons)
 {
-    Executer(
-        [&](FrmPelwick&) {
-            MontrerThemeNatal();
-            FrmRevaruNew* p = PaletteOutils::Fenetre();
-            ASSERT_NE(p, nullptr);
-            p->SelectionnerOnglet(1);
-            ASSERT_NE(p->LibExplain, nullptr);
-            EXPECT_TRUE(p->LibExplain->isVisible());
-            EXPECT_EQ(p->LibExplain->text(), Ressources::Texte(4986));
-            int dernierHaut = -1, dernierBas = -1;
-            for (QPushButton* b : p->ButO)
-                if (b && b->parentWidget() == p->CadTab[1] && !b->isHidden()) {
-                    dernierHaut = std::max(dernierHaut, b->geometry().top());
-                    dernierBas = std::max(dernierBas, b->geometry().bottom());
-                }
-            ASSERT_GE(dernierHaut, 0);
-            // 360 twips are 24 pixels at 15 twips a pixel.
-            EXPECT_NEAR(p->LibExplain->geometry().top(), dernierHaut + 24, 1);
-            EXPECT_GT(p->LibExplain->geometry().top(), dernierBas);
-            EXPECT_EQ(p->LibExplain->geometry().bottom(), p->CadTab[1]->height() - 1);
-            const int hauteur = p->minimumHeight();
-            p->ConstruirePalette();
-            EXPECT_EQ(p->minimumHeight(), hauteur);
-        },
-        [] { ThemeDuDemarrage(kLigne15); });
+    AvecPalette([&](FrmRevaruNew& palette) {
+        FrmRevaruNew* p = &palette;
+        p->SelectionnerOnglet(1);
+        ASSERT_NE(p->LibExplain, nullptr);
+        EXPECT_TRUE(p->LibExplain->isVisible());
+        EXPECT_EQ(p->LibExplain->text(), Ressources::Texte(4986));
+        int dernierHaut = -1, dernierBas = -1;
+        for (QPushButton* b : p->ButO)
+            if (b && b->parentWidget() == p->CadTab[1] && !b->isHidden()) {
+                dernierHaut = std::max(dernierHaut, b->geometry().top());
+                dernierBas = std::max(dernierBas, b->geometry().bottom());
+            }
+        ASSERT_GE(dernierHaut, 0);
+        // 360 twips are 24 pixels at 15 twips a pixel.
+        EXPECT_NEAR(p->LibExplain->geometry().top(), dernierHaut + 24, 1);
+        EXPECT_GT(p->LibExplain->geometry().top(), dernierBas);
+        EXPECT_EQ(p->LibExplain->geometry().bottom(), p->CadTab[1]->height() - 1);
+        const int hauteur = p->minimumHeight();
+        p->ConstruirePalette();
+        EXPECT_EQ(p->minimumHeight(), hauteur);
+    });
 }
 
 // F1 on a control of the palette opens that control's topic: a command button its command, the
@@ -404,63 +410,59 @@ TEST_F(PaletteOutilsEssai, PageOneExplainsItselfBelowItsButtons)
 // The tabs' tips name the page by its number, and none shows while tool tips are off.
 TEST_F(PaletteOutilsEssai, F1OnAPaletteControlOpensItsTopicAndTheTabsTipsFollowTheSetting)
 {
-    Executer(
-        [&](FrmPelwick&) {
-            MontrerThemeNatal();
-            FrmRevaruNew* p = PaletteOutils::Fenetre();
-            ASSERT_NE(p, nullptr);
-            const auto sujet = [](QWidget* w) {
-                QTest::keyClick(w, Qt::Key_F1);
-                QApplication::processEvents();
-                FenetreAide* a = FenetreAide::Ouverte();
-                if (!a || !a->isVisible()) return QString();
-                const QString page = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName();
-                const QString message = a->Message()->isVisible() ? a->Message()->text() : QString();
-                a->close();
-                return page + u'|' + message;
-            };
-            int boutonCommande = -1;
-            for (int b = 0; b < 87; ++b)
-                if (p->CommandeBouton[size_t(b)] == 128) boutonCommande = b;
-            ASSERT_GE(boutonCommande, 0);
-            struct Cas {
-                QWidget* controle;
-                int page, sujet;
-                const char* pageAide;   // the page of the help topics file, or nullptr: the number's own
-            } const cas[] = {
-                {p->ButO[size_t(boutonCommande)], 1, 128, nullptr}, {p->CmdOptions, 1, 4300, nullptr},
-                {p->CmdReaff, 1, 4300, nullptr},                    {p->CmdChgeOutil, 1, 175, nullptr},
-                {p->ChkAvceTps, 2, 3011, nullptr},                  {p->TxtAvceTps, 2, 3012, nullptr},
-                // help/donnees/SujetsAide.tsv sends 7051 to the page "Ouvrir".
-                {p->CmdJMA[0], 2, 7051, "Ouvrir"},                  {p->CadThemeSuiv, 2, 3010, nullptr},
-            };
-            for (const Cas& c : cas) {
-                SCOPED_TRACE(c.controle->objectName().toStdString());
-                p->SelectionnerOnglet(c.page);
-                const QString vu = sujet(c.controle);
-                const QString page = (c.pageAide ? QString::fromLatin1(c.pageAide) : QString::number(c.sujet)) + QStringLiteral(".htm");
-                const QString manque = Ressources::TexteParametres(8966, {QStringLiteral("|1"), QString::number(c.sujet)});
-                EXPECT_TRUE(vu == page + u'|' || vu.endsWith(u'|' + manque)) << vu.toStdString();
+    AvecPalette([&](FrmRevaruNew& palette) {
+        FrmRevaruNew* p = &palette;
+        const auto sujet = [](QWidget* w) {
+            QTest::keyClick(w, Qt::Key_F1);
+            QApplication::processEvents();
+            FenetreAide* a = FenetreAide::Ouverte();
+            if (!a || !a->isVisible()) return QString();
+            const QString page = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName();
+            const QString message = a->Message()->isVisible() ? a->Message()->text() : QString();
+            a->close();
+            return page + u'|' + message;
+        };
+        int boutonCommande = -1;
+        for (int b = 0; b < 87; ++b)
+            if (p->CommandeBouton[size_t(b)] == 128) boutonCommande = b;
+        ASSERT_GE(boutonCommande, 0);
+        struct Cas {
+            QWidget* controle;
+            int page, sujet;
+            const char* pageAide;   // the page of the help topics file, or nullptr: the number's own
+        } const cas[] = {
+            {p->ButO[size_t(boutonCommande)], 1, 128, nullptr}, {p->CmdOptions, 1, 4300, nullptr},
+            {p->CmdReaff, 1, 4300, nullptr},                    {p->CmdChgeOutil, 1, 175, nullptr},
+            {p->ChkAvceTps, 2, 3011, nullptr},                  {p->TxtAvceTps, 2, 3012, nullptr},
+            // help/donnees/SujetsAide.tsv sends 7051 to the page "Ouvrir".
+            {p->CmdJMA[0], 2, 7051, "Ouvrir"},                  {p->CadThemeSuiv, 2, 3010, nullptr},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.controle->objectName().toStdString());
+            p->SelectionnerOnglet(c.page);
+            const QString vu = sujet(c.controle);
+            const QString page = (c.pageAide ? QString::fromLatin1(c.pageAide) : QString::number(c.sujet)) + QStringLiteral(".htm");
+            const QString manque = Ressources::TexteParametres(8966, {QStringLiteral("|1"), QString::number(c.sujet)});
+            EXPECT_TRUE(vu == page + u'|' || vu.endsWith(u'|' + manque)) << vu.toStdString();
+        }
+        p->SelectionnerOnglet(1);
+        // The tabs' tips: none while tool tips are off, then the page's number and purpose.
+        const bool garde = InfoBullesMasquees;
+        const QString attendue = QStringLiteral("2) ") + Ressources::TextePartie(4360, 3);
+        for (const bool masquees : {true, false}) {
+            SCOPED_TRACE(masquees);
+            InfoBullesMasquees = masquees;
+            QHelpEvent bulle(QEvent::ToolTip, QPoint(2, 2), p->RangsOnglets[1]->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(p->RangsOnglets[1], &bulle);
+            QApplication::processEvents();
+            EXPECT_EQ(QToolTip::isVisible(), !masquees);
+            if (!masquees) {
+                EXPECT_EQ(QToolTip::text(), attendue);
             }
-            p->SelectionnerOnglet(1);
-            // The tabs' tips: none while tool tips are off, then the page's number and purpose.
-            const bool garde = InfoBullesMasquees;
-            const QString attendue = QStringLiteral("2) ") + Ressources::TextePartie(4360, 3);
-            for (const bool masquees : {true, false}) {
-                SCOPED_TRACE(masquees);
-                InfoBullesMasquees = masquees;
-                QHelpEvent bulle(QEvent::ToolTip, QPoint(2, 2), p->RangsOnglets[1]->mapToGlobal(QPoint(2, 2)));
-                QApplication::sendEvent(p->RangsOnglets[1], &bulle);
-                QApplication::processEvents();
-                EXPECT_EQ(QToolTip::isVisible(), !masquees);
-                if (!masquees) {
-                    EXPECT_EQ(QToolTip::text(), attendue);
-                }
-            }
-            QToolTip::hideText();
-            InfoBullesMasquees = garde;
-        },
-        [] { ThemeDuDemarrage(kLigne15); });
+        }
+        QToolTip::hideText();
+        InfoBullesMasquees = garde;
+    });
 }
 
 TEST_F(PaletteOutilsEssai, TheLayoutSwitchKeepsTheChoiceForTheNextStart)
