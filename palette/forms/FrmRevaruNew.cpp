@@ -7,10 +7,12 @@
 #include "core/EtatCarte.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "drawing/GestionCouleurs.h"
 #include "options/DecoupageDate.h"
 #include "options/Options.h"
 #include "palette/Animation.h"
+#include "panels/EtatPanneaux.h"
 #include "palette/Disponibilite.h"
 #include "palette/DispositionPalette.h"
 #include "palette/EtatPalette.h"
@@ -293,13 +295,9 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     CmdReaff = new QPushButton(Ressources::TextePartie(4120, 2), this);
     CmdReaff->setObjectName(QStringLiteral("CmdReaff"));
     CmdReaff->setProperty(kAide, 4300);
-    connect(CmdReaff, &QPushButton::clicked, this, [this] {
-        GroupeMenu = 0;
-        CommandeCourante = 127;
-        GestionRevaru::AjouterBoutonBarreCarte(127);
-        AS::ApresDispatch();
-        Rafraichir();
-    });
+    connect(CmdReaff, &QPushButton::clicked, this, &FrmRevaruNew::Reafficher);
+    // Its right button refreshes too, as a direct run (no dialog on the way).
+    CmdReaff->installEventFilter(this);
 
     connect(&ModelePalette::Instance(), &ModelePalette::ChampsChanges, this, &FrmRevaruNew::AfficherModele);
     connect(&ModelePalette::Instance(), &ModelePalette::AvanceChangee, this, &FrmRevaruNew::AfficherModele);
@@ -704,6 +702,15 @@ void FrmRevaruNew::AfficherIndicateur(const QString& texte)
     CommunPalettes::AfficherIndicateur(LibIndic, texte);
 }
 
+void FrmRevaruNew::Reafficher()
+{
+    GroupeMenu = 0;
+    CommandeCourante = 127;
+    GestionRevaru::AjouterBoutonBarreCarte(127);
+    AS::ApresDispatch();
+    Rafraichir();
+}
+
 void FrmRevaruNew::Rafraichir()
 {
     GestionRevaru::MajPaletteCartes();
@@ -788,6 +795,12 @@ bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
     auto* souris = static_cast<QMouseEvent*>(evenement);
     if (objet == LibReaf) {
         if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Fond);
+        return true;
+    }
+    if (objet == CmdReaff && souris->button() == Qt::RightButton) {
+        const Restaurer<bool> direct(Metro::ExecutionDirecte);
+        Metro::ExecutionDirecte = true;
+        Reafficher();
         return true;
     }
     if (objet == CmdOptions && souris->button() == Qt::LeftButton && (souris->modifiers() & Qt::ShiftModifier)) {

@@ -104,6 +104,8 @@ private:
     void ClicChamp(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers modifs);
     void SaisirChamp(int index);
     void Rafraichir();
+    // The Refresh button: command 127, then the palette refreshed.
+    void Reafficher();
     // The controls below the pages placed for a window height H (twips): Options and the layout
     // switch at H - 750, the indicator above them, the refresh label and button above it; the
     // pages reach down to the refresh label.

@@ -17,6 +17,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "palette/Animation.h"
+#include "panels/EtatPanneaux.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
 #include "palette/forms/FrmRevaruNew.h"
@@ -462,6 +463,23 @@ TEST_F(PaletteOutilsEssai, F1OnAPaletteControlOpensItsTopicAndTheTabsTipsFollowT
         }
         QToolTip::hideText();
         InfoBullesMasquees = garde;
+    });
+}
+
+// The right button of Refresh refreshes as the left one does: the day stepped on the natal line,
+// a right click computes the chart of the new day (the Moon some 12 to 15 degrees further).
+TEST_F(PaletteOutilsEssai, TheRightButtonOfRefreshComputesTheChartAgain)
+{
+    AvecPalette([&](FrmRevaruNew& p) {
+        const std::array<double, 10> avant = Positions();
+        QTest::mouseClick(p.LibDat[0], Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(Ligne(&p, 0), QStringLiteral("16 6 1990 12 30 0"));
+        QTest::mouseClick(p.CmdReaff, Qt::RightButton);
+        QApplication::processEvents();
+        const double lune = std::fmod(Positions()[1] - avant[1] + 720.0, 360.0);
+        EXPECT_GT(lune, 11.0);
+        EXPECT_LT(lune, 16.0);
+        EXPECT_FALSE(Metro::ExecutionDirecte);
     });
 }
 
