@@ -130,8 +130,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     LibExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const GestionRevaruNew::GrilleLignes g = GestionRevaruNew::DisposerLignesCartes(2, W, 300);
     for (int n = 0; n < 3; ++n) {
-        static const int16_t titres[3] = {2203, 2204, 2120};
-        LibDatTit[size_t(n)] = new QLabel(Ressources::Texte(titres[n]) + QStringLiteral(" >"), p1);
+        LibDatTit[size_t(n)] = new QLabel(GestionOptions::TitreCarte(int16_t(n)) + QStringLiteral(" >"), p1);
         LibDatTit[size_t(n)]->setGeometry(EnPixels(g.titres[size_t(n)]));
         LibDatTit[size_t(n)]->setObjectName(QStringLiteral("LibDatTit%1").arg(n));
         LibDatTit[size_t(n)]->setToolTip(windowTitle() + QStringLiteral(" : ") +

@@ -377,6 +377,22 @@ TEST_F(PaletteOutilsEssai, ThePageIconsStyleIsInTheOptionsFileAtOnce)
     });
 }
 
+// The three chart lines are titled by their chart ("Natal Chart >", "Level 2 Chart >", "Level 3
+// Chart >": texts 1346, 1348, 4474), each title whole in its place.
+TEST_F(PaletteOutilsEssai, TheChartLinesAreTitledByTheirChartAndShowWhole)
+{
+    AvecPalette([&](FrmRevaruNew& p) {
+        p.SelectionnerOnglet(1);
+        const int textes[3] = {1346, 1348, 4474};
+        for (int n = 0; n < 3; ++n) {
+            SCOPED_TRACE(n);
+            const QLabel* titre = p.LibDatTit[size_t(n)];
+            EXPECT_EQ(titre->text(), Ressources::Texte(textes[n]) + QStringLiteral(" >"));
+            EXPECT_GE(titre->width(), titre->fontMetrics().horizontalAdvance(titre->text()));
+        }
+    });
+}
+
 // Page 1 explains itself below its last row of buttons (360 twips below that row's top, so just
 // under its buttons), down to the page's foot; the explanation does not make the window taller.
 TEST_F(PaletteOutilsEssai, PageOneExplainsItselfBelowItsButtons)
