@@ -310,6 +310,8 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     m_animation->start(1000);
 
+    // The controls' fonts follow the user's screen-font size.
+    GestionFontes::AppliquerTailleEcran(this);
     DisposerFenetre(9000);
     for (int p = 1; p <= 3; ++p) Colorer(p);
     ConstruirePalette();

@@ -13,6 +13,9 @@
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/GestionDate.h"
+#include "core/GestionFontes.h"
+#include "core/RegKeys.h"
+#include "core/Restaurer.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -390,6 +393,27 @@ TEST_F(PaletteOutilsEssai, TheChartLinesAreTitledByTheirChartAndShowWhole)
             EXPECT_EQ(titre->text(), Ressources::Texte(textes[n]) + QStringLiteral(" >"));
             EXPECT_GE(titre->width(), titre->fontMetrics().horizontalAdvance(titre->text()));
         }
+    });
+}
+
+// The palette's texts follow the screen-font size of the advanced options (a whole percentage
+// from 80 to 120): at 120 % the unit note and the explanation are a fifth larger than the
+// program's font; at 100 % they are the program's size. (Arial, which the scaling asks for, is
+// taken as installed.)
+TEST_F(PaletteOutilsEssai, ThePalettesTextsFollowTheScreenFontSize)
+{
+    AvecPalette([&](FrmRevaruNew&) {
+        const Restaurer<bool> arial(PoliceArialPresente);
+        PoliceArialPresente = true;
+        for (const int pourcentage : {120, 100}) {
+            SCOPED_TRACE(pourcentage);
+            RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QString::number(pourcentage));
+            FrmRevaruNew p;
+            const double base = QApplication::font(p.LabTU).pointSizeF();
+            EXPECT_NEAR(p.LabTU->font().pointSizeF(), base * pourcentage / 100.0, 0.01);
+            EXPECT_NEAR(p.LibExplain->font().pointSizeF(), base * pourcentage / 100.0, 0.01);
+        }
+        RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QString());
     });
 }
 
