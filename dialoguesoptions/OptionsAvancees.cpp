@@ -5,6 +5,8 @@
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "core/Commandes.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/SurfacesDessin.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
@@ -126,6 +128,39 @@ bool Ecrire(const Etat& reference, const Etat& e, bool reglages)
     if (e.carMandala != reference.carMandala)
         RegKeys::EcrireOption(kMandala, QString::number(Vb::Val(e.carMandala)));
     return !fichiers || A2::LireEcrireFichiers(true);
+}
+
+void EchantillonPolice(bool classique)
+{
+    SurfaceDessin* s = Surfaces.fenetre[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))];
+    if (!s) return;
+    constexpr int32_t kVert = 0x00FF00, kBleu = 0xFF0000;   // colours as 0xBBGGRR
+    const PoliceSurface avant = s->Font();
+    const int32_t couleurAvant = s->ForeColor();
+    s->Cls();
+    s->SetCurrentX(-500);
+    s->SetCurrentY(-470);
+    for (int code = 32; code <= 255; ++code) {
+        if (code >= 129 && code <= 157) continue;
+        if (s->CurrentX() > 420) {
+            s->SetCurrentX(-500);
+            s->SetCurrentY(s->CurrentY() + 60);
+        }
+        s->SetCurrentX(s->CurrentX() + 20);
+        s->SetForeColor(kVert);
+        s->Font().Name = QStringLiteral("Arial");
+        s->Font().Size = 10;
+        s->Font().Charset = 0;
+        s->Print(QString::number(code));
+        s->SetForeColor(kBleu);
+        s->Font().Name = classique ? QStringLiteral("Velmor11") : QStringLiteral("VelmorA");
+        s->Font().Size = 25;
+        // The symbol fonts' characters in their private-use form (U+F000 + code).
+        s->Print(QString(QChar(char16_t(0xF000 + code))));
+    }
+    s->Font() = avant;
+    s->SetForeColor(couleurAvant);
+    s->Refresh();
 }
 
 }  // namespace OptionsAvancees

@@ -52,4 +52,12 @@ QString Refus(const Etat& e);
 // code. True when the file settings were saved or none changed.
 bool Ecrire(const Etat& reference, const Etat& e, bool reglages);
 
+// The sample of a symbol font ("Velmor11" when `classique`, else "VelmorA") in the picture of
+// the current level of the chart window, in that picture's own scale: the picture cleared, then
+// from (-500, -470) each character code from 32 to 255 but 129 to 157, twenty units right of the
+// last one, written in green Arial 10 and followed by its character in blue at size 25; a line
+// is 60 units lower than the last once the writing has passed 420. Nothing without a chart
+// window.
+void EchantillonPolice(bool classique);
+
 }  // namespace OptionsAvancees

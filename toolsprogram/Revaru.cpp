@@ -10,6 +10,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#ifndef Q_OS_WIN
+#include <grp.h>
+#include <unistd.h>
+#endif
+
+#include <vector>
+
 namespace Revaru {
 
 namespace {
@@ -124,7 +131,8 @@ Textes TextesLangue(int16_t langue)
                 QStringLiteral("Quitter votre programme astrologique s'il est en cours de fonctionnement."),
                 QStringLiteral("Connecter votre ordinateur au réseau Internet si cette connection ne se fait pas automatiquement."),
                 QStringLiteral("Continuer ?"), QStringLiteral("La mise à jour du programme n'a pas pu être réalisée."),
-                QStringLiteral("Le logiciel ne peut accéder au programme de désinstallation")};
+                QStringLiteral("Le logiciel ne peut accéder au programme de désinstallation"),
+                QStringLiteral("Téléchargement...")};
     case 3:
         return {QStringLiteral("VELMOR Utilità"), QStringLiteral("Esci"), QStringLiteral("Scaricare l'aggiornamento."),
                 QStringLiteral("Disinstallare il programma"), QStringLiteral("Lingua"),
@@ -132,7 +140,8 @@ Textes TextesLangue(int16_t langue)
                 QStringLiteral("Se la connessione Internet non si fa automaticamente, farlo manualmente."),
                 QStringLiteral("Continuare ?"),
                 QStringLiteral("L'aggiornamento non è possibile (problema con la connessione Internet)."),
-                QStringLiteral("Impossibile accedere al programma di disinstallazione")};
+                QStringLiteral("Impossibile accedere al programma di disinstallazione"),
+                QStringLiteral("Telecaricamento...")};
     case 4:
         return {QStringLiteral("Herramientas Velmor"), QStringLiteral("Salir"), QStringLiteral("Bajar actualizaciones."),
                 QStringLiteral("Desinstalar el programa"), QStringLiteral("Idioma"),
@@ -140,14 +149,15 @@ Textes TextesLangue(int16_t langue)
                 QStringLiteral("Conecte su PC a internet si la conexión no se hace automáticamente."),
                 QStringLiteral("Continuar ?"),
                 QStringLiteral("La actualización no se puede hacer (problema de conexión con internet)."),
-                QStringLiteral("No se puede acceder al programa de desinstalación")};
+                QStringLiteral("No se puede acceder al programa de desinstalación"),
+                QStringLiteral("Bajando...")};
     default:
         return {QStringLiteral("Velmor Tools"), QStringLiteral("Exit"), QStringLiteral("Download updates."),
                 QStringLiteral("Uninstall the software"), QStringLiteral("Language"),
                 QStringLiteral("Exit the program if it is now running."),
                 QStringLiteral("Connect your computer to the internet if this is not done automatically."),
                 QStringLiteral("Continue ?"), QStringLiteral("The program update was not completed successfully."),
-                QStringLiteral("Unable to access the uninstallation program")};
+                QStringLiteral("Unable to access the uninstallation program"), QStringLiteral("Downloading...")};
     }
 }
 
@@ -163,6 +173,26 @@ int16_t LangueDeLigne(int ligne)
 {
     static const int16_t kLangues[] = {2, 1, 5, 3, 4};
     return ligne >= 0 && ligne < 5 ? kLangues[ligne] : int16_t{0};
+}
+
+bool EstAdministrateur()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    if (geteuid() == 0) return true;
+    const int n = getgroups(0, nullptr);
+    if (n <= 0) return false;
+    std::vector<gid_t> groupes(static_cast<size_t>(n));
+    const int lus = getgroups(n, groupes.data());
+    for (int i = 0; i < lus; ++i) {
+        const group* g = getgrgid(groupes[static_cast<size_t>(i)]);
+        if (!g || !g->gr_name) continue;
+        const QLatin1String nom(g->gr_name);
+        if (nom == QLatin1String("sudo") || nom == QLatin1String("wheel") || nom == QLatin1String("admin")) return true;
+    }
+    return false;
+#endif
 }
 
 QString CheminDesinstallation(const QString& dossierProgramme)

@@ -41,6 +41,7 @@ int16_t LangueProposee();
 struct Textes {
     QString fenetre, quitter, miseAJour, desinstaller, langue;
     QString conseilA, conseilB, questionC, echecMiseAJour, echecDesinstallation;
+    QString progression;   // the progress window's caption while the update is handed over
 };
 Textes TextesLangue(int16_t langue);
 // The question asked before the update page opens; mode 8 leaves out the first advice.
@@ -49,6 +50,13 @@ QString QuestionMiseAJour(int16_t langue, int mode);
 // The language a row of the language dialog stands for (0 English, 1 French, 2 German, 3 Italian,
 // 4 Spanish); 0 for any other row.
 int16_t LangueDeLigne(int ligne);
+
+// Mode 15 refuses a user who is not an administrator with this box (in every language), and
+// the tools program ends; mode 14 does not ask.
+inline constexpr const char16_t* kCompteInvite = u"Ne fonctionne pas avec un compte invité";
+// Whether the user administers this computer: the superuser, or a member of a group that may
+// act as it (sudo, wheel, admin).
+bool EstAdministrateur();
 
 // The uninstaller to offer: none on Linux, where the package manager removes the program.
 QString CheminDesinstallation(const QString& dossierProgramme);

@@ -31,6 +31,8 @@ void DeclarerDrawingForms()
     // double-click on a row.
     DeclarerSeul("FenetresTableau", "SurActivation", FenetresTableau::SurActivation,
                  "the chart window's flags stay (the output actions act on the chart)");
+    DeclarerSeul("FenetresTableau", "SurDerniereFermee", FenetresTableau::SurDerniereFermee,
+                 "the window system's choice of the next active window stands");
     DeclarerSeul("FenetresTableau", "SurDoubleClic", FenetresTableau::SurDoubleClic, "nothing");
     DeclarerSeul("FenetresTableau", "SurClicLigne", FenetresTableau::SurClicLigne, "nothing");
     DeclarerSeul("FenetresTableau", "RepeterGeste", FenetresTableau::RepeterGeste,

@@ -29,6 +29,11 @@
 #include "tables/GrilleTableau.h"
 #include "tables/TriGrille.h"
 #include "shell/GeometrieFenetre.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include "tables/ProducteursTableaux.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/ExportXlsx.h"
@@ -300,6 +305,18 @@ void Installer()
     FenetresTableau::SurActivation = [] {
         FenetreCarteActive = false;
         CommandeFenetreActive = CommandeTableau;
+    };
+    // The last table window closed: the current chart window to the front.
+    FenetresTableau::SurDerniereFermee = [] {
+        if (FenetreCarteCourante < 0 || FenetreCarteCourante >= GestionCarte::NbMaxFenetresCarte) return;
+        FrmCarte* f = GestionCarte::FenetresCarte[size_t(FenetreCarteCourante)];
+        if (!f || !f->isVisible()) return;
+        if (auto* sous = qobject_cast<QMdiSubWindow*>(f->parentWidget()); sous && sous->mdiArea())
+            sous->mdiArea()->setActiveSubWindow(sous);
+        else {
+            f->raise();
+            f->activateWindow();
+        }
     };
     // The printer options dialog (the print command and the options loop's command 265) and the
     // output destination dialog of the interpretation texts.

@@ -7,6 +7,7 @@
 #include "shell/TableCommandes.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -77,10 +78,22 @@ FrmOptAvance::FrmOptAvance(QWidget* parent) : PageOptions(498, 0, parent)
         ChxFont[size_t(i)] = new QRadioButton(
             Texte(5457 + i) + QStringLiteral(" (%1)").arg(QLatin1String(polices[i])), cadFont);
         ChxFont[size_t(i)]->setObjectName(QStringLiteral("ChxFont(%1)").arg(i));
+        // A double-click shows the font's characters in the chart picture.
+        ChxFont[size_t(i)]->installEventFilter(this);
         lf->addWidget(ChxFont[size_t(i)]);
     }
     ChxFont[e.policeClassique ? 1 : 0]->setChecked(true);
-    Contenu()->addWidget(cadFont);
+    // Beside the font choice, the program's emblem in its fixed symbol font.
+    Lib = new QLabel(QString(QChar(char16_t(0xF000 + 140))), this);
+    Lib->setObjectName(QStringLiteral("Lib"));
+    QFont embleme(QStringLiteral("VelmorSymb"));
+    embleme.setPointSize(26);
+    Lib->setFont(embleme);
+    Lib->setAlignment(Qt::AlignCenter);
+    auto* rangFont = new QHBoxLayout;
+    rangFont->addWidget(cadFont, 1);
+    rangFont->addWidget(Lib);
+    Contenu()->addLayout(rangFont);
 
     auto* cadHor = new QGroupBox(Texte(1964) + SuffixeLibelle, this);
     cadHor->setObjectName(QStringLiteral("CadHor"));
@@ -147,6 +160,15 @@ FrmOptAvance::FrmOptAvance(QWidget* parent) : PageOptions(498, 0, parent)
     TxtHor->setFocus();
     TxtHor->selectAll();
     FinChargement();
+}
+
+bool FrmOptAvance::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < 2; ++i)
+            if (objet == ChxFont[size_t(i)]) OptionsAvancees::EchantillonPolice(i == 1);
+    }
+    return PageOptions::eventFilter(objet, evenement);
 }
 
 OptionsAvancees::Etat FrmOptAvance::Record() const

@@ -35,10 +35,12 @@ public:
     QCheckBox* ChkLogo = nullptr;
     QLineEdit* TxtCarEcran = nullptr;
     QLineEdit* TxtCarMandala = nullptr;
+    QLabel* Lib = nullptr;   // the emblem glyph beside the font choice
 
     OptionsAvancees::Etat Record() const;
 
 protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void Ecrire() override;
     bool Valider() override;
     void Accepte() override;

@@ -7,10 +7,12 @@
 #include "core/EtatCarte.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "drawing/GestionCouleurs.h"
 #include "options/DecoupageDate.h"
 #include "options/Options.h"
 #include "palette/Animation.h"
+#include "panels/EtatPanneaux.h"
 #include "palette/Disponibilite.h"
 #include "palette/DispositionPalette.h"
 #include "palette/EtatPalette.h"
@@ -24,6 +26,8 @@
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
 #include "options/BoucleOptions.h"
+#include "options/CycleOptions.h"
+#include "options/OptionsFichier.h"
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
 #include "shell/SequenceDemarrage.h"
@@ -53,6 +57,9 @@ namespace {
 constexpr int kTwipsParPixel = 15;
 int Px(int twips) { return twips / kTwipsParPixel; }
 QRect EnPixels(const GestionRevaruNew::Rect& r) { return QRect(Px(r.gauche), Px(r.haut), Px(r.largeur), Px(r.hauteur)); }
+
+// The help topic of a control, which F1 opens while it has the focus.
+constexpr const char* kAide = "HelpContextID";
 
 QString Fond(int32_t bgr)
 {
@@ -94,7 +101,9 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         rang->setAutoRaise(false);
         rang->setToolButtonStyle(Qt::ToolButtonTextOnly);
         rang->setText(Tab1->tabText(p - 1));
-        rang->setToolTip(Tab1->tabToolTip(p - 1));
+        // Its tip names the page by its number, while tool tips are on (the tip event asks).
+        rang->setToolTip(QString::number(p) + QStringLiteral(") ") + Tab1->tabToolTip(p - 1));
+        rang->installEventFilter(this);
         rang->setGeometry(0, Px((p - 1) * 250), Px(W), Px(250));
         groupe->addButton(rang, p - 1);
         RangsOnglets[size_t(p - 1)] = rang;
@@ -115,10 +124,13 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     QWidget* p1 = CadTab[1];
     LabTU = new QLabel(Ressources::Texte(4656), p1);
     LabTU->setGeometry(Px(90), Px(320), Px(W - 180 - 300), Px(255));
+    LibExplain = new QLabel(Ressources::Texte(4986), p1);
+    LibExplain->setObjectName(QStringLiteral("LibExplain"));
+    LibExplain->setWordWrap(true);
+    LibExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const GestionRevaruNew::GrilleLignes g = GestionRevaruNew::DisposerLignesCartes(2, W, 300);
     for (int n = 0; n < 3; ++n) {
-        static const int16_t titres[3] = {2203, 2204, 2120};
-        LibDatTit[size_t(n)] = new QLabel(Ressources::Texte(titres[n]) + QStringLiteral(" >"), p1);
+        LibDatTit[size_t(n)] = new QLabel(GestionOptions::TitreCarte(int16_t(n)) + QStringLiteral(" >"), p1);
         LibDatTit[size_t(n)]->setGeometry(EnPixels(g.titres[size_t(n)]));
         LibDatTit[size_t(n)]->setObjectName(QStringLiteral("LibDatTit%1").arg(n));
         LibDatTit[size_t(n)]->setToolTip(windowTitle() + QStringLiteral(" : ") +
@@ -159,6 +171,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         CommandeBouton[size_t(b)] = commandes[size_t(b)];
         auto* bouton = new QPushButton(this);
         bouton->setObjectName(QStringLiteral("ButO%1").arg(b));
+        bouton->setProperty(kAide, int(commandes[size_t(b)]));
         bouton->installEventFilter(this);
         connect(bouton, &QPushButton::clicked, this, [this, b] {
             GestionRevaru::ExecuterCommandePalette(CommandeBouton[size_t(b)]);
@@ -177,9 +190,11 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         CmdJMA[size_t(i)]->setGeometry(Px(45 + i * 300), Px(800), Px(300), Px(255));
         CmdJMA[size_t(i)]->installEventFilter(this);
         CmdJMA[size_t(i)]->setObjectName(QStringLiteral("CmdJMA%1").arg(i));
+        CmdJMA[size_t(i)]->setProperty(kAide, 7051);
     }
     ChkAvceTps = new QCheckBox(Ressources::Texte(2449), FramT0);
     ChkAvceTps->setObjectName(QStringLiteral("ChkAvceTps"));
+    ChkAvceTps->setProperty(kAide, 3011);
     ChkAvceTps->setGeometry(Px(45), Px(220), Px(1200), Px(240));
     connect(ChkAvceTps, &QCheckBox::clicked, this, [](bool c) {
         GestionRevaru::CocherAvanceTemps(c);
@@ -191,6 +206,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     TxtAvceTps = new QLineEdit(FramT0);
     TxtAvceTps->setObjectName(QStringLiteral("TxtAvceTps"));
+    TxtAvceTps->setProperty(kAide, 3012);
     TxtAvceTps->setGeometry(Px((W - 180 - 600) / 2), Px(460), Px(600), Px(300));
     connect(TxtAvceTps, &QLineEdit::textEdited, this, [this](const QString& t) {
         Palette.TxtAvceTps = t;
@@ -219,6 +235,9 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     LibAspPla = new QLabel(CadAspPla);
     LibAspPla->setObjectName(QStringLiteral("LibAspPla"));
     LibAspPla->setAlignment(Qt::AlignCenter);
+    // The help of the browsing and time-advance frames, for what in them has no topic of its own.
+    for (QWidget* cadre : std::initializer_list<QWidget*>{FramT0, CadThemeSuiv, CadAspTous, CadAspAsp, CadAspPla})
+        cadre->setProperty(kAide, 3010);
     CadDC = new QGroupBox(p2);
     CadDC->setObjectName(QStringLiteral("CadDC"));
     for (int k = 0; k < 21; ++k) {
@@ -236,6 +255,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         Cmd123[size_t(i)] = new QPushButton(QStringLiteral("1"), CadTab[3]);
         Cmd123[size_t(i)]->setObjectName(QStringLiteral("Cmd123%1").arg(i));
+        Cmd123[size_t(i)]->setProperty(kAide, 7051);
         Cmd123[size_t(i)]->hide();
         connect(Cmd123[size_t(i)], &QPushButton::clicked, this, [this, i] {
             QPushButton* b = Cmd123[size_t(i)];
@@ -254,6 +274,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     // Below the pages.
     CmdOptions = new QPushButton(Ressources::Texte(3603), this);
     CmdOptions->setObjectName(QStringLiteral("CmdOptions"));
+    CmdOptions->setProperty(kAide, 4300);
     CmdOptions->installEventFilter(this);
     connect(CmdOptions, &QPushButton::clicked, this, [] {
         CommandeAide = 4300;
@@ -261,6 +282,7 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
     CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
+    CmdChgeOutil->setProperty(kAide, 175);
     connect(CmdChgeOutil, &QPushButton::clicked, this, [this] { emit ChangementDemande(); });
     LibIndic = new QLabel(QStringLiteral("->"), this);
     LibIndic->setObjectName(QStringLiteral("LibIndic"));
@@ -271,13 +293,10 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     LibReaf->installEventFilter(this);
     CmdReaff = new QPushButton(Ressources::TextePartie(4120, 2), this);
     CmdReaff->setObjectName(QStringLiteral("CmdReaff"));
-    connect(CmdReaff, &QPushButton::clicked, this, [this] {
-        GroupeMenu = 0;
-        CommandeCourante = 127;
-        GestionRevaru::AjouterBoutonBarreCarte(127);
-        AS::ApresDispatch();
-        Rafraichir();
-    });
+    CmdReaff->setProperty(kAide, 4300);
+    connect(CmdReaff, &QPushButton::clicked, this, &FrmRevaruNew::Reafficher);
+    // Its right button refreshes too, as a direct run (no dialog on the way).
+    CmdReaff->installEventFilter(this);
 
     connect(&ModelePalette::Instance(), &ModelePalette::ChampsChanges, this, &FrmRevaruNew::AfficherModele);
     connect(&ModelePalette::Instance(), &ModelePalette::AvanceChangee, this, &FrmRevaruNew::AfficherModele);
@@ -291,6 +310,8 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     m_animation->start(1000);
 
+    // The controls' fonts follow the user's screen-font size.
+    GestionFontes::AppliquerTailleEcran(this);
     DisposerFenetre(9000);
     for (int p = 1; p <= 3; ++p) Colorer(p);
     ConstruirePalette();
@@ -326,9 +347,11 @@ void FrmRevaruNew::ConstruirePalette()
     PaletteEnConstruction = false;
     // The page flows: page 1 below the chart lines, pages 2 and 3 from 300.
     const int W = GestionRevaruNew::kLargeurPalette;
+    int dernierRangPage1 = 0;
     for (int p = 1; p <= 3; ++p) {
         const int haut = p == 1 ? CadTab[1]->property("Tag").toString().toInt() : 300;
         const GestionRevaruNew::FluxPage f = GestionRevaruNew::DisposerBoutonsPage(int16_t(p), haut, flux, W);
+        if (p == 1) dernierRangPage1 = f.hautFin;
         for (const auto& bp : f.boutons) {
             QPushButton* bouton = ButO[size_t(bp.index)];
             bouton->setParent(CadTab[size_t(p)]);
@@ -424,6 +447,9 @@ void FrmRevaruNew::ConstruirePalette()
             CadDC->setGeometry(Px(90), Px(t), Px(W - 180), Px(1830));
         }
     }
+    // The explanation 360 below the top of page 1's last row, down to the page's foot (placed
+    // again when the window's height changes).
+    LibExplain->setProperty("Tag", dernierRangPage1 + 360);
     // A button that no page took stays hidden: it would stand over the tabs, whatever the page.
     for (QPushButton* bouton : ButO)
         if (bouton && bouton->parentWidget() == this) bouton->hide();
@@ -439,7 +465,8 @@ int FrmRevaruNew::BasPage(int page) const
 {
     int bas = 0;
     for (QObject* o : CadTab[size_t(page)]->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) bas = std::max(bas, (w->geometry().bottom() + 1) * kTwipsParPixel);
+        // The explanation fills what the page leaves: it does not make the page taller.
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden() && w != LibExplain) bas = std::max(bas, (w->geometry().bottom() + 1) * kTwipsParPixel);
     return bas;
 }
 
@@ -456,6 +483,8 @@ void FrmRevaruNew::DisposerFenetre(int H)
     CmdReaff->setGeometry(Px(45), Px(indicateur - 350), Px(1200), Px(b));
     const int haut = 3 * 250 + 250;
     for (int p = 1; p <= 3; ++p) CadTab[size_t(p)]->setGeometry(0, Px(haut), Px(W), Px(indicateur - 350 - haut));
+    const int hautExplication = LibExplain->property("Tag").toInt();
+    LibExplain->setGeometry(Px(90), Px(hautExplication), Px(W - 180), std::max(0, CadTab[1]->height() - Px(hautExplication)));
 }
 
 void FrmRevaruNew::ActiverBoutonsPalette()
@@ -542,7 +571,8 @@ void FrmRevaruNew::ChangerStyle(int page)
     const size_t i = size_t(GestionRevaruNew::IndexStyle(int16_t(page)));
     OptCouleur[i] = GestionRevaruNew::StyleSuivant(int16_t(page), OptCouleur[i]);
     Colorer(page);
-    // The style is kept with the options (written when the options are saved).
+    // The style is kept: the options file is written at once.
+    OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(true), true);
 }
 
 void FrmRevaruNew::InitCadreCartesDivisionnelles()
@@ -673,6 +703,15 @@ void FrmRevaruNew::AfficherIndicateur(const QString& texte)
     CommunPalettes::AfficherIndicateur(LibIndic, texte);
 }
 
+void FrmRevaruNew::Reafficher()
+{
+    GroupeMenu = 0;
+    CommandeCourante = 127;
+    GestionRevaru::AjouterBoutonBarreCarte(127);
+    AS::ApresDispatch();
+    Rafraichir();
+}
+
 void FrmRevaruNew::Rafraichir()
 {
     GestionRevaru::MajPaletteCartes();
@@ -749,10 +788,20 @@ void FrmRevaruNew::ClicChamp(int i, Qt::MouseButton bouton, Qt::KeyboardModifier
 
 bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // The tabs' tips only while tool tips are on.
+    if (evenement->type() == QEvent::ToolTip && InfoBullesMasquees)
+        for (QToolButton* rang : RangsOnglets)
+            if (objet == rang) return true;
     if (evenement->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(objet, evenement);
     auto* souris = static_cast<QMouseEvent*>(evenement);
     if (objet == LibReaf) {
         if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Fond);
+        return true;
+    }
+    if (objet == CmdReaff && souris->button() == Qt::RightButton) {
+        const Restaurer<bool> direct(Metro::ExecutionDirecte);
+        Metro::ExecutionDirecte = true;
+        Reafficher();
         return true;
     }
     if (objet == CmdOptions && souris->button() == Qt::LeftButton && (souris->modifiers() & Qt::ShiftModifier)) {

@@ -60,6 +60,8 @@ public:
     QPushButton* CmdOptions = nullptr;
     QPushButton* CmdChgeOutil = nullptr;
     QLabel* LabTU = nullptr;
+    // Page 1's explanation, below its last row of buttons.
+    QLabel* LibExplain = nullptr;
     std::array<QLabel*, 3> LibDatTit{};
     std::array<QLabel*, 33> LibDat{};
     std::array<QLabel*, 6> LibNSEW{};
@@ -102,6 +104,8 @@ private:
     void ClicChamp(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers modifs);
     void SaisirChamp(int index);
     void Rafraichir();
+    // The Refresh button: command 127, then the palette refreshed.
+    void Reafficher();
     // The controls below the pages placed for a window height H (twips): Options and the layout
     // switch at H - 750, the indicator above them, the refresh label and button above it; the
     // pages reach down to the refresh label.

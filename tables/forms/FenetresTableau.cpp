@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QPointer>
 
 #include <array>
@@ -110,6 +111,11 @@ void Ferme(int16_t slot)
     if (e.marques.at(slot) == u'1') e.marques[slot] = u'+';
     NoterMarques();
     e.courante = slot;
+    // The last table window gone: after the window system has chosen the next active window,
+    // the chart window comes to the front.
+    if (!e.marques.contains(u'1') && SurDerniereFermee) QTimer::singleShot(0, [] {
+            if (SurDerniereFermee) SurDerniereFermee();
+        });
 }
 
 FrmDonne* Creer(int16_t slot)

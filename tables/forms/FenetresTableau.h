@@ -48,6 +48,9 @@ struct Descripteur {
 // layer notes that the active window is a table window showing its table's command. Set by
 // windows/InstallationTableaux.
 inline std::function<void()> SurActivation;
+// Run once the last open table window was closed (closing one of two runs nothing): the current
+// chart window comes to the front. Set by windows/InstallationTableaux.
+inline std::function<void()> SurDerniereFermee;
 // Run by a double-click on a data row of the current table window (the row and cell made
 // current first): the row's action. Set by windows/ActionLigneTableau.
 inline std::function<void()> SurDoubleClic;

@@ -13,7 +13,9 @@
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
 #include "dialoguesoptions/forms/FrmOptRevaru.h"
 #include "core/Commandes.h"
+#include "platform/SurfaceDessin.h"
 #include <QAction>
+#include <QTest>
 #include <QGroupBox>
 #include <QMenuBar>
 #include "options/CycleOptions.h"
@@ -380,5 +382,80 @@ TEST_F(OptionsDemarrage, AnEntryOfTheStartUpDialogsOptionsMenuSavesItsChoicesAnd
 }
 
 }  // namespace
+
+// The advanced page shows the emblem beside its font choice. A double-click on a font choice
+// writes that font's characters into the current chart picture: the picture cleared, codes 32 to
+// 128 and 158 to 255 (29 codes of the control range left out), each in green Arial 10 followed
+// by its character in blue at size 25 in the font chosen; rows start at -500 and go 60 units down
+// once the writing passed 420.
+TEST_F(OptionsDemarrage, ADoubleClickedFontChoiceShowsItsCharactersInTheChartPicture)
+{
+    struct Cas {
+        int choix;
+        const char* police;
+    } const cas[] = {{1, "Velmor11"}, {0, "VelmorA"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.police);
+        std::vector<PrimitiveDessin> releve;
+        bool vu = false;
+        Executer([&](FrmPelwick&) {
+            Veilleur veilleur({{QStringLiteral("FrmOptAvance"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOptAvance*>(w);
+                                    vu = true;
+                                    SurfaceDessin::Temoin = [&](const SurfaceDessin&, const PrimitiveDessin& p) {
+                                        releve.push_back(p);
+                                    };
+                                    // Beside the choice, the emblem: character 140 of the fixed symbol font at 26 points.
+                                    ASSERT_NE(f->Lib, nullptr);
+                                    EXPECT_TRUE(f->Lib->isVisible());
+                                    EXPECT_EQ(f->Lib->text(), QString(QChar(char16_t(0xF000 + 140))));
+                                    EXPECT_EQ(f->Lib->font().family(), QStringLiteral("VelmorSymb"));
+                                    EXPECT_EQ(f->Lib->font().pointSize(), 26);
+                                    QTest::mouseDClick(f->ChxFont[size_t(c.choix)], Qt::LeftButton);
+                                    SurfaceDessin::Temoin = nullptr;
+                                    f->CmdOP[1]->click();
+                                }}});
+            Commande(498);
+            ASSERT_TRUE(vu);
+        }, [] { ThemeDuDemarrage(kJour); });
+        ASSERT_FALSE(releve.empty());
+        EXPECT_EQ(releve.front().genre, PrimitiveDessin::Genre::Effacement);
+        std::vector<PrimitiveDessin> textes;
+        for (const PrimitiveDessin& p : releve)
+            if (p.genre == PrimitiveDessin::Genre::Texte) textes.push_back(p);
+        // 97 codes from 32 to 128 and 98 from 158 to 255, each a number and a character.
+        ASSERT_EQ(textes.size(), size_t(2 * 195));
+        QStringList nombres;
+        for (size_t i = 0; i < textes.size(); i += 2) {
+            const PrimitiveDessin& n = textes[i];
+            const PrimitiveDessin& g = textes[i + 1];
+            nombres << n.texte;
+            EXPECT_EQ(n.couleur, 0x00FF00) << qPrintable(n.texte);
+            EXPECT_EQ(n.police.Name, QStringLiteral("Arial"));
+            EXPECT_EQ(n.police.Size, 10.0f);
+            EXPECT_EQ(g.couleur, 0xFF0000);
+            EXPECT_EQ(g.police.Name, QLatin1String(c.police));
+            EXPECT_EQ(g.police.Size, 25.0f);
+            EXPECT_EQ(g.texte, QString(QChar(char16_t(0xF000 + n.texte.toInt()))));
+            // The character follows its number on the same line.
+            EXPECT_EQ(g.debut.y(), n.debut.y());
+            EXPECT_GT(g.debut.x(), n.debut.x());
+        }
+        EXPECT_EQ(nombres.first(), QStringLiteral("32"));
+        EXPECT_TRUE(nombres.contains(QStringLiteral("128")));
+        EXPECT_FALSE(nombres.contains(QStringLiteral("129")));
+        EXPECT_FALSE(nombres.contains(QStringLiteral("157")));
+        EXPECT_EQ(nombres.last(), QStringLiteral("255"));
+        // The first code 20 units right of -500 on the first row, at -470.
+        EXPECT_DOUBLE_EQ(textes[0].debut.x(), -480.0);
+        EXPECT_DOUBLE_EQ(textes[0].debut.y(), -470.0);
+        // A new row starts 20 units right of -500, 60 units lower.
+        for (size_t i = 2; i < textes.size(); i += 2) {
+            if (textes[i].debut.y() == textes[i - 2].debut.y()) continue;
+            EXPECT_DOUBLE_EQ(textes[i].debut.x(), -480.0);
+            EXPECT_DOUBLE_EQ(textes[i].debut.y(), textes[i - 2].debut.y() + 60);
+        }
+    }
+}
 
 }  // namespace essai_options_demarrage

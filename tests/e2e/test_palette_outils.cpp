@@ -4,15 +4,23 @@
 // into the input box in each of the six date orders, a right click on the past button, and the
 // animation of the slow planets that runs step by step and stops on Escape.
 #include "ProgrammeEssai.h"
+#include "help/forms/FenetreAide.h"
+#include "options/CycleOptions.h"
+#include "options/OptionsFichier.h"
+#include "shell/SequenceDemarrage.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/GestionDate.h"
+#include "core/GestionFontes.h"
+#include "core/RegKeys.h"
+#include "core/Restaurer.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "palette/Animation.h"
+#include "panels/EtatPanneaux.h"
 #include "palette/EtatPalette.h"
 #include "palette/GestionRevaru.h"
 #include "palette/forms/FrmRevaruNew.h"
@@ -26,11 +34,17 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QToolTip>
 #include <array>
 #include <map>
 #include <cmath>
+#include <functional>
 #include <QAction>
 #include "core/LigneCommande.h"
 
@@ -82,6 +96,19 @@ protected:
         Fichiers.fill(QString());
         OrdreDate = QStringLiteral("JMA");
         ProgrammeEssai::TearDown();
+    }
+    // The program started on the chart of 15 June 1990, the natal chart shown, then `pendant` with
+    // the tabbed palette beside it.
+    void AvecPalette(const std::function<void(FrmRevaruNew&)>& pendant)
+    {
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                FrmRevaruNew* p = PaletteOutils::Fenetre();
+                ASSERT_NE(p, nullptr);
+                pendant(*p);
+            },
+            [] { ThemeDuDemarrage(kLigne15); });
     }
 };
 
@@ -330,6 +357,170 @@ TEST_F(PaletteOutilsEssai, ThePageIconStepsTheColourStyleAndTheColouredStylePain
             p->RedessinerPalette();
         },
         [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// The colour style stepped by a page's icon is in the options file at once: read back from the
+// file, without any other save, it is the new style.
+TEST_F(PaletteOutilsEssai, ThePageIconsStyleIsInTheOptionsFileAtOnce)
+{
+    AvecPalette([&](FrmRevaruNew& palette) {
+        FrmRevaruNew* p = &palette;
+        const QString chemin = OPNEW::CheminOptionsCourant(true);
+        for (int page : {2, 3}) {
+            SCOPED_TRACE(page);
+            const size_t i = size_t(110 + page);
+            OptCouleur[i] = 1;
+            p->ImgLogo[size_t(page)]->click();
+            ASSERT_EQ(OptCouleur[i], 2);
+            OptCouleur[i] = 7;
+            ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, chemin, false));
+            EXPECT_EQ(OptCouleur[i], 2);
+        }
+        p->RedessinerPalette();
+    });
+}
+
+// The three chart lines are titled by their chart ("Natal Chart >", "Level 2 Chart >", "Level 3
+// Chart >": texts 1346, 1348, 4474), each title whole in its place.
+TEST_F(PaletteOutilsEssai, TheChartLinesAreTitledByTheirChartAndShowWhole)
+{
+    AvecPalette([&](FrmRevaruNew& p) {
+        p.SelectionnerOnglet(1);
+        const int textes[3] = {1346, 1348, 4474};
+        for (int n = 0; n < 3; ++n) {
+            SCOPED_TRACE(n);
+            const QLabel* titre = p.LibDatTit[size_t(n)];
+            EXPECT_EQ(titre->text(), Ressources::Texte(textes[n]) + QStringLiteral(" >"));
+            EXPECT_GE(titre->width(), titre->fontMetrics().horizontalAdvance(titre->text()));
+        }
+    });
+}
+
+// The palette's texts follow the screen-font size of the advanced options (a whole percentage
+// from 80 to 120): at 120 % the unit note and the explanation are a fifth larger than the
+// program's font; at 100 % they are the program's size. (Arial, which the scaling asks for, is
+// taken as installed.)
+TEST_F(PaletteOutilsEssai, ThePalettesTextsFollowTheScreenFontSize)
+{
+    AvecPalette([&](FrmRevaruNew&) {
+        const Restaurer<bool> arial(PoliceArialPresente);
+        PoliceArialPresente = true;
+        for (const int pourcentage : {120, 100}) {
+            SCOPED_TRACE(pourcentage);
+            RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QString::number(pourcentage));
+            FrmRevaruNew p;
+            const double base = QApplication::font(p.LabTU).pointSizeF();
+            EXPECT_NEAR(p.LabTU->font().pointSizeF(), base * pourcentage / 100.0, 0.01);
+            EXPECT_NEAR(p.LibExplain->font().pointSizeF(), base * pourcentage / 100.0, 0.01);
+        }
+        RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QString());
+    });
+}
+
+// Page 1 explains itself below its last row of buttons (360 twips below that row's top, so just
+// under its buttons), down to the page's foot; the explanation does not make the window taller.
+TEST_F(PaletteOutilsEssai, PageOneExplainsItselfBelowItsButtons)
+{
+    AvecPalette([&](FrmRevaruNew& palette) {
+        FrmRevaruNew* p = &palette;
+        p->SelectionnerOnglet(1);
+        ASSERT_NE(p->LibExplain, nullptr);
+        EXPECT_TRUE(p->LibExplain->isVisible());
+        EXPECT_EQ(p->LibExplain->text(), Ressources::Texte(4986));
+        int dernierHaut = -1, dernierBas = -1;
+        for (QPushButton* b : p->ButO)
+            if (b && b->parentWidget() == p->CadTab[1] && !b->isHidden()) {
+                dernierHaut = std::max(dernierHaut, b->geometry().top());
+                dernierBas = std::max(dernierBas, b->geometry().bottom());
+            }
+        ASSERT_GE(dernierHaut, 0);
+        // 360 twips are 24 pixels at 15 twips a pixel.
+        EXPECT_NEAR(p->LibExplain->geometry().top(), dernierHaut + 24, 1);
+        EXPECT_GT(p->LibExplain->geometry().top(), dernierBas);
+        EXPECT_EQ(p->LibExplain->geometry().bottom(), p->CadTab[1]->height() - 1);
+        const int hauteur = p->minimumHeight();
+        p->ConstruirePalette();
+        EXPECT_EQ(p->minimumHeight(), hauteur);
+    });
+}
+
+// F1 on a control of the palette opens that control's topic: a command button its command, the
+// Options and Refresh buttons the palette's topic 4300, the layout switch 175, the time-advance
+// box and step 3011 and 3012, the unit buttons 7051, a browsing frame 3010. The help window shows
+// the topic's page, or the contents with a message naming the topic when its page is not shipped.
+// The tabs' tips name the page by its number, and none shows while tool tips are off.
+TEST_F(PaletteOutilsEssai, F1OnAPaletteControlOpensItsTopicAndTheTabsTipsFollowTheSetting)
+{
+    AvecPalette([&](FrmRevaruNew& palette) {
+        FrmRevaruNew* p = &palette;
+        const auto sujet = [](QWidget* w) {
+            QTest::keyClick(w, Qt::Key_F1);
+            QApplication::processEvents();
+            FenetreAide* a = FenetreAide::Ouverte();
+            if (!a || !a->isVisible()) return QString();
+            const QString page = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName();
+            const QString message = a->Message()->isVisible() ? a->Message()->text() : QString();
+            a->close();
+            return page + u'|' + message;
+        };
+        int boutonCommande = -1;
+        for (int b = 0; b < 87; ++b)
+            if (p->CommandeBouton[size_t(b)] == 128) boutonCommande = b;
+        ASSERT_GE(boutonCommande, 0);
+        struct Cas {
+            QWidget* controle;
+            int page, sujet;
+            const char* pageAide;   // the page of the help topics file, or nullptr: the number's own
+        } const cas[] = {
+            {p->ButO[size_t(boutonCommande)], 1, 128, nullptr}, {p->CmdOptions, 1, 4300, nullptr},
+            {p->CmdReaff, 1, 4300, nullptr},                    {p->CmdChgeOutil, 1, 175, nullptr},
+            {p->ChkAvceTps, 2, 3011, nullptr},                  {p->TxtAvceTps, 2, 3012, nullptr},
+            // help/donnees/SujetsAide.tsv sends 7051 to the page "Ouvrir".
+            {p->CmdJMA[0], 2, 7051, "Ouvrir"},                  {p->CadThemeSuiv, 2, 3010, nullptr},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.controle->objectName().toStdString());
+            p->SelectionnerOnglet(c.page);
+            const QString vu = sujet(c.controle);
+            const QString page = (c.pageAide ? QString::fromLatin1(c.pageAide) : QString::number(c.sujet)) + QStringLiteral(".htm");
+            const QString manque = Ressources::TexteParametres(8966, {QStringLiteral("|1"), QString::number(c.sujet)});
+            EXPECT_TRUE(vu == page + u'|' || vu.endsWith(u'|' + manque)) << vu.toStdString();
+        }
+        p->SelectionnerOnglet(1);
+        // The tabs' tips: none while tool tips are off, then the page's number and purpose.
+        const bool garde = InfoBullesMasquees;
+        const QString attendue = QStringLiteral("2) ") + Ressources::TextePartie(4360, 3);
+        for (const bool masquees : {true, false}) {
+            SCOPED_TRACE(masquees);
+            InfoBullesMasquees = masquees;
+            QHelpEvent bulle(QEvent::ToolTip, QPoint(2, 2), p->RangsOnglets[1]->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(p->RangsOnglets[1], &bulle);
+            QApplication::processEvents();
+            EXPECT_EQ(QToolTip::isVisible(), !masquees);
+            if (!masquees) {
+                EXPECT_EQ(QToolTip::text(), attendue);
+            }
+        }
+        QToolTip::hideText();
+        InfoBullesMasquees = garde;
+    });
+}
+
+// The right button of Refresh refreshes as the left one does: the day stepped on the natal line,
+// a right click computes the chart of the new day (the Moon some 12 to 15 degrees further).
+TEST_F(PaletteOutilsEssai, TheRightButtonOfRefreshComputesTheChartAgain)
+{
+    AvecPalette([&](FrmRevaruNew& p) {
+        const std::array<double, 10> avant = Positions();
+        QTest::mouseClick(p.LibDat[0], Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(Ligne(&p, 0), QStringLiteral("16 6 1990 12 30 0"));
+        QTest::mouseClick(p.CmdReaff, Qt::RightButton);
+        QApplication::processEvents();
+        const double lune = std::fmod(Positions()[1] - avant[1] + 720.0, 360.0);
+        EXPECT_GT(lune, 11.0);
+        EXPECT_LT(lune, 16.0);
+        EXPECT_FALSE(Metro::ExecutionDirecte);
+    });
 }
 
 TEST_F(PaletteOutilsEssai, TheLayoutSwitchKeepsTheChoiceForTheNextStart)

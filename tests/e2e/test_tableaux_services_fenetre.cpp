@@ -37,6 +37,9 @@
 #include "shell/EtatDispatch.h"
 #include "core/LangueTextes.h"
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMdiArea>
+#include "core/forms/ZoneMdi.h"
 #include "texts/Substitution.h"
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceImage.h"
@@ -626,6 +629,52 @@ TEST_F(ServicesFenetreTableau, ATableWithoutDataRowsSaysSoAndBeeps)
             FenetresTableau::FermerTout();
         }
         ServicesDispatch.Bip = bip;
+    });
+}
+
+// Closing the last open table window brings the current chart window to the front, whichever
+// window the window system would have made active; closing one of two table windows leaves the
+// other in front.
+TEST_F(ServicesFenetreTableau, ClosingTheLastTableWindowBringsTheChartWindowToTheFront)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        QMdiSubWindow* carte = ZoneMdiPrincipale ? ZoneMdiPrincipale->activeSubWindow() : nullptr;
+        ASSERT_NE(carte, nullptr);
+        ASSERT_NE(dynamic_cast<FrmCarte*>(carte->widget()), nullptr);
+        auto ouvrir = [](const QString& titre) {
+            ModeAffichage = 1;
+            GestionGrille::InitColonnesTableau(2, 0, 0);
+            GestionGrille::OuvrirTableau(titre);
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("Nom"));
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("Valeur"), true);
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("Soleil"));
+            GestionGrille::AjouterCelluleTexte(QStringLiteral("12"), true);
+            GestionGrille::TerminerTableau();
+            QApplication::processEvents();
+            return FenetresTableau::Fenetre(FenetresTableau::Courante());
+        };
+        const Restaurer<int16_t> mode(ModeAffichage);
+        FrmDonne* premier = ouvrir(QStringLiteral("Essai 1"));
+        FrmDonne* second = ouvrir(QStringLiteral("Essai 2"));
+        ASSERT_NE(premier, nullptr);
+        ASSERT_NE(second, nullptr);
+        ASSERT_NE(premier, second);
+        // Another window made active after the tables: the window system would come back to it.
+        auto* autre = ZoneMdiPrincipale->addSubWindow(new QWidget);
+        autre->setAttribute(Qt::WA_DeleteOnClose);
+        autre->show();
+        QMdiSubWindow* cadrePremier = qobject_cast<QMdiSubWindow*>(premier->parentWidget());
+        ASSERT_NE(cadrePremier, nullptr);
+        ZoneMdiPrincipale->setActiveSubWindow(cadrePremier);
+        ZoneMdiPrincipale->setActiveSubWindow(autre);
+        qobject_cast<QMdiSubWindow*>(second->parentWidget())->close();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_NE(ZoneMdiPrincipale->activeSubWindow(), carte) << "one table window is still open";
+        ZoneMdiPrincipale->setActiveSubWindow(autre);
+        cadrePremier->close();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_EQ(ZoneMdiPrincipale->activeSubWindow(), carte);
+        autre->close();
     });
 }
 

@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -248,6 +251,86 @@ TEST_F(RevaruTest, TheUpdateOpensTheReleasePageAndTheToolsProgramEnds)
     }
 }
 
+// While the update is handed over, the progress window stands with the language's caption and
+// an empty bar; each tick of the window's 2.5 s timer widens the bar by 2 % of the progress
+// window, which starts again from nothing once wider than the window. The window goes with
+// the hand-over, shown or refused.
+TEST_F(RevaruTest, TheProgressWindowStandsWhileTheUpdateIsHandedOver)
+{
+    struct Cas {
+        const char* ligne;
+        const char* legende;
+    } const cas[] = {
+        {"/FR", "Téléchargement..."}, {"/US", "Downloading..."}, {"/IT", "Telecaricamento..."}, {"/SP", "Bajando..."}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        for (const bool ouvrir : {true, false}) {
+            Fenetre w(QString::fromUtf8(c.ligne));
+            EXPECT_EQ(w.f.Timer1->interval(), 2500);
+            EXPECT_TRUE(w.f.Timer1->isActive());
+            QString legende;
+            QList<int> largeurs;
+            bool visible = false;
+            w.f.OuvrirPage = [&](const QString&) {
+                FrmShape* p = w.f.Progression();
+                if (!p) return ouvrir;
+                visible = p->isVisible();
+                legende = p->windowTitle();
+                largeurs << p->LargeurBarre();
+                for (int i = 0; i < 51; ++i) {
+                    w.f.Tic();
+                    largeurs << p->LargeurBarre();
+                }
+                EXPECT_FALSE(p->Lib->isVisible());
+                return ouvrir;
+            };
+            w.f.CmdMAJ->click();
+            EXPECT_TRUE(visible);
+            EXPECT_EQ(legende, QString::fromUtf8(c.legende));
+            ASSERT_EQ(largeurs.size(), 52);
+            // 3510 twips are 234 pixels: 2 % is 4.68 pixels a tick; fifty ticks fill it, the
+            // fifty-first starts again.
+            EXPECT_EQ(largeurs[0], 0);
+            EXPECT_EQ(largeurs[1], 4);
+            EXPECT_EQ(largeurs[10], 46);
+            EXPECT_EQ(largeurs[50], 234);
+            EXPECT_EQ(largeurs[51], 0);
+            EXPECT_EQ(w.f.Progression(), nullptr);
+            EXPECT_EQ(w.termine, ouvrir);
+        }
+    }
+}
+
+// Mode 15 refuses a user who does not administer the computer, in a French box, and the tools
+// program ends; an administrator, or any other mode (14 does not even ask), goes on.
+TEST_F(RevaruTest, ModeFifteenRefusesAGuestAccount)
+{
+    struct Cas {
+        const char* ligne;
+        bool administrateur;
+        bool accepte;
+    } const cas[] = {
+        {"15 /US", false, false}, {"15 /US", true, true}, {"14", false, true}, {"0 /IT", false, true},
+        {"15", false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        Fenetre w(QString::fromUtf8(c.ligne));
+        int questions = 0;
+        w.f.EstAdministrateur = [&] { ++questions; return c.administrateur; };
+        EXPECT_EQ(w.f.AccepterCompte(), c.accepte);
+        EXPECT_EQ(w.termine, !c.accepte);
+        if (c.accepte) {
+            EXPECT_TRUE(w.messages.isEmpty());
+        } else {
+            EXPECT_EQ(w.messages, QStringList{QStringLiteral("Ne fonctionne pas avec un compte invité")});
+        }
+        if (QByteArray(c.ligne).startsWith("14")) {
+            EXPECT_EQ(questions, 0);
+        }
+    }
+}
+
 // Quitting in modes 7 and 8 starts the main program when it is there; without it, or in another
 // mode, the tools program only ends.
 TEST_F(RevaruTest, QuittingStartsTheMainProgramInModesSevenAndEight)
@@ -280,7 +363,15 @@ TEST_F(RevaruTest, TheLanguageDialog)
             auto* d = qobject_cast<LangueRevaru*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             EXPECT_FALSE(d->Command1[2]->isVisible());   // Deutsch
+            EXPECT_FALSE(d->Image1[2]->isVisible());
+            // Centred on the screen.
+            const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_LE(std::abs(d->frameGeometry().center().x() - ecran.center().x()), 2);
+            EXPECT_LE(std::abs(d->frameGeometry().center().y() - ecran.center().y()), 2);
             EXPECT_EQ(d->Command1[3]->text(), QStringLiteral("Italiano"));
+            for (int n : {0, 1, 3, 4}) {
+                EXPECT_TRUE(d->Image1[n]->isVisible()) << n;
+            }
             if (ligne < 0) d->CmdCan->click();
             else d->Command1[ligne]->click();
         });
@@ -302,6 +393,15 @@ TEST_F(RevaruTest, TheLanguageDialog)
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Language")), QStringLiteral("4"));
     EXPECT_EQ(sansSwitch.f.Langue(), 4);
     EXPECT_EQ(sansSwitch.f.CmdLang->text(), QStringLiteral("Idioma"));
+    // A flag chooses as its row's button does: the first row's flag is English.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<LangueRevaru*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->Image1[0]->click();
+    });
+    sansSwitch.f.ChoisirLangue();
+    EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Language")), QStringLiteral("2"));
+    EXPECT_EQ(sansSwitch.f.CmdLang->text(), QStringLiteral("Language"));
     EXPECT_EQ(sansSwitch.f.CmdQui->text(), QStringLiteral("Quitter"));   // the start's language (French) stays
 }
 

@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     const QString ligne = QCoreApplication::arguments().mid(1).join(u' ');
     FrmRevaru fenetre(ligne, QCoreApplication::applicationDirPath());
     QObject::connect(&fenetre, &FrmRevaru::Termine, &app, &QCoreApplication::quit);
+    if (!fenetre.AccepterCompte()) return 0;
     fenetre.show();
     QTimer::singleShot(0, &fenetre, &FrmRevaru::Demarrer);
     return app.exec();

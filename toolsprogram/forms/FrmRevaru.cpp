@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -20,6 +23,49 @@ namespace {
 
 // Layout in twips, as the window was drawn, at 15 twips a pixel.
 constexpr int Px(int twips) { return twips / 15; }
+
+// The flag of a row of the language dialog (0 English, 1 French, 2 German, 3 Italian, 4 Spanish),
+// drawn at 27 x 18 pixels.
+QPixmap Drapeau(int ligne)
+{
+    QPixmap image(27, 18);
+    QPainter p(&image);
+    const int l = image.width(), h = image.height();
+    auto bandesVerticales = [&](QColor a, QColor b, QColor c) {
+        p.fillRect(0, 0, l / 3, h, a);
+        p.fillRect(l / 3, 0, l / 3, h, b);
+        p.fillRect(2 * l / 3, 0, l - 2 * l / 3, h, c);
+    };
+    switch (ligne) {
+    case 0: {
+        p.fillRect(image.rect(), QColor(1, 33, 105));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 4));
+        p.drawLine(0, 0, l, h);
+        p.drawLine(0, h, l, 0);
+        p.setPen(QPen(QColor(200, 16, 46), 1.5));
+        p.drawLine(0, 0, l, h);
+        p.drawLine(0, h, l, 0);
+        p.fillRect(l / 2 - 3, 0, 6, h, Qt::white);
+        p.fillRect(0, h / 2 - 3, l, 6, Qt::white);
+        p.fillRect(l / 2 - 2, 0, 4, h, QColor(200, 16, 46));
+        p.fillRect(0, h / 2 - 2, l, 4, QColor(200, 16, 46));
+        break;
+    }
+    case 1: bandesVerticales(QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)); break;
+    case 2:
+        p.fillRect(0, 0, l, h / 3, Qt::black);
+        p.fillRect(0, h / 3, l, h / 3, QColor(221, 0, 0));
+        p.fillRect(0, 2 * h / 3, l, h - 2 * h / 3, QColor(255, 206, 0));
+        break;
+    case 3: bandesVerticales(QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)); break;
+    default:
+        p.fillRect(image.rect(), QColor(170, 21, 27));
+        p.fillRect(0, h / 4, l, h / 2, QColor(241, 191, 0));
+        break;
+    }
+    return image;
+}
 
 }  // namespace
 
@@ -48,11 +94,20 @@ LangueRevaru::LangueRevaru(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::C
         b->setGeometry(Px(960), Px(1320 + 480 * n), Px(1900), Px(360));
         // German has no texts of its own: its row stays hidden.
         b->setVisible(n != 2);
-        connect(b, &QPushButton::clicked, this, [this, n] {
-            m_langue = Revaru::LangueDeLigne(n);
-            accept();
-        });
+        auto* drapeau = new QPushButton(this);
+        drapeau->setObjectName(QStringLiteral("Image1_%1").arg(n));
+        drapeau->setFlat(true);
+        drapeau->setIcon(Drapeau(n));
+        drapeau->setIconSize(QSize(27, 18));
+        drapeau->setGeometry(Px(360), Px(1320 + 480 * n), Px(480), Px(360));
+        drapeau->setVisible(n != 2);
+        for (QPushButton* choix : {b, drapeau})
+            connect(choix, &QPushButton::clicked, this, [this, n] {
+                m_langue = Revaru::LangueDeLigne(n);
+                accept();
+            });
         Command1[n] = b;
+        Image1[n] = drapeau;
     }
     CmdCan = new QPushButton(QStringLiteral("&Exit"), this);
     CmdCan->setObjectName(QStringLiteral("CmdCan"));
@@ -61,6 +116,44 @@ LangueRevaru::LangueRevaru(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::C
         m_langue = 0;
         reject();
     });
+    // Centred on the screen (its owner, the tools window, is hidden while it shows).
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect r = ecran->availableGeometry();
+        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
+    }
+}
+
+FrmShape::FrmShape(const QString& legende, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("FrmShape"));
+    setWindowTitle(legende);
+    setFixedSize(Px(3510), Px(285));
+    Lib = new QLabel(legende, this);
+    Lib->setObjectName(QStringLiteral("Lib"));
+    Lib->setAlignment(Qt::AlignCenter);
+    Lib->setGeometry(rect());
+    Lib->hide();
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setAutoFillBackground(true);
+    QPalette p = Shape1->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 128));
+    Shape1->setPalette(p);
+    Shape1->setGeometry(0, 0, 0, height());
+}
+
+void FrmShape::Progresser()
+{
+    // In hundredths of a pixel, so that fifty steps of 2 % fill the window exactly.
+    m_centiemes += 2 * width();
+    if (m_centiemes > 100 * width()) m_centiemes = 0;
+    Shape1->resize(m_centiemes / 100, height());
+}
+
+int FrmShape::LargeurBarre() const
+{
+    return Shape1->width();
 }
 
 FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWidget* parent)
@@ -76,6 +169,7 @@ FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWi
     };
     Informer = [this](const QString& texte) { QMessageBox::information(this, windowTitle(), texte); };
     DossierBureau = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    EstAdministrateur = &Revaru::EstAdministrateur;
 
     const Revaru::LigneCommande l = Revaru::LireLigneCommande(ligne);
     m_mode = l.mode;
@@ -107,7 +201,7 @@ FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWi
         QFont fb = b->font();
         fb.setPointSizeF(9.75);
         b->setFont(fb);
-        b->setGeometry(Px((4905 - 3345) / 2), haut + Px(y), Px(3345), Px(420));
+        b->setGeometry(Px(1020), haut + Px(y), Px(3345), Px(420));
         return b;
     };
     CmdLang = bouton("CmdLang", t.langue, 850);
@@ -132,10 +226,28 @@ FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWi
     auto* langue = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this);
     connect(langue, &QShortcut::activated, this, &FrmRevaru::ChoisirLangue);
 
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(2500);
+    connect(Timer1, &QTimer::timeout, this, &FrmRevaru::Tic);
+    Timer1->start();
+
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect r = ecran->availableGeometry();
         move(r.left() + (r.width() - width()) / 2, r.top() + int(0.35 * (r.height() - height())));
     }
+}
+
+void FrmRevaru::Tic()
+{
+    if (m_telechargement && m_progression) m_progression->Progresser();
+}
+
+bool FrmRevaru::AccepterCompte()
+{
+    if (m_mode != 15 || EstAdministrateur()) return true;
+    Informer(QString::fromUtf16(Revaru::kCompteInvite));
+    Terminer();
+    return false;
 }
 
 void FrmRevaru::Demarrer()
@@ -150,9 +262,14 @@ bool FrmRevaru::TelechargerMiseAJour()
 {
     const int16_t langue = m_langue != 0 ? m_langue : Revaru::LangueProposee();
     if (!Demander(Revaru::QuestionMiseAJour(langue, m_mode))) return false;
+    m_telechargement = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_progression = new FrmShape(Revaru::TextesLangue(langue).progression, this);
+    m_progression->show();
     const bool ouverte = OuvrirPage(AdressesWeb::kMiseAJour);
     QApplication::restoreOverrideCursor();
+    delete m_progression;
+    m_progression = nullptr;
     // The release page is open in the browser, where the user downloads the new version: the
     // tools program ends.
     if (ouverte) {
