@@ -432,6 +432,46 @@ void DessinerMarqueAngle(int16_t point, float angle, float x, float y)
     GR1::TracerCercle(x, y, L, couleur, debut, fin);
 }
 
+}  // namespace GRP
+
+namespace {
+
+// The local-sphere position of a point of the slot (360360 when the sphere cannot place it).
+double PositionLocale(int s, int16_t point)
+{
+    double dec = 0, ra = 0;
+    AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[size_t(s)][size_t(point)],
+                                                       LongitudeTropicalePoint[size_t(s)][size_t(point)], dec, ra);
+    return SphereLocale::CalculerPositionLocale(point, dec, ra);
+}
+
+// The shown points that the ring cannot place (no local-sphere position under the display by
+// equivalent declination, or no value) are listed down the upper left of the chart, so that a
+// body out of the zodiac's declinations is not lost without a word.
+void ListerPointsSansPosition(int s)
+{
+    const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
+    if (affichage != 597 && !(CodeDemarrage == 219 && CommandeCarte == 78)) return;
+    const float x = -0.4f * float(LargeurEchelleCarte);
+    float y = -0.3f * float(HauteurEchelleCarte);
+    const int32_t gris = GestionCouleurs::CouleurGrisFonce();
+    for (int16_t p = 0; p <= 46; ++p) {
+        if (!FC::PointSelectionne(false, SlotCourant, p, 1)) continue;
+        const double longitude = LongitudePoint[size_t(s)][size_t(p)];
+        const bool sansPosition = longitude == kCuspeSansValeur
+                                  || (affichage == 597 && longitude != kSansValeur
+                                      && PositionLocale(s, p) == kCuspeSansValeur);
+        if (!sansPosition) continue;
+        GR1::DessinerSymbole(p, x, y, Opt(8) * 0.8f / 100, TailleSymboles / 2, gris);
+        RoueServices::ZoneClic(2, p, x, y, TailleSymboles);
+        y += TailleSymboles * 1.5f * RapportVertical[0];
+    }
+}
+
+}  // namespace
+
+namespace GRP {
+
 void DessinerPointAnneau(int16_t rang)
 {
     const int s = Sc();
@@ -460,10 +500,7 @@ void DessinerPointAnneau(int16_t rang)
     const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
     double position = 0;
     if (affichage == 597) {
-        double dec = 0, ra = 0;
-        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[size_t(s)][size_t(point)],
-                                                           LongitudeTropicalePoint[size_t(s)][size_t(point)], dec, ra);
-        position = SphereLocale::CalculerPositionLocale(point, dec, ra);
+        position = PositionLocale(s, point);
         if (position == kCuspeSansValeur) return;
         ValeurLocaleAnneau = position;
         if (Opt(279) == 6) position = -position;
@@ -668,6 +705,7 @@ void DessinerAnneau(bool placerEtiquettes)
     g_renfoncerSuivant = false;
     for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(s)]; ++rang) DessinerPointAnneau(rang);
     if (placerEtiquettes) GR::PlacerEtiquettesAnneau();
+    ListerPointsSansPosition(s);
 }
 
 float TailleSymboleCouronne(int16_t point)

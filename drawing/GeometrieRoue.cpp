@@ -267,7 +267,8 @@ float CalculerEchelleCarte()
     RayonCercleAspects = rasp;
     RayonFinAspects = rasp;
     if (ServicesDuDessin.ChoisirAffichageAspects) ServicesDuDessin.ChoisirAffichageAspects();
-    TailleSymboles = E * 20 * Opt(8) / 100.0f;
+    // The glyphs follow the printed size of the wheel: the scale already carries it.
+    TailleSymboles = EchelleCarte * 20 * Opt(8) / 100.0f;
     return f;
 }
 

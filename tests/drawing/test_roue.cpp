@@ -12,11 +12,13 @@
 #include "drawing/ZonesClic.h"
 #include "shell/InstallationCommandes.h"
 #include "options/OptionsFichier.h"
+#include "options/Orbes.h"
 #include "platform/PeintreSurface.h"
 #include "platform/SurfaceImage.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <map>
 #include <random>
 
 namespace essai_roue {
@@ -100,6 +102,89 @@ TEST_F(Roue, APrintedWheelTakesTheSizeFactorOfItsPagesPictures)
         EXPECT_EQ(NombreImagesFenetre, 1);   // the window's own count is put back
     }
     ModeAffichage = 0;
+}
+
+// A wheel printed at another size is the same wheel enlarged: the glyph unit, the circle of the
+// degree labels and the glyph circle all grow by the printed size (OptInt(10), percent), so that
+// the labels keep their distance from the glyphs (a wheel printed at 150 % is the 100 % wheel
+// scaled by 1.5, by definition of the printed size).
+TEST_F(Roue, APrintedWheelAtAnotherSizeEnlargesItsGlyphUnitAndLabelsAlike)
+{
+    ModeAffichage = 7;
+    struct Mesure {
+        float echelle, glyphes, symboles, etiquettes;
+    };
+    const auto imprimer = [this](int16_t taille) {
+        OptInt[10] = taille;
+        ParametresDessinCarte p;
+        p.typeDessin = 0;
+        Dessin::DessinerCarte(*imprimante, p);
+        return Mesure{EchelleCarte, TailleSymboles, RayonSymboles, RayonEtiquettes};
+    };
+    const Mesure base = imprimer(100);
+    for (const int16_t taille : {70, 150}) {
+        SCOPED_TRACE(testing::Message() << "printed at " << taille << " %");
+        const Mesure m = imprimer(taille);
+        const float f = taille / 100.0f;
+        EXPECT_NEAR(m.echelle / base.echelle, f, 1e-4);
+        EXPECT_NEAR(m.glyphes / base.glyphes, f, 1e-4);
+        EXPECT_NEAR(m.symboles / base.symboles, f, 1e-4);
+        EXPECT_NEAR(m.etiquettes / base.etiquettes, f, 1e-4);
+    }
+    ModeAffichage = 0;
+}
+
+// The school preset that reads the sidereal shift through the sign rulers colours a sign of the
+// zodiac ring by the aspect between its ruler and the ruler of the sign the ayanamsa brings onto
+// it (in whole signs, backwards on the single ring). With the modern rulers (Aries: Mars, Pisces:
+// Neptune, as every modern rulership table gives them) and Mars put exactly opposite Neptune, the
+// Aries sector takes the opposition's colour; without a shift (ayanamsa under 15 degrees) no sector
+// is filled; without the preset Aries keeps its own colour.
+TEST_F(Roue, UnderTheRulersSchoolASignTakesTheColourOfItsRulersAspect)
+{
+    constexpr int32_t kOpposition = 0x123456, kBelier = 0x00C0FF;
+    // Aspect code 7 is the opposition.
+    OptCouleur[size_t(GestionOptions::IndexCouleurPoint(7))] = kOpposition;
+    for (int i = 0; i < 12; ++i) {
+        OptCouleur[size_t(123 + i)] = 1;
+        OptCouleur[size_t(135 + i)] = i == 0 ? kBelier : 0xE0E0E0;
+    }
+    OptInt2[17 + 7] = 80;   // an orb of 8 degrees for the opposition, at 100 % for a chart with itself
+    OptInt2[70] = OptInt2[71] = OptInt2[78] = 100;
+    LongitudePoint[0][4] = LongitudeTropicalePoint[0][4] = 138.0 * kDeg;   // Mars opposite Neptune at 318
+    // The fill of the sector whose middle lies at the longitude, -1 when it has none.
+    const auto remplissage = [this](double longitude) {
+        const double r = RotationSlot[0];
+        const double rv = RapportVertical[0] != 0 ? RapportVertical[0] : 1;
+        for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Polygone)) {
+            if (p.pointsUtilisateur.isEmpty()) continue;
+            QPointF c;
+            for (const QPointF& q : p.pointsUtilisateur) c += q;
+            c /= double(p.pointsUtilisateur.size());
+            const double rayon = std::hypot(c.x(), c.y() / rv);
+            if (rayon < RayonZodiaqueInterieur || rayon > RayonZodiaqueExterieur) continue;
+            const double ecart = std::remainder(std::atan2(c.y() / rv, c.x()) - (r - longitude * kDeg), 2 * kPi);
+            if (std::abs(ecart) < 5 * kDeg) return p.couleurRemplissage;
+        }
+        return -1;
+    };
+    struct Cas {
+        int16_t ecole;
+        double ayanamsa;   // degrees
+        int32_t belier;
+    };
+    const Cas cas[] = {{23, 24.0, kOpposition}, {23, 10.0, -1}, {0, 24.0, kBelier}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "school " << c.ecole << ", ayanamsa " << c.ayanamsa);
+        OptInt[92] = c.ecole;
+        OptInt[220] = 1;
+        OptInt[219] = 0;
+        AyanamsaSlot[0] = float(c.ayanamsa * kDeg);
+        ecran->Vider();
+        Dessiner(0);
+        EXPECT_EQ(remplissage(15), c.belier);
+    }
+    AyanamsaSlot[0] = 0;
 }
 
 TEST_F(Roue, GraduationsEveryDegreeNarrowTheZodiacInside)
@@ -729,6 +814,41 @@ TEST_F(Roue, TheLunarPhaseSeriesOfTheCrownIsDrawnAsItsRingOfPhases)
     EXPECT_LE(points, 14);
 }
 
+// The phases of that ring keep their glyph's click radius in the slot's table of point zones, under
+// the code they are drawn with (the point + 46), beside their lunation marks: the mark's radius is
+// nine tenths of the glyph's, the point table holds the whole glyph radius rounded.
+TEST_F(Roue, ThePhasesOfASpecialValueRingKeepTheirGlyphsClickRadius)
+{
+    InstallationCommandes::InstallerServicesClasses();
+    std::map<int16_t, float> marques;   // lunation mark -> radius recorded
+    const auto zoneMemo = ServicesDuDessin.MemoriserZoneClic;
+    ServicesDuDessin.MemoriserZoneClic = [&marques](int16_t genre, int16_t item, float, float, float rayon) {
+        if (genre == 7) marques[item] = rayon;
+    };
+    for (int p = 0; p < 47; ++p) OrdrePointsSlot[2][size_t(p)] = -1;
+    for (int r = 0; r < 4; ++r) {
+        OrdrePointsSlot[2][size_t(r)] = int16_t(r);
+        LongitudePoint[2][size_t(r + 2)] = (40.0 + 90 * r) * kDeg;
+        PositionsAffichees[2][size_t(r)] = float((40.0 + 90 * r) * kDeg);
+    }
+    DernierIndexOrdre[2] = 3;
+    for (auto& rayons : Visual::ZonesClic.pointsR) rayons = {};
+    ParametresDessinCarte p;
+    p.typeDessin = 1;
+    p.slotsNiveaux = {0, 2, -1};
+    p.commandes = {149, 149, 254};
+    Dessin::DessinerCarte(*ecran, p);
+    ServicesDuDessin.MemoriserZoneClic = zoneMemo;
+    ASSERT_EQ(marques.size(), 4u);
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(testing::Message() << "phase " << r + 1);
+        const int16_t code = int16_t(r + 46);
+        const int16_t rayon = Visual::ZonesClic.pointsR[size_t(code - Visual::kPremierPointZone)][2][0];
+        EXPECT_GT(rayon, 0);
+        EXPECT_NEAR(rayon, marques[int16_t(r + 1)] / 0.9f, 0.5f);
+    }
+}
+
 // ---- Degree labels ----
 
 TEST_F(Roue, APositionJustBeforeASignsEndStaysInItsSign)
@@ -1000,6 +1120,69 @@ TEST_F(Roue, AMundaneStripNamesItsCoordinateAndRowsThePointsWithoutPosition)
     EXPECT_TRUE(suffixe);
     EXPECT_GE(enBas, 1);
     TypeReglette = 0;
+    AffichageNiveau[0] = 251;
+}
+
+// Under the display by equivalent declination a body whose declination lies beyond the ecliptic's
+// greatest (here the Moon at longitude 90 degrees and latitude +5 degrees: declination 28.4 degrees,
+// by sin d = sin b cos e + cos b sin e sin l, Meeus ch. 13) has no equivalent longitude: it is not
+// on the ring but listed, with its click zone, at the upper left of the chart (0.4 of the scale
+// box's width left of the centre, 0.3 of its height up); the bodies of latitude 0 stay on the ring.
+TEST_F(Roue, TheDisplayByEquivalentDeclinationListsTheBodiesItCannotPlace)
+{
+    OptInt[279] = 0;
+    const auto latitudes = LatitudePoint;
+    const double obliquite = ObliquiteSlot[0];
+    ObliquiteSlot[0] = 23.44 * kDeg;
+    for (int p = 0; p < 47; ++p) LatitudePoint[0][size_t(p)] = 0;
+    LongitudePoint[0][1] = LongitudeTropicalePoint[0][1] = 90.0 * kDeg;
+    LatitudePoint[0][1] = 5.0 * kDeg;
+    std::map<int16_t, QPointF> zones;   // point -> centre of its zone
+    const auto zoneMemo = ServicesDuDessin.MemoriserZoneClic;
+    ServicesDuDessin.MemoriserZoneClic = [&zones](int16_t genre, int16_t item, float x, float y, float) {
+        if (genre == 2) zones[item] = QPointF(x, y);
+    };
+    Dessiner(0, {0, -1, -1}, 597);
+    ServicesDuDessin.MemoriserZoneClic = zoneMemo;
+    ASSERT_TRUE(zones.count(1));
+    EXPECT_NEAR(zones[1].x(), -0.4 * LargeurEchelleCarte, 1e-3);
+    EXPECT_NEAR(zones[1].y(), -0.3 * HauteurEchelleCarte, 1e-3);
+    // The Sun, at latitude 0, is on its ring.
+    ASSERT_TRUE(zones.count(0));
+    EXPECT_NEAR(std::hypot(zones[0].x(), zones[0].y() / RapportVertical[0]), RayonSymboles, 0.05 * RayonSymboles);
+    AffichageNiveau[0] = 251;
+    LatitudePoint = latitudes;
+    ObliquiteSlot[0] = obliquite;
+}
+
+// Shown by local coordinates (here the right ascension, OptInt(279) = 4), the degree ticks of the
+// zodiac ring stand at the right ascensions of their longitudes, as the sign boundaries do: the tick
+// of 15 degrees Taurus (longitude 45) at right ascension 42.54 degrees (tan a = cos e tan l,
+// Meeus ch. 13, e = 23.44 degrees), 2.46 degrees short of the longitude.
+TEST_F(Roue, ShownByRightAscensionTheDegreeTicksStandAtTheirRightAscensions)
+{
+    OptInt[279] = 4;
+    OptInt[41] = 1;
+    AyanamsaSlot[0] = 0;   // a tropical chart
+    const double obliquite = ObliquiteSlot[0];
+    ObliquiteSlot[0] = 23.44 * kDeg;
+    Dessiner(0, {0, -1, -1}, 597);
+    const double r = RotationSlot[0];
+    const float exterieur = RayonZodiaqueExterieur, tic = 0.7f * 8 * EchelleCarte * 2;   // a tick of length 2
+    const double ascension = std::atan(std::cos(23.44 * kDeg) * std::tan(45 * kDeg));
+    EXPECT_NEAR(ascension / kDeg, 42.54, 0.01);
+    EXPECT_TRUE(ARayon(r - ascension, exterieur, exterieur - tic));
+    EXPECT_FALSE(ARayon(r - 45 * kDeg, exterieur, exterieur - tic));
+    // The ticks spread round the whole ring: at least one in every quarter of it.
+    std::array<int, 4> quarts{};
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment)) {
+        const double a = std::atan2(p.debut.y(), p.debut.x());
+        if (std::abs(std::hypot(p.debut.x(), p.debut.y()) - exterieur) > 0.5) continue;
+        const double lon = std::remainder(r - a, 2 * kPi);
+        quarts[size_t(std::clamp(int(std::floor((lon + kPi) / (kPi / 2))), 0, 3))]++;
+    }
+    for (int q = 0; q < 4; ++q) EXPECT_GT(quarts[size_t(q)], 5) << "quarter " << q;
+    ObliquiteSlot[0] = obliquite;
     AffichageNiveau[0] = 251;
 }
 
