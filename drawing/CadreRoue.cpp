@@ -104,7 +104,29 @@ double DebutSigneAffiche(int16_t j)
 float AngleDessinLongitude(double r, double longitude)
 {
     if (TypeDessinCarte != 7 && TypeDessinCarte != 15) return float(r - longitude);
-    const double p = SphereLocale::GetCuspeMaisonPoint(longitude, SlotCourant);
+    // Directions drawn in house space measure the zodiac by the mundane method of their house
+    // system (semi-arcs for the first systems, then the two projections); the other charts by the
+    // slot's cusps.
+    int16_t methode = -1;
+    if (CommandeCarte == 523) {
+        switch (SystemeMaisonsSlot[size_t(S(SlotCourant))]) {
+        case 0:
+        case 1:
+        case 10: methode = 2; break;
+        case 2: methode = 1; break;
+        case 3: methode = 0; break;
+        default: break;
+        }
+    }
+    double p = 0;
+    if (methode >= 0) {
+        double declinaison = 0, ascension = 0;
+        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0.0, longitude + 0.001 + AyanamsaCourant, declinaison,
+                                                           ascension);
+        p = SphereLocale::CalculerPositionMondaine(methode, ascension, declinaison);
+    } else {
+        p = SphereLocale::GetCuspeMaisonPoint(longitude, SlotCourant);
+    }
     return float(kPi - p);
 }
 
@@ -541,10 +563,18 @@ void DessinerRoue(int16_t inutilise, float& rotation)
     case 18:
     case 19: DessinerCartesIndiennes(RoueServices::TypeAnneauUranien(type), 1); return;
     case 7:
-    case 15:
+    case 15: {
+        // The house-space angles of the zodiac are measured on the slot's local sphere; the rings
+        // set their own afterwards.
+        const double temps = TempsSideralCourant, latitude = LatitudeCourante;
+        TempsSideralCourant = TempsSideralSlot[size_t(s)];
+        LatitudeCourante = SphereLocale::GetLatitudeRadians(s);
         DessinerCadreCercleZodiacal();
         DessinerCadreClassique();
+        TempsSideralCourant = temps;
+        LatitudeCourante = latitude;
         break;
+    }
     case 8:
     case 9: DessinerCadreCercleZodiacal(); break;
     default: DessinerCadreClassique(); break;

@@ -1186,6 +1186,41 @@ TEST_F(Roue, ShownByRightAscensionTheDegreeTicksStandAtTheirRightAscensions)
     AffichageNiveau[0] = 251;
 }
 
+// Directions drawn on the domitude wheel (command 523) measure the zodiac in house space by the
+// semi-arcs of the first house systems: on the equator every semi-arc is 90 degrees, so a point of
+// right ascension a, with the MC at 0 Aries (RAMC 0), stands at the mundane position a - 90 degrees
+// and is drawn at 180 - (a - 90) degrees. The boundary of Taurus (longitude 30 degrees, moved on by
+// the 0.001 radian of the rule) has a = atan(cos e tan l) (Meeus ch. 13). With the houses of the
+// chart (equal, from an Ascendant at 100) it would stand at 180 - (30 - 100) degrees instead.
+TEST_F(Roue, DirectionsInHouseSpaceMeasureTheZodiacByTheirSemiArcs)
+{
+    const double ramc = TempsSideralSlot[0];
+    const float latitude = LatitudeLieuSlot[0];
+    SystemeMaisonsSlot[0] = 0;
+    TempsSideralSlot[0] = 0;
+    LatitudeLieuSlot[0] = 0;
+    OptInt[216] = 0;
+    ParametresDessinCarte p;
+    p.typeDessin = 15;
+    p.commandes = {523, 254, 254};
+    Dessin::DessinerCarte(*ecran, p);
+    const double e = ObliquiteSlot[0];
+    ASSERT_GT(e, 0.4);
+    const double l = 30 * kDeg + 0.001 + AyanamsaCourant;
+    const double a = std::atan2(std::cos(e) * std::sin(l), std::cos(l));
+    const double attendu = kPi - (a - kPi / 2);
+    const float ri = RayonZodiaqueInterieur, ro = RayonZodiaqueExterieur;
+    EXPECT_TRUE(ARayon(attendu, ri, ro));
+    EXPECT_FALSE(ARayon(kPi - (30 - 100) * kDeg, ri, ro));
+    // Without the directions the chart's own houses place the boundary.
+    p.commandes = {254, 254, 254};
+    ecran->Vider();
+    Dessin::DessinerCarte(*ecran, p);
+    EXPECT_TRUE(ARayon(kPi - (30 - 100) * kDeg, RayonZodiaqueInterieur, RayonZodiaqueExterieur));
+    TempsSideralSlot[0] = ramc;
+    LatitudeLieuSlot[0] = latitude;
+}
+
 // The declination strip of a chart drawn with itself puts the southern declinations on a second
 // ring right of the axis; for a directed or progressed chart (here primary directions) the strip
 // shows the natal pair on one ring, all its glyphs left of the axis.
