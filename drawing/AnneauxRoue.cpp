@@ -9,9 +9,13 @@
 #include "astro/SphereLocale.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EmpriseTexte.h"
+#include "core/GestionFontes.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
 
 #include <map>
 #include <tuple>
@@ -436,13 +440,44 @@ void DessinerMarqueAngle(int16_t point, float angle, float x, float y)
 
 namespace {
 
-// The local-sphere position of a point of the slot (360360 when the sphere cannot place it).
-double PositionLocale(int s, int16_t point)
+// The local-sphere position of a point of the slot (360360 when the sphere cannot place it), with
+// the point's declination and right ascension.
+double PositionLocale(int s, int16_t point, double& dec, double& ra)
 {
-    double dec = 0, ra = 0;
     AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[size_t(s)][size_t(point)],
                                                        LongitudeTropicalePoint[size_t(s)][size_t(point)], dec, ra);
     return SphereLocale::CalculerPositionLocale(point, dec, ra);
+}
+
+double PositionLocale(int s, int16_t point)
+{
+    double dec = 0, ra = 0;
+    return PositionLocale(s, point, dec, ra);
+}
+
+// Beside a listed body without local position: its place once its declination is reflected back
+// inside the ecliptic's (2 e - |d|, with its sign), with the level's label when several levels are
+// drawn, and the glyph of the sign that place falls in.
+void EcrireValeurReflechie(int s, int16_t point, double dec, double ra, float x, float y, float h, int32_t gris)
+{
+    TypTexteCouleur t;
+    t.Taille = 1;
+    t.Couleur = gris;
+    if (Voisin::NombreNiveaux() > 1) {
+        t.Texte = GestionOptions::LibelleNiveau(SlotCourant);
+        GR::AfficherTexte(false, 11, 0, x - h / 2, y, t);
+    }
+    const double e = ObliquiteSlot[size_t(s)];
+    const double reflechie = (dec < 0 ? -1 : 1) * (2 * e - std::abs(dec));
+    double position = SphereLocale::CalculerPositionLocale(point, reflechie, ra);
+    if (position == kCuspeSansValeur) return;
+    if (Opt(279) == 6) position = -position;
+    SigneDernierFormat = 0;
+    t.Texte = MiseEnForme::FormatAngle(FC::NormaliserDeuxPi(position) / kDegre, 104) +
+              MiseEnForme::SuffixeCoordonnees(Opt(279));
+    GR::AfficherTexte(false, 11, 0, x + h, y, t);
+    if (SigneDernierFormat >= 1 && SigneDernierFormat <= 12)
+        GR1::DessinerSymbole(int16_t(SigneDernierFormat - 13), x + 2 * h, y, 1, 18, gris);
 }
 
 // The shown points that the ring cannot place (no local-sphere position under the display by
@@ -455,16 +490,21 @@ void ListerPointsSansPosition(int s)
     const float x = -0.4f * float(LargeurEchelleCarte);
     float y = -0.3f * float(HauteurEchelleCarte);
     const int32_t gris = GestionCouleurs::CouleurGrisFonce();
+    // The line of the list: the height of a text line, never less than the glyphs' own step.
+    float h = GR::HauteurTexte(QStringLiteral("X"));
+    if (FonteSymbolesA) h *= 0.8f;
+    h = std::max(h, TailleSymboles * 1.5f * std::abs(RapportVertical[0]));
     for (int16_t p = 0; p <= 46; ++p) {
         if (!FC::PointSelectionne(false, SlotCourant, p, 1)) continue;
         const double longitude = LongitudePoint[size_t(s)][size_t(p)];
-        const bool sansPosition = longitude == kCuspeSansValeur
-                                  || (affichage == 597 && longitude != kSansValeur
-                                      && PositionLocale(s, p) == kCuspeSansValeur);
-        if (!sansPosition) continue;
+        double dec = 0, ra = 0;
+        const bool sansLocale = affichage == 597 && longitude != kSansValeur && longitude != kCuspeSansValeur
+                                && PositionLocale(s, p, dec, ra) == kCuspeSansValeur;
+        if (longitude != kCuspeSansValeur && !sansLocale) continue;
         GR1::DessinerSymbole(p, x, y, Opt(8) * 0.8f / 100, TailleSymboles / 2, gris);
         RoueServices::ZoneClic(2, p, x, y, TailleSymboles);
-        y += TailleSymboles * 1.5f * RapportVertical[0];
+        if (sansLocale) EcrireValeurReflechie(s, p, dec, ra, x, y, h, gris);
+        y += h;
     }
 }
 

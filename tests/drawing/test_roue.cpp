@@ -1124,10 +1124,14 @@ TEST_F(Roue, AMundaneStripNamesItsCoordinateAndRowsThePointsWithoutPosition)
 }
 
 // Under the display by equivalent declination a body whose declination lies beyond the ecliptic's
-// greatest (here the Moon at longitude 90 degrees and latitude +5 degrees: declination 28.4 degrees,
-// by sin d = sin b cos e + cos b sin e sin l, Meeus ch. 13) has no equivalent longitude: it is not
-// on the ring but listed, with its click zone, at the upper left of the chart (0.4 of the scale
-// box's width left of the centre, 0.3 of its height up); the bodies of latitude 0 stay on the ring.
+// greatest has no equivalent longitude: here the Moon at longitude 100 degrees and latitude +5
+// degrees, declination 28.05 degrees and right ascension 101.30 degrees (sin d = sin b cos e +
+// cos b sin e sin l, tan a = (sin l cos e - tan b sin e) / cos l, Meeus ch. 13). It is not on the
+// ring but listed, with its click zone, at the upper left of the chart (0.4 of the scale box's width
+// left of the centre, 0.3 of its height up), with the place of its declination reflected inside
+// the ecliptic's: 2 e - d = 18.83 degrees, whose equivalent longitude, on the western side of the
+// right ascension's half, is 180 - asin(sin 18.83 / sin 23.44) = 125.76 degrees, near 5 degrees 45
+// of Leo. The bodies of latitude 0 stay on the ring.
 TEST_F(Roue, TheDisplayByEquivalentDeclinationListsTheBodiesItCannotPlace)
 {
     OptInt[279] = 0;
@@ -1135,7 +1139,7 @@ TEST_F(Roue, TheDisplayByEquivalentDeclinationListsTheBodiesItCannotPlace)
     const double obliquite = ObliquiteSlot[0];
     ObliquiteSlot[0] = 23.44 * kDeg;
     for (int p = 0; p < 47; ++p) LatitudePoint[0][size_t(p)] = 0;
-    LongitudePoint[0][1] = LongitudeTropicalePoint[0][1] = 90.0 * kDeg;
+    LongitudePoint[0][1] = LongitudeTropicalePoint[0][1] = 100.0 * kDeg;
     LatitudePoint[0][1] = 5.0 * kDeg;
     std::map<int16_t, QPointF> zones;   // point -> centre of its zone
     const auto zoneMemo = ServicesDuDessin.MemoriserZoneClic;
@@ -1147,6 +1151,17 @@ TEST_F(Roue, TheDisplayByEquivalentDeclinationListsTheBodiesItCannotPlace)
     ASSERT_TRUE(zones.count(1));
     EXPECT_NEAR(zones[1].x(), -0.4 * LargeurEchelleCarte, 1e-3);
     EXPECT_NEAR(zones[1].y(), -0.3 * HauteurEchelleCarte, 1e-3);
+    // The reflected place, by the formulas above with the obliquity the chart was drawn with.
+    const double e = ObliquiteSlot[0], b = 5 * kDeg, l = 100 * kDeg;
+    const double d = std::asin(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l));
+    const double lieu = 180 - std::asin(std::sin(2 * e - d) / std::sin(e)) / kDeg;
+    EXPECT_NEAR(lieu, 125.76, 0.05);
+    const int minutes = int(std::lround((lieu - 120) * 60));
+    const QString attendu = QStringLiteral("%1°%2'").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
+    bool valeur = false;
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Texte))
+        if (p.texte.startsWith(attendu) && p.debut.x() < -0.35 * LargeurEchelleCarte) valeur = true;
+    EXPECT_TRUE(valeur) << attendu.toStdString() << " in " << Textes().join(QStringLiteral(" | ")).toStdString();
     // The Sun, at latitude 0, is on its ring.
     ASSERT_TRUE(zones.count(0));
     EXPECT_NEAR(std::hypot(zones[0].x(), zones[0].y() / RapportVertical[0]), RayonSymboles, 0.05 * RayonSymboles);
