@@ -46,6 +46,23 @@ protected:
         p.affichages[0] = affichage;
         Dessin::DessinerCarte(*ecran, p);
     }
+    // The crown wheel of a dated series of lunar phases (command 149) whose second level, on the
+    // third slot, holds four phases at the positions of points 2 to 5, in display order.
+    void DessinerSerieDePhases()
+    {
+        for (int p = 0; p < 47; ++p) OrdrePointsSlot[2][size_t(p)] = -1;
+        for (int r = 0; r < 4; ++r) {
+            OrdrePointsSlot[2][size_t(r)] = int16_t(r);
+            LongitudePoint[2][size_t(r + 2)] = (40.0 + 90 * r) * kDeg;
+            PositionsAffichees[2][size_t(r)] = float((40.0 + 90 * r) * kDeg);
+        }
+        DernierIndexOrdre[2] = 3;
+        ParametresDessinCarte p;
+        p.typeDessin = 1;
+        p.slotsNiveaux = {0, 2, -1};
+        p.commandes = {149, 149, 254};
+        Dessin::DessinerCarte(*ecran, p);
+    }
 };
 
 TEST_F(Roue, ClassicWheelTakesTheRadiiOfItsScale)
@@ -787,19 +804,7 @@ TEST_F(Roue, TheLunarPhaseSeriesOfTheCrownIsDrawnAsItsRingOfPhases)
     ServicesDuDessin.MemoriserZoneClic = [&zones](int16_t genre, int16_t item, float, float, float) {
         zones.emplace_back(genre, item);
     };
-    // Four phases at the positions of points 2 to 5 of the slot, in display order.
-    for (int p = 0; p < 47; ++p) OrdrePointsSlot[2][size_t(p)] = -1;
-    for (int r = 0; r < 4; ++r) {
-        OrdrePointsSlot[2][size_t(r)] = int16_t(r);
-        LongitudePoint[2][size_t(r + 2)] = (40.0 + 90 * r) * kDeg;
-        PositionsAffichees[2][size_t(r)] = float((40.0 + 90 * r) * kDeg);
-    }
-    DernierIndexOrdre[2] = 3;
-    ParametresDessinCarte p;
-    p.typeDessin = 1;
-    p.slotsNiveaux = {0, 2, -1};
-    p.commandes = {149, 149, 254};
-    Dessin::DessinerCarte(*ecran, p);
+    DessinerSerieDePhases();
     ServicesDuDessin.MemoriserZoneClic = zoneMemo;
     std::vector<int16_t> phases;
     int points = 0;
@@ -825,19 +830,8 @@ TEST_F(Roue, ThePhasesOfASpecialValueRingKeepTheirGlyphsClickRadius)
     ServicesDuDessin.MemoriserZoneClic = [&marques](int16_t genre, int16_t item, float, float, float rayon) {
         if (genre == 7) marques[item] = rayon;
     };
-    for (int p = 0; p < 47; ++p) OrdrePointsSlot[2][size_t(p)] = -1;
-    for (int r = 0; r < 4; ++r) {
-        OrdrePointsSlot[2][size_t(r)] = int16_t(r);
-        LongitudePoint[2][size_t(r + 2)] = (40.0 + 90 * r) * kDeg;
-        PositionsAffichees[2][size_t(r)] = float((40.0 + 90 * r) * kDeg);
-    }
-    DernierIndexOrdre[2] = 3;
     for (auto& rayons : Visual::ZonesClic.pointsR) rayons = {};
-    ParametresDessinCarte p;
-    p.typeDessin = 1;
-    p.slotsNiveaux = {0, 2, -1};
-    p.commandes = {149, 149, 254};
-    Dessin::DessinerCarte(*ecran, p);
+    DessinerSerieDePhases();
     ServicesDuDessin.MemoriserZoneClic = zoneMemo;
     ASSERT_EQ(marques.size(), 4u);
     for (int r = 0; r < 4; ++r) {
