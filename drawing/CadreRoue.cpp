@@ -481,7 +481,18 @@ void DessinerCadreClassique()
             if (type == 10) ContenuCouronne = 5;
             GardeSlotCourant garde;
             if (CommandeCarte == 69 && NombreAnneaux > 1) SlotCourant = 0;
-            GRZ::DessinerContenuCouronne(ContenuCouronne);
+            if (CodeDemarrage == 346 && ContenuCouronne == 2) {
+                // The decans, then the terms in a ring of the same width outside them.
+                GRZ::DessinerContenuCouronne(1);
+                const float rze = RayonZodiaqueExterieur, rce = RayonCouronneExterieur;
+                RayonZodiaqueExterieur = rce;
+                RayonCouronneExterieur = rce + (rce - rze);
+                GRZ::DessinerContenuCouronne(2);
+                RayonZodiaqueExterieur = rze;
+                RayonCouronneExterieur = rce;
+            } else {
+                GRZ::DessinerContenuCouronne(ContenuCouronne);
+            }
             continue;
         }
         double r = RotationSlot[size_t(slot)];

@@ -13,6 +13,7 @@
 #include "shell/InstallationCommandes.h"
 #include "options/OptionsFichier.h"
 #include "options/Orbes.h"
+#include "techniques/ReglesTraditionnelles.h"
 #include "platform/PeintreSurface.h"
 #include "platform/SurfaceImage.h"
 
@@ -1228,6 +1229,32 @@ TEST_F(Roue, DirectionsInHouseSpaceMeasureTheZodiacByTheirSemiArcs)
     EXPECT_TRUE(ARayon(kPi - (30 - 100) * kDeg, RayonZodiaqueInterieur, RayonZodiaqueExterieur));
     TempsSideralSlot[0] = ramc;
     LatitudeLieuSlot[0] = latitude;
+}
+
+// Under start code 346 a crown of terms is drawn as two rings of the same width: the decans (every
+// 10 degrees) against the zodiac, the terms outside them. The Egyptian terms of Aries end at 6, 12,
+// 20, 25 and 30 degrees (Ptolemy, Tetrabiblos I.20).
+TEST_F(Roue, UnderStartCode346TheTermsCrownShowsTheDecansWithinAndTheTermsWithout)
+{
+    const int16_t code = CodeDemarrage;
+    CodeDemarrage = 346;
+    ContenuCouronne = 2;
+    OptInt[64] = 0;
+    ServicesRoue.MaitreDuTerme = [](double longitude, int16_t systeme, double& fin) {
+        int32_t d = 0, f = 0;
+        const int16_t r = I8::MaitreDuTerme(true, longitude, systeme, d, f);
+        fin = f;
+        return r;
+    };
+    Dessiner(0);
+    CodeDemarrage = code;
+    const double r = RotationSlot[0];
+    const float rze = RayonZodiaqueExterieur, rce = RayonCouronneExterieur, largeur = rce - rze;
+    ASSERT_GT(largeur, 0);
+    for (int k = 0; k < 36; ++k) EXPECT_TRUE(ARayon(r - 10 * k * kDeg, rze, rce)) << "decan " << k;
+    for (int fin : {6, 12, 20, 25, 30})
+        EXPECT_TRUE(ARayon(r - fin * kDeg, rce, rce + largeur)) << "term ending at " << fin;
+    EXPECT_FALSE(ARayon(r - 10 * kDeg, rce, rce + largeur));
 }
 
 // The declination strip of a chart drawn with itself puts the southern declinations on a second
