@@ -428,10 +428,22 @@ void DessinerCadreCercleZodiacal()
     }
     Cercle(r1, CouleurTraitRoue);
     Cercle(r2, CouleurTraitRoue);
+    // Start code 105 names the houses of the domitude wheel drawn in the Gauquelin sectors at the
+    // places the chosen house system gives their starts.
+    const bool nomsMaisons = CodeDemarrage == 105 && type == 15 && SystemeMaisonsSlot[size_t(S(SlotCourant))] == 11;
     for (int d = 0; d < n; ++d) {
         const float a = float(kDeuxPi * d / n);
         Rayon(a, r1, r2, CouleurTraitRoue);
         if (type == 15) Rayon(a, r2, RayonZodiaqueInterieur, GestionCouleurs::NuancerCouleur(CouleurTraitRoue, 4));
+        if (nomsMaisons) {
+            bool replier = false;
+            int16_t maison = int16_t(d + 1), drapeaux = 0;
+            const TypTexteCouleur nom = GestionOptions::NomMaison(replier, maison, drapeaux);
+            const double p =
+                SphereLocale::CalculerPositionEnMaison(Opt(4), LatitudeCourante, TempsSideralCourant, float(d * 30 * kDegre));
+            const float an = float(-kPi - p), rn = r2 + LongueurFleche / 3;
+            GRM::TracerMarqueCuspe(an, Px(rn, an), Py(rn, an), nom);
+        }
     }
     if (type == 9) {
         const float R = RayonCouronneExterieur;

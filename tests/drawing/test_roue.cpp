@@ -1257,6 +1257,37 @@ TEST_F(Roue, UnderStartCode346TheTermsCrownShowsTheDecansWithinAndTheTermsWithou
     EXPECT_FALSE(ARayon(r - 10 * kDeg, rce, rce + largeur));
 }
 
+// Under start code 105 the domitude wheel drawn in the Gauquelin sectors (house system 11) names the
+// houses of the chosen system (here the equal houses from the Ascendant, system 7, whose house d + 1
+// starts d x 30 degrees after the first cusp) beside the sectors: the twelve Roman numerals, house I
+// at the angle that puts the first cusp (the Ascendant, 100 degrees) against the wheel.
+TEST_F(Roue, UnderStartCode105TheDomitudeWheelNamesTheHousesOfTheChosenSystem)
+{
+    const int16_t code = CodeDemarrage;
+    CodeDemarrage = 105;
+    SystemeMaisonsSlot[0] = 11;
+    OptInt[4] = 7;
+    ParametresDessinCarte p;
+    p.typeDessin = 15;
+    Dessin::DessinerCarte(*ecran, p);
+    CodeDemarrage = code;
+    // The names on the circle just outside the house band, each at its house's start.
+    const double rayon = RayonBandeMaisons + LongueurFleche / 3;
+    const char* const romains[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+    for (int d = 0; d < 12; ++d) {
+        const double a = -kPi - (100 + 30 * d) * kDeg;
+        bool trouve = false;
+        for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
+            if (t.texte != QLatin1String(romains[d])) continue;
+            const QPointF c = CentreTexte(*ecran, t);
+            if (std::abs(std::hypot(c.x(), c.y()) - rayon) < 0.05 * rayon
+                && std::abs(std::remainder(std::atan2(c.y(), c.x()) - a, 2 * kPi)) < 3 * kDeg)
+                trouve = true;
+        }
+        EXPECT_TRUE(trouve) << romains[d];
+    }
+}
+
 // The declination strip of a chart drawn with itself puts the southern declinations on a second
 // ring right of the axis; for a directed or progressed chart (here primary directions) the strip
 // shows the natal pair on one ring, all its glyphs left of the axis.
