@@ -487,8 +487,11 @@ void ListerPointsSansPosition(int s)
 {
     const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
     if (affichage != 597 && !(CodeDemarrage == 219 && CommandeCarte == 78)) return;
+    if (SlotsListesHorsRoue & (1u << s)) return;
+    SlotsListesHorsRoue = uint8_t(SlotsListesHorsRoue | (1u << s));
+    // One list for the whole chart: the rings go on where the one before stopped.
     const float x = -0.4f * float(LargeurEchelleCarte);
-    float y = -0.3f * float(HauteurEchelleCarte);
+    const float origine = -0.3f * float(HauteurEchelleCarte) + OrigineListeHorsRoue;
     const int32_t gris = GestionCouleurs::CouleurGrisFonce();
     // The line of the list: the height of a text line, never less than the glyphs' own step.
     float h = GR::HauteurTexte(QStringLiteral("X"));
@@ -501,10 +504,11 @@ void ListerPointsSansPosition(int s)
         const bool sansLocale = affichage == 597 && longitude != kSansValeur && longitude != kCuspeSansValeur
                                 && PositionLocale(s, p, dec, ra) == kCuspeSansValeur;
         if (longitude != kCuspeSansValeur && !sansLocale) continue;
+        const float y = origine + LigneListeHorsRoue;
         GR1::DessinerSymbole(p, x, y, Opt(8) * 0.8f / 100, TailleSymboles / 2, gris);
         RoueServices::ZoneClic(2, p, x, y, TailleSymboles);
         if (sansLocale) EcrireValeurReflechie(s, p, dec, ra, x, y, h, gris);
-        y += h;
+        LigneListeHorsRoue += h;
     }
 }
 

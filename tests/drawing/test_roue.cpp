@@ -1196,6 +1196,36 @@ TEST_F(Roue, ShownByRightAscensionTheDegreeTicksStandAtTheirRightAscensions)
     AffichageNiveau[0] = 251;
 }
 
+// With two rings shown by equivalent declination, the bodies of both that cannot be placed form one
+// list: the second ring's Moon comes under the first ring's, not over it.
+TEST_F(Roue, TwoRingsListTheirUnplacedBodiesOneUnderTheOther)
+{
+    OptInt[279] = 0;
+    const auto latitudes = LatitudePoint;
+    const auto obliquites = ObliquiteSlot;
+    for (int s = 0; s < 2; ++s) {
+        ObliquiteSlot[size_t(s)] = 23.44 * kDeg;
+        for (int p = 0; p < 47; ++p) LatitudePoint[size_t(s)][size_t(p)] = 0;
+        LongitudePoint[size_t(s)][1] = LongitudeTropicalePoint[size_t(s)][1] = 100.0 * kDeg;
+        LatitudePoint[size_t(s)][1] = 5.0 * kDeg;
+    }
+    std::vector<QPointF> lune;   // the Moon's zones at the left of the wheel
+    const auto zoneMemo = ServicesDuDessin.MemoriserZoneClic;
+    ServicesDuDessin.MemoriserZoneClic = [&lune](int16_t genre, int16_t item, float x, float y, float) {
+        if (genre == 2 && item == 1 && std::abs(x + 0.4f * LargeurEchelleCarte) < 1e-3f) lune.emplace_back(x, y);
+    };
+    ParametresDessinCarte p;
+    p.slotsNiveaux = {0, 1, -1};
+    p.affichages = {597, 597, 251};
+    Dessin::DessinerCarte(*ecran, p);
+    ServicesDuDessin.MemoriserZoneClic = zoneMemo;
+    LatitudePoint = latitudes;
+    ObliquiteSlot = obliquites;
+    ASSERT_EQ(lune.size(), 2u);
+    EXPECT_NEAR(lune[0].y(), -0.3 * HauteurEchelleCarte, 1e-3);
+    EXPECT_GE(lune[1].y() - lune[0].y(), TailleSymboles);
+}
+
 // Directions drawn on the domitude wheel (command 523) measure the zodiac in house space by the
 // semi-arcs of the first house systems: on the equator every semi-arc is 90 degrees, so a point of
 // right ascension a, with the MC at 0 Aries (RAMC 0), stands at the mundane position a - 90 degrees
