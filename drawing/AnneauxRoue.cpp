@@ -457,15 +457,19 @@ double PositionLocale(int s, int16_t point)
 
 // Beside a listed body without local position: its place once its declination is reflected back
 // inside the ecliptic's (2 e - |d|, with its sign), with the level's label when several levels are
-// drawn, and the glyph of the sign that place falls in.
-void EcrireValeurReflechie(int s, int16_t point, double dec, double ra, float x, float y, float h, int32_t gris)
+// drawn, and the glyph of the sign that place falls in. The label ends left of the glyph (glyph half
+// size `demi`), the place starts right of it and the sign glyph follows the place as written, so
+// that none covers another at any size of the picture.
+void EcrireValeurReflechie(int s, int16_t point, double dec, double ra, float x, float y, float h, float demi,
+                           int32_t gris)
 {
     TypTexteCouleur t;
     t.Taille = 1;
     t.Couleur = gris;
+    const float marge = 0.3f * h;
     if (Voisin::NombreNiveaux() > 1) {
         t.Texte = GestionOptions::LibelleNiveau(SlotCourant);
-        GR::AfficherTexte(false, 11, 0, x - h / 2, y, t);
+        GR::AfficherTexte(false, 10, 0, x - demi - marge, y, t);
     }
     const double e = ObliquiteSlot[size_t(s)];
     const double reflechie = (dec < 0 ? -1 : 1) * (2 * e - std::abs(dec));
@@ -475,9 +479,13 @@ void EcrireValeurReflechie(int s, int16_t point, double dec, double ra, float x,
     SigneDernierFormat = 0;
     t.Texte = MiseEnForme::FormatAngle(FC::NormaliserDeuxPi(position) / kDegre, 104) +
               MiseEnForme::SuffixeCoordonnees(Opt(279));
-    GR::AfficherTexte(false, 11, 0, x + h, y, t);
-    if (SigneDernierFormat >= 1 && SigneDernierFormat <= 12)
-        GR1::DessinerSymbole(int16_t(SigneDernierFormat - 13), x + 2 * h, y, 1, 18, gris);
+    const int16_t signe = SigneDernierFormat;
+    const float debut = x + demi + marge;
+    GR::AfficherTexte(false, 9, 0, debut, y, t);
+    // Measured in the font it was just written in.
+    const float largeur = GR::LargeurTexte(t.Texte);
+    if (signe >= 1 && signe <= 12)
+        GR1::DessinerSymbole(int16_t(signe - 13), debut + largeur + marge + h / 2, y, 1, 18, gris);
 }
 
 // The shown points that the ring cannot place (no local-sphere position under the display by
@@ -507,7 +515,7 @@ void ListerPointsSansPosition(int s)
         const float y = origine + LigneListeHorsRoue;
         GR1::DessinerSymbole(p, x, y, Opt(8) * 0.8f / 100, TailleSymboles / 2, gris);
         RoueServices::ZoneClic(2, p, x, y, TailleSymboles);
-        if (sansLocale) EcrireValeurReflechie(s, p, dec, ra, x, y, h, gris);
+        if (sansLocale) EcrireValeurReflechie(s, p, dec, ra, x, y, h, TailleSymboles / 2, gris);
         LigneListeHorsRoue += h;
     }
 }
