@@ -157,6 +157,13 @@ QStringList MotifsNom(const QString& nom, bool exact)
     return r;
 }
 
+QString MotifLisible(const QString& nom, bool exact)
+{
+    QString r = nom;
+    r.replace(u' ', u'?').replace(u'-', u'?');
+    return exact ? r : u'*' + r + u'*';
+}
+
 bool LireRegions(const QString& chemin, QString& erreur)
 {
     return LireFichierNoms(chemin, kLignesEntete, 7, 5, kMaxRegions, NomsRegions, NbRegions, erreur);
@@ -287,7 +294,7 @@ int32_t ChercherVilleBase(bool exact, bool tousPays, bool reessayer, bool sansNo
     QVariantList vals = valeurs + valeursNom;
     QString ordre = QStringLiteral(" ORDER BY Adm1 ASC, NameND ASC");
     const QString echec = pays + QStringLiteral(" : ") + Ressources::Texte(2231) + QStringLiteral(" '") +
-                          (motifs.isEmpty() ? QString() : nom) + QStringLiteral("' ") + Ressources::Texte(2233);
+                          (motifs.isEmpty() ? QString() : BaseVilles::MotifLisible(nom, exact)) + QStringLiteral("' ") + Ressources::Texte(2233);
     int64_t nombre = 0;
     if (base.ouverte() && !base.executer(compter + where, vals, nullptr, &nombre)) Messages::Afficher(base.erreur());
     // 8. again on the first letter
@@ -300,9 +307,10 @@ int32_t ChercherVilleBase(bool exact, bool tousPays, bool reessayer, bool sansNo
         base.executer(compter + where, vals, nullptr, &nombre);
     }
     // 9. too many towns: leading letters first
+    QString lettres;
     if (nombre > BaseVilles::kMaxVillesListe) {
         Occupe(false);
-        const QString lettres = servicesAtlas.ChoisirLettres ? servicesAtlas.ChoisirLettres() : QString();
+        lettres = servicesAtlas.ChoisirLettres ? servicesAtlas.ChoisirLettres() : QString();
         Occupe(true);
         if (lettres.isEmpty()) {
             DialogueAnnule = true;
@@ -353,11 +361,11 @@ int32_t ChercherVilleBase(bool exact, bool tousPays, bool reessayer, bool sansNo
     if (!DialogueAnnule) {
         int32_t compte = 0;
         if (!modeListe || !tousPays) {
-            Geo::ChercherVilleGeo(QString(), modeListe, tousPays, reessayer, pays, Atlas::Cle(nom, true), compte);
+            Geo::ChercherVilleGeo(lettres, modeListe, tousPays, reessayer, pays, Atlas::Cle(nom, true), compte);
         } else if (QDir(DossierGeo).exists()) {
             const QStringList fichiers = QDir(DossierGeo).entryList({QStringLiteral("*.geo")}, QDir::Files, QDir::Name).mid(0, 200);
             for (const QString& f : fichiers)
-                Geo::ChercherVilleGeo(QString(), true, true, reessayer, f.left(f.size() - 4), Atlas::Cle(nom, true), compte);
+                Geo::ChercherVilleGeo(lettres, true, true, reessayer, f.left(f.size() - 4), Atlas::Cle(nom, true), compte);
         }
         resultat = static_cast<int32_t>(ListeVillesChoix.size());
         // 13. picking

@@ -33,6 +33,10 @@ QString EchapperLike(const QString& texte);
 // "/" or starting "St "); `exact` false wraps them in "any run" on both sides.
 QStringList MotifsNom(const QString& nom, bool exact);
 
+// The first pattern as the user reads it in the "not found" notice: "?" for a blank or a dash
+// (any one character), and, unless `exact`, "*" (any run) on both sides.
+QString MotifLisible(const QString& nom, bool exact);
+
 // Reads the region names (first kLignesEntete lines skipped, fifth field of seven split at ";")
 // and the county names (third field of five). A line beyond the maximum or a file that cannot
 // be read is an error: `erreur` receives its description and the names read so far are kept.

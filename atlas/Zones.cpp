@@ -16,6 +16,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
+#include "options/OptionsVoisins.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -448,7 +449,11 @@ void ChercherZoneVille(int32_t& pays, const QString& ville, float& ete, QString&
         }
     } else {
         const QString chemin = CheminZones();
-        if (!QFileInfo(chemin).isFile()) return;   // no zone file: the table alone answers
+        if (!QFileInfo(chemin).isFile()) {
+            // No zone file: a beep, and the country's table answers alone.
+            if (OptionsVoisins::services.Bip) OptionsVoisins::services.Bip();
+            return;
+        }
         QString nomVille = ville.toLower();
         if (nomVille.startsWith(QStringLiteral("paris"))) nomVille = QStringLiteral("paris");
         if (g_entetes.empty() || g_entetes.front().pays == 0) {

@@ -9,9 +9,13 @@
 #include "astro/SphereLocale.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EmpriseTexte.h"
+#include "core/GestionFontes.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
 
 #include <map>
 #include <tuple>
@@ -432,6 +436,94 @@ void DessinerMarqueAngle(int16_t point, float angle, float x, float y)
     GR1::TracerCercle(x, y, L, couleur, debut, fin);
 }
 
+}  // namespace GRP
+
+namespace {
+
+// The local-sphere position of a point of the slot (360360 when the sphere cannot place it), with
+// the point's declination and right ascension.
+double PositionLocale(int s, int16_t point, double& dec, double& ra)
+{
+    AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[size_t(s)][size_t(point)],
+                                                       LongitudeTropicalePoint[size_t(s)][size_t(point)], dec, ra);
+    return SphereLocale::CalculerPositionLocale(point, dec, ra);
+}
+
+double PositionLocale(int s, int16_t point)
+{
+    double dec = 0, ra = 0;
+    return PositionLocale(s, point, dec, ra);
+}
+
+// Beside a listed body without local position: its place once its declination is reflected back
+// inside the ecliptic's (2 e - |d|, with its sign), with the level's label when several levels are
+// drawn, and the glyph of the sign that place falls in. The label ends left of the glyph (glyph half
+// size `demi`), the place starts right of it and the sign glyph follows the place as written, so
+// that none covers another at any size of the picture.
+void EcrireValeurReflechie(int s, int16_t point, double dec, double ra, float x, float y, float h, float demi,
+                           int32_t gris)
+{
+    TypTexteCouleur t;
+    t.Taille = 1;
+    t.Couleur = gris;
+    const float marge = 0.3f * h;
+    if (Voisin::NombreNiveaux() > 1) {
+        t.Texte = GestionOptions::LibelleNiveau(SlotCourant);
+        GR::AfficherTexte(false, 10, 0, x - demi - marge, y, t);
+    }
+    const double e = ObliquiteSlot[size_t(s)];
+    const double reflechie = (dec < 0 ? -1 : 1) * (2 * e - std::abs(dec));
+    double position = SphereLocale::CalculerPositionLocale(point, reflechie, ra);
+    if (position == kCuspeSansValeur) return;
+    if (Opt(279) == 6) position = -position;
+    SigneDernierFormat = 0;
+    t.Texte = MiseEnForme::FormatAngle(FC::NormaliserDeuxPi(position) / kDegre, 104) +
+              MiseEnForme::SuffixeCoordonnees(Opt(279));
+    const int16_t signe = SigneDernierFormat;
+    const float debut = x + demi + marge;
+    GR::AfficherTexte(false, 9, 0, debut, y, t);
+    // Measured in the font it was just written in.
+    const float largeur = GR::LargeurTexte(t.Texte);
+    if (signe >= 1 && signe <= 12)
+        GR1::DessinerSymbole(int16_t(signe - 13), debut + largeur + marge + h / 2, y, 1, 18, gris);
+}
+
+// The shown points that the ring cannot place (no local-sphere position under the display by
+// equivalent declination, or no value) are listed down the upper left of the chart, so that a
+// body out of the zodiac's declinations is not lost without a word.
+void ListerPointsSansPosition(int s)
+{
+    const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
+    if (affichage != 597 && !(CodeDemarrage == 219 && CommandeCarte == 78)) return;
+    if (SlotsListesHorsRoue & (1u << s)) return;
+    SlotsListesHorsRoue = uint8_t(SlotsListesHorsRoue | (1u << s));
+    // One list for the whole chart: the rings go on where the one before stopped.
+    const float x = -0.4f * float(LargeurEchelleCarte);
+    const float origine = -0.3f * float(HauteurEchelleCarte) + OrigineListeHorsRoue;
+    const int32_t gris = GestionCouleurs::CouleurGrisFonce();
+    // The line of the list: the height of a text line, never less than the glyphs' own step.
+    float h = GR::HauteurTexte(QStringLiteral("X"));
+    if (FonteSymbolesA) h *= 0.8f;
+    h = std::max(h, TailleSymboles * 1.5f * std::abs(RapportVertical[0]));
+    for (int16_t p = 0; p <= 46; ++p) {
+        if (!FC::PointSelectionne(false, SlotCourant, p, 1)) continue;
+        const double longitude = LongitudePoint[size_t(s)][size_t(p)];
+        double dec = 0, ra = 0;
+        const bool sansLocale = affichage == 597 && longitude != kSansValeur && longitude != kCuspeSansValeur
+                                && PositionLocale(s, p, dec, ra) == kCuspeSansValeur;
+        if (longitude != kCuspeSansValeur && !sansLocale) continue;
+        const float y = origine + LigneListeHorsRoue;
+        GR1::DessinerSymbole(p, x, y, Opt(8) * 0.8f / 100, TailleSymboles / 2, gris);
+        RoueServices::ZoneClic(2, p, x, y, TailleSymboles);
+        if (sansLocale) EcrireValeurReflechie(s, p, dec, ra, x, y, h, TailleSymboles / 2, gris);
+        LigneListeHorsRoue += h;
+    }
+}
+
+}  // namespace
+
+namespace GRP {
+
 void DessinerPointAnneau(int16_t rang)
 {
     const int s = Sc();
@@ -460,10 +552,7 @@ void DessinerPointAnneau(int16_t rang)
     const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
     double position = 0;
     if (affichage == 597) {
-        double dec = 0, ra = 0;
-        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[size_t(s)][size_t(point)],
-                                                           LongitudeTropicalePoint[size_t(s)][size_t(point)], dec, ra);
-        position = SphereLocale::CalculerPositionLocale(point, dec, ra);
+        position = PositionLocale(s, point);
         if (position == kCuspeSansValeur) return;
         ValeurLocaleAnneau = position;
         if (Opt(279) == 6) position = -position;
@@ -668,6 +757,7 @@ void DessinerAnneau(bool placerEtiquettes)
     g_renfoncerSuivant = false;
     for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(s)]; ++rang) DessinerPointAnneau(rang);
     if (placerEtiquettes) GR::PlacerEtiquettesAnneau();
+    ListerPointsSansPosition(s);
 }
 
 float TailleSymboleCouronne(int16_t point)

@@ -4,12 +4,16 @@
 
 #include "drawing/RoueInterne.h"
 
+#include "astro/Aspects.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/SphereLocale.h"
+#include "core/CatalogueCommandes.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EmpriseTexte.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
+#include "options/Orbes.h"
+#include "techniques/ReglesTraditionnelles.h"
 
 using namespace RoueInterne;
 
@@ -38,6 +42,37 @@ void TracerLimitePrecedente(int32_t trait)
     GR1::TracerLigne(g_precedente.xo, g_precedente.yo, false, g_precedente.xi, g_precedente.yi, trait, 0);
 }
 
+// The school that reads the sidereal shift of the signs through their rulers colours a sign by the
+// aspect between its modern ruler and the ruler of the sign the slot's ayanamsa (in whole signs)
+// brings onto it: forwards on the outer ring, backwards otherwise. No aspect, no shift or a shown
+// ruler missing: no fill. -1 means no fill.
+int32_t CouleurAspectMaitres(bool exterieur, int16_t signe)
+{
+    int16_t s = 0;
+    if (TypeDisposition == 2 || TypeDisposition == 3) s = SaisiesNiveaux[size_t(S(SlotCourant))];
+    else if (AS::DansClasseCommande("composite-synastrie", CommandeCarteFenetre) || !PremierAnneau()) s = 2;
+    else s = SaisiesNiveaux[0];
+    s = int16_t(S(s));
+    const int n = int(ArrondiBanquier(double(AyanamsaSlot[size_t(s)]) / (30 * kDegre)));
+    if (n == 0) return -1;
+    const auto maitre = [](int16_t sg) {
+        int16_t m = I8::MaitresDuSigne(3, sg, 0).premier;
+        if (Opt(213) == 1 && (m == 2 || m == 3)) m = int16_t(5 - m);
+        return m;
+    };
+    const int16_t a = maitre(int16_t(Mod(signe + (exterieur ? n : -n), 12))), b = maitre(signe);
+    if (a < 0 || b < 0 || a > 46 || b > 46 || a == b) return -1;
+    if (!FC::PointSelectionne(false, s, a, 1) || !FC::PointSelectionne(false, s, b, 1)) return -1;
+    const int16_t gardes[2] = {SlotsAspects[0], SlotsAspects[1]};
+    SlotsAspects[0] = SlotsAspects[1] = s;
+    QString ta, tb;
+    const bool aspect = ASP::ChercherAspect(-26, s, a, LongitudePoint[size_t(s)][size_t(a)], ta, s, b,
+                                            LongitudePoint[size_t(s)][size_t(b)], tb);
+    SlotsAspects[0] = gardes[0];
+    SlotsAspects[1] = gardes[1];
+    return aspect ? Couleur(GestionOptions::IndexCouleurPoint(AspectCourant)) : -1;
+}
+
 }  // namespace
 
 namespace GRZ {
@@ -47,23 +82,51 @@ bool EstAffichageDeclinaisonLocale()
     return AffichageNiveau[0] == 597 && Opt(279) >= 4 && Opt(279) <= 6;
 }
 
+// The local-sphere position at which the display by local coordinates draws a zodiac longitude
+// (a sign boundary, a degree tick). The local coordinates are measured from the tropical positions,
+// as the points' are: a sidereal longitude lies the slot's ayanamsa further on.
+double PositionLocaleLongitude(double longitude, int16_t code)
+{
+    const double tropical = longitude + AyanamsaSlot[size_t(SlotCourant & 3)];
+    double declinaison = 0, ascension = 0;
+    AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0.0, tropical, declinaison, ascension);
+    const double p = SphereLocale::CalculerPositionLocale(code, declinaison, ascension);
+    return Opt(279) == 6 ? FC::DeuxPi - p : p;
+}
+
 double DebutSigneAffiche(int16_t j)
 {
     const double debut = RoueServices::DebutSigne(j);
     if (!EstAffichageDeclinaisonLocale()) return debut;
-    // The local coordinates are measured from the tropical positions, as the points' are: a
-    // sidereal sign starts the slot's ayanamsa further on.
-    const double tropical = debut + AyanamsaSlot[size_t(SlotCourant & 3)];
-    double declinaison = 0, ascension = 0;
-    AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0.0, tropical, declinaison, ascension);
-    const double p = SphereLocale::CalculerPositionLocale(int16_t(j - 34), declinaison, ascension);
-    return Opt(279) == 6 ? FC::DeuxPi - p : p;
+    return PositionLocaleLongitude(debut, int16_t(j - 34));
 }
 
 float AngleDessinLongitude(double r, double longitude)
 {
     if (TypeDessinCarte != 7 && TypeDessinCarte != 15) return float(r - longitude);
-    const double p = SphereLocale::GetCuspeMaisonPoint(longitude, SlotCourant);
+    // Directions drawn in house space measure the zodiac by the mundane method of their house
+    // system (semi-arcs for the first systems, then the two projections); the other charts by the
+    // slot's cusps.
+    int16_t methode = -1;
+    if (CommandeCarte == 523) {
+        switch (SystemeMaisonsSlot[size_t(S(SlotCourant))]) {
+        case 0:
+        case 1:
+        case 10: methode = 2; break;
+        case 2: methode = 1; break;
+        case 3: methode = 0; break;
+        default: break;
+        }
+    }
+    double p = 0;
+    if (methode >= 0) {
+        double declinaison = 0, ascension = 0;
+        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0.0, longitude + 0.001 + AyanamsaCourant, declinaison,
+                                                           ascension);
+        p = SphereLocale::CalculerPositionMondaine(methode, ascension, declinaison);
+    } else {
+        p = SphereLocale::GetCuspeMaisonPoint(longitude, SlotCourant);
+    }
     return float(kPi - p);
 }
 
@@ -160,6 +223,8 @@ void DessinerSecteurSigne(bool exterieur, float taille, int16_t j, float ri, flo
             if (Opt(219) == 1 && (!GR::EstDessinDoubleZodiaque(type) || exterieur)
                 && RoueServices::EstSigneIntercepte(int16_t(j - 1), Opt(92) == 4 ? 2 * kDegre : 0))
                 couleur = Couleur(114);
+            if (Opt(92) == 23 && Opt(220) == 1 && Opt(219) != 1 && CommandeCarte != 305)
+                couleur = CouleurAspectMaitres(exterieur, int16_t(j - 1));
             if (couleur != FondCarte() && couleur >= 0) {
                 if (triple && Opt(219) != 1) couleur = GestionCouleurs::NuancerCouleur(couleur, 3);
                 RemplirSecteurSigne(trait, couleur, g_precedente.angleRemplissage, a, ri, ro);
@@ -248,12 +313,8 @@ void DessinerGraduations(float ri, float ro)
             const int m = kMotifGraduations[j] - '0';
             if (!(m > 1 || chaqueDegre)) continue;
             double L = (30 * i + j) * kDegre;
-            if (EstAffichageDeclinaisonLocale()) {
-                double b2 = 0, l2 = 0;
-                AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0, L, b2, l2);
-                L = SphereLocale::CalculerPositionMondaine(Opt(279), l2, b2);
-                if (Opt(279) == 6) L = kDeuxPi - L;
-            }
+            // On the same local positions as the sign boundaries.
+            if (EstAffichageDeclinaisonLocale()) L = PositionLocaleLongitude(L, -1);
             const float a = AngleDessinLongitude(r, L);
             Rayon(a, base, base - 0.7f * u * float(m), couleur);
         }
@@ -367,10 +428,22 @@ void DessinerCadreCercleZodiacal()
     }
     Cercle(r1, CouleurTraitRoue);
     Cercle(r2, CouleurTraitRoue);
+    // Start code 105 names the houses of the domitude wheel drawn in the Gauquelin sectors at the
+    // places the chosen house system gives their starts.
+    const bool nomsMaisons = CodeDemarrage == 105 && type == 15 && SystemeMaisonsSlot[size_t(S(SlotCourant))] == 11;
     for (int d = 0; d < n; ++d) {
         const float a = float(kDeuxPi * d / n);
         Rayon(a, r1, r2, CouleurTraitRoue);
         if (type == 15) Rayon(a, r2, RayonZodiaqueInterieur, GestionCouleurs::NuancerCouleur(CouleurTraitRoue, 4));
+        if (nomsMaisons) {
+            bool replier = false;
+            int16_t maison = int16_t(d + 1), drapeaux = 0;
+            const TypTexteCouleur nom = GestionOptions::NomMaison(replier, maison, drapeaux);
+            const double p =
+                SphereLocale::CalculerPositionEnMaison(Opt(4), LatitudeCourante, TempsSideralCourant, float(d * 30 * kDegre));
+            const float an = float(-kPi - p), rn = r2 + LongueurFleche / 3;
+            GRM::TracerMarqueCuspe(an, Px(rn, an), Py(rn, an), nom);
+        }
     }
     if (type == 9) {
         const float R = RayonCouronneExterieur;
@@ -420,7 +493,18 @@ void DessinerCadreClassique()
             if (type == 10) ContenuCouronne = 5;
             GardeSlotCourant garde;
             if (CommandeCarte == 69 && NombreAnneaux > 1) SlotCourant = 0;
-            GRZ::DessinerContenuCouronne(ContenuCouronne);
+            if (CodeDemarrage == 346 && ContenuCouronne == 2) {
+                // The decans, then the terms in a ring of the same width outside them.
+                GRZ::DessinerContenuCouronne(1);
+                const float rze = RayonZodiaqueExterieur, rce = RayonCouronneExterieur;
+                RayonZodiaqueExterieur = rce;
+                RayonCouronneExterieur = rce + (rce - rze);
+                GRZ::DessinerContenuCouronne(2);
+                RayonZodiaqueExterieur = rze;
+                RayonCouronneExterieur = rce;
+            } else {
+                GRZ::DessinerContenuCouronne(ContenuCouronne);
+            }
             continue;
         }
         double r = RotationSlot[size_t(slot)];
@@ -502,10 +586,18 @@ void DessinerRoue(int16_t inutilise, float& rotation)
     case 18:
     case 19: DessinerCartesIndiennes(RoueServices::TypeAnneauUranien(type), 1); return;
     case 7:
-    case 15:
+    case 15: {
+        // The house-space angles of the zodiac are measured on the slot's local sphere; the rings
+        // set their own afterwards.
+        const double temps = TempsSideralCourant, latitude = LatitudeCourante;
+        TempsSideralCourant = TempsSideralSlot[size_t(s)];
+        LatitudeCourante = SphereLocale::GetLatitudeRadians(s);
         DessinerCadreCercleZodiacal();
         DessinerCadreClassique();
+        TempsSideralCourant = temps;
+        LatitudeCourante = latitude;
         break;
+    }
     case 8:
     case 9: DessinerCadreCercleZodiacal(); break;
     default: DessinerCadreClassique(); break;

@@ -195,6 +195,7 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
     SlotInitialDessin = premier;
     CommandeCarte = CommandeCarteFenetre = p.commandes[0];
     LigneListeHorsRoue = 0;
+    SlotsListesHorsRoue = 0;
     AnneauCourant = 1;
     CompteurAnneaux = 0;
 

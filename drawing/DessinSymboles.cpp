@@ -18,6 +18,7 @@
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
+#include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 
@@ -430,7 +431,9 @@ void DessinerSymbolePoint(int32_t couleur, float tailleBase, float facteurRayon,
     if (GR::EstDessinCercleZodiacal(TypeDessinCarte)) rayon *= 0.8f;
     if (NombreAnneaux > 1) taille *= 0.8f;
     GR1::DessinerSymbole(code, x, y, taille, rayon, couleur, tailleUtilisee);
-    const int16_t genre = AnneauValeursSpeciales || AnneauCommande33 ? 7 : 2;
+    const bool valeursSpeciales = AnneauValeursSpeciales || AnneauCommande33;
+    const int16_t genre = valeursSpeciales ? 7 : 2;
+    if (valeursSpeciales && !GR::EmpriseMesureSeule()) Visual::MemoriserRayonPoint(code, SlotCourant, rayon);
     // A glyph only measured is not on the picture: no zone.
     if (CompteurAnneaux == 0 && ServicesDuDessin.MemoriserZoneClic && !GR::EmpriseMesureSeule())
         ServicesDuDessin.MemoriserZoneClic(genre, itemClic, x, y, rayon * 0.9f);

@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "drawing/Predicats.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "techniques/Uranien.h"
 #include "core/CatalogueCommandes.h"
 
 using namespace RoueInterne;
@@ -267,7 +268,8 @@ float CalculerEchelleCarte()
     RayonCercleAspects = rasp;
     RayonFinAspects = rasp;
     if (ServicesDuDessin.ChoisirAffichageAspects) ServicesDuDessin.ChoisirAffichageAspects();
-    TailleSymboles = E * 20 * Opt(8) / 100.0f;
+    // The glyphs follow the printed size of the wheel: the scale already carries it.
+    TailleSymboles = EchelleCarte * 20 * Opt(8) / 100.0f;
     return f;
 }
 
@@ -354,14 +356,8 @@ void CalculerRayonsRoue()
     }
     float o = 380;
     if (E == 1 && ModeAffichage != 0) {
-        float f = 1;
-        if (ModeAffichage == 7) {
-            const SurfaceDessin* s = Surfaces.imprimante;
-            f = s && s->TaillePixels().width() > s->TaillePixels().height() ? 0.92f : 1.0f;
-        } else if (ModeAffichage == -1) {
-            f = TypeDisposition == 2 ? 0.65f : 0.92f;
-        }
-        o = 380 * f;
+        const SurfaceDessin* s = Surfaces.imprimante;
+        o = 380 * Uranian::FacteurEchelleImpression(s && s->TaillePixels().width() > s->TaillePixels().height());
     }
     if (ModeAffichage == 12) o *= 0.78f;
     const bool agrandie = ModeAffichage == -1;

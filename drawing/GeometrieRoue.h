@@ -147,6 +147,9 @@ inline double ValeurLocaleAnneau = 0;
 // Line of the list of points without a local position written at the left of the wheel.
 inline float LigneListeHorsRoue = 0.0f;
 inline float OrigineListeHorsRoue = 0.0f;
+// The slots already listed there (bit per slot): a ring drawn again over the same chart (the frame
+// and first ring redrawn under the aspects) does not list its points a second time.
+inline uint8_t SlotsListesHorsRoue = 0;
 
 // ---- Services of later subsystems that the wheel asks for ----
 // Each owner installs its entry at start-up; an empty entry answers with the least its service

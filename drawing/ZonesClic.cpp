@@ -165,6 +165,13 @@ float MemoriserZoneClic(int16_t genre, int16_t index, float x, float y, float ra
     return rayon;
 }
 
+void MemoriserRayonPoint(int16_t point, int16_t slot, float rayon)
+{
+    if (!ModeAvecZones() || point < kPremierPointZone || point > kDernierPointZone || slot < 0 || slot > 3) return;
+    if (!std::isfinite(rayon) || std::abs(rayon) > 32767) return;
+    ZonesClic.pointsR[size_t(point - kPremierPointZone)][size_t(slot)][size_t(VueCourante())] = Entier(rayon);
+}
+
 bool EstDansZone(float x, float y, int16_t zx, int16_t zy, int16_t r)
 {
     if (zx == 0 && zy == 0) return false;

@@ -110,6 +110,11 @@ int VueCourante();
 // Records one zone (kind 1..9) drawn at (x, y) in drawing units, before the surface offset.
 // Out-of-range items and other kinds leave the tables unchanged. Returns the radius stored.
 float MemoriserZoneClic(int16_t genre, int16_t index, float x, float y, float rayon);
+// Stores `rayon`, to the nearest whole number, as the click radius of `point` (-3..55) of `slot`
+// in the current view, without touching its centre: the glyphs of the special-value rings keep
+// their radius there beside their own (kind 7) zones. Out-of-range points and slots and the output
+// modes without zones leave the tables unchanged.
+void MemoriserRayonPoint(int16_t point, int16_t slot, float rayon);
 // The mouse (x, y) lies strictly inside 1.5 radii of the zone centred at (zx, zy); the vertical
 // difference is divided by the surface's vertical ratio (0 counts as 1). Empty zones never match.
 bool EstDansZone(float x, float y, int16_t zx, int16_t zy, int16_t r);

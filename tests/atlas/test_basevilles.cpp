@@ -151,6 +151,33 @@ TEST_F(BaseVillesTest, RetryOnTheFirstLetter)
     EXPECT_EQ(form.messages.last(), QString::fromUtf8("SUISSE : Ville 'Quixote' non trouvée"));
 }
 
+// The notice of a town not found names the pattern searched, as the user can read it: a blank or
+// a dash stands for any one character ("?"), and a search on the letters a name contains is
+// wrapped in "*" (any run of characters).
+TEST_F(BaseVillesTest, TheNoticeOfATownNotFoundNamesThePatternSearched)
+{
+    CheminBaseVilles = Petite();
+    form.pays = QStringLiteral("SUISSE");
+    const struct {
+        bool exact;
+        const char* tape;
+        const char* notice;
+    } cas[] = {
+        {true, "Quixote", "SUISSE : Ville 'Quixote' non trouvée"},
+        {false, "Quixote", "SUISSE : Ville '*Quixote*' non trouvée"},
+        {true, "Mont Quix", "SUISSE : Ville 'Mont?Quix' non trouvée"},
+        {false, "Val-de-Quix", "SUISSE : Ville '*Val?de?Quix*' non trouvée"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.tape);
+        ListeVillesChoix.clear();
+        form.messages.clear();
+        EXPECT_EQ(Geo::ChercherVilleBase(c.exact, false, false, false, false, false, QString::fromUtf8(c.tape)), 0);
+        ASSERT_FALSE(form.messages.isEmpty());
+        EXPECT_EQ(form.messages.last(), QString::fromUtf8(c.notice));
+    }
+}
+
 TEST_F(BaseVillesTest, AllCountriesShowTheirCountry)
 {
     CheminBaseVilles = Petite();

@@ -7,6 +7,7 @@
 #include "atlas/ServicesSaisie.h"
 #include "atlas/ZvTemps.h"
 #include "core/MiseEnForme.h"
+#include "options/OptionsVoisins.h"
 #include "langue_test.h"
 
 #include <QFile>
@@ -126,12 +127,20 @@ TEST_F(Zones, QuebecEastAndWest)
     EXPECT_TRUE(messages[0].texte.startsWith(Ressources::Texte(2234)));
 }
 
-TEST_F(Zones, WithoutZoneFileNothingHappens)
+// Without the zone file the look-up only beeps: no message, no summer-time addition, and the
+// country's table answers alone.
+TEST_F(Zones, WithoutZoneFileOnlyABeep)
 {
     QFile::remove(DossierProgramme + "Zones.dat");
+    int bips = 0;
+    const auto bip = OptionsVoisins::services.Bip;
+    OptionsVoisins::services.Bip = [&bips] { ++bips; };
     int32_t pays = 9011;
     EXPECT_FLOAT_EQ(Chercher(pays, "BROKEN HILL", -31.95, 141.45), 0.0f);
+    OptionsVoisins::services.Bip = bip;
     EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(pays, 9011);
+    EXPECT_EQ(bips, 1);
 }
 
 TEST(ZonesOutlines, PointInZone)

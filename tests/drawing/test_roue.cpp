@@ -12,11 +12,14 @@
 #include "drawing/ZonesClic.h"
 #include "shell/InstallationCommandes.h"
 #include "options/OptionsFichier.h"
+#include "options/Orbes.h"
+#include "techniques/ReglesTraditionnelles.h"
 #include "platform/PeintreSurface.h"
 #include "platform/SurfaceImage.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <map>
 #include <random>
 
 namespace essai_roue {
@@ -42,6 +45,23 @@ protected:
         p.typeDessin = type;
         p.slotsNiveaux = niveaux;
         p.affichages[0] = affichage;
+        Dessin::DessinerCarte(*ecran, p);
+    }
+    // The crown wheel of a dated series of lunar phases (command 149) whose second level, on the
+    // third slot, holds four phases at the positions of points 2 to 5, in display order.
+    void DessinerSerieDePhases()
+    {
+        for (int p = 0; p < 47; ++p) OrdrePointsSlot[2][size_t(p)] = -1;
+        for (int r = 0; r < 4; ++r) {
+            OrdrePointsSlot[2][size_t(r)] = int16_t(r);
+            LongitudePoint[2][size_t(r + 2)] = (40.0 + 90 * r) * kDeg;
+            PositionsAffichees[2][size_t(r)] = float((40.0 + 90 * r) * kDeg);
+        }
+        DernierIndexOrdre[2] = 3;
+        ParametresDessinCarte p;
+        p.typeDessin = 1;
+        p.slotsNiveaux = {0, 2, -1};
+        p.commandes = {149, 149, 254};
         Dessin::DessinerCarte(*ecran, p);
     }
 };
@@ -100,6 +120,89 @@ TEST_F(Roue, APrintedWheelTakesTheSizeFactorOfItsPagesPictures)
         EXPECT_EQ(NombreImagesFenetre, 1);   // the window's own count is put back
     }
     ModeAffichage = 0;
+}
+
+// A wheel printed at another size is the same wheel enlarged: the glyph unit, the circle of the
+// degree labels and the glyph circle all grow by the printed size (OptInt(10), percent), so that
+// the labels keep their distance from the glyphs (a wheel printed at 150 % is the 100 % wheel
+// scaled by 1.5, by definition of the printed size).
+TEST_F(Roue, APrintedWheelAtAnotherSizeEnlargesItsGlyphUnitAndLabelsAlike)
+{
+    ModeAffichage = 7;
+    struct Mesure {
+        float echelle, glyphes, symboles, etiquettes;
+    };
+    const auto imprimer = [this](int16_t taille) {
+        OptInt[10] = taille;
+        ParametresDessinCarte p;
+        p.typeDessin = 0;
+        Dessin::DessinerCarte(*imprimante, p);
+        return Mesure{EchelleCarte, TailleSymboles, RayonSymboles, RayonEtiquettes};
+    };
+    const Mesure base = imprimer(100);
+    for (const int16_t taille : {70, 150}) {
+        SCOPED_TRACE(testing::Message() << "printed at " << taille << " %");
+        const Mesure m = imprimer(taille);
+        const float f = taille / 100.0f;
+        EXPECT_NEAR(m.echelle / base.echelle, f, 1e-4);
+        EXPECT_NEAR(m.glyphes / base.glyphes, f, 1e-4);
+        EXPECT_NEAR(m.symboles / base.symboles, f, 1e-4);
+        EXPECT_NEAR(m.etiquettes / base.etiquettes, f, 1e-4);
+    }
+    ModeAffichage = 0;
+}
+
+// The school preset that reads the sidereal shift through the sign rulers colours a sign of the
+// zodiac ring by the aspect between its ruler and the ruler of the sign the ayanamsa brings onto
+// it (in whole signs, backwards on the single ring). With the modern rulers (Aries: Mars, Pisces:
+// Neptune, as every modern rulership table gives them) and Mars put exactly opposite Neptune, the
+// Aries sector takes the opposition's colour; without a shift (ayanamsa under 15 degrees) no sector
+// is filled; without the preset Aries keeps its own colour.
+TEST_F(Roue, UnderTheRulersSchoolASignTakesTheColourOfItsRulersAspect)
+{
+    constexpr int32_t kOpposition = 0x123456, kBelier = 0x00C0FF;
+    // Aspect code 7 is the opposition.
+    OptCouleur[size_t(GestionOptions::IndexCouleurPoint(7))] = kOpposition;
+    for (int i = 0; i < 12; ++i) {
+        OptCouleur[size_t(123 + i)] = 1;
+        OptCouleur[size_t(135 + i)] = i == 0 ? kBelier : 0xE0E0E0;
+    }
+    OptInt2[17 + 7] = 80;   // an orb of 8 degrees for the opposition, at 100 % for a chart with itself
+    OptInt2[70] = OptInt2[71] = OptInt2[78] = 100;
+    LongitudePoint[0][4] = LongitudeTropicalePoint[0][4] = 138.0 * kDeg;   // Mars opposite Neptune at 318
+    // The fill of the sector whose middle lies at the longitude, -1 when it has none.
+    const auto remplissage = [this](double longitude) {
+        const double r = RotationSlot[0];
+        const double rv = RapportVertical[0] != 0 ? RapportVertical[0] : 1;
+        for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Polygone)) {
+            if (p.pointsUtilisateur.isEmpty()) continue;
+            QPointF c;
+            for (const QPointF& q : p.pointsUtilisateur) c += q;
+            c /= double(p.pointsUtilisateur.size());
+            const double rayon = std::hypot(c.x(), c.y() / rv);
+            if (rayon < RayonZodiaqueInterieur || rayon > RayonZodiaqueExterieur) continue;
+            const double ecart = std::remainder(std::atan2(c.y() / rv, c.x()) - (r - longitude * kDeg), 2 * kPi);
+            if (std::abs(ecart) < 5 * kDeg) return p.couleurRemplissage;
+        }
+        return -1;
+    };
+    struct Cas {
+        int16_t ecole;
+        double ayanamsa;   // degrees
+        int32_t belier;
+    };
+    const Cas cas[] = {{23, 24.0, kOpposition}, {23, 10.0, -1}, {0, 24.0, kBelier}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "school " << c.ecole << ", ayanamsa " << c.ayanamsa);
+        OptInt[92] = c.ecole;
+        OptInt[220] = 1;
+        OptInt[219] = 0;
+        AyanamsaSlot[0] = float(c.ayanamsa * kDeg);
+        ecran->Vider();
+        Dessiner(0);
+        EXPECT_EQ(remplissage(15), c.belier);
+    }
+    AyanamsaSlot[0] = 0;
 }
 
 TEST_F(Roue, GraduationsEveryDegreeNarrowTheZodiacInside)
@@ -702,19 +805,7 @@ TEST_F(Roue, TheLunarPhaseSeriesOfTheCrownIsDrawnAsItsRingOfPhases)
     ServicesDuDessin.MemoriserZoneClic = [&zones](int16_t genre, int16_t item, float, float, float) {
         zones.emplace_back(genre, item);
     };
-    // Four phases at the positions of points 2 to 5 of the slot, in display order.
-    for (int p = 0; p < 47; ++p) OrdrePointsSlot[2][size_t(p)] = -1;
-    for (int r = 0; r < 4; ++r) {
-        OrdrePointsSlot[2][size_t(r)] = int16_t(r);
-        LongitudePoint[2][size_t(r + 2)] = (40.0 + 90 * r) * kDeg;
-        PositionsAffichees[2][size_t(r)] = float((40.0 + 90 * r) * kDeg);
-    }
-    DernierIndexOrdre[2] = 3;
-    ParametresDessinCarte p;
-    p.typeDessin = 1;
-    p.slotsNiveaux = {0, 2, -1};
-    p.commandes = {149, 149, 254};
-    Dessin::DessinerCarte(*ecran, p);
+    DessinerSerieDePhases();
     ServicesDuDessin.MemoriserZoneClic = zoneMemo;
     std::vector<int16_t> phases;
     int points = 0;
@@ -727,6 +818,30 @@ TEST_F(Roue, TheLunarPhaseSeriesOfTheCrownIsDrawnAsItsRingOfPhases)
     // Only the natal ring's ten planets carry point zones (the angles are drawn without glyph zones
     // on a crown).
     EXPECT_LE(points, 14);
+}
+
+// The phases of that ring keep their glyph's click radius in the slot's table of point zones, under
+// the code they are drawn with (the point + 46), beside their lunation marks: the mark's radius is
+// nine tenths of the glyph's, the point table holds the whole glyph radius rounded.
+TEST_F(Roue, ThePhasesOfASpecialValueRingKeepTheirGlyphsClickRadius)
+{
+    InstallationCommandes::InstallerServicesClasses();
+    std::map<int16_t, float> marques;   // lunation mark -> radius recorded
+    const auto zoneMemo = ServicesDuDessin.MemoriserZoneClic;
+    ServicesDuDessin.MemoriserZoneClic = [&marques](int16_t genre, int16_t item, float, float, float rayon) {
+        if (genre == 7) marques[item] = rayon;
+    };
+    for (auto& rayons : Visual::ZonesClic.pointsR) rayons = {};
+    DessinerSerieDePhases();
+    ServicesDuDessin.MemoriserZoneClic = zoneMemo;
+    ASSERT_EQ(marques.size(), 4u);
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(testing::Message() << "phase " << r + 1);
+        const int16_t code = int16_t(r + 46);
+        const int16_t rayon = Visual::ZonesClic.pointsR[size_t(code - Visual::kPremierPointZone)][2][0];
+        EXPECT_GT(rayon, 0);
+        EXPECT_NEAR(rayon, marques[int16_t(r + 1)] / 0.9f, 0.5f);
+    }
 }
 
 // ---- Degree labels ----
@@ -1052,6 +1167,206 @@ TEST_F(Roue, AMundaneStripNamesItsCoordinateAndRowsThePointsWithoutPosition)
     EXPECT_GE(enBas, 1);
     TypeReglette = 0;
     AffichageNiveau[0] = 251;
+}
+
+// Under the display by equivalent declination a body whose declination lies beyond the ecliptic's
+// greatest has no equivalent longitude: here the Moon at longitude 100 degrees and latitude +5
+// degrees, declination 28.05 degrees and right ascension 101.30 degrees (sin d = sin b cos e +
+// cos b sin e sin l, tan a = (sin l cos e - tan b sin e) / cos l, Meeus ch. 13). It is not on the
+// ring but listed, with its click zone, at the upper left of the chart (0.4 of the scale box's width
+// left of the centre, 0.3 of its height up), with the place of its declination reflected inside
+// the ecliptic's: 2 e - d = 18.83 degrees, whose equivalent longitude, on the western side of the
+// right ascension's half, is 180 - asin(sin 18.83 / sin 23.44) = 125.76 degrees, near 5 degrees 45
+// of Leo. The bodies of latitude 0 stay on the ring.
+TEST_F(Roue, TheDisplayByEquivalentDeclinationListsTheBodiesItCannotPlace)
+{
+    OptInt[279] = 0;
+    const auto latitudes = LatitudePoint;
+    const double obliquite = ObliquiteSlot[0];
+    ObliquiteSlot[0] = 23.44 * kDeg;
+    for (int p = 0; p < 47; ++p) LatitudePoint[0][size_t(p)] = 0;
+    LongitudePoint[0][1] = LongitudeTropicalePoint[0][1] = 100.0 * kDeg;
+    LatitudePoint[0][1] = 5.0 * kDeg;
+    std::map<int16_t, QPointF> zones;   // point -> centre of its zone
+    const auto zoneMemo = ServicesDuDessin.MemoriserZoneClic;
+    ServicesDuDessin.MemoriserZoneClic = [&zones](int16_t genre, int16_t item, float x, float y, float) {
+        if (genre == 2) zones[item] = QPointF(x, y);
+    };
+    Dessiner(0, {0, -1, -1}, 597);
+    ServicesDuDessin.MemoriserZoneClic = zoneMemo;
+    ASSERT_TRUE(zones.count(1));
+    EXPECT_NEAR(zones[1].x(), -0.4 * LargeurEchelleCarte, 1e-3);
+    EXPECT_NEAR(zones[1].y(), -0.3 * HauteurEchelleCarte, 1e-3);
+    // The reflected place, by the formulas above with the obliquity the chart was drawn with.
+    const double e = ObliquiteSlot[0], b = 5 * kDeg, l = 100 * kDeg;
+    const double d = std::asin(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l));
+    const double lieu = 180 - std::asin(std::sin(2 * e - d) / std::sin(e)) / kDeg;
+    EXPECT_NEAR(lieu, 125.76, 0.05);
+    const int minutes = int(std::lround((lieu - 120) * 60));
+    const QString attendu = QStringLiteral("%1°%2'").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
+    bool valeur = false;
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Texte))
+        if (p.texte.startsWith(attendu) && p.debut.x() < -0.35 * LargeurEchelleCarte) valeur = true;
+    EXPECT_TRUE(valeur) << attendu.toStdString() << " in " << Textes().join(QStringLiteral(" | ")).toStdString();
+    // The Sun, at latitude 0, is on its ring.
+    ASSERT_TRUE(zones.count(0));
+    EXPECT_NEAR(std::hypot(zones[0].x(), zones[0].y() / RapportVertical[0]), RayonSymboles, 0.05 * RayonSymboles);
+    AffichageNiveau[0] = 251;
+    LatitudePoint = latitudes;
+    ObliquiteSlot[0] = obliquite;
+}
+
+// Shown by local coordinates (here the right ascension, OptInt(279) = 4), the degree ticks of the
+// zodiac ring stand at the right ascensions of their longitudes, as the sign boundaries do: the tick
+// of 15 degrees Taurus (longitude 45) at right ascension 42.54 degrees (tan a = cos e tan l,
+// Meeus ch. 13, e = 23.44 degrees), 2.46 degrees short of the longitude.
+TEST_F(Roue, ShownByRightAscensionTheDegreeTicksStandAtTheirRightAscensions)
+{
+    OptInt[279] = 4;
+    OptInt[41] = 1;
+    AyanamsaSlot[0] = 0;   // a tropical chart
+    const double obliquite = ObliquiteSlot[0];
+    ObliquiteSlot[0] = 23.44 * kDeg;
+    Dessiner(0, {0, -1, -1}, 597);
+    const double r = RotationSlot[0];
+    const float exterieur = RayonZodiaqueExterieur, tic = 0.7f * 8 * EchelleCarte * 2;   // a tick of length 2
+    const double ascension = std::atan(std::cos(23.44 * kDeg) * std::tan(45 * kDeg));
+    EXPECT_NEAR(ascension / kDeg, 42.54, 0.01);
+    EXPECT_TRUE(ARayon(r - ascension, exterieur, exterieur - tic));
+    EXPECT_FALSE(ARayon(r - 45 * kDeg, exterieur, exterieur - tic));
+    // The ticks spread round the whole ring: at least one in every quarter of it.
+    std::array<int, 4> quarts{};
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment)) {
+        const double a = std::atan2(p.debut.y(), p.debut.x());
+        if (std::abs(std::hypot(p.debut.x(), p.debut.y()) - exterieur) > 0.5) continue;
+        const double lon = std::remainder(r - a, 2 * kPi);
+        quarts[size_t(std::clamp(int(std::floor((lon + kPi) / (kPi / 2))), 0, 3))]++;
+    }
+    for (int q = 0; q < 4; ++q) EXPECT_GT(quarts[size_t(q)], 5) << "quarter " << q;
+    ObliquiteSlot[0] = obliquite;
+    AffichageNiveau[0] = 251;
+}
+
+// With two rings shown by equivalent declination, the bodies of both that cannot be placed form one
+// list: the second ring's Moon comes under the first ring's, not over it.
+TEST_F(Roue, TwoRingsListTheirUnplacedBodiesOneUnderTheOther)
+{
+    OptInt[279] = 0;
+    const auto latitudes = LatitudePoint;
+    const auto obliquites = ObliquiteSlot;
+    for (int s = 0; s < 2; ++s) {
+        ObliquiteSlot[size_t(s)] = 23.44 * kDeg;
+        for (int p = 0; p < 47; ++p) LatitudePoint[size_t(s)][size_t(p)] = 0;
+        LongitudePoint[size_t(s)][1] = LongitudeTropicalePoint[size_t(s)][1] = 100.0 * kDeg;
+        LatitudePoint[size_t(s)][1] = 5.0 * kDeg;
+    }
+    std::vector<QPointF> lune;   // the Moon's zones at the left of the wheel
+    const auto zoneMemo = ServicesDuDessin.MemoriserZoneClic;
+    ServicesDuDessin.MemoriserZoneClic = [&lune](int16_t genre, int16_t item, float x, float y, float) {
+        if (genre == 2 && item == 1 && std::abs(x + 0.4f * LargeurEchelleCarte) < 1e-3f) lune.emplace_back(x, y);
+    };
+    ParametresDessinCarte p;
+    p.slotsNiveaux = {0, 1, -1};
+    p.affichages = {597, 597, 251};
+    Dessin::DessinerCarte(*ecran, p);
+    ServicesDuDessin.MemoriserZoneClic = zoneMemo;
+    LatitudePoint = latitudes;
+    ObliquiteSlot = obliquites;
+    ASSERT_EQ(lune.size(), 2u);
+    EXPECT_NEAR(lune[0].y(), -0.3 * HauteurEchelleCarte, 1e-3);
+    EXPECT_GE(lune[1].y() - lune[0].y(), TailleSymboles);
+}
+
+// Directions drawn on the domitude wheel (command 523) measure the zodiac in house space by the
+// semi-arcs of the first house systems: on the equator every semi-arc is 90 degrees, so a point of
+// right ascension a, with the MC at 0 Aries (RAMC 0), stands at the mundane position a - 90 degrees
+// and is drawn at 180 - (a - 90) degrees. The boundary of Taurus (longitude 30 degrees, moved on by
+// the 0.001 radian of the rule) has a = atan(cos e tan l) (Meeus ch. 13). With the houses of the
+// chart (equal, from an Ascendant at 100) it would stand at 180 - (30 - 100) degrees instead.
+TEST_F(Roue, DirectionsInHouseSpaceMeasureTheZodiacByTheirSemiArcs)
+{
+    const double ramc = TempsSideralSlot[0];
+    const float latitude = LatitudeLieuSlot[0];
+    SystemeMaisonsSlot[0] = 0;
+    TempsSideralSlot[0] = 0;
+    LatitudeLieuSlot[0] = 0;
+    OptInt[216] = 0;
+    ParametresDessinCarte p;
+    p.typeDessin = 15;
+    p.commandes = {523, 254, 254};
+    Dessin::DessinerCarte(*ecran, p);
+    const double e = ObliquiteSlot[0];
+    ASSERT_GT(e, 0.4);
+    const double l = 30 * kDeg + 0.001 + AyanamsaCourant;
+    const double a = std::atan2(std::cos(e) * std::sin(l), std::cos(l));
+    const double attendu = kPi - (a - kPi / 2);
+    const float ri = RayonZodiaqueInterieur, ro = RayonZodiaqueExterieur;
+    EXPECT_TRUE(ARayon(attendu, ri, ro));
+    EXPECT_FALSE(ARayon(kPi - (30 - 100) * kDeg, ri, ro));
+    // Without the directions the chart's own houses place the boundary.
+    p.commandes = {254, 254, 254};
+    ecran->Vider();
+    Dessin::DessinerCarte(*ecran, p);
+    EXPECT_TRUE(ARayon(kPi - (30 - 100) * kDeg, RayonZodiaqueInterieur, RayonZodiaqueExterieur));
+    TempsSideralSlot[0] = ramc;
+    LatitudeLieuSlot[0] = latitude;
+}
+
+// Under start code 346 a crown of terms is drawn as two rings of the same width: the decans (every
+// 10 degrees) against the zodiac, the terms outside them. The Egyptian terms of Aries end at 6, 12,
+// 20, 25 and 30 degrees (Ptolemy, Tetrabiblos I.20).
+TEST_F(Roue, UnderStartCode346TheTermsCrownShowsTheDecansWithinAndTheTermsWithout)
+{
+    const int16_t code = CodeDemarrage;
+    CodeDemarrage = 346;
+    ContenuCouronne = 2;
+    OptInt[64] = 0;
+    ServicesRoue.MaitreDuTerme = [](double longitude, int16_t systeme, double& fin) {
+        int32_t d = 0, f = 0;
+        const int16_t r = I8::MaitreDuTerme(true, longitude, systeme, d, f);
+        fin = f;
+        return r;
+    };
+    Dessiner(0);
+    CodeDemarrage = code;
+    const double r = RotationSlot[0];
+    const float rze = RayonZodiaqueExterieur, rce = RayonCouronneExterieur, largeur = rce - rze;
+    ASSERT_GT(largeur, 0);
+    for (int k = 0; k < 36; ++k) EXPECT_TRUE(ARayon(r - 10 * k * kDeg, rze, rce)) << "decan " << k;
+    for (int fin : {6, 12, 20, 25, 30})
+        EXPECT_TRUE(ARayon(r - fin * kDeg, rce, rce + largeur)) << "term ending at " << fin;
+    EXPECT_FALSE(ARayon(r - 10 * kDeg, rce, rce + largeur));
+}
+
+// Under start code 105 the domitude wheel drawn in the Gauquelin sectors (house system 11) names the
+// houses of the chosen system (here the equal houses from the Ascendant, system 7, whose house d + 1
+// starts d x 30 degrees after the first cusp) beside the sectors: the twelve Roman numerals, house I
+// at the angle that puts the first cusp (the Ascendant, 100 degrees) against the wheel.
+TEST_F(Roue, UnderStartCode105TheDomitudeWheelNamesTheHousesOfTheChosenSystem)
+{
+    const int16_t code = CodeDemarrage;
+    CodeDemarrage = 105;
+    SystemeMaisonsSlot[0] = 11;
+    OptInt[4] = 7;
+    ParametresDessinCarte p;
+    p.typeDessin = 15;
+    Dessin::DessinerCarte(*ecran, p);
+    CodeDemarrage = code;
+    // The names on the circle just outside the house band, each at its house's start.
+    const double rayon = RayonBandeMaisons + LongueurFleche / 3;
+    const char* const romains[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+    for (int d = 0; d < 12; ++d) {
+        const double a = -kPi - (100 + 30 * d) * kDeg;
+        bool trouve = false;
+        for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
+            if (t.texte != QLatin1String(romains[d])) continue;
+            const QPointF c = CentreTexte(*ecran, t);
+            if (std::abs(std::hypot(c.x(), c.y()) - rayon) < 0.05 * rayon
+                && std::abs(std::remainder(std::atan2(c.y(), c.x()) - a, 2 * kPi)) < 3 * kDeg)
+                trouve = true;
+        }
+        EXPECT_TRUE(trouve) << romains[d];
+    }
 }
 
 // The declination strip of a chart drawn with itself puts the southern declinations on a second
