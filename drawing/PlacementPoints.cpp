@@ -49,8 +49,8 @@ float LargeurSymbolesSegment(int16_t d, int16_t f)
         const int16_t p = PointA(i);
         if (p < 0 || p > 46) continue;
         float k = p > 9 ? (CodeDemarrage == 409 ? 0.8f : Opt(75) == 1 ? 0.7f : 0.9f) : 1.0f;
-        // The zodiac circles draw their ring's glyphs smaller.
-        if (StyleCercleZodiacal && !AnneauMondain) k *= 0.65f;
+        // The zodiac circles draw their ring's glyphs smaller, the domitude rings smaller still.
+        if (StyleCercleZodiacal) k *= !AnneauMondain ? 0.65f : NombreAnneaux == 2 ? 0.7f : 0.6f;
         GR::OuvrirEmprise(true);
         if (GR::EstDessinCouronne(TypeDessinCarte)) {
             // The rings of a crown draw their glyphs through the dial point drawer.
@@ -61,7 +61,7 @@ float LargeurSymbolesSegment(int16_t d, int16_t f)
         }
         const QRectF e = GR::FermerEmprise();
         if (!e.isValid()) continue;
-        const double a = (StyleCercleZodiacal ? kPi : RotationRoue) - GRP::PositionsTri[size_t(p)];
+        const double a = (StyleCercleZodiacal || AnneauMondain ? kPi : RotationRoue) - GRP::PositionsTri[size_t(p)];
         largeur = std::max(largeur, e.width() * std::fabs(std::sin(a)) + e.height() * std::fabs(std::cos(a)));
     }
     return float(largeur / ux / rayon);
@@ -187,7 +187,7 @@ void EtalerSegment(int16_t d, int16_t f)
     // width and a fifth: at a large glyph size or on a small glyph circle the fixed gap let the
     // glyphs of a crowded group cover one another. The gap beside an angle keeps its extra.
     // So on the zodiac circles, where a house sector holds its glyphs side by side.
-    const bool cercleSimple = StyleCercleZodiacal && !R && !AnneauMondain;
+    const bool cercleSimple = StyleCercleZodiacal && !R;
     if ((cercleSimple || !StyleCercleZodiacal) && !StyleCarre && !g_anneau.modeCadran
         && !(TypeDisposition >= 6 && TypeDisposition <= 8)) {
         const float largeur = 1.2f * LargeurSymbolesSegment(d, f);
@@ -572,7 +572,7 @@ void PlacerPointsAnneau(int16_t planetesSeules, int16_t slot, bool avecLocal)
                 }
                 // Spread evenly over a crowded sector of a zodiac circle closer than their width,
                 // the glyphs take the ring's two rows in turn, as the spreading packs them.
-                const bool deuxRangs = StyleCercleZodiacal && b > a + 4 && Opt(83) == 0 && !AnneauMondain
+                const bool deuxRangs = StyleCercleZodiacal && b > a + 4 && Opt(83) == 0
                                        && (SlotCourant != 0) == PremierAnneauInverse
                                        && w / (k + 1) * kDegre < 1.2 * LargeurSymbolesSegment(a, b);
                 for (int16_t t = a; t <= b; ++t) {
