@@ -80,6 +80,17 @@ private:
     const SurfaceDessin* m_surface;
 };
 
+// The chart of the current window drawn in a drawing type of the wheel, as the options dialog
+// does it: the type written, the chart's type chosen, a redraw.
+void DessinerEnType(int16_t type)
+{
+    OptInt[29] = type;
+    GestionOptions::ChoisirTypeAffichage(CommandeFenetre, OptInt[29]);
+    CommandeCourante = 127;
+    AS::Reafficher(0, true);
+    QApplication::processEvents();
+}
+
 // The pairs of texts whose inks overlap by more than `tolerance` pixels both ways, a text of
 // letters or digits in each pair (two glyphs of the symbol fonts, the crowded points of a ring, are
 // not compared).
@@ -122,6 +133,13 @@ protected:
     // The chart of the entry line `ligne` drawn in every drawing type of the wheel, checked; the
     // faults against the waiting list `attente` (a file of the test data); the pictures named `nom`.
     void VerifierChaqueType(const QString& ligne, const char* attente, const QString& nom);
+    // The work area emptied and the natal chart of the start shown: its window.
+    FrmCarte* OuvrirThemeNatal(FrmPelwick& fenetre)
+    {
+        parcours::ViderZone(fenetre);
+        MontrerThemeNatal();
+        return GestionCarte::FenetreCourante();
+    }
 };
 
 void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* attente, const QString& nom)
@@ -133,9 +151,7 @@ void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* atten
     QSet<QString> asteroides;
     Executer(
         [&](FrmPelwick& fenetre) {
-            parcours::ViderZone(fenetre);
-            MontrerThemeNatal();
-            FrmCarte* carte = GestionCarte::FenetreCourante();
+            FrmCarte* carte = OuvrirThemeNatal(fenetre);
             ASSERT_NE(carte, nullptr);
             SurfaceDessin& surface = carte->Pic[0]->Surface();
             const QRectF image(QPointF(0, 0), QSizeF(surface.TaillePixels()));
@@ -148,12 +164,7 @@ void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* atten
             int16_t type = 0;
             do {
                 Lecteur lecteur(&surface);
-                // As the options dialog does: the type written, the chart's type chosen, a redraw.
-                OptInt[29] = type;
-                GestionOptions::ChoisirTypeAffichage(CommandeFenetre, OptInt[29]);
-                CommandeCourante = 127;
-                AS::Reafficher(0, true);
-                QApplication::processEvents();
+                DessinerEnType(type);
                 ++types;
                 EXPECT_EQ(TypeDessinCarte, type) << "the natal chart drawn in another type than the one chosen";
                 parcours::Photographier(carte->Pic[0], types, QStringLiteral("drawing type %1").arg(type), nom);
@@ -334,17 +345,11 @@ TEST_F(DessinsVisibles, AWheelDrawnAgainAfterAnotherChartIsTheSameDrawing)
         }
         Executer(
             [&](FrmPelwick& fenetre) {
-                parcours::ViderZone(fenetre);
-                MontrerThemeNatal();
-                FrmCarte* carte = GestionCarte::FenetreCourante();
+                FrmCarte* carte = OuvrirThemeNatal(fenetre);
                 ASSERT_NE(carte, nullptr);
                 for (const Cas& c : cas) {
                     Enregistreur enregistreur(&carte->Pic[0]->Surface());
-                    OptInt[29] = c.type;
-                    GestionOptions::ChoisirTypeAffichage(CommandeFenetre, OptInt[29]);
-                    CommandeCourante = 127;
-                    AS::Reafficher(0, true);
-                    QApplication::processEvents();
+                    DessinerEnType(c.type);
                     dessins[c.type] = enregistreur.lignes;
                 }
                 // The option-set menu marks the current options file, as when the user opens it.
