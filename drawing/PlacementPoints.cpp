@@ -48,7 +48,9 @@ float LargeurSymbolesSegment(int16_t d, int16_t f)
     for (int16_t i = d; i <= f; ++i) {
         const int16_t p = PointA(i);
         if (p < 0 || p > 46) continue;
-        const float k = p > 9 ? (CodeDemarrage == 409 ? 0.8f : Opt(75) == 1 ? 0.7f : 0.9f) : 1.0f;
+        float k = p > 9 ? (CodeDemarrage == 409 ? 0.8f : Opt(75) == 1 ? 0.7f : 0.9f) : 1.0f;
+        // The zodiac circles draw their ring's glyphs smaller, the domitude rings smaller still.
+        if (StyleCercleZodiacal) k *= !AnneauMondain ? 0.65f : NombreAnneaux == 2 ? 0.7f : 0.6f;
         GR::OuvrirEmprise(true);
         if (GR::EstDessinCouronne(TypeDessinCarte)) {
             // The rings of a crown draw their glyphs through the dial point drawer.
@@ -59,7 +61,7 @@ float LargeurSymbolesSegment(int16_t d, int16_t f)
         }
         const QRectF e = GR::FermerEmprise();
         if (!e.isValid()) continue;
-        const double a = RotationRoue - GRP::PositionsTri[size_t(p)];
+        const double a = (StyleCercleZodiacal || AnneauMondain ? kPi : RotationRoue) - GRP::PositionsTri[size_t(p)];
         largeur = std::max(largeur, e.width() * std::fabs(std::sin(a)) + e.height() * std::fabs(std::cos(a)));
     }
     return float(largeur / ux / rayon);
@@ -184,7 +186,10 @@ void EtalerSegment(int16_t d, int16_t f)
     // On the classic and crown wheels the gap between two glyphs is never less than the glyphs' own
     // width and a fifth: at a large glyph size or on a small glyph circle the fixed gap let the
     // glyphs of a crowded group cover one another. The gap beside an angle keeps its extra.
-    if (!StyleCercleZodiacal && !StyleCarre && !g_anneau.modeCadran && !(TypeDisposition >= 6 && TypeDisposition <= 8)) {
+    // So on the zodiac circles, where a house sector holds its glyphs side by side.
+    const bool cercleSimple = StyleCercleZodiacal && !R;
+    if ((cercleSimple || !StyleCercleZodiacal) && !StyleCarre && !g_anneau.modeCadran
+        && !(TypeDisposition >= 6 && TypeDisposition <= 8)) {
         const float largeur = 1.2f * LargeurSymbolesSegment(d, f);
         if (largeur > ES) {
             EA += largeur - ES;
@@ -200,8 +205,12 @@ void EtalerSegment(int16_t d, int16_t f)
         const float c = W / (2 * EA + float(f - d) * ES);
         if (c < 1) {
             float x = float(CasePointAnneau[size_t(PointA(d))]) * W + EA * c;
+            // Packed closer than their width, the glyphs take the two rows of the ring in turn
+            // (a glyph's angle a turn on is drawn on the outer row): side by side they covered
+            // one another.
+            const bool deuxRangs = cercleSimple && Opt(83) == 0;
             for (int16_t i = d; i <= f; ++i) {
-                Affiche(i) = x;
+                Affiche(i) = x + (deuxRangs && (i - d) % 2 == 1 ? float(kDeuxPi) : 0.0f);
                 Etagement(i) = 0;
                 x += c * ES;
             }
@@ -561,13 +570,19 @@ void PlacerPointsAnneau(int16_t planetesSeules, int16_t slot, bool avecLocal)
                     signePrec = RoueServices::SigneDeLongitude(c0);
                     anglePrec = float(S0 * kDegre);
                 }
+                // Spread evenly over a crowded sector of a zodiac circle closer than their width,
+                // the glyphs take the ring's two rows in turn, as the spreading packs them.
+                const bool deuxRangs = StyleCercleZodiacal && b > a + 4 && Opt(83) == 0
+                                       && (SlotCourant != 0) == PremierAnneauInverse
+                                       && w / (k + 1) * kDegre < 1.2 * LargeurSymbolesSegment(a, b);
                 for (int16_t t = a; t <= b; ++t) {
                     const int16_t j = int16_t(t - a);
                     const int16_t p = OrdrePointsSlot[size_t(sc)][size_t(t)];
                     if (b > a + 4 || StyleCarre)
-                        PositionsAffichees[size_t(sc)][size_t(p)] = float(((j + 1) * w / (k + 1) + S0) * kDegre);
+                        PositionsAffichees[size_t(sc)][size_t(p)] =
+                            float(((j + 1) * w / (k + 1) + S0) * kDegre + (deuxRangs && j % 2 == 1 ? kDeuxPi : 0));
                     if (StyleCercleZodiacal && CommandeCarte != 104 && CommandeCarte != 72) {
-                        const float g = PositionsAffichees[size_t(sc)][size_t(p)];
+                        const float g = FC::NormaliserDeuxPiSimple(PositionsAffichees[size_t(sc)][size_t(p)]);
                         const int16_t sg = RoueServices::SigneDeLongitude(LongitudePoint[size_t(sc)][size_t(p)]);
                         if (signePrec != -99 && signePrec != sg) {
                             if (Mod(sg - signePrec, 12) < 2) {

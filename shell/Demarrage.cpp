@@ -46,6 +46,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/InitOptions.h"
+#include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "options/OptionsChemins.h"
 #include "options/OptionsFichier.h"
@@ -238,6 +239,13 @@ void ChargerOptions()
 {
     // The display order of the points, which every validation of the per-point strings offers.
     OrdrePointsListe = OrdrePointsDemarrage();
+    // The option-set entries of the menu are made from this user's options folder when the menus
+    // are built: until then no entry names the current options file. Entries kept from an earlier
+    // run in this process named the files of another folder, where the first start's options
+    // were then saved while this folder kept the factory ones.
+    CheminsJeuxOptions.clear();
+    CochesJeuxOptions.clear();
+    PremierJeuOptions = DernierJeuOptions = JeuOptionsCourant = 0;
     // The user's options are read before anything validates or writes them: first the standard
     // file of the options folder, then the option set that the file settings make current.
     const QString dossierOptions = OptionsChemins::DossierOptions();

@@ -24,6 +24,7 @@
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 #include "shell/Dispatch.h"
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,6 +79,17 @@ public:
 private:
     const SurfaceDessin* m_surface;
 };
+
+// The chart of the current window drawn in a drawing type of the wheel, as the options dialog
+// does it: the type written, the chart's type chosen, a redraw.
+void DessinerEnType(int16_t type)
+{
+    OptInt[29] = type;
+    GestionOptions::ChoisirTypeAffichage(CommandeFenetre, OptInt[29]);
+    CommandeCourante = 127;
+    AS::Reafficher(0, true);
+    QApplication::processEvents();
+}
 
 // The pairs of texts whose inks overlap by more than `tolerance` pixels both ways, a text of
 // letters or digits in each pair (two glyphs of the symbol fonts, the crowded points of a ring, are
@@ -120,6 +133,13 @@ protected:
     // The chart of the entry line `ligne` drawn in every drawing type of the wheel, checked; the
     // faults against the waiting list `attente` (a file of the test data); the pictures named `nom`.
     void VerifierChaqueType(const QString& ligne, const char* attente, const QString& nom);
+    // The work area emptied and the natal chart of the start shown: its window.
+    FrmCarte* OuvrirThemeNatal(FrmPelwick& fenetre)
+    {
+        parcours::ViderZone(fenetre);
+        MontrerThemeNatal();
+        return GestionCarte::FenetreCourante();
+    }
 };
 
 void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* attente, const QString& nom)
@@ -131,9 +151,7 @@ void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* atten
     QSet<QString> asteroides;
     Executer(
         [&](FrmPelwick& fenetre) {
-            parcours::ViderZone(fenetre);
-            MontrerThemeNatal();
-            FrmCarte* carte = GestionCarte::FenetreCourante();
+            FrmCarte* carte = OuvrirThemeNatal(fenetre);
             ASSERT_NE(carte, nullptr);
             SurfaceDessin& surface = carte->Pic[0]->Surface();
             const QRectF image(QPointF(0, 0), QSizeF(surface.TaillePixels()));
@@ -146,12 +164,7 @@ void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* atten
             int16_t type = 0;
             do {
                 Lecteur lecteur(&surface);
-                // As the options dialog does: the type written, the chart's type chosen, a redraw.
-                OptInt[29] = type;
-                GestionOptions::ChoisirTypeAffichage(CommandeFenetre, OptInt[29]);
-                CommandeCourante = 127;
-                AS::Reafficher(0, true);
-                QApplication::processEvents();
+                DessinerEnType(type);
                 ++types;
                 EXPECT_EQ(TypeDessinCarte, type) << "the natal chart drawn in another type than the one chosen";
                 parcours::Photographier(carte->Pic[0], types, QStringLiteral("drawing type %1").arg(type), nom);
@@ -238,6 +251,124 @@ void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* atten
 TEST_F(DessinsVisibles, EveryWheelDrawingTypeShowsTheSelectedPointsAndLegibleTexts)
 {
     VerifierChaqueType(parcours::kNaissance, VELMOR_TEST_DATA "dessins_en_attente.txt", QStringLiteral("natal"));
+}
+
+namespace {
+
+// A second chart whose points crowd other arcs of the wheel, some of them between two angles:
+// New York, 4 July 1990 at 21h15 (the chart line of the entry form).
+const QString kNewYork =
+    QStringLiteral("Client*NY,1990070421.15,074W0023,40N4251,USA #New York,New York City,04W00,F.,,,,");
+
+// Every operation one surface receives, from its last clearing on, one line each: its kind, text,
+// font, colour, pen, fill and place in device pixels.
+class Enregistreur {
+public:
+    explicit Enregistreur(const SurfaceDessin* surface)
+    {
+        SurfaceDessin::Temoin = [this, surface](const SurfaceDessin& s, const PrimitiveDessin& p) {
+            if (&s != surface) return;
+            if (p.genre == PrimitiveDessin::Genre::Effacement) lignes.clear();
+            QString points;
+            for (const QPoint& q : p.pointsPixels) points += QStringLiteral(" %1,%2").arg(q.x()).arg(q.y());
+            lignes << QStringLiteral("%1 \"%2\" %3 %4%5%6 c%7 p%8/%9 f%10/%11 m%12 (%13,%14)-(%15,%16) r%17,%18 a%19,%20 [%21,%22 %23x%24]%25")
+                          .arg(int(p.genre))
+                          .arg(p.texte, p.police.Name)
+                          .arg(double(p.police.Size))
+                          .arg(p.police.Bold ? QStringLiteral(" bold") : QString(), p.police.Italic ? QStringLiteral(" italic") : QString())
+                          .arg(p.couleur)
+                          .arg(p.plume.Style)
+                          .arg(p.plume.Largeur)
+                          .arg(p.styleRemplissage)
+                          .arg(p.couleurRemplissage)
+                          .arg(p.modeTrace)
+                          .arg(p.debutPixels.x(), 0, 'f', 2)
+                          .arg(p.debutPixels.y(), 0, 'f', 2)
+                          .arg(p.finPixels.x(), 0, 'f', 2)
+                          .arg(p.finPixels.y(), 0, 'f', 2)
+                          .arg(p.rayonXPixels, 0, 'f', 2)
+                          .arg(p.rayonYPixels, 0, 'f', 2)
+                          .arg(p.angleDebut, 0, 'f', 4)
+                          .arg(p.angleFin, 0, 'f', 4)
+                          .arg(p.rectPixels.x(), 0, 'f', 2)
+                          .arg(p.rectPixels.y(), 0, 'f', 2)
+                          .arg(p.rectPixels.width(), 0, 'f', 2)
+                          .arg(p.rectPixels.height(), 0, 'f', 2)
+                          .arg(points);
+        };
+    }
+    ~Enregistreur() { SurfaceDessin::Temoin = nullptr; }
+    Enregistreur(const Enregistreur&) = delete;
+    Enregistreur& operator=(const Enregistreur&) = delete;
+    QStringList lignes;
+};
+
+// The first line where two records part, with its number, or nothing when they are the same.
+QString PremiereDifference(const QStringList& a, const QStringList& b)
+{
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString x = i < a.size() ? a[i] : QStringLiteral("(nothing)");
+        const QString y = i < b.size() ? b[i] : QStringLiteral("(nothing)");
+        if (x != y) return QStringLiteral("operation %1 of %2 / %3:\n  first  %4\n  second %5").arg(i).arg(a.size()).arg(b.size()).arg(x, y);
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(DessinsVisibles, EveryWheelDrawingTypeOfAChartOfNewYorkShowsItsGlyphsApart)
+{
+    VerifierChaqueType(kNewYork, VELMOR_TEST_DATA "dessins_en_attente_new_york.txt", QStringLiteral("new_york"));
+}
+
+// A wheel is drawn from the chart and the options alone: the New York chart drawn in a type, then,
+// in a second run of the program for another new user, the Paris chart in the same type, then the
+// New York chart again in a third run for a third new user, gives the same drawing, operation for
+// operation (the same points selected, spread to the same places, the same labels). The types are
+// those whose glyph piles came and went from one run of the checks to the next.
+TEST_F(DessinsVisibles, AWheelDrawnAgainAfterAnotherChartIsTheSameDrawing)
+{
+    struct Cas {
+        int16_t type;
+        const char* quoi;
+    };
+    const Cas cas[] = {{0, "classic wheel"}, {2, "crown wheel"}, {4, "classic wheel, labels outside"},
+                       {5, "classic wheel, small glyphs"}, {9, "zodiac circle"}};
+    // Each run in a home of its own: a new user, as the first run's; the homes stay till the end.
+    std::vector<std::unique_ptr<QTemporaryDir>> maisons;
+    const auto dessiner = [&](const QString& ligne, bool autreMaison) {
+        std::map<int16_t, QStringList> dessins;
+        MaisonEssai environnement;
+        if (autreMaison) {
+            maisons.push_back(std::make_unique<QTemporaryDir>());
+            environnement.Entrer(maisons.back()->path(), {"PATH"});
+        }
+        Executer(
+            [&](FrmPelwick& fenetre) {
+                FrmCarte* carte = OuvrirThemeNatal(fenetre);
+                ASSERT_NE(carte, nullptr);
+                for (const Cas& c : cas) {
+                    Enregistreur enregistreur(&carte->Pic[0]->Surface());
+                    DessinerEnType(c.type);
+                    dessins[c.type] = enregistreur.lignes;
+                }
+                // The option-set menu marks the current options file, as when the user opens it.
+                OPNEW::CocherJeuOptionsCourant();
+            },
+            [&] { ThemeDuDemarrage(ligne); });
+        environnement.Restaurer();
+        return dessins;
+    };
+    const std::map<int16_t, QStringList> premier = dessiner(kNewYork, false);
+    dessiner(parcours::kNaissance, true);
+    const std::map<int16_t, QStringList> second = dessiner(kNewYork, true);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ASSERT_TRUE(premier.count(c.type) && second.count(c.type));
+        EXPECT_GT(premier.at(c.type).size(), 100) << "type " << c.type << " drew almost nothing";
+        const QString difference = PremiereDifference(premier.at(c.type), second.at(c.type));
+        EXPECT_TRUE(difference.isEmpty()) << "type " << c.type << ", " << qPrintable(difference);
+    }
 }
 
 
@@ -384,3 +515,4 @@ TEST_F(DessinsVisibles, AChartPrintedAboveItsTableKeepsItsLabelsOutOfTheTable)
 }
 
 }  // namespace essai_dessins_visibles
+
