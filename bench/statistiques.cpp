@@ -37,7 +37,9 @@
 // 2.0-2.3 s CPU (2.2-3.0 s wall); spread over 8 copies 5.5-7.0 s CPU in the copies (3.1-4.6 s wall)
 // -> 3.3-4.4 s CPU (1.8-2.4 s wall), about 0.5 s of CPU a copy, so the 2 s on 8 free cores is met;
 // at load 26 (the other sessions' builds) the walls stretch to 4-7 s while the CPU stays 2.6-3.2 s
-// on one core and 4.1-4.4 s in the copies (before: 5.0 s and 6.7-8.4 s).
+// on one core and 4.1-4.4 s in the copies (before: 5.0 s and 6.7-8.4 s). The selection of the Sun
+// in Aries (no busy window at each chart) goes from 151k to 137k instructions a chart (2,000
+// charts), 1.9-2.3 s CPU either way at load 28.
 #include "app/InstallationProgramme.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
