@@ -465,15 +465,19 @@ bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t)
         milieu = kPasSansFenetre;
         return false;
     }
-    // Read, then checked (the damaged record is looked for only when one is).
+    // Read, then checked (the damaged record is looked for only when one is). The five-step loops
+    // are written out whole (a chart moves a dozen windows a day on consecutive days).
     std::array<double, 5> lues;
     if (EstTypeLongitude(type)) {
+#pragma GCC unroll 5
         for (int k = 0; k < 5; ++k) lues[k] = ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<const uint8_t*>(o + 4 * k));
     } else {
+#pragma GCC unroll 5
         for (int k = 0; k < 5; ++k) lues[k] = SimpleDe(o + 4 * k);
     }
     const Bornes bornes = BornesPlausibles(type);
     bool plausibles = true;
+#pragma GCC unroll 5
     for (double v : lues) plausibles &= (v >= bornes.min) & (v <= bornes.max);
     for (int k = 0; !plausibles && k < 5; ++k) {
         if (!ValeurPlausible(type, lues[k])) {
@@ -491,8 +495,8 @@ bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t)
     coefficients.milieu = kPasSansFenetre;
     if (coordonnee == 0) {
         bool saut = false;
-        for (int k = 0; k < 4; ++k)
-            if (std::fabs(y[k + 1] - y[k]) > Vb::Pi) saut = true;
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) saut |= std::fabs(y[k + 1] - y[k]) > Vb::Pi;
         if (saut)
             for (double& v : y)
                 if (v > Vb::Pi) v -= 2 * Vb::Pi;

@@ -65,6 +65,20 @@ static_assert(kGroupe<0, false>.size() + kGroupe<0, true>.size() + kGroupe<1, fa
                   == kTermes.size(),
               "every term of the series lies in one group");
 
+// A group's terms as the three moments' sums read them: the coefficients as doubles and the place
+// of the term's D M product in a table of 5 x 5 (5 D + M + 2), worked out when compiling.
+struct TermeGroupe { double l, r; int8_t dm, mp, f; };
+template <int Puissance, bool AvecF>
+constexpr auto kGroupePrepare = [] {
+    constexpr auto& groupe = kGroupe<Puissance, AvecF>;
+    std::array<TermeGroupe, groupe.size()> t{};
+    for (size_t i = 0; i < groupe.size(); ++i) {
+        const Terme& k = groupe[i];
+        t[i] = {double(k.l), double(k.r), int8_t(5 * k.d + k.m + 2), k.mp, k.f};
+    }
+    return t;
+}();
+
 // A group's sums: of l sin A, l sin A cos x, l cos A sin x, r cos A, r cos A cos x and r sin A sin x,
 // A being a term's argument at jour and x its turn over h.
 struct SommesTermes { double l = 0, lc = 0, ls = 0, r = 0, rc = 0, rs = 0; };
@@ -181,12 +195,13 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         tmp(RotationPetitAngle(vmp)), tf(RotationPetitAngle(vf));
     // The products D M of the terms (the same few pairs recur), then each term's rotation, and its
     // turn, is one product more (two with an F multiple).
-    Rotation dm[5][5], tdm[5][5];
+    // (Product kd D + km M at 5 kd + km + 2.)
+    Rotation dm[25], tdm[25];
     for (int kd = 0; kd <= 4; ++kd)
         for (int km = -2; km <= 2; ++km) {
             if (!kPairesDM[kd][km + 2]) continue;
-            dm[kd][km + 2] = md[kd] * mm[km];
-            tdm[kd][km + 2] = td[kd] * tm[km];
+            dm[5 * kd + km + 2] = md[kd] * mm[km];
+            tdm[5 * kd + km + 2] = td[kd] * tm[km];
         }
     // The sums of each group of terms (its factor in M applied once to them), at jour - h, jour and
     // jour + h.
@@ -199,11 +214,11 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
             sr[i] += facteur * (i == 1 ? g.r : g.rc - signe * g.rs);
         }
     };
-    const auto sommer = [&](std::span<const Terme> groupe, auto avecF) {
+    const auto sommer = [&](std::span<const TermeGroupe> groupe, auto avecF) {
         SommesTermes g;
-        for (const Terme& k : groupe) {
-            Rotation z = dm[k.d][k.m + 2] * mmp[k.mp];
-            Rotation r = tdm[k.d][k.m + 2] * tmp[k.mp];
+        for (const TermeGroupe& k : groupe) {
+            Rotation z = dm[k.dm] * mmp[k.mp];
+            Rotation r = tdm[k.dm] * tmp[k.mp];
             if constexpr (decltype(avecF)::value) {
                 z = z * mf[k.f];
                 r = r * tf[k.f];
@@ -222,8 +237,10 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
     using Sans = std::false_type;
     using Avec = std::true_type;
     // One loop over the powers of E, so that the code of a group's sums is written out twice only.
-    const std::span<const Terme> sansF[3] = {kGroupe<0, false>, kGroupe<1, false>, kGroupe<2, false>};
-    const std::span<const Terme> avecF[3] = {kGroupe<0, true>, kGroupe<1, true>, kGroupe<2, true>};
+    const std::span<const TermeGroupe> sansF[3] = {kGroupePrepare<0, false>, kGroupePrepare<1, false>,
+                                                   kGroupePrepare<2, false>};
+    const std::span<const TermeGroupe> avecF[3] = {kGroupePrepare<0, true>, kGroupePrepare<1, true>,
+                                                   kGroupePrepare<2, true>};
     for (int puissance = 0; puissance < 3; ++puissance) {
         ajouter(sommer(sansF[puissance], Sans{}), puissance);
         ajouter(sommer(avecF[puissance], Avec{}), puissance);
@@ -237,9 +254,9 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         return c * (sA * r.c + signe * cA * r.s);
     };
     // A term in -D is the conjugate of the product in +D.
-    const auto produitDM = [](const Rotation (&table)[5][5], int kd, int km) {
-        if (kd >= 0) return table[kd][km + 2];
-        const Rotation& x = table[-kd][-km + 2];
+    const auto produitDM = [](const Rotation (&table)[25], int kd, int km) {
+        if (kd >= 0) return table[5 * kd + km + 2];
+        const Rotation& x = table[5 * -kd - km + 2];
         return Rotation{x.c, -x.s};
     };
     double sbs = 0, sbc = 0, sbm = 0;
@@ -339,6 +356,16 @@ ElementsOrbiteLune ElementsOrbiteLuneDuJour(double jour)
     return dernier;
 }
 
+// The true node's motion: its difference over a quarter of a day either side of the date, kept for
+// the last date whose node was computed (a chart asks the node, then its motion).
+constexpr double kDemiJourNoeud = 0.25;
+struct EcartNoeud { double jour = std::numeric_limits<double>::quiet_NaN(), ecart = 0; };
+EcartNoeud& EcartNoeudDuJour()
+{
+    thread_local EcartNoeud memo;
+    return memo;
+}
+
 }  // namespace
 
 void CalculerNoeudsEtApogee(double t, int16_t drapeau, int16_t genreNoeud, int16_t pointNord, int16_t pointSud,
@@ -353,7 +380,10 @@ void CalculerNoeudsEtApogee(double t, int16_t drapeau, int16_t genreNoeud, int16
         if (genreNoeud == 1) {
             noeud = noeudMoyen;
         } else {
-            noeudVrai = LuneBas::CalculerNoeudVrai(t, noeudMoyen);
+            // With its motion, asked next (CalculerVitessesNoeuds), from the same walk over the terms.
+            const LuneBas::NoeudVraiEtEcart n = LuneBas::CalculerNoeudVraiEtEcart(t, noeudMoyen, kDemiJourNoeud);
+            EcartNoeudDuJour() = {t, n.ecart};
+            noeudVrai = n.noeud;
             noeudVraiFait = true;
             noeud = noeudVrai;
         }
@@ -442,8 +472,11 @@ void CalculerVitessesNoeuds(double t, int16_t slot, int16_t genreNoeud, int16_t 
         if (genreNoeud == 1) {
             VitessePoint[slot][pointNoeud] = -0.00092422f;
         } else {
-            // The true node half a day apart, from one evaluation of its terms.
-            VitessePoint[slot][pointNoeud] = static_cast<float>(2 * FC::NormaliserPi(LuneBas::EcartNoeudVrai(t, 0.25)));
+            // The true node half a day apart, from one evaluation of its terms (kept from the node's
+            // own computation at this date).
+            const EcartNoeud& memo = EcartNoeudDuJour();
+            const double ecart = memo.jour == t ? memo.ecart : LuneBas::EcartNoeudVrai(t, kDemiJourNoeud);
+            VitessePoint[slot][pointNoeud] = static_cast<float>(2 * FC::NormaliserPi(ecart));
         }
     }
     if (genreApogee != -1 && pointApogee >= 0 && pointApogee <= 46) {

@@ -159,16 +159,14 @@ double SommeTermes(const MultiplesDuJour& m)
 // sin(A(t + h)) - sin(A(t - h)) summed over the terms, A being each term's argument: 2 cos A(t)
 // sin(A' h) with the argument's rate A' at t, exact while the arguments' curvature over h is
 // negligible (below 1e-14 radian for h up to a day).
-template <const auto& Table>
-double EcartTermes(const MultiplesDuJour& m, const Vitesses& v, double h)
+double EcartTerme(const Terme& k, const MultiplesAngles::Rotation& z, const Vitesses& v, double h, auto avecLp,
+                  auto avecF)
 {
-    return SommeParParties<Table>(m, [&](const Terme& k, const MultiplesAngles::Rotation& z, auto avecLp, auto avecF) {
-        double x = k.d * v.d + k.l * v.l;
-        if constexpr (decltype(avecLp)::value) x += k.lp * v.lp;
-        if constexpr (decltype(avecF)::value) x += k.f * v.f;
-        x *= h;
-        return k.amplitude * 2 * z.c * SinusPetitAngle(x);
-    });
+    double x = k.d * v.d + k.l * v.l;
+    if constexpr (decltype(avecLp)::value) x += k.lp * v.lp;
+    if constexpr (decltype(avecF)::value) x += k.f * v.f;
+    x *= h;
+    return k.amplitude * 2 * z.c * SinusPetitAngle(x);
 }
 
 // c sin(p + q t) at t + h less at t - h (t and h in centuries), by angle addition.
@@ -194,27 +192,47 @@ double CalculerApogeeMoyen(double jour)
     return Vb::ModuloPositif(a, 360.0) * kDegreRadian;
 }
 
-double CalculerNoeudVrai(double jour, double noeudMoyen)
-{
-    const Temps x(jour);
-    const Arguments a(x);
-    return noeudMoyen + SommeTermes<kNoeud>(Multiples(jour, a))
-         + 0.000452 * std::sin(2.182 - 33.756 * x.t) - 0.000075 * std::sin(3.843 - 33.781 * x.t)
-         + 0.0000066 * x.t * std::sin(6.24 + 628.303 * x.t);
-}
+namespace {
 
-double EcartNoeudVrai(double jour, double h)
+// The true node (with `Valeur`) and its difference over +-h (with `Ecart`) in one walk over the
+// terms, each sum taken in the table's order whichever is asked.
+template <bool Valeur, bool Ecart>
+NoeudVraiEtEcart NoeudVrai(double jour, double noeudMoyen, double h)
 {
     const Temps x(jour);
     const Arguments a(x);
     const Vitesses v(x);
     const double hs = h / 36525;   // in centuries
-    // The 0.0000066 t term: (t + hs) sin(A+) - (t - hs) sin(A-).
-    const double p = 6.24 + 628.303 * x.t, dp = 628.303 * hs;
-    const double sp = std::sin(p), cp = std::cos(p), sd = SinusPetitAngle(dp), cd = std::sqrt(1 - sd * sd);
-    const double dernier = 0.0000066 * (x.t * 2 * cp * sd + hs * 2 * sp * cd);
-    return CalculerNoeudMoyen(jour + h) - CalculerNoeudMoyen(jour - h) + EcartTermes<kNoeud>(Multiples(jour, a), v, h)
-         + EcartSinus(0.000452, 2.182, -33.756, x.t, hs) - EcartSinus(0.000075, 3.843, -33.781, x.t, hs) + dernier;
+    double ecartTermes = 0;
+    const double termes = SommeParParties<kNoeud>(Multiples(jour, a), [&](const Terme& k, const MultiplesAngles::Rotation& z,
+                                                                          auto avecLp, auto avecF) {
+        if constexpr (Ecart) ecartTermes += EcartTerme(k, z, v, h, avecLp, avecF);
+        return Valeur ? k.amplitude * z.s : 0.0;
+    });
+    NoeudVraiEtEcart r{0, 0};
+    if constexpr (Valeur)
+        r.noeud = noeudMoyen + termes + 0.000452 * std::sin(2.182 - 33.756 * x.t) - 0.000075 * std::sin(3.843 - 33.781 * x.t)
+                + 0.0000066 * x.t * std::sin(6.24 + 628.303 * x.t);
+    if constexpr (Ecart) {
+        // The 0.0000066 t term: (t + hs) sin(A+) - (t - hs) sin(A-).
+        const double p = 6.24 + 628.303 * x.t, dp = 628.303 * hs;
+        const double sp = std::sin(p), cp = std::cos(p), sd = SinusPetitAngle(dp), cd = std::sqrt(1 - sd * sd);
+        const double dernier = 0.0000066 * (x.t * 2 * cp * sd + hs * 2 * sp * cd);
+        r.ecart = CalculerNoeudMoyen(jour + h) - CalculerNoeudMoyen(jour - h) + ecartTermes
+                + EcartSinus(0.000452, 2.182, -33.756, x.t, hs) - EcartSinus(0.000075, 3.843, -33.781, x.t, hs) + dernier;
+    }
+    return r;
+}
+
+}  // namespace
+
+double CalculerNoeudVrai(double jour, double noeudMoyen) { return NoeudVrai<true, false>(jour, noeudMoyen, 0).noeud; }
+
+double EcartNoeudVrai(double jour, double h) { return NoeudVrai<false, true>(jour, 0, h).ecart; }
+
+NoeudVraiEtEcart CalculerNoeudVraiEtEcart(double jour, double noeudMoyen, double h)
+{
+    return NoeudVrai<true, true>(jour, noeudMoyen, h);
 }
 
 double CalculerApogeeVrai(double jour, double apogeeMoyen)

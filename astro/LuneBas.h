@@ -13,5 +13,9 @@ double CalculerApogeeVrai(double jour, double apogeeMoyen);
 // The true node at jour + h less the true node at jour - h (h up to a day), from one evaluation of
 // the periodic terms instead of two.
 double EcartNoeudVrai(double jour, double h);
+// Both at once (a chart's true node and its motion): the terms' rotations and the few sines are
+// worked out once; the same values as the two calls.
+struct NoeudVraiEtEcart { double noeud, ecart; };
+NoeudVraiEtEcart CalculerNoeudVraiEtEcart(double jour, double noeudMoyen, double h);
 
 }  // namespace LuneBas

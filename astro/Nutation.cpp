@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace Nutation {
 namespace {
@@ -110,40 +112,58 @@ constexpr bool MultiplesDansLaTable(int max)
     return true;
 }
 
+// The nonzero multiples of each term, found when compiling, as places in Phaseurs' table (argument
+// i's multiple m at 9 i + 4 + m), in the arguments' order.
+struct Facteurs {
+    int n = 0;
+    std::array<uint8_t, 5> place{};
+};
+constexpr auto kFacteurs = [] {
+    std::array<Facteurs, std::size(kSerie)> f{};
+    for (size_t t = 0; t < std::size(kSerie); ++t) {
+        const Terme& k = kSerie[t];
+        const int multiples[5] = {k.l, k.lp, k.f, k.d, k.om};
+        for (int i = 0; i < 5; ++i)
+            if (multiples[i] != 0) f[t].place[size_t(f[t].n++)] = static_cast<uint8_t>(9 * i + 4 + multiples[i]);
+    }
+    return f;
+}();
+
 struct Phaseurs {
     struct Point {
         double c = 1, s = 0;
     };
     static constexpr int kMax = 4;
     static_assert(MultiplesDansLaTable(kMax));
-    std::array<std::array<Point, 2 * kMax + 1>, 5> table{};
+    // Argument i's multiples -4..4 at 9 i .. 9 i + 8.
+    std::array<Point, 5 * (2 * kMax + 1)> table{};
     explicit Phaseurs(const Arguments& a)
     {
         const double x[5] = {a.l, a.lp, a.f, a.d, a.om};
         for (size_t i = 0; i < 5; ++i) {
-            auto& t = table[i];
+            Point* t = table.data() + i * (2 * kMax + 1);
             const Point un{std::cos(x[i]), std::sin(x[i])};
             t[kMax] = Point{};
             for (int k = 1; k <= kMax; ++k) {
-                const Point& q = t[size_t(kMax + k - 1)];
-                t[size_t(kMax + k)] = {q.c * un.c - q.s * un.s, q.s * un.c + q.c * un.s};
-                t[size_t(kMax - k)] = {t[size_t(kMax + k)].c, -t[size_t(kMax + k)].s};
+                const Point& q = t[kMax + k - 1];
+                t[kMax + k] = {q.c * un.c - q.s * un.s, q.s * un.c + q.c * un.s};
+                t[kMax - k] = {t[kMax + k].c, -t[kMax + k].s};
             }
         }
     }
-    // Every multiple of the series lies within the table (checked below at compile time); a zero
-    // multiple is the point (1, 0), so that each term costs the same five products.
-    Point De(const Terme& k) const
+    // Term `terme`'s point. A zero multiple is the point (1, 0), whose product leaves a point as it
+    // is: a term multiplies only the points of its nonzero multiples, in the arguments' order
+    // (most terms hold two or three of the five).
+    Point De(size_t terme) const
     {
-        const Point& a = table[0][size_t(kMax + k.l)];
-        const Point& b = table[1][size_t(kMax + k.lp)];
-        const Point& c = table[2][size_t(kMax + k.f)];
-        const Point& d = table[3][size_t(kMax + k.d)];
-        const Point& e = table[4][size_t(kMax + k.om)];
-        Point r{a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
-        r = {r.c * c.c - r.s * c.s, r.s * c.c + r.c * c.s};
-        r = {r.c * d.c - r.s * d.s, r.s * d.c + r.c * d.s};
-        return {r.c * e.c - r.s * e.s, r.s * e.c + r.c * e.s};
+        const Facteurs& f = kFacteurs[terme];
+        if (f.n == 0) return Point{};
+        Point r = table[f.place[0]];
+        for (int i = 1; i < f.n; ++i) {
+            const Point& q = table[f.place[size_t(i)]];
+            r = {r.c * q.c - r.s * q.s, r.s * q.c + r.c * q.s};
+        }
+        return r;
     }
 };
 
@@ -158,8 +178,9 @@ void CalculerSerieNutation(double jour)
     const Phaseurs phaseurs(arguments);
 
     double sommePsi = 0, sommeEps = 0;
-    for (const Terme& k : kSerie) {
-        const Phaseurs::Point a = phaseurs.De(k);
+    for (size_t i = 0; i < std::size(kSerie); ++i) {
+        const Terme& k = kSerie[i];
+        const Phaseurs::Point a = phaseurs.De(i);
         const double s = k.s + k.st * t;
         const double c = k.c + k.ct * t;
         if (s != 0) sommePsi += s * a.s;
@@ -193,7 +214,7 @@ double NutationLongitudeIau1980(double jour)
     double somme = 0;
     for (int i = 0; i < kTermesIau1980; ++i) {
         const Terme& k = kSerie[i];
-        somme += (k.s + k.st * t) * phaseurs.De(k).s;
+        somme += (k.s + k.st * t) * phaseurs.De(size_t(i)).s;
     }
     const double valeur = somme / 10000 * kSecondeRadian;
     memoJours[memoSuivant] = jour;

@@ -18,9 +18,21 @@
 //   random dates         4.78-5.27 -> 4.48-4.60 us   (61.9k -> 54.9k instructions)
 //   consecutive days     3.95-4.15 -> 3.54-3.58 us   (56.3k -> 45.5k)
 //   with the Black Moons 5.72-5.93 -> 4.72-4.83 us   (78.3k -> 59.6k)
-// The 3 us of consecutive days is not met: the true node's distance takes the Moon's osculating
-// orbit (its three vectors, 7.6k instructions), the node's series and motion 4.5k more, Chiron and
-// Ceres (always computed, turned geocentric with the Earth of the day before and after) about 7k.
+// Measured again at load 14-20 (the least of 30 runs, three rounds alternated), with the true
+// node and its motion from one walk over the node's terms, the Moon's three-moment sums reading
+// their terms prepared when compiling, and the window records read and checked without loops:
+//   random dates         5.06-5.08 -> 4.51-4.74 us   (54.9k -> 51.8k instructions)
+//   consecutive days     3.64-3.79 -> 3.43-3.59 us   (45.5k -> 43.7k)
+//   with the Black Moons 4.85-5.10 -> 4.79-4.98 us   (59.6k -> 57.8k)
+// (the old build's first round, disturbed, gave 7.33 and 5.43 us; the times move with the load,
+// the instructions do not). Every value is the same as before to the 13 digits the reference
+// files keep.
+// The 3 us of consecutive days is still not met. Where a consecutive day's 43.7k instructions go:
+// the Moon's osculating orbit for the true node's distance 9.3k (its three vectors from the lunar
+// series, about 50 instructions a term; the elements themselves 0.3k), the windows moved (a dozen a
+// day for the bodies of short steps) 5.0k, the true node with its motion 1.9k, the true apogee
+// (the node's distance needs it) 2.1k with the node's multiples, Chiron and Ceres about 7k, the
+// points' selection (FC::PointSelectionne, fourteen calls) 1.5k.
 #include "FichiersLivres.h"
 #include "astro/Analytique.h"
 #include "astro/FichiersEphemerides.h"

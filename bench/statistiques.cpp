@@ -9,7 +9,7 @@
 // The distributions are spread over copies of the program, one per core (their counts do not
 // depend on the order of the charts); the selection runs on one core. Times are wall-clock; the
 // CPU time is the program's own, the copies' CPU is the counter cpu_copies_s. Budgets: planets in
-// signs under 2 s on 8 free cores (5 s on one core, VELMOR_BENCH_COPIES=1), the selection under
+// signs under 2 s on 8 free cores (3 s on one core, VELMOR_BENCH_COPIES=1), the selection under
 // 5 s, the conjunction matrix under 20 s on one core. On a machine loaded past its cores the copies save little: note the load with the
 // figures. The chart file is read as a stream: the memory of a run does not grow with the number
 // of charts (VELMOR_BENCH_CARTES=20000 and 100000 peak at the same resident size), each copy
@@ -25,6 +25,21 @@
 // script's run on the chart (reading the script's text and the chart's computation, 130k, of which
 // the positions 80k); the busy window's repaint, every 20 ms at most, costs 8.9 million
 // instructions each (its label's text drawn).
+// Most of that script's share was the busy window drawn again at every chart: the script names its
+// command in the label ("Commande : ...") at every chart, and the label's drawing (about 140k
+// instructions) cost more than the chart; the window is now drawn again only when what it shows
+// changes. With that, the nutation terms multiplying only their nonzero multiples (the sidereal
+// time's equation of the equinoxes, three dates a chart for the angles' speeds) and the digits of a
+// chart line's coordinates read at once, callgrind counts 187k instructions a chart (3,000 charts,
+// one copy) against 340k before, of which the positions 72k, the sidereal times 22k, the chart
+// line's reading 18k and the script's queries 23k. CPU time and wall clock of the old and the new
+// build alternated (load 15-20): planets in signs on one core 3.6-4.7 s CPU (3.9-6.0 s wall) ->
+// 2.0-2.3 s CPU (2.2-3.0 s wall); spread over 8 copies 5.5-7.0 s CPU in the copies (3.1-4.6 s wall)
+// -> 3.3-4.4 s CPU (1.8-2.4 s wall), about 0.5 s of CPU a copy, so the 2 s on 8 free cores is met;
+// at load 26 (the other sessions' builds) the walls stretch to 4-7 s while the CPU stays 2.6-3.2 s
+// on one core and 4.1-4.4 s in the copies (before: 5.0 s and 6.7-8.4 s). The selection of the Sun
+// in Aries (no busy window at each chart) goes from 151k to 137k instructions a chart (2,000
+// charts), 1.9-2.3 s CPU either way at load 28.
 #include "app/InstallationProgramme.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"

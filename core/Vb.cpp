@@ -2,6 +2,7 @@
 
 #include "core/EntierSur.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace Vb {
@@ -42,6 +43,21 @@ int32_t ModEntier(double a, double b)
 
 double Val(const QString& texte)
 {
+    // The common case, a whole number of up to 15 digits and nothing else (the fields of a chart
+    // line): its value at once, exact in a double as the reading below gives it, without copies.
+    if (!texte.isEmpty() && texte.size() <= 15) {
+        int64_t v = 0;
+        bool chiffres = true;
+        for (const QChar c : texte) {
+            const char16_t u = c.unicode();
+            if (u < u'0' || u > u'9') {
+                chiffres = false;
+                break;
+            }
+            v = v * 10 + (u - u'0');
+        }
+        if (chiffres) return static_cast<double>(v);
+    }
     // Blanks are skipped everywhere in VB's Val.
     QString s;
     s.reserve(texte.size());

@@ -308,10 +308,16 @@ void FrmShape::Afficher(const QString& legende, const QString& libelle, double f
 
 void FrmShape::MettreAJour(const QString& legende, const QString& libelle, double fraction)
 {
+    // Drawn again only when something shown changes: a script names its command in the label at
+    // every chart of a file, and drawing the label's text costs more than computing the chart.
+    const int largeur = fraction >= 0 ? BarreAttente::LargeurBarre(fraction, width()) : Shape1->width();
+    const bool change = (!legende.isEmpty() && legende != windowTitle()) || libelle != Lib->text()
+                        || Lib->isHidden() != libelle.isEmpty() || largeur != Shape1->width();
+    if (!change) return;
     if (!legende.isEmpty()) setWindowTitle(legende);
     Lib->setText(libelle);
     Lib->setVisible(!libelle.isEmpty());
-    if (fraction >= 0) Shape1->resize(BarreAttente::LargeurBarre(fraction, width()), Shape1->height());
+    if (fraction >= 0) Shape1->resize(largeur, Shape1->height());
     if (isVisible()) repaint();
 }
 

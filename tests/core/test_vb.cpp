@@ -34,8 +34,12 @@ TEST(Vb, ValReadsTheNumberAtTheStart)
     struct Cas { const char* texte; double attendu; };
     for (const Cas c : {Cas{"12.5abc", 12.5}, {"  -3", -3}, {"1 2 3", 123}, {"abc", 0}, {"", 0},
                         {".5", 0.5}, {"1e3", 1000}, {"&H10", 16}, {"&HFFFF", -1}, {"12,5", 12},
-                        {"+7.", 7}, {"2E", 2}, {"-.25x", -0.25}})
-        EXPECT_DOUBLE_EQ(Vb::Val(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
+                        {"+7.", 7}, {"2E", 2}, {"-.25x", -0.25},
+                        // Digits alone, as a chart line's fields hold them; 15 digits and more
+                        // (the exact integers of a double reach 2^53, about 9.007e15).
+                        {"0", 0}, {"002", 2}, {"48", 48}, {"00", 0}, {"123456789012345", 123456789012345.0},
+                        {"9007199254740993", 9007199254740992.0}, {"0000000000000007", 7}, {"12 5", 125}})
+        EXPECT_EQ(Vb::Val(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
 }
 
 TEST(Vb, ModuloTakesTheSignOfThePeriod)

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace essai_dialogues_communs {
@@ -225,6 +226,58 @@ TEST(BarreAttente, ProgressAndAnimation)
     EXPECT_TRUE(s.Lib->isVisible());
     s.Afficher(QStringLiteral("x"), QString(), 0);
     EXPECT_FALSE(s.Lib->isVisible());
+}
+
+// The busy window as a statistics run updates it: the script names its command at every chart and
+// the run shows its count now and then. What the window shows follows each update; it is drawn
+// again only when that changes (drawing the label's text costs more than a chart's computation).
+TEST(BarreAttente, TheBusyWindowIsDrawnAgainOnlyWhenWhatItShowsChanges)
+{
+    struct Peintures : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    } peintures;
+    FrmShape s;
+    s.Afficher(QStringLiteral("Cent-mille.gam"), QStringLiteral("0"), 0);
+    // Shown on the screen (exposed) before the updates.
+    for (int k = 0; k < 50 && !(s.windowHandle() && s.windowHandle()->isExposed()); ++k) QApplication::processEvents();
+    QApplication::processEvents();
+    s.installEventFilter(&peintures);
+    struct Cas {
+        const char* legende;
+        const char* libelle;
+        double fraction;
+        const char* titreVu;
+        const char* libelleVu;
+        int largeurVue;   // the bar, in hundredths of the window's width
+        bool redessinee;
+    };
+    const Cas cas[] = {
+        {"", "Commande : CAR", -1, "Cent-mille.gam", "Commande : CAR", 0, true},
+        {"", "Commande : CAR", -1, "Cent-mille.gam", "Commande : CAR", 0, false},   // the next chart
+        {"", "Commande : CAR", -1, "Cent-mille.gam", "Commande : CAR", 0, false},
+        {"Cent-mille.gam", "128", -1, "Cent-mille.gam", "128", 0, true},            // the count
+        {"Cent-mille.gam", "128", -1, "Cent-mille.gam", "128", 0, false},
+        {"", "128", 0.5, "Cent-mille.gam", "128", 50, true},                         // the bar moves
+        {"", "128", 0.5, "Cent-mille.gam", "128", 50, false},
+        {"Autre.gam", "128", -1, "Autre.gam", "128", 50, true},                      // another file
+        {"", "", -1, "Autre.gam", "", 50, true},                                     // the label hidden
+        {"", "", -1, "Autre.gam", "", 50, false},
+    };
+    for (const Cas& c : cas) {
+        const int avant = peintures.n;
+        s.MettreAJour(QString::fromUtf8(c.legende), QString::fromUtf8(c.libelle), c.fraction);
+        SCOPED_TRACE(std::string(c.legende) + " / " + c.libelle);
+        EXPECT_EQ(s.windowTitle(), QString::fromUtf8(c.titreVu));
+        EXPECT_EQ(s.Lib->text(), QString::fromUtf8(c.libelleVu));
+        EXPECT_EQ(s.Lib->isHidden(), *c.libelleVu == 0);
+        EXPECT_EQ(s.Shape1->width(), s.width() * c.largeurVue / 100);
+        EXPECT_EQ(peintures.n > avant, c.redessinee);
+    }
 }
 
 }  // namespace essai_dialogues_communs
