@@ -22,6 +22,8 @@
 #include "core/forms/ZoneMdi.h"
 #include "palette/Animation.h"
 #include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "shell/Attente.h"
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -521,6 +523,55 @@ TEST_F(PaletteCadresEssai, TheAspectPairBarStandsUnderItsStartCodeWhenALevelHasA
                 EXPECT_EQ(CommandeAide, f.commande);
                 EXPECT_EQ(a->ScrollAsp[2]->value(), 0);
             }
+            a->CmdChgeOutil->click();
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// The older palette's frames follow the File menu's refresh: when it names no window (as after the
+// options are read again or a school is applied) the time advance, positions and aspects frames
+// refuse their buttons; the chart window made active again gives them back. The natal and level-2
+// changes frame (282 "Now") is left as it is.
+TEST_F(PaletteCadresEssai, TheOlderPalettesFramesFollowTheWindowMadeActive)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            p->CmdChgeOutil->click();
+            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            ASSERT_NE(a, nullptr);
+            FrmCarte* carte = GestionCarte::FenetreCourante();
+            ASSERT_NE(carte, nullptr);
+            const auto bouton = [a](int16_t commande) -> QPushButton* {
+                for (size_t b = 0; b < a->ButO.size(); ++b)
+                    if (a->CommandeBouton[b] == commande && a->ButO[b]) return a->ButO[b];
+                return nullptr;
+            };
+            // 174 "Past" (time advance), 251 "Deg" (positions), 61 (aspects), 282 "Now" (natal changes).
+            const struct {
+                int16_t commande;
+                bool suit;
+            } cas[] = {{174, true}, {251, true}, {61, true}, {282, false}};
+            for (const auto& c : cas) {
+                SCOPED_TRACE(c.commande);
+                QPushButton* b = bouton(c.commande);
+                ASSERT_NE(b, nullptr);
+                ASSERT_TRUE(b->isEnabled());
+            }
+            AS::ActiverMenusFichier(-1);
+            QApplication::processEvents();
+            for (const auto& c : cas) {
+                SCOPED_TRACE(c.commande);
+                EXPECT_EQ(bouton(c.commande)->isEnabled(), !c.suit);
+            }
+            // A table window active keeps them as they are, with a chart shown.
+            AS::ActiverMenusFichier(1);
+            for (const auto& c : cas) EXPECT_TRUE(bouton(c.commande)->isEnabled()) << c.commande;
+            AS::ActiverMenusFichier(-1);
+            carte->Activer();
+            QApplication::processEvents();
+            for (const auto& c : cas) EXPECT_TRUE(bouton(c.commande)->isEnabled()) << c.commande;
             a->CmdChgeOutil->click();
         },
         [] { ThemeDuDemarrage(kLigne15); });
