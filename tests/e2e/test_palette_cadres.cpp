@@ -131,6 +131,21 @@ protected:
         QApplication::processEvents();
         return p;
     }
+    // The older palette shown in place of the tabbed one over the natal chart (null if missing).
+    static FrmRevaruOld* PaletteAncienne()
+    {
+        FrmRevaruNew* p = PageDeux();
+        if (!p) return nullptr;
+        p->CmdChgeOutil->click();
+        return PaletteOutils::FenetreAncienne();
+    }
+    // The older palette's button of a command (null when it has none).
+    static QPushButton* BoutonAncien(const FrmRevaruOld* a, int16_t commande)
+    {
+        for (size_t b = 0; b < a->ButO.size(); ++b)
+            if (a->CommandeBouton[b] == commande && a->ButO[b]) return a->ButO[b];
+        return nullptr;
+    }
 };
 
 TEST_F(PaletteCadresEssai, TheDivisionalButtonsTurnTheNatalChartIntoItsNinthHarmonicAndBack)
@@ -536,18 +551,11 @@ TEST_F(PaletteCadresEssai, TheOlderPalettesFramesFollowTheWindowMadeActive)
 {
     Executer(
         [&](FrmPelwick&) {
-            FrmRevaruNew* p = PageDeux();
-            ASSERT_NE(p, nullptr);
-            p->CmdChgeOutil->click();
-            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            FrmRevaruOld* a = PaletteAncienne();
             ASSERT_NE(a, nullptr);
             FrmCarte* carte = GestionCarte::FenetreCourante();
             ASSERT_NE(carte, nullptr);
-            const auto bouton = [a](int16_t commande) -> QPushButton* {
-                for (size_t b = 0; b < a->ButO.size(); ++b)
-                    if (a->CommandeBouton[b] == commande && a->ButO[b]) return a->ButO[b];
-                return nullptr;
-            };
+            const auto bouton = [a](int16_t commande) { return BoutonAncien(a, commande); };
             // 174 "Past" (time advance), 251 "Deg" (positions), 61 (aspects), 282 "Now" (natal changes).
             const struct {
                 int16_t commande;
@@ -583,10 +591,7 @@ TEST_F(PaletteCadresEssai, TheNextChartBarBringsTheSelectedChartsWindowForward)
 {
     Executer(
         [&](FrmPelwick&) {
-            FrmRevaruNew* p = PageDeux();
-            ASSERT_NE(p, nullptr);
-            p->CmdChgeOutil->click();
-            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            FrmRevaruOld* a = PaletteAncienne();
             ASSERT_NE(a, nullptr);
             ASSERT_TRUE(a->ScrollThemeSuiv->isVisible());
             QPointer<FrmStatThemeSuivant> selection = FrmStatThemeSuivant::Instance(true);
@@ -626,9 +631,7 @@ TEST_F(PaletteCadresEssai, ARightClickOnRestoreOffersTheRecentChartsAlone)
             p->CmdChgeOutil->click();
             FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
             ASSERT_NE(a, nullptr);
-            QPushButton* restaurer = nullptr;
-            for (size_t b = 0; b < a->ButO.size(); ++b)
-                if (a->CommandeBouton[b] == 308) restaurer = a->ButO[b];
+            QPushButton* restaurer = BoutonAncien(a, 308);
             ASSERT_NE(restaurer, nullptr);
             QStringList articles;
             QTimer::singleShot(300, [&] {

@@ -33,7 +33,6 @@
 #include "windows/FrmCarte.h"
 #include "windows/FrmPostMenu.h"
 #include "drawing/EtatDessin.h"
-#include "drawing/ZonesClic.h"
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QTest>
@@ -338,14 +337,9 @@ TEST_F(PanneauxUtilisateur, TheBarsTwoLevelButtonGathersSideBySidePicturesIntoOn
             EXPECT_FALSE(carte->Pic[2]->isVisible());
             EXPECT_GT(carte->Pic[0]->width(), carte->width() * 9 / 10) << "one picture across the window";
             // Every planet of both rings can be pointed at: the natal ring and the transits' ring.
-            const auto zones = [](int s) {
-                int n = 0;
-                for (int p = 0; p <= 9; ++p)
-                    if (Visual::ZonesClic.pointsX[size_t(p - Visual::kPremierPointZone)][size_t(s)][0] != 0) ++n;
-                return n;
-            };
-            EXPECT_EQ(zones(0), 10) << "the natal ring";
-            EXPECT_EQ(std::max({zones(1), zones(2), zones(3)}), 10) << "the transits' ring";
+            EXPECT_EQ(PlanetesPointables(0), 10) << "the natal ring";
+            EXPECT_EQ(std::max({PlanetesPointables(1), PlanetesPointables(2), PlanetesPointables(3)}), 10)
+                << "the transits' ring";
         };
         montrer("after the button");
         Visual::ZonesClic = {};
