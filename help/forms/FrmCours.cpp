@@ -7,6 +7,7 @@
 #include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
+#include "core/forms/FontesApplication.h"
 #include "options/ListesPoints.h"
 #include "options/MemoMenu.h"
 #include "options/Onglets.h"
@@ -308,6 +309,7 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     });
     m_cadreLecon->setVisible(LettreCourante() != u'A' && LettreCourante() != u'F');
     ChargerFiches();
+    GestionFontes::AppliquerTailleEcran(this);
     // Restored, the window is nearly the screen's width and 0.6 of its height, centred across and
     // a little above the middle.
     if (const QScreen* ecran = screen()) {

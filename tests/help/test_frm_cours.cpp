@@ -3,6 +3,8 @@
 // module changes), the lesson text of the lessons tab, previous and next.
 #include "e2e/LecturePdf.h"
 #include "core/Dossiers.h"
+#include "core/GestionFontes.h"
+#include "core/RegKeys.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -298,6 +300,30 @@ TEST_F(FrmCoursTest, OnABlackWindowBackgroundTheLessonsAreShownOnWhite)
         QApplication::setPalette(systeme);
     }
     CodeDemarrage = code;
+}
+
+// The window takes the user's screen-font size: its lesson count is written 1.2 times larger at
+// 120 % than at 100 %.
+TEST_F(FrmCoursTest, TheWindowTakesTheScreenFontSize)
+{
+    const bool arial = PoliceArialPresente;
+    PoliceArialPresente = true;
+    const auto taille = [] {
+        ServicesDispatch.AfficherTexte(398);
+        FrmCours* f = FrmCours::Ouvert();
+        EXPECT_NE(f, nullptr);
+        const double t = f ? f->Compte()->font().pointSizeF() : 0;
+        delete f;
+        return t;
+    };
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("100"));
+    const double normale = taille();
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("120"));
+    const double grande = taille();
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("100"));
+    PoliceArialPresente = arial;
+    EXPECT_GT(normale, 0);
+    EXPECT_DOUBLE_EQ(grande, normale * 1.2);
 }
 
 TEST_F(FrmCoursTest, SearchSelectsTheWordsAndCopyGivesRichText)
