@@ -141,6 +141,39 @@ int32_t CouleurChampLigne(int16_t ligne, int16_t champ)
     return octet(d.r, d.pr) | (octet(d.g, d.pg) << 8) | (octet(d.b, d.pb) << 16);
 }
 
+CouleursTextesPage CouleursTextes(int16_t page, int16_t style, int32_t teinte, int32_t base, int32_t palette4,
+                                  int32_t option245, int32_t option246, int32_t grisFonce)
+{
+    constexpr int32_t kBlanc = 0xFFFFFF;
+    CouleursTextesPage c;
+    if (style == -1) {
+        // On a light tint dark captions, on any other white ones.
+        const bool claire = GestionCouleurs::SontCouleursProches(teinte, kBlanc, 8);
+        c.legendes = claire ? 0 : kBlanc;
+        c.libelles = claire ? grisFonce : kBlanc;
+    } else {
+        c.legendes = -1;
+        c.libelles = 0;
+    }
+    if (page != 1) return c;
+    if (style == 2) c.libelles = option245;
+    else if (style == 0 || style == 1) c.libelles = 0xC0;
+    for (int16_t n = 0; n < 3; ++n) {
+        int32_t& t = c.titres[size_t(n)];
+        switch (style) {
+        case -1: t = palette4; break;
+        case 0: t = GestionCouleurs::NuancerCouleur(CouleurChampLigne(n, 0), -2); break;
+        case 2: t = option246; break;
+        default: t = 0x800000; break;
+        }
+    }
+    c.lettres = style == 1   ? GestionCouleurs::NuancerCouleur(0x0000FF, 9)
+                : style == 2 ? GestionCouleurs::NuancerCouleur(option246, 2.5f)
+                             : -1;
+    c.unites = style == -1 ? base : GestionCouleurs::NuancerCouleur(0xFF0000, 9);
+    return c;
+}
+
 int16_t PageCouleurBouton(int16_t b)
 {
     if (b == 0 || (b >= 33 && b <= 86)) return 3;

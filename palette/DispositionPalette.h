@@ -77,6 +77,20 @@ int32_t HLSVersRGB(double teinte, double luminosite, double saturation);
 // The back colour (0xBBGGRR) of field f (0..10) of chart line n (0..2) in the coloured style:
 // each line starts from its own colour and steps it from field to field (components stop at 255).
 int32_t CouleurChampLigne(int16_t ligne, int16_t champ);
+// The colours of a page's captions and small labels in a style (0xBBGGRR; -1 leaves the system's
+// colour: the button text for the frame captions, the window colour for the backgrounds).
+struct CouleursTextesPage {
+    int32_t legendes = -1;                  // frame captions and the labels inside the frames
+    int32_t libelles = 0;                   // the page's own labels (the UT label of page 1)
+    std::array<int32_t, 3> titres{};        // page 1: the titles of the three chart lines
+    int32_t lettres = -1;                   // page 1: the hemisphere letters' background
+    int32_t unites = -1;                    // page 1: the unit labels' background
+};
+// `teinte` is the window background's tint, `base` the colour the page builds on, `palette4` the
+// panels' colour 4, `option245` and `option246` the colour options of the tint style's labels and
+// titles, `grisFonce` the dark grey of the colour scheme.
+CouleursTextesPage CouleursTextes(int16_t page, int16_t style, int32_t teinte, int32_t base, int32_t palette4,
+                                  int32_t option245, int32_t option246, int32_t grisFonce);
 // The page (1..3) whose style colours button b: page 1 27..32, page 2 1..26, page 3 0 and 33..86.
 int16_t PageCouleurBouton(int16_t bouton);
 // The back colours (0xBBGGRR) of the 87 buttons when page `page` is coloured in `style`; -1

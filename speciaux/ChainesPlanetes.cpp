@@ -327,7 +327,7 @@ void DessinerFigureChaines()
         for (int16_t r : maitres) {
             if (r < 0 || !f.Contient(r)) continue;
             if (r == i) GR1::TracerCercle(x, y, 2.3f * u, c, 0, 0);
-            else TracerLien(true, f, r, i, GestionCouleurs::CouleurPoint(r), u, 1);
+            else TracerLien(true, f, r, i, GestionCouleurs::CouleurPoint(r), u, v);
         }
     }
     GR::SetEpaisseurTraitAnneau(1);

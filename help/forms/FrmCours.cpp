@@ -6,6 +6,8 @@
 #include "charts/LigneCarte.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
+#include "core/LigneCommande.h"
+#include "core/forms/FontesApplication.h"
 #include "options/ListesPoints.h"
 #include "options/MemoMenu.h"
 #include "options/Onglets.h"
@@ -18,6 +20,7 @@
 #include "core/EtatCarte.h"
 #include "core/MiseEnForme.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/GestionCouleurs.h"
 #include "drawing/Titres.h"
 #include "drawing/ZonesClic.h"
 #include "windows/SourisCarte.h"
@@ -85,6 +88,17 @@ const QString kLettresCours = QStringLiteral("ACFEK");
 // The lessons window's number among the tab strips of the options (its remembered tab).
 constexpr int16_t kDialogueCours = 7;
 
+// A lesson's box on a black window background: its text, written in dark colours, is given a
+// white page (not under start code 380, which keeps the system's colours).
+void PageLisible(QTextEdit* boite)
+{
+    constexpr int32_t kFondFenetreSysteme = int32_t(0x80000005u);
+    if (CodeDemarrage == 380 || GestionCouleurs::GetCouleurSysteme(kFondFenetreSysteme) != 0) return;
+    QPalette p = boite->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    boite->setPalette(p);
+}
+
 // The index of a lessons module in the local folder, made again when older than the module.
 QString IndexCours(const QString& module)
 {
@@ -131,7 +145,8 @@ FrmCours* FrmCours::Ouvrir(int16_t type)
         g_cours = new FrmCours(type);
         g_cours->setAttribute(Qt::WA_DeleteOnClose);
     }
-    g_cours->show();
+    // The window opens maximised; restored, it takes the placing given at its creation.
+    g_cours->showMaximized();
     g_cours->raise();
     return g_cours;
 }
@@ -294,7 +309,16 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     });
     m_cadreLecon->setVisible(LettreCourante() != u'A' && LettreCourante() != u'F');
     ChargerFiches();
-    resize(900, 640);
+    GestionFontes::AppliquerTailleEcran(this);
+    // Restored, the window is nearly the screen's width and 0.6 of its height, centred across and
+    // a little above the middle.
+    if (const QScreen* ecran = screen()) {
+        const QRect e = ecran->geometry();
+        const int l = int(0.95 * e.width()), h = int(0.6 * e.height());
+        setGeometry(e.left() + (e.width() - l) / 2, e.top() + int(0.35 * (e.height() - h)), l, h);
+    } else {
+        resize(900, 640);
+    }
     // The family resemblances open on the first chart compared.
     if (m_definition.type == 454 && !m_fiches.empty()) {
         m_majFiche = true;
@@ -467,8 +491,10 @@ void FrmCours::Afficher()
         if (!boite->document()->isEmpty()) return;
         DefinirLegendeCadre(m_onglets->currentIndex(), m_definition.type == 454 ? QString() : Ressources::Texte(3503));
         QFile f(CheminModule(m_definition.intro));
-        if (f.open(QIODevice::ReadOnly) && f.size() < 32 * 1024 * 1024)
+        if (f.open(QIODevice::ReadOnly) && f.size() < 32 * 1024 * 1024) {
+            PageLisible(boite);
             GestionRTF::RtfVersDocument(QString::fromLatin1(f.readAll()), *boite->document());
+        }
         return;
     }
     if (m_leconAffichee[size_t(i)] == n) return;
@@ -487,6 +513,7 @@ void FrmCours::Afficher()
     bool trouve = false;
     const QString texte = GestionRTF::LireTexteParClef(index, module, cle, trouve);
     ++m_lectures;
+    PageLisible(boite);
     GestionRTF::RtfVersDocument(GestionRTF::LireEnteteRtf(index, module) + texte + GestionRTF::FinRtf(),
                                 *boite->document());
     const int32_t titre = lettre == u'C' ? 3492 : lettre == u'E' ? 3494 : 3495;

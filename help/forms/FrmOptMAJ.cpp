@@ -6,6 +6,7 @@
 #include "core/AdressesWeb.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
@@ -163,7 +164,16 @@ bool TelechargerMiseAJour()
     if (Messages::Afficher(T(8907), QString(), Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) return false;
     const QString page = AdressesWeb::kMiseAJour;
     if (ServicesDispatch.OuvrirPageWeb && ServicesDispatch.OuvrirPageWeb(page)) return true;
-    // The release page did not open: the manual page of the language, then its address.
+    // The release page did not open: the user is offered the manual page of the language, then
+    // given its address when that one does not open either.
+    ModeleOuiNon question;
+    question.legende = T(4875);
+    question.message = T(8480);
+    question.texteOui = T(1076);
+    question.nonVisible = false;
+    question.texteAnnuler = T(1074);
+    if (!ServicesDialogues.AfficherOuiNon || ServicesDialogues.AfficherOuiNon(question) == ReponseOuiNon::Annuler)
+        return false;
     const QString manuelle = AdressesWeb::PageManuelle(LangueCourante);
     if (ServicesDispatch.OuvrirPageWeb && ServicesDispatch.OuvrirPageWeb(manuelle)) return true;
     Messages::Afficher(T(4590) + u' ' + manuelle);

@@ -12,6 +12,7 @@
 #include "options/DecoupageDate.h"
 #include "options/Options.h"
 #include "palette/Animation.h"
+#include "panels/Couleurs.h"
 #include "panels/EtatPanneaux.h"
 #include "palette/Disponibilite.h"
 #include "palette/DispositionPalette.h"
@@ -65,6 +66,16 @@ QString Fond(int32_t bgr)
 {
     return QStringLiteral("background-color: rgb(%1,%2,%3);").arg(bgr & 0xFF).arg((bgr >> 8) & 0xFF).arg((bgr >> 16) & 0xFF);
 }
+
+// The text colour of a style sheet; -1 leaves the system's.
+QString Encre(int32_t bgr)
+{
+    if (bgr < 0) return QString();
+    return QStringLiteral("color: rgb(%1,%2,%3);").arg(bgr & 0xFF).arg((bgr >> 8) & 0xFF).arg((bgr >> 16) & 0xFF);
+}
+
+// A background colour, or the system's for -1.
+QString FondOuSysteme(int32_t bgr) { return bgr < 0 ? QString() : Fond(bgr); }
 
 }  // namespace
 
@@ -376,7 +387,8 @@ void FrmRevaruNew::ConstruirePalette()
                     const int gauche0 = W - 90 - largeurSelecteur - 30;
                     Cmd123[0]->setGeometry(Px(gauche0), Px(r.haut), Px(largeurSelecteur), Px(270));
                     Cmd123[1]->setGeometry(Px(gauche0 - largeurSelecteur - 15), Px(r.haut), Px(largeurSelecteur), Px(270));
-                    l->setGeometry(Px(r.gauche), Px(r.haut), Px(gauche0 - largeurSelecteur - 15 - 30 - r.gauche), Px(r.hauteur));
+                    // As wide as its text and one letter more, from the page's left margin.
+                    l->setGeometry(Px(90), Px(r.haut), l->fontMetrics().horizontalAdvance(texte + u'X'), Px(r.hauteur));
                 } else {
                     l->setText(QStringLiteral("--- ") + texte + QStringLiteral(" ---"));
                     l->setAlignment(Qt::AlignCenter);
@@ -519,9 +531,20 @@ void FrmRevaruNew::Colorer(int page)
     // The light colour of each page in the coloured and plain styles: yellow, red, green.
     static const int32_t kClaires[4] = {0, 0x00FFFF, 0x0000FF, 0x00FF00};
     const int32_t fond = s == -1 || s == 2 ? base : GestionCouleurs::NuancerCouleur(kClaires[page], 9);
+    const GestionRevaruNew::CouleursTextesPage textes = GestionRevaruNew::CouleursTextes(
+        int16_t(page), s, teinte, base, Metro::GetCouleurPalette(4), OptCouleur[245], OptCouleur[246],
+        GestionCouleurs::CouleurGrisFonce());
     QWidget* cadre = CadTab[size_t(page)];
-    cadre->setStyleSheet(QStringLiteral("QWidget#CadTab%1 {%2}").arg(page).arg(Fond(fond)));
+    cadre->setStyleSheet(QStringLiteral("QWidget#CadTab%1 {%2%3}").arg(page).arg(Fond(fond), Encre(textes.legendes)));
     if (page == 1) {
+        // The UT label, the line titles, the hemisphere letters and the unit labels.
+        LabTU->setStyleSheet(Encre(textes.libelles));
+        for (size_t n = 0; n < LibDatTit.size(); ++n)
+            if (LibDatTit[n]) LibDatTit[n]->setStyleSheet(Encre(textes.titres[n]));
+        for (QLabel* l : LibNSEW)
+            if (l) l->setStyleSheet(FondOuSysteme(textes.lettres));
+        for (QLabel* l : LabO)
+            if (l) l->setStyleSheet(FondOuSysteme(textes.unites));
         // The fields of the chart lines: a run of colours along each line in the coloured style,
         // the tint in the tint style, the system colour otherwise.
         for (int16_t n = 0; n < 3; ++n)
@@ -545,8 +568,10 @@ void FrmRevaruNew::Colorer(int page)
                                                                       {CadDC, 0x80FFFF}}};
         for (const auto& [w, couleur] : sousCadres) {
             const int32_t c = s == 0 ? couleur : s == 2 ? base : fond;
-            w->setStyleSheet(QStringLiteral("%1#%2 {%3}").arg(QLatin1String(w->metaObject()->className()), w->objectName(), Fond(c)));
+            w->setStyleSheet(QStringLiteral("%1#%2 {%3%4}")
+                                 .arg(QLatin1String(w->metaObject()->className()), w->objectName(), Fond(c), Encre(textes.legendes)));
         }
+        for (QLabel* l : {LabAvceTps, LibAspPla, LibAspAsp}) l->setStyleSheet(Encre(textes.legendes));
         for (QPushButton* b : CmdJMA) b->setStyleSheet(Fond(s == 0 ? 0xFF78FF : s == 2 ? base : fond));
     }
     // The buttons of the page: their commands as the form numbers them until the palette is built.
@@ -559,6 +584,12 @@ void FrmRevaruNew::Colorer(int page)
     for (int16_t b = 0; b < 87; ++b)
         if (GestionRevaruNew::PageCouleurBouton(b) == page && ButO[size_t(b)])
             ButO[size_t(b)]->setStyleSheet(couleurs[size_t(b)] >= 0 ? Fond(couleurs[size_t(b)]) : QString());
+    if (page == 3) {
+        // The section labels in the frame caption colour; the aspect-slot selectors of start code
+        // 160 in the colour of the button beside them.
+        for (QLabel* l : Lib) l->setStyleSheet(Encre(textes.legendes));
+        for (QPushButton* b : Cmd123) b->setStyleSheet(FondOuSysteme(couleurs[71]));
+    }
 }
 
 void FrmRevaruNew::RedessinerPalette()

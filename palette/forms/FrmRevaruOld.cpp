@@ -53,6 +53,9 @@ const CadreGroupe kCadres[] = {
     {20, 2, 2473}, {21, 2, 2481}, {22, 2, 2477}, {23, 2, 2483}, {41, 2, 3217}, {30, 2, 2120},
 };
 
+// The level selector of the lists' aspect slot: under start code 160, with more than one level drawn.
+bool Cmd123Visible() { return CodeDemarrage == 160 && NombreNiveauxFenetre > 1; }
+
 // A button's width by the buttons a row of its group holds.
 int LargeurBouton(int16_t groupe)
 {
@@ -296,7 +299,7 @@ void FrmRevaruOld::ConstruirePalette()
             if (liste[size_t(p.index)].groupe == 11) haut = std::max(haut, p.haut);
         Cmd123->move(PxAncien(2200 - 300 - 30), PxAncien(haut));
     }
-    Cmd123->setVisible(CodeDemarrage == 160 && NombreNiveauxFenetre > 1);
+    Cmd123->setVisible(Cmd123Visible());
     // The next-chart bar when the next chart can be shown.
     const bool suivant = AS1FO::TitreCommande(243);
     ScrollThemeSuiv->setVisible(suivant);
@@ -319,11 +322,22 @@ void FrmRevaruOld::ActiverBoutonsPalette()
     CommunPalettes::ActiverBoutons(ButO, CommandeBouton);
 }
 
+void FrmRevaruOld::ActiverCadresPalette(int16_t genre)
+{
+    m_cadresActifs = genre >= 0 && CommandeCarte != 0;
+    for (const int16_t groupe : {0, 10, 11, 20, 21, 22, 23})
+        if (Cadres.count(groupe)) Cadres[groupe]->setEnabled(m_cadresActifs);
+    // The time advance keeps its own rule on top of this one.
+    Cadres[0]->setEnabled(m_cadresActifs && Palette.FramTActif);
+    Cmd123->setVisible(Cmd123Visible());
+    ActiverBoutonsPalette();
+}
+
 void FrmRevaruOld::AfficherModele()
 {
     if (PaletteEnConstruction) return;
     CommunPalettes::AfficherLignes(LibDat, LibNSEW, {TxtAvceTps, LabAvceTps, ChkAvceTps});
-    Cadres[0]->setEnabled(Palette.FramTActif);
+    Cadres[0]->setEnabled(m_cadresActifs && Palette.FramTActif);
 }
 
 void FrmRevaruOld::AfficherIndicateur(const QString& texte)

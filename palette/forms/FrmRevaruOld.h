@@ -24,6 +24,9 @@ public:
 
     void ConstruirePalette();
     void ActiverBoutonsPalette();
+    // The frames of the time advance, of the positions and lists and of the aspects follow the
+    // window last made active (genre 0 a chart, 1 a table, -1 none): enabled while a chart is shown.
+    void ActiverCadresPalette(int16_t genre);
     void AfficherModele();
     void AfficherIndicateur(const QString& texte);
     // Selects a tab by its page number (1 T, 2 P, 3 A) when its letter is shown.
@@ -69,4 +72,5 @@ private:
     void DefilerThemeSuivant(int valeur);
     void DefilerAspects(int index, int valeur);
     QString m_lettres;
+    bool m_cadresActifs = true;
 };

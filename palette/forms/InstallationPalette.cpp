@@ -311,7 +311,11 @@ void Installer()
         GestionRevaru::MemoriserAvanceTemps(true);
     };
     EtatFenetres::Services.RafraichirPalette = [] { Rafraichir(); };
-    Attente::Services.RafraichirPalette = [](int16_t) { Rafraichir(); };
+    Attente::Services.RafraichirPalette = [](int16_t genre) {
+        // The File menu's refresh: the old layout's frames follow the kind of window made active.
+        if (g_ancienne && !PaletteOnglets) g_ancienne->ActiverCadresPalette(genre);
+        Rafraichir();
+    };
 
     // The options redraw the pages.
     OptionsVoisins::services.RedessinerPalette = [] {

@@ -716,6 +716,21 @@ void ChoisirCarteAgrandie()
     }
 }
 
+namespace {
+
+void DeuxNiveauxSurUneRoue()
+{
+    // "Both levels in one wheel" from a bar: the window leaves its side-by-side pictures for one
+    // picture of two rings before the redisplay runs (the keyboard run then keeps this layout).
+    NombreAnneaux = 2;
+    TypeDisposition = 1;
+    NombreImagesFenetre = 1;
+    NiveauCourant = 0;
+    if (FrmCarte* carte = GestionCarte::FenetreCourante()) carte->MasquerNiveauxAuDela(1);
+}
+
+}  // namespace
+
 void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod)
 {
     if (b->tag.isEmpty()) return;
@@ -753,6 +768,7 @@ void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::K
             GestionListe::AfficherListe(true, onglet);
             Visual::DessinerCouronneZodiaque(true);
         } else {
+            if (c == 129) DeuxNiveauxSurUneRoue();
             GroupeMenu = 1;
             if (EstCommandeDirecteBarre(c)) {
                 GroupeMenu = 0;

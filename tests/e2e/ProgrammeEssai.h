@@ -7,6 +7,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
+#include "drawing/ZonesClic.h"
 #include "shell/Demarrage.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
@@ -154,6 +155,15 @@ protected:
     }
     // The natal chart of the start shown, its parameters accepted as they stand.
     static void MontrerThemeNatal() { CommandeAcceptee(78); }
+    // How many of the ten planets of ring (slot) s the last drawing left a click zone for: those
+    // the user can point at.
+    static int PlanetesPointables(int s)
+    {
+        int n = 0;
+        for (int p = 0; p <= 9; ++p)
+            if (Visual::ZonesClic.pointsX[size_t(p - Visual::kPremierPointZone)][size_t(s)][0] != 0) ++n;
+        return n;
+    }
 
     QTemporaryDir m_maison;
     // The folder that PATH names: empty unless a test puts a program there.

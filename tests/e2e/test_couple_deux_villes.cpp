@@ -479,12 +479,7 @@ TEST_F(CoupleDeuxVilles, TheTwoLevelWheelsDrawBothRingsUnderBothNames)
             EXPECT_FALSE(titre.contains(QStringLiteral("Claire Lyonnais & Claire Lyonnais"))) << qPrintable(titre);
             // Every planet of both rings can be pointed at: the natal ring's (level 1) and the
             // other ring's, whatever level the command computes it in.
-            const auto zones = [](int s) {
-                int n = 0;
-                for (int p = 0; p <= 9; ++p)
-                    if (Visual::ZonesClic.pointsX[size_t(p - Visual::kPremierPointZone)][size_t(s)][0] != 0) ++n;
-                return n;
-            };
+            const auto zones = [](int s) { return PlanetesPointables(s); };
             EXPECT_EQ(zones(0), 10) << "the natal ring";
             EXPECT_EQ(std::max({zones(1), zones(2), zones(3)}), 10)
                 << "the second ring " << zones(1) << " " << zones(2) << " " << zones(3);

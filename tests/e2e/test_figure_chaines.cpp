@@ -149,4 +149,49 @@ TEST_F(FigureChainesMenu, TheRowsTheTreeTheCircleAndADragKeptThroughPrinting)
     });
 }
 
+// On a window twice as wide as it is high the circles stay round, so an arrow must leave its
+// ruler's circle and reach the ruled point's circle wherever it points: the ends are pulled in by
+// the surface's vertical ratio. Each arrow is five segments (the shaft, then two barbs from the tip
+// each with its line back to the notch): the shaft's start and the two barbs' start, the tip, lie
+// on a circle's outline.
+TEST_F(FigureChainesMenu, TheArrowsMeetTheCirclesOnAWideWindow)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        Lancer(fenetre);
+        SurfaceEnregistreuse large(QSize(2000, 1000), 96);
+        large.Scale(-500, -500, 500, 500);
+        {
+            const Restaurer<SurfaceDessin*> ecran(Surfaces.fenetre[0]);
+            const Restaurer<int16_t> mode(ModeAffichage);
+            const Restaurer<int16_t> niveau(NiveauCourant);
+            const Restaurer<float> rapport(RapportVertical[0]);
+            Surfaces.fenetre[0] = &large;
+            ModeAffichage = 0;
+            NiveauCourant = 0;
+            GR1::CalculerRapportSurface();
+            ASSERT_NEAR(RapportVertical[0], 2.0, 0.01);
+            MA::DessinerFigureChaines();
+        }
+        std::vector<std::pair<QPointF, double>> cercles;
+        std::vector<QPointF> debuts;
+        for (const PrimitiveDessin& p : large.Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::Ellipse) cercles.push_back({p.debutPixels, p.rayonXPixels});
+            else if (p.genre == PrimitiveDessin::Genre::Segment) debuts.push_back(p.debutPixels);
+        }
+        ASSERT_FALSE(cercles.empty());
+        ASSERT_EQ(debuts.size() % 5, 0u);
+        const size_t fleches = debuts.size() / 5;
+        ASSERT_GE(fleches, 3u) << "the Sun, Uranus and Neptune under their rulers at least";
+        size_t surUnCercle = 0;
+        for (const QPointF& d : debuts)
+            for (const auto& [c, r] : cercles)
+                if (std::abs(std::hypot(d.x() - c.x(), d.y() - c.y()) - r) < 1.5) {
+                    ++surUnCercle;
+                    break;
+                }
+        EXPECT_EQ(surUnCercle, 3 * fleches);
+    });
+}
+
 }  // namespace essai_figure_chaines

@@ -22,6 +22,8 @@
 #include "core/forms/ZoneMdi.h"
 #include "palette/Animation.h"
 #include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "shell/Attente.h"
 #include "core/MenusContextuels.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -128,6 +130,21 @@ protected:
         p->Tab1->setCurrentIndex(1);
         QApplication::processEvents();
         return p;
+    }
+    // The older palette shown in place of the tabbed one over the natal chart (null if missing).
+    static FrmRevaruOld* PaletteAncienne()
+    {
+        FrmRevaruNew* p = PageDeux();
+        if (!p) return nullptr;
+        p->CmdChgeOutil->click();
+        return PaletteOutils::FenetreAncienne();
+    }
+    // The older palette's button of a command (null when it has none).
+    static QPushButton* BoutonAncien(const FrmRevaruOld* a, int16_t commande)
+    {
+        for (size_t b = 0; b < a->ButO.size(); ++b)
+            if (a->CommandeBouton[b] == commande && a->ButO[b]) return a->ButO[b];
+        return nullptr;
     }
 };
 
@@ -526,16 +543,55 @@ TEST_F(PaletteCadresEssai, TheAspectPairBarStandsUnderItsStartCodeWhenALevelHasA
         [] { ThemeDuDemarrage(kLigne15); });
 }
 
+// The older palette's frames follow the File menu's refresh: when it names no window (as after the
+// options are read again or a school is applied) the time advance, positions and aspects frames
+// refuse their buttons; the chart window made active again gives them back. The natal and level-2
+// changes frame (282 "Now") is left as it is.
+TEST_F(PaletteCadresEssai, TheOlderPalettesFramesFollowTheWindowMadeActive)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruOld* a = PaletteAncienne();
+            ASSERT_NE(a, nullptr);
+            FrmCarte* carte = GestionCarte::FenetreCourante();
+            ASSERT_NE(carte, nullptr);
+            const auto bouton = [a](int16_t commande) { return BoutonAncien(a, commande); };
+            // 174 "Past" (time advance), 251 "Deg" (positions), 61 (aspects), 282 "Now" (natal changes).
+            const struct {
+                int16_t commande;
+                bool suit;
+            } cas[] = {{174, true}, {251, true}, {61, true}, {282, false}};
+            for (const auto& c : cas) {
+                SCOPED_TRACE(c.commande);
+                QPushButton* b = bouton(c.commande);
+                ASSERT_NE(b, nullptr);
+                ASSERT_TRUE(b->isEnabled());
+            }
+            AS::ActiverMenusFichier(-1);
+            QApplication::processEvents();
+            for (const auto& c : cas) {
+                SCOPED_TRACE(c.commande);
+                EXPECT_EQ(bouton(c.commande)->isEnabled(), !c.suit);
+            }
+            // A table window active keeps them as they are, with a chart shown.
+            AS::ActiverMenusFichier(1);
+            for (const auto& c : cas) EXPECT_TRUE(bouton(c.commande)->isEnabled()) << c.commande;
+            AS::ActiverMenusFichier(-1);
+            carte->Activer();
+            QApplication::processEvents();
+            for (const auto& c : cas) EXPECT_TRUE(bouton(c.commande)->isEnabled()) << c.commande;
+            a->CmdChgeOutil->click();
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
 // While the window of the selected charts is open, the older palette's next-chart bar brings that
 // window to the front and changes nothing else: the chart shown stays, the bar keeps its value.
 TEST_F(PaletteCadresEssai, TheNextChartBarBringsTheSelectedChartsWindowForward)
 {
     Executer(
         [&](FrmPelwick&) {
-            FrmRevaruNew* p = PageDeux();
-            ASSERT_NE(p, nullptr);
-            p->CmdChgeOutil->click();
-            FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+            FrmRevaruOld* a = PaletteAncienne();
             ASSERT_NE(a, nullptr);
             ASSERT_TRUE(a->ScrollThemeSuiv->isVisible());
             QPointer<FrmStatThemeSuivant> selection = FrmStatThemeSuivant::Instance(true);
@@ -575,9 +631,7 @@ TEST_F(PaletteCadresEssai, ARightClickOnRestoreOffersTheRecentChartsAlone)
             p->CmdChgeOutil->click();
             FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
             ASSERT_NE(a, nullptr);
-            QPushButton* restaurer = nullptr;
-            for (size_t b = 0; b < a->ButO.size(); ++b)
-                if (a->CommandeBouton[b] == 308) restaurer = a->ButO[b];
+            QPushButton* restaurer = BoutonAncien(a, 308);
             ASSERT_NE(restaurer, nullptr);
             QStringList articles;
             QTimer::singleShot(300, [&] {

@@ -353,6 +353,11 @@ TEST_F(PaletteOutilsEssai, ThePageIconStepsTheColourStyleAndTheColouredStylePain
             p->ImgLogo[1]->click();
             EXPECT_TRUE(p->LibDat[2 * 11 + 7]->styleSheet().contains(QStringLiteral("rgb(159,255,255)")))
                 << p->LibDat[2 * 11 + 7]->styleSheet().toStdString();
+            // The natal line's title in its first colour halved (255, 128, 0 -> 128, 64, 0), the UT
+            // label dark red, the unit labels on blue lightened by 9 (227, 227, 255).
+            EXPECT_EQ(p->LibDatTit[0]->styleSheet(), QStringLiteral("color: rgb(128,64,0);"));
+            EXPECT_EQ(p->LabTU->styleSheet(), QStringLiteral("color: rgb(192,0,0);"));
+            EXPECT_EQ(p->LabO[0]->styleSheet(), QStringLiteral("background-color: rgb(227,227,255);"));
             OptCouleur[111] = garde1;
             p->RedessinerPalette();
         },
@@ -598,6 +603,26 @@ TEST_F(PaletteOutilsEssai, UnderStartCode160TheLevelButtonsShowTheLevelsOfTheAsp
                 EXPECT_EQ(b->text(), QStringLiteral("2"));
                 EXPECT_EQ(b->toolTip(), QStringLiteral("Niveau 2"));
             }
+            // The section label on their row is the bare "Aspects" (text 1281 of
+            // langlib/texts/FR.txt), right-aligned in a box as wide as its text and a letter, at
+            // the page's margin (90 twips); in the coloured style the selectors take the colour of
+            // the page-3 button beside them.
+            // (The palette laid out again under the start code, as a start with it lays it out.)
+            p->ConstruirePalette();
+            ASSERT_FALSE(p->Lib.empty());
+            QLabel* section = p->Lib[0];
+            EXPECT_EQ(section->text(), QStringLiteral("Aspects"));
+            EXPECT_EQ(section->x(), 90 / 15);
+            EXPECT_EQ(section->width(), section->fontMetrics().horizontalAdvance(QStringLiteral("AspectsX")));
+            EXPECT_TRUE(section->alignment() & Qt::AlignRight);
+            const int32_t style = OptCouleur[113];
+            OptCouleur[113] = 0;
+            p->RedessinerPalette();
+            const QString fond71 = p->ButO[71]->styleSheet();
+            EXPECT_TRUE(fond71.contains(QStringLiteral("background-color"))) << fond71.toStdString();
+            for (QPushButton* b : p->Cmd123) EXPECT_EQ(b->styleSheet(), fond71);
+            OptCouleur[113] = style;
+            p->RedessinerPalette();
             CodeDemarrage = 0;
         },
         [] { ThemeDuDemarrage(kLigne15); });

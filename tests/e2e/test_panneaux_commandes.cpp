@@ -31,6 +31,8 @@
 #include "shell/SequenceDemarrage.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "windows/FrmPostMenu.h"
+#include "drawing/EtatDessin.h"
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QTest>
@@ -283,6 +285,67 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
         QCursor::setPos(fenetre.mapToGlobal(QPoint(2, 2)));
         for (int i = 0; i < 100 && barre->isVisible(); ++i) QTest::qWait(10);
         EXPECT_FALSE(barre->isVisible());
+    });
+}
+
+// Transits shown side by side on two pictures ("Juxtaposées sur 2 fenêtres", text 2351): the bar's
+// "two levels" button (129) gathers both charts into one wheel of two rings on one picture, and a
+// later redisplay keeps that wheel instead of going back to the two pictures.
+TEST_F(PanneauxUtilisateur, TheBarsTwoLevelButtonGathersSideBySidePicturesIntoOneWheel)
+{
+    Executer([&](FrmPelwick&) {
+        DechargerEcranFonctions();
+        MontrerThemeNatal();
+        {
+            QTimer ok;
+            QObject::connect(&ok, &QTimer::timeout, [] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible()) return;
+                if (auto* p = qobject_cast<FrmPostMenu*>(d))
+                    if (auto* b = qobject_cast<QAbstractButton*>(p->Widget(&p->Modele().ChxAff[3]))) b->click();
+                d->accept();
+            });
+            ok.start(20);
+            Commande(74);
+        }
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        ASSERT_EQ(TypeDisposition, 2);
+        carte->resize(900, 650);
+        QApplication::processEvents();
+        ASSERT_TRUE(carte->Pic[1]->isVisible()) << "the transits on their own picture";
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        ASSERT_NE(barre, nullptr);
+        // The button the dispatcher gives a command run from the menu.
+        barre->Modele().AjouterCommande(129);
+        barre->Synchroniser();
+        BoutonPanneau* deux = Tuile(barre->CmdMetro, 129);
+        ASSERT_NE(deux, nullptr);
+        Visual::ZonesClic = {};
+        Cliquer(deux);
+        QApplication::processEvents();
+        EXPECT_EQ(CommandeBoutonClique, 129);
+        const auto montrer = [&](const char* quand) {
+            SCOPED_TRACE(quand);
+            EXPECT_EQ(TypeDisposition, 1);
+            EXPECT_EQ(NombreImagesFenetre, 1);
+            EXPECT_EQ(NombreAnneaux, 2);
+            EXPECT_TRUE(carte->Pic[0]->isVisible());
+            EXPECT_FALSE(carte->Pic[1]->isVisible());
+            EXPECT_FALSE(carte->Pic[2]->isVisible());
+            EXPECT_GT(carte->Pic[0]->width(), carte->width() * 9 / 10) << "one picture across the window";
+            // Every planet of both rings can be pointed at: the natal ring and the transits' ring.
+            EXPECT_EQ(PlanetesPointables(0), 10) << "the natal ring";
+            EXPECT_EQ(std::max({PlanetesPointables(1), PlanetesPointables(2), PlanetesPointables(3)}), 10)
+                << "the transits' ring";
+        };
+        montrer("after the button");
+        Visual::ZonesClic = {};
+        AS::ExecuterCommandeClavier(127, false);
+        QApplication::processEvents();
+        montrer("after a redisplay");
     });
 }
 

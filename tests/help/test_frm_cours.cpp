@@ -3,6 +3,9 @@
 // module changes), the lesson text of the lessons tab, previous and next.
 #include "e2e/LecturePdf.h"
 #include "core/Dossiers.h"
+#include "core/GestionFontes.h"
+#include "core/RegKeys.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "help/forms/FrmCours.h"
@@ -30,6 +33,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QScreen>
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -117,6 +121,12 @@ TEST_F(FrmCoursTest, TheTrainingLessonsOpenWithTheirMenuAndShowALessonByNumber)
     FrmCours* f = FrmCours::Ouvert();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->isVisible());
+    // Opened maximised; restored, 0.95 of the screen's width and 0.6 of its height, centred across.
+    EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+    const QRect ecran = f->screen()->geometry();
+    EXPECT_EQ(f->normalGeometry().width(), int(0.95 * ecran.width()));
+    EXPECT_EQ(f->normalGeometry().height(), int(0.6 * ecran.height()));
+    EXPECT_EQ(f->normalGeometry().left(), ecran.left() + (ecran.width() - int(0.95 * ecran.width())) / 2);
     ASSERT_EQ(f->Onglets()->count(), 2);
     EXPECT_EQ(f->Onglets()->tabText(0), QStringLiteral("Display"));
     EXPECT_EQ(f->Onglets()->tabText(1), QStringLiteral("Lessons"));
@@ -259,6 +269,61 @@ TEST_F(FrmCoursTest, WithoutItsModuleTheWindowKeepsTheDefaultCountAndShowsNothin
     f->Onglets()->setCurrentIndex(1);
     EXPECT_TRUE(f->Texte(u'C')->toPlainText().isEmpty());
     EXPECT_EQ(f->Compte()->text(), QStringLiteral("1/16"));
+}
+
+// On a desktop whose window background is black, the presentation and the lesson are shown on a
+// white page (their texts are dark); under start code 380 the boxes keep the system's colours.
+TEST_F(FrmCoursTest, OnABlackWindowBackgroundTheLessonsAreShownOnWhite)
+{
+    const QPalette systeme = QGuiApplication::palette();
+    const int32_t code = CodeDemarrage;
+    QPalette noir = systeme;
+    noir.setColor(QPalette::Base, Qt::black);
+    const struct {
+        int32_t code;
+        QColor page;
+    } cas[] = {{0, Qt::white}, {380, Qt::black}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        CodeDemarrage = c.code;
+        QApplication::setPalette(noir);
+        ServicesDispatch.AfficherTexte(398);
+        FrmCours* f = FrmCours::Ouvert();
+        ASSERT_NE(f, nullptr);
+        f->Onglets()->setCurrentIndex(0);   // the second opening comes back on the Lessons tab
+        EXPECT_TRUE(f->Texte(u'A')->toPlainText().contains(QStringLiteral("Welcome to the training lessons.")));
+        EXPECT_EQ(f->Texte(u'A')->palette().color(QPalette::Base), c.page);
+        f->Onglets()->setCurrentIndex(1);
+        EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 1.")));
+        EXPECT_EQ(f->Texte(u'C')->palette().color(QPalette::Base), c.page);
+        delete f;
+        QApplication::setPalette(systeme);
+    }
+    CodeDemarrage = code;
+}
+
+// The window takes the user's screen-font size: its lesson count is written 1.2 times larger at
+// 120 % than at 100 %.
+TEST_F(FrmCoursTest, TheWindowTakesTheScreenFontSize)
+{
+    const bool arial = PoliceArialPresente;
+    PoliceArialPresente = true;
+    const auto taille = [] {
+        ServicesDispatch.AfficherTexte(398);
+        FrmCours* f = FrmCours::Ouvert();
+        EXPECT_NE(f, nullptr);
+        const double t = f ? f->Compte()->font().pointSizeF() : 0;
+        delete f;
+        return t;
+    };
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("100"));
+    const double normale = taille();
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("120"));
+    const double grande = taille();
+    RegKeys::EcrireOption(QStringLiteral("Size Screen Font"), QStringLiteral("100"));
+    PoliceArialPresente = arial;
+    EXPECT_GT(normale, 0);
+    EXPECT_DOUBLE_EQ(grande, normale * 1.2);
 }
 
 TEST_F(FrmCoursTest, SearchSelectsTheWordsAndCopyGivesRichText)

@@ -6,6 +6,7 @@
 #include "core/AdressesWeb.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -96,12 +97,42 @@ TEST_F(MiseAJourTest, TheProgramUpdateOpensTheReleasePageAndTheProgramGoesOn)
 TEST_F(MiseAJourTest, WithoutTheBrowserTheManualPageThenItsAddressAreGiven)
 {
     refus = 2;
-    Messages::Enregistreur boites;
-    ServicesRappel.TelechargerMiseAJour();   // the reminder's update button
-    EXPECT_EQ(pages, (QStringList{AdressesWeb::kMiseAJour, AdressesWeb::PageManuelle(2)}));
-    ASSERT_EQ(boites.textes.size(), 2);
-    EXPECT_EQ(boites.textes[1], QStringLiteral("Unable to access the internet page ") + AdressesWeb::PageManuelle(2));
-    EXPECT_EQ(quitter, 0);
+    const auto garde = ServicesDialogues.AfficherOuiNon;
+    ModeleOuiNon vu;
+    ReponseOuiNon reponse = ReponseOuiNon::Oui;
+    ServicesDialogues.AfficherOuiNon = [&](ModeleOuiNon& m) {
+        vu = m;
+        return reponse;
+    };
+    // The release page refused, the "Manual update" question comes; OK opens the manual page
+    // (refused too: its address is given), Cancel ends there.
+    const struct {
+        ReponseOuiNon reponse;
+        QStringList pages;
+        int boites;
+    } cas[] = {{ReponseOuiNon::Oui, {AdressesWeb::kMiseAJour, AdressesWeb::PageManuelle(2)}, 2},
+               {ReponseOuiNon::Annuler, {AdressesWeb::kMiseAJour}, 1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(int(c.reponse));
+        pages.clear();
+        vu = {};
+        reponse = c.reponse;
+        Messages::Enregistreur boites;
+        ServicesRappel.TelechargerMiseAJour();   // the reminder's update button
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(vu.legende, QStringLiteral("Manual update"));
+        EXPECT_EQ(vu.message, QStringLiteral("The page of the program's releases did not open. Open the manual update "
+                                             "page in your Internet browser?"));
+        EXPECT_EQ(vu.texteOui, QStringLiteral("&OK"));
+        EXPECT_TRUE(vu.ouiVisible && vu.ouiDefaut);
+        EXPECT_FALSE(vu.nonVisible);
+        EXPECT_EQ(vu.texteAnnuler, QStringLiteral("&Cancel"));
+        ASSERT_EQ(boites.textes.size(), c.boites);
+        if (c.boites == 2)
+            EXPECT_EQ(boites.textes[1], QStringLiteral("Unable to access the internet page ") + AdressesWeb::PageManuelle(2));
+        EXPECT_EQ(quitter, 0);
+    }
+    ServicesDialogues.AfficherOuiNon = garde;
     // Cancel at the question: nothing opens.
     pages.clear();
     Messages::Enregistreur annuler(Messages::Reponse::Annuler);

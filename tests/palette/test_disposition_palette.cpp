@@ -227,6 +227,47 @@ TEST(StylesPalette, TheColouredStyleRunsAlongTheChartLines)
     for (const Cas& c : cas) EXPECT_EQ(CouleurChampLigne(c.ligne, c.champ), c.couleur) << c.ligne << " " << c.champ;
 }
 
+// The captions and small labels of a page by its style. Expected colours (0xBBGGRR) worked by
+// hand from the palette's colour rules: a lightening by 9 takes each component c to
+// 255 - (255 - c) / 9 (pure blue -> 227, 227, 255; pure red -> 255, 227, 227), by 2.5 to
+// 255 - (255 - c) / 2.5; a darkening by 2 halves each component (255, 128, 0 -> 128, 64, 0;
+// 128, 255, 0 -> 64, 128, 0; 110, 170, 255 -> 55, 85, 128, halves rounded up).
+TEST(StylesPalette, TheCaptionsAndLabelsOfAPageFollowItsStyle)
+{
+    constexpr int32_t kPalette4 = 0x123456, kOption245 = 0x00AA00, kOption246 = 0xFF0000, kGris = 0x404040;
+    constexpr int32_t kBase = 0x336699;
+    const struct {
+        int16_t page, style;
+        int32_t teinte;
+        int32_t legendes, libelles;
+        std::array<int32_t, 3> titres;
+        int32_t lettres, unites;
+    } cas[] = {
+        // The scheme's colours on a white background: dark captions, dark grey labels.
+        {1, -1, 0xFFFFFF, 0x000000, kGris, {kPalette4, kPalette4, kPalette4}, -1, kBase},
+        // ... on a dark background: white captions and labels.
+        {1, -1, 0x400000, 0xFFFFFF, 0xFFFFFF, {kPalette4, kPalette4, kPalette4}, -1, kBase},
+        // Coloured: each title its line's first colour darkened, dark red labels.
+        {1, 0, 0xFFFFFF, -1, 0x0000C0, {0x004080, 0x008040, 0x805537}, -1, 0xFFE3E3},
+        // Plain: navy titles, light red letters, light blue unit labels.
+        {1, 1, 0xFFFFFF, -1, 0x0000C0, {0x800000, 0x800000, 0x800000}, 0xE3E3FF, 0xFFE3E3},
+        // Tint: the two colour options (blue 246 lightened by 2.5 -> 153, 153, 255 for the letters).
+        {1, 2, 0xFFFFFF, -1, kOption245, {kOption246, kOption246, kOption246}, 0xFF9999, 0xFFE3E3},
+        // Pages 2 and 3 have no chart lines: only the captions and labels.
+        {2, 0, 0xFFFFFF, -1, 0x000000, {0, 0, 0}, -1, -1},
+        {3, -1, 0x202020, 0xFFFFFF, 0xFFFFFF, {0, 0, 0}, -1, -1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " style " << c.style);
+        const CouleursTextesPage t = CouleursTextes(c.page, c.style, c.teinte, kBase, kPalette4, kOption245, kOption246, kGris);
+        EXPECT_EQ(t.legendes, c.legendes);
+        EXPECT_EQ(t.libelles, c.libelles);
+        EXPECT_EQ(t.titres, c.titres);
+        EXPECT_EQ(t.lettres, c.lettres);
+        EXPECT_EQ(t.unites, c.unites);
+    }
+}
+
 TEST(CartesDerivees, TheFrameFollowsTheModeAndTheChart)
 {
     EXPECT_FALSE(CadreDivisionnelVisible(QStringLiteral("0"), 0, 78));
