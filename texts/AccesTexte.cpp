@@ -1,5 +1,6 @@
 #include "texts/AccesTexte.h"
 
+#include "charts/EcritureCartes.h"
 #include "charts/FichierNiveau.h"
 #include "core/Blowfish.h"
 #include "core/CartesSlots.h"
@@ -11,6 +12,7 @@
 #include "core/FC.h"
 #include "core/LangueTextes.h"
 #include "core/Messages.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "texts/Abreviations.h"
@@ -21,6 +23,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -276,6 +279,45 @@ QString NomFichierLexique()
 QStringList Synonymes()
 {
     return S0A::ChargerListeTexte(Dossiers::CheminSansCasse(DossierProgramme, NomFichierLexique()));
+}
+
+S0A::DemandeChoix DemandeSynonymes()
+{
+    // The lexicon's own name as it lies in the program folder (any case).
+    const auto nomFichier = [] {
+        return QFileInfo(Dossiers::CheminSansCasse(DossierProgramme, NomFichierLexique())).fileName();
+    };
+    S0A::DemandeChoix d;
+    d.mode = 6;
+    d.listeActive = 1;
+    d.genre = 4;
+    d.largeur = 70;
+    d.legende = T(4597);
+    d.elements = Synonymes();
+    d.legendeAjouter = T(2205);
+    d.ajouter = [nomFichier]() -> std::optional<QString> {
+        ModeleSaisieTexte m;
+        m.legende = T(4159);
+        m.libelle = T(2195) + SeparateurDeuxPoints;
+        m.aideVisible = false;
+        DialogueAnnule = true;
+        if (ServicesDialogues.AfficherSaisieTexte) ServicesDialogues.AfficherSaisieTexte(m);
+        const QString ligne = m.texte.trimmed();
+        if (DialogueAnnule || ligne.isEmpty()) return std::nullopt;
+        S0A::EnregistrerLigneCarte(true, false, DossierProgramme, nomFichier(), ligne);
+        return ligne;
+    };
+    d.supprimerElement = [nomFichier](const QString& ligne) {
+        S0A::EnregistrerLigneCarte(false, true, DossierProgramme, nomFichier(), ligne);
+        return true;
+    };
+    d.relire = &Synonymes;
+    return d;
+}
+
+QString ChoisirSynonymes()
+{
+    return ServicesAcces.ChoisirDansListe ? ServicesAcces.ChoisirDansListe(DemandeSynonymes()) : QString();
 }
 
 }  // namespace AccesTexte
