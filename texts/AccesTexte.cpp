@@ -255,6 +255,8 @@ void RechercherTextes(const QString& recherche, const QString& legende)
     ModeAffichage = 1;
     if (ServicesAcces.PreparerTableau) ServicesAcces.PreparerTableau(506);
     GestionGrille::InitColonnesTableau(4, 1, 0);
+    // The key column stays in the grid, where a click on a row reads it, but is not seen.
+    CodesColonnesTableau[1] = -1;
     GestionGrille::OuvrirTableau(T(4575));
     for (const LigneRecherche& l : lignes) {
         if (l.numero == 1) {

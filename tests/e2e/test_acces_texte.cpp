@@ -11,6 +11,8 @@
 #include "core/Dossiers.h"
 #include "core/SortieTableau.h"
 #include "shell/Dispatch.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 #include "texts/forms/FrmTexteCle.h"
 #include "texts/forms/FrmUnTexte.h"
 #include "windows/FrmPelwick.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -252,6 +255,13 @@ TEST_F(AccesTexteProgramme, TheSynonymsChooserAddsALineInNameOrderAndItsWordsAre
         ASSERT_EQ(m.lignes.size(), 3u);
         EXPECT_EQ(m.Texte(1, 2).toStdString(), "SO.JU");
         EXPECT_EQ(m.Texte(2, 2).toStdString(), "LU.MA");
+        // The table window shows the number, the points and the excerpt; the key column is kept
+        // for the click on a row but not seen.
+        FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_TRUE(table);
+        for (const int c : {0, 2, 3}) EXPECT_FALSE(table->Grid1->isColumnHidden(c)) << c;
+        EXPECT_TRUE(table->Grid1->isColumnHidden(1));
+        EXPECT_EQ(table->Modele().grille().texte(1, 1).trimmed(), QStringLiteral("SOL JUP"));
 
         // A line deleted after its question leaves the list and the file; Cancel chooses nothing.
         QString question;
