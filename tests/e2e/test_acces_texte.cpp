@@ -68,6 +68,15 @@ FrmUnTexte* OuvrirUnTexte()
     return FrmUnTexte::Courante();
 }
 
+// A word search typed into the window and run by its button: the table it wrote.
+const TableauMemoire& RechercherMots(FrmUnTexte& w, const QString& mots)
+{
+    w.TxtRech->setText(mots);
+    w.CmdRech->click();
+    QApplication::processEvents();
+    return GestionGrille::Memoire();
+}
+
 }  // namespace
 
 TEST_F(AccesTexteProgramme, ACodeAndTwoPickedPointsShowTheirParagraph)
@@ -107,10 +116,7 @@ TEST_F(AccesTexteProgramme, ACodeAndTwoPickedPointsShowTheirParagraph)
                   "Lune . Mars\nLa Lune avec Mars : l'humeur prompte.");
 
         // A word search: one row, in a table of the search.
-        w->TxtRech->setText(QStringLiteral("humeur"));
-        w->CmdRech->click();
-        QApplication::processEvents();
-        const TableauMemoire& m = GestionGrille::Memoire();
+        const TableauMemoire& m = RechercherMots(*w, QStringLiteral("humeur"));
         ASSERT_EQ(m.lignes.size(), 2u);
         EXPECT_EQ(m.Texte(1, 2).toStdString(), "LU.MA");
         EXPECT_EQ(m.Texte(1, 3).toStdString(), "La Lune avec Mars : l'[humeur] prompte.\u00b6\u00b6");
@@ -249,9 +255,7 @@ TEST_F(AccesTexteProgramme, TheSynonymsChooserAddsALineInNameOrderAndItsWordsAre
         EXPECT_EQ(w->TxtRech->text(), QStringLiteral("humeur|confiance"));
 
         // Each word of the line is searched: two rows, one per paragraph holding one of them.
-        w->CmdRech->click();
-        QApplication::processEvents();
-        const TableauMemoire& m = GestionGrille::Memoire();
+        const TableauMemoire& m = RechercherMots(*w, w->TxtRech->text());
         ASSERT_EQ(m.lignes.size(), 3u);
         EXPECT_EQ(m.Texte(1, 2).toStdString(), "SO.JU");
         EXPECT_EQ(m.Texte(2, 2).toStdString(), "LU.MA");
