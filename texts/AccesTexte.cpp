@@ -2,6 +2,7 @@
 
 #include "charts/EcritureCartes.h"
 #include "charts/FichierNiveau.h"
+#include "charts/GestFichiers.h"
 #include "core/Blowfish.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -309,8 +310,21 @@ S0A::DemandeChoix DemandeSynonymes()
         S0A::EnregistrerLigneCarte(true, false, DossierProgramme, nomFichier(), ligne);
         return ligne;
     };
+    // The first line of the file that is the line chosen goes (a lexicon line is a whole: a comma
+    // in it separates no fields), the file kept in its backup copy.
     d.supprimerElement = [nomFichier](const QString& ligne) {
-        S0A::EnregistrerLigneCarte(false, true, DossierProgramme, nomFichier(), ligne);
+        const QString chemin = DossierProgramme + nomFichier();
+        QStringList lignes;
+        QString erreur;
+        if (!GestFichiers::LireLignes(chemin, lignes, &erreur)) {
+            Messages::Afficher(erreur, chemin);
+            return true;
+        }
+        const qsizetype i = lignes.indexOf(ligne);
+        if (i >= 0) {
+            lignes.removeAt(i);
+            S0A::RemplacerAvecSauvegarde(chemin, lignes);
+        }
         return true;
     };
     d.relire = &Synonymes;

@@ -197,7 +197,7 @@ TEST_F(AccesTexteProgramme, TheSynonymsChooserAddsALineInNameOrderAndItsWordsAre
         EcrireModule();
         DossierProgrammeLie programme;
         programme.Ecrire(QStringLiteral("HlvLexFR.txt"),
-                         Cp1252::Encoder(QStringLiteral("' Lexique des synonymes\r\namour|tendresse\r\ntravail|emploi\r\n")));
+                         Cp1252::Encoder(QStringLiteral("' Lexique des synonymes\r\namour, tendresse|passion\r\ntravail|emploi\r\n")));
         const QString lexique = DossierProgramme + QStringLiteral("HlvLexFR.txt");
         auto lignesFichier = [&lexique] {
             QFile f(lexique);
@@ -245,13 +245,13 @@ TEST_F(AccesTexteProgramme, TheSynonymsChooserAddsALineInNameOrderAndItsWordsAre
         EXPECT_TRUE(ajout.fini()) << qPrintable(ajout.autres.join(u'\n'));
         EXPECT_EQ(titre, QStringLiteral("Inclure Synonymes"));
         EXPECT_EQ(nouveau, QStringLiteral("Nouveau"));
-        EXPECT_EQ(avant, (QStringList{"amour|tendresse", "travail|emploi"}));
+        EXPECT_EQ(avant, (QStringList{"amour, tendresse|passion", "travail|emploi"}));
         EXPECT_EQ(titreAjout, QStringLiteral("Ajouter"));
         EXPECT_EQ(libelleAjout, QStringLiteral("Texte :"));
         EXPECT_FALSE(aideAjout);
-        EXPECT_EQ(apres, (QStringList{"amour|tendresse", "humeur|confiance", "travail|emploi"}));
+        EXPECT_EQ(apres, (QStringList{"amour, tendresse|passion", "humeur|confiance", "travail|emploi"}));
         EXPECT_EQ(lignesFichier(),
-                  (QStringList{"' Lexique des synonymes", "amour|tendresse", "humeur|confiance", "travail|emploi"}));
+                  (QStringList{"' Lexique des synonymes", "amour, tendresse|passion", "humeur|confiance", "travail|emploi"}));
         EXPECT_EQ(w->TxtRech->text(), QStringLiteral("humeur|confiance"));
 
         // Each word of the line is searched: two rows, one per paragraph holding one of them.
@@ -274,7 +274,7 @@ TEST_F(AccesTexteProgramme, TheSynonymsChooserAddsALineInNameOrderAndItsWordsAre
                                [&](QWidget* d) {
                                    auto* c = dynamic_cast<FrmFichiers*>(d);
                                    if (!c) return;
-                                   choisir(*c, QStringLiteral("amour|tendresse"));
+                                   choisir(*c, QStringLiteral("amour, tendresse|passion"));
                                    c->CmdSup->click();
                                    reste = lignes(*c);
                                    c->CmdCan->click();
@@ -287,7 +287,7 @@ TEST_F(AccesTexteProgramme, TheSynonymsChooserAddsALineInNameOrderAndItsWordsAre
         w->CmdSyn->click();
         EXPECT_TRUE(suppression.fini()) << qPrintable(suppression.autres.join(u'\n'));
         EXPECT_TRUE(question.startsWith(QStringLiteral("Supprimer cette ligne de synonymes :"))) << qPrintable(question);
-        EXPECT_TRUE(question.endsWith(QStringLiteral("amour|tendresse"))) << qPrintable(question);
+        EXPECT_TRUE(question.endsWith(QStringLiteral("amour, tendresse|passion"))) << qPrintable(question);
         EXPECT_EQ(reste, (QStringList{"humeur|confiance", "travail|emploi"}));
         EXPECT_EQ(lignesFichier(), (QStringList{"' Lexique des synonymes", "humeur|confiance", "travail|emploi"}));
         EXPECT_EQ(w->TxtRech->text(), QStringLiteral("humeur|confiance"));
