@@ -234,7 +234,8 @@ bool ModeleChoixListe::supprimer()
     if (!m_demande.supprimerElement) return true;
     const bool resteOuvert = m_demande.supprimerElement(texte);
     if (resteOuvert) {
-        m_elements.removeAt(m_selection);
+        if (m_demande.relire) m_elements = m_demande.relire();
+        else m_elements.removeAt(m_selection);
         m_selection = -1;
     }
     return resteOuvert;
@@ -253,7 +254,9 @@ bool ModeleChoixListe::ajouter(ResultatChoix& resultat)
     }
     if (!t) return false;
     if (m_demande.genre == 4) {
-        if (!t->trimmed().isEmpty()) m_elements << t->trimmed();
+        if (m_demande.relire) m_elements = m_demande.relire();
+        else if (!t->trimmed().isEmpty()) m_elements << t->trimmed();
+        m_selection = -1;
         return false;
     }
     resultat = ResultatChoix{};

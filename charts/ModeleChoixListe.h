@@ -67,6 +67,10 @@ struct DemandeChoix {
     // text to hand back (a leading blank marks a new town; empty when the new town is kept out
     // of the place file, the chooser then closing with no choice). Default: nothing.
     std::function<std::optional<QString>()> ajouter;
+    // The list as its file holds it, read again after an entry was added or deleted (lexicon
+    // lines, kept in name order by the file). Default: an added entry goes to the end of the list
+    // and a deleted one is taken out of it.
+    std::function<QStringList()> relire;
 };
 
 // While a chooser window is loaded the chart command is 7100; when it goes the command becomes

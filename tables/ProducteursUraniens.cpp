@@ -24,6 +24,7 @@
 #include "drawing/ServicesMemoPopup.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "predictive/FichierDates.h"
@@ -357,25 +358,60 @@ void TableauPositions(int16_t slot, double decalage)
     const std::vector<int16_t> codes = Uranian::CodesListe(
         Uranian::ListePointsUraniens(false, QStringLiteral("00"), false, QStringLiteral("-1"), 0));
     const bool quarantecinq = CommandeCarte == 505 || CommandeCarte == 411 || cadre.courante.Valeur() == 56;
+    // The dial of directions and transits lists its two charts side by side: the table's chart,
+    // then the transits of slot 3.
+    std::vector<int16_t> niveaux{slot};
+    if (CommandeFenetre == 419 && slot != 3 && ADesPositions(3)) niveaux.push_back(3);
     // With the tables' glyphs a point takes two columns: its glyph, then its name.
     const bool glyphes = OptInt[18] == 1;
-    std::vector<int16_t> colonnes = {kColonnePoint, kColonneValeur, kColonneValeur, kColonneValeur, kColonneValeur};
+    std::vector<int16_t> colonnesCarte = {kColonnePoint, kColonneValeur, kColonneValeur, kColonneValeur, kColonneValeur};
     if (glyphes) {
-        colonnes[0] = kColonneGlyphe;
-        colonnes.insert(colonnes.begin() + 1, kColonneNomGlyphe);
+        colonnesCarte[0] = kColonneGlyphe;
+        colonnesCarte.insert(colonnesCarte.begin() + 1, kColonneNomGlyphe);
     }
-    if (quarantecinq) colonnes.push_back(kColonneValeur);
+    if (quarantecinq) colonnesCarte.push_back(kColonneValeur);
+    std::vector<int16_t> colonnes;
+    for (size_t k = 0; k < niveaux.size(); ++k) colonnes.insert(colonnes.end(), colonnesCarte.begin(), colonnesCarte.end());
     GestionGrille::DefinirColonnes(colonnes);
     const size_t largeur = colonnes.size();
+    const size_t cellulesNom = glyphes ? 2 : 1;
+
+    // The longitude and its folded values of a point in a chart; blank cells without a position.
+    const auto valeurs = [&](int16_t s, int16_t h) {
+        if (SansPosition(s, h)) {
+            for (size_t k = cellulesNom; k < colonnesCarte.size(); ++k) Cellule(QString());
+            return;
+        }
+        double l = LongitudePoint[size_t(s)][size_t(h)];
+        // The East point and its opposite are personal points of the table whatever the point
+        // selection under which the chart was computed (which may have left them at 0°).
+        // (Point 32 of the standard points, and a point chosen by the East point's codes.)
+        if (const PointSupplementaire* r = ASTHEME::PointSupplementaireDe(h);
+            r && ((r->Type == -12 && h == 32) || (r->Type == -17 && (r->Code == 65 || r->Code == 66)))) {
+            const double zodiaque = LongitudePoint[size_t(s)][20] - LongitudeTropicalePoint[size_t(s)][20];
+            const bool oppose = r->Type == -17 && r->Code == 66;
+            l = FC::NormaliserDeuxPi(ASTHEME::LongitudePointEst(s, oppose) + zodiaque);
+        }
+        const double w = FC::Normaliser360(Degres(l + decalage));
+        TypCelluleTableau c;
+        c.prendre(MiseEnForme::FormatPositionPoint(s, h, 0, 2, VitessePoint[size_t(s)][size_t(h)] < 0, false,
+                                                   Degres(l), -1));
+        GestionGrille::AjouterCellule(c);
+        Cellule(MiseEnForme::FormatAngle(w - 22.5 * Vb::Int(w / 22.5), 47));
+        if (quarantecinq) Cellule(MiseEnForme::FormatAngle(w - 45 * Vb::Int(w / 45), 47));
+        Cellule(MiseEnForme::FormatAngle(w - 90 * Vb::Int(w / 90), 47));
+        Cellule(MiseEnForme::FormatAngle(w, 17));
+    };
 
     ProducteursTableaux::EcrireAvecTitre([&] {
-        Cellule(QString());
-        if (glyphes) Cellule(QString());
-        Cellule(GestionOptions::NomCoordonnee(1) + SeparateurDeuxPoints);
-        Cellule(QStringLiteral("22°30'"));
-        if (quarantecinq) Cellule(QStringLiteral("45°"));
-        Cellule(QStringLiteral("90°"));
-        Cellule(QStringLiteral("360°"));
+        for (size_t k = 0; k < niveaux.size(); ++k) {
+            for (size_t n = 0; n < cellulesNom; ++n) Cellule(QString());
+            Cellule(GestionOptions::NomCoordonnee(1) + SeparateurDeuxPoints);
+            Cellule(QStringLiteral("22°30'"));
+            if (quarantecinq) Cellule(QStringLiteral("45°"));
+            Cellule(QStringLiteral("90°"));
+            Cellule(QStringLiteral("360°"));
+        }
         GestionGrille::FinLigneTableau();
         for (const int16_t h : codes) {
             if (h < 0) {
@@ -383,34 +419,16 @@ void TableauPositions(int16_t slot, double decalage)
                 GestionGrille::FinLigneTableau();
                 continue;
             }
-            GestionGrille::AjouterCellule(CelluleNom(h));
-            if (glyphes) Cellule(GestionOptions::NomPoint(h));
-            // A point without a position: its cells stay blank.
-            if (SansPosition(slot, h)) {
-                for (size_t k = glyphes ? 2 : 1; k < largeur; ++k) Cellule(QString());
-                GestionGrille::FinLigneTableau();
-                continue;
+            for (size_t k = 0; k < niveaux.size(); ++k) {
+                // The second chart's row goes on from the first: a blank where the name was.
+                if (k == 0) {
+                    GestionGrille::AjouterCellule(CelluleNom(h));
+                    if (glyphes) Cellule(GestionOptions::NomPoint(h));
+                } else {
+                    for (size_t n = 0; n < cellulesNom; ++n) Cellule(QString());
+                }
+                valeurs(niveaux[k], h);
             }
-            double l = LongitudePoint[size_t(slot)][size_t(h)];
-            // The East point and its opposite are personal points of the table whatever the point
-            // selection under which the chart was computed (which may have left them at 0°).
-            // (Point 32 of the standard points, and a point chosen by the East point's codes.)
-            if (const PointSupplementaire* r = ASTHEME::PointSupplementaireDe(h);
-                r && ((r->Type == -12 && h == 32) || (r->Type == -17 && (r->Code == 65 || r->Code == 66)))) {
-                const size_t s = size_t(slot);
-                const double zodiaque = LongitudePoint[s][20] - LongitudeTropicalePoint[s][20];
-                const bool oppose = r->Type == -17 && r->Code == 66;
-                l = FC::NormaliserDeuxPi(ASTHEME::LongitudePointEst(slot, oppose) + zodiaque);
-            }
-            const double w = FC::Normaliser360(Degres(l + decalage));
-            TypCelluleTableau c;
-            c.prendre(MiseEnForme::FormatPositionPoint(slot, h, 0, 2, VitessePoint[size_t(slot)][size_t(h)] < 0, false,
-                                                       Degres(l), -1));
-            GestionGrille::AjouterCellule(c);
-            Cellule(MiseEnForme::FormatAngle(w - 22.5 * Vb::Int(w / 22.5), 47));
-            if (quarantecinq) Cellule(MiseEnForme::FormatAngle(w - 45 * Vb::Int(w / 45), 47));
-            Cellule(MiseEnForme::FormatAngle(w - 90 * Vb::Int(w / 90), 47));
-            Cellule(MiseEnForme::FormatAngle(w, 17));
             GestionGrille::FinLigneTableau();
         }
     });

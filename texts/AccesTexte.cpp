@@ -1,6 +1,8 @@
 #include "texts/AccesTexte.h"
 
+#include "charts/EcritureCartes.h"
 #include "charts/FichierNiveau.h"
+#include "charts/GestFichiers.h"
 #include "core/Blowfish.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -11,6 +13,7 @@
 #include "core/FC.h"
 #include "core/LangueTextes.h"
 #include "core/Messages.h"
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "texts/Abreviations.h"
@@ -21,6 +24,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -252,6 +256,8 @@ void RechercherTextes(const QString& recherche, const QString& legende)
     ModeAffichage = 1;
     if (ServicesAcces.PreparerTableau) ServicesAcces.PreparerTableau(506);
     GestionGrille::InitColonnesTableau(4, 1, 0);
+    // The key column stays in the grid, where a click on a row reads it, but is not seen.
+    CodesColonnesTableau[1] = -1;
     GestionGrille::OuvrirTableau(T(4575));
     for (const LigneRecherche& l : lignes) {
         if (l.numero == 1) {
@@ -276,6 +282,58 @@ QString NomFichierLexique()
 QStringList Synonymes()
 {
     return S0A::ChargerListeTexte(Dossiers::CheminSansCasse(DossierProgramme, NomFichierLexique()));
+}
+
+S0A::DemandeChoix DemandeSynonymes()
+{
+    // The lexicon's own name as it lies in the program folder (any case).
+    const auto nomFichier = [] {
+        return QFileInfo(Dossiers::CheminSansCasse(DossierProgramme, NomFichierLexique())).fileName();
+    };
+    S0A::DemandeChoix d;
+    d.mode = 6;
+    d.listeActive = 1;
+    d.genre = 4;
+    d.largeur = 70;
+    d.legende = T(4597);
+    d.elements = Synonymes();
+    d.legendeAjouter = T(2205);
+    d.ajouter = [nomFichier]() -> std::optional<QString> {
+        ModeleSaisieTexte m;
+        m.legende = T(4159);
+        m.libelle = T(2195) + SeparateurDeuxPoints;
+        m.aideVisible = false;
+        DialogueAnnule = true;
+        if (ServicesDialogues.AfficherSaisieTexte) ServicesDialogues.AfficherSaisieTexte(m);
+        const QString ligne = m.texte.trimmed();
+        if (DialogueAnnule || ligne.isEmpty()) return std::nullopt;
+        S0A::EnregistrerLigneCarte(true, false, DossierProgramme, nomFichier(), ligne);
+        return ligne;
+    };
+    // The first line of the file that is the line chosen goes (a lexicon line is a whole: a comma
+    // in it separates no fields), the file kept in its backup copy.
+    d.supprimerElement = [nomFichier](const QString& ligne) {
+        const QString chemin = DossierProgramme + nomFichier();
+        QStringList lignes;
+        QString erreur;
+        if (!GestFichiers::LireLignes(chemin, lignes, &erreur)) {
+            Messages::Afficher(erreur, chemin);
+            return true;
+        }
+        const qsizetype i = lignes.indexOf(ligne);
+        if (i >= 0) {
+            lignes.removeAt(i);
+            S0A::RemplacerAvecSauvegarde(chemin, lignes);
+        }
+        return true;
+    };
+    d.relire = &Synonymes;
+    return d;
+}
+
+QString ChoisirSynonymes()
+{
+    return ServicesAcces.ChoisirDansListe ? ServicesAcces.ChoisirDansListe(DemandeSynonymes()) : QString();
 }
 
 }  // namespace AccesTexte

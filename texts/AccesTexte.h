@@ -10,7 +10,9 @@
 // separated by single blanks. The window is texts/forms/FrmUnTexte.
 //
 // Owns the hook table AccesTexte::ServicesAcces (declared by Crochets::DeclarerTexts): the table
-// windows answer PreparerTableau (TextesFenetres::Installer).
+// windows answer PreparerTableau and the list chooser ChoisirDansListe (TextesFenetres::Installer).
+
+#include "charts/ModeleChoixListe.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,9 @@ struct ServicesAccesType {
     // Table windows: the next table opened is of the kind given (506: the rows of a search,
     // whose click shows the text of the row's key). Default: the table takes the current kind.
     std::function<void(int16_t genre)> PreparerTableau;
+    // The list chooser: shows a request modally and gives the entry chosen (empty when none).
+    // Default: no chooser, nothing chosen.
+    std::function<QString(const S0A::DemandeChoix& demande)> ChoisirDansListe;
 };
 inline ServicesAccesType ServicesAcces;
 
@@ -80,5 +85,13 @@ void RechercherTextes(const QString& recherche, const QString& legende = {});
 // The lexicon of the text language in the program folder, and its lines (the synonym groups).
 QString NomFichierLexique();
 QStringList Synonymes();
+// The chooser's request for the lexicon: its lines in the file's order, the add button "New"
+// asking a line (text window "Add", label "Text:") that goes into the file in name order, the
+// delete button taking the selected line out of the file; the list read again from the file after
+// each. The file is the lexicon of the program folder.
+S0A::DemandeChoix DemandeSynonymes();
+// The line of the lexicon the user picks in the chooser (ServicesAcces.ChoisirDansListe); empty
+// when none.
+QString ChoisirSynonymes();
 
 }  // namespace AccesTexte

@@ -12,6 +12,7 @@
 #include "options/Options.h"
 #include "astro/PointsConfigurables.h"
 #include "texts/ModulesTexte.h"
+#include "texts/RecherchesModules.h"
 
 namespace ChoixTextes {
 
@@ -233,16 +234,26 @@ Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOp
     case 448: case 557: Donnees(k, niveaux); break;
     case 624: Dominantes(k); break;
     case 425: {
-        // The degree modules, named by their module name, each offered when its file is found.
-        k.Ajouter(0, 0, TexteCase(4104));
-        const char* const modules[] = {"Mono_Cha", "Mono_Leo", "Mono_The", "Mono_Vol"};
-        for (int i = 0; i < 4; ++i) {
-            const QString nom = QString::fromLatin1(modules[i]);
-            const QString fichier =
-                GestionShowTextes::TrouverFichierModule(nom + GestionShowTextes::CodeLangueModule(LangueTextes));
-            k.Ajouter(1 + i, 1 + i, nom).active = !fichier.isEmpty();
+        // The four degree modules under their catalogue captions, each offered when its file is
+        // found; the list leaves the current module as it found it. A line never saved ticks the
+        // header and the first module; a saved one ticks its own boxes; of the modules only the
+        // first ticked stays ticked (they are read one at a time).
+        const bool vide = ligneChoix.isEmpty();
+        k.Ajouter(0, 0, TexteCase(4104)).cochee = vide || ligneChoix.startsWith(u'1');
+        const QString module = NomModuleTexte, fichier = FichierTexteCourant;
+        bool unModule = false;
+        for (int i = 1; i <= 4; ++i) {
+            int16_t commandeModule = 0;
+            const QString libelle = GestionTextes::FichierRtfModule(int16_t(GestionTextes::kPremierModuleDegres + i - 1), commandeModule);
+            Case& c = k.Ajouter(i, i, libelle);
+            c.active = !FichierTexteCourant.isEmpty();
+            c.cochee = c.active && !unModule && (vide ? i == 1 : i < ligneChoix.size() && ligneChoix[i] == u'1');
+            unModule = unModule || c.cochee;
         }
+        NomModuleTexte = module;
+        FichierTexteCourant = fichier;
         Case& canevas = k.Ajouter(5, 5, TexteCase(2088));
+        canevas.cochee = !vide && ligneChoix.size() > 5 && ligneChoix[5] == u'1';
         canevas.retrait = true;
         canevas.haute = LangueCourante == 4;
         break;

@@ -9,8 +9,8 @@
 // at all, for every item but the keys-only one. A point box of the natal texts can be ticked only
 // when the point is shown in the natal chart; a hidden or disabled box is never ticked.
 //
-// The degree modules of command 425 are named by their module names ("Mono_Cha" ...), each offered
-// when its file is found. Owns nothing global; installs no hook.
+// The degree modules of command 425 bear their catalogue captions ("Monomères Charubel" ...), each
+// offered when its file is found, one at a time. Owns nothing global; installs no hook.
 
 #include <QString>
 #include <array>

@@ -88,9 +88,10 @@ void DeclarerTexts()
         CROCHET(t, Bip, "no sound");
     }
     {
-        Declaration<AccesTexte::ServicesAccesType, 1> t("AccesTexte::ServicesAccesType", "AccesTexte::ServicesAcces",
+        Declaration<AccesTexte::ServicesAccesType, 2> t("AccesTexte::ServicesAccesType", "AccesTexte::ServicesAcces",
                                                         AccesTexte::ServicesAcces);
         CROCHET(t, PreparerTableau, "the search's table takes the current table kind");
+        CROCHET(t, ChoisirDansListe, "no chooser: nothing chosen");
     }
     {
         Declaration<GestionShowTextes::ServicesCreationType, 10> t(

@@ -56,6 +56,9 @@ QString EcrireMotsClefs(const QString& module, const QString& index, const QStri
 // One row of the module catalogue (kinds 1 to 26): sets NomModuleTexte and FichierTexteCourant
 // (the module's file, "" when missing), `commande` to the chart command; returns the caption.
 QString FichierRtfModule(int16_t genre, int16_t& commande);
+// The catalogue kind of the first of the four degree modules (19 to 22, read one at a time by the
+// degree texts of command 425).
+inline constexpr int16_t kPremierModuleDegres = 19;
 // The list of the modules present, as a three-column table (caption, path, command) of kind 428.
 void ListerModulesTexte();
 // A double click on a row of the module list, given the row's path and hidden command: under start

@@ -1,5 +1,6 @@
 #include "windows/InstallationTextesFenetres.h"
 
+#include "charts/forms/FrmFichiers.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 
@@ -1033,6 +1034,16 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
     if (commande == 624) ListerMethodesForces(*f);
     if (AS::DansClasseCommande("texte-dates-transits", commande) && !AS::DansClasseCommande("texte-standard", commande))
         DureesDatees(*f, commande);
+    if (commande == 425 && f->QorChk.size() > 4) {
+        // The degree modules are read one at a time: a module ticked clears the other three.
+        for (size_t i = 1; i <= 4; ++i)
+            QObject::connect(f->QorChk[i], &QCheckBox::clicked, f, [f, i] {
+                for (size_t j = 1; j <= 4; ++j) {
+                    const QSignalBlocker garde(f->QorChk[j]);
+                    f->QorChk[j]->setChecked(j == i);
+                }
+            });
+    }
     if (!f->property("generer").toBool()) {
         QObject::connect(f, &FrmShowTextes::Generer, f, [f] { Regenerer(*f); });
         // Another dominant method: kept, and the parts' boxes of that method shown (the text is
@@ -1346,6 +1357,13 @@ void EnvoyerTexte(const FrmShowTextes& f)
 void ModifierModuleFenetre(const FrmShowTextes& f)
 {
     PrendreFenetre(f);
+    // The degree texts edit the degree module ticked (the last one ticked when several are).
+    if (f.CommandeTexte == 425)
+        for (size_t i = 1; i <= 4 && i < f.QorChk.size(); ++i)
+            if (f.QorChk[i]->isChecked()) {
+                int16_t commande = 0;
+                GestionTextes::FichierRtfModule(int16_t(GestionTextes::kPremierModuleDegres + i - 1), commande);
+            }
     if (FichierTexteCourant.isEmpty()) return;
     const QString copie = GestionShowTextes::CopierModuleUtilisateur(FichierTexteCourant);
     if (!copie.isEmpty() && ServicesDispatch.DemarrerProgramme)
@@ -1652,6 +1670,9 @@ void Installer()
             // starting copy of the program's).
             TexteModule(commande, Ressources::TexteParametres(1158, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
                         commande == 441 ? 2 : 1);
+        else if (commande == 425)
+            // The symbolic degrees of the natal points, from the degree modules the user holds.
+            TexteModule(commande, 1163);
         else if (commande == 624)
             // The strengths text of the natal chart, from the user's strengths modules (the
             // dominants, or in French with method 18 the twelve keys).
@@ -1712,6 +1733,7 @@ void Installer()
         A2::CopierPositionsSlot(cible, source);
     };
     AccesTexte::ServicesAcces.PreparerTableau = [](int16_t genre) { CommandeTableau = genre; };
+    AccesTexte::ServicesAcces.ChoisirDansListe = [](const S0A::DemandeChoix& d) { return S0A::ChoisirDansListe(d).tag; };
     GestionTextes::ServicesListes.PreparerTableau = [](int16_t genre) { CommandeTableau = genre; };
     GestionTextes::ServicesListes.TableauEnPlace = [avant = false](int16_t genre, bool enPlace) mutable {
         if (!enPlace) {

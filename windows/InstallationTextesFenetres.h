@@ -5,7 +5,8 @@
 // return 423 and 443 (442 and 443 from the user's modules) and the general summary 448 and 557
 // (the user's data module, with the chart levels of the window), the other commands going on to
 // the hooks installed before; the search of the single-text window writes a table of kind 506
-// (AccesTexte::ServicesAcces.PreparerTableau) and a made text is shown in the rich-text window
+// (AccesTexte::ServicesAcces.PreparerTableau), its synonyms come from the list chooser
+// (ServicesAcces.ChoisirDansListe), and a made text is shown in the rich-text window
 // (GestionShowTextes::ServicesCreation.AfficherTexteGenere), its pictures placed, until the text
 // windows are built, with its print button (the text printed on numbered pages through the
 // printer dialog); under start code 210 the ordered list editor lists the text's keys

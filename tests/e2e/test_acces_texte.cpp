@@ -1,12 +1,18 @@
 // The single-text window as a user reaches it: from its menu item, a typed code and two picked
 // points show the paragraph of the user's copy of the Uranian module, and a word search lists the
 // paragraphs that hold it.
+#include "DossierProgrammeLie.h"
 #include "ProgrammeEssai.h"
+#include "ReponsesModales.h"
+#include "charts/forms/FrmFichiers.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/SortieTableau.h"
 #include "shell/Dispatch.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 #include "texts/forms/FrmTexteCle.h"
 #include "texts/forms/FrmUnTexte.h"
 #include "windows/FrmPelwick.h"
@@ -20,6 +26,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -57,6 +66,15 @@ FrmUnTexte* OuvrirUnTexte()
     AS::DispatcherCommande(libelle);
     QApplication::processEvents();
     return FrmUnTexte::Courante();
+}
+
+// A word search typed into the window and run by its button: the table it wrote.
+const TableauMemoire& RechercherMots(FrmUnTexte& w, const QString& mots)
+{
+    w.TxtRech->setText(mots);
+    w.CmdRech->click();
+    QApplication::processEvents();
+    return GestionGrille::Memoire();
 }
 
 }  // namespace
@@ -98,10 +116,7 @@ TEST_F(AccesTexteProgramme, ACodeAndTwoPickedPointsShowTheirParagraph)
                   "Lune . Mars\nLa Lune avec Mars : l'humeur prompte.");
 
         // A word search: one row, in a table of the search.
-        w->TxtRech->setText(QStringLiteral("humeur"));
-        w->CmdRech->click();
-        QApplication::processEvents();
-        const TableauMemoire& m = GestionGrille::Memoire();
+        const TableauMemoire& m = RechercherMots(*w, QStringLiteral("humeur"));
         ASSERT_EQ(m.lignes.size(), 2u);
         EXPECT_EQ(m.Texte(1, 2).toStdString(), "LU.MA");
         EXPECT_EQ(m.Texte(1, 3).toStdString(), "La Lune avec Mars : l'[humeur] prompte.\u00b6\u00b6");
@@ -169,6 +184,114 @@ TEST_F(AccesTexteProgramme, UnderStartCode195TheSearchesAreRememberedAndOffered)
         menu->close();
         w->CmdCan->click();
         if (FrmTexteCle::Courante()) FrmTexteCle::Courante()->close();
+    });
+}
+
+// The synonyms button opens the lexicon's lines in the list chooser, whose "Nouveau" button asks a
+// new line ("Ajouter", "Texte :") and files it in name order; the line picked becomes the search
+// text, its words joined by "|" searched each on its own; a deleted line leaves the file. The
+// lines and their order are read back from the lexicon file itself.
+TEST_F(AccesTexteProgramme, TheSynonymsChooserAddsALineInNameOrderAndItsWordsAreSearched)
+{
+    Executer([](FrmPelwick&) {
+        EcrireModule();
+        DossierProgrammeLie programme;
+        programme.Ecrire(QStringLiteral("HlvLexFR.txt"),
+                         Cp1252::Encoder(QStringLiteral("' Lexique des synonymes\r\namour, tendresse|passion\r\ntravail|emploi\r\n")));
+        const QString lexique = DossierProgramme + QStringLiteral("HlvLexFR.txt");
+        auto lignesFichier = [&lexique] {
+            QFile f(lexique);
+            if (!f.open(QIODevice::ReadOnly)) return QStringList{};
+            return Cp1252::Decoder(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        };
+        auto lignes = [](const FrmFichiers& c) {
+            QStringList r;
+            for (int i = 0; i < c.LisFic[1]->count(); ++i) r << c.LisFic[1]->item(i)->text();
+            return r;
+        };
+        auto choisir = [](FrmFichiers& c, const QString& ligne) {
+            const auto trouvees = c.LisFic[1]->findItems(ligne, Qt::MatchExactly);
+            if (!trouvees.isEmpty()) c.LisFic[1]->setCurrentItem(trouvees.first());
+        };
+        FrmUnTexte* w = OuvrirUnTexte();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->CmdSyn->isVisibleTo(w));
+        EXPECT_EQ(w->CmdSyn->text(), QStringLiteral("Inclure Synonymes"));
+
+        QString titre, nouveau, titreAjout, libelleAjout;
+        QStringList avant, apres;
+        bool aideAjout = true;
+        Reponses ajout({{QStringLiteral("QDialog"),
+                         [&](QWidget* d) {
+                             auto* c = dynamic_cast<FrmFichiers*>(d);
+                             if (!c) return;
+                             titre = c->windowTitle();
+                             nouveau = c->CmdAjouter->isVisible() ? c->CmdAjouter->text() : QString();
+                             avant = lignes(*c);
+                             c->CmdAjouter->click();
+                             apres = lignes(*c);
+                             choisir(*c, QStringLiteral("humeur|confiance"));
+                             c->CmdOK->click();
+                         }},
+                        {QStringLiteral("FrmSaisieTexte"), [&](QWidget* d) {
+                             auto* s = qobject_cast<FrmSaisieTexte*>(d);
+                             titreAjout = s->windowTitle();
+                             libelleAjout = s->LibTexte->text();
+                             aideAjout = s->CmdAid->isVisible();
+                             s->txtTexte->setText(QStringLiteral("humeur|confiance"));
+                             s->CmdOk->click();
+                         }}});
+        w->CmdSyn->click();
+        EXPECT_TRUE(ajout.fini()) << qPrintable(ajout.autres.join(u'\n'));
+        EXPECT_EQ(titre, QStringLiteral("Inclure Synonymes"));
+        EXPECT_EQ(nouveau, QStringLiteral("Nouveau"));
+        EXPECT_EQ(avant, (QStringList{"amour, tendresse|passion", "travail|emploi"}));
+        EXPECT_EQ(titreAjout, QStringLiteral("Ajouter"));
+        EXPECT_EQ(libelleAjout, QStringLiteral("Texte :"));
+        EXPECT_FALSE(aideAjout);
+        EXPECT_EQ(apres, (QStringList{"amour, tendresse|passion", "humeur|confiance", "travail|emploi"}));
+        EXPECT_EQ(lignesFichier(),
+                  (QStringList{"' Lexique des synonymes", "amour, tendresse|passion", "humeur|confiance", "travail|emploi"}));
+        EXPECT_EQ(w->TxtRech->text(), QStringLiteral("humeur|confiance"));
+
+        // Each word of the line is searched: two rows, one per paragraph holding one of them.
+        const TableauMemoire& m = RechercherMots(*w, w->TxtRech->text());
+        ASSERT_EQ(m.lignes.size(), 3u);
+        EXPECT_EQ(m.Texte(1, 2).toStdString(), "SO.JU");
+        EXPECT_EQ(m.Texte(2, 2).toStdString(), "LU.MA");
+        // The table window shows the number, the points and the excerpt; the key column is kept
+        // for the click on a row but not seen.
+        FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_TRUE(table);
+        for (const int c : {0, 2, 3}) EXPECT_FALSE(table->Grid1->isColumnHidden(c)) << c;
+        EXPECT_TRUE(table->Grid1->isColumnHidden(1));
+        EXPECT_EQ(table->Modele().grille().texte(1, 1).trimmed(), QStringLiteral("SOL JUP"));
+
+        // A line deleted after its question leaves the list and the file; Cancel chooses nothing.
+        QString question;
+        QStringList reste;
+        Reponses suppression({{QStringLiteral("QDialog"),
+                               [&](QWidget* d) {
+                                   auto* c = dynamic_cast<FrmFichiers*>(d);
+                                   if (!c) return;
+                                   choisir(*c, QStringLiteral("amour, tendresse|passion"));
+                                   c->CmdSup->click();
+                                   reste = lignes(*c);
+                                   c->CmdCan->click();
+                               }},
+                              {QStringLiteral("QMessageBox"), [&](QWidget* d) {
+                                   auto* b = qobject_cast<QMessageBox*>(d);
+                                   question = b->text();
+                                   if (QAbstractButton* oui = b->button(QMessageBox::Yes)) oui->click();
+                               }}});
+        w->CmdSyn->click();
+        EXPECT_TRUE(suppression.fini()) << qPrintable(suppression.autres.join(u'\n'));
+        EXPECT_TRUE(question.startsWith(QStringLiteral("Supprimer cette ligne de synonymes :"))) << qPrintable(question);
+        EXPECT_TRUE(question.endsWith(QStringLiteral("amour, tendresse|passion"))) << qPrintable(question);
+        EXPECT_EQ(reste, (QStringList{"humeur|confiance", "travail|emploi"}));
+        EXPECT_EQ(lignesFichier(), (QStringList{"' Lexique des synonymes", "humeur|confiance", "travail|emploi"}));
+        EXPECT_EQ(w->TxtRech->text(), QStringLiteral("humeur|confiance"));
+        w->CmdCan->click();
     });
 }
 

@@ -8,6 +8,7 @@
 // are appended.
 #include "common/ParagraphesSources.h"
 #include "CarteAnne.h"
+#include "DossierProgrammeLie.h"
 #include "ProgrammeEssai.h"
 #include "MenusEssai.h"
 #include "core/CartesSlots.h"
@@ -17,6 +18,7 @@
 #include "core/LigneCommande.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "drawing/Titres.h"
+#include "shell/BarreMenus.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
 #include "tables/forms/FenetresTableau.h"
@@ -507,6 +509,92 @@ TEST(FenetreTexteUranienne, FourClicksOnTheCaptionCycleTheQuickSelections)
     autre.DefinirChoix(QStringLiteral("Enfant"), liste);
     QTest::mouseClick(autre.LibQor, Qt::LeftButton);
     for (int i = 0; i < 27; ++i) EXPECT_EQ(autre.QorChk[size_t(i)]->isChecked(), i == 2 || i == 26) << i;
+}
+
+namespace {
+
+// A degree module of the user's module folder, laid out as the shipped modules are (a comment
+// paragraph first, the title layout): one paragraph for each degree 001 to 360, which names its
+// degree and the module ("Degré 055 : <qui>.").
+void EcrireModuleDegres(const QString& nom, const QString& qui)
+{
+    const QString dossier = DossierDocuments + QStringLiteral("Velmor_Rtf/");
+    QDir().mkpath(dossier);
+    QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\r\n"
+                                 "_COMMENTAIRE\r\n_TITRE PARAGRAPHE\r\n\\b |TI\\b0 \\par\r\n");
+    for (int d = 1; d <= 360; ++d)
+        rtf += QStringLiteral("_%1\r\nDegr\u00e9 %1 : %2.\\par\r\n").arg(d, 3, 10, QChar(u'0')).arg(qui);
+    rtf += QStringLiteral("_END\r\n}\r\n");
+    QFile f(dossier + nom);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Cp1252::Encoder(rtf));
+}
+
+}  // namespace
+
+// The symbolic degrees (command 425) in the French program, a degree marker (MONO_*.rii) in the
+// program folder and two of the four degree modules in the user's module folder: the menu item
+// writes each natal point's degree from the first module present; the panel names the four
+// modules by their captions, offers those present, ticks one at a time, and OK writes the degrees
+// from the one ticked. Anne Martin's Sun stands at 54.496 degrees (astronomy-engine 2.1.19,
+// SunPosition on 15 May 1990 14:30 UT), in its 55th degree.
+TEST_F(FenetresTextesProgramme, TheDegreeTextReadsEachPointsDegreeInTheModuleTicked)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        DossierProgrammeLie programme;
+        programme.Ecrire(QStringLiteral("MONO_Essai.rii"), QByteArray("1\r\n"));
+        EcrireModuleDegres(QStringLiteral("Mono_Cha.rtf"), QStringLiteral("premier recueil"));
+        EcrireModuleDegres(QStringLiteral("Mono_The.rtf"), QStringLiteral("troisi\u00e8me recueil"));
+        A2::ConstruireMenus();
+        QAction* a = ActionMenu(fenetre, 425);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->text(), QStringLiteral("Interpr\u00e9tation Velmor - Degr\u00e9s monom\u00e8res..."));
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+        FrmShowTextes* f = FrmShowTextes::Fenetre(1, false);
+        ASSERT_TRUE(f);
+        QString texte = f->TxtLib->toPlainText();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Soleil\nDegr\u00e9 055 : premier recueil."))) << qPrintable(texte.left(600));
+        EXPECT_FALSE(texte.contains(QStringLiteral("troisi\u00e8me recueil"))) << qPrintable(texte.left(600));
+
+        const struct {
+            size_t boite;
+            const char* libelle;
+            bool offerte, cochee;
+        } modules[] = {{1, "Monom\u00e8res Charubel", true, true},
+                       {2, "Monom\u00e8res Alan Leo", false, false},
+                       {3, "Monom\u00e8res Th\u00e9ba\u00efques", true, false},
+                       {4, "Monom\u00e8res Volasfera/Borelli", false, false}};
+        ASSERT_EQ(f->QorChk.size(), 6u);
+        for (const auto& m : modules) {
+            SCOPED_TRACE(m.boite);
+            EXPECT_EQ(f->QorChk[m.boite]->text(), QString::fromUtf8(m.libelle));
+            EXPECT_EQ(f->QorChk[m.boite]->isEnabled(), m.offerte);
+            EXPECT_EQ(f->QorChk[m.boite]->isChecked(), m.cochee);
+        }
+        f->QorChk[3]->click();
+        EXPECT_FALSE(f->QorChk[1]->isChecked());
+        EXPECT_TRUE(f->QorChk[3]->isChecked());
+        f->CmdOk->click();
+        QApplication::processEvents();
+        texte = f->TxtLib->toPlainText();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Soleil\nDegr\u00e9 055 : troisi\u00e8me recueil."))) << qPrintable(texte.left(600));
+        EXPECT_FALSE(texte.contains(QStringLiteral("premier recueil"))) << qPrintable(texte.left(600));
+        // F7 opens the degree module ticked.
+        const auto demarrer = ServicesDispatch.DemarrerProgramme;
+        QString ouvert;
+        ServicesDispatch.DemarrerProgramme = [&ouvert](const QString&, const QString& document) {
+            ouvert = document;
+            return true;
+        };
+        f->menEdi->trigger();
+        ServicesDispatch.DemarrerProgramme = demarrer;
+        EXPECT_EQ(ouvert, DossierDocuments + QStringLiteral("Velmor_Rtf/Mono_The.rtf"));
+        f->close();
+        QApplication::processEvents();
+    });
 }
 
 }  // namespace essai_fenetres_textes

@@ -15,6 +15,7 @@
 #include "drawing/DessinCarte.h"
 #include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "palette/EtatPalette.h"
@@ -212,6 +213,54 @@ TEST_F(Uranien, OnADialOfTwoLevelsThePositionsTableListsTheSecondLevel)
         EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), 3)), 10, 0.02);
         EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), 4)), 10, 0.02);
         EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), 5)), 100, 0.02);
+    });
+}
+
+// On the dial of directions and Uranian transits (419) the positions command lists its two charts
+// side by side: the directed chart of slot 2, then the transits of slot 3, the headings repeated
+// and a blank where the second chart's point name would be. A Sun at 100 degrees reads 10 on the
+// 22°30', 45° and 90° circles (100 - 4 x 22.5 = 100 - 2 x 45 = 100 - 90); at 200 degrees it reads
+// 20 (200 - 8 x 22.5 = 200 - 4 x 45 = 200 - 2 x 90).
+TEST_F(Uranien, OnTheDialOfDirectionsAndTransitsThePositionsTableListsBothCharts)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> type(TypeDessinCarte), niveaux(NombreNiveauxFenetre), slot(SlotCourant),
+            fenetreCarte(CommandeFenetre);
+        const auto longitudes = LongitudePoint;
+        const auto vitesses = VitessePoint;
+        const auto jours = JourJulienSlot;
+        constexpr double kRad = 3.14159265358979323846 / 180;
+        for (const size_t s : {size_t(2), size_t(3)}) {
+            LongitudePoint[s] = LongitudePoint[0];
+            VitessePoint[s] = VitessePoint[0];
+            JourJulienSlot[s] = JourJulienSlot[0];
+            LongitudePoint[s][0] = (s == 2 ? 100 : 200) * kRad;
+            VitessePoint[s][0] = 0.017f;
+        }
+        TypeDessinCarte = 13;
+        NombreNiveauxFenetre = 2;
+        CommandeFenetre = 419;
+        Declencher(fenetre, 56);
+        const GrilleTableau* g = GrilleCourante();
+        LongitudePoint = longitudes;
+        VitessePoint = vitesses;
+        JourJulienSlot = jours;
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        // Six columns a chart: name, longitude, 22°30', 45°, 90°, 360°.
+        const QStringList entetes = {QString(), GestionOptions::NomCoordonnee(1) + SeparateurDeuxPoints,
+                                     QStringLiteral("22°30'"), QStringLiteral("45°"), QStringLiteral("90°"),
+                                     QStringLiteral("360°")};
+        for (size_t c = 0; c < 12; ++c) EXPECT_EQ(g->texte(0, c), entetes[int(c % 6)]) << c;
+        const int soleil = Ligne(*g, GestionOptions::NomPoint(0));
+        ASSERT_GT(soleil, 0);
+        const struct {
+            size_t colonne;
+            double degres;
+        } attendus[] = {{2, 10}, {3, 10}, {4, 10}, {5, 100}, {8, 20}, {9, 20}, {10, 20}, {11, 200}};
+        for (const auto& a : attendus)
+            EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), a.colonne)), a.degres, 0.02) << a.colonne;
+        EXPECT_EQ(g->texte(size_t(soleil), 6), QString());
     });
 }
 

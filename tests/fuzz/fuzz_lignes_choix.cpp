@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OutilsFuzz::Initialiser();
     const QStringList lignes = OutilsFuzz::Texte(data, size).split(u'\n');
     for (const QString& ligne : lignes) {
-        for (const int16_t commande : {421, 422, 423, 424, 441, 442, 443, 444, 445, 448, 590, 624}) {
+        for (const int16_t commande : {421, 422, 423, 424, 425, 441, 442, 443, 444, 445, 448, 590, 624}) {
             const ChoixTextes::Liste l = ChoixTextes::ChargerQorChk(commande, ligne, 5);
             ChoixTextes::LigneDesCases(l, ligne);
         }

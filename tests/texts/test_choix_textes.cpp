@@ -171,7 +171,7 @@ TEST_F(ChoixTextesEssai, ADegreeModuleWithoutItsFileCannotBeTicked)
         EXPECT_FALSE(l.cases[size_t(i)].active) << i;
         EXPECT_FALSE(l.cases[size_t(i)].cochee) << i;
     }
-    EXPECT_EQ(l.cases[1].libelle.toStdString(), "Mono_Cha");
+    EXPECT_EQ(l.cases[1].libelle.toStdString(), "Monom\u00e8res Charubel");
 }
 
 // The author portrait's list: eleven boxes, an empty line becomes the six natal sections ticked,

@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -226,9 +225,7 @@ void FrmUnTexte::Rechercher()
 
 void FrmUnTexte::ChoisirSynonymes()
 {
-    const QStringList lignes = AccesTexte::Synonymes();
-    if (lignes.isEmpty()) return;
-    bool ok = false;
-    const QString choix = QInputDialog::getItem(this, T(4597), T(4575), lignes, 0, false, &ok);
-    if (ok && !choix.isEmpty()) TxtRech->setText(choix);
+    // A line may join several words by "|": the search takes them as separate terms.
+    const QString choix = AccesTexte::ChoisirSynonymes();
+    if (!choix.isEmpty()) TxtRech->setText(choix);
 }
