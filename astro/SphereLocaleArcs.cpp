@@ -52,6 +52,24 @@ void ChercherZeroCinqPoints(const std::array<double, 5>& y, double pas, double c
     x = n * pas + centre;
 }
 
+bool AffinerZero(const std::function<double(double)>& ecart, double& x, double pas, int passes, double portee)
+{
+    for (int passe = 0; passe < passes; ++passe) {
+        std::array<double, 5> y{};
+        for (int i = -2; i <= 2; ++i) y[size_t(i + 2)] = ecart(x + i * pas);
+        double zero = 0;
+        int16_t compte = 0;
+        ChercherZeroCinqPoints(y, pas, x, zero, compte);
+        // 0: converged more than half a step away from the centre; 30: did not converge.
+        const bool pris = compte > 0 && compte < 30 ? true
+                                                    : compte == 0 && std::isfinite(zero) && std::fabs(zero - x) <= portee * pas;
+        if (!pris) return false;
+        x = zero;
+        pas /= 10;
+    }
+    return true;
+}
+
 double CalculerArcPrimaire(double M, double lambda)
 {
     // Semi-arc mundane position of the point (lambda, beta) less the target, in [-pi, pi).
@@ -61,18 +79,7 @@ double CalculerArcPrimaire(double M, double lambda)
         return FC::NormaliserPi(CalculerPositionMondaine(2, alpha, delta) - M);
     };
     double beta = 0;
-    double pas = 0.1;
-    for (int passe = 0; passe < 2; ++passe) {
-        std::array<double, 5> y{};
-        for (int i = -2; i <= 2; ++i) y[i + 2] = ecart(beta + i * pas);
-        double x = 0;
-        int16_t compte = 0;
-        ChercherZeroCinqPoints(y, pas, beta, x, compte);
-        if (compte == 0 || compte >= 30) return kSansValeur;
-        beta = x;
-        pas /= 10;
-    }
-    return beta;
+    return AffinerZero(ecart, beta, 0.1, 2, 0.5) ? beta : kSansValeur;
 }
 
 }  // namespace SphereLocale

@@ -22,4 +22,10 @@ void InstallerChercheurZero(ChercheurZero f);
 void ChercherZeroCinqPoints(const std::array<double, 5>& valeurs, double pas, double centre, double& x,
                             int16_t& compte);
 
+// Refines x, a first guess of a zero of `ecart`, by `passes` passes of the five-point search, the
+// step divided by 10 after each pass. A pass takes its zero when the search converges within
+// `portee` steps of its centre; otherwise the search stops there, x keeps the value reached and
+// the result is false.
+bool AffinerZero(const std::function<double(double)>& ecart, double& x, double pas, int passes, double portee);
+
 }  // namespace SphereLocale
