@@ -1,4 +1,5 @@
-// The latitude at a mundane position for primary directions with latitude.
+// The five-point zero search and the latitude at a mundane position for primary directions with
+// latitude.
 
 #include "astro/SphereLocaleArcs.h"
 
@@ -8,23 +9,11 @@
 #include "core/FC.h"
 
 #include <cmath>
-#include <utility>
 
 namespace SphereLocale {
-namespace {
-
-ChercheurZero g_chercheur;
-
-}  // namespace
-
-void InstallerChercheurZero(ChercheurZero f) { g_chercheur = std::move(f); }
 
 void ChercherZeroCinqPoints(const std::array<double, 5>& y, double pas, double centre, double& x, int16_t& compte)
 {
-    if (g_chercheur) {
-        g_chercheur(y, pas, centre, x, compte);
-        return;
-    }
     // Differences of the five samples; the curve is
     // 24 y(n) = 24 y3 + n (12 (B + C) - 2 (H + J)) + n^2 (12 F - K) + n^3 2 (H + J) + n^4 K.
     const double A = y[1] - y[0], B = y[2] - y[1], C = y[3] - y[2], D = y[4] - y[3];

@@ -1,6 +1,7 @@
 #pragma once
-// Primary directions with latitude: the ecliptic latitude that brings a longitude to a given
-// semi-arc mundane position, found by five-point interpolation.
+// The five-point zero search of the local sphere, and what it solves for the primary directions:
+// the ecliptic latitude that brings a longitude to a given semi-arc mundane position (the refined
+// semi-arc pole uses it too).
 
 #include <array>
 #include <cstdint>
@@ -12,13 +13,9 @@ namespace SphereLocale {
 // position equals `positionMondaine`; 360000 when the search does not converge.
 double CalculerArcPrimaire(double positionMondaine, double longitude);
 
-// Zero of the five-point interpolation of the date searches: five samples at centre + i * pas
-// (i = -2 .. 2); x receives the zero and `compte` the number of iterations (30 when it does not
-// converge, 0 when the zero lies more than half a step from the centre).
-using ChercheurZero =
-    std::function<void(const std::array<double, 5>& valeurs, double pas, double centre, double& x, int16_t& compte)>;
-// Installed by the date searches; until then our own five-point interpolation answers.
-void InstallerChercheurZero(ChercheurZero f);
+// Zero of the five-point interpolation: five samples at centre + i * pas (i = -2 .. 2); x receives
+// the zero and `compte` the number of iterations (30 when it does not converge, 0 when the zero
+// lies more than half a step from the centre).
 void ChercherZeroCinqPoints(const std::array<double, 5>& valeurs, double pas, double centre, double& x,
                             int16_t& compte);
 
