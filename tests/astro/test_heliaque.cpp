@@ -90,7 +90,18 @@ TEST_F(Magnitude, BodiesWithoutAMagnitude)
     EXPECT_FLOAT_EQ(static_cast<float>(AutresCalAstronomie::CalculerMagnitude(30)), 1.25f);
 }
 
-class HeliaqueCalcul : public CalculTest {};
+class HeliaqueCalcul : public CalculTest {
+protected:
+    // The heliacal table of a point of the natal level, as the point menu opens it.
+    static const TableauMemoire& TableHeliaque(int16_t point)
+    {
+        PointMenuContextuel = point;
+        NiveauPointMenu = 0;
+        GestionGrille::InstallerDestination(nullptr);
+        AutresCalAstronomie::AfficherPhenomenesHeliaques();
+        return GestionGrille::Memoire();
+    }
+};
 
 TEST_F(HeliaqueCalcul, AnAltitudeNeverReachedGivesNoDate)
 {
@@ -118,11 +129,7 @@ TEST_F(HeliaqueCalcul, TheTableOfJupiterHasItsPhenomenaAndGivesTheSlotBack)
 {
     CalculerNatal();
     const auto avant = LongitudePoint[0];
-    PointMenuContextuel = 5;
-    NiveauPointMenu = 0;
-    GestionGrille::InstallerDestination(nullptr);
-    AutresCalAstronomie::AfficherPhenomenesHeliaques();
-    const TableauMemoire& t = GestionGrille::Memoire();
+    const TableauMemoire& t = TableHeliaque(5);
     ASSERT_GE(t.lignes.size(), 2u);   // the heading row and at least one phenomenon
     for (size_t i = 1; i < t.lignes.size(); ++i) {
         SCOPED_TRACE(i);
@@ -142,11 +149,7 @@ TEST_F(HeliaqueCalcul, TheTableOfJupiterHasItsPhenomenaAndGivesTheSlotBack)
 TEST_F(HeliaqueCalcul, JupitersPhenomenaFallOnTheDaysOfTheReference)
 {
     CalculerNatal();
-    PointMenuContextuel = 5;
-    NiveauPointMenu = 0;
-    GestionGrille::InstallerDestination(nullptr);
-    AutresCalAstronomie::AfficherPhenomenesHeliaques();
-    const TableauMemoire& t = GestionGrille::Memoire();
+    const TableauMemoire& t = TableHeliaque(5);
     const struct {
         int32_t texte;   // the phenomenon's name
         const char* jour;
@@ -171,20 +174,14 @@ TEST_F(HeliaqueCalcul, ABodyWithoutMagnitudeKeepsTheFixedLimits)
 {
     CalculerNatal();
     // The node has no magnitude: the rows show the empty mark, never the no-value number.
-    PointMenuContextuel = 10;
-    NiveauPointMenu = 0;
-    GestionGrille::InstallerDestination(nullptr);
-    AutresCalAstronomie::AfficherPhenomenesHeliaques();
-    const TableauMemoire& t = GestionGrille::Memoire();
+    const TableauMemoire& t = TableHeliaque(10);
     for (size_t i = 1; i < t.lignes.size(); ++i) {
         EXPECT_EQ(t.Texte(i, 6), QStringLiteral(".")) << i;
         EXPECT_FALSE(t.Texte(i, 7).contains(QStringLiteral("51840"))) << i;
     }
     // The Sun has no heliacal table.
-    PointMenuContextuel = 0;
     GestionGrille::Memoire().lignes.clear();
-    AutresCalAstronomie::AfficherPhenomenesHeliaques();
-    EXPECT_TRUE(GestionGrille::Memoire().lignes.empty());
+    EXPECT_TRUE(TableHeliaque(0).lignes.empty());
 }
 
 }  // namespace
