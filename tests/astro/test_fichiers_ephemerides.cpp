@@ -1,4 +1,5 @@
 // The reader of the ephemeris files, on small files written here in the layouts the program reads.
+#include "common/LangueChargee.h"
 #include "common/ImpressionQt.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/FichiersEphemeridesChiffre.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <cmath>
 #include <cstring>
@@ -93,6 +95,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dossier.isValid());
+        // The messages as a user of the English interface reads them.
+        m_langue.emplace(2, QStringLiteral("US"));
+        ASSERT_TRUE(m_langue->charge());
         m_ancienProgramme = DossierProgramme;
         m_ancienDocuments = DossierDocuments;
         DossierProgramme = m_dossier.path() + "/";
@@ -110,11 +115,13 @@ protected:
         DossierProgramme = m_ancienProgramme;
         DossierDocuments = m_ancienDocuments;
         CodeDemarrage = 0;
+        m_langue.reset();
     }
     QString Chemin(const QString& nom) const { return m_dossier.path() + "/" + nom; }
 
     QTemporaryDir m_dossier;
     QString m_ancienProgramme, m_ancienDocuments;
+    std::optional<LangueChargee> m_langue;
 };
 
 // The message of a damaged ephemeris file, with what is wrong with it.
