@@ -155,6 +155,26 @@ TEST_F(FichiersEphemeridesTest, MissingElementFileStopsWithAMessage)
     EXPECT_EQ(messages.textes, (QStringList{refus, refus}));
 }
 
+// The same refusal in the language of a French interface, and the reason of a damaged file in the
+// user's language too.
+TEST_F(FichiersEphemeridesTest, TheMessagesSpeakTheLanguageOfTheInterface)
+{
+    const QString dossier = DossierProgramme;
+    m_langue.reset();
+    m_langue.emplace(1, QStringLiteral("FR"));
+    ASSERT_TRUE(m_langue->charge());
+    DossierProgramme = dossier;
+    Messages::Enregistreur messages;
+    EXPECT_FALSE(CANEW::OuvrirFichiersEphemerides());
+    EXPECT_EQ(messages.textes,
+              QStringList{QStringLiteral("Le fichier des éléments orbitaux « Pldat.dat » ne peut pas être lu dans "
+                                         "le dossier du programme ") +
+                          dossier +
+                          QStringLiteral(". Les positions ne peuvent pas être calculées : le programme va se fermer. "
+                                         "Veuillez réinstaller le programme.")});
+    EXPECT_EQ(CANEW::DefautFichierEphemeride(0, nullptr, 0), QStringLiteral("trop court pour contenir son en-tête"));
+}
+
 TEST_F(FichiersEphemeridesTest, ElementsAndHeadersAreRead)
 {
     Ecrire(Chemin("Pldat.dat"), Pldat());
