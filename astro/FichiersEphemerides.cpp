@@ -6,6 +6,7 @@
 #include "core/EntierSur.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
 #include "core/Vb.h"
 
 #include <QDateTime>
@@ -270,16 +271,19 @@ QString TrouverFichierDonnees(const QString& nom)
 
 namespace {
 
+// Text `numero` of the language with its values in the places |1, |2.
+QString TexteAvec(int32_t numero, const QString& v1 = QString(), const QString& v2 = QString())
+{
+    return Ressources::TexteParametres(numero, {QStringLiteral("|1"), v1, QStringLiteral("|2"), v2});
+}
+
 // Tells the user once, while the program runs, that an ephemeris file is damaged.
 void SignalerFichierEndommage(const QString& chemin, const QString& defaut)
 {
     const QString nom = QFileInfo(chemin).absoluteFilePath();
     if (g_fichiersSignales.contains(nom)) return;
     g_fichiersSignales.insert(nom);
-    Messages::Afficher(QStringLiteral("The ephemeris file \"%1\" is damaged (%2). The positions it holds are "
-                                      "computed from the series instead, which are less precise. Please "
-                                      "reinstall the program.")
-                           .arg(QDir::toNativeSeparators(nom), defaut));
+    Messages::Afficher(TexteAvec(8540, QDir::toNativeSeparators(nom), defaut));
 }
 
 // The checks of CANEW::DefautFichierEphemeride on the first `disponible` bytes of a file of
@@ -289,36 +293,36 @@ QString DefautEnteteEtValeurs(int type, const uchar* octets, int64_t disponible,
     const bool asteroides = type >= 3;
     const int64_t enregistrements = taille / 4;
     if (octets == nullptr || enregistrements < 2 || disponible < 8)
-        return QStringLiteral("too short to hold its header");
+        return TexteAvec(8542);
     const float nombre = Simple(octets, disponible, 1);
     if (!std::isfinite(nombre) || nombre < 1 || nombre != std::round(nombre) || nombre > 100000)
-        return QStringLiteral("its number of bodies is not a whole number from 1 to 100000");
+        return TexteAvec(8543);
     const int64_t n = Vb::EntierArrondi<int64_t>(nombre);
     const int64_t finEntetes = 2 + 6 * n;
     if (finEntetes > enregistrements)
-        return QStringLiteral("its header announces %1 bodies but the file holds %2 bytes").arg(n).arg(taille);
-    if (!std::isfinite(Simple(octets, disponible, 2))) return QStringLiteral("its header is not a number");
+        return TexteAvec(8544, QString::number(n), QString::number(taille));
+    if (!std::isfinite(Simple(octets, disponible, 2))) return TexteAvec(8545);
     for (int64_t m = 0; m < n; ++m) {
         auto lire = [&](int decalage) { return static_cast<double>(Simple(octets, disponible, 6 * m + decalage)); };
         const double code = lire(3), debut = lire(5), fin = lire(6), pas = lire(7), premier = lire(8);
-        const auto corps = [m] { return QStringLiteral("body %1").arg(m + 1); };
+        const QString corps = QString::number(m + 1);
         const bool codeHorsTable = std::fabs(code) > 1e6 || (!asteroides && (code < 1 || code > 131));
         if (!std::isfinite(code) || code != std::round(code) || codeHorsTable)
-            return corps() + QStringLiteral(": its code is not a body's");
+            return TexteAvec(8546, corps);
         if (!std::isfinite(pas) || pas < 0 || pas > 1e6)
-            return corps() + QStringLiteral(": its step is not a number of days");
+            return TexteAvec(8547, corps);
         if (pas == 0) continue;   // no table: the series serve for it
         // Day numbers within 27,000 years of J2000.0, a table of at least one step, its first
         // record after the header.
         if (!std::isfinite(debut) || !std::isfinite(fin) || std::fabs(debut) > 1e7 || std::fabs(fin) > 1e7
             || fin <= debut)
-            return corps() + QStringLiteral(": its dates are not a span of days");
+            return TexteAvec(8548, corps);
         if (!std::isfinite(premier) || premier != std::round(premier) || premier <= finEntetes)
-            return corps() + QStringLiteral(": its first record is not after the header");
+            return TexteAvec(8549, corps);
         // Its last value, and so every value of the table, must lie inside the file.
         const double dernier = std::floor((fin - debut) / pas + 0.5);
         if (premier + dernier > static_cast<double>(enregistrements))
-            return corps() + QStringLiteral(": its table ends after the end of the file (%1 bytes)").arg(taille);
+            return TexteAvec(8550, corps, QString::number(taille));
         // Plausible values: the first, the last and `echantillons` - 1 between them.
         if (echantillons <= 0) continue;
         const auto r0 = Vb::EntierArrondi<int64_t>(premier);
@@ -327,7 +331,7 @@ QString DefautEnteteEtValeurs(int type, const uchar* octets, int64_t disponible,
             const int64_t r = r0 + (nombreValeurs - 1) * k / echantillons;
             const char* o = Enregistrements(octets, disponible, r, 1);
             const bool plausible = o && ValeurPlausible(type, ValeurDesOctets(type, o));
-            if (!plausible) return corps() + QStringLiteral(": value %1 of its table is not plausible").arg(r - r0 + 1);
+            if (!plausible) return TexteAvec(8551, corps, QString::number(r - r0 + 1));
         }
     }
     return QString();
@@ -346,10 +350,7 @@ bool OuvrirFichiersEphemerides()
 {
     if (!ChargerPldat()) {
         if (ModeTrace) Messages::Afficher(QStringLiteral("E20"));
-        Messages::Afficher(QStringLiteral("The file of orbital elements \"Pldat.dat\" cannot be read in the "
-                                          "program folder %1. Positions cannot be computed: the program "
-                                          "will close. Please reinstall the program.")
-                               .arg(DossierProgramme));
+        Messages::Afficher(TexteAvec(8541, DossierProgramme));
         return false;
     }
     EtatJeuEphemerides = 1;
@@ -391,7 +392,7 @@ bool OuvrirFichiersEphemerides()
         const uchar* octets = nullptr;
         if (defaut.isEmpty()) {
             octets = f->map(0, taille);
-            if (octets == nullptr) defaut = QStringLiteral("it cannot be mapped into memory");
+            if (octets == nullptr) defaut = TexteAvec(8552);
         }
         if (!defaut.isEmpty()) {
             // A damaged file serves nothing: the series take its bodies, as for a missing file,
@@ -483,9 +484,7 @@ bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t)
         if (!ValeurPlausible(type, lues[k])) {
             // A damaged stretch of a sound-looking file: no window, and the file is reported.
             milieu = kPasSansFenetre;
-            SignalerFichierEndommage(f.fichier->fileName(),
-                                     QStringLiteral("record %1 is not a plausible value")
-                                         .arg(premier + k));
+            SignalerFichierEndommage(f.fichier->fileName(), TexteAvec(8553, QString::number(premier + k)));
             return false;
         }
     }

@@ -48,6 +48,9 @@ constexpr Coefficients kMagnitudes[8] = {
 
 double Degres(double radians) { return radians / FC::Degre; }
 
+// Degrees and minutes, signed, without reduction.
+constexpr int16_t kFormatHauteur = 67;
+
 // Declination and right ascension of a point of the current slot.
 void Equatorial(int16_t point, double& delta, double& alpha)
 {
@@ -235,9 +238,11 @@ void EcrireLigneHeliaque(bool phenomene, int16_t type, double jour, double valeu
     }
     CelluleNom(0);
     GestionGrille::AjouterCelluleTexte(TexteLigneDate(jour, CalendrierSlot[SlotCourant]));
-    GestionGrille::AjouterCelluleTexte(MiseEnForme::FormatAngle(Degres(valeurSoleil), 7));
+    // Altitudes keep their sign and are not reduced to a sign of the zodiac (the Sun's, always
+    // below the horizon here, read "23° 49'" for -6° 11').
+    GestionGrille::AjouterCelluleTexte(MiseEnForme::FormatAngle(Degres(valeurSoleil), kFormatHauteur));
     CelluleNom(point);
-    GestionGrille::AjouterCelluleTexte(MiseEnForme::FormatAngle(Degres(hauteur), 7));
+    GestionGrille::AjouterCelluleTexte(MiseEnForme::FormatAngle(Degres(hauteur), kFormatHauteur));
     // A body without a magnitude shows the empty mark, not the no-value number.
     if (magnitude == kSansMagnitude) GestionGrille::AjouterCellule(GestionGrille::FaireCelluleVide());
     else GestionGrille::AjouterCelluleTexte(GestionOptions::FormatNombre(magnitude, QStringLiteral("#0.0")));

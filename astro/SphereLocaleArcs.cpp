@@ -1,4 +1,5 @@
-// The latitude at a mundane position for primary directions with latitude.
+// The five-point zero search and the latitude at a mundane position for primary directions with
+// latitude.
 
 #include "astro/SphereLocaleArcs.h"
 
@@ -8,23 +9,11 @@
 #include "core/FC.h"
 
 #include <cmath>
-#include <utility>
 
 namespace SphereLocale {
-namespace {
-
-ChercheurZero g_chercheur;
-
-}  // namespace
-
-void InstallerChercheurZero(ChercheurZero f) { g_chercheur = std::move(f); }
 
 void ChercherZeroCinqPoints(const std::array<double, 5>& y, double pas, double centre, double& x, int16_t& compte)
 {
-    if (g_chercheur) {
-        g_chercheur(y, pas, centre, x, compte);
-        return;
-    }
     // Differences of the five samples; the curve is
     // 24 y(n) = 24 y3 + n (12 (B + C) - 2 (H + J)) + n^2 (12 F - K) + n^3 2 (H + J) + n^4 K.
     const double A = y[1] - y[0], B = y[2] - y[1], C = y[3] - y[2], D = y[4] - y[3];
@@ -52,6 +41,24 @@ void ChercherZeroCinqPoints(const std::array<double, 5>& y, double pas, double c
     x = n * pas + centre;
 }
 
+bool AffinerZero(const std::function<double(double)>& ecart, double& x, double pas, int passes, double portee)
+{
+    for (int passe = 0; passe < passes; ++passe) {
+        std::array<double, 5> y{};
+        for (int i = -2; i <= 2; ++i) y[size_t(i + 2)] = ecart(x + i * pas);
+        double zero = 0;
+        int16_t compte = 0;
+        ChercherZeroCinqPoints(y, pas, x, zero, compte);
+        // 0: converged more than half a step away from the centre; 30: did not converge.
+        const bool pris = compte > 0 && compte < 30 ? true
+                                                    : compte == 0 && std::isfinite(zero) && std::fabs(zero - x) <= portee * pas;
+        if (!pris) return false;
+        x = zero;
+        pas /= 10;
+    }
+    return true;
+}
+
 double CalculerArcPrimaire(double M, double lambda)
 {
     // Semi-arc mundane position of the point (lambda, beta) less the target, in [-pi, pi).
@@ -61,18 +68,7 @@ double CalculerArcPrimaire(double M, double lambda)
         return FC::NormaliserPi(CalculerPositionMondaine(2, alpha, delta) - M);
     };
     double beta = 0;
-    double pas = 0.1;
-    for (int passe = 0; passe < 2; ++passe) {
-        std::array<double, 5> y{};
-        for (int i = -2; i <= 2; ++i) y[i + 2] = ecart(beta + i * pas);
-        double x = 0;
-        int16_t compte = 0;
-        ChercherZeroCinqPoints(y, pas, beta, x, compte);
-        if (compte == 0 || compte >= 30) return kSansValeur;
-        beta = x;
-        pas /= 10;
-    }
-    return beta;
+    return AffinerZero(ecart, beta, 0.1, 2, 0.5) ? beta : kSansValeur;
 }
 
 }  // namespace SphereLocale

@@ -2,6 +2,7 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/SphereLocale.h"
+#include "astro/SphereLocaleArcs.h"
 #include "astro/SphereLocaleInterne.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
@@ -11,6 +12,7 @@
 #include "options/Options.h"
 
 #include <cmath>
+#include <limits>
 
 namespace SphereLocale {
 namespace {
@@ -30,6 +32,35 @@ double FacteurMiroir(double x)
 {
     const double y = 4 * FC::NormaliserDeuxPi(x) / 6.28318530717959 - 1;
     return y >= 1 ? 2 - y : -y;
+}
+
+// The degree that the circle of position of pole `pole` puts at mundane position x, for the RAMC
+// R and the obliquity e.
+double LongitudeDuPole(double R, double x, double pole, double e)
+{
+    return FC::ArcTangente2(std::cos(R + x), std::tan(pole) * std::sin(e) - std::sin(R + x) * std::cos(e));
+}
+
+// The semi-arc pole of mundane position x made exact: the degree that the pole puts at x must have
+// x as its own semi-arc mundane position. The first guess (from the semi-arc of the obliquity)
+// leaves that degree up to a quarter of a degree away at middle latitudes and several degrees
+// within the polar circles. Five samples 0.1 radian apart, then 0.01 and 0.001; where a pass finds
+// no zero the pole reached stands.
+double AffinerPole(int16_t s, double x, double pole)
+{
+    const double R = TempsSideralSlot[s];
+    const double e = ObliquiteSlot[SlotCourant];
+    const double ramcGarde = TempsSideralCourant;
+    TempsSideralCourant = R;
+    const auto ecart = [&](double p) {
+        double delta = 0, alpha = 0;
+        Interne::EquatorialDe(0, LongitudeDuPole(R, x, p, e), delta, alpha);
+        const double m = CalculerPositionMondaine(2, alpha, delta);
+        return m == kSansMondain ? std::numeric_limits<double>::quiet_NaN() : FC::NormaliserPi(m - x);
+    };
+    AffinerZero(ecart, pole, 0.1, 3, 2);
+    TempsSideralCourant = ramcGarde;
+    return pole;
 }
 
 }  // namespace
@@ -314,6 +345,7 @@ double CalculerCoordonneeLocale(int16_t s, int16_t k, double x, double, double& 
         const double g = FacteurMiroir(x);
         const double a = DemiArcOuZero(phi, eps);
         P = std::atan(std::cos(a * g + x) / std::tan(eps));
+        if (CodeDemarrage == 280) P = AffinerPole(s, x, P);
     }
     if (lambda == -1) return P;
     Interne::PreparerDateTheme(SlotCourant, JourJulienSlot[SlotCourant]);
@@ -337,7 +369,7 @@ double CalculerCoordonneeLocale(int16_t s, int16_t k, double x, double, double& 
         if (std::cos(w + e) < 0) l += FC::Pi;
         if (drapeau) l += FC::Pi;
     } else {
-        l = FC::ArcTangente2(std::cos(R + x), std::tan(P) * std::sin(e) - std::sin(R + x) * std::cos(e));
+        l = LongitudeDuPole(R, x, P, e);
     }
     lambda = FC::NormaliserDeuxPi(l);
     return P;

@@ -1,4 +1,5 @@
 // The reader of the ephemeris files, on small files written here in the layouts the program reads.
+#include "common/LangueChargee.h"
 #include "common/ImpressionQt.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/FichiersEphemeridesChiffre.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <cmath>
 #include <cstring>
@@ -93,6 +95,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dossier.isValid());
+        // The messages as a user of the English interface reads them.
+        m_langue.emplace(2, QStringLiteral("US"));
+        ASSERT_TRUE(m_langue->charge());
         m_ancienProgramme = DossierProgramme;
         m_ancienDocuments = DossierDocuments;
         DossierProgramme = m_dossier.path() + "/";
@@ -110,11 +115,13 @@ protected:
         DossierProgramme = m_ancienProgramme;
         DossierDocuments = m_ancienDocuments;
         CodeDemarrage = 0;
+        m_langue.reset();
     }
     QString Chemin(const QString& nom) const { return m_dossier.path() + "/" + nom; }
 
     QTemporaryDir m_dossier;
     QString m_ancienProgramme, m_ancienDocuments;
+    std::optional<LangueChargee> m_langue;
 };
 
 // The message of a damaged ephemeris file, with what is wrong with it.
@@ -146,6 +153,26 @@ TEST_F(FichiersEphemeridesTest, MissingElementFileStopsWithAMessage)
     Ecrire(Chemin("Pldat.dat"), Pldat().left(12 * 44));
     EXPECT_FALSE(CANEW::OuvrirFichiersEphemerides());
     EXPECT_EQ(messages.textes, (QStringList{refus, refus}));
+}
+
+// The same refusal in the language of a French interface, and the reason of a damaged file in the
+// user's language too.
+TEST_F(FichiersEphemeridesTest, TheMessagesSpeakTheLanguageOfTheInterface)
+{
+    const QString dossier = DossierProgramme;
+    m_langue.reset();
+    m_langue.emplace(1, QStringLiteral("FR"));
+    ASSERT_TRUE(m_langue->charge());
+    DossierProgramme = dossier;
+    Messages::Enregistreur messages;
+    EXPECT_FALSE(CANEW::OuvrirFichiersEphemerides());
+    EXPECT_EQ(messages.textes,
+              QStringList{QStringLiteral("Le fichier des éléments orbitaux « Pldat.dat » ne peut pas être lu dans "
+                                         "le dossier du programme ") +
+                          dossier +
+                          QStringLiteral(". Les positions ne peuvent pas être calculées : le programme va se fermer. "
+                                         "Veuillez réinstaller le programme.")});
+    EXPECT_EQ(CANEW::DefautFichierEphemeride(0, nullptr, 0), QStringLiteral("trop court pour contenir son en-tête"));
 }
 
 TEST_F(FichiersEphemeridesTest, ElementsAndHeadersAreRead)

@@ -5,11 +5,15 @@
 #include "astro/AutresCalAstronomie.h"
 #include "core/FC.h"
 #include "core/SortieTableau.h"
+#include "core/Ressources.h"
 #include "test_calcul_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <iterator>
 
 namespace essai_heliaque {
 
@@ -86,7 +90,18 @@ TEST_F(Magnitude, BodiesWithoutAMagnitude)
     EXPECT_FLOAT_EQ(static_cast<float>(AutresCalAstronomie::CalculerMagnitude(30)), 1.25f);
 }
 
-class HeliaqueCalcul : public CalculTest {};
+class HeliaqueCalcul : public CalculTest {
+protected:
+    // The heliacal table of a point of the natal level, as the point menu opens it.
+    static const TableauMemoire& TableHeliaque(int16_t point)
+    {
+        PointMenuContextuel = point;
+        NiveauPointMenu = 0;
+        GestionGrille::InstallerDestination(nullptr);
+        AutresCalAstronomie::AfficherPhenomenesHeliaques();
+        return GestionGrille::Memoire();
+    }
+};
 
 TEST_F(HeliaqueCalcul, AnAltitudeNeverReachedGivesNoDate)
 {
@@ -114,11 +129,7 @@ TEST_F(HeliaqueCalcul, TheTableOfJupiterHasItsPhenomenaAndGivesTheSlotBack)
 {
     CalculerNatal();
     const auto avant = LongitudePoint[0];
-    PointMenuContextuel = 5;
-    NiveauPointMenu = 0;
-    GestionGrille::InstallerDestination(nullptr);
-    AutresCalAstronomie::AfficherPhenomenesHeliaques();
-    const TableauMemoire& t = GestionGrille::Memoire();
+    const TableauMemoire& t = TableHeliaque(5);
     ASSERT_GE(t.lignes.size(), 2u);   // the heading row and at least one phenomenon
     for (size_t i = 1; i < t.lignes.size(); ++i) {
         SCOPED_TRACE(i);
@@ -129,24 +140,48 @@ TEST_F(HeliaqueCalcul, TheTableOfJupiterHasItsPhenomenaAndGivesTheSlotBack)
     EXPECT_EQ(SlotCourant, 0);
 }
 
+// Jupiter's heliacal table for the year after the chart, as the point menu opens it: each of its
+// four phenomena on the day of references_heliaques_jupiter.mjs (astronomy-engine 2.1.19: the
+// Sun's twilight moment, Jupiter's altitude then, the arcus visionis rule), in the order the table
+// writes them (the mornings, then the evenings). The Sun's altitude of a row is the twilight
+// altitude -6 AV / 8 of the row's own arcus visionis, shown with its sign (it was shown reduced to
+// a sign of the zodiac, "23° 49'" for -6° 11').
+TEST_F(HeliaqueCalcul, JupitersPhenomenaFallOnTheDaysOfTheReference)
+{
+    CalculerNatal();
+    const TableauMemoire& t = TableHeliaque(5);
+    const struct {
+        int32_t texte;   // the phenomenon's name
+        const char* jour;
+    } attendus[] = {{5013, "14.03.1879"}, {5014, "05.09.1879"}, {5015, "18.08.1879"}, {5016, "03.03.1880"}};
+    ASSERT_EQ(t.lignes.size(), std::size(attendus) + 1);
+    static const QRegularExpression hauteur(QStringLiteral("^(-?)(\\d+)° (\\d\\d)' $"));
+    for (size_t i = 0; i < std::size(attendus); ++i) {
+        const size_t ligne = i + 1;
+        SCOPED_TRACE(ligne);
+        EXPECT_EQ(t.Texte(ligne, 0), Ressources::Texte(attendus[i].texte));
+        EXPECT_TRUE(t.Texte(ligne, 2).startsWith(QString::fromLatin1(attendus[i].jour))) << qPrintable(t.Texte(ligne, 2));
+        const QRegularExpressionMatch m = hauteur.match(t.Texte(ligne, 3));
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(t.Texte(ligne, 3));
+        const double soleil = (m.captured(1).isEmpty() ? 1 : -1) * (m.captured(2).toInt() + m.captured(3).toInt() / 60.0);
+        QString av = t.Texte(ligne, 7);
+        av.chop(1);   // "°"
+        EXPECT_NEAR(soleil, -6 * av.toDouble() / 8, 0.06) << qPrintable(t.Texte(ligne, 3));
+    }
+}
+
 TEST_F(HeliaqueCalcul, ABodyWithoutMagnitudeKeepsTheFixedLimits)
 {
     CalculerNatal();
     // The node has no magnitude: the rows show the empty mark, never the no-value number.
-    PointMenuContextuel = 10;
-    NiveauPointMenu = 0;
-    GestionGrille::InstallerDestination(nullptr);
-    AutresCalAstronomie::AfficherPhenomenesHeliaques();
-    const TableauMemoire& t = GestionGrille::Memoire();
+    const TableauMemoire& t = TableHeliaque(10);
     for (size_t i = 1; i < t.lignes.size(); ++i) {
         EXPECT_EQ(t.Texte(i, 6), QStringLiteral(".")) << i;
         EXPECT_FALSE(t.Texte(i, 7).contains(QStringLiteral("51840"))) << i;
     }
     // The Sun has no heliacal table.
-    PointMenuContextuel = 0;
     GestionGrille::Memoire().lignes.clear();
-    AutresCalAstronomie::AfficherPhenomenesHeliaques();
-    EXPECT_TRUE(GestionGrille::Memoire().lignes.empty());
+    EXPECT_TRUE(TableHeliaque(0).lignes.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Positions of the chart points taken from the ephemeris files: the shipped planet files against
 // published positions and the theories they were made from, the blend with the series near the
 // ends of a short file, and asteroid files (heliocentric) read back geocentric.
+#include "common/LangueChargee.h"
 #include "common/ImpressionQt.h"
 #include "Generation.h"
 #include "astro/FichiersEphemerides.h"
@@ -463,6 +464,9 @@ TEST_F(FichiersCourts, StatesAndWeightsAcrossTheEnds)
 // marked "from file", and the Sun is where the series put it.
 TEST_F(FichiersCourts, DamagedLongitudeFileGivesTheSeriesWithOneMessage)
 {
+    // The message as a user of the English interface reads it.
+    const LangueChargee anglais(2, QStringLiteral("US"));
+    ASSERT_TRUE(anglais.charge());
     QFile source(s_dossier->path() + "/EphLon.dat");
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray sain = source.readAll();

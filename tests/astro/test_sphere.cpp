@@ -6,9 +6,11 @@
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
+#include "core/Restaurer.h"
 #include "options/Options.h"
 #include "test_sphere_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -90,6 +92,58 @@ TEST_F(Sphere, InverseGivesTheCuspsOfEachSystem)
     // Semi-arc inverse at 0 is the Ascendant and at 270 degrees the MC.
     EXPECT_NEAR(Ecart(Deg(SphereLocale::CalculerPositionEnMaison(2, phi, R, 0)), 149.2152), 0, 0.01);
     EXPECT_NEAR(Ecart(Deg(SphereLocale::CalculerPositionEnMaison(2, phi, R, static_cast<float>(1.5 * M_PI))), 54.0464), 0, 0.01);
+}
+
+namespace {
+
+// The semi-arc mundane position (degrees: 0 the Ascendant, 90 the IC, 180 the Descendant, 270
+// the MC) of the ecliptic degree lambda, from its definition: the hour angle as a fraction of the
+// degree's own diurnal or nocturnal semi-arc; equator and semi-arc by the textbook formulas
+// (Meeus, Astronomical Algorithms, 2nd ed., ch. 13 and 15).
+double DomitudeParDefinition(double lambda, double phi, double eps, double ramc)
+{
+    const double alpha = std::atan2(std::sin(lambda) * std::cos(eps), std::cos(lambda));
+    const double delta = std::asin(std::sin(eps) * std::sin(lambda));
+    const double diurne = std::acos(-std::tan(phi) * std::tan(delta)) / kDegre, nocturne = 180 - diurne;
+    const double h = std::remainder((ramc - alpha) / kDegre, 360.0);   // west of the meridian
+    if (std::abs(h) <= diurne) return 270 - 90 * h / diurne;
+    if (h > 0) return 180 - 90 * (h - diurne) / nocturne;
+    return std::fmod(90 - 90 * (h + 180) / nocturne + 360, 360);
+}
+
+}  // namespace
+
+// The semi-arc pole of a mundane position (as the primary directions and the tables use it) and
+// the degree its circle of position brings there. Under start code 280 the pole is refined until
+// that degree stands at the mundane position by the semi-arcs; the first guess is off by up to
+// 0.25 degree at 39 degrees of latitude and by several degrees at 65.
+TEST_F(Sphere, UnderStartCode280TheSemiArcPoleBringsItsDegreeToItsPlace)
+{
+    const Restaurer<int32_t> code(CodeDemarrage);
+    const double eps = ObliquiteSlot[0];
+    double pireSansAffiner = 0;
+    for (const double latitude : {38.92, 55.0, 65.0, -33.9}) {
+        for (double ramc = 5; ramc < 360; ramc += 50) {
+            for (double x = 15; x < 360; x += 30) {
+                SCOPED_TRACE(::testing::Message() << "latitude " << latitude << " RAMC " << ramc << " x " << x);
+                LatitudeLieuSlot[0] = static_cast<float>(latitude);
+                LatitudeCourante = SphereLocale::GetLatitudeRadians(0);
+                TempsSideralSlot[0] = ramc * kDegre;
+                const double phi = LatitudeCourante, R = TempsSideralSlot[0];
+                // The degree that a pole brings to x: its circle's oblique ascension is R + x - 90.
+                const auto domitude = [&](int32_t demarrage) {
+                    CodeDemarrage = demarrage;
+                    double seul = -1;
+                    const double pole = SphereLocale::CalculerCoordonneeLocale(0, 2, x * kDegre, 0, seul);
+                    const double lambda = SphereLocale::CalculerLongitudePole(R + x * kDegre - M_PI / 2 * 3, pole);
+                    return DomitudeParDefinition(lambda, phi, eps, R);
+                };
+                EXPECT_NEAR(Ecart(domitude(280), x), 0, 0.0005);
+                pireSansAffiner = std::max(pireSansAffiner, Ecart(domitude(0), x));
+            }
+        }
+    }
+    EXPECT_GT(pireSansAffiner, 1.0);
 }
 
 TEST_F(Sphere, FactorsArcsAndMirrors)

@@ -29,6 +29,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 namespace essai_tableaux_carte {
 
 namespace {
@@ -235,6 +238,50 @@ TEST_F(TableauxCarte, UnderStartCode505TheAnglesSpeedsComeFromTheHouseCircle)
             ASSERT_GT(ligne, 0) << c.nom;
             EXPECT_NEAR(Sexagesimal(g->texte(size_t(ligne), 1)), c.longitude, 0.02) << c.nom;
             EXPECT_NEAR(Sexagesimal(g->texte(size_t(ligne), 2)), c.vitesse, 0.1) << c.nom;
+        }
+    });
+}
+
+// The houses' rows of the astronomical positions table with the semi-arc method of mundane
+// positions: each house's pole and the degree that its circle of position brings to the house's
+// mundane position (the "passage" column). Under start code 280 the pole is refined until that
+// degree is the house's own semi-arc cusp; the first guess of the pole leaves the intermediate
+// houses 0.06 to 0.16 degree away from it, so the refinement is what puts every passage on its
+// cusp. Cusps from references_cuspides_placidus.mjs (astronomy-engine 2.1.19, apparent sidereal
+// time and true obliquity of 15 March 1965, 13:30 UT, Paris 48N52 002E21; each cusp found by
+// bisection on the definition of the semi-arc houses); house I is the Ascendant of
+// references_parts.mjs.
+TEST_F(TableauxCarte, UnderStartCode280TheHousesPolesBringTheirCuspsToTheirPlace)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        GrillesUtilisateur::EnregistrerColonnesUser(1, {68, 19, 63, 64});
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> methode(OptInt[4]);
+        const Restaurer<int16_t> precision(OptInt[273]);
+        OptInt[4] = 2;     // mundane positions by the semi-arcs
+        OptInt[273] = 1;   // seconds of arc
+        const double cuspes[12] = {127.6970, 145.7096, 168.5983, 199.2772, 238.1346, 276.8439,
+                                   307.6970, 325.7096, 348.5983, 19.2772,  58.1346,  96.8439};
+        for (const int32_t demarrage : {0, 280}) {
+            CodeDemarrage = demarrage;
+            Declencher(fenetre, 57);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            SCOPED_TRACE(Vider(*g, 4).toStdString());
+            const int premiere = Ligne(*g, QStringLiteral("Maison I"));
+            ASSERT_GT(premiere, 0);
+            double pire = 0;
+            for (int h = 0; h < 12; ++h) {
+                const int ligne = premiere + h;
+                SCOPED_TRACE(g->texte(size_t(ligne), 0).toStdString());
+                // The house's own longitude is its cusp in either case.
+                EXPECT_NEAR(Sexagesimal(g->texte(size_t(ligne), 1)), cuspes[h], 0.002);
+                const double ecart =
+                    std::remainder(Sexagesimal(g->texte(size_t(ligne), 3)) - cuspes[h], 360.0);
+                if (demarrage == 280) EXPECT_NEAR(ecart, 0.0, 0.002) << g->texte(size_t(ligne), 3).toStdString();
+                pire = std::max(pire, std::fabs(ecart));
+            }
+            if (demarrage == 0) EXPECT_GT(pire, 0.1);
         }
     });
 }

@@ -1,6 +1,7 @@
 // Start-up of the ephemeris files: without Pldat.dat the program tells the user and must end;
 // with it the files open and the precession cache starts empty.
 #include "common/ImpressionQt.h"
+#include "common/LangueChargee.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/Precession.h"
 #include "astro/PositionsPlanetes.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace essai_demarrage_ephemerides {
 
 namespace {
@@ -23,6 +26,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dossier.isValid());
+        // The message as a user of the English interface reads it.
+        m_langue.emplace(2, QStringLiteral("US"));
+        ASSERT_TRUE(m_langue->charge());
         m_programme = DossierProgramme;
         m_documents = DossierDocuments;
         DossierProgramme = m_dossier.path() + "/";
@@ -37,9 +43,11 @@ protected:
         DossierProgramme = m_programme;
         DossierDocuments = m_documents;
         EtatJeuEphemerides = 0;
+        m_langue.reset();
     }
     QTemporaryDir m_dossier;
     QString m_programme, m_documents;
+    std::optional<LangueChargee> m_langue;
 };
 
 }  // namespace
