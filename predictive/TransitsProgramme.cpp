@@ -775,13 +775,26 @@ std::vector<EnregistrementDate> AspectsEnOrbePoint(int16_t commande, const std::
     return r;
 }
 
+namespace {
+// The calendar date of a date of the sky searched: the directions turned back from the ephemeris
+// time of their technique, the converse transits from the mirrored sky.
+double DateCalendrier(int16_t commande, double jour)
+{
+    if (EnTempsEphemerides(commande)) return DAT1::DateDeTempsDirige(commande, jour);
+    return EstMiroir(commande) ? Miroir(jour) : jour;
+}
+}  // namespace
+
 std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const ParametresTransits& p)
 {
     std::vector<EnregistrementDate> r;
     if (!(p.mode == 2 || p.mode == 3 || OptInt[103] == 1)) return r;
+    // The first date in the calendar: the end of the sky searched for the techniques that run
+    // backwards and for the converse transits.
+    const double premier = DateCalendrier(commande, p.fin) < DateCalendrier(commande, p.debut) ? p.fin : p.debut;
     const GardeSlotCourant garde;
     SlotCourant = 2;
-    JourJulienSlot[2] = p.debut;
+    JourJulienSlot[2] = premier;
     ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
     // What holds for each moving point at the first date: its state of motion, its sign and its
     // natal house, as asked, beside the aspects already in orb.
@@ -798,11 +811,12 @@ std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const Par
         const bool stations = p.stations && EstPointAvecStations(m, commande, OptInt[54]) &&
                               !AS::DansClasseCommande("recherche-symbolique", commande);
         if (etatsDemandes)
-            for (const Evenement& e : DAT1::EvenementsAuDebut(m, p.debut, l / kDegre, vitesse, stations,
+            for (const Evenement& e : DAT1::EvenementsAuDebut(m, premier, l / kDegre, vitesse, stations,
                                                                p.entreesSignes, cuspes, OptInt[103]))
                 etats.Enregistrer(e);
         if (p.aspects.empty()) continue;
-        const std::vector<EnregistrementDate> a = AspectsEnOrbePoint(commande, p.aspects, m, l / kDegre, vitesse, p.debut);
+        const std::vector<EnregistrementDate> a =
+            AspectsEnOrbePoint(commande, p.aspects, m, l / kDegre, vitesse, DAT1::DateDeTempsDirige(commande, premier));
         etats.enregistrements.insert(etats.enregistrements.end(), a.begin(), a.end());
     }
     return std::move(etats.enregistrements);
@@ -908,6 +922,7 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
             ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3})));
         p.conjonctions = &conjonctions;
     }
+    std::vector<EnregistrementDate> enOrbe;
     if (p.fixesMobiles) {
         // The progressed chart is computed in slot 3, lent for the search, at the birth place; under
         // start code 360 at the place entered for the third level, as its chart is (its houses, and
@@ -924,22 +939,23 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         for (EnregistrementDate& e : r.resultat.enregistrements) EnregistrementPhaseProgressee(e);
     } else {
         // The aspects already in orb at the first date, from the sky of slot 2 at that date.
-        std::vector<EnregistrementDate> enOrbe = AspectsEnOrbeAuDebut(commande, p);
+        enOrbe = AspectsEnOrbeAuDebut(commande, p);
         r.resultat = ChercherTransits(p, PositionsMobilesSlot2(p.mobiles));
-        r.resultat.enregistrements.insert(r.resultat.enregistrements.begin(), enOrbe.begin(), enOrbe.end());
     }
     r.lancee = true;
     // The directions were searched in the ephemeris time of their technique: their dates are
-    // given in the calendar (a converse technique runs backwards, so they are sorted again).
-    if (EnTempsEphemerides(commande)) {
-        auto& e = r.resultat.enregistrements;
-        for (EnregistrementDate& x : e) {
+    // given in the calendar (a converse technique runs backwards, so they are sorted again). What
+    // holds at the first date is dated in the calendar already.
+    auto& trouves = r.resultat.enregistrements;
+    if (EnTempsEphemerides(commande))
+        for (EnregistrementDate& x : trouves) {
             x.date1 = DAT1::DateDeTempsDirige(commande, x.date1);
             x.date2 = DAT1::DateDeTempsDirige(commande, x.date2);
         }
-        std::stable_sort(e.begin(), e.end(),
+    trouves.insert(trouves.begin(), enOrbe.begin(), enOrbe.end());
+    if (EnTempsEphemerides(commande))
+        std::stable_sort(trouves.begin(), trouves.end(),
                          [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
-    }
     // The converse transits are dated at the calendar date that their sky mirrors.
     if (EstMiroir(commande)) {
         auto& e = r.resultat.enregistrements;

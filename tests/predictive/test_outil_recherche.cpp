@@ -264,6 +264,61 @@ TEST(OutilRechercheDates, TheAspectariansOfTheTransitEngineRunAsInTheProgram)
     }
 }
 
+// What holds on the first day of an aspectarian (each moving point's sign and, for the planets
+// with stations, its direction of motion) is dated on that day in the calendar, whichever way the
+// sky of the technique runs: the transits, the converse transits (the sky mirrored about the
+// birth), the secondary progressions to the natal chart and the converse progressions (their sky
+// runs backwards). The signs and directions come from astronomy-engine 2.1.19
+// (data/references_debut_aspectariens.mjs; every body there stands 2.6 degrees or more from a sign
+// boundary). Sign s is the event code s - 35.
+TEST(OutilRechercheDates, WhatHoldsOnTheFirstDayIsDatedThatDayInEveryTechnique)
+{
+    struct Cas {
+        int commande;
+        const char* technique;
+        int signes[3];        // Sun, Mercury, Mars
+        bool retrogrades[2];  // Mercury, Mars
+    };
+    const Cas cas[] = {
+        {113, "transits", {10, 9, 9}, {true, false}},
+        {596, "converse transits", {3, 2, 3}, {false, false}},
+        {395, "secondary progressions", {2, 1, 6}, {false, false}},
+        {359, "converse progressions", {10, 10, 6}, {false, false}},
+    };
+    constexpr double kPremierJour = 2460310.5 - kJ2000;   // 2024-01-01 0h UT
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.technique);
+        const Sortie s = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                                 QStringLiteral("2025-01-01"), QStringLiteral("--movers"), QStringLiteral("0,2,4"),
+                                 QStringLiteral("--aspects"), QStringLiteral("0,90"), QStringLiteral("--signs"),
+                                 QStringLiteral("--stations")},
+                                c.commande);
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        int signes = 0, sens = 0;
+        for (const Ligne& l : Lignes(s)) {
+            const bool etat = l.nature.endsWith(QStringLiteral("-at-start"));
+            const bool auDebut = etat || l.nature == QStringLiteral("in-orb");
+            if (!auDebut && std::abs(l.jour - kPremierJour) > 1e-6) continue;
+            // Nothing said of the first day is dated elsewhere, nor left unnamed.
+            EXPECT_TRUE(auDebut) << qPrintable(l.nature) << " of " << l.mobile;
+            EXPECT_NEAR(l.jour, kPremierJour, 1e-6) << qPrintable(l.nature) << " of " << l.mobile;
+            if (!etat) continue;
+            const int rang = l.mobile == 0 ? 0 : l.mobile == 2 ? 1 : 2;
+            if (l.nature == QStringLiteral("sign-at-start")) {
+                EXPECT_EQ(l.cible, c.signes[rang] - 35) << l.mobile;
+                ++signes;
+            } else if (l.mobile != 0) {
+                EXPECT_EQ(l.nature, c.retrogrades[rang - 1] ? QStringLiteral("retrograde-at-start")
+                                                            : QStringLiteral("direct-at-start"))
+                    << l.mobile;
+                ++sens;
+            }
+        }
+        EXPECT_EQ(signes, 3);
+        EXPECT_EQ(sens, 2);
+    }
+}
+
 TEST(OutilRechercheDates, LimitAndBadArgumentsAreReported)
 {
     struct Cas {

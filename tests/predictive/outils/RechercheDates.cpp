@@ -235,11 +235,13 @@ int main(int argc, char** argv)
     }
     for (const QString& t : boites.textes) std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(t));
     if (!r.lancee) return 1;
-    // The date of what holds when the period starts.
+    // The date of what holds when the period starts: the transit engine dates it at the first
+    // day in the calendar, whichever way the sky of its technique runs.
     double debutPeriode = debut, finPeriode = fin;
-    if (transits) DX::PeriodeTransits(c16, debutPeriode, finPeriode);
-    else DAT1::PeriodeRecherche(c16, CommandePrecedente, false, debutPeriode, finPeriode);
-    debutPeriode = DAT1::DateDeTempsDirige(c16, debutPeriode);
+    if (!transits) {
+        DAT1::PeriodeRecherche(c16, CommandePrecedente, false, debutPeriode, finPeriode);
+        debutPeriode = DAT1::DateDeTempsDirige(c16, debutPeriode);
+    }
     const auto lus = DAT1::LireFichierDates(r.chemin);
     if (!lus.Reussie()) {
         std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(lus.erreur));

@@ -1,0 +1,45 @@
+// Independent reference for what holds at the first day of the aspectarians (the sign and the
+// direction of motion of the Sun, Mercury and Mars; tests/predictive/test_outil_recherche.cpp),
+// computed with the npm package astronomy-engine 2.1.19:
+//   npm install astronomy-engine@2.1.19 && node references_debut_aspectariens.mjs
+// The natal chart: 15 March 1965 13:30 UT; the first day: 1 January 2024 0h UT (t). The sky of each
+// technique at t: the transits the sky of t; the converse transits the sky as far before the birth
+// N as t is after it, 2N - t; the secondary progressions a day after the birth for each tropical
+// year of life, N + (t - N) / 365.24219647; the converse ones a day before, N - (t - N) / 365.24219647.
+// Longitudes are apparent geocentric on the true ecliptic of date; the sign is 1 (Aries) to 12, the
+// motion from the longitude half a day either side. Each line: technique, body, sign, motion, and
+// how far (degrees) the body stands from the nearest sign boundary.
+import * as A from 'astronomy-engine';
+
+const J = (ms) => (ms - Date.UTC(2000, 0, 1, 12)) / 86400000;
+const N = J(Date.UTC(1965, 2, 15, 13, 30));
+const t = J(Date.UTC(2024, 0, 1));
+const T = (ut) => A.MakeTime(ut);
+const geo = (b, ut) => b === 'Sun' ? A.SunPosition(T(ut)).elon : A.Ecliptic(A.GeoVector(b, T(ut), true)).elon;
+const wrap = (x) => ((x % 360) + 540) % 360 - 180;
+const ciels = {
+  transits: t,
+  'converse-transits': 2 * N - t,
+  secondary: N + (t - N) / 365.24219647,
+  'converse-secondary': N - (t - N) / 365.24219647,
+};
+for (const [technique, u] of Object.entries(ciels))
+  for (const body of ['Sun', 'Mercury', 'Mars']) {
+    const l = geo(body, u);
+    const sens = wrap(geo(body, u + 0.5) - geo(body, u - 0.5)) < 0 ? 'R' : 'D';
+    const bord = Math.min(l % 30, 30 - (l % 30));
+    console.log(technique + '\t' + body + '\t' + (Math.floor(l / 30) + 1) + '\t' + sens + '\t' + bord.toFixed(2));
+  }
+// Output:
+//   transits	Sun	10	D	10.04
+//   transits	Mercury	9	R	7.72
+//   transits	Mars	9	D	2.69
+//   converse-transits	Sun	3	D	6.83
+//   converse-transits	Mercury	2	D	5.74
+//   converse-transits	Mars	3	D	9.18
+//   secondary	Sun	2	D	7.63
+//   secondary	Mercury	1	D	2.91
+//   secondary	Mars	6	D	11.77
+//   converse-secondary	Sun	10	D	4.59
+//   converse-secondary	Mercury	10	D	3.27
+//   converse-secondary	Mars	6	D	2.97
