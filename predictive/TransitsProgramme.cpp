@@ -933,6 +933,11 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         LongitudeLieuSlot[3] = CodeDemarrage == 360 ? longitude3 : LongitudeLieuSlot[0];
         LatitudeLieuSlot[3] = CodeDemarrage == 360 ? latitude3 : LatitudeLieuSlot[0];
         if (p.entreesMaisons) p.cuspesDate = &CuspesProgressees;
+        // What holds for each moving point at the first date. The aspects already in orb are left
+        // out: the aspect finder would measure them against the natal chart, not the progressed one.
+        ParametresTransits etats = p;
+        etats.aspects.clear();
+        enOrbe = AspectsEnOrbeAuDebut(commande, etats);
         r.resultat = ChercherTransits(p, PositionsProgressions(p.mobiles, p.fixes));
     } else if (EstPhasesProgressees(commande)) {
         r.resultat = ChercherTransits(p, PositionsPhasesLunaires(p.mobiles));

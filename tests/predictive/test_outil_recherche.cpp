@@ -266,8 +266,8 @@ TEST(OutilRechercheDates, TheAspectariansOfTheTransitEngineRunAsInTheProgram)
 
 // What holds on the first day of an aspectarian (each moving point's sign and, for the planets
 // with stations, its direction of motion) is dated on that day in the calendar, whichever way the
-// sky of the technique runs: the transits, the converse transits (the sky mirrored about the
-// birth), the secondary progressions to the natal chart and the converse progressions (their sky
+// sky of the technique runs: the transits (also those to the progressions, which said nothing of
+// the first day), the converse transits (the sky mirrored about the birth), the secondary progressions to the natal chart and the converse progressions (their sky
 // runs backwards). The signs and directions come from astronomy-engine 2.1.19
 // (data/references_debut_aspectariens.mjs; every body there stands 2.6 degrees or more from a sign
 // boundary). Sign s is the event code s - 35.
@@ -281,6 +281,7 @@ TEST(OutilRechercheDates, WhatHoldsOnTheFirstDayIsDatedThatDayInEveryTechnique)
     };
     const Cas cas[] = {
         {113, "transits", {10, 9, 9}, {true, false}},
+        {400, "transits to the progressions", {10, 9, 9}, {true, false}},
         {596, "converse transits", {3, 2, 3}, {false, false}},
         {395, "secondary progressions", {2, 1, 6}, {false, false}},
         {359, "converse progressions", {10, 10, 6}, {false, false}},
