@@ -169,7 +169,9 @@ int main(int argc, char** argv)
         OptInt2[58] = OptInt2[59] = moisEntiers;
         OptInt[86] = moisEntiers;
     } else {
-        OptInt2[size_t((commande == 106 || commande == 405 || commande == 529) ? 55 : 54)] = moisEntiers;
+        // Each technique reads its length from one of these (the directions and progressions
+        // from 57, the transits to the natal chart from 55, the others from 54 or 52).
+        for (const size_t duree : {52, 54, 55, 57}) OptInt2[duree] = moisEntiers;
     }
     // The moving points: "2" in the choice string of the command's technique.
     const int16_t c16 = int16_t(commande);
