@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcTransits, "velmor.transits")
@@ -275,13 +276,21 @@ std::vector<EnregistrementDate> ConjonctionsPlanetes(double debut, double fin, c
     return conjonctions;
 }
 
+namespace {
+// Prepared conjunctions written whole to the general aspectarian file "AspectaGen.tmp" of the
+// temporary folder; without a temporary folder (a tool run outside the program) nothing is written.
+void EcrireAspectaGen(const std::vector<EnregistrementDate>& conjonctions, QString& erreur)
+{
+    if (DossierTemp.isEmpty()) return;
+    if (!DAT1::EcrireFichierDates(DossierTemp + QStringLiteral("AspectaGen.tmp"), conjonctions, erreur))
+        qCInfo(lcTransits) << erreur;
+}
+}  // namespace
+
 std::vector<EnregistrementDate> GenererAspectaGen(double reference, QString& erreur, const std::function<bool()>& arret)
 {
     const std::vector<EnregistrementDate> r = ConjonctionsPlanetes(reference - 365.24219647 - 1, reference + 1, arret);
-    // Without a temporary folder (a tool run outside the program) the file is not written.
-    if (DossierTemp.isEmpty()) return r;
-    if (!DAT1::EcrireFichierDates(DossierTemp + QStringLiteral("AspectaGen.tmp"), r, erreur))
-        qCInfo(lcTransits) << erreur;
+    EcrireAspectaGen(r, erreur);
     return r;
 }
 
@@ -764,8 +773,11 @@ std::vector<EnregistrementDate> AspectsEnOrbePoint(int16_t commande, const std::
     ASP::CalculerAspectsThemes(mode, choix);
     g_enOrbe = {};
     // Against a fixed chart the moving point is the record's moving point, whichever order the
-    // aspect finder gives the pair in (the moving points among themselves keep its order).
-    if (!AS::DansClasseCommande("aspectarian-point-mobile", commande))
+    // aspect finder gives the pair in (the moving points among themselves keep its order, each
+    // with its own place first as in the search's own records).
+    if (AS::DansClasseCommande("aspectarian-point-mobile", commande))
+        for (EnregistrementDate& e : r) std::swap(e.position1, e.position2);
+    else
         for (EnregistrementDate& e : r)
             if (e.Mobile() != point && e.Cible() == point) std::swap(e.mobile[0], e.cible[0]);
     SlotsAspects[0] = paire[0];
@@ -803,22 +815,36 @@ std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const Par
     DAT1::Enregistreur etats(sansAspects, {}, commande);
     etats.limite = std::numeric_limits<int32_t>::max();
     const bool etatsDemandes = OptInt[103] == 1 || p.mode == 2 || SortieRecherche == 1 || SortieRecherche == 4;
-    for (int16_t m : p.mobiles) {
-        const double l = LongitudePoint[2][size_t(m)];
-        const float v = VitessePoint[2][size_t(m)];
-        if (l == kSansValeur || !std::isfinite(l)) continue;
-        const double vitesse = v == float(kSansValeur) ? 0.0 : double(v) / kDegre;
+    // The moving points where the search itself puts them (the solar arc moves the natal points).
+    std::vector<int> indices(p.mobiles.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    std::vector<Coordonnees> places(p.mobiles.size());
+    PositionsMobilesSlot2(p.mobiles)(premier, indices, places);
+    for (size_t i = 0; i < p.mobiles.size(); ++i) {
+        const int16_t m = p.mobiles[i];
+        const double l = places[i][0];
+        if (l == kSansPosition || !std::isfinite(l)) continue;
+        const double vitesse = places[i][4] == kSansPosition ? 0.0 : places[i][4];
         const bool stations = p.stations && EstPointAvecStations(m, commande, OptInt[54]) &&
                               !AS::DansClasseCommande("recherche-symbolique", commande);
         if (etatsDemandes)
-            for (const Evenement& e : DAT1::EvenementsAuDebut(m, premier, l / kDegre, vitesse, stations,
+            for (const Evenement& e : DAT1::EvenementsAuDebut(m, premier, l, vitesse, stations,
                                                                p.entreesSignes, cuspes, OptInt[103]))
                 etats.Enregistrer(e);
         if (p.aspects.empty()) continue;
-        const std::vector<EnregistrementDate> a =
-            AspectsEnOrbePoint(commande, p.aspects, m, l / kDegre, vitesse, DAT1::DateDeTempsDirige(commande, premier));
-        etats.enregistrements.insert(etats.enregistrements.end(), a.begin(), a.end());
+        // Among the moving points a pair in orb is found from both of its points: listed once.
+        for (const EnregistrementDate& e : AspectsEnOrbePoint(commande, p.aspects, m, l, vitesse, premier)) {
+            const auto meme = [&e](const EnregistrementDate& x) {
+                return x.evenement == e.evenement && std::minmax(x.Mobile(), x.Cible()) == std::minmax(e.Mobile(), e.Cible());
+            };
+            if (std::none_of(etats.enregistrements.begin(), etats.enregistrements.end(), meme))
+                etats.enregistrements.push_back(e);
+        }
     }
+    // All of it dated on the first day: the directions' ephemeris time turned into the calendar
+    // (the converse transits are mirrored with the search's own events).
+    const double date = EnTempsEphemerides(commande) ? DAT1::DateDeTempsDirige(commande, premier) : premier;
+    for (EnregistrementDate& e : etats.enregistrements) e.date1 = e.date2 = date;
     return std::move(etats.enregistrements);
 }
 
@@ -918,8 +944,12 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     DatesPreparees conjonctions;
     if (p.conjonctionsPreparees) {
         constexpr double kMarge = 1.5 * 365.24219647;
-        conjonctions = DatesPreparees(
-            ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3})));
+        std::vector<EnregistrementDate> trouvees =
+            ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3}));
+        // The general aspectarian file is rebuilt with them.
+        QString erreur;
+        EcrireAspectaGen(trouvees, erreur);
+        conjonctions = DatesPreparees(std::move(trouvees));
         p.conjonctions = &conjonctions;
     }
     std::vector<EnregistrementDate> enOrbe;

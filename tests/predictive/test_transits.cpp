@@ -16,6 +16,8 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
+#include "core/Dossiers.h"
+#include "predictive/FichierDates.h"
 #include "predictive/Appariement.h"
 #include "predictive/Lunaisons.h"
 #include "predictive/Recherche.h"
@@ -24,6 +26,7 @@
 #include "predictive/TransitsProgramme.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <cmath>
@@ -1159,6 +1162,10 @@ TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
     OptStr[15][2] = OptStr[15][3] = u'2';
     DX::EffacerOptionsDates();
     OptStr[30][37] = u'1';
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const Restaurer<QString> temporaire(DossierTemp);
+    DossierTemp = dossier.path() + u'/';
     const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
     ASSERT_TRUE(r.lancee) << qPrintable(r.message);
     const struct {
@@ -1182,6 +1189,26 @@ TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
         // Mercury moves a degree or more a day there: the ephemerides' few arc seconds are minutes.
         EXPECT_NEAR(e.date1, attendus[i].jour, 5.0 / 1440);
     }
+    // The general aspectarian file of the temporary folder is rebuilt with the conjunctions of
+    // Mercury and Venus with the Sun, from a year and a half before the year to a year and a half
+    // after it, in date order: Mercury's stand at the degrees above.
+    const DAT1::LectureDates l = DAT1::LireFichierDates(dossier.filePath(QStringLiteral("AspectaGen.tmp")));
+    ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+    ASSERT_FALSE(l.enregistrements.empty());
+    EXPECT_GE(l.enregistrements.front().date1, 8765.5 - 1.5 * 365.25);
+    EXPECT_LE(l.enregistrements.back().date1, 8765.5 + 2.5 * 365.25);
+    for (const double degre : {270.6547, 22.5380, 146.5924, 254.4503}) {
+        int trouvees = 0;
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_EQ(e.evenement, 1);
+            EXPECT_EQ(e.Cible(), 0);
+            EXPECT_TRUE(e.Mobile() == 2 || e.Mobile() == 3) << e.Mobile();
+            if (e.Mobile() == 2 && std::abs(e.position1 * 180 / M_PI - degre) < 0.005) ++trouvees;
+        }
+        EXPECT_EQ(trouvees, 1) << degre;
+    }
+    for (size_t i = 1; i < l.enregistrements.size(); ++i)
+        EXPECT_LE(l.enregistrements[i - 1].date1, l.enregistrements[i].date1);
 }
 
 // The heliocentric transits to the natal chart (602) with every event of the date-search flags
