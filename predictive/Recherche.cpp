@@ -69,11 +69,12 @@ bool Drapeau(int position)
 
 // The symbolic directions move the natal places of their moving points. A moving point left out
 // of the natal points of the search ("0") is computed in the natal chart for the search, as a
-// point shown without aspects; false when the chart has no place for it.
+// point shown without aspects; false when the chart has no place for it (a body without its
+// ephemeris file is erased, its longitude left at 0).
 bool NatalDuMobileSymbolique(int16_t q)
 {
     if (q < 0 || q > 23 || (q >= 19 && q <= 22)) return true;
-    if (q < OptStr[9].size() && OptStr[9].at(q) != u'0') return true;
+    if (q < OptStr[9].size() && OptStr[9].at(q) != u'0') return EtatPointSlot[0][size_t(q)] != kEtatEfface;
     const Restaurer<QString> choix(OptStr[9]);
     const Restaurer<int16_t> selection(ModePointsSelection);
     OptStr[9] = OptStr[9].leftJustified(47, u'0');
@@ -92,7 +93,7 @@ bool NatalDuMobileSymbolique(int16_t q)
     // A point computed with others (the Part of Fortune with the houses) keeps the place it had.
     double& l = LongitudePoint[0][size_t(q)];
     if (l == kSansValeur || !std::isfinite(l)) l = avant;
-    return l != kSansValeur && std::isfinite(l);
+    return l != kSansValeur && std::isfinite(l) && EtatPointSlot[0][size_t(q)] != kEtatEfface;
 }
 
 }  // namespace
