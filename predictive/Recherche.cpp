@@ -67,10 +67,12 @@ bool Drapeau(int position)
     return position >= 1 && position <= s.size() && s.at(position - 1) == u'1';
 }
 
-// The symbolic directions move the natal places of their moving points. A moving point left out
-// of the natal points of the search ("0") is computed in the natal chart for the search, as a
-// point shown without aspects; false when the chart has no place for it (a body without its
-// ephemeris file is erased, its longitude left at 0).
+}  // namespace
+
+namespace DAT1 {
+
+// Computed as a point shown without aspects ("1"); a body without its ephemeris file is erased,
+// its longitude left at 0.
 bool NatalDuMobileSymbolique(int16_t q)
 {
     if (q < 0 || q > 23 || (q >= 19 && q <= 22)) return true;
@@ -96,9 +98,6 @@ bool NatalDuMobileSymbolique(int16_t q)
     return l != kSansValeur && std::isfinite(l) && EtatPointSlot[0][size_t(q)] != kEtatEfface;
 }
 
-}  // namespace
-
-namespace DAT1 {
 
 void Enregistreur::Enregistrer(const DX::Evenement& e)
 {
@@ -584,7 +583,7 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     const bool symbolique = AS::DansClasseCommande("recherche-symbolique", commande);
     for (int16_t q = 0; q <= 46; ++q)
         if (q < choixMobiles.size() && choixMobiles.at(q) == u'2' && pris(q) &&
-            (!symbolique || NatalDuMobileSymbolique(q)))
+            (!symbolique || DAT1::NatalDuMobileSymbolique(q)))
             p.mobiles.push_back(q);
     if (AS::DansClasseCommande("recherche-points-descendants", commande)) std::reverse(p.mobiles.begin(), p.mobiles.end());
 

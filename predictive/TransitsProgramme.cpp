@@ -532,8 +532,12 @@ ParametresTransits ParametresCommande(int16_t commande)
     // sky's angles would turn with the day of the ephemeris, not as the directed angles do: they
     // are left out there.
     const bool angles = natal && !EnTempsEphemerides(commande);
+    // The solar arc moves natal places, which the natal chart may have to compute first.
+    const bool symbolique = AS::DansClasseCommande("recherche-symbolique", commande);
     for (int16_t q = 0; q <= 22 && q < choix.size(); ++q)
-        if (choix.at(q) == u'2' && q != 17 && q != 18 && (angles || !EstAngleMobile(q))) p.mobiles.push_back(q);
+        if (choix.at(q) == u'2' && q != 17 && q != 18 && (angles || !EstAngleMobile(q)) &&
+            (!symbolique || DAT1::NatalDuMobileSymbolique(q)))
+            p.mobiles.push_back(q);
     if (lunaires) p.mobiles = {0, 1};
     // The cycle of two planets: the pair of the cycle, the smaller first (the options keep that
     // order, which the table reads), aspects only.

@@ -357,30 +357,40 @@ TEST(OutilRechercheDates, APairOfMovingPointsInOrbOnTheFirstDayIsListedOnceWithI
     EXPECT_NEAR(degres(mars), 267.3086 - 240, 1.0 / 60) << qPrintable(mars);
 }
 
-// The symbolic directions (121, a degree a year) move the natal place of each moving point, also
-// of one the natal points of the search leave out, as the factory settings leave out the mean
-// Black Moon (point 15): its directed place meets the natal Venus and Sun at the dates of
-// data/references_lune_noire_dirigee.mjs (Meeus ch. 47 for the mean apogee, astronomy-engine 2.1.19
-// for Venus and the Sun), to the 17" of nutation (1.75 days at a degree a year) and a day more. Over
-// ten years, which the tool's --to gives the directions too.
-TEST(OutilRechercheDates, ASymbolicDirectionMovesAPointLeftOutOfTheNatalPoints)
+// The symbolic directions (121, a degree a year) and the solar arc (408) move the natal place of
+// each moving point, also of one the natal points of the search leave out, as the factory settings
+// leave out the mean Black Moon (point 15; it was moved from 0 degrees): its directed place meets
+// the natal Venus and Sun at the dates of data/references_lune_noire_dirigee.mjs (Meeus ch. 47 for
+// the mean apogee, astronomy-engine 2.1.19 for Venus and the Sun), to the 17" of nutation (1.75 days
+// at a degree a year) and a day more. Over ten years, which the tool's --to gives the directions too.
+TEST(OutilRechercheDates, TheDirectionsMoveAPointLeftOutOfTheNatalPoints)
 {
-    const Sortie s = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
-                             QStringLiteral("2034-01-01"), QStringLiteral("--movers"), QStringLiteral("15"),
-                             QStringLiteral("--aspects"), QStringLiteral("0"), QStringLiteral("--exact")},
-                            121);
-    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
-    const std::vector<Ligne> lignes = Lignes(s);
-    ASSERT_EQ(lignes.size(), 2u) << qPrintable(s.texte);
-    const struct {
+    struct Conjonction {
         int cible;
         double jour;
-    } attendus[] = {{3, 9323.376}, {0, 11884.200}};   // Venus 2025-07-11, the Sun 2032-07-15
-    for (size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(lignes[i].mobile, 15);
-        EXPECT_EQ(lignes[i].cible, attendus[i].cible);
-        EXPECT_EQ(lignes[i].nature, QStringLiteral("exact"));
-        EXPECT_NEAR(lignes[i].jour, attendus[i].jour, 2.75);
+    };
+    const struct {
+        int commande;
+        std::vector<Conjonction> attendues;
+    } cas[] = {
+        {121, {{3, 9323.376}, {0, 11884.200}}},   // Venus 2025-07-11, the Sun 2032-07-15
+        {408, {{3, 9793.731}}},                   // Venus 2026-10-25
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        const Sortie s = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                                 QStringLiteral("2034-01-01"), QStringLiteral("--movers"), QStringLiteral("15"),
+                                 QStringLiteral("--aspects"), QStringLiteral("0"), QStringLiteral("--exact")},
+                                c.commande);
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const std::vector<Ligne> lignes = Lignes(s);
+        ASSERT_EQ(lignes.size(), c.attendues.size()) << qPrintable(s.texte);
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            EXPECT_EQ(lignes[i].mobile, 15);
+            EXPECT_EQ(lignes[i].cible, c.attendues[i].cible);
+            EXPECT_EQ(lignes[i].nature, QStringLiteral("exact"));
+            EXPECT_NEAR(lignes[i].jour, c.attendues[i].jour, 2.75);
+        }
     }
 }
 
