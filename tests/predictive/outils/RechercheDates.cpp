@@ -232,6 +232,8 @@ int main(int argc, char** argv)
         }
         arret = QStringLiteral("the search stopped (stelliums alone asked and too few points to gather)");
     } else {
+        // Run from its menu item, as in the program (the aspect finder orders the pairs by it).
+        CommandePrecedente = CommandeCourante = c16;
         r = DX::RechercherDates(c16, temp.filePath(QStringLiteral("Dat11001 .Tmp")));
         arret = QStringLiteral("the search stopped at its record limit (%1 records)").arg(OptInt[107]);
     }
