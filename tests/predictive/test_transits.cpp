@@ -1211,6 +1211,50 @@ TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
         EXPECT_LE(l.enregistrements[i - 1].date1, l.enregistrements[i].date1);
 }
 
+// What the aspectarian of the sky (113) says of the first day, with its stations and sign ingresses
+// asked: each moving point's direction of motion and sign, under the motion mark, with no value (a
+// label ending in the mark). With retrogrades only (OptInt(103) = 1) a direct point says nothing
+// and no sign is named. On 2024-01-01 0h UT Mercury is retrograde at 22.28 degrees Sagittarius and
+// Mars direct at 27.31 Sagittarius (astronomy-engine 2.1.19, data/references_debut_aspectariens.mjs).
+TEST_F(Transits, TheFirstDayNamesEachMovingPointsMotionAndSignUnlessRetrogradesOnlyAreAsked)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[58] = 1;
+    OptStr[15] = QString(47, u'0');
+    OptStr[15][2] = OptStr[15][4] = u'2';
+    OptStr[37] = QStringLiteral("07 ");
+    DX::EffacerOptionsDates();
+    OptStr[30][18] = OptStr[30][13] = u'1';   // stations and sign ingresses of the transits panel
+    const Restaurer<int16_t> retrogrades(OptInt[103]);
+    const QString direct = Ressources::Texte(1077), retrograde = Ressources::Texte(1078);
+    const struct {
+        int16_t optInt103;
+        std::vector<std::pair<int, int>> attendus;   // moving point, event code, in that order
+    } cas[] = {
+        {0, {{2, 9 - 35}, {2, 98}, {4, 9 - 35}, {4, 99}}},
+        {1, {{2, 98}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.optInt103);
+        OptInt[103] = c.optInt103;
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+        ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+        std::vector<std::pair<int, int>> trouves;
+        for (const EnregistrementDate& e : r.resultat.enregistrements) {
+            if (e.date1 != 8765.5 || e.evenement == 7) continue;
+            trouves.emplace_back(e.Mobile(), e.evenement);
+            const QString marque = e.Mobile() == 2 ? retrograde : direct;
+            const bool signe = e.evenement < 0;
+            EXPECT_EQ(e.Libelle().trimmed(), signe ? QStringLiteral("...") + marque : marque) << e.evenement;
+            EXPECT_EQ(e.valeur, kSansValeurDate);
+            EXPECT_EQ(e.second, kSansValeurDate);
+            EXPECT_NEAR(e.position1 * 180 / M_PI, e.Mobile() == 2 ? 262.28 : 267.31, 0.01);
+        }
+        std::sort(trouves.begin(), trouves.end());
+        EXPECT_EQ(trouves, c.attendus);
+    }
+}
+
 // The heliocentric transits to the natal chart (602) with every event of the date-search flags
 // ticked: a sky seen from the Sun has no houses, no stations and no events of distance, speed,
 // latitude or declination searched; its sign ingresses are. Mercury, Venus and Mars enter their
