@@ -98,7 +98,6 @@ bool NatalDuMobileSymbolique(int16_t q)
     return l != kSansValeur && std::isfinite(l) && EtatPointSlot[0][size_t(q)] != kEtatEfface;
 }
 
-
 void Enregistreur::Enregistrer(const DX::Evenement& e)
 {
     if (abandon) return;
