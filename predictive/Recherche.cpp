@@ -9,6 +9,8 @@
 #include "astro/CodesAspects.h"
 #include "astro/FichiersEphemerides.h"
 #include "astro/OrbesAspects.h"
+#include "astro/Analytique.h"
+#include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocaleInterne.h"
 #include "astro/Symboliques.h"
 #include "astro/ThemesDerives.h"
@@ -68,6 +70,33 @@ bool Drapeau(int position)
 }  // namespace
 
 namespace DAT1 {
+
+// Computed as a point shown without aspects ("1"); a body without its ephemeris file is erased,
+// its longitude left at 0.
+bool NatalDuMobileSymbolique(int16_t q)
+{
+    if (q < 0 || q > 23 || (q >= 19 && q <= 22)) return true;
+    if (q < OptStr[9].size() && OptStr[9].at(q) != u'0') return EtatPointSlot[0][size_t(q)] != kEtatEfface;
+    const Restaurer<QString> choix(OptStr[9]);
+    const Restaurer<int16_t> selection(ModePointsSelection);
+    OptStr[9] = OptStr[9].leftJustified(47, u'0');
+    OptStr[9][q] = u'1';
+    ModePointsSelection = -1;
+    const GardeSlotCourant garde(0);
+    const Restaurer<double> calcul(JourJulienCalculSlot[0]);
+    // The user's point exists only with its definition.
+    if (q == 23 && !DefinitionPointUtilisateur.contains(u',')) return false;
+    const double avant = LongitudePoint[0][size_t(q)];
+    LongitudePoint[0][size_t(q)] = kSansValeur;
+    JourJulienCalculSlot[0] = JourJulienSlot[0];
+    double jour = JourJulienSlot[0];
+    int16_t code = q, mode = 0;
+    CANEW::CalculerPositions(jour, code, mode);
+    // A point computed with others (the Part of Fortune with the houses) keeps the place it had.
+    double& l = LongitudePoint[0][size_t(q)];
+    if (l == kSansValeur || !std::isfinite(l)) l = avant;
+    return l != kSansValeur && std::isfinite(l) && EtatPointSlot[0][size_t(q)] != kEtatEfface;
+}
 
 void Enregistreur::Enregistrer(const DX::Evenement& e)
 {
@@ -550,8 +579,11 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         if (!supplementaires || natal == kSansValeur || !std::isfinite(natal)) return false;
         return Voisin::EstPointLune(q) || (CodeDemarrage == 303 && FC::TypePointSupplementaire(q) == -1);
     };
+    const bool symbolique = AS::DansClasseCommande("recherche-symbolique", commande);
     for (int16_t q = 0; q <= 46; ++q)
-        if (q < choixMobiles.size() && choixMobiles.at(q) == u'2' && pris(q)) p.mobiles.push_back(q);
+        if (q < choixMobiles.size() && choixMobiles.at(q) == u'2' && pris(q) &&
+            (!symbolique || DAT1::NatalDuMobileSymbolique(q)))
+            p.mobiles.push_back(q);
     if (AS::DansClasseCommande("recherche-points-descendants", commande)) std::reverse(p.mobiles.begin(), p.mobiles.end());
 
     static const D2::TableStations table = D2::TableStations::Lire(DossierProgramme + QStringLiteral("EpAsp2B.dat"));
@@ -569,7 +601,6 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
             codesEnOrbe.push_back(a.code);
     }
     const std::vector<double> cuspesNatales = p.entreesMaisons ? CuspesRecherche(0) : std::vector<double>{};
-    const bool symbolique = AS::DansClasseCommande("recherche-symbolique", commande);
     const auto debutPoint = [&](int16_t point, double jour, double longitude, double vitesse, bool stations) {
         if (etats)
             for (const Evenement& e : DAT1::EvenementsAuDebut(point, jour, longitude, vitesse,

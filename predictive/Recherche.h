@@ -45,6 +45,11 @@ private:
     int16_t m_commande;
 };
 
+// The symbolic directions and the solar arc move the natal places of their moving points: a
+// moving point left out of the natal points of the search ("0" in OptStr(9)) is computed in the
+// natal chart for the search; false when the natal chart has no place for it.
+bool NatalDuMobileSymbolique(int16_t point);
+
 // What holds for a moving point at the start of a search, as events dated `jour` (kind 0): its
 // state of motion when `stations` (98 and the retrograde mark when its speed is negative, else 99
 // and the direct mark, nothing with `optInt103` 1), the sign it stands in when `signes` (not with

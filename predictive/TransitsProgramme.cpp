@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcTransits, "velmor.transits")
@@ -275,13 +276,21 @@ std::vector<EnregistrementDate> ConjonctionsPlanetes(double debut, double fin, c
     return conjonctions;
 }
 
+namespace {
+// Prepared conjunctions written whole to the general aspectarian file "AspectaGen.tmp" of the
+// temporary folder; without a temporary folder (a tool run outside the program) nothing is written.
+void EcrireAspectaGen(const std::vector<EnregistrementDate>& conjonctions, QString& erreur)
+{
+    if (DossierTemp.isEmpty()) return;
+    if (!DAT1::EcrireFichierDates(DossierTemp + QStringLiteral("AspectaGen.tmp"), conjonctions, erreur))
+        qCInfo(lcTransits) << erreur;
+}
+}  // namespace
+
 std::vector<EnregistrementDate> GenererAspectaGen(double reference, QString& erreur, const std::function<bool()>& arret)
 {
     const std::vector<EnregistrementDate> r = ConjonctionsPlanetes(reference - 365.24219647 - 1, reference + 1, arret);
-    // Without a temporary folder (a tool run outside the program) the file is not written.
-    if (DossierTemp.isEmpty()) return r;
-    if (!DAT1::EcrireFichierDates(DossierTemp + QStringLiteral("AspectaGen.tmp"), r, erreur))
-        qCInfo(lcTransits) << erreur;
+    EcrireAspectaGen(r, erreur);
     return r;
 }
 
@@ -523,8 +532,12 @@ ParametresTransits ParametresCommande(int16_t commande)
     // sky's angles would turn with the day of the ephemeris, not as the directed angles do: they
     // are left out there.
     const bool angles = natal && !EnTempsEphemerides(commande);
+    // The solar arc moves natal places, which the natal chart may have to compute first.
+    const bool symbolique = AS::DansClasseCommande("recherche-symbolique", commande);
     for (int16_t q = 0; q <= 22 && q < choix.size(); ++q)
-        if (choix.at(q) == u'2' && q != 17 && q != 18 && (angles || !EstAngleMobile(q))) p.mobiles.push_back(q);
+        if (choix.at(q) == u'2' && q != 17 && q != 18 && (angles || !EstAngleMobile(q)) &&
+            (!symbolique || DAT1::NatalDuMobileSymbolique(q)))
+            p.mobiles.push_back(q);
     if (lunaires) p.mobiles = {0, 1};
     // The cycle of two planets: the pair of the cycle, the smaller first (the options keep that
     // order, which the table reads), aspects only.
@@ -764,8 +777,11 @@ std::vector<EnregistrementDate> AspectsEnOrbePoint(int16_t commande, const std::
     ASP::CalculerAspectsThemes(mode, choix);
     g_enOrbe = {};
     // Against a fixed chart the moving point is the record's moving point, whichever order the
-    // aspect finder gives the pair in (the moving points among themselves keep its order).
-    if (!AS::DansClasseCommande("aspectarian-point-mobile", commande))
+    // aspect finder gives the pair in (the moving points among themselves keep its order, each
+    // with its own place first as in the search's own records).
+    if (AS::DansClasseCommande("aspectarian-point-mobile", commande))
+        for (EnregistrementDate& e : r) std::swap(e.position1, e.position2);
+    else
         for (EnregistrementDate& e : r)
             if (e.Mobile() != point && e.Cible() == point) std::swap(e.mobile[0], e.cible[0]);
     SlotsAspects[0] = paire[0];
@@ -775,13 +791,26 @@ std::vector<EnregistrementDate> AspectsEnOrbePoint(int16_t commande, const std::
     return r;
 }
 
+namespace {
+// The calendar date of a date of the sky searched: the directions turned back from the ephemeris
+// time of their technique, the converse transits from the mirrored sky.
+double DateCalendrier(int16_t commande, double jour)
+{
+    if (EnTempsEphemerides(commande)) return DAT1::DateDeTempsDirige(commande, jour);
+    return EstMiroir(commande) ? Miroir(jour) : jour;
+}
+}  // namespace
+
 std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const ParametresTransits& p)
 {
     std::vector<EnregistrementDate> r;
     if (!(p.mode == 2 || p.mode == 3 || OptInt[103] == 1)) return r;
+    // The first date in the calendar: the end of the sky searched for the techniques that run
+    // backwards and for the converse transits.
+    const double premier = DateCalendrier(commande, p.fin) < DateCalendrier(commande, p.debut) ? p.fin : p.debut;
     const GardeSlotCourant garde;
     SlotCourant = 2;
-    JourJulienSlot[2] = p.debut;
+    JourJulienSlot[2] = premier;
     ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
     // What holds for each moving point at the first date: its state of motion, its sign and its
     // natal house, as asked, beside the aspects already in orb.
@@ -790,21 +819,36 @@ std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const Par
     DAT1::Enregistreur etats(sansAspects, {}, commande);
     etats.limite = std::numeric_limits<int32_t>::max();
     const bool etatsDemandes = OptInt[103] == 1 || p.mode == 2 || SortieRecherche == 1 || SortieRecherche == 4;
-    for (int16_t m : p.mobiles) {
-        const double l = LongitudePoint[2][size_t(m)];
-        const float v = VitessePoint[2][size_t(m)];
-        if (l == kSansValeur || !std::isfinite(l)) continue;
-        const double vitesse = v == float(kSansValeur) ? 0.0 : double(v) / kDegre;
+    // The moving points where the search itself puts them (the solar arc moves the natal points).
+    std::vector<int> indices(p.mobiles.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    std::vector<Coordonnees> places(p.mobiles.size());
+    PositionsMobilesSlot2(p.mobiles)(premier, indices, places);
+    for (size_t i = 0; i < p.mobiles.size(); ++i) {
+        const int16_t m = p.mobiles[i];
+        const double l = places[i][0];
+        if (l == kSansPosition || !std::isfinite(l)) continue;
+        const double vitesse = places[i][4] == kSansPosition ? 0.0 : places[i][4];
         const bool stations = p.stations && EstPointAvecStations(m, commande, OptInt[54]) &&
                               !AS::DansClasseCommande("recherche-symbolique", commande);
         if (etatsDemandes)
-            for (const Evenement& e : DAT1::EvenementsAuDebut(m, p.debut, l / kDegre, vitesse, stations,
+            for (const Evenement& e : DAT1::EvenementsAuDebut(m, premier, l, vitesse, stations,
                                                                p.entreesSignes, cuspes, OptInt[103]))
                 etats.Enregistrer(e);
         if (p.aspects.empty()) continue;
-        const std::vector<EnregistrementDate> a = AspectsEnOrbePoint(commande, p.aspects, m, l / kDegre, vitesse, p.debut);
-        etats.enregistrements.insert(etats.enregistrements.end(), a.begin(), a.end());
+        // Among the moving points a pair in orb is found from both of its points: listed once.
+        for (const EnregistrementDate& e : AspectsEnOrbePoint(commande, p.aspects, m, l, vitesse, premier)) {
+            const auto meme = [&e](const EnregistrementDate& x) {
+                return x.evenement == e.evenement && std::minmax(x.Mobile(), x.Cible()) == std::minmax(e.Mobile(), e.Cible());
+            };
+            if (std::none_of(etats.enregistrements.begin(), etats.enregistrements.end(), meme))
+                etats.enregistrements.push_back(e);
+        }
     }
+    // All of it dated on the first day: the directions' ephemeris time turned into the calendar
+    // (the converse transits are mirrored with the search's own events).
+    const double date = EnTempsEphemerides(commande) ? DAT1::DateDeTempsDirige(commande, premier) : premier;
+    for (EnregistrementDate& e : etats.enregistrements) e.date1 = e.date2 = date;
     return std::move(etats.enregistrements);
 }
 
@@ -904,10 +948,15 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     DatesPreparees conjonctions;
     if (p.conjonctionsPreparees) {
         constexpr double kMarge = 1.5 * 365.24219647;
-        conjonctions = DatesPreparees(
-            ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3})));
+        std::vector<EnregistrementDate> trouvees =
+            ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3}));
+        // The general aspectarian file is rebuilt with them.
+        QString erreur;
+        EcrireAspectaGen(trouvees, erreur);
+        conjonctions = DatesPreparees(std::move(trouvees));
         p.conjonctions = &conjonctions;
     }
+    std::vector<EnregistrementDate> enOrbe;
     if (p.fixesMobiles) {
         // The progressed chart is computed in slot 3, lent for the search, at the birth place; under
         // start code 360 at the place entered for the third level, as its chart is (its houses, and
@@ -918,28 +967,34 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         LongitudeLieuSlot[3] = CodeDemarrage == 360 ? longitude3 : LongitudeLieuSlot[0];
         LatitudeLieuSlot[3] = CodeDemarrage == 360 ? latitude3 : LatitudeLieuSlot[0];
         if (p.entreesMaisons) p.cuspesDate = &CuspesProgressees;
+        // What holds for each moving point at the first date. The aspects already in orb are left
+        // out: the aspect finder would measure them against the natal chart, not the progressed one.
+        ParametresTransits etats = p;
+        etats.aspects.clear();
+        enOrbe = AspectsEnOrbeAuDebut(commande, etats);
         r.resultat = ChercherTransits(p, PositionsProgressions(p.mobiles, p.fixes));
     } else if (EstPhasesProgressees(commande)) {
         r.resultat = ChercherTransits(p, PositionsPhasesLunaires(p.mobiles));
         for (EnregistrementDate& e : r.resultat.enregistrements) EnregistrementPhaseProgressee(e);
     } else {
         // The aspects already in orb at the first date, from the sky of slot 2 at that date.
-        std::vector<EnregistrementDate> enOrbe = AspectsEnOrbeAuDebut(commande, p);
+        enOrbe = AspectsEnOrbeAuDebut(commande, p);
         r.resultat = ChercherTransits(p, PositionsMobilesSlot2(p.mobiles));
-        r.resultat.enregistrements.insert(r.resultat.enregistrements.begin(), enOrbe.begin(), enOrbe.end());
     }
     r.lancee = true;
     // The directions were searched in the ephemeris time of their technique: their dates are
-    // given in the calendar (a converse technique runs backwards, so they are sorted again).
-    if (EnTempsEphemerides(commande)) {
-        auto& e = r.resultat.enregistrements;
-        for (EnregistrementDate& x : e) {
+    // given in the calendar (a converse technique runs backwards, so they are sorted again). What
+    // holds at the first date is dated in the calendar already.
+    auto& trouves = r.resultat.enregistrements;
+    if (EnTempsEphemerides(commande))
+        for (EnregistrementDate& x : trouves) {
             x.date1 = DAT1::DateDeTempsDirige(commande, x.date1);
             x.date2 = DAT1::DateDeTempsDirige(commande, x.date2);
         }
-        std::stable_sort(e.begin(), e.end(),
+    trouves.insert(trouves.begin(), enOrbe.begin(), enOrbe.end());
+    if (EnTempsEphemerides(commande))
+        std::stable_sort(trouves.begin(), trouves.end(),
                          [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
-    }
     // The converse transits are dated at the calendar date that their sky mirrors.
     if (EstMiroir(commande)) {
         auto& e = r.resultat.enregistrements;

@@ -122,7 +122,8 @@ std::vector<EnregistrementDate> ChercherEclipsesPeriode(double debut, double fin
 void EnregistrerAspectRecherche(int16_t code, const QString& libelle, double positionA, double positionB,
                                 double valeur, int16_t premier, int16_t second);
 // Also, for each moving point, its state of motion, sign and natal house at the first date (as
-// asked by the search's flags), dated at the start.
+// asked by the search's flags), dated at the start in the calendar (the first date of the
+// directions turned back from the ephemeris time of their technique).
 std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const ParametresTransits& p);
 // The same for one moving point of slot 2 standing at `longitude` with `vitesse` (degrees,
 // degrees a day) against the chart its search aims at, the records dated `date`: the chase of

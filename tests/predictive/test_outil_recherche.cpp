@@ -264,6 +264,136 @@ TEST(OutilRechercheDates, TheAspectariansOfTheTransitEngineRunAsInTheProgram)
     }
 }
 
+// What holds on the first day of an aspectarian (each moving point's sign and, for the planets
+// with stations, its direction of motion) is dated on that day in the calendar, whichever way the
+// sky of the technique runs: the transits (also those to the progressions, which said nothing of
+// the first day), the converse transits (the sky mirrored about the birth), the secondary
+// progressions to the natal chart, the converse progressions (their sky runs backwards) and the
+// solar arc (the natal points moved by the arc, no direction of motion; it named the transiting
+// sky's signs). The signs and directions come from astronomy-engine 2.1.19
+// (data/references_debut_aspectariens.mjs; every body there stands 2.6 degrees or more from a sign
+// boundary). Sign s is the event code s - 35.
+TEST(OutilRechercheDates, WhatHoldsOnTheFirstDayIsDatedThatDayInEveryTechnique)
+{
+    struct Cas {
+        int commande;
+        const char* technique;
+        int signes[3];     // Sun, Mercury, Mars
+        const char* sens;  // Mercury, Mars: R retrograde, D direct, - no direction recorded
+    };
+    const Cas cas[] = {
+        {113, "transits", {10, 9, 9}, "RD"},
+        {400, "transits to the progressions", {10, 9, 9}, "RD"},
+        {596, "converse transits", {3, 2, 3}, "DD"},
+        {395, "secondary progressions", {2, 1, 6}, "DD"},
+        {359, "converse progressions", {10, 10, 6}, "DD"},
+        {408, "solar arc", {2, 3, 8}, "--"},
+    };
+    constexpr double kPremierJour = 2460310.5 - kJ2000;   // 2024-01-01 0h UT
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.technique);
+        const Sortie s = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                                 QStringLiteral("2025-01-01"), QStringLiteral("--movers"), QStringLiteral("0,2,4"),
+                                 QStringLiteral("--aspects"), QStringLiteral("0,90"), QStringLiteral("--signs"),
+                                 QStringLiteral("--stations")},
+                                c.commande);
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        int signes = 0, sens = 0;
+        for (const Ligne& l : Lignes(s)) {
+            const bool etat = l.nature.endsWith(QStringLiteral("-at-start"));
+            const bool auDebut = etat || l.nature == QStringLiteral("in-orb");
+            if (!auDebut && std::abs(l.jour - kPremierJour) > 1e-6) continue;
+            // Nothing said of the first day is dated elsewhere, nor left unnamed.
+            EXPECT_TRUE(auDebut) << qPrintable(l.nature) << " of " << l.mobile;
+            EXPECT_NEAR(l.jour, kPremierJour, 1e-6) << qPrintable(l.nature) << " of " << l.mobile;
+            if (!etat) continue;
+            const int rang = l.mobile == 0 ? 0 : l.mobile == 2 ? 1 : 2;
+            if (l.nature == QStringLiteral("sign-at-start")) {
+                EXPECT_EQ(l.cible, c.signes[rang] - 35) << l.mobile;
+                ++signes;
+            } else {
+                ASSERT_NE(rang, 0);
+                const char attendu = c.sens[rang - 1];
+                EXPECT_EQ(l.nature, attendu == 'R'   ? QStringLiteral("retrograde-at-start")
+                                    : attendu == 'D' ? QStringLiteral("direct-at-start")
+                                                     : QStringLiteral("none"))
+                    << l.mobile;
+                ++sens;
+            }
+        }
+        EXPECT_EQ(signes, 3);
+        EXPECT_EQ(sens, c.sens[0] == '-' ? 0 : 2);
+    }
+}
+
+// In the aspectarian of the sky (113) a pair of moving points already in orb on the first day is
+// listed once, each point with its own place: Mercury at 262.2805 degrees (22 17' Sagittarius) and
+// Mars at 267.3086 (27 19') on 2024-01-01 0h UT, astronomy-engine 2.1.19
+// (data/references_debut_aspectariens.mjs), shown to the minute within a minute.
+TEST(OutilRechercheDates, APairOfMovingPointsInOrbOnTheFirstDayIsListedOnceWithItsPlaces)
+{
+    const Sortie s = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                             QStringLiteral("2024-02-01"), QStringLiteral("--movers"), QStringLiteral("2,4"),
+                             QStringLiteral("--aspects"), QStringLiteral("0"), QStringLiteral("--list"),
+                             QStringLiteral("1")},
+                            113);
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    const QStringList premiers = s.texte.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral("01.01.2024 00h"));
+    ASSERT_EQ(premiers.size(), 1) << qPrintable(s.texte);
+    const QStringList c = premiers[0].split(u'\t');
+    ASSERT_GE(c.size(), 5) << qPrintable(premiers[0]);
+    // "22° 17'  Sagittarius": degrees and minutes within the sign.
+    const auto degres = [](const QString& cellule) {
+        const QStringList m = cellule.simplified().split(u' ');
+        return m.value(0).chopped(1).toDouble() + m.value(1).chopped(1).toDouble() / 60;
+    };
+    const QString mercure = c[0] == QStringLiteral("Mercury") ? c[1] : c[4];
+    const QString mars = c[0] == QStringLiteral("Mercury") ? c[4] : c[1];
+    EXPECT_TRUE(c[0] == QStringLiteral("Mercury") || c[3] == QStringLiteral("Mercury")) << qPrintable(premiers[0]);
+    EXPECT_EQ(c[2], QStringLiteral("000\u00b0"));
+    EXPECT_TRUE(mercure.endsWith(QStringLiteral("Sagittarius"))) << qPrintable(mercure);
+    EXPECT_TRUE(mars.endsWith(QStringLiteral("Sagittarius"))) << qPrintable(mars);
+    EXPECT_NEAR(degres(mercure), 262.2805 - 240, 1.0 / 60) << qPrintable(mercure);
+    EXPECT_NEAR(degres(mars), 267.3086 - 240, 1.0 / 60) << qPrintable(mars);
+}
+
+// The symbolic directions (121, a degree a year) and the solar arc (408) move the natal place of
+// each moving point, also of one the natal points of the search leave out, as the factory settings
+// leave out the mean Black Moon (point 15; it was moved from 0 degrees): its directed place meets
+// the natal Venus and Sun at the dates of data/references_lune_noire_dirigee.mjs (Meeus ch. 47 for
+// the mean apogee, astronomy-engine 2.1.19 for Venus and the Sun), to the 17" of nutation (1.75 days
+// at a degree a year) and a day more. Over ten years, which the tool's --to gives the directions too.
+TEST(OutilRechercheDates, TheDirectionsMoveAPointLeftOutOfTheNatalPoints)
+{
+    struct Conjonction {
+        int cible;
+        double jour;
+    };
+    const struct {
+        int commande;
+        std::vector<Conjonction> attendues;
+    } cas[] = {
+        {121, {{3, 9323.376}, {0, 11884.200}}},   // Venus 2025-07-11, the Sun 2032-07-15
+        {408, {{3, 9793.731}}},                   // Venus 2026-10-25
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        const Sortie s = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                                 QStringLiteral("2034-01-01"), QStringLiteral("--movers"), QStringLiteral("15"),
+                                 QStringLiteral("--aspects"), QStringLiteral("0"), QStringLiteral("--exact")},
+                                c.commande);
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const std::vector<Ligne> lignes = Lignes(s);
+        ASSERT_EQ(lignes.size(), c.attendues.size()) << qPrintable(s.texte);
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            EXPECT_EQ(lignes[i].mobile, 15);
+            EXPECT_EQ(lignes[i].cible, c.attendues[i].cible);
+            EXPECT_EQ(lignes[i].nature, QStringLiteral("exact"));
+            EXPECT_NEAR(lignes[i].jour, c.attendues[i].jour, 2.75);
+        }
+    }
+}
+
 TEST(OutilRechercheDates, LimitAndBadArgumentsAreReported)
 {
     struct Cas {

@@ -16,6 +16,8 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
+#include "core/Dossiers.h"
+#include "predictive/FichierDates.h"
 #include "predictive/Appariement.h"
 #include "predictive/Lunaisons.h"
 #include "predictive/Recherche.h"
@@ -24,6 +26,7 @@
 #include "predictive/TransitsProgramme.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <cmath>
@@ -1159,6 +1162,10 @@ TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
     OptStr[15][2] = OptStr[15][3] = u'2';
     DX::EffacerOptionsDates();
     OptStr[30][37] = u'1';
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const Restaurer<QString> temporaire(DossierTemp);
+    DossierTemp = dossier.path() + u'/';
     const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
     ASSERT_TRUE(r.lancee) << qPrintable(r.message);
     const struct {
@@ -1181,6 +1188,70 @@ TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
         EXPECT_NEAR(e.valeur, attendus[i].degre, 0.005);
         // Mercury moves a degree or more a day there: the ephemerides' few arc seconds are minutes.
         EXPECT_NEAR(e.date1, attendus[i].jour, 5.0 / 1440);
+    }
+    // The general aspectarian file of the temporary folder is rebuilt with the conjunctions of
+    // Mercury and Venus with the Sun, from a year and a half before the year to a year and a half
+    // after it, in date order: Mercury's stand at the degrees above.
+    const DAT1::LectureDates l = DAT1::LireFichierDates(dossier.filePath(QStringLiteral("AspectaGen.tmp")));
+    ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+    ASSERT_FALSE(l.enregistrements.empty());
+    EXPECT_GE(l.enregistrements.front().date1, 8765.5 - 1.5 * 365.25);
+    EXPECT_LE(l.enregistrements.back().date1, 8765.5 + 2.5 * 365.25);
+    for (const double degre : {270.6547, 22.5380, 146.5924, 254.4503}) {
+        int trouvees = 0;
+        for (const EnregistrementDate& e : l.enregistrements) {
+            EXPECT_EQ(e.evenement, 1);
+            EXPECT_EQ(e.Cible(), 0);
+            EXPECT_TRUE(e.Mobile() == 2 || e.Mobile() == 3) << e.Mobile();
+            if (e.Mobile() == 2 && std::abs(e.position1 * 180 / M_PI - degre) < 0.005) ++trouvees;
+        }
+        EXPECT_EQ(trouvees, 1) << degre;
+    }
+    for (size_t i = 1; i < l.enregistrements.size(); ++i)
+        EXPECT_LE(l.enregistrements[i - 1].date1, l.enregistrements[i].date1);
+}
+
+// What the aspectarian of the sky (113) says of the first day, with its stations and sign ingresses
+// asked: each moving point's direction of motion and sign, under the motion mark, with no value (a
+// label ending in the mark). With retrogrades only (OptInt(103) = 1) a direct point says nothing
+// and no sign is named. On 2024-01-01 0h UT Mercury is retrograde at 22.28 degrees Sagittarius and
+// Mars direct at 27.31 Sagittarius (astronomy-engine 2.1.19, data/references_debut_aspectariens.mjs).
+TEST_F(Transits, TheFirstDayNamesEachMovingPointsMotionAndSignUnlessRetrogradesOnlyAreAsked)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[58] = 1;
+    OptStr[15] = QString(47, u'0');
+    OptStr[15][2] = OptStr[15][4] = u'2';
+    OptStr[37] = QStringLiteral("07 ");
+    DX::EffacerOptionsDates();
+    OptStr[30][18] = OptStr[30][13] = u'1';   // stations and sign ingresses of the transits panel
+    const Restaurer<int16_t> retrogrades(OptInt[103]);
+    const QString direct = Ressources::Texte(1077), retrograde = Ressources::Texte(1078);
+    const struct {
+        int16_t optInt103;
+        std::vector<std::pair<int, int>> attendus;   // moving point, event code, in that order
+    } cas[] = {
+        {0, {{2, 9 - 35}, {2, 98}, {4, 9 - 35}, {4, 99}}},
+        {1, {{2, 98}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.optInt103);
+        OptInt[103] = c.optInt103;
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+        ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+        std::vector<std::pair<int, int>> trouves;
+        for (const EnregistrementDate& e : r.resultat.enregistrements) {
+            if (e.date1 != 8765.5 || e.evenement == 7) continue;
+            trouves.emplace_back(e.Mobile(), e.evenement);
+            const QString marque = e.Mobile() == 2 ? retrograde : direct;
+            const bool signe = e.evenement < 0;
+            EXPECT_EQ(e.Libelle().trimmed(), signe ? QStringLiteral("...") + marque : marque) << e.evenement;
+            EXPECT_EQ(e.valeur, kSansValeurDate);
+            EXPECT_EQ(e.second, kSansValeurDate);
+            EXPECT_NEAR(e.position1 * 180 / M_PI, e.Mobile() == 2 ? 262.28 : 267.31, 0.01);
+        }
+        std::sort(trouves.begin(), trouves.end());
+        EXPECT_EQ(trouves, c.attendus);
     }
 }
 

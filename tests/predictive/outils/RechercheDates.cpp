@@ -169,7 +169,9 @@ int main(int argc, char** argv)
         OptInt2[58] = OptInt2[59] = moisEntiers;
         OptInt[86] = moisEntiers;
     } else {
-        OptInt2[size_t((commande == 106 || commande == 405 || commande == 529) ? 55 : 54)] = moisEntiers;
+        // Each technique reads its length from one of these (the directions and progressions
+        // from 57, the transits to the natal chart from 55, the others from 54 or 52).
+        for (const size_t duree : {52, 54, 55, 57}) OptInt2[duree] = moisEntiers;
     }
     // The moving points: "2" in the choice string of the command's technique.
     const int16_t c16 = int16_t(commande);
@@ -230,16 +232,20 @@ int main(int argc, char** argv)
         }
         arret = QStringLiteral("the search stopped (stelliums alone asked and too few points to gather)");
     } else {
+        // Run from its menu item, as in the program (the aspect finder orders the pairs by it).
+        CommandePrecedente = CommandeCourante = c16;
         r = DX::RechercherDates(c16, temp.filePath(QStringLiteral("Dat11001 .Tmp")));
         arret = QStringLiteral("the search stopped at its record limit (%1 records)").arg(OptInt[107]);
     }
     for (const QString& t : boites.textes) std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(t));
     if (!r.lancee) return 1;
-    // The date of what holds when the period starts.
+    // The date of what holds when the period starts: the transit engine dates it at the first
+    // day in the calendar, whichever way the sky of its technique runs.
     double debutPeriode = debut, finPeriode = fin;
-    if (transits) DX::PeriodeTransits(c16, debutPeriode, finPeriode);
-    else DAT1::PeriodeRecherche(c16, CommandePrecedente, false, debutPeriode, finPeriode);
-    debutPeriode = DAT1::DateDeTempsDirige(c16, debutPeriode);
+    if (!transits) {
+        DAT1::PeriodeRecherche(c16, CommandePrecedente, false, debutPeriode, finPeriode);
+        debutPeriode = DAT1::DateDeTempsDirige(c16, debutPeriode);
+    }
     const auto lus = DAT1::LireFichierDates(r.chemin);
     if (!lus.Reussie()) {
         std::fprintf(stderr, "RechercheDates: %s\n", qPrintable(lus.erreur));
