@@ -10,6 +10,7 @@
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/LangueDocument.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
