@@ -120,10 +120,11 @@ QString ZvCouple::NomsDomaines(const QString& codes)
     QString nom;
     for (int i = 0; i + 3 <= codes.size(); i += 3) {
         const QString c = codes.mid(i, 3);
-        if (c == QLatin1String("AFF")) nom = QStringLiteral("Affectif");
-        else if (c == QLatin1String("SEX")) nom = QStringLiteral("Sexuel");
-        else if (c == QLatin1String("MEN")) nom = QStringLiteral("Mental");
-        else if (c == QLatin1String("PRO")) nom = QStringLiteral("Socio-professionnel");
+        constexpr const char* kNoms = "Affectif|Sexuel|Mental|Socio-professionnel";
+        if (c == QLatin1String("AFF")) nom = PartieEtude(8627, 1, kNoms);
+        else if (c == QLatin1String("SEX")) nom = PartieEtude(8627, 2, kNoms);
+        else if (c == QLatin1String("MEN")) nom = PartieEtude(8627, 3, kNoms);
+        else if (c == QLatin1String("PRO")) nom = PartieEtude(8627, 4, kNoms);
         noms << nom;
     }
     return noms.join(QStringLiteral(", "));
@@ -193,20 +194,19 @@ QString ZvCouple::MotHarmonie(int16_t valeur)
 {
     switch (valeur) {
     case 0: return QStringLiteral("???");
-    case 1: return QStringLiteral("dissonant");
-    case 2: return QStringLiteral("harmonique");
-    case 3: return QStringLiteral("complémentaire");
+    case 1: case 2: case 3: return PartieEtude(8623, valeur, "dissonant|harmonique|complémentaire");
     default: return {};
     }
 }
 
 QString ZvCouple::LeLaPlanete(int16_t p)
 {
-    const QString nom = p >= 0 && p < 17 ? NomsPointsEtude[size_t(p)] : QString();
-    if (p == 0 || p == 10 || p == 13) return QStringLiteral("le ") + nom;
-    if (p == 1 || p == 11 || p == 12) return QStringLiteral("la ") + nom;
-    if (p == 14) return QStringLiteral("l'") + nom;
-    return nom;
+    // The name with its article, as the language of the text puts it after "with".
+    if (p < 0 || p >= 17) return {};
+    return PartieEtude(8629, int16_t(p + 1),
+                       "le Soleil|la Lune|Mercure|Vénus|Mars|Jupiter|Saturne|Uranus|Neptune|Pluton|"
+                       "le Noeud Lunaire Nord|la Lune Noire|la Part de Fortune|le Milieu du Ciel|l'Ascendant|"
+                       "Fond du Ciel|Descendant");
 }
 
 void ZvCouple::InitLogoLaa()

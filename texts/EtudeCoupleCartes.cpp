@@ -18,6 +18,13 @@ const QString kSautCartes = QStringLiteral("~SautPage");
 const QString kPremier = QStringLiteral("/XY");
 const QString kSecond = QStringLiteral("/YX");
 
+// A heading that a language begins with a word of the phrase (an aspect's quality) takes a capital.
+QString Capitale(QString t)
+{
+    if (!t.isEmpty()) t[0] = t[0].toUpper();
+    return t;
+}
+
 bool MiseEnPageTexte(int16_t t) { return t == 24 || t == 26 || t == 28; }
 bool MiseEnPageIllustree(int16_t t) { return t == 25 || t == 27 || t == 29; }
 
@@ -128,14 +135,14 @@ void ZvCouple::EcrireDomainePoint(ZvFiche& fiche, const QString& d, int16_t k, i
             if (!MiseEnPageTexte(TypeEtude) && !MiseEnPageIllustree(TypeEtude)) {
                 memo(kSautCartes);
                 memo(kParagrapheCartes);
-                memo(QStringLiteral("£Domaine ") + nomDomaine);
+                memo(u'£' + ModeleEtude(8660, "Domaine |1", {nomDomaine}));
                 memo(QStringLiteral("_FIX ") + codeK);
                 memo(kParagrapheCartes);
                 memo(u'£' + NomsPointsEtude[size_t(k)]);
             } else if (MiseEnPageTexte(TypeEtude)) {
                 memo(kParagrapheCartes);
                 memo(u'£' + NomsPointsEtude[size_t(k)] +
-                     MiseEnForme::EntreParentheses(QStringLiteral("domaine ") + nomDomaine));
+                     MiseEnForme::EntreParentheses(ModeleEtude(8661, "domaine |1", {nomDomaine})));
                 if (k == 10 || k == 11 || k == 14) {
                     memo(QStringLiteral("_LOGO ") + codeK);
                 } else {
@@ -146,8 +153,8 @@ void ZvCouple::EcrireDomainePoint(ZvFiche& fiche, const QString& d, int16_t k, i
                 memo(kParagrapheCartes);
             } else {
                 memo(kSautCartes);
-                memo(u'£' + (TypeEtude == 25 ? QStringLiteral("Vos Affinités, ") : QString()) +
-                     QStringLiteral("Domaine ") + nomDomaine);
+                const QString titre = ModeleEtude(8660, "Domaine |1", {nomDomaine});
+                memo(u'£' + (TypeEtude == 25 ? ModeleEtude(8662, "Vos Affinités, |1", {titre}) : titre));
                 memo(kParagrapheCartes);
                 if (k == 10 || k == 11 || k == 13 || k == 14) memo(QStringLiteral("_LOGO ") + codeK);
                 else memo(QStringLiteral("$%Dessin-") + codeK);
@@ -157,21 +164,22 @@ void ZvCouple::EcrireDomainePoint(ZvFiche& fiche, const QString& d, int16_t k, i
             }
         }
         if (!MiseEnPageTexte(TypeEtude) && !MiseEnPageIllustree(TypeEtude)) {
-            memo(u'@' + sens + marque + QStringLiteral("Aspect ") + MotHarmonie(qualite) + QStringLiteral(" avec ") +
-                 LeLaPlanete(partenaire));
+            memo(u'@' + sens + marque + Capitale(ModeleEtude(8663, "Aspect |1 avec |2", {MotHarmonie(qualite), LeLaPlanete(partenaire)})));
         } else {
             if (k != DernierPoint || sens != DernierSens) {
-                const QString qui = sens == QLatin1String("XX") ? kPremier + QStringLiteral(" et de ") + kSecond
+                const QString qui = sens == QLatin1String("XX") ? ModeleEtude(8665, "|1 et de |2", {kPremier, kSecond})
                                     : sens == QLatin1String("XY") ? kPremier
                                                                   : kSecond;
-                memo(QStringLiteral("@Du point de vue de ") + qui + QStringLiteral(" :"));
+                memo(u'@' + ModeleEtude(8664, "Du point de vue de |1 :", {qui}));
             }
             if (sens == QLatin1String("XX"))
-                memo(u'@' + marque + QStringLiteral("Aspect ") + NomsPointsEtude[size_t(k)] + u' ' +
-                     MotHarmonie(qualite) + QStringLiteral(" avec ") + LeLaPlanete(partenaire));
+                memo(u'@' + marque + Capitale(ModeleEtude(8666, "Aspect |1 |2 avec |3", {NomsPointsEtude[size_t(k)], MotHarmonie(qualite), LeLaPlanete(partenaire)})));
             else
-                memo(u'@' + marque + QStringLiteral("Aspect ") + MotHarmonie(qualite) + QStringLiteral(" avec ") +
-                     LeLaPlanete(partenaire) + QStringLiteral(" de ") + (sens == QLatin1String("XY") ? kSecond : kPremier));
+                memo(u'@' + marque +
+                     Capitale(ModeleEtude(8667, "Aspect |1 avec |2 de |3",
+                                          {MotHarmonie(qualite), LeLaPlanete(partenaire),
+                                           sens == QLatin1String("XY") ? kSecond : kPremier,
+                                           NomsPointsEtude[size_t(partenaire)]})));
             DernierSens = sens;
             DernierPoint = k;
         }
@@ -238,7 +246,7 @@ void ZvCouple::ZvGenererCouple(int16_t etude, ZvFiche& fiche, double jour1, doub
         for (int16_t p : ordre) {
             const QString nom = NomsPointsEtude[size_t(p)], signe = NomsSignesEtude[size_t(signes[size_t(p)])];
             if (forme == 0) memo(u'#' + nom + u';' + degre(pos, signes, p) + u';' + signe);
-            else if (forme == 1) memo(u'?' + nom + QStringLiteral(" : ") + degre(pos, signes, p) + u' ' + signe);
+            else if (forme == 1) memo(u'?' + ModeleEtude(8649, "|1 :", {nom}) + u' ' + degre(pos, signes, p) + u' ' + signe);
             else memo(u'#' + nom + u';' + degre(pos, signes, p) + u';' + signe + u';');
         }
     };
@@ -246,8 +254,8 @@ void ZvCouple::ZvGenererCouple(int16_t etude, ZvFiche& fiche, double jour1, doub
         for (int16_t p : ordre) Etape([&] { EcrireAspectsPoint(fiche, p, cote); });
     };
     const auto entetecote = [&](int16_t cote) {
-        memo(QStringLiteral("@du point de vue de vos planètes, ") + (cote == 0 ? kPremier : kSecond) +
-             QStringLiteral(", avec celles de ") + (cote == 0 ? kSecond : kPremier));
+        memo(u'@' + ModeleEtude(8668, "du point de vue de vos planètes, |1, avec celles de |2",
+                                {cote == 0 ? kPremier : kSecond, cote == 0 ? kSecond : kPremier}));
     };
     const bool illustree = MiseEnPageIllustree(etude), texte = MiseEnPageTexte(etude);
     const auto sectionsDomaines = [&] {
@@ -266,25 +274,25 @@ void ZvCouple::ZvGenererCouple(int16_t etude, ZvFiche& fiche, double jour1, doub
             memo(QStringLiteral("$Img-Sol-") + CodesSignesEtude[size_t(signes1[0])]);
             memo(QStringLiteral("$Img-Sol-") + CodesSignesEtude[size_t(signes2[0])]);
             memo(kSautCartes);
-            memo(QStringLiteral("£Les planètes dans vos ciels de naissance"));
+            memo(u'£' + LibelleEtude(8669, "Les planètes dans vos ciels de naissance"));
             memo(kParagrapheCartes);
             memo(QStringLiteral("_INTRO CAL"));
-            memo(QStringLiteral("@Vos planètes, ") + kPremier);
+            memo(u'@' + ModeleEtude(8670, "Vos planètes, |1", {kPremier}));
             memo(kParagrapheCartes);
             memo(QStringLiteral("§\\tx3000\\tx4500"));
-            memo(QStringLiteral("#Ciel natal :;Degré :;Signe :"));
+            memo(u'#' + LibelleEtude(8671, "Ciel natal :;Degré :;Signe :"));
             lignesPlanetes(Positions1, signes1, 0);
             memo(kParagrapheCartes);
-            memo(QStringLiteral("@Vos planètes, ") + kSecond);
+            memo(u'@' + ModeleEtude(8670, "Vos planètes, |1", {kSecond}));
             memo(kParagrapheCartes);
-            memo(QStringLiteral("#Ciel natal :;Degré :;Signe :"));
+            memo(u'#' + LibelleEtude(8671, "Ciel natal :;Degré :;Signe :"));
             lignesPlanetes(Positions2, signes2, 0);
             memo(kSautCartes);
         });
         for (int16_t cote : {0, 1}) {
             Etape([&] {
                 memo(QStringLiteral("§\\tx2400\\tx4200\\tx6600"));
-                memo(QStringLiteral("@Tous les aspects de votre relation"));
+                memo(u'@' + LibelleEtude(8672, "Tous les aspects de votre relation"));
                 memo(kParagrapheCartes);
                 entetecote(cote);
                 memo(kParagrapheCartes);
@@ -302,22 +310,22 @@ void ZvCouple::ZvGenererCouple(int16_t etude, ZvFiche& fiche, double jour1, doub
     } else if (texte) {
         Etape([&] {
             memo(kParagrapheCartes);
-            memo(QStringLiteral("£Les planètes dans vos ciels de naissance"));
+            memo(u'£' + LibelleEtude(8669, "Les planètes dans vos ciels de naissance"));
             memo(kParagrapheCartes);
             memo(QStringLiteral("_INTRO CAL"));
             memo(kParagrapheCartes);
-            memo(QStringLiteral("@Vos planètes, ") + kPremier);
+            memo(u'@' + ModeleEtude(8670, "Vos planètes, |1", {kPremier}));
             lignesPlanetes(Positions1, signes1, 1);
             memo(kParagrapheCartes);
-            memo(QStringLiteral("@Vos planètes, ") + kSecond);
+            memo(u'@' + ModeleEtude(8670, "Vos planètes, |1", {kSecond}));
             lignesPlanetes(Positions2, signes2, 1);
             memo(kParagrapheCartes);
-            memo(QStringLiteral("£Tous les aspects de votre relation"));
+            memo(u'£' + LibelleEtude(8672, "Tous les aspects de votre relation"));
         });
         for (int16_t cote : {0, 1}) {
             Etape([&] {
                 memo(kParagrapheCartes);
-                memo(QStringLiteral("@Tous les aspects de votre relation"));
+                memo(u'@' + LibelleEtude(8672, "Tous les aspects de votre relation"));
                 entetecote(cote);
             });
             tableAspects(cote);

@@ -37,9 +37,7 @@ QString NomMois(int16_t m) { return m >= 1 && m <= 12 ? NomsMoisLongs[size_t(m -
 QString ZVDates::NomDomaine(int16_t domaine)
 {
     switch (domaine) {
-    case 1: return QStringLiteral("Amour");
-    case 2: return QStringLiteral("Profession");
-    case 3: return QStringLiteral("Santé");
+    case 1: case 2: case 3: return PartieEtude(8628, domaine, "Amour|Profession|Santé");
     default: return {};
     }
 }
@@ -72,11 +70,11 @@ QString ZVDates::LibelleJours(int16_t j1, int16_t m1, int16_t j2, int16_t m2, in
 {
     QString s;
     if (j1 == j2 && m1 == m2) {
-        s = QStringLiteral("Le ") + QString::number(j1) + u' ' + NomMois(m1);
+        s = ModeleEtude(8656, "Le |1", {QString::number(j1) + u' ' + NomMois(m1)});
     } else {
-        s = QStringLiteral("Du ") + QString::number(j1);
-        if (m1 != m2) s += u' ' + NomMois(m1);
-        s += QStringLiteral(" au ") + QString::number(j2) + u' ' + NomMois(m2);
+        QString debut = QString::number(j1);
+        if (m1 != m2) debut += u' ' + NomMois(m1);
+        s = ModeleEtude(8657, "Du |1 au |2", {debut, QString::number(j2) + u' ' + NomMois(m2)});
     }
     if (annee != 0) s += u' ' + QString::number(annee);
     return s;
@@ -85,9 +83,9 @@ QString ZVDates::LibelleJours(int16_t j1, int16_t m1, int16_t j2, int16_t m2, in
 QString ZVDates::LibelleMois(int16_t m1, int16_t a1, int16_t m2, int16_t a2)
 {
     if (m1 == m2 && a1 == a2) return NomMois(m1) + u' ' + QString::number(a1);
-    QString s = QStringLiteral("De ") + NomMois(m1);
-    if (a1 != a2) s += u' ' + QString::number(a1);
-    return s + QStringLiteral(" à ") + NomMois(m2) + u' ' + QString::number(a2);
+    QString debut = NomMois(m1);
+    if (a1 != a2) debut += u' ' + QString::number(a1);
+    return ModeleEtude(8658, "De |1 à |2", {debut, NomMois(m2) + u' ' + QString::number(a2)});
 }
 
 void ZVDates::AjusterMois(int16_t j1, int16_t& m1, int16_t& a1, int16_t j2, int16_t& m2, int16_t& a2, double d,
@@ -218,19 +216,19 @@ void ZVDates::ZVDatesTransits(ZvFiche& fiche, int16_t domaine, double jourNatal,
     if (duree >= 0)
         Etape([&] {
             if (TypeParmi(t, {30, 33, 36, 39, 42})) {
-                memo(QStringLiteral("@Vous êtes :"));
+                memo(u'@' + LibelleEtude(8650, "Vous êtes :"));
                 memo(u'?' + signeNom(0));
                 memo(QStringLiteral("$Picto ") + signeCode(0));
                 memo(kParagrapheDates);
-                memo(QStringLiteral("@Ascendant :"));
+                memo(u'@' + LibelleEtude(8651, "Ascendant :"));
                 memo(u'?' + signeNom(14));
                 memo(QStringLiteral("$Picto ") + signeCode(14));
                 memo(kParagrapheDates);
                 memo(QStringLiteral("_ETOILES"));
             } else if (TypeParmi(t, {34, 37, 40, 43})) {
                 memo(QStringLiteral("$Img-Sol-") + signeCode(0));
-                memo(QStringLiteral("_SSTITRE|ST|Vous êtes ") + signeNom(0) + QStringLiteral(", Ascendant ") +
-                     signeNom(14));
+                memo(QStringLiteral("_SSTITRE|ST|") +
+                     ModeleEtude(8659, "Vous êtes |1, Ascendant |2", {signeNom(0), signeNom(14)}));
                 memo(QStringLiteral("$%Dessin ") + signeCode(0));
                 memo(QStringLiteral("$%Dessin ") + signeCode(14));
                 memo(kSautDates);
@@ -283,16 +281,16 @@ void ZVDates::ZVDatesTransits(ZvFiche& fiche, int16_t domaine, double jourNatal,
                     liste = QStringLiteral("0506070809");
                     if (TypeParmi(t, {30, 31})) {
                         memo(kParagrapheDates);
-                        memo(QStringLiteral("@Transits des 'planètes lentes'"));
+                        memo(u'@' + LibelleEtude(8652, "Transits des 'planètes lentes'"));
                         ++pages;
                     } else if (TypeParmi(t, {42, 43})) {
-                        memo(QStringLiteral("£Toile de fond"));
+                        memo(u'£' + LibelleEtude(8653, "Toile de fond"));
                         ++pages;
                     }
                 } else if (duree >= 0) {
                     if (TypeParmi(t, {30, 31})) {
                         memo(kParagrapheDates);
-                        memo(QStringLiteral("@Transits de Mars"));
+                        memo(u'@' + LibelleEtude(8654, "Transits de Mars"));
                         liste = QStringLiteral("04");
                     } else {
                         liste = QStringLiteral("00020304");
@@ -344,7 +342,7 @@ void ZVDates::ZVDatesTransits(ZvFiche& fiche, int16_t domaine, double jourNatal,
                                     }
                                     memo(u'_' + QLatin1String(prefixes[dom]) + QStringLiteral("|DA|") + NomMois(m1) +
                                          u' ' + QString::number(a1));
-                                    memo(QStringLiteral("£Prévisions jour par jour"));
+                                    memo(u'£' + LibelleEtude(8655, "Prévisions jour par jour"));
                                     pages += 2;
                                 } else {
                                     memo(kSautDates);

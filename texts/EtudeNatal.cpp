@@ -191,14 +191,14 @@ void ZvNatal::InitLogoLaa()
                                          "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
     if (NomsMoisLongs[0].isEmpty())
         for (size_t i = 0; i < 12; ++i) NomsMoisLongs[i] = QString::fromUtf8(mois[i]);
-    static const char* const points[17] = {
-        "Soleil", "Lune",    "Mercure",    "Vénus",           "Mars",           "Jupiter",
-        "Saturne", "Uranus", "Neptune",    "Pluton",          "Noeud Lunaire Nord", "Lune Noire",
-        "Part de Fortune", "Milieu du Ciel", "Ascendant", "Fond du Ciel", "Descendant"};
-    static const char* const signes[12] = {"Bélier",  "Taureau", "Gémeaux",    "Cancer",     "Lion",    "Vierge",
-                                           "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau", "Poissons"};
-    for (size_t i = 0; i < 17; ++i) NomsPointsEtude[i] = QString::fromUtf8(points[i]);
-    for (size_t i = 0; i < 12; ++i) NomsSignesEtude[i] = QString::fromUtf8(signes[i]);
+    // The names in the language of the text being made (InitLogoLaa runs at each study).
+    constexpr const char* kPoints = "Soleil|Lune|Mercure|Vénus|Mars|Jupiter|Saturne|Uranus|Neptune|Pluton|"
+                                    "Noeud Lunaire Nord|Lune Noire|Part de Fortune|Milieu du Ciel|Ascendant|"
+                                    "Fond du Ciel|Descendant";
+    constexpr const char* kSignes = "Bélier|Taureau|Gémeaux|Cancer|Lion|Vierge|Balance|Scorpion|Sagittaire|"
+                                    "Capricorne|Verseau|Poissons";
+    for (size_t i = 0; i < 17; ++i) NomsPointsEtude[i] = PartieEtude(8620, int16_t(i + 1), kPoints);
+    for (size_t i = 0; i < 12; ++i) NomsSignesEtude[i] = PartieEtude(8621, int16_t(i + 1), kSignes);
     if (!CodesPointsEtude[0].isEmpty()) return;
     static const char* const codesPoints[17] = {"SOL", "LUN", "MER", "VEN", "MAR", "JUP", "SAT", "URA", "NEP",
                                                 "PLU", "NLN", "LIL", "PFO", "MC.", "ASC", "FC.", "DES"};
@@ -208,25 +208,41 @@ void ZvNatal::InitLogoLaa()
     for (size_t i = 0; i < 12; ++i) CodesSignesEtude[i] = QLatin1String(codesSignes[i]);
 }
 
-QString ZvNatal::NomAspect(int16_t code)
+namespace {
+
+// The place of an aspect code in the lists of aspect names (0 when the study names no such aspect).
+int16_t RangAspect(int16_t code)
 {
     switch (code) {
-    case 1: return QStringLiteral("Conjonction");
-    case 2: return QStringLiteral("Semi-Sextile");
-    case 3: return QStringLiteral("Sextile");
-    case 4: return QStringLiteral("Carré");
-    case 5: return QStringLiteral("Trigone");
-    case 7: return QStringLiteral("Opposition");
-    case 18: return QStringLiteral("Semi-Carré");
-    case 20: return QStringLiteral("Sesqui-Carré");
-    default: return {};
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 3;
+    case 4: return 4;
+    case 5: return 5;
+    case 7: return 6;
+    case 18: return 7;
+    case 20: return 8;
+    default: return 0;
     }
+}
+
+}  // namespace
+
+QString ZvNatal::NomAspect(int16_t code)
+{
+    const int16_t rang = RangAspect(code);
+    return rang == 0 ? QString()
+                     : PartieEtude(8622, rang,
+                                   "Conjonction|Semi-Sextile|Sextile|Carré|Trigone|Opposition|Semi-Carré|Sesqui-Carré");
 }
 
 QString ZvNatal::NomAspects(int16_t code)
 {
-    const QString s = NomAspect(code);
-    return s.isEmpty() ? s : s + u's';
+    const int16_t rang = RangAspect(code);
+    return rang == 0 ? QString()
+                     : PartieEtude(8673, rang,
+                                   "Conjonctions|Semi-Sextiles|Sextiles|Carrés|Trigones|Oppositions|Semi-Carrés|"
+                                   "Sesqui-Carrés");
 }
 
 QString ZvNatal::SigneHarmonie(int16_t classe)
@@ -243,27 +259,27 @@ QString ZvNatal::MotHarmonie(int16_t classe)
 {
     switch (classe) {
     case 0: return QStringLiteral("???");
-    case 1: return QStringLiteral("dissonant");
-    case 2: return QStringLiteral("harmonique");
+    case 1: case 2: return PartieEtude(8623, classe, "dissonant|harmonique|complémentaire");
     default: return {};
     }
 }
 
 QString ZvNatal::DomaineMaison(int16_t maison)
 {
-    static const char* const domaines[12] = {
-        "Personnalité",   "Biens, gains",     "Echanges, mental", "Foyer, origine",
-        "Amour, enfants", "Travail, santé",   "Mariage, associés", "Crises, sexe",
-        "Esprit, voyage", "Destin, vocation", "Amitiés, projets", "Epreuves, secrets"};
-    return maison >= 0 && maison < 12 ? QString::fromUtf8(domaines[maison]) : QString();
+    return maison >= 0 && maison < 12
+               ? PartieEtude(8624, int16_t(maison + 1),
+                             "Personnalité|Biens, gains|Echanges, mental|Foyer, origine|Amour, enfants|Travail, santé|"
+                             "Mariage, associés|Crises, sexe|Esprit, voyage|Destin, vocation|Amitiés, projets|"
+                             "Epreuves, secrets")
+               : QString();
 }
 
-QString ZvNatal::NomMaison(int16_t n) { return QStringLiteral("Maison ") + GestionOptions::ChiffreRomain(n); }
+QString ZvNatal::NomMaison(int16_t n) { return ModeleEtude(8625, "Maison |1", {GestionOptions::ChiffreRomain(n)}); }
 
 QString ZvNatal::EnMaison(int16_t point) const
 {
     const int16_t m = point >= 0 && point < 15 ? MaisonPoint[size_t(point)] : int16_t(0);
-    return QStringLiteral(" en Maison ") + GestionOptions::ChiffreRomain(int16_t(m + 1));
+    return u' ' + ModeleEtude(8626, "en Maison |1", {GestionOptions::ChiffreRomain(int16_t(m + 1))});
 }
 
 QString ZvNatal::NomPointMaison(int16_t point) const

@@ -76,13 +76,13 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
             memo(saut);
         });
         Etape([&] {
-            memo(QStringLiteral("£Les calculs astrologiques pour votre date et lieu de naissance"));
+            memo(u'£' + LibelleEtude(8630, "Les calculs astrologiques pour votre date et lieu de naissance"));
             memo(QStringLiteral("_INTRO CALCULS"));
             memo(paragraphe);
-            memo(QStringLiteral("@Vos Planètes"));
+            memo(u'@' + LibelleEtude(8631, "Vos Planètes"));
             memo(paragraphe);
             memo(QStringLiteral("§\\tx2000\\tx3050\\tx4600\\tx6500"));
-            memo(QStringLiteral("#Planète :;Degré :;Signe :;Maison :"));
+            memo(u'#' + LibelleEtude(8632, "Planète :;Degré :;Signe :;Maison :"));
             for (size_t i = 2; i < ordre.size(); ++i) {
                 const int16_t p = ordre[i];
                 memo(u'#' + nom(p) + u';' + degre(p) + QStringLiteral("';") + signeNom(p) + u';' +
@@ -90,9 +90,9 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
             }
             memo(paragraphe);
             memo(paragraphe);
-            memo(QStringLiteral("@Vos Maisons"));
+            memo(u'@' + LibelleEtude(8633, "Vos Maisons"));
             memo(paragraphe);
-            memo(QStringLiteral("#Maison :;Degré :;Signe :"));
+            memo(u'#' + LibelleEtude(8634, "Maison :;Degré :;Signe :"));
             memo(QStringLiteral("§"));
             for (int16_t h = 0; h < 12; ++h) {
                 const QString libelle = h == 0 ? nom(PointEtude::Ascendant) : h == 9 ? nom(PointEtude::MilieuCiel)
@@ -137,8 +137,8 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
         for (int16_t classe : {int16_t(2), int16_t(1)}) {
             if (complete) {
                 memo(QStringLiteral("§\\tx1000\\tx2000\\tx3000\\tx4000\\tx5000"));
-                memo(classe == 2 ? QStringLiteral("£Tableau des aspects harmoniques")
-                                 : QStringLiteral("£Tableau des aspects dissonants"));
+                memo(classe == 2 ? u'£' + LibelleEtude(8635, "Tableau des aspects harmoniques")
+                                 : u'£' + LibelleEtude(8636, "Tableau des aspects dissonants"));
             }
             for (int16_t position = 0; position <= 4; ++position) {
                 int16_t codeAspect = 0;
@@ -170,11 +170,11 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
     });
     Etape([&] {
         if (complete) {
-            memo(QStringLiteral("£Tableau des Maisons"));
+            memo(u'£' + LibelleEtude(8637, "Tableau des Maisons"));
             memo(QStringLiteral("_INTRO TABMAIS"));
             memo(paragraphe);
             memo(QStringLiteral("§\\tx650\\tx2200\\tx3500\\tx4500"));
-            memo(QStringLiteral("# ;Maison :;Commençant;Son Maître :;Planètes dans cette Maison :"));
+            memo(QStringLiteral("# ;") + LibelleEtude(8638, "Maison :;Commençant;Son Maître :;Planètes dans cette Maison :"));
             memo(paragraphe);
             for (int16_t h = 0; h < 12; ++h) {
                 const QStringList points = pointsMaison(h);
@@ -219,13 +219,13 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
     const int16_t d = int16_t(OrdreDominance[0].digitValue());
     if (complete) {
         Etape([&] {
-            memo(QStringLiteral("£Votre Dominante"));
+            memo(u'£' + LibelleEtude(8639, "Votre Dominante"));
             memo(QStringLiteral("_INTRO DOM"));
             memo(u'@' + nom(d));
             memo(QStringLiteral("$Dessin ") + code(d));
             memo(u'_' + PrefixeSexe + code(d) + QStringLiteral(" DOM"));
             memo(saut);
-            memo(QStringLiteral("£Les Co-dominantes"));
+            memo(u'£' + LibelleEtude(8640, "Les Co-dominantes"));
             for (int i = 1; i <= 2; ++i) {
                 const int16_t q = int16_t(OrdreDominance[i].digitValue());
                 memo(u'@' + nom(q));
@@ -236,21 +236,21 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
             memo(saut);
         });
         Etape([&] {
-            memo(QStringLiteral("£Ascendant et Milieu du Ciel"));
+            memo(u'£' + LibelleEtude(8641, "Ascendant et Milieu du Ciel"));
             memo(QStringLiteral("$%Picto ") + signeCode(PointEtude::Ascendant));
             memo(QStringLiteral("$Picto ") + signeCode(PointEtude::MilieuCiel));
             memo(paragraphe);
             memo(QStringLiteral("_INTRO ASC"));
-            memo(u'@' + nom(PointEtude::Ascendant) + QStringLiteral(" en ") + signeNom(PointEtude::Ascendant));
+            memo(u'@' + ModeleEtude(8645, "|1 en |2", {nom(PointEtude::Ascendant), signeNom(PointEtude::Ascendant)}));
             memo(paragraphe);
             memo(u'_' + PrefixeSexe + code(PointEtude::Ascendant) + u' ' + signeCode(PointEtude::Ascendant));
             memo(paragraphe);
             memo(QStringLiteral("_INTRO MC."));
-            memo(u'@' + nom(PointEtude::MilieuCiel) + QStringLiteral(" en ") + signeNom(PointEtude::MilieuCiel));
+            memo(u'@' + ModeleEtude(8645, "|1 en |2", {nom(PointEtude::MilieuCiel), signeNom(PointEtude::MilieuCiel)}));
             memo(paragraphe);
             memo(u'_' + PrefixeSexe + code(PointEtude::MilieuCiel) + u' ' + signeCode(PointEtude::MilieuCiel));
             memo(paragraphe);
-            memo(QStringLiteral("@Leurs aspects"));
+            memo(u'@' + LibelleEtude(8642, "Leurs aspects"));
             memo(paragraphe);
             memo(QStringLiteral("§\\tx4500"));
             for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel})
@@ -261,7 +261,7 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
             Etape([&] {
                 memo(QStringLiteral("_INTRO ") + code(p));
                 memo(paragraphe);
-                memo(u'@' + nom(p) + QStringLiteral(" en ") + signeNom(p));
+                memo(u'@' + ModeleEtude(8645, "|1 en |2", {nom(p), signeNom(p)}));
                 memo(QStringLiteral("$Dessin ") + code(p));
                 memo(u'_' + PrefixeSexe + code(p) + u' ' + signeCode(p));
                 memo(paragraphe);
@@ -270,7 +270,7 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
                 memo(u'?' + DomaineMaison(MaisonPoint[size_t(p)]));
                 memo(u'_' + PrefixeSexe + code(p) + QStringLiteral(" M") + maisonDeux(p));
                 memo(paragraphe);
-                memo(QStringLiteral("@Les Aspects de cet Astre"));
+                memo(u'@' + LibelleEtude(8643, "Les Aspects de cet Astre"));
                 memo(paragraphe);
                 memo(QStringLiteral("§\\tx4500"));
                 for (int16_t r : AspectsDe(p)) memo(u'#' + ligneAspect(p, r));
@@ -289,9 +289,8 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
             memo(QStringLiteral("$Picto ASCMC."));
             memo(QStringLiteral("$Picto ") + signeCode(PointEtude::Ascendant));
             memo(QStringLiteral("$Picto ") + signeCode(PointEtude::MilieuCiel));
-            memo(u'@' + nom(PointEtude::Ascendant) + QStringLiteral(" en ") + signeNom(PointEtude::Ascendant));
-            memo(u'@' + nom(PointEtude::MilieuCiel) + QStringLiteral(" en ") + signeNom(PointEtude::MilieuCiel) +
-                 QStringLiteral(" :"));
+            memo(u'@' + ModeleEtude(8645, "|1 en |2", {nom(PointEtude::Ascendant), signeNom(PointEtude::Ascendant)}));
+            memo(u'@' + ModeleEtude(8644, "|1 en |2 :", {nom(PointEtude::MilieuCiel), signeNom(PointEtude::MilieuCiel)}));
             memo(u'_' + PrefixeSexe + code(PointEtude::Ascendant) + u' ' + signeCode(PointEtude::Ascendant));
             memo(u'_' + PrefixeSexe + code(PointEtude::MilieuCiel) + u' ' + signeCode(PointEtude::MilieuCiel));
             for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel})
@@ -304,7 +303,7 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
                 memo(QStringLiteral("$Picto ") + signeCode(p));
                 memo(u'@' + NomMaison(int16_t(MaisonPoint[size_t(p)] + 1)));
                 memo(u'@' + DomaineMaison(MaisonPoint[size_t(p)]));
-                memo(u'@' + nom(p) + QStringLiteral(" en ") + signeNom(p));
+                memo(u'@' + ModeleEtude(8645, "|1 en |2", {nom(p), signeNom(p)}));
                 memo(u'@' + nom(p) + EnMaison(p));
                 memo(u'_' + PrefixeSexe + code(p) + u' ' + signeCode(p));
                 memo(u'_' + PrefixeSexe + code(p) + QStringLiteral(" M") + maisonDeux(p));
@@ -355,7 +354,7 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
                 if (MaisonPoint[size_t(p)] != h) continue;
                 Etape([&] {
                     if (h != derniere)
-                        memo(u'@' + NomMaison(int16_t(h + 1)) + QStringLiteral(" : ") + DomaineMaison(h));
+                        memo(u'@' + ModeleEtude(8649, "|1 :", {NomMaison(int16_t(h + 1))}) + u' ' + DomaineMaison(h));
                     derniere = h;
                     for (int16_t r : AspectsDe(p)) {
                         memo(u'@' + NomPointMaison(p) + QStringLiteral(" - ") + NomPointMaison(AutrePoint(r, p)));

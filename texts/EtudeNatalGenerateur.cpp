@@ -205,17 +205,17 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
         Etape([&] {
             const int16_t d = int16_t(OrdreDominance[0].digitValue());
             memo(kParagraphe);
-            memo(QStringLiteral("£Votre Dominante"));
+            memo(u'£' + LibelleEtude(8639, "Votre Dominante"));
             memo(QStringLiteral("_INTRO DOM"));
             memo(kParagraphe);
-            memo(u'@' + nom(d) + QStringLiteral(" :"));
+            memo(u'@' + ModeleEtude(8649, "|1 :", {nom(d)}));
             memo(QStringLiteral("$Dessin ") + code(d));
             memo(u'_' + PrefixeSexe + code(d) + QStringLiteral(" DOM"));
             memo(kParagraphe);
-            memo(QStringLiteral("£Les Co-dominantes"));
+            memo(u'£' + LibelleEtude(8640, "Les Co-dominantes"));
             for (int i = 1; i <= 2; ++i) {
                 const int16_t q = int16_t(OrdreDominance[i].digitValue());
-                memo(u'@' + nom(q) + QStringLiteral(" :"));
+                memo(u'@' + ModeleEtude(8649, "|1 :", {nom(q)}));
                 memo(u'_' + PrefixeSexe + code(q) + QStringLiteral(" DOM"));
                 if (i == 1) memo(kParagraphe);
             }
@@ -229,20 +229,21 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
             memo(QStringLiteral("_INTRO ") + code(l));
             memo(QStringLiteral("$Picto ") + signeCode(l));
             memo(kParagraphe);
-            memo(u'@' + nom(l) + QStringLiteral(" en ") + signeNom(l) + QStringLiteral(" :"));
+            memo(u'@' + ModeleEtude(8644, "|1 en |2 :", {nom(l), signeNom(l)}));
             memo(kParagraphe);
             memo(u'_' + PrefixeSexe + code(l) + u' ' + signeCode(l));
             memo(kParagraphe);
             if (presenterMaison(MaisonPoint[size_t(l)])) memo(kParagraphe);
-            memo(u'@' + nom(l) + EnMaison(l) + QStringLiteral(" :"));
+            memo(u'@' + ModeleEtude(8649, "|1 :", {nom(l) + EnMaison(l)}));
             memo(kParagraphe);
             memo(u'_' + PrefixeSexe + code(l) + QStringLiteral(" M") + maison(l));
             memo(kParagraphe);
-            memo(QStringLiteral("@Les Aspects de cet Astre, ") + NomPointMaison(l) + QStringLiteral(" :"));
+            memo(u'@' + ModeleEtude(8646, "Les Aspects de cet Astre, |1 :", {NomPointMaison(l)}));
             memo(kParagraphe);
             for (int16_t r : AspectsDe(l))
-                memo(QStringLiteral("?avec ") + NomPointMaison(AutrePoint(r, l)) + QStringLiteral(" : ") +
-                     NomAspect(AspCode[size_t(r)]) + QStringLiteral(" - ") + MotHarmonie(AspClasse[size_t(r)]));
+                memo(u'?' + ModeleEtude(8647, "avec |1 : |2 - |3",
+                                        {NomPointMaison(AutrePoint(r, l)), NomAspect(AspCode[size_t(r)]),
+                                         MotHarmonie(AspClasse[size_t(r)])}));
             memo(kParagraphe);
         });
     }
@@ -250,21 +251,21 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
     if (Coche(ligne, 6))
         Etape([&] {
             memo(kParagraphe);
-            memo(QStringLiteral("£Ascendant et Milieu du Ciel"));
+            memo(u'£' + LibelleEtude(8641, "Ascendant et Milieu du Ciel"));
             for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel}) {
                 memo(QStringLiteral("$Picto ") + signeCode(a));
                 memo(a == PointEtude::Ascendant ? QStringLiteral("_INTRO ASC") : QStringLiteral("_INTRO MC."));
-                memo(u'@' + nom(a) + QStringLiteral(" en ") + signeNom(a) + QStringLiteral(" :"));
+                memo(u'@' + ModeleEtude(8644, "|1 en |2 :", {nom(a), signeNom(a)}));
                 memo(kParagraphe);
                 memo(u'_' + PrefixeSexe + code(a) + u' ' + signeCode(a));
                 memo(kParagraphe);
             }
-            memo(QStringLiteral("@Leurs aspects") + SeparateurDeuxPoints);
+            memo(u'@' + ModeleEtude(8649, "|1 :", {LibelleEtude(8642, "Leurs aspects")}));
             memo(kParagraphe);
             for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel})
                 for (int16_t r : AspectsDe(a))
-                    memo(u'?' + nom(a) + QStringLiteral(" - ") + NomPointMaison(AutrePoint(r, a)) + QStringLiteral(" : ") +
-                         NomAspect(AspCode[size_t(r)]) + QStringLiteral(" - ") + MotHarmonie(AspClasse[size_t(r)]));
+                    memo(u'?' + ModeleEtude(8649, "|1 :", {nom(a) + QStringLiteral(" - ") + NomPointMaison(AutrePoint(r, a))}) +
+                         u' ' + NomAspect(AspCode[size_t(r)]) + QStringLiteral(" - ") + MotHarmonie(AspClasse[size_t(r)]));
             memo(kParagraphe);
         });
     // Section 5: the points chosen, house by house.
@@ -297,7 +298,7 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
                 memo(QStringLiteral("||") + Deux(k));
                 if (k != PointEtude::Soleil && k != PointEtude::Lune && k != PointEtude::Ascendant &&
                     k != PointEtude::MilieuCiel) {
-                    memo(QStringLiteral("_SSTITRE|ST|") + nom(k) + QStringLiteral(" en ") + signeNom(k));
+                    memo(QStringLiteral("_SSTITRE|ST|") + ModeleEtude(8645, "|1 en |2", {nom(k), signeNom(k)}));
                     memo(u'_' + PrefixeSexe + code(k) + u' ' + signeCode(k));
                     memo(QStringLiteral("_SSTITRE|ST|") + nom(k) + EnMaison(k));
                     memo(u'_' + PrefixeSexe + code(k) + QStringLiteral(" M") + maison(k));
@@ -356,7 +357,7 @@ void ZvNatal::SectionsType4(ZvFiche& fiche)
             memo(QStringLiteral("$Picto ") + signeCode(l));
             memo(u'@' + NomMaison(int16_t(MaisonPoint[size_t(l)] + 1)));
             memo(u'@' + DomaineMaison(MaisonPoint[size_t(l)]));
-            memo(u'@' + nom(l) + QStringLiteral(" en ") + signeNom(l));
+            memo(u'@' + ModeleEtude(8645, "|1 en |2", {nom(l), signeNom(l)}));
             memo(u'@' + nom(l) + EnMaison(l));
             memo(u'_' + PrefixeSexe + code(l) + u' ' + signeCode(l));
             memo(u'_' + PrefixeSexe + code(l) + QStringLiteral(" M") + maison(l));
@@ -368,9 +369,8 @@ void ZvNatal::SectionsType4(ZvFiche& fiche)
         memo(imageSoleil);
         memo(QStringLiteral("$Picto ") + signeCode(PointEtude::Ascendant));
         memo(QStringLiteral("$Picto ") + signeCode(PointEtude::MilieuCiel));
-        memo(u'@' + nom(PointEtude::Ascendant) + QStringLiteral(" en ") + signeNom(PointEtude::Ascendant));
-        memo(u'@' + nom(PointEtude::MilieuCiel) + QStringLiteral(" en ") + signeNom(PointEtude::MilieuCiel) +
-             QStringLiteral(" :"));
+        memo(u'@' + ModeleEtude(8645, "|1 en |2", {nom(PointEtude::Ascendant), signeNom(PointEtude::Ascendant)}));
+        memo(u'@' + ModeleEtude(8644, "|1 en |2 :", {nom(PointEtude::MilieuCiel), signeNom(PointEtude::MilieuCiel)}));
         memo(u'_' + PrefixeSexe + code(PointEtude::Ascendant) + u' ' + signeCode(PointEtude::Ascendant));
         memo(u'_' + PrefixeSexe + code(PointEtude::MilieuCiel) + u' ' + signeCode(PointEtude::MilieuCiel));
         for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel})
@@ -385,10 +385,10 @@ void ZvNatal::SectionsType4(ZvFiche& fiche)
             if (MaisonPoint[size_t(k)] != h) continue;
             Etape([&] {
                 if (h != derniereMaison)
-                    memo(u'£' + NomMaison(int16_t(h + 1)) + QStringLiteral(" : ") + DomaineMaison(h));
+                    memo(u'£' + ModeleEtude(8649, "|1 :", {NomMaison(int16_t(h + 1))}) + u' ' + DomaineMaison(h));
                 derniereMaison = h;
                 if (k != PointEtude::Ascendant && k != PointEtude::MilieuCiel) {
-                    memo(u'@' + nom(k) + QStringLiteral(" en ") + signeNom(k));
+                    memo(u'@' + ModeleEtude(8645, "|1 en |2", {nom(k), signeNom(k)}));
                     memo(u'_' + PrefixeSexe + code(k) + u' ' + signeCode(k));
                     memo(u'@' + nom(k) + EnMaison(k));
                     memo(u'_' + PrefixeSexe + code(k) + QStringLiteral(" M") + maison(k));
@@ -402,7 +402,7 @@ void ZvNatal::SectionsType4(ZvFiche& fiche)
                         AspDejaDit[size_t(r)] = true;
                         memo(u'_' + PrefixeSexe + code(lo) + u' ' + code(hi) + u' ' + SigneHarmonie(AspClasse[size_t(r)]));
                     } else {
-                        memo(QStringLiteral("@(voir l'interprétation à ") + nom(o) + u' ' + mot + u' ' + nom(k) + u')');
+                        memo(u'@' + ModeleEtude(8648, "(voir l'interprétation à |1 |2 |3)", {nom(o), mot, nom(k)}));
                     }
                 }
             });

@@ -1,5 +1,25 @@
 #include "texts/EtudePositions.h"
 
+#include "core/Ressources.h"
+
+QString LibelleEtude(int32_t numero, const char* francais)
+{
+    const QString t = Ressources::Texte(numero);
+    return t.isEmpty() || t == QString::number(numero) ? QString::fromUtf8(francais) : t;
+}
+
+QString PartieEtude(int32_t numero, int16_t partie, const char* francais)
+{
+    return Ressources::PartieDeTexte(LibelleEtude(numero, francais), partie);
+}
+
+QString ModeleEtude(int32_t numero, const char* francais, const QStringList& valeurs)
+{
+    QString t = LibelleEtude(numero, francais);
+    for (qsizetype i = valeurs.size(); i >= 1; --i) t.replace(u'|' + QString::number(i), valeurs[i - 1]);
+    return t;
+}
+
 namespace {
 
 void ReduireEtude(double& x)

@@ -6,13 +6,23 @@
 //   13 Midheaven, 14 Ascendant, 15 Imum Coeli, 16 Descendant; cusps 0..11 are houses 1..12.
 // Longitudes and cusps are radians in [0, 2 pi) once stored; speeds radians a day.
 //
-// The names and three-letter codes of the points and signs are fixed French words whatever the
-// program's language (they build card keys and headings); ZvNatal::InitLogoLaa fills them.
-// Owns the four tables below; installs no hook.
+// The three-letter codes of the points and signs are fixed French codes whatever the language
+// (they build the card keys the text modules are read by); the names and the studies' headings are
+// in the language of the text being made, the French of the study engine when no language library
+// answers; ZvNatal::InitLogoLaa fills the tables. Owns the four tables below; installs no hook.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+
+// A word or heading of the studies in the language of the text being made: the text `numero` of
+// the language library (the document's language while a text is made), or `francais`, the study
+// engine's own French, when no library holds it. PartieEtude takes part `partie` of a "|" list;
+// ModeleEtude puts `valeurs` in the places "|1", "|2"... of the text.
+QString LibelleEtude(int32_t numero, const char* francais);
+QString PartieEtude(int32_t numero, int16_t partie, const char* francais);
+QString ModeleEtude(int32_t numero, const char* francais, const QStringList& valeurs);
 
 // Study point numbers.
 namespace PointEtude {

@@ -10,6 +10,7 @@
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/LangueTextes.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -93,8 +94,11 @@ QString AvecNomsCartes(QString clef)
             }
         }
     };
-    elider(QStringLiteral("/XY"), n1);
-    elider(QStringLiteral("/YX"), n2);
+    // Only French elides: the other languages keep their preposition whole ("de Anne", "di Anna").
+    if (LangueTextes <= 1) {
+        elider(QStringLiteral("/XY"), n1);
+        elider(QStringLiteral("/YX"), n2);
+    }
     return clef.replace(QStringLiteral("/XY"), n1).replace(QStringLiteral("/YX"), n2);
 }
 

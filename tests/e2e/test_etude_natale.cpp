@@ -159,6 +159,56 @@ TEST_F(EtudeNataleProgramme, TheStudyFollowsTheLanguageOfTheTexts)
     });
 }
 
+// A study made in another language than French is in that language throughout: its headings,
+// the names of points, signs and aspect qualities, and the couple study's lines about each partner,
+// not only the module's paragraphs (the names stay French codes in the keys). Only French elides
+// "de" before a partner's name.
+TEST_F(EtudeNataleProgramme, TheStudiesHeadingsAndNamesFollowTheLanguageOfTheTexts)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        NomSlot[1] = QStringLiteral("Durand");
+        PrenomSlot[1] = QStringLiteral("Paul");
+        JourJulienSlot[1] = 2447467.75 - 2451545.0;
+        LatitudeLieuSlot[1] = 48.85f;
+        LongitudeLieuSlot[1] = 2.35f;
+        const int16_t langue = LangueTextes;
+        const struct {
+            int16_t langue;
+            const char* soleil;    // the natal study's heading of the Sun in Taurus
+            const char* couple;    // the couple study's first heading
+            const char* vues;      // a line of the couple study's aspect tables
+        } cas[] = {
+            {2, "Sun in Taurus:", "The planets in your birth charts", "from the point of view of your planets"},
+            {3, "Sole in Toro:", "I pianeti nei vostri temi di nascita", "dal punto di vista dei tuoi pianeti"},
+            {4, "Sol en Tauro:", "Los planetas en vuestras cartas natales", "desde el punto de vista de tus planetas"},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.langue);
+            LangueTextes = c.langue;
+            const QString natal = ConstruireEtude(QStringLiteral("0011"), 14);
+            EXPECT_TRUE(natal.contains(QString::fromUtf8(c.soleil))) << qPrintable(natal);
+            Fichiers[57] = QStringLiteral("00");
+            FamilleTextes = 4;
+            CommandePrecedente = CommandeCourante = 466;
+            GestionShowTextes::InitAbreviations(LangueTextes);
+            GestionShowTextes::ChoisirModuleParFamille(4);
+            GestionRTF::InitDocument();
+            GestionShowTextes::CreerTexte(14, QStringLiteral("Couple"));
+            QFile f(GestionShowTextes::CheminTexteGenere());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QString couple = essai::TexteAffiche(GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll())));
+            EXPECT_TRUE(couple.contains(QString::fromUtf8(c.couple))) << qPrintable(couple);
+            EXPECT_TRUE(couple.contains(QString::fromUtf8(c.vues))) << qPrintable(couple);
+            for (const QString& texte : {natal, couple})
+                for (const char* francais : {"Soleil", "Vos plan\u00e8tes", "Les Aspects de cet Astre", "Du point de vue",
+                                             "harmonique", "Maison ", " avec ", "d'Anne"})
+                    EXPECT_FALSE(texte.contains(QString::fromUtf8(francais))) << francais << "\n" << qPrintable(texte);
+        }
+        LangueTextes = langue;
+    });
+}
+
 TEST_F(EtudeNataleProgramme, TheRomanticCoupleStudyOfTwoCharts)
 {
     Executer([](FrmPelwick&) {
