@@ -178,8 +178,7 @@ void ZvCouple::EcrireDomainePoint(ZvFiche& fiche, const QString& d, int16_t k, i
                 memo(u'@' + marque +
                      Capitale(ModeleEtude(8667, "Aspect |1 avec |2 de |3",
                                           {MotHarmonie(qualite), LeLaPlanete(partenaire),
-                                           sens == QLatin1String("XY") ? kSecond : kPremier,
-                                           NomsPointsEtude[size_t(partenaire)]})));
+                                           sens == QLatin1String("XY") ? kSecond : kPremier})));
             DernierSens = sens;
             DernierPoint = k;
         }
