@@ -153,6 +153,9 @@ bool EnregistrerTableau() {
     }
     OptionsVoisins::DefinirFichiers(51, NomFichierCourant);
     OptionsVoisins::DefinirFichiers(52, DossierCourant);
+    // The user agreed to replace it: a read-only file is made writable first.
+    QFile existant(DossierCourant + NomFichierCourant);
+    if (existant.exists()) existant.setPermissions(existant.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     QString message;
     if (!ExportTableauFenetre::EnregistrerRtf(*table, DossierCourant + NomFichierCourant, message))
         Messages::Afficher(message);

@@ -1,6 +1,7 @@
 #pragma once
 // Printing a table window: its grid as the window shows it (visible columns at their widths, the
-// rows at the grid's row height, the caption and the heading labels) through the table printer
+// rows at the grid's row height, the caption and the heading labels; on pages of its own the lines
+// in the grid's line colour, below a chart in the chart page's light grey) through the table printer
 // (tables/ImpressionTableau) on a paged device (a QPrinter or a QPdfWriter), or in the free area
 // of a printed chart page on the printer surface already open (Surfaces.imprimante).
 //

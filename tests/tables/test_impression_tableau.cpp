@@ -14,6 +14,8 @@
 #include "tables/forms/ImpressionTableauFenetre.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -442,6 +444,85 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
     for (const PrimitiveDessin& p : s.Primitives())
         if (p.genre == PrimitiveDessin::Genre::Boite) droite = std::max(droite, static_cast<float>(p.fin.x()));
     EXPECT_NEAR(droite, s.ScaleLeft() + s.ScaleWidth(), 2);
+}
+
+// A table window printed on pages of its own draws its lines in the colour of the window's grid
+// lines: a grid shown with red lines gives red lines on paper, a grey one none (the page rendered
+// by pdftoppm, poppler-utils).
+TEST(ImpressionTableauPdf, ThePrintedLinesTakeTheColourOfTheWindowsGridLines)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    struct Cas {
+        QString feuilleStyle;
+        bool rouge;
+    };
+    for (const Cas& c : {Cas{QString(), false}, Cas{QStringLiteral("QTableView { gridline-color: #ff0000; }"), true}}) {
+        SCOPED_TRACE(c.rouge);
+        FrmDonne fenetre;
+        fenetre.Afficher(Grille(5), FenetresTableau::Polices(), QSize(800, 600));
+        fenetre.Grid1->setStyleSheet(c.feuilleStyle);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("lignes.pdf"));
+        ASSERT_TRUE(ImpressionTableauFenetre::ImprimerVersPdf(fenetre, chemin));
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), chemin, dossier.filePath(QStringLiteral("page"))});
+        ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0);
+        const QImage page(dossier.filePath(QStringLiteral("page.png")));
+        ASSERT_FALSE(page.isNull());
+        int rouges = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor k = page.pixelColor(x, y);
+                if (k.red() > k.green() + 80 && k.red() > k.blue() + 80) ++rouges;
+            }
+        EXPECT_EQ(rouges > 100, c.rouge) << rouges;
+    }
+}
+
+// Command 63 on pages of its own: the heading over an empty frame reaching the zone's right and
+// bottom edges, no row; any other command prints its rows inside a frame that ends below them.
+TEST(ImpressionTableauPage, Command63PrintsItsHeadingOverAnEmptyFrame)
+{
+    struct Cas {
+        int16_t commande;
+        int lignes;
+    };
+    for (const Cas& c : {Cas{63, 0}, Cas{61, 5}}) {
+        SCOPED_TRACE(c.commande);
+        SurfaceEnregistreuse s(QSize(2480, 3508), 300);
+        s.ScaleDefaut();
+        const GrilleTableau g = Grille(5);
+        TableImprimee t;
+        t.grille = &g;
+        t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 9);
+        t.largeurs = {3000, 3000};
+        t.hauteurLigne = 300;
+        t.titre = QStringLiteral("Formulaire vide");
+        OptionsImpression o;
+        o.miseEnPage.commande = c.commande;
+        const Resultat r = Imprimer(s, t, o);
+        EXPECT_EQ(r.lignesImprimees, c.lignes);
+        QStringList textes;
+        const PrimitiveDessin* cadre = nullptr;
+        for (const PrimitiveDessin& p : s.Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+            if (p.genre == PrimitiveDessin::Genre::Boite) cadre = &p;
+        }
+        EXPECT_TRUE(textes.join(u'|').contains(QStringLiteral("Formulaire vide"))) << textes.join(u'|').toStdString();
+        EXPECT_EQ(textes.contains(QStringLiteral("Ligne 001")), c.lignes > 0);
+        ASSERT_NE(cadre, nullptr);
+        // The printable zone is the A4 page less its margins: more than nine tenths of its height.
+        const RectangleSimple& z = r.miseEnPage.zone;
+        EXPECT_GT(z.bas - z.haut, 0.9f * s.ScaleHeight());
+        if (c.commande == 63) {
+            EXPECT_NEAR(cadre->fin.x(), z.droite, 1);
+            EXPECT_NEAR(cadre->fin.y(), z.bas, 1);
+        } else {
+            EXPECT_LT(cadre->fin.y(), z.haut + 0.5f * (z.bas - z.haut));
+        }
+    }
 }
 
 // A text table closed by a "[]" row (start code 214) prints without that row: the window keeps it
