@@ -60,6 +60,18 @@ GrilleTableau Grille(int lignes)
     return g;
 }
 
+// The grid printed in two columns of 3000 twips, rows of 300 twips, under a caption.
+TableImprimee DeuxColonnes(const GrilleTableau& g, const QString& titre)
+{
+    TableImprimee t;
+    t.grille = &g;
+    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 9);
+    t.largeurs = {3000, 3000};
+    t.hauteurLigne = 300;
+    t.titre = titre;
+    return t;
+}
+
 struct CasMiseEnPage {
     const char* nom;
     EntreeMiseEnPage e;
@@ -494,12 +506,7 @@ TEST(ImpressionTableauPage, Command63PrintsItsHeadingOverAnEmptyFrame)
         SurfaceEnregistreuse s(QSize(2480, 3508), 300);
         s.ScaleDefaut();
         const GrilleTableau g = Grille(5);
-        TableImprimee t;
-        t.grille = &g;
-        t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 9);
-        t.largeurs = {3000, 3000};
-        t.hauteurLigne = 300;
-        t.titre = QStringLiteral("Formulaire vide");
+        const TableImprimee t = DeuxColonnes(g, QStringLiteral("Formulaire vide"));
         OptionsImpression o;
         o.miseEnPage.commande = c.commande;
         const Resultat r = Imprimer(s, t, o);
@@ -562,12 +569,7 @@ TEST(ImpressionTableauPageCarte, RowsBelowTheChartAreCutWithDotsWhenTheAreaIsFul
     SurfaceEnregistreuse s(QSize(2480, 3508), 300);  // A4 at 300 dpi: 11904 x 16838 twips
     s.ScaleDefaut();
     const GrilleTableau g = Grille(100);
-    TableImprimee t;
-    t.grille = &g;
-    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 9);
-    t.largeurs = {3000, 3000};
-    t.hauteurLigne = 300;
-    t.titre = QStringLiteral("Jamais sur une page de carte");
+    const TableImprimee t = DeuxColonnes(g, QStringLiteral("Jamais sur une page de carte"));
     OptionsImpression o;
     o.pageCarte = true;
     int pages = 0;

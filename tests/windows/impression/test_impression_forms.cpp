@@ -225,7 +225,8 @@ TEST_F(ImpressionForms, PrintedTextFollowsTheChartSize) {
 }
 
 // The save command on a table window over a file that is already there: text 3043 asks first;
-// OK replaces the file even when it is read-only, Cancel leaves it as it was.
+// OK replaces the file even when it is read-only, Cancel leaves it as it was. (Run as root, the
+// read-only mark stops nothing; for any other user the safe writer refuses a read-only file.)
 TEST_F(ImpressionForms, SavingATableOverAReadOnlyFileAsksThenReplacesIt) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
