@@ -337,6 +337,8 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
             } else {
                 NumeroterPage(e, r.pages);
                 if (options.nouvellePage) options.nouvellePage();
+                // The stop may have been asked for while the page was changing.
+                if (options.arret && options.arret()) break;
                 ++r.pages;
                 if (colonnesRangees == 1) colonnesRangees = -1;
                 // Every page names its table: the caption and the labels above the rows.

@@ -121,8 +121,16 @@ void Imprimer(bool tableau) {
         DialogueAnnule = true;
         return;
     }
-    if (table) ImpressionTableauFenetre::ImprimerSur(*table, imprimante);
-    else ImprimerCarteSur(imprimante);
+    if (table) {
+        // The table prints under the stop window, the other windows disabled until it ends.
+        if (Attente::Services.AfficherArret) Attente::Services.AfficherArret(true);
+        AS::ActiverFenetres(false);
+        ImpressionTableauFenetre::ImprimerSur(*table, imprimante);
+        AS::ActiverFenetres(true);
+        if (Attente::Services.AfficherArret) Attente::Services.AfficherArret(false);
+    } else {
+        ImprimerCarteSur(imprimante);
+    }
 }
 
 QImage ImageFenetreActive() {

@@ -2,6 +2,7 @@
 
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
@@ -40,7 +41,8 @@ ImpressionTableau::OptionsImpression Options(const ImpressionTableau::TableImpri
     o.couleurPapier = CodeDemarrage != 978 && o.couleurs && !o.noir && OptInt[210] != 0 ? 0xFFFFFF : -1;
     o.nomPoliceSymboles = t.polices.symboles.family();
     o.caracteresVelmorA = CodeDemarrage == 397 && QFontDatabase::families().contains(QStringLiteral("VelmorA"));
-    o.arret = [] { return FlagAbandon; };
+    // A stop request ends the rows; while printing it cancels the printer's job.
+    o.arret = [] { return !FC::TestInterruption(); };
     o.sansRangeeFermante = CodeDemarrage == 214;
     o.libellePage = Ressources::Texte(1471);
     ImpressionTableau::EntreeMiseEnPage& e = o.miseEnPage;
@@ -104,7 +106,11 @@ bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* 
     FlagAbandon = false;
     papier.ScaleDefaut();
     ImpressionTableau::OptionsImpression o = Options(table);
-    o.nouvellePage = [&papier] { papier.NouvellePage(); };
+    // A page break lets the stop window's button be pressed; no new page once it was.
+    o.nouvellePage = [&papier] {
+        FC::DoEventsSiLibre();
+        if (!FlagAbandon) papier.NouvellePage();
+    };
     o.couleurTrait = CouleurLignesGrille(fenetre);
     const ImpressionTableau::Resultat r = ImpressionTableau::Imprimer(papier, table, o);
     PiedDePage(r, papier.ScaleTop() + papier.ScaleHeight());

@@ -4,6 +4,7 @@
 #include "common/LangueChargee.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "platform/SurfaceImprimante.h"
+#include "core/FC.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
@@ -456,6 +457,38 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
     for (const PrimitiveDessin& p : s.Primitives())
         if (p.genre == PrimitiveDessin::Genre::Boite) droite = std::max(droite, static_cast<float>(p.fin.x()));
     EXPECT_NEAR(droite, s.ScaleLeft() + s.ScaleWidth(), 2);
+}
+
+int ArretsImpression = 0;
+
+// The user presses the stop window's button while the first page is being turned.
+void PresserArret() { FlagAbandon = true; }
+void CompterAnnulation() { ++ArretsImpression; }
+
+// A stop pressed at the first page break of a long table: no second page, the printer's job
+// cancelled, the rows printed so far kept on the one page.
+TEST(ImpressionTableauPdf, AStopPressedAtAPageBreakEndsThePrintOnThatPage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Restaurer<decltype(FC::services.PomperEvenements)> pompe(FC::services.PomperEvenements);
+    Restaurer<decltype(FC::services.AnnulerImpression)> annuler(FC::services.AnnulerImpression);
+    FC::services.PomperEvenements = &PresserArret;
+    FC::services.AnnulerImpression = &CompterAnnulation;
+    ArretsImpression = 0;
+    FrmDonne fenetre;
+    fenetre.Afficher(Grille(200), FenetresTableau::Polices(), QSize(800, 600));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("arret.pdf"));
+    int pages = 0;
+    ASSERT_TRUE(ImpressionTableauFenetre::ImprimerVersPdf(fenetre, chemin, &pages));
+    FlagAbandon = false;
+    EXPECT_EQ(pages, 1);
+    EXPECT_GE(ArretsImpression, 1);
+    const QStringList texte = PagesPdf(chemin);
+    ASSERT_EQ(texte.size(), 1);
+    EXPECT_TRUE(texte[0].contains(QStringLiteral("Ligne 001")));
+    EXPECT_FALSE(texte[0].contains(QStringLiteral("Ligne 200")));
 }
 
 // A table window printed on pages of its own draws its lines in the colour of the window's grid
