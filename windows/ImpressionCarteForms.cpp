@@ -153,6 +153,8 @@ bool EnregistrerTableau() {
         OptionsVoisins::DefinirFichiers(52, DossierDocuments + QStringLiteral("Velmor_MyRTF/"));
     AS::DialogueFichier(true, 11, false, false);
     if (DialogueAnnule || NomFichierCourant.isEmpty()) return true;
+    // The proposed name and folder are remembered even when the user goes no further.
+    if (OptionsVoisins::services.SauverFichiers) OptionsVoisins::services.SauverFichiers();
     // A file already there is replaced only when the user says so.
     if (QFileInfo::exists(DossierCourant + NomFichierCourant) &&
         Messages::Afficher(Ressources::Texte(3043), QString(), Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) {

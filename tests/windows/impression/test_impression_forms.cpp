@@ -227,6 +227,7 @@ TEST_F(ImpressionForms, PrintedTextFollowsTheChartSize) {
 // The save command on a table window over a file that is already there: text 3043 asks first;
 // OK replaces the file even when it is read-only, Cancel leaves it as it was. (Run as root, the
 // read-only mark stops nothing; for any other user the safe writer refuses a read-only file.)
+// The file settings are saved once the dialog is confirmed, whatever the answer.
 TEST_F(ImpressionForms, SavingATableOverAReadOnlyFileAsksThenReplacesIt) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
@@ -253,6 +254,9 @@ TEST_F(ImpressionForms, SavingATableOverAReadOnlyFileAsksThenReplacesIt) {
     ASSERT_NE(ImpressionCarteFenetres::TableauActif(), nullptr);
     QStringList reponses;
     AS::InstallerPresentateur([&reponses](const AS::DemandeDialogue&) { return reponses; });
+    const auto sauver = OptionsVoisins::services.SauverFichiers;
+    int sauvegardes = 0;
+    OptionsVoisins::services.SauverFichiers = [&sauvegardes] { ++sauvegardes; };
     struct Cas {
         Messages::Reponse reponse;
         QByteArray debut;   // the file's first bytes afterwards
@@ -276,6 +280,9 @@ TEST_F(ImpressionForms, SavingATableOverAReadOnlyFileAsksThenReplacesIt) {
         EXPECT_TRUE(contenu.startsWith(c.debut)) << contenu.left(40).toStdString();
         if (c.reponse == Messages::Reponse::Ok) EXPECT_TRUE(contenu.contains("Soleil\\tab 12\\par"));
     }
+    // The file settings were saved after each dialog, before the question.
+    EXPECT_EQ(sauvegardes, 2);
+    OptionsVoisins::services.SauverFichiers = sauver;
     AS::InstallerPresentateur({});
     FenetresTableau::FermerTout();
     QApplication::processEvents();
