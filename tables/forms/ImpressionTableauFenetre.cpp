@@ -5,6 +5,8 @@
 #include "core/FC.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GestionCouleurs.h"
@@ -96,7 +98,10 @@ ImpressionTableau::TableImprimee TableDeFenetre(const FrmDonne& fenetre)
 bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages)
 {
     SurfaceImprimante papier(&peripherique);
-    if (!papier.Actif()) return false;
+    if (!papier.Actif()) {
+        Messages::Afficher(Ressources::Texte(1581));
+        return false;
+    }
     const ImpressionTableau::TableImprimee table = TableDeFenetre(fenetre);
     if (table.grille->lignes.empty() && CommandeCourante != 63) return false;
     Restaurer<SurfaceDessin*> surface(Surfaces.imprimante);

@@ -5,6 +5,7 @@
 #include "platform/SurfaceEnregistreuse.h"
 #include "platform/SurfaceImprimante.h"
 #include "core/FC.h"
+#include "core/Messages.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
@@ -457,6 +458,22 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
     for (const PrimitiveDessin& p : s.Primitives())
         if (p.genre == PrimitiveDessin::Genre::Boite) droite = std::max(droite, static_cast<float>(p.fin.x()));
     EXPECT_NEAR(droite, s.ScaleLeft() + s.ScaleWidth(), 2);
+}
+
+// A print that cannot start (the PDF file's folder does not exist) asks whether the printer is
+// ready (text 1581, langlib/texts/US.txt) and prints nothing.
+TEST(ImpressionTableauPdf, APrintThatCannotStartAsksWhetherThePrinterIsReady)
+{
+    const LangueChargee langue(2, QStringLiteral("US"));
+    ASSERT_TRUE(langue.charge());
+    FrmDonne fenetre;
+    fenetre.Afficher(Grille(3), FenetresTableau::Polices(), QSize(800, 600));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("absent/table.pdf"));
+    Messages::Enregistreur boites;
+    EXPECT_FALSE(ImpressionTableauFenetre::ImprimerVersPdf(fenetre, chemin));
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Printer not ready?")});
+    EXPECT_FALSE(QFile::exists(chemin));
 }
 
 int ArretsImpression = 0;
