@@ -5,6 +5,7 @@
 #include "tables/ModeleGrille.h"
 
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -101,7 +102,10 @@ QString Tsv(const Source& s, bool avecLegendes)
     for (int l = 0; l < static_cast<int>(g.lignes.size()); ++l) {
         for (int c = 0; c < colonnes; ++c) {
             if (!Visible(s, c)) continue;
-            r += TexteExport(g, l, c);
+            QString texte = TexteExport(g, l, c);
+            // With the separate symbol font a leading "+" would make a spreadsheet read a formula.
+            if (FonteSymbolesA && texte.startsWith(u'+')) texte[0] = u'\'';
+            r += texte;
             r += c == colonnes - 1 ? QStringLiteral("\r\n") : QStringLiteral("\t");
         }
         if (colonnes > 0 && !Visible(s, colonnes - 1)) r += QStringLiteral("\r\n");
@@ -172,12 +176,13 @@ QByteArray Rtf(const Source& s)
         }
     r += fin;
     r += "\\cf0\\fs22\\plain\\i0\\ulnone " + fin;
-    bool premiere = true;
-    for (const QString& l : s.legendes) {
+    // The date line, the names in bold, a plain reset, then the other captions.
+    for (int i = 0; i <= s.legendes.size(); ++i) {
+        if (i == std::max(s.legendesEnTete, 0)) r += "\\plain " + fin;
+        if (i == s.legendes.size()) break;
+        const QString& l = s.legendes[i];
         if (l.trimmed().isEmpty()) continue;
-        r += (premiere ? QByteArray("\\f0\\b ") : QByteArray("\\f0 ")) + EchapperRtf(l) + "\\par " + fin;
-        if (premiere) r += "\\plain " + fin;
-        premiere = false;
+        r += (i == s.legendeGrasse ? QByteArray("\\f0\\b ") : QByteArray("\\f0 ")) + EchapperRtf(l) + "\\par " + fin;
     }
     // The running format across cells and rows.
     int police = -1, couleur = 0, alignement = 1, taille = 22;
@@ -246,7 +251,6 @@ QByteArray Rtf(const Source& s)
         if (delimiteur) ligne += ' ';
         r += ligne + fin;
     }
-    if (!s.pied.isEmpty()) r += "\\f0 " + EchapperRtf(s.pied) + "\\par " + fin;
     r += "\\pard\\cf0\\b0\\par}" + fin;
     return r;
 }

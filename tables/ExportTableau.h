@@ -30,7 +30,9 @@ struct Source {
     QString policeTexte = QStringLiteral("Arial");
     double tailleTexte = 8.25;   // points, the grid's text size
     QStringList legendes;        // caption lines (date line, labels) written above the rows
-    QString pied;                // a footer line ("" for none)
+    int legendeGrasse = -1;      // the caption line of the names, written bold in RTF (-1 none)
+    int legendesEnTete = 0;      // the leading caption lines (date, names) before RTF's plain reset
+    QString pied;                // a footer line of the text form ("" for none)
 };
 
 // The text an export writes for a cell ("" for the placeholder "."), glyphs as above.

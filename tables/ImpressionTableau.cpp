@@ -307,6 +307,12 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
     const float bas = options.pageCarte ? m.zone.bas - 0.4f * e.rh : m.zone.bas - 2 * e.rh;
     int colonnesRangees = m.deuxColonnes ? -1 : 0;
     float xs = m.x0, y = y0, xFin = m.x0, yMax = y0;
+    // Command 63 prints no row: its heading over an empty frame that fills the rest of the page.
+    if (!options.pageCarte && entree.commande == 63) {
+        Cadre(e, m.x0, y0, m.zone.droite, m.zone.bas);
+        r.basTableau = m.zone.bas;
+        return r;
+    }
     if (rangees == 0) return r;
     xFin = ImprimerRangee(e, 0, xs, y);
     y += e.rh;
@@ -331,6 +337,8 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
             } else {
                 NumeroterPage(e, r.pages);
                 if (options.nouvellePage) options.nouvellePage();
+                // The stop may have been asked for while the page was changing.
+                if (options.arret && options.arret()) break;
                 ++r.pages;
                 if (colonnesRangees == 1) colonnesRangees = -1;
                 // Every page names its table: the caption and the labels above the rows.

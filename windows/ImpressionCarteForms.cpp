@@ -121,8 +121,16 @@ void Imprimer(bool tableau) {
         DialogueAnnule = true;
         return;
     }
-    if (table) ImpressionTableauFenetre::ImprimerSur(*table, imprimante);
-    else ImprimerCarteSur(imprimante);
+    if (table) {
+        // The table prints under the stop window, the other windows disabled until it ends.
+        if (Attente::Services.AfficherArret) Attente::Services.AfficherArret(true);
+        AS::ActiverFenetres(false);
+        ImpressionTableauFenetre::ImprimerSur(*table, imprimante);
+        AS::ActiverFenetres(true);
+        if (Attente::Services.AfficherArret) Attente::Services.AfficherArret(false);
+    } else {
+        ImprimerCarteSur(imprimante);
+    }
 }
 
 QImage ImageFenetreActive() {
@@ -145,6 +153,8 @@ bool EnregistrerTableau() {
         OptionsVoisins::DefinirFichiers(52, DossierDocuments + QStringLiteral("Velmor_MyRTF/"));
     AS::DialogueFichier(true, 11, false, false);
     if (DialogueAnnule || NomFichierCourant.isEmpty()) return true;
+    // The proposed name and folder are remembered even when the user goes no further.
+    if (OptionsVoisins::services.SauverFichiers) OptionsVoisins::services.SauverFichiers();
     // A file already there is replaced only when the user says so.
     if (QFileInfo::exists(DossierCourant + NomFichierCourant) &&
         Messages::Afficher(Ressources::Texte(3043), QString(), Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) {
@@ -153,6 +163,9 @@ bool EnregistrerTableau() {
     }
     OptionsVoisins::DefinirFichiers(51, NomFichierCourant);
     OptionsVoisins::DefinirFichiers(52, DossierCourant);
+    // The user agreed to replace it: a read-only file is made writable first.
+    QFile existant(DossierCourant + NomFichierCourant);
+    if (existant.exists()) existant.setPermissions(existant.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     QString message;
     if (!ExportTableauFenetre::EnregistrerRtf(*table, DossierCourant + NomFichierCourant, message))
         Messages::Afficher(message);

@@ -1,8 +1,10 @@
 #include "tables/forms/ExportTableauFenetre.h"
 #include "tables/ChoixDestination.h"
 
+#include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -29,6 +31,17 @@ ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre)
     s.policeTexte = police.family();
     if (police.pointSizeF() > 0) s.tailleTexte = police.pointSizeF();
     s.legendes = TitresTableau(fenetre);
+    const int date = OptInt[67] == 1 ? 1 : 0;
+    const bool noms = !fenetre.Modele().grille().enTete.noms.isEmpty();
+    s.legendeGrasse = noms ? date : -1;
+    s.legendesEnTete = date + (noms ? 1 : 0);
+    // Below the rows: the question of a horary chart, else the options caption when asked for.
+    if (CommandeCarte == 339) {
+        if (ServicesDesTitres.TitreLibre) s.pied = ServicesDesTitres.TitreLibre().left(500);
+        while (s.pied.endsWith(u' ')) s.pied.chop(1);
+    } else if (OptInt[225] == 1) {
+        s.pied = GestionCarte::GetLegendeOptions(CommandeFenetre);
+    }
     return s;
 }
 

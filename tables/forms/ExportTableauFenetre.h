@@ -21,7 +21,9 @@ class FrmDonne;
 
 namespace ExportTableauFenetre {
 
-// The grid of a window as the exports take it, with the window's caption lines (TitresTableau).
+// The grid of a window as the exports take it, with the window's caption lines (TitresTableau)
+// and the text's footer: the horary question when the chart is a horary chart (command 339), else
+// the options caption of the window's command when OptInt(225) = 1.
 ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre);
 
 // The caption lines of a table window: the date line when OptInt(67) = 1, then the names line,

@@ -2,10 +2,14 @@
 
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/GestionCouleurs.h"
 #include "drawing/ImpressionCarte.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -17,6 +21,8 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QPdfWriter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace ImpressionTableauFenetre {
 
@@ -37,7 +43,8 @@ ImpressionTableau::OptionsImpression Options(const ImpressionTableau::TableImpri
     o.couleurPapier = CodeDemarrage != 978 && o.couleurs && !o.noir && OptInt[210] != 0 ? 0xFFFFFF : -1;
     o.nomPoliceSymboles = t.polices.symboles.family();
     o.caracteresVelmorA = CodeDemarrage == 397 && QFontDatabase::families().contains(QStringLiteral("VelmorA"));
-    o.arret = [] { return FlagAbandon; };
+    // A stop request ends the rows; while printing it cancels the printer's job.
+    o.arret = [] { return !FC::TestInterruption(); };
     o.sansRangeeFermante = CodeDemarrage == 214;
     o.libellePage = Ressources::Texte(1471);
     ImpressionTableau::EntreeMiseEnPage& e = o.miseEnPage;
@@ -48,6 +55,15 @@ ImpressionTableau::OptionsImpression Options(const ImpressionTableau::TableImpri
     e.taillePourcent = OptInt[185];
     e.reduire = OptInt[237] == 1;
     return o;
+}
+
+// The colour of the window's grid lines as the user sees them (red in the low byte).
+int32_t CouleurLignesGrille(const FrmDonne& fenetre)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(fenetre.Grid1);
+    const QRgb c = static_cast<QRgb>(fenetre.Grid1->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, fenetre.Grid1));
+    return static_cast<int32_t>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16);
 }
 
 // The footer of the last page below the table (the user's footer text and the options legend).
@@ -82,9 +98,12 @@ ImpressionTableau::TableImprimee TableDeFenetre(const FrmDonne& fenetre)
 bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages)
 {
     SurfaceImprimante papier(&peripherique);
-    if (!papier.Actif()) return false;
+    if (!papier.Actif()) {
+        Messages::Afficher(Ressources::Texte(1581));
+        return false;
+    }
     const ImpressionTableau::TableImprimee table = TableDeFenetre(fenetre);
-    if (table.grille->lignes.empty()) return false;
+    if (table.grille->lignes.empty() && CommandeCourante != 63) return false;
     Restaurer<SurfaceDessin*> surface(Surfaces.imprimante);
     Restaurer<int16_t> mode(ModeAffichage);
     Surfaces.imprimante = &papier;
@@ -92,7 +111,12 @@ bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* 
     FlagAbandon = false;
     papier.ScaleDefaut();
     ImpressionTableau::OptionsImpression o = Options(table);
-    o.nouvellePage = [&papier] { papier.NouvellePage(); };
+    // A page break lets the stop window's button be pressed; no new page once it was.
+    o.nouvellePage = [&papier] {
+        FC::DoEventsSiLibre();
+        if (!FlagAbandon) papier.NouvellePage();
+    };
+    o.couleurTrait = CouleurLignesGrille(fenetre);
     const ImpressionTableau::Resultat r = ImpressionTableau::Imprimer(papier, table, o);
     PiedDePage(r, papier.ScaleTop() + papier.ScaleHeight());
     papier.FinDocument();
@@ -126,6 +150,8 @@ void ImprimerSurPageCarte(bool terminer, bool moitieDroite)
     ImpressionTableau::OptionsImpression o = Options(table);
     o.pageCarte = true;
     o.moitieDroite = moitieDroite;
+    // Below a chart the lines are the light grey of the chart page (black when printing in black).
+    o.couleurTrait = CodeDemarrage != 187 ? GestionCouleurs::CouleurGrisClair() : CouleurLignesGrille(*fenetre);
     const RectangleSimple page{papier->ScaleLeft(), papier->ScaleTop(), papier->ScaleLeft() + papier->ScaleWidth(),
                                papier->ScaleTop() + papier->ScaleHeight()};
     o.miseEnPage.zonePageCarte = page;

@@ -4,7 +4,12 @@
 // changed; files written safely and names checked.
 #include "LangueTableaux.h"
 
+#include "core/Commandes.h"
 #include "core/GestionDate.h"
+#include "core/GestionFontes.h"
+#include "drawing/EtatTitres.h"
+#include "drawing/Titres.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "tables/ExportTableau.h"
 #include "tables/ExportXlsx.h"
@@ -297,6 +302,85 @@ TEST(ExportTableauFenetreTest, FileNamesAreCheckedAndFilesWrittenSafely)
     EXPECT_TRUE(ExportTableauFenetre::EcrireFichier(chemin, "nouveau", message));
     ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
     EXPECT_EQ(ancien.readAll(), "nouveau");
+}
+
+// What a table window's exports write around its rows: the text copy ends with the horary
+// question of a horary chart (right-trimmed), else with the options caption when OptInt(225) = 1;
+// a leading "+" becomes "'" with the separate symbol font so that a spreadsheet reads no formula;
+// the saved RTF writes the date line plain, the names bold, then a plain reset before the others.
+TEST(ExportTableauFenetreTest, TheTextEndsWithTheQuestionOrTheOptionsAndTheRtfBoldsTheNames)
+{
+    GrilleTableau g;
+    g.titre = QStringLiteral("Pied");
+    g.commande = 61;
+    g.codes = {59, 4};
+    g.enTete.noms = QStringLiteral("Anne Martin");
+    g.enTete.nomTechnique = QStringLiteral("Positions");
+    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
+    g.lignes.push_back({Cellule(QStringLiteral("L1")), Cellule(QStringLiteral("+3"))});
+    FrmDonne fenetre;
+    fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 300));
+    const auto options = OptInt;
+    const int16_t carte = CommandeCarte;
+    const bool fonteA = FonteSymbolesA;
+    const auto titreLibre = ServicesDesTitres.TitreLibre;
+    ServicesDesTitres.TitreLibre = [] { return QStringLiteral("Partirai-je ?   "); };
+    OptInt[67] = 0;
+    struct Cas {
+        int16_t carte;
+        int16_t options;
+        bool fonteA;
+        QString avantDerniere;
+        bool legendeOptions;   // the last line is the options caption of the window's command
+        QString derniere;
+    };
+    const Cas cas[] = {
+        {339, 1, false, QStringLiteral("L1\t+3"), false, QStringLiteral("Partirai-je ?")},
+        {254, 0, false, QStringLiteral("Rang\tValeur"), false, QStringLiteral("L1\t+3")},
+        {254, 0, true, QStringLiteral("Rang\tValeur"), false, QStringLiteral("L1\t'3")},
+        {254, 1, false, QStringLiteral("L1\t+3"), true, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.carte * 10 + c.options);
+        CommandeCarte = c.carte;
+        OptInt[225] = c.options;
+        FonteSymbolesA = c.fonteA;
+        ExportTableauFenetre::CopierTexte(fenetre);
+        const QString texte = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(texte.endsWith(QStringLiteral("\r\n"))) << texte.toStdString();
+        const QStringList lignes = texte.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_GE(lignes.size(), 4);
+        EXPECT_EQ(lignes.mid(0, 2), (QStringList{QStringLiteral("Anne Martin"), QStringLiteral("Positions")}));
+        EXPECT_EQ(lignes[lignes.size() - 2], c.avantDerniere);
+        const QString options = GestionCarte::GetLegendeOptions(CommandeFenetre);
+        if (c.legendeOptions) {
+            EXPECT_FALSE(options.isEmpty());
+            EXPECT_EQ(lignes.last(), options);
+        } else {
+            EXPECT_EQ(lignes.last(), c.derniere);
+        }
+    }
+    // The RTF file: the date line plain, the names bold, "\plain", the technique plain; no footer.
+    CommandeCarte = 339;
+    OptInt[67] = 1;
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("pied.rtf"));
+    QString message;
+    ASSERT_TRUE(ExportTableauFenetre::EnregistrerRtf(fenetre, chemin, message)) << message.toStdString();
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rtf = f.readAll().split('\n');
+    ASSERT_GE(rtf.size(), 10);
+    EXPECT_TRUE(rtf[5].startsWith("\\f0 ")) << rtf[5].toStdString();
+    EXPECT_FALSE(rtf[5].startsWith("\\f0\\b")) << rtf[5].toStdString();
+    EXPECT_EQ(rtf[6], "\\f0\\b Anne Martin\\par \r");
+    EXPECT_EQ(rtf[7], "\\plain \r");
+    EXPECT_EQ(rtf[8], "\\f0 Positions\\par \r");
+    EXPECT_FALSE(rtf.join().contains("Partirai"));
+    ServicesDesTitres.TitreLibre = titreLibre;
+    FonteSymbolesA = fonteA;
+    CommandeCarte = carte;
+    OptInt = options;
 }
 
 // A workbook read back by openpyxl (python3-openpyxl): the same cells, glyphs as Unicode symbols,

@@ -4,6 +4,8 @@
 #include "common/LangueChargee.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "platform/SurfaceImprimante.h"
+#include "core/FC.h"
+#include "core/Messages.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
@@ -14,6 +16,8 @@
 #include "tables/forms/ImpressionTableauFenetre.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -56,6 +60,18 @@ GrilleTableau Grille(int lignes)
         g.lignes.push_back({c, d});
     }
     return g;
+}
+
+// The grid printed in two columns of 3000 twips, rows of 300 twips, under a caption.
+TableImprimee DeuxColonnes(const GrilleTableau& g, const QString& titre)
+{
+    TableImprimee t;
+    t.grille = &g;
+    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 9);
+    t.largeurs = {3000, 3000};
+    t.hauteurLigne = 300;
+    t.titre = titre;
+    return t;
 }
 
 struct CasMiseEnPage {
@@ -444,6 +460,128 @@ TEST(ImpressionTableauPdf, AWindowPrintsItsCaptionAndAWideGridIsScaledNotRefused
     EXPECT_NEAR(droite, s.ScaleLeft() + s.ScaleWidth(), 2);
 }
 
+// A print that cannot start (the PDF file's folder does not exist) asks whether the printer is
+// ready (text 1581, langlib/texts/US.txt) and prints nothing.
+TEST(ImpressionTableauPdf, APrintThatCannotStartAsksWhetherThePrinterIsReady)
+{
+    const LangueChargee langue(2, QStringLiteral("US"));
+    ASSERT_TRUE(langue.charge());
+    FrmDonne fenetre;
+    fenetre.Afficher(Grille(3), FenetresTableau::Polices(), QSize(800, 600));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("absent/table.pdf"));
+    Messages::Enregistreur boites;
+    EXPECT_FALSE(ImpressionTableauFenetre::ImprimerVersPdf(fenetre, chemin));
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Printer not ready?")});
+    EXPECT_FALSE(QFile::exists(chemin));
+}
+
+int ArretsImpression = 0;
+
+// The user presses the stop window's button while the first page is being turned.
+void PresserArret() { FlagAbandon = true; }
+void CompterAnnulation() { ++ArretsImpression; }
+
+// A stop pressed at the first page break of a long table: no second page, the printer's job
+// cancelled, the rows printed so far kept on the one page.
+TEST(ImpressionTableauPdf, AStopPressedAtAPageBreakEndsThePrintOnThatPage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Restaurer<decltype(FC::services.PomperEvenements)> pompe(FC::services.PomperEvenements);
+    Restaurer<decltype(FC::services.AnnulerImpression)> annuler(FC::services.AnnulerImpression);
+    FC::services.PomperEvenements = &PresserArret;
+    FC::services.AnnulerImpression = &CompterAnnulation;
+    ArretsImpression = 0;
+    FrmDonne fenetre;
+    fenetre.Afficher(Grille(200), FenetresTableau::Polices(), QSize(800, 600));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("arret.pdf"));
+    int pages = 0;
+    ASSERT_TRUE(ImpressionTableauFenetre::ImprimerVersPdf(fenetre, chemin, &pages));
+    FlagAbandon = false;
+    EXPECT_EQ(pages, 1);
+    EXPECT_GE(ArretsImpression, 1);
+    const QStringList texte = PagesPdf(chemin);
+    ASSERT_EQ(texte.size(), 1);
+    EXPECT_TRUE(texte[0].contains(QStringLiteral("Ligne 001")));
+    EXPECT_FALSE(texte[0].contains(QStringLiteral("Ligne 200")));
+}
+
+// A table window printed on pages of its own draws its lines in the colour of the window's grid
+// lines: a grid shown with red lines gives red lines on paper, a grey one none (the page rendered
+// by pdftoppm, poppler-utils).
+TEST(ImpressionTableauPdf, ThePrintedLinesTakeTheColourOfTheWindowsGridLines)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    struct Cas {
+        QString feuilleStyle;
+        bool rouge;
+    };
+    for (const Cas& c : {Cas{QString(), false}, Cas{QStringLiteral("QTableView { gridline-color: #ff0000; }"), true}}) {
+        SCOPED_TRACE(c.rouge);
+        FrmDonne fenetre;
+        fenetre.Afficher(Grille(5), FenetresTableau::Polices(), QSize(800, 600));
+        fenetre.Grid1->setStyleSheet(c.feuilleStyle);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("lignes.pdf"));
+        ASSERT_TRUE(ImpressionTableauFenetre::ImprimerVersPdf(fenetre, chemin));
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), chemin, dossier.filePath(QStringLiteral("page"))});
+        ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0);
+        const QImage page(dossier.filePath(QStringLiteral("page.png")));
+        ASSERT_FALSE(page.isNull());
+        int rouges = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor k = page.pixelColor(x, y);
+                if (k.red() > k.green() + 80 && k.red() > k.blue() + 80) ++rouges;
+            }
+        EXPECT_EQ(rouges > 100, c.rouge) << rouges;
+    }
+}
+
+// Command 63 on pages of its own: the heading over an empty frame reaching the zone's right and
+// bottom edges, no row; any other command prints its rows inside a frame that ends below them.
+TEST(ImpressionTableauPage, Command63PrintsItsHeadingOverAnEmptyFrame)
+{
+    struct Cas {
+        int16_t commande;
+        int lignes;
+    };
+    for (const Cas& c : {Cas{63, 0}, Cas{61, 5}}) {
+        SCOPED_TRACE(c.commande);
+        SurfaceEnregistreuse s(QSize(2480, 3508), 300);
+        s.ScaleDefaut();
+        const GrilleTableau g = Grille(5);
+        const TableImprimee t = DeuxColonnes(g, QStringLiteral("Formulaire vide"));
+        OptionsImpression o;
+        o.miseEnPage.commande = c.commande;
+        const Resultat r = Imprimer(s, t, o);
+        EXPECT_EQ(r.lignesImprimees, c.lignes);
+        QStringList textes;
+        const PrimitiveDessin* cadre = nullptr;
+        for (const PrimitiveDessin& p : s.Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+            if (p.genre == PrimitiveDessin::Genre::Boite) cadre = &p;
+        }
+        EXPECT_TRUE(textes.join(u'|').contains(QStringLiteral("Formulaire vide"))) << textes.join(u'|').toStdString();
+        EXPECT_EQ(textes.contains(QStringLiteral("Ligne 001")), c.lignes > 0);
+        ASSERT_NE(cadre, nullptr);
+        // The printable zone is the A4 page less its margins: more than nine tenths of its height.
+        const RectangleSimple& z = r.miseEnPage.zone;
+        EXPECT_GT(z.bas - z.haut, 0.9f * s.ScaleHeight());
+        if (c.commande == 63) {
+            EXPECT_NEAR(cadre->fin.x(), z.droite, 1);
+            EXPECT_NEAR(cadre->fin.y(), z.bas, 1);
+        } else {
+            EXPECT_LT(cadre->fin.y(), z.haut + 0.5f * (z.bas - z.haut));
+        }
+    }
+}
+
 // A text table closed by a "[]" row (start code 214) prints without that row: the window keeps it
 // last (the sort leaves it there), the paper drops it. Under any other start code it is printed.
 TEST(ImpressionTableauPdf, UnderStartCode214TheClosingRowOfATextTableIsNotPrinted)
@@ -481,12 +619,7 @@ TEST(ImpressionTableauPageCarte, RowsBelowTheChartAreCutWithDotsWhenTheAreaIsFul
     SurfaceEnregistreuse s(QSize(2480, 3508), 300);  // A4 at 300 dpi: 11904 x 16838 twips
     s.ScaleDefaut();
     const GrilleTableau g = Grille(100);
-    TableImprimee t;
-    t.grille = &g;
-    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 9);
-    t.largeurs = {3000, 3000};
-    t.hauteurLigne = 300;
-    t.titre = QStringLiteral("Jamais sur une page de carte");
+    const TableImprimee t = DeuxColonnes(g, QStringLiteral("Jamais sur une page de carte"));
     OptionsImpression o;
     o.pageCarte = true;
     int pages = 0;

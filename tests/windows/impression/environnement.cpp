@@ -1,12 +1,13 @@
-// The output forms' tests paint on PDF writers and images: the GUI application object, offscreen.
-#include "common/EnvironnementGui.h"
+// The output forms' tests paint on PDF writers and images and open table windows: the widgets
+// application object, offscreen.
+#include "common/EnvironnementFenetres.h"
 
 namespace essai_environnement {
 
 namespace {
 
 const auto* const kEnvironnement =
-    ::testing::AddGlobalTestEnvironment(new EnvironnementGui("windows_impression_tests"));
+    ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres("windows_impression_tests"));
 
 }  // namespace
 

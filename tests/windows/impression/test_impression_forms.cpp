@@ -16,6 +16,16 @@
 #include "shell/Attente.h"
 #include "core/FC.h"
 #include "core/Restaurer.h"
+#include "core/Messages.h"
+#include "core/Dossiers.h"
+#include "core/Ressources.h"
+#include "core/forms/ZoneMdi.h"
+#include "charts/DialoguesFichiers.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/GrilleTableau.h"
+
+#include <QApplication>
+#include <QMdiArea>
 
 #include <QClipboard>
 #include <QFile>
@@ -212,6 +222,75 @@ TEST_F(ImpressionForms, PrintedTextFollowsTheChartSize) {
     ASSERT_GT(cas[0].tailleTexte, 0);
     EXPECT_NEAR(cas[1].echelleCarte / cas[0].echelleCarte, 0.8, 1e-4);
     EXPECT_NEAR(cas[1].tailleTexte / cas[0].tailleTexte, (80.0 / 26 + 5) / (100.0 / 26 + 5) * 0.8, 1e-4);
+}
+
+// The save command on a table window over a file that is already there: text 3043 asks first;
+// OK replaces the file even when it is read-only, Cancel leaves it as it was. (Run as root, the
+// read-only mark stops nothing; for any other user the safe writer refuses a read-only file.)
+// The file settings are saved once the dialog is confirmed, whatever the answer.
+TEST_F(ImpressionForms, SavingATableOverAReadOnlyFileAsksThenReplacesIt) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("table.rtf"));
+    const QString programme = DossierProgramme;
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    LangueCourante = 1;
+    CodeLangueTexte = QStringLiteral("FR");
+    ASSERT_TRUE(Ressources::ChargerLangue(true));
+    QMdiArea zone;
+    zone.resize(900, 700);
+    zone.show();
+    QMdiArea* precedente = ZoneMdiPrincipale;
+    ZoneMdiPrincipale = &zone;
+    GrilleTableau g;
+    g.titre = QStringLiteral("Sauvegarde");
+    g.commande = 61;
+    g.codes = {59, 4};
+    CelluleGrille a, b;
+    a.texte = QStringLiteral("Soleil");
+    b.texte = QStringLiteral("12");
+    g.lignes.push_back({a, b});
+    ASSERT_NE(FenetresTableau::Montrer(std::move(g)), nullptr);
+    ASSERT_NE(ImpressionCarteFenetres::TableauActif(), nullptr);
+    QStringList reponses;
+    AS::InstallerPresentateur([&reponses](const AS::DemandeDialogue&) { return reponses; });
+    const auto sauver = OptionsVoisins::services.SauverFichiers;
+    int sauvegardes = 0;
+    OptionsVoisins::services.SauverFichiers = [&sauvegardes] { ++sauvegardes; };
+    struct Cas {
+        Messages::Reponse reponse;
+        QByteArray debut;   // the file's first bytes afterwards
+    };
+    for (const Cas& c : {Cas{Messages::Reponse::Annuler, "ancien"}, Cas{Messages::Reponse::Ok, "{\\rtf1"}}) {
+        SCOPED_TRACE(static_cast<int>(c.reponse));
+        QFile::remove(chemin);
+        QFile ancien(chemin);
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancien");
+        ancien.close();
+        ASSERT_TRUE(QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+        reponses = {chemin};
+        Messages::Enregistreur boites(c.reponse);
+        EXPECT_TRUE(ImpressionCarteFenetres::EnregistrerTableau());
+        // Source: langlib/texts/FR.txt, text 3043.
+        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Ce fichier existe d\u00e9j\u00e0. Voulez-vous le remplacer ?")});
+        QFile lu(chemin);
+        ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+        const QByteArray contenu = lu.readAll();
+        EXPECT_TRUE(contenu.startsWith(c.debut)) << contenu.left(40).toStdString();
+        if (c.reponse == Messages::Reponse::Ok) EXPECT_TRUE(contenu.contains("Soleil\\tab 12\\par"));
+    }
+    // The file settings were saved after each dialog, before the question.
+    EXPECT_EQ(sauvegardes, 2);
+    OptionsVoisins::services.SauverFichiers = sauver;
+    AS::InstallerPresentateur({});
+    FenetresTableau::FermerTout();
+    QApplication::processEvents();
+    ZoneMdiPrincipale = precedente;
+    Ressources::ChargerLangue(false);
+    LangueCourante = 0;
+    CodeLangueTexte = QStringLiteral("XX");
+    DossierProgramme = programme;
 }
 
 }  // namespace essai_impression_forms
