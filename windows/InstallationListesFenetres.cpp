@@ -27,7 +27,7 @@ void Installer()
     ImpressionListe::ServicesImpressionListe.NumeroPage = &PO::NumeroPage;
     // It is written in the list colour of the options and the user's text font.
     ImpressionListe::ServicesImpressionListe.PreparerSurface = [](SurfaceDessin& papier) {
-        papier.SetForeColor(CouleurPourImprimante(false, OptCouleur[245]));
+        papier.SetForeColor(GR::CouleurPourImprimante(false, OptCouleur[245]));
         const QString police = PO::NomPolice(false);
         if (!police.isEmpty()) papier.Font().Name = police;
     };

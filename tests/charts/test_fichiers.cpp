@@ -299,11 +299,11 @@ TEST_F(FichiersTest, TheFileTestModeKeepsTheSourceAndTellsAFailedMove)
         EXPECT_EQ(GestFichiers::DeplacerFichier(c.de, c.vers), c.deplace);
         CodeDemarrage = 0;
         EXPECT_EQ(QFileInfo::exists(c.de), c.sourceGardee);
-        if (c.deplace) EXPECT_EQ(Lire(c.vers), "A,b\r\n");
+        if (c.deplace) { EXPECT_EQ(Lire(c.vers), "A,b\r\n"); }
         ASSERT_EQ(boites->textes.size(), c.boites) << boites->textes.join(u'|').toStdString();
-        if (!c.derniere.isEmpty()) EXPECT_EQ(boites->textes.last(), c.derniere);
+        if (!c.derniere.isEmpty()) { EXPECT_EQ(boites->textes.last(), c.derniere); }
         // The reason comes first, in words.
-        if (c.boites == 2) EXPECT_FALSE(boites->textes[0].isEmpty());
+        if (c.boites == 2) { EXPECT_FALSE(boites->textes[0].isEmpty()); }
     }
 }
 

@@ -456,7 +456,7 @@ TEST_F(ChoixFenetresTest, StoppingAPrintedListEndsItWhereTheStopWasAsked)
                 p.texte[3].isDigit())
                 noms << p.texte;
         EXPECT_EQ(noms.size(), c.imprimees);
-        if (c.dernier) EXPECT_EQ(noms.value(noms.size() - 1), QString::fromLatin1(c.dernier));
+        if (c.dernier) { EXPECT_EQ(noms.value(noms.size() - 1), QString::fromLatin1(c.dernier)); }
     }
     FlagAbandon = false;
     FC::services.PomperEvenements = pomper;
@@ -502,7 +502,7 @@ TEST_F(ChoixFenetresTest, ThePrintButtonTellsAFailedPrintAndLeavesNoOutput)
         SCOPED_TRACE(c.sortie->toStdString() + (c.fichierOte ? " without the chart file" : ""));
         sortie = *c.sortie;
         QFile::remove(bon);
-        if (c.fichierOte) ASSERT_TRUE(QFile::remove(chemin));
+        if (c.fichierOte) { ASSERT_TRUE(QFile::remove(chemin)); }
         boites->textes.clear();
         const int avant = dialogues;
         f.CmdPrint->click();

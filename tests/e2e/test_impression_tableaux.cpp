@@ -489,11 +489,12 @@ TEST_F(ImpressionTableaux, APrintedChartListHeadsItsPagesInTheTitleColour)
         int premiere = 0;
         for (const PrimitiveDessin& p : papier.Primitives()) {
             if (p.genre != PrimitiveDessin::Genre::Texte) continue;
-            if (p.texte == Ressources::Texte(1471) + QStringLiteral(" 2")) break;
             if (p.texte != QStringLiteral("LISTE.GAM") && p.texte != QStringLiteral("Nom00 Jean")) continue;
+            // The second page's head repeats the title.
+            if (p.texte == QStringLiteral("LISTE.GAM") && premiere > 0) break;
             ++premiere;
             EXPECT_EQ(p.couleur, 0x0000C0) << p.texte.toStdString();
-            if (!police.isEmpty()) EXPECT_EQ(p.police.Name, police) << p.texte.toStdString();
+            if (!police.isEmpty()) { EXPECT_EQ(p.police.Name, police) << p.texte.toStdString(); }
         }
         EXPECT_EQ(premiere, 2);
     });
