@@ -35,10 +35,10 @@
 #include "platform/SurfaceEnregistreuse.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "e2e/RepondeurImpression.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QTimer>
 
 namespace essai_choix_fenetres {
@@ -477,17 +477,6 @@ TEST_F(ChoixFenetresTest, ThePrintButtonTellsAFailedPrintAndLeavesNoOutput)
     ASSERT_TRUE(f.CmdPrint->isVisibleTo(&f));
     const QString bon = dossier.path() + QStringLiteral("/liste.pdf");
     const QString sansDossier = dossier.path() + QStringLiteral("/absent/liste.pdf");
-    QString sortie;
-    int dialogues = 0;
-    QTimer repondeur;
-    QObject::connect(&repondeur, &QTimer::timeout, [&] {
-        auto* p = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!p || !p->isVisible()) return;
-        ++dialogues;
-        if (auto* nom = p->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(sortie);
-        p->accept();
-    });
-    repondeur.start(20);
     struct Cas {
         const QString* sortie;
         bool fichierOte;
@@ -500,13 +489,10 @@ TEST_F(ChoixFenetresTest, ThePrintButtonTellsAFailedPrintAndLeavesNoOutput)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.sortie->toStdString() + (c.fichierOte ? " without the chart file" : ""));
-        sortie = *c.sortie;
         QFile::remove(bon);
         if (c.fichierOte) { ASSERT_TRUE(QFile::remove(chemin)); }
         boites->textes.clear();
-        const int avant = dialogues;
-        f.CmdPrint->click();
-        EXPECT_EQ(dialogues, avant + 1);
+        EXPECT_EQ(essai::RepondreImpression([&] { f.CmdPrint->click(); }, *c.sortie), 1);
         if (c.boite.isEmpty()) {
             EXPECT_TRUE(boites->textes.isEmpty()) << boites->textes.join(u'|').toStdString();
             EXPECT_TRUE(QFileInfo(bon).size() > 0);
@@ -517,7 +503,6 @@ TEST_F(ChoixFenetresTest, ThePrintButtonTellsAFailedPrintAndLeavesNoOutput)
             EXPECT_FALSE(QFile::exists(*c.sortie));
         }
     }
-    repondeur.stop();
     FlagAbandon = false;
 }
 

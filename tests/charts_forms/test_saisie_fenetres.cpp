@@ -57,6 +57,14 @@ void Pause()
     f->grab().save(dossier + QStringLiteral("/%1-%2.png").arg(++n).arg(f->objectName()));
 }
 
+// The chooser windows' hooks, as the program installs them at start-up.
+void InstallerFenetresChoix()
+{
+    std::function<QString(int16_t)> fichiers;
+    std::function<void(int16_t)> autres;
+    ChoixFenetres::Installer(fichiers, autres);
+}
+
 // A box's text replaced as the user types over it.
 void Remplacer(QLineEdit* b, const QString& t)
 {
@@ -262,9 +270,7 @@ TEST_F(SaisieFenetresTest, TwoPeopleTypedInTwoTownsAreEachStoredWithTheirOwnPlac
 // found.
 TEST_F(SaisieFenetresTest, ARegionByRegionTownSearchShowsItsProgressOverTheLevelsTitle)
 {
-    std::function<QString(int16_t)> fichiers;
-    std::function<void(int16_t)> autres;
-    ChoixFenetres::Installer(fichiers, autres);
+    InstallerFenetresChoix();
     ASSERT_TRUE(servicesAtlas.Progression);
     const auto montrer = servicesAtlas.Progression;
     std::vector<double> parts;
@@ -480,9 +486,7 @@ TEST_F(SaisieFenetresTest, StartUpInstallsEveryHookOfTheEntry)
 // never passes 100. Expected captions worked out by hand from the file sizes written here.
 TEST_F(SaisieFenetresTest, AnAafConversionShowsItsProgressInTheFormsCaption)
 {
-    std::function<QString(int16_t)> fichiers;
-    std::function<void(int16_t)> autres;
-    ChoixFenetres::Installer(fichiers, autres);
+    InstallerFenetresChoix();
     ASSERT_TRUE(ServicesRechercheSaisie.LegendeFormulaire);
     const auto montrer = ServicesRechercheSaisie.LegendeFormulaire;
     const QString gardeCartes = DossierCartes;
