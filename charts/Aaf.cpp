@@ -13,9 +13,12 @@
 #include "core/Ressources.h"
 #include "core/TableLangue.h"
 #include "core/Vb.h"
+#include "core/VbFormat.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -301,8 +304,15 @@ QString LecteurAaf::lireEnregistrement(bool avecNotes, QString& ligneA93)
     return r;
 }
 
-int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes)
+int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes,
+                                const std::function<void(const QString&)>& legendeAvancement)
 {
+    // The share of the source already read, as a whole percentage ("07%"), never above 100.
+    auto avancer = [&legendeAvancement](int64_t fait, int64_t total) {
+        if (!legendeAvancement || total <= 0) return;
+        const double part = std::min(100.0, 100.0 * static_cast<double>(fait) / static_cast<double>(total));
+        legendeAvancement(Vb::Format(part, QStringLiteral("00")) + u'%');
+    };
     const QString note = texteNotes.isEmpty() ? QString() : texteNotes + u' ';
     const QString source = DossierCourant + NomFichierCourant;
     const QString ext = type == 3 ? QStringLiteral(".aaf") : QStringLiteral(".qck");
@@ -325,6 +335,8 @@ int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes)
     if (type == 3) {
         QStringList lignes;
         if (!GestFichiers::LireLignes(source, lignes, &erreur)) return sourceIlisible();
+        const int64_t taille = QFileInfo(source).size();
+        int64_t estimation = 0;
         LecteurAaf lecteur(lignes);
         QString a93;
         while (!lecteur.fin()) {
@@ -333,6 +345,9 @@ int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes)
                 l.replace(kMarqueNotes, note);
                 sortie << l;
             }
+            // A record is reckoned at 200 bytes.
+            estimation += 200;
+            avancer(estimation, taille);
         }
     } else {
         QFile f(source);
@@ -345,6 +360,7 @@ int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes)
         while (ResteEnregistrementQck(octets, position)) {
             QString l;
             if (LireLigneQck(octets, position, l) && l.contains(u',')) sortie << l + QStringLiteral(",,,,,") + note;
+            avancer(position, octets.size());
         }
     }
     if (!GestFichiers::EcrireFichierSur(DossierCartes + nomCible, GestFichiers::LignesEnOctets(sortie), &erreur)) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace GAM {
 
@@ -42,7 +43,9 @@ void DefinirNomsPaysAnglais(const QStringList& noms);
 // Converts DossierCourant + NomFichierCourant (kind 3 AAF, any other QCK) into name.gam of the
 // chart folder; `texteNotes` (a blank is put after it) goes into the notes. The number of charts
 // written; -1, after the failed-save message, when the target could not be written (the old
-// target is then unchanged) or the source read.
-int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes);
+// target is then unchanged) or the source read. After each record `legendeAvancement`, when
+// given, receives the share of the source read so far ("42%").
+int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes,
+                                const std::function<void(const QString&)>& legendeAvancement = {});
 
 }  // namespace GAM

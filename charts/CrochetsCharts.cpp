@@ -34,12 +34,13 @@ void DeclarerCharts()
         CROCHET(t, LibelleCopierDonnees, "text 2212 with the level's name");
     }
     {
-        Declaration<ServicesRechercheSaisieType, 3> t("ServicesRechercheSaisieType", "ServicesRechercheSaisie",
+        Declaration<ServicesRechercheSaisieType, 4> t("ServicesRechercheSaisieType", "ServicesRechercheSaisie",
                                                       ServicesRechercheSaisie);
         CROCHET(t, ChoisirTrouvaille, "nothing chosen (cancelled)");
         CROCHET(t, Progression, "nothing shown");
         CROCHET(t, AfficherLigneCarteForm,
                 "the line goes through the level's chart slot (loaded, shown, then the slot is put back as it was)");
+        CROCHET(t, LegendeFormulaire, "the caption stays");
     }
     {
         Declaration<ServicesEntree, 16> t("ServicesEntree", "servicesEntree", servicesEntree);

@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/GestionDate.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/FichierUtilisateur.h"
@@ -155,14 +156,26 @@ bool CreerArborescence(const QString& chemin)
 bool DeplacerFichier(const QString& source, const QString& cible)
 {
     if (source.isEmpty() || cible.isEmpty()) return false;
-    QFile f(source);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError) return false;
-    f.close();
-    if (!EcrireFichierSur(cible, octets)) return false;
-    QFile::remove(source);
-    return true;
+    // The file test mode keeps the source and tells what went wrong; otherwise the move is silent.
+    const bool essai = CodeDemarrage == 962;
+    bool ecrit = false;
+    QString erreur;
+    if (QFileInfo(source).isFile()) {
+        QFile f(source);
+        QByteArray octets;
+        if (f.open(QIODevice::ReadOnly)) octets = f.readAll();
+        if (!f.isOpen() || f.error() != QFileDevice::NoError) erreur = f.errorString();
+        else ecrit = EcrireFichierSur(cible, octets, &erreur);
+    }
+    if (!essai) {
+        if (ecrit) QFile::remove(source);
+        return ecrit;
+    }
+    if (!ecrit && !erreur.isEmpty()) Messages::Afficher(erreur);
+    if (!QFileInfo::exists(cible))
+        Messages::Afficher(QStringLiteral("Name FullNamTmp As FileName doesn't work : \r\n") + source + QStringLiteral("\r\n") +
+                           cible);
+    return ecrit;
 }
 
 QString TrouverFichierDonnees(const QString& nom)

@@ -56,7 +56,8 @@ QString ValiderDossier(const QString& chemin, bool testerListe, bool afficher);
 // Creates every missing folder of the path; true always (as the callers expect).
 bool CreerArborescence(const QString& chemin);
 // Moves a file (replacing the target) through a copy in the target's folder and a rename, then
-// removes the source. False when nothing was moved (the source stays).
+// removes the source. False when nothing was moved (the source stays). Under start code 962 (the
+// file test mode) the source is kept and a failure is told in a box.
 bool DeplacerFichier(const QString& source, const QString& cible);
 // The first of DossierProgramme + "CdRomXX/", DossierDocuments + "Velmor_Dat/" and
 // DossierProgramme that holds the file; empty when none.

@@ -700,7 +700,7 @@ void ConvertirFichierCartes()
     if (ServicesDialogues.AfficherSaisieTexte) ServicesDialogues.AfficherSaisieTexte(m);
     const QString note = DialogueAnnule ? QString() : m.texte;
     DialogueAnnule = false;
-    GAM::ConvertirFichierVersGam(genre, note);
+    GAM::ConvertirFichierVersGam(genre, note, ServicesRechercheSaisie.LegendeFormulaire);
 }
 
 }  // namespace SA

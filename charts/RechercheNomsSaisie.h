@@ -31,6 +31,9 @@ struct ServicesRechercheSaisieType {
     // Default: the line goes through the level's chart slot (loaded, shown, then the slot is put
     // back as it was).
     std::function<void(int32_t index)> AfficherLigneCarteForm;
+    // The caption of the entry form in use replaced by a text (the progress of a chart-file
+    // conversion). Default: the caption stays.
+    std::function<void(const QString& legende)> LegendeFormulaire;
 };
 inline ServicesRechercheSaisieType ServicesRechercheSaisie;
 

@@ -2,6 +2,8 @@
 
 #include "charts/forms/ImpressionListeCartes.h"
 #include "core/SortieTableau.h"
+#include "drawing/SurfacesDessin.h"
+#include "options/Options.h"
 #include "tables/DestinationPopUp.h"
 #include "tables/SortieListe.h"
 #include "windows/FrmShowPopUp.h"
@@ -23,6 +25,12 @@ void Installer()
     GestionGrille::InstallerDestinationMode(16, &popUp);
     // The printed list of a chart file heads its pages through the listing output.
     ImpressionListe::ServicesImpressionListe.NumeroPage = &PO::NumeroPage;
+    // It is written in the list colour of the options and the user's text font.
+    ImpressionListe::ServicesImpressionListe.PreparerSurface = [](SurfaceDessin& papier) {
+        papier.SetForeColor(GR::CouleurPourImprimante(false, OptCouleur[245]));
+        const QString police = PO::NomPolice(false);
+        if (!police.isEmpty()) papier.Font().Name = police;
+    };
 }
 
 }  // namespace ListesFenetres

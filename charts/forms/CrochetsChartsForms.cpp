@@ -18,10 +18,11 @@ void DeclarerChartsForms()
         CROCHET(t, TelechargerMiseAJour, "the update page is opened in the browser");
     }
     {
-        Declaration<ImpressionListe::ServicesImpressionListeType, 1> t(
+        Declaration<ImpressionListe::ServicesImpressionListeType, 2> t(
             "ImpressionListe::ServicesImpressionListeType", "ImpressionListe::ServicesImpressionListe",
             ImpressionListe::ServicesImpressionListe);
         CROCHET(t, NumeroPage, "the page head printed in the surface's current colour");
+        CROCHET(t, PreparerSurface, "the surface's own colour and font");
     }
     DeclarerSeul("SaisieFenetres", "AvantAffichage", SaisieFenetres::AvantAffichage,
                  "nothing (the tests drive the entry forms from it)",

@@ -2,7 +2,10 @@
 
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/GestionDate.h"
+#include "core/Commandes.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -10,6 +13,7 @@
 #include "platform/SurfaceImprimante.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <cmath>
@@ -113,14 +117,26 @@ Colonnes CalculerColonnes(double gauche, double largeurUtile, double w)
     return c;
 }
 
-int Imprimer(SurfaceDessin& s, const QString& chemin, const QString& legende, const std::function<bool()>& nouvellePage)
+int Imprimer(SurfaceDessin& s, const QString& chemin, const QString& legende, const std::function<bool()>& nouvellePage,
+             QString* erreur)
 {
     QStringList lignes;
-    if (!GestFichiers::LireLignes(chemin, lignes)) return 0;
+    QString raison;
+    if (!GestFichiers::LireLignes(chemin, lignes, &raison)) {
+        if (erreur) *erreur = raison;
+        return -1;
+    }
+    struct GardeMode {
+        int16_t avant = ModeAffichage;
+        ~GardeMode() { ModeAffichage = avant; }
+    } garde;
+    ModeAffichage = 7;
+    FlagAbandon = false;
     s.ScaleDefaut();
     const double gauche = kCentimetre, tete = kCentimetre, haut = 2 * kCentimetre;
     const double largeurUtile = s.ScaleWidth() - 1.8 * gauche;
     const double hauteurUtile = s.ScaleHeight() - 1.8 * haut;
+    if (ServicesImpressionListe.PreparerSurface) ServicesImpressionListe.PreparerSurface(s);
     s.Font().Bold = false;
     s.Font().Size = 16;
     Page p(s, haut);
@@ -132,11 +148,14 @@ int Imprimer(SurfaceDessin& s, const QString& chemin, const QString& legende, co
     Entetes(p, c);
     int numero = 0, page = 1;
     for (const QString& l : lignes) {
+        // A stop asked for while the events ran ends the list.
+        FC::DoEventsSiLibre();
+        if (FlagAbandon) break;
         EnregLigneCarte e;
-        bool erreur = false;
+        bool illisible = false;
         if (!l.contains(u',')) continue;
-        SA::DecouperLigneCarte(true, l, e, erreur);
-        if (erreur) continue;
+        SA::DecouperLigneCarte(true, l, e, illisible);
+        if (illisible) continue;
         if (p.y() > haut + hauteurUtile) {
             if (!nouvellePage || !nouvellePage()) break;
             ++page;
@@ -181,17 +200,26 @@ void ImprimerSurImprimante(const QString& chemin, const QString& legende, QWidge
     QPrintDialog dialogue(&imprimante, parent);
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    DialogueAnnule = false;
     if (dialogue.exec() != QDialog::Accepted) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SurfaceImprimante surface(&imprimante);
+    QString erreur;
     if (!surface.Actif()) {
-        QApplication::restoreOverrideCursor();
-        Messages::Afficher(QStringLiteral("ERP ") + chemin);
-        return;
+        const QString sortie = imprimante.outputFileName().isEmpty() ? imprimante.printerName() : imprimante.outputFileName();
+        erreur = Ressources::Texte(8460) + (sortie.isEmpty() ? QString() : u'\n' + sortie);
     }
-    Imprimer(surface, chemin, legende, [&] { return surface.NouvellePage(); });
+    else if (Imprimer(surface, chemin, legende, [&] { return surface.NouvellePage(); }, &erreur) >= 0) erreur.clear();
+    else if (erreur.isEmpty()) erreur = chemin;
+    // A stop asked for, or a failure, cancels the job rather than sending a part of it.
+    if (!erreur.isEmpty()) FlagAbandon = true;
+    // A job that cannot be cancelled (a file) is not left half written as if it had been printed.
+    const bool annule = FlagAbandon && surface.Actif() && imprimante.abort();
     surface.FinDocument();
+    if (FlagAbandon && !annule && !imprimante.outputFileName().isEmpty()) QFile::remove(imprimante.outputFileName());
     QApplication::restoreOverrideCursor();
+    if (!erreur.isEmpty()) Messages::Afficher(QStringLiteral("ERP ") + erreur);
+    DialogueAnnule = false;
 }
 
 }  // namespace ImpressionListe

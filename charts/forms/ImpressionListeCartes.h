@@ -22,10 +22,13 @@ struct Colonnes {
 };
 Colonnes CalculerColonnes(double gauche, double largeurUtile, double largeurX);
 
-// Prints the charts of the file on the surface (its whole area, twips). `nouvellePage` starts the
-// next page (false stops the printing). Returns the number of charts printed.
+// Prints the charts of the file on the surface (its whole area, twips), in the printing output
+// mode (7, put back after). `nouvellePage` starts the next page (false stops the printing). Pending
+// events run after every line, and a stop request (FlagAbandon, cleared at the start) ends the
+// list there. Returns the number of charts printed, -1 when the file could not be read (the
+// reason in `erreur`).
 int Imprimer(SurfaceDessin& surface, const QString& chemin, const QString& legende,
-             const std::function<bool()>& nouvellePage);
+             const std::function<bool()>& nouvellePage, QString* erreur = nullptr);
 
 // What the printed list asks of the printing layer. Least answer noted.
 struct ServicesImpressionListeType {
@@ -34,10 +37,14 @@ struct ServicesImpressionListeType {
     std::function<void(SurfaceDessin&, int page, float yTexte, float yApres, float x, const QString& texte,
                        float largeur)>
         NumeroPage;
+    // The list's text colour (option colour 245, as the printer shows it) and the user's text font
+    // put on the surface. Default: the surface's own colour and font.
+    std::function<void(SurfaceDessin&)> PreparerSurface;
 };
 inline ServicesImpressionListeType ServicesImpressionListe;
 
 // The printer dialog, then the list printed in landscape; nothing when the dialog is cancelled.
+// A failure after the dialog is told in a box ("ERP " and the reason) and the job is cancelled.
 void ImprimerSurImprimante(const QString& chemin, const QString& legende, QWidget* parent);
 
 }  // namespace ImpressionListe

@@ -133,6 +133,12 @@ void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes,
     };
     ServicesRechercheSaisie.Progression = AfficherProgression;
     servicesAtlas.Progression = AfficherProgression;
+    ServicesRechercheSaisie.LegendeFormulaire = [](const QString& legende) {
+        if (FenetreSaisie* f = SaisieFenetres::FormulaireCourant()) {
+            f->setWindowTitle(legende);
+            f->repaint();
+        }
+    };
     // The towns of the atlas near a point, shown by the exchange window.
     servicesAtlas.AfficherVillesProches = [](const QString& legende, const QStringList& lignes) {
         EchangeCartes::AfficherListe(legende, lignes);
@@ -159,6 +165,7 @@ bool ServicesInstalles()
            static_cast<bool>(servicesEntree.ChoisirDansListe) && static_cast<bool>(servicesEntree.ChoisirFichierCartes) &&
            static_cast<bool>(ServicesRechercheSaisie.ChoisirTrouvaille) &&
            static_cast<bool>(ServicesRechercheSaisie.Progression) && static_cast<bool>(servicesAtlas.Progression) &&
+           static_cast<bool>(ServicesRechercheSaisie.LegendeFormulaire) &&
            static_cast<bool>(servicesAtlas.AfficherVillesProches);
 }
 

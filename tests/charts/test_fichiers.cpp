@@ -3,6 +3,8 @@
 #include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "outils_cartes.h"
 
 #include <QFileInfo>
@@ -262,6 +264,47 @@ TEST_F(FichiersTest, TypedFoldersAndMovedFiles)
     EXPECT_FALSE(QFileInfo::exists(fichier));
     EXPECT_FALSE(GestFichiers::DeplacerFichier(fichier, cible));
     EXPECT_EQ(Lire(cible), "A,b\r\n");
+}
+
+// Under start code 962 (the file test mode) a move keeps its source and tells what failed: the
+// reason, and a box naming both paths when no target was left. Any other start code moves silently.
+TEST_F(FichiersTest, TheFileTestModeKeepsTheSourceAndTellsAFailedMove)
+{
+    const QString source = Ecrire(QStringLiteral("source.gam"), "A,b\r\n");
+    const QString absente = dossier.path() + QStringLiteral("/absente.gam");
+    const QString sansDossier = dossier.path() + QStringLiteral("/absent/cible.gam");
+    const QString bonne = dossier.path() + QStringLiteral("/cible.gam");
+    const auto boite = [](const QString& de, const QString& vers) {
+        return QStringLiteral("Name FullNamTmp As FileName doesn't work : \r\n") + de + QStringLiteral("\r\n") + vers;
+    };
+    struct Cas {
+        int32_t code;
+        QString de, vers;
+        bool deplace, sourceGardee;
+        int boites;          // boxes shown
+        QString derniere;    // the last one, when known
+    };
+    const Cas cas[] = {
+        {962, source, bonne, true, true, 0, QString()},
+        {962, absente, sansDossier, false, false, 1, boite(absente, sansDossier)},
+        {962, source, sansDossier, false, true, 2, boite(source, sansDossier)},
+        {0, source, sansDossier, false, true, 0, QString()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.vers.toStdString());
+        QFile::remove(bonne);
+        boites->textes.clear();
+        CodeDemarrage = c.code;
+        EXPECT_EQ(GestFichiers::DeplacerFichier(c.de, c.vers), c.deplace);
+        CodeDemarrage = 0;
+        EXPECT_EQ(QFileInfo::exists(c.de), c.sourceGardee);
+        if (c.deplace) { EXPECT_EQ(Lire(c.vers), "A,b\r\n"); }
+        ASSERT_EQ(boites->textes.size(), c.boites) << boites->textes.join(u'|').toStdString();
+        if (!c.derniere.isEmpty()) { EXPECT_EQ(boites->textes.last(), c.derniere); }
+        // The reason comes first, in words.
+        if (c.boites == 2) { EXPECT_FALSE(boites->textes[0].isEmpty()); }
+    }
 }
 
 }  // namespace

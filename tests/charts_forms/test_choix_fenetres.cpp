@@ -33,6 +33,13 @@
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
 #include "platform/SurfaceEnregistreuse.h"
+#include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "e2e/RepondeurImpression.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace essai_choix_fenetres {
 
@@ -402,6 +409,101 @@ TEST_F(ChoixFenetresTest, APrintedChartWithoutHourShowsItsDateAlone)
     const QString avecHeure = date(GestionDate::LireDateCompacte(QStringLiteral("1962030314.30"), cal));
     EXPECT_TRUE(textes.contains(avecHeure + u' ' + MiseEnForme::FormatHeure(false, 1, 14.5)))
         << textes.join(u'|').toStdString();
+}
+
+
+// A print of the list may be stopped: pending events run after every chart, and a stop asked for
+// meanwhile ends the list there. A stop left over from an earlier print does not cut the next one
+// short. The list is printed in the printing output mode, put back afterwards.
+TEST_F(ChoixFenetresTest, StoppingAPrintedListEndsItWhereTheStopWasAsked)
+{
+    QStringList lignes;
+    for (int i = 0; i < 5; ++i) lignes << Ligne(QStringLiteral("Nom%1").arg(i), 1950 + i);
+    const QString chemin = Ecrire(QStringLiteral("Arret.gam"), lignes);
+    const auto pomper = FC::services.PomperEvenements;
+    const auto preparer = ImpressionListe::ServicesImpressionListe.PreparerSurface;
+    struct Cas {
+        bool arretLaisse;   // FlagAbandon still set by an earlier stop
+        int arretAuPompage; // the stop arrives while events run for the n-th time (0: never)
+        int imprimees;
+        const char* dernier;
+    };
+    const Cas cas[] = {
+        {true, 0, 5, "Nom4"},
+        {false, 3, 2, "Nom1"},
+        {false, 1, 0, nullptr},
+    };
+    // The events of the n-th pumping bring the stop request.
+    static int pompages = 0, arretAuPompage = 0;
+    FC::services.PomperEvenements = [] {
+        if (++pompages == arretAuPompage) FlagAbandon = true;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.arretAuPompage);
+        pompages = 0;
+        arretAuPompage = c.arretAuPompage;
+        int16_t modePendant = -1;
+        ImpressionListe::ServicesImpressionListe.PreparerSurface = [&](SurfaceDessin&) { modePendant = ModeAffichage; };
+        FlagAbandon = c.arretLaisse;
+        ModeAffichage = 0;
+        SurfaceEnregistreuse s(QSize(1100, 850), 100.0);
+        EXPECT_EQ(ImpressionListe::Imprimer(s, chemin, QStringLiteral("Arret.gam"), [] { return true; }), c.imprimees);
+        EXPECT_EQ(modePendant, 7);
+        EXPECT_EQ(ModeAffichage, 0);
+        QStringList noms;
+        for (const PrimitiveDessin& p : s.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.size() == 4 && p.texte.startsWith(QStringLiteral("Nom")) &&
+                p.texte[3].isDigit())
+                noms << p.texte;
+        EXPECT_EQ(noms.size(), c.imprimees);
+        if (c.dernier) { EXPECT_EQ(noms.value(noms.size() - 1), QString::fromLatin1(c.dernier)); }
+    }
+    FlagAbandon = false;
+    FC::services.PomperEvenements = pomper;
+    ImpressionListe::ServicesImpressionListe.PreparerSurface = preparer;
+}
+
+// The print button of a chart list: the printer dialog, then the list. A printer output that
+// cannot be opened, or a chart file gone since the list was shown, is told in a box beginning
+// "ERP "; nothing is left at the output.
+TEST_F(ChoixFenetresTest, ThePrintButtonTellsAFailedPrintAndLeavesNoOutput)
+{
+    const QString chemin = Ecrire(QStringLiteral("Imprimer.gam"), {Ligne("Alpha", 1950), Ligne("Bravo", 1960)});
+    S0A::DemandeChoix d;
+    d.mode = 1;
+    d.genre = 1;
+    d.fichierCartes = chemin;
+    FrmFichiers f(d);
+    ASSERT_TRUE(f.CmdPrint->isVisibleTo(&f));
+    const QString bon = dossier.path() + QStringLiteral("/liste.pdf");
+    const QString sansDossier = dossier.path() + QStringLiteral("/absent/liste.pdf");
+    struct Cas {
+        const QString* sortie;
+        bool fichierOte;
+        QString boite;   // the start of the box shown, empty: none
+    };
+    const Cas cas[] = {
+        {&bon, false, QString()},
+        {&sansDossier, false, QStringLiteral("ERP ") + Ressources::Texte(8460) + u'\n' + sansDossier},
+        {&bon, true, QStringLiteral("ERP ")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.sortie->toStdString() + (c.fichierOte ? " without the chart file" : ""));
+        QFile::remove(bon);
+        if (c.fichierOte) { ASSERT_TRUE(QFile::remove(chemin)); }
+        boites->textes.clear();
+        EXPECT_EQ(essai::RepondreImpression([&] { f.CmdPrint->click(); }, *c.sortie), 1);
+        if (c.boite.isEmpty()) {
+            EXPECT_TRUE(boites->textes.isEmpty()) << boites->textes.join(u'|').toStdString();
+            EXPECT_TRUE(QFileInfo(bon).size() > 0);
+        } else {
+            ASSERT_EQ(boites->textes.size(), 1);
+            EXPECT_TRUE(boites->textes[0].startsWith(c.boite)) << boites->textes[0].toStdString();
+            EXPECT_GT(boites->textes[0].size(), 4);
+            EXPECT_FALSE(QFile::exists(*c.sortie));
+        }
+    }
+    FlagAbandon = false;
 }
 
 }  // namespace

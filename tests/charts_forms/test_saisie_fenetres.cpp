@@ -11,6 +11,9 @@
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
 #include "charts/DispositionSaisie.h"
+#include "charts/GestFichiers.h"
+#include "charts/MenusSaisie.h"
+#include "charts/RechercheNomsSaisie.h"
 #include "charts/LigneCarte.h"
 #include "charts/Saisie.h"
 #include "charts/forms/ChoixVillesAZ.h"
@@ -27,6 +30,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -51,6 +55,14 @@ void Pause()
     if (dossier.isEmpty() || !f) return;
     static int n = 0;
     f->grab().save(dossier + QStringLiteral("/%1-%2.png").arg(++n).arg(f->objectName()));
+}
+
+// The chooser windows' hooks, as the program installs them at start-up.
+void InstallerFenetresChoix()
+{
+    std::function<QString(int16_t)> fichiers;
+    std::function<void(int16_t)> autres;
+    ChoixFenetres::Installer(fichiers, autres);
 }
 
 // A box's text replaced as the user types over it.
@@ -258,9 +270,7 @@ TEST_F(SaisieFenetresTest, TwoPeopleTypedInTwoTownsAreEachStoredWithTheirOwnPlac
 // found.
 TEST_F(SaisieFenetresTest, ARegionByRegionTownSearchShowsItsProgressOverTheLevelsTitle)
 {
-    std::function<QString(int16_t)> fichiers;
-    std::function<void(int16_t)> autres;
-    ChoixFenetres::Installer(fichiers, autres);
+    InstallerFenetresChoix();
     ASSERT_TRUE(servicesAtlas.Progression);
     const auto montrer = servicesAtlas.Progression;
     std::vector<double> parts;
@@ -468,6 +478,73 @@ TEST_F(SaisieFenetresTest, StartUpInstallsEveryHookOfTheEntry)
     EXPECT_TRUE(servicesEntree.TempDo0 && servicesEntree.ChargerCarteMemorisee && servicesEntree.ChoixLieu &&
                 servicesEntree.DefinirChoixLieu && servicesEntree.SauverOptions);
     EXPECT_TRUE(servicesEntree.SaisirDecalage && servicesEntree.Bip && servicesAtlas.ChoisirLettres);
+}
+
+
+// An AAF file converted from the entry form's chart menu: the form's caption follows the
+// conversion, each record reckoned at 200 bytes of the source's length, as a whole percentage that
+// never passes 100. Expected captions worked out by hand from the file sizes written here.
+TEST_F(SaisieFenetresTest, AnAafConversionShowsItsProgressInTheFormsCaption)
+{
+    InstallerFenetresChoix();
+    ASSERT_TRUE(ServicesRechercheSaisie.LegendeFormulaire);
+    const auto montrer = ServicesRechercheSaisie.LegendeFormulaire;
+    const QString gardeCartes = DossierCartes;
+    DossierCartes = dossier.path() + QStringLiteral("/Velmor_Gam/");
+    ASSERT_TRUE(QDir().mkpath(DossierCartes));
+    // One record of `taille` bytes (a comment line pads it out).
+    auto enregistrement = [](int n, int taille) {
+        QByteArray r = "#A93:Martin" + QByteArray::number(n) + ",Paul,m,14.3.1879g,11:30,Ulm,Germany\n" +
+                       "#B93:*,48n24,9e59,1hE00,0\n#COM:";
+        r += QByteArray(taille - r.size() - 1, 'x') + '\n';
+        return r;
+    };
+    struct Cas {
+        const char* fichier;
+        int enregistrements, taille;   // records of `taille` bytes each
+        QStringList legendes;
+    };
+    const Cas cas[] = {
+        // 1000 bytes: 200, 400, 600, 800 of them reckoned read.
+        {"quatre.aaf", 4, 250, {"20%", "40%", "60%", "80%"}},
+        // 3 x 300 bytes: 200/900 = 22.2, 400/900 = 44.4, 600/900 = 66.7.
+        {"trois.aaf", 3, 300, {"22%", "44%", "67%"}},
+        // 120 bytes: 200 reckoned, the caption stops at 100.
+        {"un.aaf", 1, 120, {"100%"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        const QString source = dossier.path() + u'/' + QLatin1String(c.fichier);
+        QByteArray contenu;
+        for (int n = 0; n < c.enregistrements; ++n) contenu += enregistrement(n, c.taille);
+        ASSERT_EQ(contenu.size(), c.enregistrements * c.taille);
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+        f.close();
+        QStringList vues;
+        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& fenetre) {
+            ServicesRechercheSaisie.LegendeFormulaire = [&](const QString& legende) {
+                montrer(legende);
+                vues << fenetre.windowTitle();
+            };
+            QTimer::singleShot(0, &fenetre, [&] {
+                FormulaireSaisie.Niveaux[0].CheminFichier = source;
+                S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 16);
+                fenetre.reject();
+            });
+        };
+        ServicesDispatch.SaisirDonnees(249);
+        SaisieFenetres::AvantAffichage = nullptr;
+        ServicesRechercheSaisie.LegendeFormulaire = montrer;
+        EXPECT_EQ(vues, c.legendes);
+        QStringList lignes;
+        ASSERT_TRUE(GestFichiers::LireLignes(DossierCartes + QString::fromLatin1(c.fichier).replace(
+                                                                 QStringLiteral(".aaf"), QStringLiteral(".gam")),
+                                             lignes));
+        EXPECT_EQ(lignes.size(), c.enregistrements);
+    }
+    DossierCartes = gardeCartes;
 }
 
 }  // namespace

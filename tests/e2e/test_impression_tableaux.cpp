@@ -21,6 +21,7 @@
 #include "tables/EvenementLigne.h"
 #include "charts/GestFichiers.h"
 #include "charts/forms/ImpressionListeCartes.h"
+#include "tables/SortieListe.h"
 #include "core/Ressources.h"
 #include "platform/SurfaceEnregistreuse.h"
 
@@ -482,6 +483,20 @@ TEST_F(ImpressionTableaux, APrintedChartListHeadsItsPagesInTheTitleColour)
             }
             EXPECT_TRUE(vu);
         }
+        // The first page, before any page head, is written in that colour too, title and charts,
+        // in the user's text font.
+        const QString police = PO::NomPolice(false);
+        int premiere = 0;
+        for (const PrimitiveDessin& p : papier.Primitives()) {
+            if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+            if (p.texte != QStringLiteral("LISTE.GAM") && p.texte != QStringLiteral("Nom00 Jean")) continue;
+            // The second page's head repeats the title.
+            if (p.texte == QStringLiteral("LISTE.GAM") && premiere > 0) break;
+            ++premiere;
+            EXPECT_EQ(p.couleur, 0x0000C0) << p.texte.toStdString();
+            if (!police.isEmpty()) { EXPECT_EQ(p.police.Name, police) << p.texte.toStdString(); }
+        }
+        EXPECT_EQ(premiere, 2);
     });
 }
 
