@@ -348,6 +348,22 @@ void DessinerGrilleCoordonnees(bool equateur, bool grille)
     Rafraichir();
 }
 
+std::vector<GR1::GlypheAPlacer> SignesBandeZodiacale()
+{
+    std::vector<GR1::GlypheAPlacer> signes;
+    for (int k = 0; k < 12; ++k) {
+        for (double lat : {-11.5, 11.5}) {
+            double a = 0, d = 0;
+            VersEquatorial((30 * k + 15) * kRadCiel, lat * kRadCiel, a, d);
+            ProjeterPoint(true, a, d);
+            if (CarteVisible || CarteToutTracer)
+                signes.push_back({int16_t(k - 12), CarteX, CarteY, 1, 12,
+                                  GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + k)))});
+        }
+    }
+    return signes;
+}
+
 void DessinerSymbolesPlanetes(bool zodiaque, bool points, bool oppose)
 {
     SurfaceDessin* s = GR1::SurfaceCourante();
@@ -399,16 +415,7 @@ void DessinerSymbolesPlanetes(bool zodiaque, bool points, bool oppose)
     // points' glyphs.
     std::vector<GR1::GlypheAPlacer> signes;
     if (zodiaque && !arret) {
-        for (int k = 0; k < 12; ++k) {
-            for (double lat : {-11.5, 11.5}) {
-                double a = 0, d = 0;
-                VersEquatorial((30 * k + 15) * kRadCiel, lat * kRadCiel, a, d);
-                ProjeterPoint(true, a, d);
-                if (CarteVisible || CarteToutTracer)
-                    signes.push_back({int16_t(k - 12), CarteX, CarteY, 1, 12,
-                                      GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + k)))});
-            }
-        }
+        signes = SignesBandeZodiacale();
         GR1::ReserverPlacesGlyphes(signes);
     }
     if (points && !arret) {

@@ -6,8 +6,11 @@
 // space map. Positions are right ascension and declination in radians, handed to ProjeterPoint;
 // the map driver sets the projection state before the layers run.
 
+#include "drawing/GlyphesEtales.h"
+
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace ASTROGEO {
 
@@ -46,6 +49,10 @@ void DessinerGrilleCoordonnees(bool equateur, bool grille);
 // The text of a grid label: the number without its sign, then the letter of its side (E or W
 // for a longitude, N or S for a latitude; none for 0).
 QString EtiquetteGrille(int valeur, bool longitude);
+// The sign glyphs of the zodiac band, at their places beside the band on the current projection
+// (ecliptic places taken as the band draws them); the map keeps these places free before it writes
+// the labels of its circles, so that no label stands under a sign.
+std::vector<GR1::GlypheAPlacer> SignesBandeZodiacale();
 // The zodiac band along the ecliptic with the sign glyphs (zodiaque) and the chart's points as
 // glyphs with their click zones (points), the latter at their opposite places (oppose).
 void DessinerSymbolesPlanetes(bool zodiaque, bool points, bool oppose);

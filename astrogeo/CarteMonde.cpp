@@ -252,6 +252,9 @@ void DessinerCarteCeleste(int16_t commande)
         InitProjection();
     }
     CarteSoustraireTS = CarteLongitudeAbsolue = true;
+    // The signs of the zodiac band are drawn last at their own places: the labels of the circles
+    // written before them keep clear of those places.
+    if (OptInt[118] == 1) GR1::ReserverPlacesGlyphes(SignesBandeZodiacale());
     if (option(115)) HachurerSousHorizon(true);
     if (option(132)) {
         DessinerCercleCeleste(kCercleHorizon, {}, false, zodiaqueAbsent, 0, CouleurTraitCarte);

@@ -405,6 +405,37 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
     parcours::ComparerAvecFautesEnAttente(QStringLiteral(VELMOR_TEST_DATA "cartes_en_attente.txt"), fautes);
 }
 
+// The celestial sphere at 48 moments (half an hour apart over a day, each moved on by a multiple of
+// 37 days so that the ecliptic meets the horizon in every season): the names of its circles and
+// its cardinal letters ("Equateur", "Horizon", "W", "E", "S") never stand under a sign glyph of
+// the zodiac band, nor under another text, by more than a few pixels.
+TEST_F(CartesVisibles, TheCelestialSphereWritesNoLabelUnderASignAtAnyMoment)
+{
+    QStringList fautes;
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            const double natal = JourJulienSlot[0];
+            for (int k = 0; k < 48; ++k) {
+                parcours::ViderZone(fenetre);
+                Lecteur lecteur;
+                JourJulienSlot[1] = natal + k * 0.5 / 24.0 + (k % 7) * 37.0;
+                {
+                    Accepteur accepteur;
+                    Commande(490);
+                    Attendre();
+                }
+                for (const auto& [surface, textes] : lecteur.textes) {
+                    const QStringList piles = Chevauchements(textes, 4, false);
+                    if (!piles.isEmpty())
+                        fautes << QStringLiteral("moment %1: ").arg(k) + piles.join(QStringLiteral("; "));
+                }
+            }
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+    EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+}
+
 }  // namespace essai_cartes_visibles
 
 namespace essai_cartes_visibles {

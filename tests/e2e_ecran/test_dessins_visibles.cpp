@@ -20,6 +20,7 @@
 #include "drawing/ImpressionCarte.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "drawing/Predicats.h"
+#include "drawing/SurfacesDessin.h"
 #include "drawing/Titres.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNomsNiveaux.h"
@@ -42,6 +43,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -319,6 +321,63 @@ QString PremiereDifference(const QStringList& a, const QStringList& b)
 TEST_F(DessinsVisibles, EveryWheelDrawingTypeOfAChartOfNewYorkShowsItsGlyphsApart)
 {
     VerifierChaqueType(kNewYork, VELMOR_TEST_DATA "dessins_en_attente_new_york.txt", QStringLiteral("new_york"));
+}
+
+// The North Indian chart of New York: each angle stands in the diamond of its house, with the
+// number of its sign written in that diamond beside the chart's centre. The layout is the usual
+// North Indian one (the first house in the top diamond, the houses counted counter-clockwise: the
+// fourth in the left diamond, the seventh in the bottom one, the tenth in the right one). The
+// signs: for 5 July 1990 01:15 UT at 40N42'51 74W00'23, the sidereal time of Meeus (Astronomical
+// Algorithms, 2nd ed., formula 12.4) gives 227.52 degrees, hence MC = atan2(sin LST, cos LST cos e)
+// = 19 Scorpio 58 (sign 8) and Ascendant = atan2(cos LST, -(sin LST cos e + tan phi sin e)) =
+// 26 Capricorn 20 (sign 10), computed by hand outside the program; FC and Descendant opposite.
+TEST_F(DessinsVisibles, TheAnglesOfANorthIndianChartStandInTheDiamondsOfTheirHouses)
+{
+    enum Cote { Haut, Gauche, Bas, Droite };
+    struct Cas {
+        int16_t point;
+        const char* nom;
+        Cote cote;             // the diamond of its house, seen from the chart's centre
+        const char* signe;     // the sign number written in that diamond
+    };
+    const Cas cas[] = {{20, "Ascendant (house 1)", Haut, "10"},
+                       {21, "FC (house 4)", Gauche, "2"},
+                       {22, "Descendant (house 7)", Bas, "4"},
+                       {19, "MC (house 10)", Droite, "8"}};
+    const auto coteDe = [](QPointF d) {
+        if (std::abs(d.y()) > std::abs(d.x())) return d.y() < 0 ? Haut : Bas;
+        return d.x() < 0 ? Gauche : Droite;
+    };
+    static const char* const kCotes[] = {"top", "left", "bottom", "right"};
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            FrmCarte* carte = OuvrirThemeNatal(fenetre);
+            ASSERT_NE(carte, nullptr);
+            SurfaceDessin& surface = carte->Pic[0]->Surface();
+            Lecteur lecteur(&surface);
+            DessinerEnType(18);
+            const PaireSimple d = GR1::GetDecalageSurface();
+            const QPointF centre = surface.VersPixels(QPointF(d.x, d.y));
+            // The sign numbers beside the centre, one for each diamond: the nearest on each side.
+            static const QRegularExpression kNumero(QStringLiteral("^\\d{1,2}$"));
+            std::map<Cote, std::pair<double, QString>> numeros;
+            for (const Texte& t : lecteur.textes) {
+                if (t.glyphe || !kNumero.match(t.texte.trimmed()).hasMatch()) continue;
+                const QPointF e = t.boite.center() - centre;
+                const double distance = std::hypot(e.x(), e.y());
+                auto it = numeros.find(coteDe(e));
+                if (it == numeros.end() || distance < it->second.first) numeros[coteDe(e)] = {distance, t.texte.trimmed()};
+            }
+            for (const Cas& c : cas) {
+                SCOPED_TRACE(c.nom);
+                const int16_t x = Visual::ZonesClic.pointsX[size_t(c.point + 3)][0][0];
+                const int16_t y = Visual::ZonesClic.pointsY[size_t(c.point + 3)][0][0];
+                ASSERT_TRUE(x != 0 || y != 0) << "no glyph drawn";
+                EXPECT_STREQ(kCotes[coteDe(surface.VersPixels(QPointF(x, y)) - centre)], kCotes[c.cote]);
+                EXPECT_EQ(numeros[c.cote].second.toStdString(), c.signe) << "the sign number in the " << kCotes[c.cote] << " diamond";
+            }
+        },
+        [] { ThemeDuDemarrage(kNewYork); });
 }
 
 // A wheel is drawn from the chart and the options alone: the New York chart drawn in a type, then,
