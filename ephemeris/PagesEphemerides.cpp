@@ -408,6 +408,7 @@ void DessinerPageMois(SurfaceDessin& s, bool papier, bool pageDroite)
 
     // The aspectarian's grid first: more events than cells is told to the user.
     const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot] + 1;
+    CouvrirMois(debut, fin);
     const MoisAspectarian mois = ChargerEvenementsMois(debut, fin);
     std::vector<double> dates;
     for (const auto& e : mois.evenements) dates.push_back(e.date - kJ2000);

@@ -339,6 +339,8 @@ TEST_F(PagesTest, UnderStartCode355TheAspectarianTakesTheUsersAspects)
 // phases of the Moon (UT): last quarter 4 January 03:30, new moon 11 January 11:57, first quarter
 // 18 January 03:52, full moon 25 January 17:54; the new moon at 20°44' Capricorn (the Moon's
 // longitude at the conjunction). Each line: day, time, phase glyph, degrees, sign glyph, minutes.
+// The kind is the Moon's elongation in signs: 3 at the first quarter (the Moon 90° ahead of the
+// Sun), 9 at the last (90° behind), each with its own glyph.
 TEST_F(PagesTest, TheLunarPhasesOfAMonthAreListedApartWithTheirTimesAndPlaces)
 {
     ASSERT_TRUE(EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647));
@@ -348,7 +350,7 @@ TEST_F(PagesTest, TheLunarPhasesOfAMonthAreListedApartWithTheirTimesAndPlaces)
         const char* heure;
         int16_t genre;
         QChar glyphe;
-    } attendues[] = {{4, "03:30", 3, QChar(109)}, {11, "11:57", 0, QChar(111)}, {18, "03:52", 9, QChar(113)},
+    } attendues[] = {{4, "03:30", 9, QChar(113)}, {11, "11:57", 0, QChar(111)}, {18, "03:52", 3, QChar(109)},
                      {25, "17:54", 6, QChar(107)}};
     ASSERT_EQ(janvier.phases.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
