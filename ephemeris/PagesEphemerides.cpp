@@ -467,7 +467,9 @@ int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier
             if (deux) {
                 DemiPageEph = 1;
                 CalculerMoisDe(annee, mois + 1);
-                DessinerTableau(surface, haut + EpObjAff::CadresPage[0].Hauteur + ecart, pageDroite, true, true);
+                // The lower table from the bottom of the upper one, on a whole unit.
+                const EpObjAff::CadrePage& dessus = EpObjAff::CadresPage[0];
+                DessinerTableau(surface, std::nearbyint(dessus.Haut + dessus.Hauteur + ecart), pageDroite, true, true);
                 DemiPageEph = 0;
             }
             pageDroite = !pageDroite;

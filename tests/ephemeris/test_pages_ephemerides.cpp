@@ -58,15 +58,17 @@ protected:
 };
 
 // A year printed to a PDF file: twelve pages, one a month, for the monthly page; six sheets of two
-// months for the table pages (the lower month of the last sheet is December, in slot 1).
+// months for the table pages (the lower month of the last sheet is December, in slot 1), the
+// lower table starting on a whole page unit.
 TEST_F(PagesTest, AYearPrintedToPdfGivesTwelveMonthlyPages)
 {
     struct Cas {
         int16_t contenu;
         int pages;
         size_t slotDecembre;
+        bool deuxTableaux;
     };
-    for (const Cas& c : {Cas{0, 12, 0}, Cas{2, 6, 1}}) {
+    for (const Cas& c : {Cas{0, 12, 0, false}, Cas{2, 6, 1, true}}) {
         SCOPED_TRACE(c.contenu);
         ChoixPageEph = c.contenu;
         QTemporaryDir dossier;
@@ -83,6 +85,10 @@ TEST_F(PagesTest, AYearPrintedToPdfGivesTwelveMonthlyPages)
         EXPECT_EQ(PagesPdf(chemin), c.pages);
         // December was the last month computed.
         EXPECT_DOUBLE_EQ(DebutMoisEph[c.slotDecembre], 2460645.5);
+        if (c.deuxTableaux) {
+            const double bas = EpObjAff::CadresPage[0].Haut;
+            EXPECT_EQ(bas, std::nearbyint(bas));
+        }
     }
     ChoixPageEph = 0;
 }
