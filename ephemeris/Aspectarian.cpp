@@ -98,6 +98,13 @@ bool GenererAspectarian(double debut, double fin)
     p.declinaisonsExtremes = Drapeau(24);
     p.mode = 1;
     p.pas = DX::PasTransits(p.mobiles, 0, p.declinaisonsExtremes);
+    // The busy window's bar follows the steps through the period.
+    long pas = 0;
+    p.arret = [&pas, fraction = p.pas / (f - d)]() {
+        if (++pas % 50 == 0 && ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(QString(), QString(), std::min(1.0, pas * fraction));
+        return false;
+    };
     const int16_t commande = CommandeCarte;
     CommandeCarte = 113;
     // The search under the busy window named after the aspectarian.

@@ -319,20 +319,31 @@ TEST_F(PagesTest, TheAspectarianOf2024FindsItsEventsInTheirMonths)
 
 // Under start code 355 the aspectarian searches the aspects the user chose for the date searches
 // (here the conjunction and the opposition alone) in place of its eleven; the search runs under
-// the busy window captioned "Aspectarian" (text 1209). The year 2024 has both kinds (the
-// conjunction of Jupiter and Uranus on 20 April, the full moons).
+// the busy window captioned "Aspectarian" (text 1209), whose bar moves forward through the year up
+// to its end. The year 2024 has both kinds (the conjunction of Jupiter and Uranus on 20 April, the
+// full moons).
 TEST_F(PagesTest, UnderStartCode355TheAspectarianTakesTheUsersAspects)
 {
     const Restaurer<int32_t> code(CodeDemarrage);
     const Restaurer<QString> aspects(OptStr[37]);
     const auto afficher = ServicesDialogues.AfficherAttente;
+    const auto avancer = ServicesDialogues.MettreAJourAttente;
     QStringList legendes;
+    std::vector<double> barre;
     ServicesDialogues.AfficherAttente = [&legendes](const QString& legende, const QString&, double) { legendes << legende; };
+    ServicesDialogues.MettreAJourAttente = [&barre](const QString&, const QString&, double f) { barre.push_back(f); };
     CodeDemarrage = 355;
     OptStr[37] = QStringLiteral("01 07 ");
     const bool fait = EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647);
     ServicesDialogues.AfficherAttente = afficher;
+    ServicesDialogues.MettreAJourAttente = avancer;
     ASSERT_TRUE(fait);
+    ASSERT_GT(barre.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(barre.begin(), barre.end()));
+    EXPECT_GT(barre.front(), 0.0);
+    EXPECT_LT(barre.front(), 0.5);
+    EXPECT_GT(barre.back(), 0.9);
+    EXPECT_LE(barre.back(), 1.0);
     std::set<int16_t> vus;
     for (const auto& e : EpGenEphUser::EvenementsAspectarian)
         if (e.evenement > 0 && e.evenement < 94) vus.insert(e.evenement);
