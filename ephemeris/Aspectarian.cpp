@@ -29,6 +29,9 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegre = kPi / 180;
 // Half a minute: the phase times are written to the nearest minute.
 constexpr double kDemiMinute = 0.000347;
+// Half a tropical year: a month outside the period searched is searched again from this far before
+// its first day, so that going back or forth keeps the search.
+constexpr double kDemiAnneeTropique = 182.621098235;
 
 // A character of the date-search flag string (1-based): the declination extremes of the transit
 // panels (position 24) are searched when the user asks for them there.
@@ -74,8 +77,10 @@ bool GenererAspectarian(double debut, double fin)
     FinAspectarian = fin;
     double premier = 0, dernier = 0;
     if (!DX::SpanEphemerides(premier, dernier)) return false;
-    const double d = debut - kJ2000, f = fin - kJ2000;
-    if (d < premier || f > dernier) return false;
+    // A period reaching past the ephemeris files is searched where the files cover it: the months
+    // at the edges of the files keep their events.
+    const double d = std::max(debut - kJ2000, premier), f = std::min(fin - kJ2000, dernier);
+    if (d >= f) return false;
     DX::ParametresTransits p;
     p.commande = 113;
     p.debut = d;
@@ -93,6 +98,13 @@ bool GenererAspectarian(double debut, double fin)
     p.declinaisonsExtremes = Drapeau(24);
     p.mode = 1;
     p.pas = DX::PasTransits(p.mobiles, 0, p.declinaisonsExtremes);
+    // The busy window's bar follows the steps through the period.
+    long pas = 0;
+    p.arret = [&pas, fraction = p.pas / (f - d)]() {
+        if (++pas % 50 == 0 && ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(QString(), QString(), std::min(1.0, pas * fraction));
+        return false;
+    };
     const int16_t commande = CommandeCarte;
     CommandeCarte = 113;
     // The search under the busy window named after the aspectarian.
@@ -118,6 +130,13 @@ std::vector<EvenementAspectarian> EvenementsMois(double debut, double fin)
     return {a, b};
 }
 
+bool CouvrirMois(double debut, double fin)
+{
+    if (fin <= FinAspectarian && debut >= DebutAspectarian) return false;
+    GenererAspectarian(debut - kDemiAnneeTropique, debut + GestionDate::AnneeTropique);
+    return true;
+}
+
 MoisAspectarian ChargerEvenementsMois(double debut, double fin)
 {
     MoisAspectarian m;
@@ -136,9 +155,11 @@ MoisAspectarian ChargerEvenementsMois(double debut, double fin)
             } else if (e.evenement == 7) {
                 p.genre = 6;
             } else {
+                // The Moon ahead of the Sun (elongation in [0, pi)) at its first quarter,
+                // behind it at its last.
                 double ecart = std::fmod(lune - soleil + kPi, 2 * kPi);
                 if (ecart < 0) ecart += 2 * kPi;
-                p.genre = ecart - kPi >= 0 ? 9 : 3;
+                p.genre = ecart - kPi >= 0 ? 3 : 9;
             }
             m.phases.push_back(p);
             continue;

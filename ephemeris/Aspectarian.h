@@ -47,9 +47,12 @@ inline constexpr std::array<int16_t, 11> kAspectsAspectarian{1, 2, 18, 3, 11, 4,
 inline std::vector<EvenementAspectarian> EvenementsAspectarian;
 inline double DebutAspectarian = 0, FinAspectarian = 0;   // Julian days of the period searched
 
-// Runs the search from the Julian day `debut` to `fin` into EvenementsAspectarian; false (and the
-// list empty) when the period lies outside the ephemeris files.
+// Runs the search from the Julian day `debut` to `fin` into EvenementsAspectarian, within the
+// ephemeris files; false (and the list empty) when the period lies wholly outside them.
 bool GenererAspectarian(double debut, double fin);
+// The month [debut, fin) (Julian days) outside the period searched: the search runs again from
+// half a year before its first day to a year after it. Returns whether it ran.
+bool CouvrirMois(double debut, double fin);
 // The events of [debut, fin) (Julian days), in date order, found by binary search.
 std::vector<EvenementAspectarian> EvenementsMois(double debut, double fin);
 // The month [debut, fin): its lunar phases apart, and its other events up to the cap.

@@ -408,6 +408,7 @@ void DessinerPageMois(SurfaceDessin& s, bool papier, bool pageDroite)
 
     // The aspectarian's grid first: more events than cells is told to the user.
     const double debut = DebutMoisEph[slot], fin = FinMoisEph[slot] + 1;
+    CouvrirMois(debut, fin);
     const MoisAspectarian mois = ChargerEvenementsMois(debut, fin);
     std::vector<double> dates;
     for (const auto& e : mois.evenements) dates.push_back(e.date - kJ2000);
@@ -466,7 +467,9 @@ int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier
             if (deux) {
                 DemiPageEph = 1;
                 CalculerMoisDe(annee, mois + 1);
-                DessinerTableau(surface, haut + EpObjAff::CadresPage[0].Hauteur + ecart, pageDroite, true, true);
+                // The lower table from the bottom of the upper one, on a whole unit.
+                const EpObjAff::CadrePage& dessus = EpObjAff::CadresPage[0];
+                DessinerTableau(surface, std::nearbyint(dessus.Haut + dessus.Hauteur + ecart), pageDroite, true, true);
                 DemiPageEph = 0;
             }
             pageDroite = !pageDroite;

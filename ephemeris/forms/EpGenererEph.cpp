@@ -397,6 +397,8 @@ bool EpGenererEph::GenererEcran()
     if (!m_visionneuse) m_visionneuse = std::make_unique<EpPageEph>();
     m_visionneuse->setWindowTitle(windowTitle());
     if (m_ephemerides) {
+        // The year's aspectarian first; the viewer's months search again only outside it.
+        EpGenEphUser::PreparerAspectarian(AnneePageEph);
         m_visionneuse->MontrerMois(AnneePageEph, 1);
     } else {
         table.nombrePages = 6;

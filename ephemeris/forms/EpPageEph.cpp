@@ -90,7 +90,6 @@ void EpPageEph::Redessiner()
         m_surface = std::make_unique<SurfaceImage>(taille, 96.0);
     if (m_ephemerides) {
         DemiPageEph = 0;
-        EpGenEphUser::PreparerAspectarian(m_annee);
         EpGenEphUser::CalculerMoisDe(m_annee, m_mois);
         EpGenEphUser::DessinerPage(*m_surface, false);
     } else {
@@ -156,7 +155,6 @@ bool EpPageEph::ImprimerSur(QPagedPaintDevice& peripherique)
     if (m_ephemerides) {
         // Exactly the month on show, alone on its sheet.
         DemiPageEph = 0;
-        EpGenEphUser::PreparerAspectarian(m_annee);
         EpGenEphUser::CalculerMoisDe(m_annee, m_mois);
         EpGenEphUser::DessinerPage(surface, true);
     } else {

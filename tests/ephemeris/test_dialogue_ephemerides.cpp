@@ -7,6 +7,7 @@
 #include "astro/FichiersEphemerides.h"
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
+#include "ephemeris/Aspectarian.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/PositionsJour.h"
 #include "ephemeris/ReglagesEphemerides.h"
@@ -103,6 +104,48 @@ TEST_F(DialogueEphemerides, AYearOfEphemeridesToPdfAndTheViewerStopsAtTheEnds)
     v->CmdBak->click();
     EXPECT_EQ(v->Annee(), premiere);
     EXPECT_EQ(v->Mois(), 1);
+}
+
+// The monthly pages on the screen keep the year's aspectarian while the viewer stays within it, and
+// search again, from half a year (182.621 days) before the month to a year after it, once a month
+// leaves it: going back across January, and December, whose last hours a year of 365.2422 days
+// from 1 January leaves out. The Moon alone makes one of the page's eleven aspects with one of
+// the nine others every few hours, so the afternoon of 31 December has events.
+TEST_F(DialogueEphemerides, TheViewersMonthsSearchTheAspectarianAgainOnlyOutsideItsPeriod)
+{
+    EpGenererEph d(549);
+    d.TxtAnnee[0]->setText(QStringLiteral("2024"));
+    d.ChxLaOuDe[0]->setChecked(true);
+    ASSERT_TRUE(d.GenererEcran());
+    EpPageEph* v = d.Visionneuse();
+    ASSERT_NE(v, nullptr);
+    constexpr double kJanvier2024 = 2460310.5, kDecembre2023 = 2460279.5, kDecembre2024 = 2460645.5;
+    constexpr double kAnnee = 365.24219647, kDemiAnnee = 182.621098235;
+    struct Etape {
+        const char* bouton;
+        int annee, mois;
+        double debut;   // the first day of the period searched
+    } etapes[] = {
+        {"", 2024, 1, kJanvier2024},
+        {"next", 2024, 2, kJanvier2024},
+        {"back", 2024, 1, kJanvier2024},
+        {"back", 2023, 12, kDecembre2023 - kDemiAnnee},
+        {"next", 2024, 1, kDecembre2023 - kDemiAnnee},
+        {"end", 2024, 12, kDecembre2024 - kDemiAnnee},
+    };
+    for (const Etape& e : etapes) {
+        SCOPED_TRACE(e.mois);
+        if (QByteArray(e.bouton) == "next") v->CmdNext->click();
+        if (QByteArray(e.bouton) == "back") v->CmdBak->click();
+        if (QByteArray(e.bouton) == "end") v->MontrerMois(2024, 12);
+        EXPECT_EQ(v->Annee(), e.annee);
+        EXPECT_EQ(v->Mois(), e.mois);
+        EXPECT_DOUBLE_EQ(EpGenEphUser::DebutAspectarian, e.debut);
+        EXPECT_DOUBLE_EQ(EpGenEphUser::FinAspectarian, e.debut + (e.debut == kJanvier2024 ? kAnnee : kDemiAnnee + kAnnee));
+    }
+    const auto decembre = EpGenEphUser::ChargerEvenementsMois(kDecembre2024, kDecembre2024 + 31);
+    ASSERT_FALSE(decembre.evenements.empty());
+    EXPECT_GE(decembre.evenements.back().date, kDecembre2024 + 30.5) << "no event after noon on 31 December";
 }
 
 TEST_F(DialogueEphemerides, TablesOfHousesAt48Degrees51AndKochRefusedAt70)

@@ -58,15 +58,17 @@ protected:
 };
 
 // A year printed to a PDF file: twelve pages, one a month, for the monthly page; six sheets of two
-// months for the table pages (the lower month of the last sheet is December, in slot 1).
+// months for the table pages (the lower month of the last sheet is December, in slot 1), the
+// lower table starting on a whole page unit.
 TEST_F(PagesTest, AYearPrintedToPdfGivesTwelveMonthlyPages)
 {
     struct Cas {
         int16_t contenu;
         int pages;
         size_t slotDecembre;
+        bool deuxTableaux;
     };
-    for (const Cas& c : {Cas{0, 12, 0}, Cas{2, 6, 1}}) {
+    for (const Cas& c : {Cas{0, 12, 0, false}, Cas{2, 6, 1, true}}) {
         SCOPED_TRACE(c.contenu);
         ChoixPageEph = c.contenu;
         QTemporaryDir dossier;
@@ -83,6 +85,10 @@ TEST_F(PagesTest, AYearPrintedToPdfGivesTwelveMonthlyPages)
         EXPECT_EQ(PagesPdf(chemin), c.pages);
         // December was the last month computed.
         EXPECT_DOUBLE_EQ(DebutMoisEph[c.slotDecembre], 2460645.5);
+        if (c.deuxTableaux) {
+            const double bas = EpObjAff::CadresPage[0].Haut;
+            EXPECT_EQ(bas, std::nearbyint(bas));
+        }
     }
     ChoixPageEph = 0;
 }
@@ -313,20 +319,31 @@ TEST_F(PagesTest, TheAspectarianOf2024FindsItsEventsInTheirMonths)
 
 // Under start code 355 the aspectarian searches the aspects the user chose for the date searches
 // (here the conjunction and the opposition alone) in place of its eleven; the search runs under
-// the busy window captioned "Aspectarian" (text 1209). The year 2024 has both kinds (the
-// conjunction of Jupiter and Uranus on 20 April, the full moons).
+// the busy window captioned "Aspectarian" (text 1209), whose bar moves forward through the year up
+// to its end. The year 2024 has both kinds (the conjunction of Jupiter and Uranus on 20 April, the
+// full moons).
 TEST_F(PagesTest, UnderStartCode355TheAspectarianTakesTheUsersAspects)
 {
     const Restaurer<int32_t> code(CodeDemarrage);
     const Restaurer<QString> aspects(OptStr[37]);
     const auto afficher = ServicesDialogues.AfficherAttente;
+    const auto avancer = ServicesDialogues.MettreAJourAttente;
     QStringList legendes;
+    std::vector<double> barre;
     ServicesDialogues.AfficherAttente = [&legendes](const QString& legende, const QString&, double) { legendes << legende; };
+    ServicesDialogues.MettreAJourAttente = [&barre](const QString&, const QString&, double f) { barre.push_back(f); };
     CodeDemarrage = 355;
     OptStr[37] = QStringLiteral("01 07 ");
     const bool fait = EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647);
     ServicesDialogues.AfficherAttente = afficher;
+    ServicesDialogues.MettreAJourAttente = avancer;
     ASSERT_TRUE(fait);
+    ASSERT_GT(barre.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(barre.begin(), barre.end()));
+    EXPECT_GT(barre.front(), 0.0);
+    EXPECT_LT(barre.front(), 0.5);
+    EXPECT_GT(barre.back(), 0.9);
+    EXPECT_LE(barre.back(), 1.0);
     std::set<int16_t> vus;
     for (const auto& e : EpGenEphUser::EvenementsAspectarian)
         if (e.evenement > 0 && e.evenement < 94) vus.insert(e.evenement);
@@ -339,6 +356,8 @@ TEST_F(PagesTest, UnderStartCode355TheAspectarianTakesTheUsersAspects)
 // phases of the Moon (UT): last quarter 4 January 03:30, new moon 11 January 11:57, first quarter
 // 18 January 03:52, full moon 25 January 17:54; the new moon at 20°44' Capricorn (the Moon's
 // longitude at the conjunction). Each line: day, time, phase glyph, degrees, sign glyph, minutes.
+// The kind is the Moon's elongation in signs: 3 at the first quarter (the Moon 90° ahead of the
+// Sun), 9 at the last (90° behind), each with its own glyph.
 TEST_F(PagesTest, TheLunarPhasesOfAMonthAreListedApartWithTheirTimesAndPlaces)
 {
     ASSERT_TRUE(EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647));
@@ -348,7 +367,7 @@ TEST_F(PagesTest, TheLunarPhasesOfAMonthAreListedApartWithTheirTimesAndPlaces)
         const char* heure;
         int16_t genre;
         QChar glyphe;
-    } attendues[] = {{4, "03:30", 3, QChar(109)}, {11, "11:57", 0, QChar(111)}, {18, "03:52", 9, QChar(113)},
+    } attendues[] = {{4, "03:30", 9, QChar(113)}, {11, "11:57", 0, QChar(111)}, {18, "03:52", 3, QChar(109)},
                      {25, "17:54", 6, QChar(107)}};
     ASSERT_EQ(janvier.phases.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
