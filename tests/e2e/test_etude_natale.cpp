@@ -60,6 +60,16 @@ QString ConstruireEtude(const QString& ligne, int16_t code)
     return essai::TexteAffiche(GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll())));
 }
 
+// The partner in slot 1: Paul Durand, born at Paris on 1988 November 2 at 06:00 UT (JD 2447467.75).
+void CartePartenaire()
+{
+    NomSlot[1] = QStringLiteral("Durand");
+    PrenomSlot[1] = QStringLiteral("Paul");
+    JourJulienSlot[1] = 2447467.75 - 2451545.0;
+    LatitudeLieuSlot[1] = 48.85f;
+    LongitudeLieuSlot[1] = 2.35f;
+}
+
 QStringList Document()
 {
     return DocumentTexte.Dimensionne() ? DocumentTexte.Clefs[0].mid(1, DocumentTexte.NbClefs[0]) : QStringList();
@@ -167,11 +177,7 @@ TEST_F(EtudeNataleProgramme, TheStudiesHeadingsAndNamesFollowTheLanguageOfTheTex
 {
     Executer([](FrmPelwick&) {
         EssaiCartes::CarteAnne();
-        NomSlot[1] = QStringLiteral("Durand");
-        PrenomSlot[1] = QStringLiteral("Paul");
-        JourJulienSlot[1] = 2447467.75 - 2451545.0;
-        LatitudeLieuSlot[1] = 48.85f;
-        LongitudeLieuSlot[1] = 2.35f;
+        CartePartenaire();
         const int16_t langue = LangueTextes;
         const struct {
             int16_t langue;
@@ -213,12 +219,7 @@ TEST_F(EtudeNataleProgramme, TheRomanticCoupleStudyOfTwoCharts)
 {
     Executer([](FrmPelwick&) {
         EssaiCartes::CarteAnne();
-        // The partner: Paul Durand, born at Paris on 1988 November 2 at 06:00 UT (JD 2447467.75).
-        NomSlot[1] = QStringLiteral("Durand");
-        PrenomSlot[1] = QStringLiteral("Paul");
-        JourJulienSlot[1] = 2447467.75 - 2451545.0;
-        LatitudeLieuSlot[1] = 48.85f;
-        LongitudeLieuSlot[1] = 2.35f;
+        CartePartenaire();
         Fichiers[57] = QStringLiteral("00");
         FamilleTextes = 4;
         CommandePrecedente = 466;
