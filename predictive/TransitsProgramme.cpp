@@ -204,9 +204,11 @@ bool PeriodeTransits(int16_t commande, double& debut, double& fin)
     return true;
 }
 
-std::vector<EnregistrementDate> ConjonctionsSoleil(double debut, double fin, const FonctionMobiles& positions)
+std::vector<EnregistrementDate> ConjonctionsSoleil(double debut, double fin, const FonctionMobiles& positions,
+                                                  const FonctionArret& arret)
 {
     ParametresTransits q;
+    q.arret = arret;
     q.commande = 591;
     q.debut = debut;
     q.fin = fin;
@@ -824,6 +826,29 @@ std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const Par
     std::iota(indices.begin(), indices.end(), 0);
     std::vector<Coordonnees> places(p.mobiles.size());
     PositionsMobilesSlot2(p.mobiles)(premier, indices, places);
+    // The transits to the progressions aim at the natal points progressed to the first date: the
+    // aspect finder measures against them, lent the natal slot's places for the look, and only the
+    // search's own targets are kept.
+    const Restaurer<std::decay_t<decltype(LongitudePoint[0])>> natales(LongitudePoint[0]);
+    const Restaurer<bool> slotNatal(ForcerSlotNatal);
+    std::vector<int16_t> ciblesProgressees;
+    if (p.fixesMobiles && !p.aspects.empty()) {
+        ForcerSlotNatal = true;
+        const size_t n = p.mobiles.size();
+        std::vector<int> fixes(p.fixes.size());
+        std::iota(fixes.begin(), fixes.end(), int(n));
+        std::vector<Coordonnees> progresses(n + p.fixes.size());
+        PositionsProgressions(p.mobiles, p.fixes)(premier, fixes, progresses);
+        for (size_t k = 0; k < p.fixes.size(); ++k) {
+            const double l = progresses[n + k][0];
+            LongitudePoint[0][size_t(p.fixes[k].code)] = l == kSansPosition ? kSansValeur : l * kDegre;
+            ciblesProgressees.push_back(p.fixes[k].code);
+        }
+    }
+    const auto cibleRetenue = [&](const EnregistrementDate& e) {
+        return !p.fixesMobiles ||
+               std::find(ciblesProgressees.begin(), ciblesProgressees.end(), e.Cible()) != ciblesProgressees.end();
+    };
     for (size_t i = 0; i < p.mobiles.size(); ++i) {
         const int16_t m = p.mobiles[i];
         const double l = places[i][0];
@@ -841,7 +866,7 @@ std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const Par
             const auto meme = [&e](const EnregistrementDate& x) {
                 return x.evenement == e.evenement && std::minmax(x.Mobile(), x.Cible()) == std::minmax(e.Mobile(), e.Cible());
             };
-            if (std::none_of(etats.enregistrements.begin(), etats.enregistrements.end(), meme))
+            if (cibleRetenue(e) && std::none_of(etats.enregistrements.begin(), etats.enregistrements.end(), meme))
                 etats.enregistrements.push_back(e);
         }
     }
@@ -900,6 +925,11 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     const GardeSlotCourant garde;
     const Restaurer<int16_t> remettre(CommandeCarte);
     CommandeCarte = commande;
+    // The levels the search computes (the moving chart and the third chart) take the centre rules
+    // of the command, for the time of the search only: on the Sun for the heliocentric
+    // aspectarians, geocentric otherwise, whatever rule the chart shown left on them.
+    const Restaurer<decltype(CentreSlot)> centres(CentreSlot);
+    CentreSlot[2] = CentreSlot[3] = EstHelio(commande) ? 1 : 0;
     // The progressions on the solar return: the return in force at the start, in slot 3 lent for
     // the search, at the place of the search; its moment is the origin of the time key.
     std::optional<GardeSlotCalcul> retour;
@@ -931,13 +961,7 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         qCInfo(lcTransits) << r.message;
         return r;
     }
-    // The moving chart: slot 2 at the start of the period, at the place of slot 1; heliocentric for
-    // the heliocentric aspectarians, for the time of the search only.
-    struct Centre {
-        int16_t regle = CentreSlot[2];
-        ~Centre() { CentreSlot[2] = regle; }
-    } centre;
-    if (commande == 601 || commande == 602) CentreSlot[2] = 1;
+    // The moving chart: slot 2 at the start of the period, at the place of slot 1.
     LongitudeLieuSlot[2] = LongitudeLieuSlot[1];
     LatitudeLieuSlot[2] = LatitudeLieuSlot[1];
     JourJulienSlot[2] = p.debut;
@@ -949,10 +973,16 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     if (p.conjonctionsPreparees) {
         constexpr double kMarge = 1.5 * 365.24219647;
         std::vector<EnregistrementDate> trouvees =
-            ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3}));
-        // The general aspectarian file is rebuilt with them.
+            ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3}), arret);
+        // The general aspectarian file is rebuilt with them (with what was found when stopped).
         QString erreur;
         EcrireAspectaGen(trouvees, erreur);
+        // Stopped while they were found: the search itself does not run.
+        if (arret && arret()) {
+            r.lancee = true;
+            r.resultat.interrompue = true;
+            return r;
+        }
         conjonctions = DatesPreparees(std::move(trouvees));
         p.conjonctions = &conjonctions;
     }
@@ -967,11 +997,9 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
         LongitudeLieuSlot[3] = CodeDemarrage == 360 ? longitude3 : LongitudeLieuSlot[0];
         LatitudeLieuSlot[3] = CodeDemarrage == 360 ? latitude3 : LatitudeLieuSlot[0];
         if (p.entreesMaisons) p.cuspesDate = &CuspesProgressees;
-        // What holds for each moving point at the first date. The aspects already in orb are left
-        // out: the aspect finder would measure them against the natal chart, not the progressed one.
-        ParametresTransits etats = p;
-        etats.aspects.clear();
-        enOrbe = AspectsEnOrbeAuDebut(commande, etats);
+        // What holds for each moving point at the first date, and the aspects it already forms
+        // with the progressed points.
+        enOrbe = AspectsEnOrbeAuDebut(commande, p);
         r.resultat = ChercherTransits(p, PositionsProgressions(p.mobiles, p.fixes));
     } else if (EstPhasesProgressees(commande)) {
         r.resultat = ChercherTransits(p, PositionsPhasesLunaires(p.mobiles));

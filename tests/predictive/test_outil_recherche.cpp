@@ -6,11 +6,14 @@
 // status the user reads when the search stops at its record limit or the arguments are wrong.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace essai_outil_recherche {
@@ -65,6 +68,13 @@ QStringList LignesFichier(const char* nom)
     QFile f(QStringLiteral(VELMOR_TEST_DATA) + QString::fromLatin1(nom));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
     return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// A place as the list shows it, "22° 17'  Sagittarius": degrees and minutes within the sign.
+double Degres(const QString& cellule)
+{
+    const QStringList m = cellule.simplified().split(u' ');
+    return m.value(0).chopped(1).toDouble() + m.value(1).chopped(1).toDouble() / 60;
 }
 
 const QStringList kTransits2024 = {QStringLiteral("--from"),   QStringLiteral("2024-01-01"),
@@ -342,19 +352,60 @@ TEST(OutilRechercheDates, APairOfMovingPointsInOrbOnTheFirstDayIsListedOnceWithI
     ASSERT_EQ(premiers.size(), 1) << qPrintable(s.texte);
     const QStringList c = premiers[0].split(u'\t');
     ASSERT_GE(c.size(), 5) << qPrintable(premiers[0]);
-    // "22° 17'  Sagittarius": degrees and minutes within the sign.
-    const auto degres = [](const QString& cellule) {
-        const QStringList m = cellule.simplified().split(u' ');
-        return m.value(0).chopped(1).toDouble() + m.value(1).chopped(1).toDouble() / 60;
-    };
     const QString mercure = c[0] == QStringLiteral("Mercury") ? c[1] : c[4];
     const QString mars = c[0] == QStringLiteral("Mercury") ? c[4] : c[1];
     EXPECT_TRUE(c[0] == QStringLiteral("Mercury") || c[3] == QStringLiteral("Mercury")) << qPrintable(premiers[0]);
     EXPECT_EQ(c[2], QStringLiteral("000\u00b0"));
     EXPECT_TRUE(mercure.endsWith(QStringLiteral("Sagittarius"))) << qPrintable(mercure);
     EXPECT_TRUE(mars.endsWith(QStringLiteral("Sagittarius"))) << qPrintable(mars);
-    EXPECT_NEAR(degres(mercure), 262.2805 - 240, 1.0 / 60) << qPrintable(mercure);
-    EXPECT_NEAR(degres(mars), 267.3086 - 240, 1.0 / 60) << qPrintable(mars);
+    EXPECT_NEAR(Degres(mercure), 262.2805 - 240, 1.0 / 60) << qPrintable(mercure);
+    EXPECT_NEAR(Degres(mars), 267.3086 - 240, 1.0 / 60) << qPrintable(mars);
+}
+
+// The transits to the progressions (400) list on the first day the aspects that the moving points
+// already form with the natal points progressed to that day, not with the natal points themselves.
+// On 2024-01-01 0h UT the Sun (280.0389) trines the progressed Uranus within 0.67 degree and Mars
+// (267.3086, 27 18' Sagittarius) the progressed Mercury (27.0879, 27 05' Aries) within 0.22; the
+// natal Moon and Mercury, which Mars and the Sun aspect within 1.83 and 1.30 degrees, are no
+// aspects of the progressed points. Every pair listed in orb stands within 10 degrees of its aspect
+// in the progressed chart (data/references_transits_progressions.mjs, astronomy-engine 2.1.19).
+TEST(OutilRechercheDates, TheTransitsToTheProgressionsListTheAspectsInOrbWithTheProgressedPointsOnTheFirstDay)
+{
+    const QStringList options = {QStringLiteral("--from"),    QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                                 QStringLiteral("2024-02-01"), QStringLiteral("--movers"), QStringLiteral("0,2,4"),
+                                 QStringLiteral("--aspects"), QStringLiteral("0,90,120,180")};
+    const Sortie s = Lancer(options, 400);
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    // Moving point, progressed body (Sun to Pluto), aspect.
+    using Paire = std::tuple<int, int, int>;
+    const std::set<Paire> progresses = {{0, 4, 120}, {0, 7, 120}, {0, 9, 120}, {2, 2, 120},
+                                        {2, 6, 90},  {2, 9, 90},  {4, 2, 120}};
+    std::set<Paire> enOrbe;
+    for (const Ligne& l : Lignes(s)) {
+        if (l.nature != QStringLiteral("in-orb") || l.cible < 0 || l.cible > 9) continue;
+        const double angle = l.aspect.toDouble();
+        enOrbe.insert({l.mobile, l.cible, int(std::lround(std::min(angle, 360 - angle)))});
+    }
+    for (const Paire& p : enOrbe)
+        EXPECT_TRUE(progresses.count(p)) << std::get<0>(p) << " to " << std::get<1>(p) << " at " << std::get<2>(p);
+    EXPECT_TRUE(enOrbe.count({4, 2, 120}));
+    EXPECT_TRUE(enOrbe.count({0, 7, 120}));
+    // The list dates the row on the first day and shows both places, the progressed Mercury's and
+    // the moving Mars's.
+    const Sortie liste = Lancer(options + QStringList{QStringLiteral("--list"), QStringLiteral("1")}, 400);
+    ASSERT_EQ(liste.statut, 0) << qPrintable(liste.erreurs);
+    const QStringList premiers = liste.texte.split(u'\n', Qt::SkipEmptyParts)
+                                     .filter(QStringLiteral("01.01.2024 00h"))
+                                     .filter(QRegularExpression(QStringLiteral("^Mars\t.*\tMercury\t")));
+    ASSERT_EQ(premiers.size(), 1) << qPrintable(liste.texte);
+    const QStringList c = premiers[0].split(u'\t');
+    ASSERT_GE(c.size(), 5) << qPrintable(premiers[0]);
+    const QString mercure = c[1].endsWith(QStringLiteral("Aries")) ? c[1] : c[4];
+    const QString mars = c[1].endsWith(QStringLiteral("Aries")) ? c[4] : c[1];
+    EXPECT_TRUE(mercure.endsWith(QStringLiteral("Aries"))) << qPrintable(premiers[0]);
+    EXPECT_TRUE(mars.endsWith(QStringLiteral("Sagittarius"))) << qPrintable(premiers[0]);
+    EXPECT_NEAR(Degres(mercure), 27.0879, 1.0 / 60) << qPrintable(mercure);
+    EXPECT_NEAR(Degres(mars), 267.3086 - 240, 1.0 / 60) << qPrintable(mars);
 }
 
 // The symbolic directions (121, a degree a year) and the solar arc (408) move the natal place of

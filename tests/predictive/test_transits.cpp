@@ -1211,6 +1211,72 @@ TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
         EXPECT_LE(l.enregistrements[i - 1].date1, l.enregistrements[i].date1);
 }
 
+// A stop asked while the conjunctions of Mercury and Venus with the Sun are prepared ends the
+// aspectarian there: the search itself does not run and lists nothing, and the general aspectarian
+// file holds what was found before the stop (nothing, stopped at the first poll), closed by its end
+// record so that it reads whole.
+TEST_F(Transits, AStopWhileTheConjunctionsArePreparedEndsTheAspectarian)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[58] = 12;
+    OptStr[15] = QString(47, u'0');
+    OptStr[15][2] = OptStr[15][3] = u'2';
+    DX::EffacerOptionsDates();
+    OptStr[30][37] = OptStr[30][18] = u'1';
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const Restaurer<QString> temporaire(DossierTemp);
+    DossierTemp = dossier.path() + u'/';
+    int appels = 0;
+    const DX::RechercheTransits r = DX::LancerRechercheTransits(113, [&appels] {
+        ++appels;
+        return true;
+    });
+    ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+    EXPECT_TRUE(r.resultat.interrompue);
+    EXPECT_TRUE(r.resultat.enregistrements.empty());
+    EXPECT_GE(appels, 1);
+    const DAT1::LectureDates l = DAT1::LireFichierDates(dossier.filePath(QStringLiteral("AspectaGen.tmp")));
+    ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+    EXPECT_TRUE(l.enregistrements.empty());
+}
+
+// A level left on the Sun by the chart shown (a heliocentric chart, or a heliocentric aspectarian
+// run before) does not turn the sky of the aspectarian of the transits heliocentric, and keeps its
+// rule after the search: Mercury turns retrograde on 2024-04-01 (day 8857.425764) and direct on
+// 2024-04-25 (day 8881.035948; references_recherche.tsv, astronomy-engine 2.1.19), to 30 minutes,
+// whatever rule the moving and third levels held. A sky seen from the Sun has no stations.
+TEST_F(Transits, ALevelLeftOnTheSunByTheChartShownDoesNotTurnTheTransitsHeliocentric)
+{
+    JourJulienSlot[1] = 8800;
+    OptInt2[58] = 4;
+    OptStr[15] = QString(47, u'0');
+    OptStr[15][2] = u'2';
+    DX::EffacerOptionsDates();
+    OptStr[30][18] = u'1';   // the stations of the transits panel
+    const Restaurer<decltype(CentreSlot)> centres(CentreSlot);
+    const struct {
+        int16_t mobile, troisieme;
+    } regles[] = {{0, 0}, {1, 0}, {1, 3}};
+    for (const auto& regle : regles) {
+        SCOPED_TRACE(testing::Message() << regle.mobile << " " << regle.troisieme);
+        CentreSlot[2] = regle.mobile;
+        CentreSlot[3] = regle.troisieme;
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+        ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+        std::vector<std::pair<int, double>> stations;
+        for (const EnregistrementDate& e : r.resultat.enregistrements)
+            if ((e.evenement == 98 || e.evenement == 99) && e.date1 > 8800.5) stations.emplace_back(e.evenement, e.date1);
+        ASSERT_EQ(stations.size(), 2u);
+        EXPECT_EQ(stations[0].first, 98);
+        EXPECT_NEAR(stations[0].second, 8857.425764, 30.0 / 1440);
+        EXPECT_EQ(stations[1].first, 99);
+        EXPECT_NEAR(stations[1].second, 8881.035948, 30.0 / 1440);
+        EXPECT_EQ(CentreSlot[2], regle.mobile);
+        EXPECT_EQ(CentreSlot[3], regle.troisieme);
+    }
+}
+
 // What the aspectarian of the sky (113) says of the first day, with its stations and sign ingresses
 // asked: each moving point's direction of motion and sign, under the motion mark, with no value (a
 // label ending in the mark). With retrogrades only (OptInt(103) = 1) a direct point says nothing
