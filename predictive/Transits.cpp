@@ -950,6 +950,7 @@ ResultatTransits Moteur::Executer()
     double t = d1 - std::max(marge, 2 * m_pas);
     int k = -1, remplis = 0;
     while (t < d2 + std::max(marge, 3 * m_pas)) {
+        if (m_p.avancement && t >= d1 && t <= d2) m_p.avancement(t, (t - d1 + marge) * 0.85 / (d2 - d1 + marge) + 0.07);
         k = (k + 1) % 5;
         m_position(t, m_tous, m_anneau[size_t(k)]);
         m_r.compteurs.positions += long(m_tous.size());

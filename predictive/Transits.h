@@ -118,6 +118,9 @@ struct ParametresTransits {
     bool horaire = false;
     FonctionObliquite obliquite;   // none: 23.4392911 degrees
     FonctionArret arret;           // polled after every step
+    // Told at every step within the period of the date sampled and of the part of the search done,
+    // as the busy window's bar shows it: 7 % at the start of the samples, 92 % at their end.
+    std::function<void(double jour, double fraction)> avancement;
 };
 
 struct CompteursTransits {

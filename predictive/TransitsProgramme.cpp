@@ -15,11 +15,13 @@
 #include "astro/Symboliques.h"
 #include "astro/ThemesDerives.h"
 #include "astro/ThemesDerivesInterne.h"
+#include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -38,12 +40,14 @@
 #include "techniques/ReglesTraditionnelles.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -949,6 +953,19 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     ChoisirOrbesParPoint(commande);
     ParametresTransits p = ParametresCommande(commande);
     p.arret = arret;
+    // The busy window follows the dates searched, at most every 2 seconds: the date, or the chart
+    // line searched when the search runs for every chart of a file, and the bar.
+    if (ServicesDialogues.MettreAJourAttente) {
+        const auto montre = std::make_shared<QElapsedTimer>();
+        const int16_t calendrier = CalendrierSlot[1];
+        p.avancement = [montre, calendrier](double jour, double fraction) {
+            if (montre->isValid() && montre->elapsed() < 2000) return;
+            montre->start();
+            const QString legende =
+                CommandePrecedente == 457 ? LigneCarteCourante : MiseEnForme::FormatDate(2, 4, calendrier, jour);
+            ServicesDialogues.MettreAJourAttente(legende, QString(), fraction);
+        };
+    }
     double debut = 0, fin = 0;
     const double marge = 4 * p.pas + 1;
     if (!SpanEphemerides(debut, fin) || p.debut - marge < debut || p.fin + marge > fin) {

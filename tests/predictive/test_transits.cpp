@@ -12,11 +12,14 @@
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "core/FC.h"
+#include "core/GestionDate.h"
 #include "core/Mapi.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "core/Dossiers.h"
+#include "core/DialoguesCommuns.h"
+#include "charts/EtatCartes.h"
 #include "predictive/FichierDates.h"
 #include "predictive/Appariement.h"
 #include "predictive/Lunaisons.h"
@@ -1239,6 +1242,51 @@ TEST_F(Transits, AStopWhileTheConjunctionsArePreparedEndsTheAspectarian)
     const DAT1::LectureDates l = DAT1::LireFichierDates(dossier.filePath(QStringLiteral("AspectaGen.tmp")));
     ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
     EXPECT_TRUE(l.enregistrements.empty());
+}
+
+// The busy window follows the transit searches: at their start it names the first day searched
+// (1 January 2024, its month named in the language) and its bar stands at 7 % of the window plus
+// the share of the samples taken before the period;
+// later updates (at most every 2 seconds) move the bar forward, never beyond 92 %. A search run
+// for every chart of a file names the chart line searched in place of the date.
+TEST_F(Transits, TheBusyWindowNamesTheDateSearchedAndMovesItsBar)
+{
+    JourJulienSlot[1] = 8765.5;
+    CalendrierSlot[1] = 0;
+    OptInt2[58] = 12;
+    OptInt2[54] = 366;   // the days searched for each chart of a file
+    OptStr[15] = QString(47, u'0');
+    OptStr[15][2] = OptStr[15][4] = u'2';
+    DX::EffacerOptionsDates();
+    // The month names of the language, as at start-up.
+    const Restaurer<decltype(NomsMoisLongs)> longs(NomsMoisLongs);
+    const Restaurer<decltype(NomsMoisCourts)> courts(NomsMoisCourts);
+    GestionDate::InitNomsMois();
+    const Restaurer<int16_t> precedente(CommandePrecedente);
+    const Restaurer<QString> ligne(LigneCarteCourante);
+    const Restaurer<decltype(ServicesDialogues.MettreAJourAttente)> service(ServicesDialogues.MettreAJourAttente);
+    LigneCarteCourante = QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,");
+    const struct {
+        int16_t precedente;
+        QString legende;
+    } cas[] = {{113, QStringLiteral("01 Janvier 2024")}, {457, LigneCarteCourante}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.precedente);
+        CommandePrecedente = c.precedente;
+        std::vector<std::pair<QString, double>> vues;
+        ServicesDialogues.MettreAJourAttente = [&vues](const QString& legende, const QString&, double fraction) {
+            vues.emplace_back(legende, fraction);
+        };
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+        ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+        ASSERT_FALSE(vues.empty());
+        EXPECT_EQ(vues.front().first, c.legende);
+        // The samples before the period (four steps, some days) are a few hundredths of a year.
+        EXPECT_GT(vues.front().second, 0.07);
+        EXPECT_LT(vues.front().second, 0.07 + 0.85 * 0.05);
+        for (size_t i = 1; i < vues.size(); ++i) EXPECT_GT(vues[i].second, vues[i - 1].second);
+        EXPECT_LE(vues.back().second, 0.92);
+    }
 }
 
 // A level left on the Sun by the chart shown (a heliocentric chart, or a heliocentric aspectarian
