@@ -1151,6 +1151,25 @@ TEST_F(Converses, ConverseDirectionsRunBackwardsInTheEphemerisAndListCalendarDat
 
 }  // namespace
 
+// The aspectarian of the sky over 2024, Mercury and Venus moving, the events of their conjunctions
+// with the Sun asked (flag 38); the temporary folder, where the general aspectarian file is
+// rebuilt, one of the test's own for its time.
+struct AspectarianConjonctions {
+    QTemporaryDir dossier;
+    Restaurer<QString> temporaire{DossierTemp};
+    AspectarianConjonctions()
+    {
+        JourJulienSlot[1] = 8765.5;
+        OptInt2[58] = 12;
+        OptStr[15] = QString(47, u'0');
+        OptStr[15][2] = OptStr[15][3] = u'2';
+        DX::EffacerOptionsDates();
+        OptStr[30][37] = u'1';
+        DossierTemp = dossier.path() + u'/';
+    }
+    QString Fichier() const { return dossier.filePath(QStringLiteral("AspectaGen.tmp")); }
+};
+
 // The aspectarian's events 110 and 111 (flag 38): Mercury and Venus reaching the degree of their
 // next conjunction with the Sun, or passing again the degree of the last one, the conjunction
 // itself left out. Reference moments of 2024 from astronomy-engine 2.1.19
@@ -1159,16 +1178,8 @@ TEST_F(Converses, ConverseDirectionsRunBackwardsInTheEphemerisAndListCalendarDat
 // Venus has none in 2024. Code, conjunction degree, day number.
 TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
 {
-    JourJulienSlot[1] = 8765.5;
-    OptInt2[58] = 12;
-    OptStr[15] = QString(47, u'0');
-    OptStr[15][2] = OptStr[15][3] = u'2';
-    DX::EffacerOptionsDates();
-    OptStr[30][37] = u'1';
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const Restaurer<QString> temporaire(DossierTemp);
-    DossierTemp = dossier.path() + u'/';
+    const AspectarianConjonctions a;
+    ASSERT_TRUE(a.dossier.isValid());
     const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
     ASSERT_TRUE(r.lancee) << qPrintable(r.message);
     const struct {
@@ -1195,7 +1206,7 @@ TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
     // The general aspectarian file of the temporary folder is rebuilt with the conjunctions of
     // Mercury and Venus with the Sun, from a year and a half before the year to a year and a half
     // after it, in date order: Mercury's stand at the degrees above.
-    const DAT1::LectureDates l = DAT1::LireFichierDates(dossier.filePath(QStringLiteral("AspectaGen.tmp")));
+    const DAT1::LectureDates l = DAT1::LireFichierDates(a.Fichier());
     ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
     ASSERT_FALSE(l.enregistrements.empty());
     EXPECT_GE(l.enregistrements.front().date1, 8765.5 - 1.5 * 365.25);
@@ -1220,16 +1231,9 @@ TEST_F(Transits, MercuryAndVenusPassTheDegreesOfTheirConjunctionsWithTheSun)
 // record so that it reads whole.
 TEST_F(Transits, AStopWhileTheConjunctionsArePreparedEndsTheAspectarian)
 {
-    JourJulienSlot[1] = 8765.5;
-    OptInt2[58] = 12;
-    OptStr[15] = QString(47, u'0');
-    OptStr[15][2] = OptStr[15][3] = u'2';
-    DX::EffacerOptionsDates();
-    OptStr[30][37] = OptStr[30][18] = u'1';
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const Restaurer<QString> temporaire(DossierTemp);
-    DossierTemp = dossier.path() + u'/';
+    const AspectarianConjonctions a;
+    ASSERT_TRUE(a.dossier.isValid());
+    OptStr[30][18] = u'1';   // the stations too: what holds on the first day is not listed either
     int appels = 0;
     const DX::RechercheTransits r = DX::LancerRechercheTransits(113, [&appels] {
         ++appels;
@@ -1239,7 +1243,7 @@ TEST_F(Transits, AStopWhileTheConjunctionsArePreparedEndsTheAspectarian)
     EXPECT_TRUE(r.resultat.interrompue);
     EXPECT_TRUE(r.resultat.enregistrements.empty());
     EXPECT_GE(appels, 1);
-    const DAT1::LectureDates l = DAT1::LireFichierDates(dossier.filePath(QStringLiteral("AspectaGen.tmp")));
+    const DAT1::LectureDates l = DAT1::LireFichierDates(a.Fichier());
     ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
     EXPECT_TRUE(l.enregistrements.empty());
 }
