@@ -584,7 +584,7 @@ ParametresTransits ParametresCommande(int16_t commande)
     p.orbeAmasDeclinaison = OptInt2[25] / 10.0;
 
     // The cycle of two planets searches their aspects alone. A heliocentric sky (the heliocentric
-    // aspectarians, or a moving chart already centred on the Sun) has no houses, stations nor
+    // aspectarians, whose moving chart the search centres on the Sun) has no houses, stations nor
     // events of distance, speed, latitude or declination searched: its sign ingresses only.
     const bool helio = EstHelio(commande) || CentreSlot[2] == 1;
     const auto drapeau = [cycle, helio](int position) { return !cycle && !helio && Drapeau(position); };
