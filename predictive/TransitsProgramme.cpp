@@ -830,28 +830,34 @@ std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const Par
     std::iota(indices.begin(), indices.end(), 0);
     std::vector<Coordonnees> places(p.mobiles.size());
     PositionsMobilesSlot2(p.mobiles)(premier, indices, places);
-    // The transits to the progressions aim at the natal points progressed to the first date: the
-    // aspect finder measures against them, lent the natal slot's places for the look, and only the
-    // search's own targets are kept.
+    // A search aiming at another chart than the natal one (the natal points progressed to the first
+    // date for the transits to the progressions, the solar return for the progressions on it) has
+    // the aspect finder measure against that chart's places, lent the natal slot for the look;
+    // only the search's own targets are kept.
     const Restaurer<std::decay_t<decltype(LongitudePoint[0])>> natales(LongitudePoint[0]);
     const Restaurer<bool> slotNatal(ForcerSlotNatal);
-    std::vector<int16_t> ciblesProgressees;
-    if (p.fixesMobiles && !p.aspects.empty()) {
+    const bool autreTheme = p.fixesMobiles || SlotCiblesFixes(commande) != 0;
+    std::vector<int16_t> ciblesPretees;
+    if (autreTheme && !p.aspects.empty()) {
         ForcerSlotNatal = true;
         const size_t n = p.mobiles.size();
-        std::vector<int> fixes(p.fixes.size());
-        std::iota(fixes.begin(), fixes.end(), int(n));
-        std::vector<Coordonnees> progresses(n + p.fixes.size());
-        PositionsProgressions(p.mobiles, p.fixes)(premier, fixes, progresses);
+        std::vector<Coordonnees> fixes(n + p.fixes.size());
+        if (p.fixesMobiles) {
+            std::vector<int> rangs(p.fixes.size());
+            std::iota(rangs.begin(), rangs.end(), int(n));
+            PositionsProgressions(p.mobiles, p.fixes)(premier, rangs, fixes);
+        } else {
+            for (size_t k = 0; k < p.fixes.size(); ++k) fixes[n + k] = p.fixes[k].c;
+        }
         for (size_t k = 0; k < p.fixes.size(); ++k) {
-            const double l = progresses[n + k][0];
+            const double l = fixes[n + k][0];
             LongitudePoint[0][size_t(p.fixes[k].code)] = l == kSansPosition ? kSansValeur : l * kDegre;
-            ciblesProgressees.push_back(p.fixes[k].code);
+            ciblesPretees.push_back(p.fixes[k].code);
         }
     }
+    const bool mobilesEntreEux = AS::DansClasseCommande("aspectarian-point-mobile", commande);
     const auto cibleRetenue = [&](const EnregistrementDate& e) {
-        return !p.fixesMobiles ||
-               std::find(ciblesProgressees.begin(), ciblesProgressees.end(), e.Cible()) != ciblesProgressees.end();
+        return !autreTheme || std::find(ciblesPretees.begin(), ciblesPretees.end(), e.Cible()) != ciblesPretees.end();
     };
     for (size_t i = 0; i < p.mobiles.size(); ++i) {
         const int16_t m = p.mobiles[i];
@@ -865,12 +871,15 @@ std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const Par
                                                                p.entreesSignes, cuspes, OptInt[103]))
                 etats.Enregistrer(e);
         if (p.aspects.empty()) continue;
-        // Among the moving points a pair in orb is found from both of its points: listed once.
+        // Among the moving points a pair in orb is found from both of its points: listed once. Against
+        // a fixed chart the moving Sun on the fixed Mercury and the moving Mercury on the fixed Sun
+        // are two pairs.
         for (const EnregistrementDate& e : AspectsEnOrbePoint(commande, p.aspects, m, l, vitesse, premier)) {
             const auto meme = [&e](const EnregistrementDate& x) {
                 return x.evenement == e.evenement && std::minmax(x.Mobile(), x.Cible()) == std::minmax(e.Mobile(), e.Cible());
             };
-            if (cibleRetenue(e) && std::none_of(etats.enregistrements.begin(), etats.enregistrements.end(), meme))
+            if (cibleRetenue(e) &&
+                (!mobilesEntreEux || std::none_of(etats.enregistrements.begin(), etats.enregistrements.end(), meme)))
                 etats.enregistrements.push_back(e);
         }
     }

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -75,6 +76,18 @@ double Degres(const QString& cellule)
 {
     const QStringList m = cellule.simplified().split(u' ');
     return m.value(0).chopped(1).toDouble() + m.value(1).chopped(1).toDouble() / 60;
+}
+
+// The longitude of a place as the list shows it, "27° 05'  Aries": the sign's start and the
+// degrees and minutes within it.
+double Longitude(const QString& cellule)
+{
+    static const QStringList signes = {QStringLiteral("Aries"),     QStringLiteral("Taurus"),   QStringLiteral("Gemini"),
+                                       QStringLiteral("Cancer"),    QStringLiteral("Leo"),      QStringLiteral("Virgo"),
+                                       QStringLiteral("Libra"),     QStringLiteral("Scorpio"),  QStringLiteral("Sagittarius"),
+                                       QStringLiteral("Capricorn"), QStringLiteral("Aquarius"), QStringLiteral("Pisces")};
+    const qsizetype signe = signes.indexOf(cellule.simplified().section(u' ', -1));
+    return signe < 0 ? -1000 : 30.0 * double(signe) + Degres(cellule);
 }
 
 const QStringList kTransits2024 = {QStringLiteral("--from"),   QStringLiteral("2024-01-01"),
@@ -362,50 +375,84 @@ TEST(OutilRechercheDates, APairOfMovingPointsInOrbOnTheFirstDayIsListedOnceWithI
     EXPECT_NEAR(Degres(mars), 267.3086 - 240, 1.0 / 60) << qPrintable(mars);
 }
 
-// The transits to the progressions (400) list on the first day the aspects that the moving points
-// already form with the natal points progressed to that day, not with the natal points themselves.
-// On 2024-01-01 0h UT the Sun (280.0389) trines the progressed Uranus within 0.67 degree and Mars
-// (267.3086, 27 18' Sagittarius) the progressed Mercury (27.0879, 27 05' Aries) within 0.22; the
-// natal Moon and Mercury, which Mars and the Sun aspect within 1.83 and 1.30 degrees, are no
-// aspects of the progressed points. Every pair listed in orb stands within 10 degrees of its aspect
-// in the progressed chart (data/references_transits_progressions.mjs, astronomy-engine 2.1.19).
-TEST(OutilRechercheDates, TheTransitsToTheProgressionsListTheAspectsInOrbWithTheProgressedPointsOnTheFirstDay)
+// What the searches against a fixed chart list as already in orb on the first day (2024-01-01 0h
+// UT) is measured against the chart they aim at, and a pair found from both of its ends is two
+// pairs there. The transits to the natal chart (186): the moving Sun squares the natal Mercury
+// within 1.30 degree and the moving Mercury the natal Sun within 2.48 (the second was dropped as a
+// repeat of the first). The transits to the progressions (400) aim at the natal points progressed
+// to that day: the Sun (280.0389) trines the progressed Uranus within 0.67 and Mars (267.3086,
+// 27 18' Sagittarius) the progressed Mercury (27.0879, 27 05' Aries) within 0.22, while the natal
+// Moon and Mercury, which Mars and the Sun aspect within 1.83 and 1.30, are no aspects of the
+// progressed points (it listed nothing). The progressions on the solar return (401) aim at the return of
+// 2023-03-20 (day 8474.124754): the progressed Mars (85.7319, 25 44' Gemini) stands on the return's
+// Mars (85.3683, 25 22') within 0.36 and the progressed Sun on its Neptune within 0.45 (it measured
+// against the natal chart). Every pair listed in orb stands within 10 degrees of its aspect in the
+// chart aimed at (data/references_transits_progressions.mjs, data/references_progressions_retour.mjs,
+// astronomy-engine 2.1.19); the list dates the row on the first day with both places.
+TEST(OutilRechercheDates, WhatIsInOrbOnTheFirstDayIsMeasuredAgainstTheChartAimedAt)
 {
+    // Moving point (0 Sun, 2 Mercury, 4 Mars), body aimed at (Sun to Pluto), aspect.
+    using Paire = std::tuple<int, int, int>;
+    struct RangeeListe {
+        const char *mobile, *cible;
+        double placeMobile, placeCible;
+    };
+    const struct {
+        int commande;
+        std::set<Paire> references, attendues;
+        std::optional<RangeeListe> ligne;
+    } cas[] = {
+        {186,
+         {{0, 2, 90}, {0, 4, 120}, {0, 7, 120}, {0, 9, 120}, {2, 0, 90}, {2, 1, 120}, {2, 3, 90}, {2, 4, 90},
+          {2, 7, 90}, {2, 9, 90}, {4, 0, 90}, {4, 1, 120}, {4, 3, 90}},
+         {{0, 2, 90}, {2, 0, 90}},
+         std::nullopt},
+        {400,
+         {{0, 4, 120}, {0, 7, 120}, {0, 9, 120}, {2, 2, 120}, {2, 6, 90}, {2, 9, 90}, {4, 2, 120}},
+         {{4, 2, 120}, {0, 7, 120}},
+         RangeeListe{"Mars", "Mercury", 267.3086, 27.0879}},
+        {401,
+         {{0, 0, 0}, {0, 1, 90}, {0, 2, 0}, {0, 4, 90}, {0, 8, 0}, {2, 0, 0}, {2, 1, 90}, {2, 2, 0}, {2, 4, 90},
+          {2, 8, 0}, {4, 0, 90}, {4, 1, 180}, {4, 2, 90}, {4, 4, 0}, {4, 6, 120}, {4, 8, 90}},
+         {{4, 4, 0}, {0, 8, 0}, {0, 2, 0}, {2, 0, 0}},
+         RangeeListe{"Mars", "Mars", 85.7319, 85.3683}},
+    };
     const QStringList options = {QStringLiteral("--from"),    QStringLiteral("2024-01-01"), QStringLiteral("--to"),
                                  QStringLiteral("2024-02-01"), QStringLiteral("--movers"), QStringLiteral("0,2,4"),
                                  QStringLiteral("--aspects"), QStringLiteral("0,90,120,180")};
-    const Sortie s = Lancer(options, 400);
-    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
-    // Moving point, progressed body (Sun to Pluto), aspect.
-    using Paire = std::tuple<int, int, int>;
-    const std::set<Paire> progresses = {{0, 4, 120}, {0, 7, 120}, {0, 9, 120}, {2, 2, 120},
-                                        {2, 6, 90},  {2, 9, 90},  {4, 2, 120}};
-    std::set<Paire> enOrbe;
-    for (const Ligne& l : Lignes(s)) {
-        if (l.nature != QStringLiteral("in-orb") || l.cible < 0 || l.cible > 9) continue;
-        const double angle = l.aspect.toDouble();
-        enOrbe.insert({l.mobile, l.cible, int(std::lround(std::min(angle, 360 - angle)))});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        const Sortie s = Lancer(options, c.commande);
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        std::set<Paire> enOrbe;
+        for (const Ligne& l : Lignes(s)) {
+            if (l.nature != QStringLiteral("in-orb") || l.cible < 0 || l.cible > 9) continue;
+            const double angle = l.aspect.toDouble();
+            enOrbe.insert({l.mobile, l.cible, int(std::lround(std::min(angle, 360 - angle)))});
+        }
+        for (const Paire& p : enOrbe)
+            EXPECT_TRUE(c.references.count(p)) << std::get<0>(p) << " to " << std::get<1>(p) << " at " << std::get<2>(p);
+        for (const Paire& p : c.attendues)
+            EXPECT_TRUE(enOrbe.count(p)) << std::get<0>(p) << " to " << std::get<1>(p) << " at " << std::get<2>(p);
+        if (!c.ligne) continue;
+        const Sortie liste = Lancer(options + QStringList{QStringLiteral("--list"), QStringLiteral("1")}, c.commande);
+        ASSERT_EQ(liste.statut, 0) << qPrintable(liste.erreurs);
+        const QString debut = QStringLiteral("^%1\\t.*\\t%2\\t").arg(QLatin1String(c.ligne->mobile), QLatin1String(c.ligne->cible));
+        const QStringList premiers = liste.texte.split(u'\n', Qt::SkipEmptyParts)
+                                         .filter(QStringLiteral("01.01.2024 00h"))
+                                         .filter(QRegularExpression(debut));
+        ASSERT_EQ(premiers.size(), 1) << qPrintable(liste.texte);
+        const QStringList cellules = premiers[0].split(u'\t');
+        ASSERT_GE(cellules.size(), 5) << qPrintable(premiers[0]);
+        std::multiset<int> places = {int(std::lround(Longitude(cellules[1]) * 60)),
+                                     int(std::lround(Longitude(cellules[4]) * 60))};
+        for (const double attendue : {c.ligne->placeMobile, c.ligne->placeCible}) {
+            const auto proche = std::find_if(places.begin(), places.end(),
+                                             [&](int minutes) { return std::abs(minutes - attendue * 60) <= 1; });
+            EXPECT_NE(proche, places.end()) << attendue << " in " << qPrintable(premiers[0]);
+            if (proche != places.end()) places.erase(proche);
+        }
     }
-    for (const Paire& p : enOrbe)
-        EXPECT_TRUE(progresses.count(p)) << std::get<0>(p) << " to " << std::get<1>(p) << " at " << std::get<2>(p);
-    EXPECT_TRUE(enOrbe.count({4, 2, 120}));
-    EXPECT_TRUE(enOrbe.count({0, 7, 120}));
-    // The list dates the row on the first day and shows both places, the progressed Mercury's and
-    // the moving Mars's.
-    const Sortie liste = Lancer(options + QStringList{QStringLiteral("--list"), QStringLiteral("1")}, 400);
-    ASSERT_EQ(liste.statut, 0) << qPrintable(liste.erreurs);
-    const QStringList premiers = liste.texte.split(u'\n', Qt::SkipEmptyParts)
-                                     .filter(QStringLiteral("01.01.2024 00h"))
-                                     .filter(QRegularExpression(QStringLiteral("^Mars\t.*\tMercury\t")));
-    ASSERT_EQ(premiers.size(), 1) << qPrintable(liste.texte);
-    const QStringList c = premiers[0].split(u'\t');
-    ASSERT_GE(c.size(), 5) << qPrintable(premiers[0]);
-    const QString mercure = c[1].endsWith(QStringLiteral("Aries")) ? c[1] : c[4];
-    const QString mars = c[1].endsWith(QStringLiteral("Aries")) ? c[4] : c[1];
-    EXPECT_TRUE(mercure.endsWith(QStringLiteral("Aries"))) << qPrintable(premiers[0]);
-    EXPECT_TRUE(mars.endsWith(QStringLiteral("Sagittarius"))) << qPrintable(premiers[0]);
-    EXPECT_NEAR(Degres(mercure), 27.0879, 1.0 / 60) << qPrintable(mercure);
-    EXPECT_NEAR(Degres(mars), 267.3086 - 240, 1.0 / 60) << qPrintable(mars);
 }
 
 // The symbolic directions (121, a degree a year) and the solar arc (408) move the natal place of
