@@ -383,12 +383,12 @@ TEST(OutilRechercheDates, APairOfMovingPointsInOrbOnTheFirstDayIsListedOnceWithI
 // to that day: the Sun (280.0389) trines the progressed Uranus within 0.67 and Mars (267.3086,
 // 27 18' Sagittarius) the progressed Mercury (27.0879, 27 05' Aries) within 0.22, while the natal
 // Moon and Mercury, which Mars and the Sun aspect within 1.83 and 1.30, are no aspects of the
-// progressed points (it listed nothing). The progressions on the solar return (401) aim at the return of
-// 2023-03-20 (day 8474.124754): the progressed Mars (85.7319, 25 44' Gemini) stands on the return's
+// progressed points (it listed nothing). The progressions on the solar return (401) aim at the
+// return of 2023-03-15 (day 8474.124754): the progressed Mars (85.7319, 25 44' Gemini) stands on the return's
 // Mars (85.3683, 25 22') within 0.36 and the progressed Sun on its Neptune within 0.45 (it measured
 // against the natal chart). Every pair listed in orb stands within 10 degrees of its aspect in the
-// chart aimed at (data/references_transits_progressions.mjs, data/references_progressions_retour.mjs,
-// astronomy-engine 2.1.19); the list dates the row on the first day with both places.
+// chart aimed at (data/references_en_orbe_debut.mjs, astronomy-engine 2.1.19); the list dates the
+// row on the first day with both places.
 TEST(OutilRechercheDates, WhatIsInOrbOnTheFirstDayIsMeasuredAgainstTheChartAimedAt)
 {
     // Moving point (0 Sun, 2 Mercury, 4 Mars), body aimed at (Sun to Pluto), aspect.
