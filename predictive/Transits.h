@@ -38,6 +38,7 @@ using FonctionMobiles =
 using FonctionOrbe = std::function<double(int16_t code, int16_t premier, int16_t mobile)>;
 using FonctionObliquite = std::function<double(double jour)>;
 using FonctionArret = std::function<bool()>;
+using FonctionAvancement = std::function<void(double jour, double fraction)>;
 // The ayanamsa of a sidereal zodiac at a day number, radians.
 using FonctionAyanamsa = std::function<double(double jour)>;
 // The house cusps (1..12, degrees) that hold at a day number.
@@ -120,7 +121,7 @@ struct ParametresTransits {
     FonctionArret arret;           // polled after every step
     // Told at every step within the period of the date sampled and of the part of the search done,
     // as the busy window's bar shows it: 7 % at the start of the samples, 92 % at their end.
-    std::function<void(double jour, double fraction)> avancement;
+    FonctionAvancement avancement;
 };
 
 struct CompteursTransits {

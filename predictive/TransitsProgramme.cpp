@@ -209,10 +209,11 @@ bool PeriodeTransits(int16_t commande, double& debut, double& fin)
 }
 
 std::vector<EnregistrementDate> ConjonctionsSoleil(double debut, double fin, const FonctionMobiles& positions,
-                                                  const FonctionArret& arret)
+                                                  const FonctionArret& arret, const FonctionAvancement& avancement)
 {
     ParametresTransits q;
     q.arret = arret;
+    q.avancement = avancement;
     q.commande = 591;
     q.debut = debut;
     q.fin = fin;
@@ -999,7 +1000,7 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     if (p.conjonctionsPreparees) {
         constexpr double kMarge = 1.5 * 365.24219647;
         std::vector<EnregistrementDate> trouvees =
-            ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3}), arret);
+            ConjonctionsSoleil(p.debut - kMarge, p.fin + kMarge, PositionsMobilesSlot2({0, 2, 3}), arret, p.avancement);
         // The general aspectarian file is rebuilt with them (with what was found when stopped).
         QString erreur;
         EcrireAspectaGen(trouvees, erreur);

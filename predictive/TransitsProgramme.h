@@ -34,9 +34,11 @@ bool PeriodeTransits(int16_t commande, double& debut, double& fin);
 
 // The conjunctions of Mercury and Venus with the Sun from `debut` to `fin` found by the transit
 // engine (event 1; the planet as the record's point, the Sun as the other, position 1 the planet's
-// longitude), in date order, as the prepared conjunctions of the aspectarian's events 110 and 111.
+// longitude), in date order, as the prepared conjunctions of the aspectarian's events 110 and 111;
+// `arret` and `avancement` as for the search that prepares them.
 std::vector<EnregistrementDate> ConjonctionsSoleil(double debut, double fin, const FonctionMobiles& positions,
-                                                  const FonctionArret& arret = {});
+                                                  const FonctionArret& arret = {},
+                                                  const FonctionAvancement& avancement = {});
 
 // The period and the step (days) of the date search of a command, as the transit paths of the
 // wheel draw it: the step from the points chosen on the moving side (FC::PointSelectionne, slot 1,

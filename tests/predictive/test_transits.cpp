@@ -1250,9 +1250,10 @@ TEST_F(Transits, AStopWhileTheConjunctionsArePreparedEndsTheAspectarian)
 
 // The busy window follows the transit searches: at their start it names the first day searched
 // (1 January 2024, its month named in the language) and its bar stands at 7 % of the window plus
-// the share of the samples taken before the period;
-// later updates (at most every 2 seconds) move the bar forward, never beyond 92 %. A search run
-// for every chart of a file names the chart line searched in place of the date.
+// the share of the samples taken before the period; later updates (at most every 2 seconds) move
+// the bar forward, never beyond 92 %. A search run for every chart of a file names the chart line
+// searched in place of the date. The conjunctions with the Sun prepared for the aspectarian are
+// followed first, from their first day, a year and a half before the period: 2 July 2022.
 TEST_F(Transits, TheBusyWindowNamesTheDateSearchedAndMovesItsBar)
 {
     JourJulienSlot[1] = 8765.5;
@@ -1261,7 +1262,6 @@ TEST_F(Transits, TheBusyWindowNamesTheDateSearchedAndMovesItsBar)
     OptInt2[54] = 366;   // the days searched for each chart of a file
     OptStr[15] = QString(47, u'0');
     OptStr[15][2] = OptStr[15][4] = u'2';
-    DX::EffacerOptionsDates();
     // The month names of the language, as at start-up.
     const Restaurer<decltype(NomsMoisLongs)> longs(NomsMoisLongs);
     const Restaurer<decltype(NomsMoisCourts)> courts(NomsMoisCourts);
@@ -1269,14 +1269,23 @@ TEST_F(Transits, TheBusyWindowNamesTheDateSearchedAndMovesItsBar)
     const Restaurer<int16_t> precedente(CommandePrecedente);
     const Restaurer<QString> ligne(LigneCarteCourante);
     const Restaurer<decltype(ServicesDialogues.MettreAJourAttente)> service(ServicesDialogues.MettreAJourAttente);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const Restaurer<QString> temporaire(DossierTemp);
+    DossierTemp = dossier.path() + u'/';
     LigneCarteCourante = QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,");
     const struct {
         int16_t precedente;
+        bool conjonctions;
         QString legende;
-    } cas[] = {{113, QStringLiteral("01 Janvier 2024")}, {457, LigneCarteCourante}};
+    } cas[] = {{113, false, QStringLiteral("01 Janvier 2024")},
+               {457, false, LigneCarteCourante},
+               {113, true, QStringLiteral("02 Juillet 2022")}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.precedente);
+        SCOPED_TRACE(testing::Message() << c.precedente << " " << c.conjonctions);
         CommandePrecedente = c.precedente;
+        DX::EffacerOptionsDates();
+        if (c.conjonctions) OptStr[30][37] = u'1';
         std::vector<std::pair<QString, double>> vues;
         ServicesDialogues.MettreAJourAttente = [&vues](const QString& legende, const QString&, double fraction) {
             vues.emplace_back(legende, fraction);
@@ -1285,9 +1294,10 @@ TEST_F(Transits, TheBusyWindowNamesTheDateSearchedAndMovesItsBar)
         ASSERT_TRUE(r.lancee) << qPrintable(r.message);
         ASSERT_FALSE(vues.empty());
         EXPECT_EQ(vues.front().first, c.legende);
-        // The samples before the period (four steps, some days) are a few hundredths of a year.
+        // The samples before the period (four steps, some days) are a few hundredths of it.
         EXPECT_GT(vues.front().second, 0.07);
         EXPECT_LT(vues.front().second, 0.07 + 0.85 * 0.05);
+        if (c.conjonctions) continue;
         for (size_t i = 1; i < vues.size(); ++i) EXPECT_GT(vues[i].second, vues[i - 1].second);
         EXPECT_LE(vues.back().second, 0.92);
     }
