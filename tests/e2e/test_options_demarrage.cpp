@@ -503,11 +503,10 @@ TEST_F(OptionsDemarrage, TheEmblemsRightButtonOpensTheFolderOfTheUsersCopies)
             ServicesBureau::OuvrirDossier = bureau;
         });
         const QString attendu = c.dansLeParent ? m_maison.filePath(QStringLiteral("absent/")) : dossier;
-        EXPECT_EQ(demandes, c.ouvertureDemandee ? QStringList{attendu} : QStringList{});
+        EXPECT_EQ(demandes.join(u'\n').toStdString(), c.ouvertureDemandee ? attendu.toStdString() : std::string());
         // The French wording of text 8760.
-        EXPECT_EQ(messages, c.message ? QStringList{QStringLiteral("Le dossier ") + attendu +
-                                                    QStringLiteral(" n'a pas pu \u00eatre ouvert.")}
-                                      : QStringList{});
+        const QString refus = QStringLiteral("Le dossier ") + attendu + QStringLiteral(" n'a pas pu \u00eatre ouvert.");
+        EXPECT_EQ(messages.join(u'\n').toStdString(), c.message ? refus.toStdString() : std::string());
     }
 }
 

@@ -62,6 +62,19 @@ protected:
             if (b->commande == commande && b->isVisible()) return b;
         return nullptr;
     }
+    // The bar of the current chart window brought up (command 584) with a button for `commande`,
+    // as the dispatcher gives one to a command run from the menu; null when the bar or its button
+    // does not show.
+    static BoutonPanneau* BoutonBarreCarte(int16_t commande)
+    {
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        if (!barre) return nullptr;
+        barre->Modele().AjouterCommande(commande);
+        barre->Synchroniser();
+        return Tuile(barre->CmdMetro, commande);
+    }
     static void Cliquer(QWidget* w, Qt::MouseButton bouton = Qt::LeftButton, Qt::KeyboardModifiers mod = {})
     {
         QTest::mousePress(w, bouton, mod, QPoint(w->width() / 2, w->height() / 2));
@@ -317,14 +330,7 @@ TEST_F(PanneauxUtilisateur, TheBarsTwoLevelButtonGathersSideBySidePicturesIntoOn
         carte->resize(900, 650);
         QApplication::processEvents();
         ASSERT_TRUE(carte->Pic[1]->isVisible()) << "the transits on their own picture";
-        AS::ExecuterCommandeClavier(584, false);
-        QApplication::processEvents();
-        FrmMetroCart* barre = BarreCourante();
-        ASSERT_NE(barre, nullptr);
-        // The button the dispatcher gives a command run from the menu.
-        barre->Modele().AjouterCommande(129);
-        barre->Synchroniser();
-        BoutonPanneau* deux = Tuile(barre->CmdMetro, 129);
+        BoutonPanneau* deux = BoutonBarreCarte(129);
         ASSERT_NE(deux, nullptr);
         Visual::ZonesClic = {};
         Cliquer(deux);
@@ -906,13 +912,7 @@ TEST_F(PanneauxUtilisateur, TheBarsRefreshRedrawsALunationChartWithoutANewTable)
         ASSERT_NE(carte, nullptr);
         carte->raise();
         carte->activateWindow();
-        AS::ExecuterCommandeClavier(584, false);
-        QApplication::processEvents();
-        FrmMetroCart* barre = BarreCourante();
-        ASSERT_NE(barre, nullptr);
-        barre->Modele().AjouterCommande(127);
-        barre->Synchroniser();
-        BoutonPanneau* rafraichir = Tuile(barre->CmdMetro, 127);
+        BoutonPanneau* rafraichir = BoutonBarreCarte(127);
         ASSERT_NE(rafraichir, nullptr);
         const double premiere = DatesPhasesLunaison[0];
         DatesPhasesLunaison[0] = 0;
