@@ -3,6 +3,8 @@
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/RegKeys.h"
+#include "core/Dossiers.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "core/Commandes.h"
@@ -12,8 +14,11 @@
 #include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
 #include "shell/FichiersReglages.h"
+#include "shell/OuvertureBureau.h"
 #include "shell/SequenceDemarrage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -161,6 +166,16 @@ void EchantillonPolice(bool classique)
     s->Font() = avant;
     s->SetForeColor(couleurAvant);
     s->Refresh();
+}
+
+bool OuvrirDossierCopies()
+{
+    QString dossier = DossierAppData;
+    if (!QFileInfo(dossier).isDir())
+        dossier = Dossiers::TerminerParBarre(QFileInfo(QDir::cleanPath(dossier)).path());
+    if (ServicesBureau::OuvrirDossier && ServicesBureau::OuvrirDossier(dossier)) return true;
+    Messages::Afficher(Ressources::TexteParametres(8760, {QStringLiteral("|1"), dossier}));
+    return false;
 }
 
 }  // namespace OptionsAvancees

@@ -60,4 +60,10 @@ bool Ecrire(const Etat& reference, const Etat& e, bool reglages);
 // window.
 void EchantillonPolice(bool classique);
 
+// The folder of the user's own copies of the program's files (the user's data folder, where the
+// program keeps what it writes, its installed folder staying as shipped) opened in the desktop's
+// file manager; the folder that holds it when it does not exist. When the desktop does not take
+// it, text 8760 names the folder. Says whether it was opened.
+bool OuvrirDossierCopies();
+
 }  // namespace OptionsAvancees

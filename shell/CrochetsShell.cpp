@@ -153,6 +153,7 @@ void DeclarerShell()
     }
     DeclarerSeul("ServicesCopies", "CopierDessinSlot", ServicesCopies::CopierDessinSlot, "nothing");
     DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
+    DeclarerSeul("ServicesBureau", "OuvrirDossier", ServicesBureau::OuvrirDossier, "nothing, and failure");
     {
         Declaration<ServicesCommandes, 40> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");

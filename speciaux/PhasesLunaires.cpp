@@ -22,6 +22,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
+#include "panels/EtatPanneaux.h"
 #include "predictive/TextesEvenements.h"
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
@@ -252,7 +253,11 @@ void TableauPhases()
     if (ServicesDispatch.FinaliserFenetreCarte) ServicesDispatch.FinaliserFenetreCarte();
     if (redessin) return;
 
-    const bool tableau = OptInt[20] <= 1 && !(OptInt[116] > 1 && (CommandeCourante == 44 || CommandeCourante == 59));
+    // A command of the chart window's bar that acts on the chart on show (a redisplay, a time
+    // step, a browse) draws the lunation again without listing it in a new table window.
+    const bool depuisBarre = Metro::LancementParPanneau && AS::EstCommandeSurCarteAffichee(Metro::CommandeBoutonClique);
+    const bool tableau = OptInt[20] <= 1 && !depuisBarre &&
+                         !(OptInt[116] > 1 && (CommandeCourante == 44 || CommandeCourante == 59));
     if (tableau) {
         ModeAffichage = 1;
         CommandeTableau = c;

@@ -60,6 +60,9 @@ void Installer()
     ServicesBureau::OuvrirFichier = [](const QString& chemin) {
         return QFileInfo(chemin).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
     };
+    ServicesBureau::OuvrirDossier = [](const QString& dossier) {
+        return QFileInfo(dossier).isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
+    };
     // A document of the program folder opened by the desktop's program for its kind.
     ServicesDispatch.OuvrirDocument = [](const QString& document) {
         const QString chemin = Dossiers::CheminSansCasse(DossierProgramme, document);

@@ -4,7 +4,8 @@
 // "FrmShowPopUp", the other names going on to the hook installed before), the enlarged chart
 // window (the enlarged view's services, its return, size and mouse), the outside programs and
 // documents (ServicesDispatch.DemarrerProgramme: the programs found at start-up; the desktop's
-// program for a file: ServicesBureau::OuvrirFichier and ServicesDispatch.OuvrirDocument) and the
+// program for a file: ServicesBureau::OuvrirFichier and ServicesDispatch.OuvrirDocument; its file
+// manager for a folder: ServicesBureau::OuvrirDossier) and the
 // copy of the chart windows' drawing tables between slots (ServicesCopies::CopierDessinSlot), and
 // the chronocrators dialog (ServicesDispatch.ReglerChronocrates, windows/FrmChronocrates.h) and the
 // Indian periods dialog (ServicesDispatch.ReglerDasas, windows/FrmPeriodesIndiennes.h).

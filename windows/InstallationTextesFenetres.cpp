@@ -84,6 +84,7 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1954,6 +1955,12 @@ void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QStri
     demande.sansEnTete = couverture;
     demande.dossierTemp = DossierTemp;
     demande.dossierProgramme = DossierProgramme;
+    // The pictures the last composed text put at the head of its pages (a study section opening
+    // with one or two pictures) make the logo band of every heading; the text then starts 3000
+    // twips down, below the band, as the study's later pages do.
+    demande.logo1 = ImageEntetePage1;
+    demande.logo2 = ImageEntetePage2;
+    if (!demande.logo1.isEmpty()) demande.marges.haut = std::max(demande.marges.haut, 3000.0);
     {
         QPainter peintre(&imprimante);
         if (peintre.isActive())

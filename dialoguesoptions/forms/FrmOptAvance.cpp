@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -90,6 +91,8 @@ FrmOptAvance::FrmOptAvance(QWidget* parent) : PageOptions(498, 0, parent)
     embleme.setPointSize(26);
     Lib->setFont(embleme);
     Lib->setAlignment(Qt::AlignCenter);
+    // Its right button opens the folder of the user's copies of the program's files.
+    Lib->installEventFilter(this);
     auto* rangFont = new QHBoxLayout;
     rangFont->addWidget(cadFont, 1);
     rangFont->addWidget(Lib);
@@ -168,6 +171,9 @@ bool FrmOptAvance::eventFilter(QObject* objet, QEvent* evenement)
         for (int i = 0; i < 2; ++i)
             if (objet == ChxFont[size_t(i)]) OptionsAvancees::EchantillonPolice(i == 1);
     }
+    if (objet == Lib && evenement->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton)
+        OptionsAvancees::OuvrirDossierCopies();
     return PageOptions::eventFilter(objet, evenement);
 }
 

@@ -48,6 +48,12 @@ void AfficherLignes(std::span<QLabel* const> libDat, std::span<QLabel* const> li
     avance.coche->setChecked(Palette.ChkAvceTpsCoche);
 }
 
+void ChoisirChamp(QWidget* palette, int16_t index)
+{
+    GestionRevaru::SelectionnerChampPalette(index);
+    palette->setProperty("HelpContextID", int(CommandeAide));
+}
+
 void AfficherIndicateur(QLabel* indicateur, const QString& texte)
 {
     indicateur->setText(texte);

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMouseEvent;
 class QPushButton;
+class QWidget;
 
 namespace CommunPalettes {
 
@@ -28,6 +29,11 @@ struct ControlesAvance {
     QCheckBox* coche;
 };
 void AfficherLignes(std::span<QLabel* const> libDat, std::span<QLabel* const> libNSEW, const ControlesAvance& avance);
+
+// A chart-line field chosen in a palette window: the field becomes the current one and its help
+// topic (3005 a date or time field, 3006 longitude, 3007 latitude) is the window's, which F1
+// opens from any control of the window without a topic of its own.
+void ChoisirChamp(QWidget* palette, int16_t index);
 
 // The chart indicator, its whole text also in its tool tip.
 void AfficherIndicateur(QLabel* indicateur, const QString& texte);

@@ -788,11 +788,11 @@ void FrmRevaruNew::ClicChamp(int i, Qt::MouseButton bouton, Qt::KeyboardModifier
 {
     const bool shift = modifs & Qt::ShiftModifier, ctrl = modifs & Qt::ControlModifier;
     if (bouton == Qt::LeftButton && (shift != ctrl)) {
-        GestionRevaru::SelectionnerChampPalette(int16_t(i));
+        CommunPalettes::ChoisirChamp(this, int16_t(i));
         GestionRevaru::CliquerChampPalette(GestionRevaru::BoutonSouris::Gauche, shift, ctrl);
         return;
     }
-    GestionRevaru::SelectionnerChampPalette(int16_t(i));
+    CommunPalettes::ChoisirChamp(this, int16_t(i));
     const int n = i / 11, f = i % 11;
     MoisPalette = int16_t(GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(n * 11 + 1)]));
     AnneePalette = GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(n * 11 + 2)]);

@@ -449,7 +449,7 @@ bool FrmRevaruOld::eventFilter(QObject* objet, QEvent* evenement)
     const bool shift = souris->modifiers() & Qt::ShiftModifier, ctrl = souris->modifiers() & Qt::ControlModifier;
     for (int i = 0; i < 22; ++i)
         if (objet == LibDat[size_t(i)]) {
-            GestionRevaru::SelectionnerChampPalette(int16_t(i));
+            CommunPalettes::ChoisirChamp(this, int16_t(i));
             DefilementChampActif = false;
             ScrollLibDat->setValue(ValeurChampSelection);
             DefilementChampActif = true;

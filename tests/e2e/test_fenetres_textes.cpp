@@ -9,6 +9,8 @@
 #include "common/ParagraphesSources.h"
 #include "CarteAnne.h"
 #include "DossierProgrammeLie.h"
+#include "LecturePdf.h"
+#include "RepondeurImpression.h"
 #include "ProgrammeEssai.h"
 #include "MenusEssai.h"
 #include "core/CartesSlots.h"
@@ -23,11 +25,16 @@
 #include "shell/EtatDispatch.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+#include "texts/GenerationRtf.h"
 #include "texts/Rtf.h"
 #include "texts/Significations.h"
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -594,6 +601,107 @@ TEST_F(FenetresTextesProgramme, TheDegreeTextReadsEachPointsDegreeInTheModuleTic
         EXPECT_EQ(ouvert, DossierDocuments + QStringLiteral("Velmor_Rtf/Mono_The.rtf"));
         f->close();
         QApplication::processEvents();
+    });
+}
+
+}  // namespace essai_fenetres_textes
+
+namespace essai_fenetres_textes {
+
+namespace {
+
+// Where the printed page 1 shows a colour (rows and columns at 40 dots an inch).
+struct Tache {
+    int haut = -1, bas = -1, gauche = -1;
+};
+
+}  // namespace
+
+// The pictures a composed study leaves at the head of its pages (a study section opening with one
+// or two pictures) are printed in every page heading of the text window: none without a name, one
+// red, or a red and a green side by side, the red at the left; the text starts below the band,
+// never under a logo.
+TEST_F(FenetresTextesProgramme, ThePrintedTextCarriesTheLogosOfItsStudyAboveItsText)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"), {QStringLiteral("/usr/bin")});
+    if (essai::Pdftotext().isEmpty() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftotext / pdftoppm (poppler-utils) are not installed";
+    struct Cas {
+        const char* logo1;
+        const char* logo2;
+        bool rouge, vert;
+    };
+    const Cas cas[] = {
+        {"", "", false, false},
+        {"LogoRouge", "", true, false},
+        {"LogoRouge", "LogoVert", true, true},
+    };
+    const auto bmp = [](QColor couleur) {
+        QImage image(300, 100, QImage::Format_RGB32);
+        image.fill(couleur);
+        QByteArray octets;
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::WriteOnly);
+        image.save(&tampon, "BMP");
+        return octets;
+    };
+    Executer([&](FrmPelwick& fenetre) {
+        DossierProgrammeLie programme;
+        programme.Ecrire(QStringLiteral("LogoRouge.bmp"), bmp(QColor(255, 0, 0)));
+        programme.Ecrire(QStringLiteral("LogoVert.bmp"), bmp(QColor(0, 255, 0)));
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.logo1) + "/" + c.logo2);
+            const QString pdf = m_maison.filePath(QStringLiteral("logos.pdf"));
+            const QString png = m_maison.filePath(QStringLiteral("page.png"));
+            QFile::remove(pdf);
+            QFile::remove(png);
+            ImageEntetePage1 = QString::fromLatin1(c.logo1);
+            ImageEntetePage2 = QString::fromLatin1(c.logo2);
+            EXPECT_EQ(essai::RepondreImpression([&] { natal->CmdPrint->click(); }, pdf), 1);
+            ImageEntetePage1.clear();
+            ImageEntetePage2.clear();
+            const QStringList pages = essai::PagesPdf(pdf);
+            ASSERT_FALSE(pages.isEmpty());
+            EXPECT_TRUE(pages.first().contains(QStringLiteral("Page 1"))) << pages.first().left(300).toStdString();
+            QProcess p;
+            p.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               QStringLiteral("-singlefile"), pdf, m_maison.filePath(QStringLiteral("page"))});
+            ASSERT_TRUE(p.waitForFinished(60000));
+            const QImage page(png);
+            ASSERT_FALSE(page.isNull());
+            // Where page 1 shows the red, the green and the black of the text (40 dots an inch).
+            Tache rouge, vert;
+            int premierNoir = -1;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    const QColor k = page.pixelColor(x, y);
+                    Tache* t = k.red() > 200 && k.green() < 60 && k.blue() < 60   ? &rouge
+                               : k.green() > 200 && k.red() < 60 && k.blue() < 60 ? &vert
+                                                                                   : nullptr;
+                    if (t) {
+                        if (t->haut < 0) t->haut = y;
+                        t->bas = y;
+                        if (t->gauche < 0 || x < t->gauche) t->gauche = x;
+                    }
+                    if (premierNoir < 0 && k.red() < 60 && k.green() < 60 && k.blue() < 60) premierNoir = y;
+                }
+            EXPECT_EQ(rouge.haut >= 0, c.rouge);
+            EXPECT_EQ(vert.haut >= 0, c.vert);
+            ASSERT_GE(premierNoir, 0) << "the text is printed";
+            if (c.rouge) {
+                EXPECT_LT(rouge.bas, page.height() / 5) << "the logo heads the page";
+                EXPECT_LT(rouge.bas, premierNoir) << "the text starts below the band";
+            }
+            if (c.vert) {
+                EXPECT_EQ(vert.haut, rouge.haut);
+                EXPECT_GT(vert.gauche, rouge.gauche);
+            }
+        }
+        natal->close();
     });
 }
 

@@ -22,7 +22,9 @@
 #include "options/Options.h"
 #include "options/CycleOptions.h"
 #include "options/OptionsFichier.h"
+#include "core/Dossiers.h"
 #include "shell/FichiersReglages.h"
+#include "shell/OuvertureBureau.h"
 #include "shell/SequenceDemarrage.h"
 
 #include <QCheckBox>
@@ -455,6 +457,56 @@ TEST_F(OptionsDemarrage, ADoubleClickedFontChoiceShowsItsCharactersInTheChartPic
             EXPECT_DOUBLE_EQ(textes[i].debut.x(), -480.0);
             EXPECT_DOUBLE_EQ(textes[i].debut.y(), textes[i - 2].debut.y() + 60);
         }
+    }
+}
+
+// The emblem of the advanced page: its right button opens the folder of the user's own copies of
+// the program's files in the desktop's file manager (the folder that holds it when it is missing);
+// a folder the desktop does not take is named in a message; the left button does nothing.
+TEST_F(OptionsDemarrage, TheEmblemsRightButtonOpensTheFolderOfTheUsersCopies)
+{
+    struct Cas {
+        const char* nom;
+        Qt::MouseButton bouton;
+        bool dossierPresent, bureauAccepte;
+        bool ouvertureDemandee, dansLeParent, message;
+    } const cas[] = {
+        {"left button", Qt::LeftButton, true, true, false, false, false},
+        {"right button", Qt::RightButton, true, true, true, false, false},
+        {"folder missing", Qt::RightButton, false, true, true, true, false},
+        {"desktop refuses", Qt::RightButton, true, false, true, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QStringList demandes, messages;
+        QString dossier;
+        Executer([&](FrmPelwick&) {
+            const QString donnees = DossierAppData;
+            dossier = c.dossierPresent ? DossierAppData : m_maison.filePath(QStringLiteral("absent/Velmor11/"));
+            const auto bureau = ServicesBureau::OuvrirDossier;
+            ServicesBureau::OuvrirDossier = [&](const QString& d) {
+                demandes << d;
+                return c.bureauAccepte;
+            };
+            Veilleur veilleur({{QStringLiteral("FrmOptAvance"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOptAvance*>(w);
+                                    DossierAppData = dossier;
+                                    QTest::mouseClick(f->Lib, c.bouton);
+                                    DossierAppData = donnees;
+                                    f->CmdOP[1]->click();
+                                }},
+                               {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                                    messages << static_cast<QMessageBox*>(w)->text();
+                                    static_cast<QMessageBox*>(w)->accept();
+                                }}});
+            Commande(498);
+            ServicesBureau::OuvrirDossier = bureau;
+        });
+        const QString attendu = c.dansLeParent ? m_maison.filePath(QStringLiteral("absent/")) : dossier;
+        EXPECT_EQ(demandes.join(u'\n').toStdString(), c.ouvertureDemandee ? attendu.toStdString() : std::string());
+        // The French wording of text 8760.
+        const QString refus = QStringLiteral("Le dossier ") + attendu + QStringLiteral(" n'a pas pu \u00eatre ouvert.");
+        EXPECT_EQ(messages.join(u'\n').toStdString(), c.message ? refus.toStdString() : std::string());
     }
 }
 

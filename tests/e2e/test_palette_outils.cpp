@@ -85,6 +85,29 @@ void CommandeAcceptee(int16_t commande)
     QApplication::processEvents();
 }
 
+// F1 pressed on a control: the help window's page and its message ("" when no help window
+// shows); the window is closed again.
+QString SujetF1(QWidget* w)
+{
+    QTest::keyClick(w, Qt::Key_F1);
+    QApplication::processEvents();
+    FenetreAide* a = FenetreAide::Ouverte();
+    if (!a || !a->isVisible()) return QString();
+    const QString page = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName();
+    const QString message = a->Message()->isVisible() ? a->Message()->text() : QString();
+    a->close();
+    return page + u'|' + message;
+}
+
+// Whether what F1 showed is topic `sujet`: its page (`pageAide`, or the number's own), or the
+// contents with the message naming the topic when its page is not shipped.
+bool EstSujet(const QString& vu, int sujet, const char* pageAide = nullptr)
+{
+    const QString page = (pageAide ? QString::fromLatin1(pageAide) : QString::number(sujet)) + QStringLiteral(".htm");
+    const QString manque = Ressources::TexteParametres(8966, {QStringLiteral("|1"), QString::number(sujet)});
+    return vu == page + u'|' || vu.endsWith(u'|' + manque);
+}
+
 }  // namespace
 
 // The program's file settings and date order live in globals that outlast a run: the next test
@@ -458,16 +481,6 @@ TEST_F(PaletteOutilsEssai, F1OnAPaletteControlOpensItsTopicAndTheTabsTipsFollowT
 {
     AvecPalette([&](FrmRevaruNew& palette) {
         FrmRevaruNew* p = &palette;
-        const auto sujet = [](QWidget* w) {
-            QTest::keyClick(w, Qt::Key_F1);
-            QApplication::processEvents();
-            FenetreAide* a = FenetreAide::Ouverte();
-            if (!a || !a->isVisible()) return QString();
-            const QString page = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName();
-            const QString message = a->Message()->isVisible() ? a->Message()->text() : QString();
-            a->close();
-            return page + u'|' + message;
-        };
         int boutonCommande = -1;
         for (int b = 0; b < 87; ++b)
             if (p->CommandeBouton[size_t(b)] == 128) boutonCommande = b;
@@ -486,10 +499,8 @@ TEST_F(PaletteOutilsEssai, F1OnAPaletteControlOpensItsTopicAndTheTabsTipsFollowT
         for (const Cas& c : cas) {
             SCOPED_TRACE(c.controle->objectName().toStdString());
             p->SelectionnerOnglet(c.page);
-            const QString vu = sujet(c.controle);
-            const QString page = (c.pageAide ? QString::fromLatin1(c.pageAide) : QString::number(c.sujet)) + QStringLiteral(".htm");
-            const QString manque = Ressources::TexteParametres(8966, {QStringLiteral("|1"), QString::number(c.sujet)});
-            EXPECT_TRUE(vu == page + u'|' || vu.endsWith(u'|' + manque)) << vu.toStdString();
+            const QString vu = SujetF1(c.controle);
+            EXPECT_TRUE(EstSujet(vu, c.sujet, c.pageAide)) << vu.toStdString();
         }
         p->SelectionnerOnglet(1);
         // The tabs' tips: none while tool tips are off, then the page's number and purpose.
@@ -508,6 +519,33 @@ TEST_F(PaletteOutilsEssai, F1OnAPaletteControlOpensItsTopicAndTheTabsTipsFollowT
         }
         QToolTip::hideText();
         InfoBullesMasquees = garde;
+    });
+}
+
+// A field of a chart line clicked makes its topic the palette's: F1 then opens, from a control of
+// the palette without a topic of its own (the chart indicator), the topic of the kind of field
+// last clicked: 3005 the date and time fields, 3006 the longitude, 3007 the latitude, on every
+// line. (A Shift-click steps the field by one and opens no input box.)
+TEST_F(PaletteOutilsEssai, F1AfterAClickOnAChartLineFieldOpensTheTopicOfItsKind)
+{
+    AvecPalette([&](FrmRevaruNew& palette) {
+        FrmRevaruNew* p = &palette;
+        p->SelectionnerOnglet(1);
+        struct Cas {
+            int ligne, champ, sujet;
+        } const cas[] = {
+            {0, 0, 3005}, {0, 4, 3005}, {0, 6, 3006}, {0, 7, 3006}, {0, 9, 3007}, {0, 10, 3007},
+            {1, 3, 3005}, {1, 6, 3006}, {1, 10, 3007},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::to_string(c.ligne) + "/" + std::to_string(c.champ));
+            QLabel* champ = p->LibDat[size_t(c.ligne * 11 + c.champ)];
+            ASSERT_NE(champ, nullptr);
+            QTest::mouseClick(champ, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::processEvents();
+            const QString vu = SujetF1(p->LibIndic);
+            EXPECT_TRUE(EstSujet(vu, c.sujet)) << vu.toStdString();
+        }
     });
 }
 

@@ -29,6 +29,9 @@
 #include "shell/Clavier.h"
 #include "shell/PostMenu.h"
 #include "shell/SequenceDemarrage.h"
+#include "shell/ActionsMenus.h"
+#include "speciaux/PhasesLunaires.h"
+#include "tables/forms/FenetresTableau.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FrmPostMenu.h"
@@ -58,6 +61,19 @@ protected:
         for (BoutonPanneau* b : boutons)
             if (b->commande == commande && b->isVisible()) return b;
         return nullptr;
+    }
+    // The bar of the current chart window brought up (command 584) with a button for `commande`,
+    // as the dispatcher gives one to a command run from the menu; null when the bar or its button
+    // does not show.
+    static BoutonPanneau* BoutonBarreCarte(int16_t commande)
+    {
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        if (!barre) return nullptr;
+        barre->Modele().AjouterCommande(commande);
+        barre->Synchroniser();
+        return Tuile(barre->CmdMetro, commande);
     }
     static void Cliquer(QWidget* w, Qt::MouseButton bouton = Qt::LeftButton, Qt::KeyboardModifiers mod = {})
     {
@@ -314,14 +330,7 @@ TEST_F(PanneauxUtilisateur, TheBarsTwoLevelButtonGathersSideBySidePicturesIntoOn
         carte->resize(900, 650);
         QApplication::processEvents();
         ASSERT_TRUE(carte->Pic[1]->isVisible()) << "the transits on their own picture";
-        AS::ExecuterCommandeClavier(584, false);
-        QApplication::processEvents();
-        FrmMetroCart* barre = BarreCourante();
-        ASSERT_NE(barre, nullptr);
-        // The button the dispatcher gives a command run from the menu.
-        barre->Modele().AjouterCommande(129);
-        barre->Synchroniser();
-        BoutonPanneau* deux = Tuile(barre->CmdMetro, 129);
+        BoutonPanneau* deux = BoutonBarreCarte(129);
         ASSERT_NE(deux, nullptr);
         Visual::ZonesClic = {};
         Cliquer(deux);
@@ -872,6 +881,50 @@ TEST_F(PanneauxUtilisateur, TheCommandButtonOfTheSymbolicDirectionsIsReady)
     // The rate as the user reads it ("Vitesse : 1 °/an" with the factory options).
     EXPECT_TRUE(legende.startsWith(QStringLiteral("Vitesse :"))) << legende.toStdString();
     EXPECT_TRUE(legende.endsWith(QStringLiteral("°/an"))) << legende.toStdString();
+}
+
+// The yearly new moons from the menu show their table; the bar's Refresh (a command acting on
+// the chart on show) draws the lunation again without showing a table, while the menu's command
+// run again lists the moons anew.
+TEST_F(PanneauxUtilisateur, TheBarsRefreshRedrawsALunationChartWithoutANewTable)
+{
+    Executer([&](FrmPelwick&) {
+        DechargerEcranFonctions();
+        MontrerThemeNatal();
+        int tableaux = 0;
+        const auto afficher = ServicesActionsMenus.AfficherFenetreTableau;
+        ServicesActionsMenus.AfficherFenetreTableau = [&] {
+            ++tableaux;
+            if (afficher) afficher();
+        };
+        const auto lunaisons = [this] {
+            QTimer ok;
+            QObject::connect(&ok, &QTimer::timeout, [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
+            });
+            ok.start(20);
+            Commande(149);
+        };
+        lunaisons();
+        EXPECT_EQ(tableaux, 1) << "the new moons listed";
+        EXPECT_GE(FenetresTableau::NombreOuvertes(), 1);
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        carte->raise();
+        carte->activateWindow();
+        BoutonPanneau* rafraichir = BoutonBarreCarte(127);
+        ASSERT_NE(rafraichir, nullptr);
+        const double premiere = DatesPhasesLunaison[0];
+        DatesPhasesLunaison[0] = 0;
+        Cliquer(rafraichir);
+        QApplication::processEvents();
+        EXPECT_EQ(CommandeBoutonClique, 127);
+        EXPECT_EQ(DatesPhasesLunaison[0], premiere) << "the lunation found and drawn again";
+        EXPECT_EQ(tableaux, 1) << "no table after the bar's Refresh";
+        lunaisons();
+        EXPECT_EQ(tableaux, 2) << "the menu's command lists the moons again";
+        ServicesActionsMenus.AfficherFenetreTableau = afficher;
+    });
 }
 
 }  // namespace essai_panneaux_e2e
