@@ -31,6 +31,10 @@
 #include "predictive/forms/FrmOptCyc2.h"
 #include "predictive/forms/MultiDat.h"
 #include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <set>
@@ -43,6 +47,7 @@
 #include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "windows/FulCarte.h"
 #include "windows/FrmPageSuiv.h"
 #include "AideEssai.h"
 #include "windows/FrmPostMenu.h"
@@ -485,6 +490,66 @@ TEST_F(RechercheDates, TheYearOfSolarReturnDatesRunsFromTheReturn)
                                                Ressources::Texte(1827)}));
         EXPECT_EQ(OptStr, optStr);
         EXPECT_EQ(OptInt2, optInt2);
+    });
+}
+
+// The year of solar-return dates chosen while the enlarged view fills the document area (the natal
+// chart's window maximised): the table window comes up over it and, once the activation is over,
+// the user reads its heading and its rows, not a blank or scattered sheet (the area stops painting
+// while the maximised state passes from the enlarged view to the table).
+TEST_F(RechercheDates, TheYearOfSolarReturnDatesOverTheEnlargedViewShowsItsRows)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        {
+            Veilleur veilleur(OkParametresCarte());
+            QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+            ASSERT_NE(natal, nullptr);
+            natal->trigger();
+            QApplication::processEvents();
+        }
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        auto* cadre = qobject_cast<QMdiSubWindow*>(carte->parentWidget());
+        ASSERT_NE(cadre, nullptr);
+        cadre->showMaximized();
+        for (int i = 0; i < 100 && !(FulCarte::Existante() && FulCarte::Existante()->isVisible()); ++i) QTest::qWait(10);
+        ASSERT_TRUE(FulCarte::Existante() && FulCarte::Existante()->EstMaximisee());
+
+        QAction* annee = ActionCommande(fenetre.menuBar(), 303);
+        ASSERT_NE(annee, nullptr);
+        Veilleur veilleur;
+        ASSERT_TRUE(OuvreTableau([&] { annee->trigger(); }, veilleur));
+        QMdiArea* zone = fenetre.zoneMdi();
+        for (int i = 0; i < 200 && !zone->updatesEnabled(); ++i) QTest::qWait(10);
+        EXPECT_TRUE(zone->updatesEnabled());
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        // The heading names the search and its period.
+        QStringList entetes;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible()) entetes << l->text();
+        EXPECT_TRUE(entetes.filter(QStringLiteral("Dates de l'année de Révolution Solaire : Recherche du")).size() == 1)
+            << qPrintable(entetes.join(u'\n'));
+        // The rows as painted: every one of the first visible rows carries ink across its cells, as
+        // text does (a scattered sheet leaves a few dots in a row at most).
+        auto* vue = w->findChild<QTableView*>();
+        ASSERT_NE(vue, nullptr);
+        ASSERT_GT(vue->model()->rowCount(), 20);
+        const QImage image = vue->viewport()->grab().toImage();
+        const QRgb fond = image.pixel(image.width() - 2, image.height() - 2);
+        const int hauteur = vue->rowHeight(0);
+        ASSERT_GT(hauteur, 4);
+        int lignesEncrees = 0, lignesVues = 0;
+        for (int y0 = 0; y0 + hauteur <= image.height() && lignesVues < 10; y0 += hauteur, ++lignesVues) {
+            int encre = 0;
+            for (int y = y0; y < y0 + hauteur; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < qGray(fond) - 80) ++encre;
+            if (encre > 150) ++lignesEncrees;
+        }
+        EXPECT_EQ(lignesEncrees, lignesVues);
     });
 }
 
