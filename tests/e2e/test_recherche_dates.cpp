@@ -730,6 +730,21 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
             });
             EXPECT_TRUE(trouvee) << e.date1 << " " << e.date2;
         }
+        // The printed sheet carries the chart's title block above the graph: the chart's name, the
+        // command and the natal data line (the chart of ChargerNatal: 15 June 1990, 12h30 UT, Paris),
+        // each above the labels of the time axis (its first one reads "01.2024..").
+        {
+            double haut = std::min(zone->debut.y(), zone->fin.y());
+            for (const PrimitiveDessin& p : papier.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("01.2024")))
+                    haut = std::min(haut, p.debut.y());
+            QStringList auDessus;
+            for (const PrimitiveDessin& p : papier.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.debut.y() < haut) auDessus << p.texte;
+            for (const char* attendu : {"Essai", "Transits en calendrier",
+                                        "Thème Natal : 15.Jun.1990 12h 30 T.U., 2E21 - 48N52  Paris  FRANCE"})
+                EXPECT_TRUE(auDessus.contains(QString::fromUtf8(attendu))) << attendu << "\n" << qPrintable(auDessus.join(u'\n'));
+        }
 
         // Written to a table: the table of months.
         {
