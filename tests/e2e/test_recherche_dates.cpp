@@ -23,6 +23,7 @@
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "options/Options.h"
+#include "palette/EtatPalette.h"
 #include "predictive/FichierDates.h"
 #include "predictive/PageGraphique.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -664,6 +665,10 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant);
         EXPECT_EQ(CommandeFenetre, 405);
+        // The palette's time advance takes the span of the graph in whole days: the search runs one
+        // tropical year (365.24219647 days), 365 whole days.
+        EXPECT_EQ(Palette.TxtAvceTps.trimmed(), QStringLiteral("365"));
+        EXPECT_NEAR(JourJulienSlot[2] - JourJulienSlot[1], 365.24219647, 0.5);
         FrmCarte* carte = GestionCarte::FenetreCourante();
         ASSERT_NE(carte, nullptr);
         const QImage page1 = carte->Pic[0]->Surface().Image();
