@@ -17,7 +17,6 @@ namespace TT {
 
 namespace {
 
-constexpr int32_t kGrisClair = 0xC0C0C0;
 constexpr int16_t kMobileIgnore = 999;   // a primary-direction period that ends before the search
 
 // Each component 255 - (255 - c) / 20: the colour of a bar's inside.
@@ -181,6 +180,9 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
         TracerAxeTemps(s, c, legende, debut, fin, o.calendrier, o.debutUnite, o.couleurCadre);
     };
 
+    // The rows' baselines in the light grey of the drawings: darker on a light grey background, black
+    // on a printer that prints in black.
+    const int32_t grisClair = GestionCouleurs::CouleurGrisClair();
     float yFin = y0;
     int pageCourante = 0, pagesImprimees = 0;
     for (size_t i = 0; i < lignes.size(); ++i) {
@@ -212,7 +214,7 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
         s.SetCurrentX(float(xL + Lz - wX / 2 - std::abs(s.TextWidth(libelle))));
         s.SetCurrentY(y);
         s.Print(libelle);
-        s.Line(xL + Lz, y + 0.9f * h, xR, y + 0.9f * h, kGrisClair);
+        s.Line(xL + Lz, y + 0.9f * h, xR, y + 0.9f * h, grisClair);
         for (const EnregistrementDate* occ : l.occurrences) {
             const double fin1 = (occ->date2 == 0 || occ->date2 == kDateIndefinie) ? occ->date1 : occ->date2;
             float xS = x(occ->date1), xE = x(std::max(occ->date1, fin1));

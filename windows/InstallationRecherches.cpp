@@ -383,7 +383,13 @@ void DessinerGraphique(const std::vector<EnregistrementDate>& enregistrements)
     o.piedPage = !OptStr[0].isEmpty();
     // Under start code 247 the blocks are the natal points reached.
     o.parCibles = CodeDemarrage == 247;
-    if (imprimante) o.titrePage = [] { TI::AfficherTitreCarte(CommandeCarte); };
+    // The title block of a printed page: the chart's data lines above the drawing zone, in the margin
+    // the zone keeps for them on a graphic page (the chart heading of the screen writes nothing on
+    // the printer).
+    if (imprimante && z.droite > z.gauche && z.bas > z.haut) {
+        const RectangleSimple cadre{z.gauche, z.haut, z.droite, z.bas};
+        o.titrePage = [cadre] { TI::ImprimerLignesTitrePage(true, 0, cadre); };
+    }
     // The palette's time advance takes the span of the graph, in whole days.
     if (ServicesPalette.MemoriserPasAvance)
         ServicesPalette.MemoriserPasAvance(QString::number(std::llround(o.fin - o.debut)));

@@ -9,6 +9,7 @@
 #include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
+#include "core/Restaurer.h"
 #include "drawing/AxeTemps.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/GraphiqueDates.h"
@@ -317,6 +318,55 @@ TEST_F(GraphiqueDates, EachBarTakesTheColourOfItsEvent)
         EXPECT_EQ(pleines[i].couleur, nuance(attendus[i].couleur));
     }
     EXPECT_NE(attendus[0].couleur, attendus[2].couleur);
+}
+
+// The rows' baselines in the drawings' light grey, which stays visible: light grey (palette entry 7,
+// C0C0C0 in the standard 16-colour palette) on a white screen, dark grey (entry 8, 808080) on a light
+// grey background or on a colour printer, black on a printer set to print in black.
+TEST_F(GraphiqueDates, TheRowsBaselinesStayVisibleOnEveryBackground)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    GestionOptions::InitNomsZodiaque();
+    EnregistrementDate e;
+    e.date1 = 8800.5;
+    e.date2 = 8830.5;
+    e.cible[0] = 48;
+    e.mobile[0] = 48 + 5;
+    e.evenement = 4;
+    e.valeur = 90;
+    e.genre = 1;
+    e.commande = 106;
+    const struct {
+        const char* quoi;
+        int16_t mode, noir;
+        int32_t fond, attendue;
+    } cas[] = {
+        {"screen, white background", 0, 0, 0xFFFFFF, 0xC0C0C0},
+        {"screen, light grey background", 0, 0, 0xC0C0C0, 0x808080},
+        {"colour printer", 7, 0, 0xFFFFFF, 0x808080},
+        {"printer in black", 7, 1, 0xFFFFFF, 0x000000},
+    };
+    const Restaurer<int16_t> mode(ModeAffichage);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ModeAffichage = c.mode;
+        OptInt[65] = c.noir;
+        OptCouleur[241] = c.fond;
+        ecran->Vider();
+        TT::OptionsGraphiqueDates o;
+        o.debut = 8765.5;
+        o.fin = 9131.5;
+        TT::GraphiqueDates(*ecran, {e}, o);
+        const QList<PrimitiveDessin> pleines = DeGenre(*ecran, G::BoitePleine);
+        ASSERT_EQ(pleines.size(), 1);
+        // The baseline runs along the bottom of the bar's row, to the right end of the scale.
+        const double y = std::max(pleines[0].debut.y(), pleines[0].fin.y());
+        QList<PrimitiveDessin> bases;
+        for (const PrimitiveDessin& p : DeGenre(*ecran, G::Segment))
+            if (std::abs(p.debut.y() - y) < 0.5 && std::abs(p.fin.y() - y) < 0.5) bases << p;
+        ASSERT_EQ(bases.size(), 1);
+        EXPECT_EQ(bases[0].couleur, c.attendue);
+    }
 }
 
 // On the printer the title block of the printed page is written before each page break, and on the

@@ -23,6 +23,7 @@
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "options/Options.h"
+#include "palette/EtatPalette.h"
 #include "predictive/FichierDates.h"
 #include "predictive/PageGraphique.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -31,6 +32,10 @@
 #include "predictive/forms/FrmOptCyc2.h"
 #include "predictive/forms/MultiDat.h"
 #include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <set>
@@ -43,6 +48,7 @@
 #include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "windows/FulCarte.h"
 #include "windows/FrmPageSuiv.h"
 #include "AideEssai.h"
 #include "windows/FrmPostMenu.h"
@@ -488,6 +494,66 @@ TEST_F(RechercheDates, TheYearOfSolarReturnDatesRunsFromTheReturn)
     });
 }
 
+// The year of solar-return dates chosen while the enlarged view fills the document area (the natal
+// chart's window maximised): the table window comes up over it and, once the activation is over,
+// the user reads its heading and its rows, not a blank or scattered sheet (the area stops painting
+// while the maximised state passes from the enlarged view to the table).
+TEST_F(RechercheDates, TheYearOfSolarReturnDatesOverTheEnlargedViewShowsItsRows)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        {
+            Veilleur veilleur(OkParametresCarte());
+            QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+            ASSERT_NE(natal, nullptr);
+            natal->trigger();
+            QApplication::processEvents();
+        }
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        auto* cadre = qobject_cast<QMdiSubWindow*>(carte->parentWidget());
+        ASSERT_NE(cadre, nullptr);
+        cadre->showMaximized();
+        for (int i = 0; i < 100 && !(FulCarte::Existante() && FulCarte::Existante()->isVisible()); ++i) QTest::qWait(10);
+        ASSERT_TRUE(FulCarte::Existante() && FulCarte::Existante()->EstMaximisee());
+
+        QAction* annee = ActionCommande(fenetre.menuBar(), 303);
+        ASSERT_NE(annee, nullptr);
+        Veilleur veilleur;
+        ASSERT_TRUE(OuvreTableau([&] { annee->trigger(); }, veilleur));
+        QMdiArea* zone = fenetre.zoneMdi();
+        for (int i = 0; i < 200 && !zone->updatesEnabled(); ++i) QTest::qWait(10);
+        EXPECT_TRUE(zone->updatesEnabled());
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        // The heading names the search and its period.
+        QStringList entetes;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible()) entetes << l->text();
+        EXPECT_TRUE(entetes.filter(QStringLiteral("Dates de l'année de Révolution Solaire : Recherche du")).size() == 1)
+            << qPrintable(entetes.join(u'\n'));
+        // The rows as painted: every one of the first visible rows carries ink across its cells, as
+        // text does (a scattered sheet leaves a few dots in a row at most).
+        auto* vue = w->findChild<QTableView*>();
+        ASSERT_NE(vue, nullptr);
+        ASSERT_GT(vue->model()->rowCount(), 20);
+        const QImage image = vue->viewport()->grab().toImage();
+        const QRgb fond = image.pixel(image.width() - 2, image.height() - 2);
+        const int hauteur = vue->rowHeight(0);
+        ASSERT_GT(hauteur, 4);
+        int lignesEncrees = 0, lignesVues = 0;
+        for (int y0 = 0; y0 + hauteur <= image.height() && lignesVues < 10; y0 += hauteur, ++lignesVues) {
+            int encre = 0;
+            for (int y = y0; y < y0 + hauteur; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < qGray(fond) - 80) ++encre;
+            if (encre > 150) ++lignesEncrees;
+        }
+        EXPECT_EQ(lignesEncrees, lignesVues);
+    });
+}
+
 // The transit dates of every chart of a file (457) from the menu: the chart file chosen in the file
 // dialog, the factory settings accepted; the transits to each chart of the file run one after the
 // other into one table, each row beginning with the chart's name and its rank in the file; a line
@@ -599,6 +665,10 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         EXPECT_EQ(FenetresTableau::NombreOuvertes(), avant);
         EXPECT_EQ(CommandeFenetre, 405);
+        // The palette's time advance takes the span of the graph in whole days: the search runs one
+        // tropical year (365.24219647 days), 365 whole days.
+        EXPECT_EQ(Palette.TxtAvceTps.trimmed(), QStringLiteral("365"));
+        EXPECT_NEAR(JourJulienSlot[2] - JourJulienSlot[1], 365.24219647, 0.5);
         FrmCarte* carte = GestionCarte::FenetreCourante();
         ASSERT_NE(carte, nullptr);
         const QImage page1 = carte->Pic[0]->Surface().Image();
@@ -664,6 +734,21 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
                 return std::abs(g - x(e.date1)) < tolerance && std::abs(d - x(dernier)) < tolerance;
             });
             EXPECT_TRUE(trouvee) << e.date1 << " " << e.date2;
+        }
+        // The printed sheet carries the chart's title block above the graph: the chart's name, the
+        // command and the natal data line (the chart of ChargerNatal: 15 June 1990, 12h30 UT, Paris),
+        // each above the labels of the time axis (its first one reads "01.2024..").
+        {
+            double haut = std::min(zone->debut.y(), zone->fin.y());
+            for (const PrimitiveDessin& p : papier.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("01.2024")))
+                    haut = std::min(haut, p.debut.y());
+            QStringList auDessus;
+            for (const PrimitiveDessin& p : papier.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.debut.y() < haut) auDessus << p.texte;
+            for (const char* attendu : {"Essai", "Transits en calendrier",
+                                        "Thème Natal : 15.Jun.1990 12h 30 T.U., 2E21 - 48N52  Paris  FRANCE"})
+                EXPECT_TRUE(auDessus.contains(QString::fromUtf8(attendu))) << attendu << "\n" << qPrintable(auDessus.join(u'\n'));
         }
 
         // Written to a table: the table of months.

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -174,6 +175,14 @@ inline QSet<QWidget*> Hautes(FrmPelwick& fenetre)
     return h;
 }
 
+// A window activated while another is maximised (the enlarged view) takes the maximised state over:
+// the area stops painting until the window system's activation events have gone through, and a
+// picture taken meanwhile shows a blank or scattered sheet in place of the window's contents.
+inline void AttendrePeintureZone(FrmPelwick& fenetre)
+{
+    for (int i = 0; i < 200 && !fenetre.zoneMdi()->updatesEnabled(); ++i) QTest::qWait(5);
+}
+
 // Walks every enabled item that runs a built command (quitting aside). `avant` runs before each
 // item (to put the windows in the state the walk wants); `apres` receives what the item did while
 // its windows are still there. The dialogs of the classes `acceptees` are accepted, the others
@@ -209,6 +218,7 @@ inline void Parcourir(FrmPelwick& fenetre, const std::function<void()>& avant, c
             annuleur.acceptees = acceptees;
             art.action->trigger();
             QApplication::processEvents();
+            AttendrePeintureZone(fenetre);
             e.modales = annuleur.vues;
         }
         const QList<QMdiSubWindow*> docsApres = Documents(fenetre);

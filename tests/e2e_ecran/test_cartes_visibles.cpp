@@ -212,6 +212,7 @@ const Cas kCas[] = {
     {"heliocentric graphic cycles", 603, -1, false},
     {"planetary strengths", 327, -1, false},
     {"strengths over one day", 146, -1, false},
+    {"graph of dates", 405, -1, false},
 };
 
 // Accepts every dialog as it stands while a command runs (the chart parameters, the map and graph
