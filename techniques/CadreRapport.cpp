@@ -396,7 +396,7 @@ void FinLigne()
     ColonneTableau = 0;
 }
 
-void CompleterCellule(int16_t ligne, int16_t colonne, const QString& texte, int32_t couleur)
+void CompleterCellule(int16_t ligne, int16_t colonne, const QString& texte, int32_t couleur, bool symbole)
 {
     CelluleBloc* c = Place(ligne, colonne);
     if (!c) return;
@@ -407,6 +407,7 @@ void CompleterCellule(int16_t ligne, int16_t colonne, const QString& texte, int3
     }
     c->cellule.Texte += texte;
     if (couleur >= 0) c->cellule.Couleur = couleur;
+    if (symbole) c->cellule.Symbole = true;
 }
 
 QString TexteCellule(int16_t ligne, int16_t colonne)

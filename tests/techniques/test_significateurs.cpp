@@ -1,0 +1,140 @@
+// The table of the nakshatra significators (command 314) on a chart set by hand: each house's
+// occupants, the planets in their nakshatras, its ruler and the planets in the ruler's nakshatras;
+// the names of a cell joined as the tables write them, by name or by glyph.
+
+#include "FixtureRegles.h"
+#include "common/LangueChargee.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
+#include "core/GestionFontes.h"
+#include "core/MiseEnForme.h"
+#include "core/Restaurer.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "techniques/CadreRapport.h"
+#include "techniques/Significateurs.h"
+
+namespace essai_significateurs {
+
+namespace {
+
+class Significateurs : public FixtureRegles {
+protected:
+    void SetUp() override
+    {
+        FixtureRegles::SetUp();
+        m_etat = Ancien::InstantaneTheme::Prendre();
+        GestionOptions::InitNomsZodiaque();
+        GestionGrille::InstallerDestination(nullptr);
+        JourJulienSlot[0] = kSansDate;
+        ModeAffichage = 1;
+        CommandePrecedente = 0;
+        // Equal houses from 15 Aries. The nakshatras are 13 deg 20' each from 0 Aries, ruled in turn
+        // by Ketu, Venus, the Sun, the Moon, Mars, Rahu, Jupiter, Saturn and Mercury (Brihat Parashara
+        // Hora Shastra, the Vimshottari lords); worked by hand:
+        //   Sun 20 Aries      house 1, Bharani (Venus)       Moon 100       house 3, Pushya (Saturn)
+        //   Mercury 25 Aries  house 1, Bharani (Venus)       Venus 50       house 2, Rohini (Moon)
+        //   Mars 200          house 7, Swati (Rahu)          Jupiter 260    house 9, Purva Ashadha (Venus)
+        //   Saturn 300        house 10, Dhanishta (Mars)     node 120       house 4, Magha (Ketu)
+        //   south node 300    house 10, Dhanishta (Mars)
+        Cuspes(15);
+        const double places[14] = {20, 100, 25, 50, 200, 260, 300, 0, 0, 0, 0, 0, 120, 300};
+        for (size_t p = 0; p < size_t(kNombrePoints); ++p) LongitudePoint[0][p] = kSansValeur;
+        for (size_t p = 0; p < 14; ++p)
+            if (p <= 6 || p >= 12) LongitudePoint[0][p] = places[p] * kDeg;
+        LongitudePoint[0][20] = 15 * kDeg;
+        LongitudeTropicalePoint[0][20] = 15 * kDeg;
+    }
+    void TearDown() override
+    {
+        m_etat.Remettre();
+        FixtureRegles::TearDown();
+    }
+    static const Ancien::CelluleBloc* Cellule(size_t ligne, size_t colonne)
+    {
+        const auto& b = Ancien::BlocRapport();
+        if (ligne >= b.size() || colonne >= b[ligne].size() || !b[ligne][colonne].presente) return nullptr;
+        return &b[ligne][colonne];
+    }
+    static QString Texte(size_t ligne, size_t colonne)
+    {
+        const Ancien::CelluleBloc* c = Cellule(ligne, colonne);
+        return c ? c->cellule.Texte : QString();
+    }
+    static QString Maison(int16_t m)
+    {
+        bool replier = false;
+        int16_t f = 1;
+        return GestionOptions::NomMaison(replier, m, f).Texte;
+    }
+
+    LangueChargee m_langue{1, QStringLiteral("FR")};
+    Ancien::InstantaneTheme m_etat;
+};
+
+// In names: house 2 (Venus) lists in column 1 the three planets in Venus's nakshatras, the Sun,
+// Mercury and Jupiter, joined by ", "; house 1 holds the Sun and Mercury; the Sun's row names in
+// column 7 the house of its nakshatra lord (Venus, house 2) and in column 10 the houses it rules
+// (Leo on the cusp of house 5). With the tables' glyphs the same cells hold the glyphs (here the
+// drawing's glyph record stands in: characters 77, 79 and 82) joined by the separator glyph
+// (symbol character 118) and a blank, in the symbol font; without glyphs for the points their
+// abbreviations are joined by ", ". The house names stay joined by ", ".
+TEST_F(Significateurs, TheCellsJoinTheirPlanetsByNameOrByGlyph)
+{
+    ASSERT_TRUE(m_langue.charge());
+    const auto glyphe = Voisins.GetSymbolePoint;
+    const QString v = QString(QChar(118)) + u' ';
+    struct Cas {
+        const char* nom;
+        bool glyphes, police;
+        QString soleilMercureJupiter, soleilMercure;
+        bool symbole;
+    } cas[] = {
+        {"names", false, false, QStringLiteral("Soleil, Mercure, Jupiter"), QStringLiteral("Soleil, Mercure"), false},
+        {"glyphs", true, true, QString(QChar(77)) + v + QChar(79) + v + QChar(82), QString(QChar(77)) + v + QChar(79), true},
+        {"glyphs without the font's records", true, false, QStringLiteral("Sol, Mer, Jup"), QStringLiteral("Sol, Mer"), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Restaurer<bool> a(FonteSymbolesA), b(AvecFonteSymboles);
+        FonteSymbolesA = AvecFonteSymboles = c.glyphes;
+        Voisins.GetSymbolePoint = nullptr;
+        if (c.police)
+            Voisins.GetSymbolePoint = [](int16_t p) {
+                TypTexteCouleur t;
+                t.Texte = QString(QChar(77 + p));
+                t.Symbole = true;
+                return t;
+            };
+        Ancien::CadreRapport cadre(true, 11);
+        HI::TableauSignificateurs();
+        EXPECT_EQ(Texte(2, 1), c.soleilMercureJupiter);
+        EXPECT_EQ(Texte(1, 2), c.soleilMercure);
+        ASSERT_NE(Cellule(2, 1), nullptr);
+        EXPECT_EQ(Cellule(2, 1)->cellule.Symbole, c.symbole);
+        EXPECT_EQ(Texte(1, 7), Maison(2));
+        EXPECT_EQ(Texte(1, 10), Maison(5));
+        // Venus rules houses 2 (Taurus) and 7 (Libra): the house names after ", ".
+        EXPECT_EQ(Texte(4, 10), Maison(2) + QStringLiteral(", ") + Maison(7));
+    }
+    Voisins.GetSymbolePoint = glyphe;
+}
+
+TEST_F(Significateurs, ComparedLevelByLevelTheHousesHeadingNamesTheLevel)
+{
+    ASSERT_TRUE(m_langue.charge());
+    const auto avant = Ancien::services.EstModeComparaisonMultiple;
+    Ancien::services.EstModeComparaisonMultiple = [] { return true; };
+    {
+        Ancien::CadreRapport cadre(true, 11);
+        HI::TableauSignificateurs();
+        EXPECT_EQ(Texte(0, 0), MiseEnForme::TitreColonnePlanetes(true) + u' ' + GestionOptions::LibelleNiveau(0));
+        EXPECT_EQ(Texte(0, 8), MiseEnForme::TitreColonnePlanetes(true));
+    }
+    Ancien::services.EstModeComparaisonMultiple = avant;
+}
+
+}  // namespace
+
+}  // namespace essai_significateurs
