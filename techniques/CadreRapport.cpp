@@ -1,5 +1,7 @@
 #include "techniques/CadreRapport.h"
 
+#include "core/GestionFontes.h"
+
 #include "astro/Aspects.h"
 #include "astro/CalculTheme.h"
 #include "astro/SphereLocale.h"
@@ -416,6 +418,13 @@ QString TexteCellule(int16_t ligne, int16_t colonne)
     const auto& l = g_bloc[size_t(ligne)];
     if (colonne < 0 || size_t(colonne) >= l.size() || !l[size_t(colonne)].presente) return {};
     return l[size_t(colonne)].cellule.Texte;
+}
+
+bool GlyphesTableaux() { return FonteSymbolesA && AvecFonteSymboles; }
+
+TypTexteCouleur NomPointRapport(int16_t point)
+{
+    return GestionOptions::NomPointCouleur(0, point, GlyphesTableaux() ? int16_t(0) : int16_t(4));
 }
 
 QString TexteJourNuit()

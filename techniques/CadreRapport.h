@@ -112,6 +112,11 @@ void CompleterCellule(int16_t ligne, int16_t colonne, const QString& texte, int3
                       bool symbole = false);
 // The text of a cell of the report ("" when empty).
 QString TexteCellule(int16_t ligne, int16_t colonne);
+// The tables show the points by their glyphs (the glyph option with the symbol font's second set).
+bool GlyphesTableaux();
+// A point's name in a report cell: its glyph with the tables' glyphs (its abbreviation when the
+// symbol font has none), else its name.
+TypTexteCouleur NomPointRapport(int16_t point);
 
 // "Thème Diurne" or "Thème Nocturne" of the current slot.
 QString TexteJourNuit();

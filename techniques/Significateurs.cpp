@@ -3,7 +3,6 @@
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
-#include "core/GestionFontes.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
@@ -31,14 +30,9 @@ int16_t PointDeTable(int16_t b)
     return b == 7 ? int16_t(12) : b == 8 ? int16_t(13) : b;
 }
 
-// With the tables' glyphs (the glyph option and the symbol font's second set) a point is written
-// by its glyph, and the points of one cell are separated by the separator glyph and a blank.
-bool Glyphes() { return FonteSymbolesA && AvecFonteSymboles; }
-
-TypTexteCouleur Nom(int16_t b)
-{
-    return GestionOptions::NomPointCouleur(0, PointDeTable(b), Glyphes() ? int16_t(0) : int16_t(4));
-}
+// With the tables' glyphs a point is written by its glyph, and the points of one cell are separated
+// by the separator glyph and a blank.
+TypTexteCouleur Nom(int16_t b) { return Ancien::NomPointRapport(PointDeTable(b)); }
 
 QString NomMaison(int16_t maison, int16_t flags)
 {
@@ -59,7 +53,7 @@ void AjouterPoint(int16_t ligne, int16_t colonne, int16_t b)
 {
     const TypTexteCouleur n = Nom(b);
     // A point the glyph font lacks falls back to its abbreviation, joined as names are.
-    const QString separateur = Glyphes() && n.Symbole ? QString(QChar(118)) + u' ' : QStringLiteral(", ");
+    const QString separateur = Ancien::GlyphesTableaux() && n.Symbole ? QString(QChar(118)) + u' ' : QStringLiteral(", ");
     const bool vide = Ancien::TexteCellule(ligne, colonne).isEmpty();
     Ancien::CompleterCellule(ligne, colonne, vide ? n.Texte : separateur + n.Texte, -1, n.Symbole);
 }

@@ -1,6 +1,6 @@
-// The table of the nakshatra significators (command 314) on a chart set by hand: each house's
-// occupants, the planets in their nakshatras, its ruler and the planets in the ruler's nakshatras;
-// the names of a cell joined as the tables write them, by name or by glyph.
+// Report tables that list several points in one cell, on a chart set by hand, by name or by glyph:
+// the nakshatra significators (command 314: each house's occupants, the planets in their
+// nakshatras, its ruler and the planets in the ruler's nakshatras) and the Almuten table (378).
 
 #include "FixtureRegles.h"
 #include "common/LangueChargee.h"
@@ -13,13 +13,14 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "techniques/CadreRapport.h"
+#include "techniques/DignitesAlmuten.h"
 #include "techniques/Significateurs.h"
 
-namespace essai_significateurs {
+namespace essai_tableaux_glyphes {
 
 namespace {
 
-class Significateurs : public FixtureRegles {
+class TableauxGlyphes : public FixtureRegles {
 protected:
     void SetUp() override
     {
@@ -69,6 +70,19 @@ protected:
         return GestionOptions::NomMaison(replier, m, f).Texte;
     }
 
+    // The drawing's glyph record for the points, standing in for the symbol font: characters 77 on.
+    static void GlyphesPoints(bool police)
+    {
+        Voisins.GetSymbolePoint = nullptr;
+        if (police)
+            Voisins.GetSymbolePoint = [](int16_t p) {
+                TypTexteCouleur t;
+                t.Texte = QString(QChar(77 + p));
+                t.Symbole = true;
+                return t;
+            };
+    }
+
     LangueChargee m_langue{1, QStringLiteral("FR")};
     Ancien::InstantaneTheme m_etat;
 };
@@ -80,7 +94,7 @@ protected:
 // drawing's glyph record stands in: characters 77, 79 and 82) joined by the separator glyph
 // (symbol character 118) and a blank, in the symbol font; without glyphs for the points their
 // abbreviations are joined by ", ". The house names stay joined by ", ".
-TEST_F(Significateurs, TheCellsJoinTheirPlanetsByNameOrByGlyph)
+TEST_F(TableauxGlyphes, TheCellsJoinTheirPlanetsByNameOrByGlyph)
 {
     ASSERT_TRUE(m_langue.charge());
     const auto glyphe = Voisins.GetSymbolePoint;
@@ -99,14 +113,7 @@ TEST_F(Significateurs, TheCellsJoinTheirPlanetsByNameOrByGlyph)
         SCOPED_TRACE(c.nom);
         const Restaurer<bool> a(FonteSymbolesA), b(AvecFonteSymboles);
         FonteSymbolesA = AvecFonteSymboles = c.glyphes;
-        Voisins.GetSymbolePoint = nullptr;
-        if (c.police)
-            Voisins.GetSymbolePoint = [](int16_t p) {
-                TypTexteCouleur t;
-                t.Texte = QString(QChar(77 + p));
-                t.Symbole = true;
-                return t;
-            };
+        GlyphesPoints(c.police);
         Ancien::CadreRapport cadre(true, 11);
         HI::TableauSignificateurs();
         EXPECT_EQ(Texte(2, 1), c.soleilMercureJupiter);
@@ -121,7 +128,43 @@ TEST_F(Significateurs, TheCellsJoinTheirPlanetsByNameOrByGlyph)
     Voisins.GetSymbolePoint = glyphe;
 }
 
-TEST_F(Significateurs, ComparedLevelByLevelTheHousesHeadingNamesTheLevel)
+// The Almuten table, the Moon's row (10 Cancer, a water sign; day chart): in the domicile column the
+// Moon itself in brackets; in the triplicity column (Dorothean rulers of water: Venus, Mars, the
+// Moon) first Venus with the mark of a mutual reception (Venus in Taurus, whose earth triplicity the
+// Moon co-rules), then Mars, then the Moon in brackets. By name: "<>" marks the reception, the
+// rulers are joined by ", ". With the tables' glyphs: the marks of the symbol font ("+", the bracket
+// glyphs 120 and 121), the rulers joined by a blank and the separator glyph (symbol character 118),
+// the cell in the symbol font.
+TEST_F(TableauxGlyphes, TheAlmutenTableJoinsTheRulersOfACellByNameOrByGlyph)
+{
+    ASSERT_TRUE(m_langue.charge());
+    const auto glyphe = Voisins.GetSymbolePoint;
+    const QString v = QStringLiteral(" ") + QChar(118);
+    const QString lune = QString(QChar(120)) + QChar(78) + QChar(121);
+    struct Cas {
+        const char* nom;
+        bool glyphes;
+        QString domicile, triplicite;
+    } cas[] = {
+        {"names", false, QStringLiteral("(Lune)"), QStringLiteral("<>Vénus, Mars, (Lune)")},
+        {"glyphs", true, lune, QStringLiteral("+") + QChar(80) + v + QChar(81) + v + lune},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Restaurer<bool> a(FonteSymbolesA), b(AvecFonteSymboles);
+        FonteSymbolesA = AvecFonteSymboles = c.glyphes;
+        GlyphesPoints(c.glyphes);
+        Ancien::CadreRapport cadre(true, 7);
+        Ancien::AlmutenFiguris();
+        EXPECT_EQ(Texte(2, 1), c.domicile);
+        EXPECT_EQ(Texte(2, 3), c.triplicite);
+        ASSERT_NE(Cellule(2, 3), nullptr);
+        EXPECT_EQ(Cellule(2, 3)->cellule.Symbole, c.glyphes);
+    }
+    Voisins.GetSymbolePoint = glyphe;
+}
+
+TEST_F(TableauxGlyphes, ComparedLevelByLevelTheHousesHeadingNamesTheLevel)
 {
     ASSERT_TRUE(m_langue.charge());
     const auto avant = Ancien::services.EstModeComparaisonMultiple;
@@ -137,4 +180,4 @@ TEST_F(Significateurs, ComparedLevelByLevelTheHousesHeadingNamesTheLevel)
 
 }  // namespace
 
-}  // namespace essai_significateurs
+}  // namespace essai_tableaux_glyphes
