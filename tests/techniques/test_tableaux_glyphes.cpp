@@ -83,6 +83,24 @@ protected:
             };
     }
 
+    // A report of its own, written with the tables' glyph flags and the glyph records set for its time.
+    struct Rapport {
+        Rapport(bool glyphes, bool police, int16_t colonnes)
+            : a(FonteSymbolesA), b(AvecFonteSymboles), glyphe(Voisins.GetSymbolePoint),
+              cadre((Regler(glyphes, police), true), colonnes)
+        {
+        }
+        ~Rapport() { Voisins.GetSymbolePoint = glyphe; }
+        static void Regler(bool glyphes, bool police)
+        {
+            FonteSymbolesA = AvecFonteSymboles = glyphes;
+            GlyphesPoints(police);
+        }
+        Restaurer<bool> a, b;
+        decltype(Voisins.GetSymbolePoint) glyphe;
+        Ancien::CadreRapport cadre;
+    };
+
     LangueChargee m_langue{1, QStringLiteral("FR")};
     Ancien::InstantaneTheme m_etat;
 };
@@ -97,7 +115,6 @@ protected:
 TEST_F(TableauxGlyphes, TheCellsJoinTheirPlanetsByNameOrByGlyph)
 {
     ASSERT_TRUE(m_langue.charge());
-    const auto glyphe = Voisins.GetSymbolePoint;
     const QString v = QString(QChar(118)) + u' ';
     struct Cas {
         const char* nom;
@@ -111,10 +128,7 @@ TEST_F(TableauxGlyphes, TheCellsJoinTheirPlanetsByNameOrByGlyph)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const Restaurer<bool> a(FonteSymbolesA), b(AvecFonteSymboles);
-        FonteSymbolesA = AvecFonteSymboles = c.glyphes;
-        GlyphesPoints(c.police);
-        Ancien::CadreRapport cadre(true, 11);
+        const Rapport rapport(c.glyphes, c.police, 11);
         HI::TableauSignificateurs();
         EXPECT_EQ(Texte(2, 1), c.soleilMercureJupiter);
         EXPECT_EQ(Texte(1, 2), c.soleilMercure);
@@ -125,7 +139,6 @@ TEST_F(TableauxGlyphes, TheCellsJoinTheirPlanetsByNameOrByGlyph)
         // Venus rules houses 2 (Taurus) and 7 (Libra): the house names after ", ".
         EXPECT_EQ(Texte(4, 10), Maison(2) + QStringLiteral(", ") + Maison(7));
     }
-    Voisins.GetSymbolePoint = glyphe;
 }
 
 // The Almuten table, the Moon's row (10 Cancer, a water sign; day chart): in the domicile column the
@@ -138,7 +151,6 @@ TEST_F(TableauxGlyphes, TheCellsJoinTheirPlanetsByNameOrByGlyph)
 TEST_F(TableauxGlyphes, TheAlmutenTableJoinsTheRulersOfACellByNameOrByGlyph)
 {
     ASSERT_TRUE(m_langue.charge());
-    const auto glyphe = Voisins.GetSymbolePoint;
     const QString v = QStringLiteral(" ") + QChar(118);
     const QString lune = QString(QChar(120)) + QChar(78) + QChar(121);
     struct Cas {
@@ -151,17 +163,13 @@ TEST_F(TableauxGlyphes, TheAlmutenTableJoinsTheRulersOfACellByNameOrByGlyph)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const Restaurer<bool> a(FonteSymbolesA), b(AvecFonteSymboles);
-        FonteSymbolesA = AvecFonteSymboles = c.glyphes;
-        GlyphesPoints(c.glyphes);
-        Ancien::CadreRapport cadre(true, 7);
+        const Rapport rapport(c.glyphes, c.glyphes, 7);
         Ancien::AlmutenFiguris();
         EXPECT_EQ(Texte(2, 1), c.domicile);
         EXPECT_EQ(Texte(2, 3), c.triplicite);
         ASSERT_NE(Cellule(2, 3), nullptr);
         EXPECT_EQ(Cellule(2, 3)->cellule.Symbole, c.glyphes);
     }
-    Voisins.GetSymbolePoint = glyphe;
 }
 
 TEST_F(TableauxGlyphes, ComparedLevelByLevelTheHousesHeadingNamesTheLevel)
