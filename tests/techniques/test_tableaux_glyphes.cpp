@@ -63,6 +63,14 @@ protected:
         const Ancien::CelluleBloc* c = Cellule(ligne, colonne);
         return c ? c->cellule.Texte : QString();
     }
+    // A cell's text and whether it is written in the symbol font.
+    static void VerifierCellule(size_t ligne, size_t colonne, const QString& texte, bool symbole)
+    {
+        EXPECT_EQ(Texte(ligne, colonne), texte);
+        const Ancien::CelluleBloc* c = Cellule(ligne, colonne);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->cellule.Symbole, symbole);
+    }
     static QString Maison(int16_t m)
     {
         bool replier = false;
@@ -130,10 +138,8 @@ TEST_F(TableauxGlyphes, TheCellsJoinTheirPlanetsByNameOrByGlyph)
         SCOPED_TRACE(c.nom);
         const Rapport rapport(c.glyphes, c.police, 11);
         HI::TableauSignificateurs();
-        EXPECT_EQ(Texte(2, 1), c.soleilMercureJupiter);
+        VerifierCellule(2, 1, c.soleilMercureJupiter, c.symbole);
         EXPECT_EQ(Texte(1, 2), c.soleilMercure);
-        ASSERT_NE(Cellule(2, 1), nullptr);
-        EXPECT_EQ(Cellule(2, 1)->cellule.Symbole, c.symbole);
         EXPECT_EQ(Texte(1, 7), Maison(2));
         EXPECT_EQ(Texte(1, 10), Maison(5));
         // Venus rules houses 2 (Taurus) and 7 (Libra): the house names after ", ".
@@ -166,9 +172,7 @@ TEST_F(TableauxGlyphes, TheAlmutenTableJoinsTheRulersOfACellByNameOrByGlyph)
         const Rapport rapport(c.glyphes, c.glyphes, 7);
         Ancien::AlmutenFiguris();
         EXPECT_EQ(Texte(2, 1), c.domicile);
-        EXPECT_EQ(Texte(2, 3), c.triplicite);
-        ASSERT_NE(Cellule(2, 3), nullptr);
-        EXPECT_EQ(Cellule(2, 3)->cellule.Symbole, c.glyphes);
+        VerifierCellule(2, 3, c.triplicite, c.glyphes);
     }
 }
 
