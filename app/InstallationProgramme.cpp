@@ -1,6 +1,7 @@
 #include "app/InstallationProgramme.h"
 #include "core/Crochets.h"
 #include "dialoguesoptions/GrilleForces.h"
+#include "ephemeris/Aspectarian.h"
 
 #include "astro/CrochetsAstro.h"
 #include "atlas/CrochetsAtlas.h"
@@ -177,6 +178,13 @@ void DeclarerCrochets()
             GrilleForces::ServicesStatistiquesGrille);
         CROCHET(t, ChoisirCondition, "the condition cell does nothing");
         CROCHET(t, ChoisirBeneficiaire, "the beneficiary cell does nothing");
+    }
+    {
+        // The aspectarian of the ephemeris pages offers the stop window (installed by the windows).
+        Crochets::Declaration<EpGenEphUser::ServicesAspectarianType, 1> t(
+            "EpGenEphUser::ServicesAspectarianType", "EpGenEphUser::ServicesAspectarian",
+            EpGenEphUser::ServicesAspectarian);
+        CROCHET(t, AfficherArret, "no stop window: the search goes to its end");
     }
     {
         // The chart bars ask the tools palette's rule set (installed by the palette).

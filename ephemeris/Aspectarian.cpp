@@ -3,11 +3,14 @@
 #include "ephemeris/FormatsPage.h"
 
 #include "astro/CalculTheme.h"
+#include "astro/Eclipse.h"
+#include "astro/GardeSlot.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
 #include "core/DialoguesCommuns.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "predictive/CodageOptionsDates.h"
@@ -17,6 +20,7 @@
 #include "predictive/Transits.h"
 #include "predictive/TransitsProgramme.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +63,9 @@ QString SymboleLigne(int ligne)
     return QString(QChar(kCodes[ligne]));
 }
 
+// The symbol-font codes of the new moon and the full moon (the phases' frame uses the same).
+constexpr int kGlypheNouvelleLune = 111, kGlyphePleineLune = 107;
+
 QString Glyphe(const QString& caracteres) { return caracteres.isEmpty() ? QString() : u'^' + caracteres; }
 
 // The day and the time of a day number with the pages' calendar: the day of the month and "hh:mm".
@@ -98,20 +105,40 @@ bool GenererAspectarian(double debut, double fin)
     p.declinaisonsExtremes = Drapeau(24);
     p.mode = 1;
     p.pas = DX::PasTransits(p.mobiles, 0, p.declinaisonsExtremes);
-    // The busy window's bar follows the steps through the period.
+    // The busy window's bar follows the steps through the period; the stop window's button (or
+    // Escape) ends the search where it stands, the events pumped every 20 ms.
     long pas = 0;
-    p.arret = [&pas, fraction = p.pas / (f - d)]() {
+    QElapsedTimer pompe;
+    pompe.start();
+    p.arret = [&pas, &pompe, fraction = p.pas / (f - d)]() {
         if (++pas % 50 == 0 && ServicesDialogues.MettreAJourAttente)
             ServicesDialogues.MettreAJourAttente(QString(), QString(), std::min(1.0, pas * fraction));
-        return false;
+        if (pompe.elapsed() >= 20) {
+            FC::DoEventsProtege();
+            pompe.restart();
+        }
+        return !FC::TestInterruption();
     };
     const int16_t commande = CommandeCarte;
     CommandeCarte = 113;
-    // The search under the busy window named after the aspectarian.
+    // Slot 2 is the search's working slot: the chart the window shows there comes back afterwards.
+    const GardeSlotCalcul garde(2);
+    // The search under the busy window named after the aspectarian, with the stop window.
+    FlagAbandon = false;
     if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(1209), QString(), 0);
-    const DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    if (ServicesAspectarian.AfficherArret) ServicesAspectarian.AfficherArret(true);
+    DX::ResultatTransits r = DX::ChercherTransits(p, DX::PositionsMobilesSlot2(p.mobiles));
+    // The eclipses of the period, when the transit panel asks for them.
+    if (!r.interrompue && Drapeau(40) && !LigneCommande.contains(QStringLiteral("/CONJ"), Qt::CaseInsensitive)) {
+        const std::vector<EnregistrementDate> eclipses = DX::ChercherEclipsesPeriode(d, f);
+        r.enregistrements.insert(r.enregistrements.end(), eclipses.begin(), eclipses.end());
+        r.interrompue = FlagAbandon;
+    }
+    if (ServicesAspectarian.AfficherArret) ServicesAspectarian.AfficherArret(false);
     if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     CommandeCarte = commande;
+    // A stopped search covers the period up to the step it reached: the months after it search again.
+    if (r.interrompue) FinAspectarian = std::min(fin, d + kJ2000 + static_cast<double>(pas) * p.pas);
     EvenementsAspectarian.reserve(r.enregistrements.size());
     for (const auto& e : r.enregistrements)
         EvenementsAspectarian.push_back(
@@ -188,7 +215,9 @@ int16_t SymboleEvenement(int16_t code)
     case 98: return 13;
     case 99: return 14;
     case 112: return 112;
-    default: return 0;
+    default:
+        // An eclipse keeps its code: its entry is drawn from the glyphs of the lunar phases.
+        return Eclipse::EstCodeEclipse(code) ? code : int16_t(0);
     }
 }
 
@@ -222,6 +251,15 @@ QString TexteEvenement(const EvenementAspectarian& e, bool jourEcrit)
     if (code == 0) return {};
     const auto [jour, heure] = JourHeure(e.date);
     QString t = (jourEcrit ? QString() : QString::number(jour)) + u'\t' + heure + u'\t';
+    if (Eclipse::EstCodeEclipse(code)) {
+        // The body eclipsed (the Sun at a new moon, the Moon at a full moon), an empty stop, then
+        // the glyph of that lunar phase.
+        int16_t genre = 0;
+        Eclipse::GetTypeEclipse(code, genre);
+        const bool lunaire = genre == 1;
+        return t + Glyphe(SymboleLigne(lunaire ? 2 : 1)) + QStringLiteral("\t\t") +
+               Glyphe(QString(QChar(lunaire ? kGlyphePleineLune : kGlypheNouvelleLune)));
+    }
     const bool corps = (e.evenement >= 94 && e.evenement <= 99) || e.evenement == 112 || e.evenement < 0;
     // The body of a sign entry, a station or a declination event is the moving point.
     const int b1 = LigneDePoint(corps ? e.mobile : e.cible), b2 = LigneDePoint(e.mobile);
@@ -244,7 +282,7 @@ QString TexteEvenement(const EvenementAspectarian& e, bool jourEcrit)
 
 QString TextePhase(const PhaseLunaire& p)
 {
-    static const int kPhases[10] = {111, 0, 0, 109, 0, 0, 107, 0, 0, 113};
+    static const int kPhases[10] = {kGlypheNouvelleLune, 0, 0, 109, 0, 0, kGlyphePleineLune, 0, 0, 113};
     const auto [jour, heure] = JourHeure(p.date);
     const int genre = std::clamp<int>(p.genre, 0, 9);
     // Degrees and minutes within the sign, to the nearest minute.

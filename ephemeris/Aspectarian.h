@@ -1,7 +1,8 @@
 #pragma once
 // The aspectarian of the monthly pages: the transit engine of the date searches run once over the
 // period (the Sun to Pluto among themselves, the eleven aspects of the page, the sign entries, and
-// the extremes of declination when the user's date-search flags ask for them), its events sorted
+// the extremes of declination and the eclipses when the user's date-search flags ask for them),
+// under the busy window and the stop window, slot 2 lent to it and given back; its events sorted
 // once by date; each month takes its events by binary search on that one list. The Sun-Moon
 // conjunctions, squares and oppositions of a month are its lunar phases (at most 6), listed in
 // their own frame of the page; the other events (at most 312) fill the month's grid, whose cells
@@ -10,9 +11,19 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace EpGenEphUser {
+
+// What the aspectarian's search asks of the windows, installed by them at start-up.
+struct ServicesAspectarianType {
+    // The stop window of a long run shown (true) or closed: its button or Escape sets FlagAbandon,
+    // which the search polls while it pumps the events. Default: none shown (the search goes to
+    // its end).
+    std::function<void(bool visible)> AfficherArret;
+};
+inline ServicesAspectarianType ServicesAspectarian;
 
 struct EvenementAspectarian {
     double date = 0;          // Julian day (UT)
@@ -48,7 +59,8 @@ inline std::vector<EvenementAspectarian> EvenementsAspectarian;
 inline double DebutAspectarian = 0, FinAspectarian = 0;   // Julian days of the period searched
 
 // Runs the search from the Julian day `debut` to `fin` into EvenementsAspectarian, within the
-// ephemeris files; false (and the list empty) when the period lies wholly outside them.
+// ephemeris files; false (and the list empty) when the period lies wholly outside them. A search
+// the user stopped keeps what it found and FinAspectarian where it stopped (FlagAbandon stays set).
 bool GenererAspectarian(double debut, double fin);
 // The month [debut, fin) (Julian days) outside the period searched: the search runs again from
 // half a year before its first day to a year after it. Returns whether it ran.
@@ -60,7 +72,8 @@ MoisAspectarian ChargerEvenementsMois(double debut, double fin);
 
 // The glyph index of an event code in the page's glyph table (SymbolesAspects): 1-12 the sign
 // entered, 13 and 14 the stations, 15-47 an aspect with a glyph, 48-51 the declination events, 112
-// the lunar mansions; minus the code for an aspect without a glyph of its own; 0 not shown.
+// the lunar mansions, 191-199 the eclipses (their own codes); minus the code for an aspect without a
+// glyph of its own; 0 not shown.
 int16_t SymboleEvenement(int16_t code);
 // The character of the symbol font at a glyph index of that table (an empty text for 0, the letters
 // "P" and "A" at 52 and 53).
@@ -68,7 +81,8 @@ QString SymboleAspect(int16_t index);
 // The text of an event's entry: the day of the month (empty when `jourEcrit`), the time "hh:mm"
 // (minutes cut), the first body's glyph, then the aspect glyph and the second body's glyph, or an
 // empty stop and the sign entered, the station letter or the declination letter. Every glyph of the
-// symbol font follows a "^"; the stops are separated by tabs. Empty for an event not shown.
+// symbol font follows a "^"; the stops are separated by tabs. An eclipse: the body eclipsed, an
+// empty stop and the glyph of the new or full moon. Empty for an event not shown.
 QString TexteEvenement(const EvenementAspectarian& e, bool jourEcrit);
 // The line of a lunar phase: the day (two characters), the time, the phase glyph, the degrees, the
 // sign glyph and the minutes, in the same form.

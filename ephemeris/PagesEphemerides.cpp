@@ -1,6 +1,7 @@
 #include "ephemeris/PagesEphemerides.h"
 
 #include "astro/Nutation.h"
+#include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/Messages.h"
 #include "ephemeris/Aspectarian.h"
@@ -451,13 +452,15 @@ void PreparerAspectarian(int annee)
 int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier)
 {
     int pages = 0;
+    // A stop asked during the run (the aspectarian's search) ends it: no sheet is begun after it.
+    FlagAbandon = false;
     if (ChoixPageEph != 0) {
         // Two tables a sheet: the two months and their gap centred on the sheet, the month titles
         // alternating between the right and the left side from one sheet to the next.
         constexpr double hauteur = 103, ecart = 10;
         const double haut = std::nearbyint((250 - (2 * hauteur + ecart)) / 2);
         bool pageDroite = true;
-        for (int mois = premier; mois <= dernier; mois += 2) {
+        for (int mois = premier; mois <= dernier && !FlagAbandon; mois += 2) {
             if (pages > 0) surface.NouvellePage();
             PreparerPageTableau(surface, hauteur);
             const bool deux = mois < dernier;
@@ -478,7 +481,7 @@ int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier
         return pages;
     }
     PreparerAspectarian(annee);
-    for (int mois = premier; mois <= dernier; ++mois) {
+    for (int mois = premier; mois <= dernier && !FlagAbandon; ++mois) {
         if (pages > 0) surface.NouvellePage();
         DemiPageEph = 0;
         CalculerMoisDe(annee, mois);

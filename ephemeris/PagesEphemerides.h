@@ -28,7 +28,8 @@ void PreparerAspectarian(int annee);
 void DessinerPageMois(SurfaceDessin& surface, bool papier = false, bool pageDroite = false);
 // Computes and prints the months premier..dernier of a year (1-12) on a paper surface: one month a
 // sheet for the monthly page, two months a sheet (one above the other, the notice line under the
-// lower one) for the table pages. Returns the number of sheets.
+// lower one) for the table pages. A stop the user asks (FlagAbandon) ends the run: no sheet is begun
+// after it. Returns the number of sheets.
 int ImprimerMois(SurfaceImprimante& surface, int annee, int premier, int dernier);
 
 // ---- Table pages (contents 1-4: longitude, declination, latitude, heliocentric longitude) ----

@@ -1,5 +1,7 @@
 #include "techniques/CadreRapport.h"
 
+#include "core/GestionFontes.h"
+
 #include "astro/Aspects.h"
 #include "astro/CalculTheme.h"
 #include "astro/SphereLocale.h"
@@ -396,7 +398,7 @@ void FinLigne()
     ColonneTableau = 0;
 }
 
-void CompleterCellule(int16_t ligne, int16_t colonne, const QString& texte, int32_t couleur)
+void CompleterCellule(int16_t ligne, int16_t colonne, const QString& texte, int32_t couleur, bool symbole)
 {
     CelluleBloc* c = Place(ligne, colonne);
     if (!c) return;
@@ -407,6 +409,7 @@ void CompleterCellule(int16_t ligne, int16_t colonne, const QString& texte, int3
     }
     c->cellule.Texte += texte;
     if (couleur >= 0) c->cellule.Couleur = couleur;
+    if (symbole) c->cellule.Symbole = true;
 }
 
 QString TexteCellule(int16_t ligne, int16_t colonne)
@@ -415,6 +418,13 @@ QString TexteCellule(int16_t ligne, int16_t colonne)
     const auto& l = g_bloc[size_t(ligne)];
     if (colonne < 0 || size_t(colonne) >= l.size() || !l[size_t(colonne)].presente) return {};
     return l[size_t(colonne)].cellule.Texte;
+}
+
+bool GlyphesTableaux() { return FonteSymbolesA && AvecFonteSymboles; }
+
+TypTexteCouleur NomPointRapport(int16_t point)
+{
+    return GestionOptions::NomPointCouleur(0, point, GlyphesTableaux() ? int16_t(0) : int16_t(4));
 }
 
 QString TexteJourNuit()

@@ -106,10 +106,17 @@ private:
 // the next column; `finLigne` moves to column 0 of the next row. Nothing when no report is open.
 void AjouterCellule(const TypCelluleTableau& cellule, bool finLigne = false);
 void FinLigne();
-// Appends a text to the cell at a place (the cell takes the colour given, -1 keeps its own).
-void CompleterCellule(int16_t ligne, int16_t colonne, const QString& texte, int32_t couleur = -1);
+// Appends a text to the cell at a place (the cell takes the colour given, -1 keeps its own; with
+// `symbole` the cell is written in the symbol font).
+void CompleterCellule(int16_t ligne, int16_t colonne, const QString& texte, int32_t couleur = -1,
+                      bool symbole = false);
 // The text of a cell of the report ("" when empty).
 QString TexteCellule(int16_t ligne, int16_t colonne);
+// The tables show the points by their glyphs (the glyph option with the symbol font's second set).
+bool GlyphesTableaux();
+// A point's name in a report cell: its glyph with the tables' glyphs (its abbreviation when the
+// symbol font has none), else its name.
+TypTexteCouleur NomPointRapport(int16_t point);
 
 // "Thème Diurne" or "Thème Nocturne" of the current slot.
 QString TexteJourNuit();

@@ -135,14 +135,42 @@ bool Contient(const std::vector<int16_t>& v, int16_t p)
     return p >= 0 && std::find(v.begin(), v.end(), p) != v.end();
 }
 
-QString NomMarque(int16_t point, int16_t marque)
+// A ruler's name (its glyph with the tables' glyphs) with its mark: 2 a mutual reception, 1 the
+// item itself (in parentheses). `symbole` tells whether it came out as a glyph.
+QString NomMarque(int16_t point, int16_t marque, bool& symbole)
 {
     CelluleTableau = TypCelluleTableau{};
-    CelluleTableau.Texte = GestionOptions::NomPointCouleur(0, point, 4).Texte;
+    CelluleTableau.prendre(NomPointRapport(point));
+    symbole = CelluleTableau.Symbole;
     if (marque == 2) MiseEnForme::AjouterMarqueLibelle(2);
     else if (marque == 1) MiseEnForme::EncadrerLibelle(QStringLiteral("("));
     return CelluleTableau.Texte;
 }
+
+// The rulers of one cell: the glyphs after a blank and the separator glyph (symbol character 118)
+// in the symbol font, the names (or the abbreviations the glyph font lacks) after ", ".
+class NomsCellule {
+public:
+    void Ajouter(int16_t point, int16_t marque)
+    {
+        bool symbole = false;
+        const QString n = NomMarque(point, marque, symbole);
+        m_noms << n;
+        m_glyphes = m_glyphes || symbole;
+    }
+    TypCelluleTableau Cellule() const
+    {
+        TypCelluleTableau c = GestionGrille::FaireCellule(
+            m_noms.join(m_glyphes ? QStringLiteral(" ") + QChar(118) : QStringLiteral(", ")));
+        c.Couleur = OptCouleur[245];
+        c.Symbole = m_glyphes;
+        return c;
+    }
+
+private:
+    QStringList m_noms;
+    bool m_glyphes = false;
+};
 
 }  // namespace
 
@@ -313,14 +341,12 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
             std::array<float, 10> lieu{};
             const double debut = CuspesSlot[size_t(s)][size_t(h - 1)];
             I8::CalculerDignites(1, debut);
-            std::array<QString, 6> noms;
+            std::array<NomsCellule, 6> noms;
             for (int i = 0; i <= 6; ++i) {
                 const int16_t g = I8::DignitesLongitude[size_t(i)];
                 if (g < 0 || g > 9) continue;
                 lieu[size_t(g)] += I8::kPoidsDignites[size_t(i)];
-                QString& cellule = noms[size_t(kColonneDignite[size_t(i)])];
-                if (!cellule.isEmpty()) cellule += QStringLiteral(", ");
-                cellule += GestionOptions::NomPointCouleur(0, g, 4).Texte;
+                noms[size_t(kColonneDignite[size_t(i)])].Ajouter(g, 0);
             }
             float meilleur = 0;
             for (float v : lieu) meilleur = std::max(meilleur, std::floor(v));
@@ -339,7 +365,7 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
             TypCelluleTableau nom;
             nom.prendre(GestionOptions::NomMaison(replier, maison, flags));
             AjouterCellule(nom);
-            for (size_t k = 1; k <= 5; ++k) LigneRapport(noms[k]);
+            for (size_t k = 1; k <= 5; ++k) AjouterCellule(noms[k].Cellule());
             LigneRapport(almutens);
             FinLigne();
         }
@@ -362,7 +388,6 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
 
 void AlmutenFiguris()
 {
-    const QString separateur = QStringLiteral(", ");
     CadreRapport cadre(true, int16_t(CodeDemarrage == 105 ? 8 : 7), true, true);
     if (!cadre.Ecrit()) return;
     const int16_t s = SlotCourant;
@@ -413,22 +438,22 @@ void AlmutenFiguris()
         }
         for (int16_t d = 0; d <= 4; ++d) {
             const std::vector<int16_t> maitres = MaitresDignite(d, it.x);
-            QStringList noms;
+            NomsCellule noms;
             std::vector<int16_t> ecrits;
             // The mutual receptions: o rules X's place and X rules o's place in this dignity.
             for (size_t o = 0; o < points && it.point >= 0; ++o) {
                 const int16_t po = items[o].point;
                 if (o == k || po > 6 || !Contient(maitres, po)) continue;
                 if (!Contient(MaitresDignite(d, items[o].x), it.point)) continue;
-                noms << NomMarque(po, 2);
+                noms.Ajouter(po, 2);
                 ecrits.push_back(po);
             }
             for (int16_t m : maitres) {
                 if (m < 0 || Contient(ecrits, m)) continue;
-                noms << NomMarque(m, m == it.point ? 1 : 0);
+                noms.Ajouter(m, m == it.point ? 1 : 0);
                 ecrits.push_back(m);
             }
-            LigneRapport(noms.join(separateur));
+            AjouterCellule(noms.Cellule());
             if (d == 3 && CodeDemarrage == 105) {
                 // The limits of the term, in degrees of the zodiac.
                 int32_t debut = 0, fin = 0;

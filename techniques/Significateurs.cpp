@@ -6,6 +6,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/Indien.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -29,10 +30,9 @@ int16_t PointDeTable(int16_t b)
     return b == 7 ? int16_t(12) : b == 8 ? int16_t(13) : b;
 }
 
-QString Nom(int16_t b)
-{
-    return GestionOptions::NomPointCouleur(0, PointDeTable(b), 4).Texte;
-}
+// With the tables' glyphs a point is written by its glyph, and the points of one cell are separated
+// by the separator glyph and a blank.
+TypTexteCouleur Nom(int16_t b) { return Ancien::NomPointRapport(PointDeTable(b)); }
 
 QString NomMaison(int16_t maison, int16_t flags)
 {
@@ -41,18 +41,37 @@ QString NomMaison(int16_t maison, int16_t flags)
     return GestionOptions::NomMaison(replier, m, f).Texte;
 }
 
-// Appends a name to a cell, ", " between names.
+// Appends a house's name to a cell, ", " between names.
 void Ajouter(int16_t ligne, int16_t colonne, const QString& texte)
 {
     const bool vide = Ancien::TexteCellule(ligne, colonne).isEmpty();
     Ancien::CompleterCellule(ligne, colonne, vide ? texte : QStringLiteral(", ") + texte);
 }
 
-void Ecrire(int16_t ligne, int16_t colonne, const QString& texte)
+// Appends a point to a cell, after the separator of the tables' names or of their glyphs.
+void AjouterPoint(int16_t ligne, int16_t colonne, int16_t b)
+{
+    const TypTexteCouleur n = Nom(b);
+    // A point the glyph font lacks falls back to its abbreviation, joined as names are.
+    const QString separateur = Ancien::GlyphesTableaux() && n.Symbole ? QString(QChar(118)) + u' ' : QStringLiteral(", ");
+    const bool vide = Ancien::TexteCellule(ligne, colonne).isEmpty();
+    Ancien::CompleterCellule(ligne, colonne, vide ? n.Texte : separateur + n.Texte, -1, n.Symbole);
+}
+
+void Ecrire(int16_t ligne, int16_t colonne, const TypCelluleTableau& cellule)
 {
     Ancien::LigneTableau = ligne;
     Ancien::ColonneTableau = colonne;
-    Ancien::AjouterCellule(GestionGrille::FaireCellule(texte));
+    Ancien::AjouterCellule(cellule);
+}
+
+void Ecrire(int16_t ligne, int16_t colonne, const QString& texte) { Ecrire(ligne, colonne, GestionGrille::FaireCellule(texte)); }
+
+void EcrirePoint(int16_t ligne, int16_t colonne, int16_t b)
+{
+    TypCelluleTableau c;
+    c.prendre(Nom(b));
+    Ecrire(ligne, colonne, c);
 }
 
 }  // namespace
@@ -76,13 +95,16 @@ void TableauSignificateurs()
     // Without a birth time the chart has no houses.
     const bool maisons = L[20] < kSansValeur && LongitudeTropicalePoint[size_t(slot)][20] < kSansValeur;
 
-    const QString maisonsTitre = MiseEnForme::TitreColonnePlanetes(true);
+    // Charts compared level by level: the houses' heading names the level of the chart.
+    QString maisonsTitre = MiseEnForme::TitreColonnePlanetes(true);
+    if (Ancien::services.EstModeComparaisonMultiple && Ancien::services.EstModeComparaisonMultiple())
+        maisonsTitre += u' ' + GestionOptions::LibelleNiveau(slot);
     const QString points = MiseEnForme::TitreColonnePlanetes(false);
     const QString nak = Ressources::Texte(1642), gouv = Ressources::Texte(1775);
     int16_t c = 0;
     for (const QString& t : {maisonsTitre, nak, points, nak, gouv}) Ecrire(0, c++, t);
     c = 6;
-    for (const QString& t : {points, nak, maisonsTitre, nak, gouv}) Ecrire(0, c++, t);
+    for (const QString& t : {points, nak, MiseEnForme::TitreColonnePlanetes(true), nak, gouv}) Ecrire(0, c++, t);
 
     std::array<int16_t, 9> maison{}, seigneur{};
     for (int16_t b = 0; b < 9; ++b) {
@@ -90,15 +112,15 @@ void TableauSignificateurs()
         seigneur[size_t(b)] = SeigneurNakshatraSignificateur(l / FC::Degre);
         maison[size_t(b)] = maisons ? I8::MaisonDeLongitude(slot, false, 0, l) : int16_t(0);
         if (maison[size_t(b)] < 1 || maison[size_t(b)] > 12) maison[size_t(b)] = 0;
-        if (maison[size_t(b)] > 0) Ajouter(maison[size_t(b)], 2, Nom(b));
-        Ecrire(int16_t(b + 1), 6, Nom(b));
+        if (maison[size_t(b)] > 0) AjouterPoint(maison[size_t(b)], 2, b);
+        EcrirePoint(int16_t(b + 1), 6, b);
     }
     // For each house row `ligne`, the planets whose nakshatra lord is `lord` into column
     // `colonne`, and the house into column `colonne` + 6 of their rows.
     const auto lister = [&](int16_t colonne, int16_t ligne, int16_t lord) {
         for (int16_t i = 0; i < 9; ++i) {
             if (seigneur[size_t(i)] != lord) continue;
-            Ajouter(ligne, colonne, Nom(i));
+            AjouterPoint(ligne, colonne, i);
             Ajouter(int16_t(i + 1), int16_t(colonne + 6), NomMaison(ligne, 1));
         }
     };
@@ -115,7 +137,7 @@ void TableauSignificateurs()
         }
         const double cuspe = SphereLocale::GetCuspe(false, int16_t(e - 1), slot) / FC::Degre;
         const int16_t r = MaitreSigneIndien(int16_t(std::floor(FC::Normaliser360(cuspe) / 30.0)));
-        Ecrire(e, 4, Nom(r));
+        EcrirePoint(e, 4, r);
         lister(3, e, r);
         Ajouter(int16_t(r + 1), 10, NomMaison(e, 1));
     }

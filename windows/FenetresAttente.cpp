@@ -1,5 +1,6 @@
 #include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
+#include "ephemeris/Aspectarian.h"
 #include "shell/Attente.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
@@ -25,6 +26,7 @@ void Installer(FrmPelwick* fenetre)
     };
     // The stop window of the runs that offer one (its button or Escape sets the stop request).
     Attente::Services.AfficherArret = [fenetre](bool visible) { FenetreArret::Afficher(fenetre, visible); };
+    EpGenEphUser::ServicesAspectarian.AfficherArret = Attente::Services.AfficherArret;
     Attente::Services.ActiverMenu = [fenetre](int16_t commande, bool actif) {
         for (QAction* a : fenetre->menuBar()->findChildren<QAction*>())
             if (a->data().toInt() == commande) a->setEnabled(actif);
@@ -53,6 +55,7 @@ void Retirer()
     Attente::Services.ActiverFenetre = nullptr;
     FenetreArret::Afficher(nullptr, false);
     Attente::Services.AfficherArret = nullptr;
+    EpGenEphUser::ServicesAspectarian.AfficherArret = nullptr;
 }
 
 }  // namespace FenetresAttente

@@ -179,9 +179,9 @@ QString FrmMultiAxial::LegendeCombinaison(int16_t k) const
 
 void FrmMultiAxial::closeEvent(QCloseEvent* e)
 {
-    // The title bar's close is Cancel: the edited combinations are not kept.
+    // The title bar's close counts as OK: the combinations and the orb as edited are kept.
     e->ignore();
-    reject();
+    accept();
 }
 
 bool FrmMultiAxial::Regler()

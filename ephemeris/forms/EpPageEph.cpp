@@ -2,6 +2,7 @@
 
 #include "astro/FichiersEphemerides.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/PositionsJour.h"
 #include "ephemeris/ReglagesEphemerides.h"
@@ -86,6 +87,9 @@ void EpPageEph::MontrerTable(const EpGenTable::Table& table, int page)
 
 void EpPageEph::Redessiner()
 {
+    if (m_enDessin) return;
+    const Restaurer<bool> enDessin(m_enDessin);
+    m_enDessin = true;
     if (const QSize taille = TaillePage(); taille != m_surface->Image().size())
         m_surface = std::make_unique<SurfaceImage>(taille, 96.0);
     if (m_ephemerides) {

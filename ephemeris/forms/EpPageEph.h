@@ -62,6 +62,9 @@ private:
     QScrollArea* m_defilement = nullptr;
     QLabel* Pic = nullptr;
     bool m_ephemerides = true;
+    // A page being drawn: the aspectarian's search lets the events through while it runs, and a
+    // resize then must not draw the page again over the surface in use.
+    bool m_enDessin = false;
     int m_annee = 2000, m_mois = 1, m_page = 1;
     EpGenTable::Table m_table;
 };

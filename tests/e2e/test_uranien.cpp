@@ -554,8 +554,8 @@ TEST_F(Uranien, ThePicturesOfTheSunAxisListTheMidpointsWithinTheOrb)
 
 // The multi-axial analysis from its menu item: the dialog edits the second combination (the Sun
 // alone, then Mercury/Jupiter; the orb of 1 degree), OK writes it into the options and the table
-// has one column per axis. The title bar's close then keeps nothing and builds no table.
-TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxIsCancel)
+// has one column per axis. The title bar's close then counts as OK: what it shows is kept and run.
+TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxActsAsOk)
 {
     Demarrer(kJour, [this](FrmPelwick& fenetre) {
         // This test answers the dialog itself.
@@ -621,26 +621,30 @@ TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxIsCancel)
         for (size_t l = 3; l < g->lignes.size(); ++l) seul = seul || g->texte(l, 0) == QStringLiteral("* ") + libelle(0) + QStringLiteral(" *");
         EXPECT_TRUE(seul) << qPrintable(Vider(*g, 3));
 
-        // Again, closed by the title bar: nothing kept, no table made.
-        const GrilleTableau* avant = GrilleCourante();
-        const size_t lignes = avant ? avant->lignes.size() : 0;
+        // Again, closed by the title bar: it counts as OK, the third combination (the Sun alone,
+        // ticked and chosen there) and the orb of a quarter degree are kept and its table is made.
         Reponses r2({{QStringLiteral("FrmMultiAxial"), [&](QWidget* w) {
                           auto* f = static_cast<FrmMultiAxial*>(w);
                           f->ChxCombi[2]->click();
                           f->ChkAxe[0]->setChecked(true);
+                          const int i = f->Combo1[0]->findText(GestionOptions::NomPoint(0));
+                          f->Combo1[0]->setCurrentIndex(i);
+                          emit f->Combo1[0]->activated(i);
                           f->ChxOrb[0]->click();
                           f->close();
                       }}});
         action->trigger();
         QApplication::processEvents();
         EXPECT_TRUE(r2.fini());
-        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_FALSE(DialogueAnnule);
         EXPECT_EQ(OptStr[56], QStringLiteral("000+02+05"));
-        EXPECT_TRUE(OptStr[57].isEmpty());
-        EXPECT_EQ(OptInt[179], 1);
-        EXPECT_EQ(OptInt2[252], 3);
-        EXPECT_EQ(GrilleCourante(), avant);
-        if (avant) EXPECT_EQ(avant->lignes.size(), lignes);
+        EXPECT_EQ(OptStr[57], QStringLiteral("000"));
+        EXPECT_EQ(OptInt[179], 2);
+        EXPECT_EQ(OptInt2[252], 0);
+        const GrilleTableau* soleilSeul = GrilleCourante();
+        ASSERT_NE(soleilSeul, nullptr);
+        EXPECT_EQ(soleilSeul->texte(0, 0), libelle(0)) << qPrintable(Vider(*soleilSeul, 3));
+        EXPECT_TRUE(soleilSeul->texte(0, 1).isEmpty());
 
         // A combination without axes: a table without pictures (not the mandala's axes).
         OptStr[57] = QString();

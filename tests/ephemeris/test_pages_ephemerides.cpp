@@ -23,6 +23,9 @@
 #include "platform/SurfaceImprimante.h"
 
 #include "ephemeris/Aspectarian.h"
+#include "astro/Eclipse.h"
+#include "core/FC.h"
+#include "predictive/TransitsProgramme.h"
 
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -413,6 +416,121 @@ TEST_F(PagesTest, AnAspectarianEntryShowsItsKindInTheLastStops)
         EXPECT_EQ(EpGenEphUser::TexteEvenement(c.e, c.jourEcrit), c.attendu);
     }
     CalendrierEphemerides = -1;
+}
+
+// The eclipses of 2024 in the aspectarian when the transit panel asks for them (character 40 of
+// the date-search flags): the total eclipse of the Sun of 8 April, greatest at 18:17:19 UT, and the
+// penumbral eclipse of the Moon of 25 March, greatest at 07:12:49 UT (astronomy-engine 2.1.19,
+// tests/predictive/data/references_levers.tsv). Each is an entry of its month: the body eclipsed,
+// an empty stop and the glyph of the new or the full moon; on April's page the new moon's glyph
+// stands in the grid. Without the flag the year has no eclipse.
+TEST_F(PagesTest, TheEclipsesAskedByTheTransitPanelAreEntriesOfTheirMonth)
+{
+    const Restaurer<QString> drapeaux(OptStr[30]);
+    const Eclipse::Services avant = Eclipse::ServicesInstalles();
+    Eclipse::Services services = avant;
+    services.EnregistrerEvenement = &DX::EnregistrerEclipse;   // as the tables install it at start-up
+    Eclipse::InstallerServices(services);
+    OptStr[30] = OptStr[30].leftJustified(42, u'0');
+    OptStr[30][39] = u'1';
+    ASSERT_TRUE(EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647));
+    CalendrierEphemerides = 0;
+    struct Cas {
+        const char* nom;
+        double debut, fin;
+        int jour;
+        const char* heure;
+        QChar corps, phase;
+    } cas[] = {
+        {"total eclipse of the Sun", 2460401.5, 2460431.5, 8, "18:17", QChar(77), QChar(111)},
+        {"penumbral eclipse of the Moon", 2460370.5, 2460401.5, 25, "07:12", QChar(78), QChar(107)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto mois = EpGenEphUser::ChargerEvenementsMois(c.debut, c.fin);
+        QStringList entrees;
+        for (const auto& e : mois.evenements)
+            if (Eclipse::EstCodeEclipse(e.evenement)) entrees << EpGenEphUser::TexteEvenement(e, false);
+        ASSERT_EQ(entrees.size(), 1) << qPrintable(entrees.join(u'|'));
+        const QStringList champs = entrees.front().split(u'\t');
+        ASSERT_EQ(champs.size(), 5) << qPrintable(entrees.front());
+        EXPECT_EQ(champs[0].toInt(), c.jour);
+        EXPECT_LE(std::abs(Minutes(champs[1]) - Minutes(QString::fromLatin1(c.heure))), 1) << qPrintable(champs[1]);
+        EXPECT_EQ(champs[2], QStringLiteral("^") + c.corps);
+        EXPECT_TRUE(champs[3].isEmpty());
+        EXPECT_EQ(champs[4], QStringLiteral("^") + c.phase);
+    }
+    ChoixPageEph = 0;
+    EpGenEphUser::CalculerMoisDe(2024, 4);
+    SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
+    EpGenEphUser::DessinerPageMois(surface);
+    const EpObjAff::CadrePage grille = EpObjAff::CadresPage[6];
+    int nouvellesLunes = 0;
+    for (const auto& p : surface.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") &&
+            p.texte == QString(QChar(111)) && p.debut.x() >= grille.Gauche && p.debut.y() >= grille.Haut + grille.HauteurEntete)
+            ++nouvellesLunes;
+    EXPECT_EQ(nouvellesLunes, 1);
+
+    OptStr[30][39] = u'0';
+    ASSERT_TRUE(EpGenEphUser::GenererAspectarian(2460310.5, 2460310.5 + 365.24219647));
+    for (const auto& e : EpGenEphUser::EvenementsAspectarian) EXPECT_FALSE(Eclipse::EstCodeEclipse(e.evenement));
+    Eclipse::InstallerServices(avant);
+    CalendrierEphemerides = -1;
+}
+
+// The aspectarian's search borrows slot 2 and gives back the chart the window shows there; it
+// offers the stop window, and a stop (the window's button sets the stop request) ends the search
+// where it stands: what was found is kept, the period covered ends there, so that a later month
+// searches again, and a printed year begins no sheet after it.
+TEST_F(PagesTest, TheAspectariansSearchCanBeStoppedAndGivesSlotTwoBack)
+{
+    const auto afficher = EpGenEphUser::ServicesAspectarian.AfficherArret;
+    const auto avancer = ServicesDialogues.MettreAJourAttente;
+    std::vector<bool> arrets;
+    int mises = 0;
+    EpGenEphUser::ServicesAspectarian.AfficherArret = [&arrets](bool visible) { arrets.push_back(visible); };
+    // The user stops the search at the busy bar's third move.
+    ServicesDialogues.MettreAJourAttente = [&mises](const QString&, const QString&, double) {
+        if (++mises == 3) FlagAbandon = true;
+    };
+    JourJulienSlot[2] = 1234.5;
+    JourJulienCalculSlot[2] = 1234.5;
+    LongitudePoint[2][0] = 0.5;
+    LongitudePoint[2][4] = 2.5;
+    const auto longitudes = LongitudePoint[2];
+    SlotCourant = 1;
+
+    const double debut = 2460310.5, fin = debut + 365.24219647;
+    ASSERT_TRUE(EpGenEphUser::GenererAspectarian(debut, fin));
+    EXPECT_TRUE(FlagAbandon);
+    EXPECT_EQ(arrets, (std::vector<bool>{true, false}));
+    EXPECT_GT(EpGenEphUser::FinAspectarian, debut);
+    EXPECT_LT(EpGenEphUser::FinAspectarian, debut + 180);   // the bar moves every 50 steps of half a day at most
+    for (const auto& e : EpGenEphUser::EvenementsAspectarian) EXPECT_LE(e.date, EpGenEphUser::FinAspectarian);
+    EXPECT_EQ(JourJulienSlot[2], 1234.5);
+    EXPECT_EQ(JourJulienCalculSlot[2], 1234.5);
+    EXPECT_EQ(LongitudePoint[2], longitudes);
+    EXPECT_EQ(SlotCourant, 1);
+
+    // December lies after the stop: its month searches again.
+    mises = -1000000;
+    EXPECT_TRUE(EpGenEphUser::CouvrirMois(2460645.5, 2460676.5));
+
+    // A printed year stopped in its search gives no sheet.
+    EpGenEphUser::EvenementsAspectarian.clear();
+    EpGenEphUser::DebutAspectarian = 0;
+    mises = 0;
+    QTemporaryDir dossier;
+    QPdfWriter pdf(dossier.filePath(QStringLiteral("annee.pdf")));
+    SurfaceImprimante surface(&pdf);
+    EXPECT_EQ(EpGenEphUser::ImprimerMois(surface, 2024, 1, 12), 0);
+    surface.FinDocument();
+    EpGenEphUser::ServicesAspectarian.AfficherArret = afficher;
+    ServicesDialogues.MettreAJourAttente = avancer;
+    FlagAbandon = false;
+    EpGenEphUser::EvenementsAspectarian.clear();
+    EpGenEphUser::DebutAspectarian = EpGenEphUser::FinAspectarian = 0;
 }
 
 // The heading lines of the monthly page: a line "label = value" puts its label at the first stop
