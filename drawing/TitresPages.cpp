@@ -121,6 +121,19 @@ QString CouperLigne(SurfaceDessin* s, const TypTexteCouleur& r, const QString& l
     return resultat;
 }
 
+// A sentence on two lines ("|" between them), cut at the blank nearest its middle; a short one
+// (or one without a blank) stays on one line.
+QString EnDeuxLignes(const QString& phrase)
+{
+    if (phrase.size() < 28) return phrase;
+    const qsizetype milieu = phrase.size() / 2;
+    const qsizetype avant = phrase.lastIndexOf(u' ', milieu), apres = phrase.indexOf(u' ', milieu);
+    qsizetype coupe = avant;
+    if (apres >= 0 && (avant < 0 || apres - milieu < milieu - avant)) coupe = apres;
+    if (coupe <= 0) return phrase;
+    return phrase.left(coupe) + u'|' + phrase.mid(coupe + 1);
+}
+
 // The data lines of the levels of a chart, in the date form and place form of the title block.
 int16_t NiveauUnique()
 {
@@ -518,7 +531,9 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
     if (CodeDemarrage == 105 && GRZ::AfficherReglette(CommandeCarteFenetre) && ServicesDesTitres.ListeHeuresPlanetaires)
         texte = ServicesDesTitres.ListeHeuresPlanetaires(8, texte);
     texte = GetMarquesOptionsTitre(texte + x) + periodes;
-    if (ModeAffichage == 0 && CommandeCarte == 490) texte += u'|' + T(4411);
+    // The sphere's hint is a sentence: on two lines, split at the blank nearest its middle, it is
+    // read whole in the corner where one line would be cut.
+    if (ModeAffichage == 0 && CommandeCarte == 490) texte += u'|' + EnDeuxLignes(T(4411));
     cellule.Texte = texte;
     cellule.Symbole = symboleCellule;
     const Restaurer<int16_t> gardeStyle(StyleSymbolesPoints);

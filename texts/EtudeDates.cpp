@@ -32,6 +32,11 @@ QString DeuxDates(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
 QString NomMois(int16_t m) { return m >= 1 && m <= 12 ? NomsMoisLongs[size_t(m - 1)] : QString(); }
 
+// A day and its month, a date or a month and its year, as the language of the text joins them
+// ("18 Décembre", "18 de Diciembre").
+QString JourMois(int16_t j, int16_t m) { return ModeleEtude(8080, "|1 |2", {QString::number(j), NomMois(m)}); }
+QString AvecAnnee(const QString& date, int16_t a) { return ModeleEtude(8081, "|1 |2", {date, QString::number(a)}); }
+
 }  // namespace
 
 QString ZVDates::NomDomaine(int16_t domaine)
@@ -70,22 +75,19 @@ QString ZVDates::LibelleJours(int16_t j1, int16_t m1, int16_t j2, int16_t m2, in
 {
     QString s;
     if (j1 == j2 && m1 == m2) {
-        s = ModeleEtude(8656, "Le |1", {QString::number(j1) + u' ' + NomMois(m1)});
+        s = ModeleEtude(8656, "Le |1", {JourMois(j1, m1)});
     } else {
-        QString debut = QString::number(j1);
-        if (m1 != m2) debut += u' ' + NomMois(m1);
-        s = ModeleEtude(8657, "Du |1 au |2", {debut, QString::number(j2) + u' ' + NomMois(m2)});
+        const QString debut = m1 != m2 ? JourMois(j1, m1) : QString::number(j1);
+        s = ModeleEtude(8657, "Du |1 au |2", {debut, JourMois(j2, m2)});
     }
-    if (annee != 0) s += u' ' + QString::number(annee);
-    return s;
+    return annee != 0 ? AvecAnnee(s, annee) : s;
 }
 
 QString ZVDates::LibelleMois(int16_t m1, int16_t a1, int16_t m2, int16_t a2)
 {
-    if (m1 == m2 && a1 == a2) return NomMois(m1) + u' ' + QString::number(a1);
-    QString debut = NomMois(m1);
-    if (a1 != a2) debut += u' ' + QString::number(a1);
-    return ModeleEtude(8658, "De |1 à |2", {debut, NomMois(m2) + u' ' + QString::number(a2)});
+    if (m1 == m2 && a1 == a2) return AvecAnnee(NomMois(m1), a1);
+    const QString debut = a1 != a2 ? AvecAnnee(NomMois(m1), a1) : NomMois(m1);
+    return ModeleEtude(8658, "De |1 à |2", {debut, AvecAnnee(NomMois(m2), a2)});
 }
 
 void ZVDates::AjusterMois(int16_t j1, int16_t& m1, int16_t& a1, int16_t j2, int16_t& m2, int16_t& a2, double d,

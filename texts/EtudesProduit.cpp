@@ -27,12 +27,10 @@
 #include "core/Messages.h"
 #include "astro/ThemesDerives.h"
 
-#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
-#include <QLocale>
 #include <cmath>
 
 namespace Orvane {
@@ -40,8 +38,6 @@ namespace Orvane {
 namespace produit {
 
 constexpr double kAnneeTropique = 365.24219647;
-
-QString DateLongueDuJour() { return QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::LongFormat); }
 
 int16_t SigneDe(int16_t slot, int16_t point)
 {
@@ -183,7 +179,7 @@ void EntetesEtudes(int16_t genre)
            QStringLiteral("Titre étude"));
     if (!DecoderChoix(LigneChoixEtudes())[kDonneesEtudes]) return;
     using namespace GestionShowTextes;
-    QString c = CodeEtude + QStringLiteral(" DONNEES|LE|") + DateLongueDuJour() + QStringLiteral("|T1|") + NomComplet(0) +
+    QString c = CodeEtude + QStringLiteral(" DONNEES|LE|") + GestionShowTextes::DateDuJourTexte() + QStringLiteral("|T1|") + NomComplet(0) +
                 QStringLiteral("|NE|") + LibelleNatif(0, genre == 4 ? QStringLiteral("NO") : QString()) +
                 QStringLiteral("|VI|") + LibelleLieu(0);
     if (genre == 2)
@@ -200,7 +196,7 @@ void EntetesEtudes(int16_t genre)
 
 void FinEtude(bool suivante, bool impression)
 {
-    Entree(CodeEtude + QStringLiteral(" FINALE|LE|") + DateLongueDuJour(), {});
+    Entree(CodeEtude + QStringLiteral(" FINALE|LE|") + GestionShowTextes::DateDuJourTexte(), {});
     if (impression && suivante) Entree(QStringLiteral("\u00a7<page>"), {});
 }
 
@@ -1135,7 +1131,7 @@ void GenererEtudes(int16_t codeSortie)
         etude(10, "PROG", 1, EtudeProgressions);
     }
     if (c[kChinois]) etude(11, "CHIN", 0, EtudeChinoise);
-    if (c[kPageFinale]) Entree(QStringLiteral("_FINALE|LE|") + DateLongueDuJour(), {});
+    if (c[kPageFinale]) Entree(QStringLiteral("_FINALE|LE|") + GestionShowTextes::DateDuJourTexte(), {});
 }
 
 }  // namespace Orvane

@@ -21,8 +21,6 @@
 #include "texts/EnteteTexte.h"
 #include "texts/ModulesTexte.h"
 
-#include <QDate>
-#include <QLocale>
 #include <algorithm>
 #include <numeric>
 
@@ -86,7 +84,7 @@ QStringList CodesDominants(const std::vector<double>& v, int nombre, int premier
 void AjouterClefsDominantes(const std::vector<double>& v, const QString& c)
 {
     if (Chapitre(c, 1))
-        AjouterUneFois(QStringLiteral("DATE|LE|") + QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::LongFormat));
+        AjouterUneFois(QStringLiteral("DATE|LE|") + GestionShowTextes::DateDuJourTexte());
     if (Chapitre(c, 2)) AjouterUneFois(QStringLiteral("DONNEES") + GestionShowTextes::ConstruireBalisesEntete(0));
     if (Chapitre(c, 3)) AjouterUneFois(QStringLiteral("INTRO"));
     if (Chapitre(c, 4)) AjouterUneFois(QStringLiteral("CALCULS"));

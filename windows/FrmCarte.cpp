@@ -23,6 +23,7 @@
 #include "shell/NiveauxCarte.h"
 
 #include <QTime>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -138,6 +139,7 @@ FrmCarte::~FrmCarte()
 void FrmCarte::PlacerNiveau(int niveau, const QRect& image, const QRect& libelle)
 {
     if (niveau < 0 || niveau > 2) return;
+    m_tailleMiseEnPage = size();
     LabelData[size_t(niveau)]->setGeometry(libelle);
     LabelData[size_t(niveau)]->show();
     Pic[size_t(niveau)]->setGeometry(image);
@@ -234,11 +236,27 @@ void FrmCarte::ApercuPrecedent()
 void FrmCarte::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    SuivreTaille();
+}
+
+void FrmCarte::SuivreTaille()
+{
     if (RedimensionnementCarte) return;
-    RedimensionnementCarte = true;
     const int16_t slot = m_tag;
-    const bool avecCarte = slot >= 0 && slot < EtatFenetresCarte.size() && EtatFenetresCarte[slot] == u'1'
-                           && CommandeFenetre != 254 && CommandeFenetre != 0 && !AS::CommandeEnCours();
+    const bool dessinee = slot >= 0 && slot < EtatFenetresCarte.size() && EtatFenetresCarte[slot] == u'1' &&
+                          CommandeFenetre != 254 && CommandeFenetre != 0;
+    // A window resized while a computation draws in it (the start's own fitting to the screen, a
+    // layout of the windows) keeps the picture placed for its former size, hanging past its lower
+    // edge or short of it: the window is drawn again at its new size once the computation is over.
+    if (dessinee && AS::CommandeEnCours() && !m_tailleEnAttente) {
+        m_tailleEnAttente = true;
+        QTimer::singleShot(100, this, [this] {
+            m_tailleEnAttente = false;
+            if (isVisible() && size() != m_tailleMiseEnPage) SuivreTaille();
+        });
+    }
+    RedimensionnementCarte = true;
+    const bool avecCarte = dessinee && !AS::CommandeEnCours();
     if (!avecCarte) {
         // Nothing drawn yet: the first picture follows the window.
         if (Pic[0]->isVisible() && !LabelData[0]->isVisible()) Pic[0]->setGeometry(rect());

@@ -85,5 +85,12 @@ protected:
 
 private:
     void ApercuClic(int bouton);
+    // Draws the chart again at the window's size; a size reached while a computation runs is
+    // followed once it has ended.
+    void SuivreTaille();
     int16_t m_tag;
+    // The size of the window when its pictures were last placed, and whether a follow-up of a
+    // later size waits for the end of a computation.
+    QSize m_tailleMiseEnPage;
+    bool m_tailleEnAttente = false;
 };

@@ -21,6 +21,8 @@
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QAction>
+#include <QDate>
+#include <QLocale>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -264,6 +266,13 @@ TEST_F(TexteForces, TheDominantsTextInEnglishTextsEvenWithMethod18)
         EXPECT_TRUE(texte.contains(QStringLiteral("This text gathers the dominants of your chart"))) << texte.toStdString();
         EXPECT_EQ(texte.count(QStringLiteral("is one of your dominant planets")), 3) << texte.toStdString();
         EXPECT_FALSE(Clefs().contains(QStringLiteral("ZOD INTRO")));
+        // The day the text was made is written in English too ("Friday, December 18, 2026"), not
+        // in French.
+        const QDate aujourdhui = QDate::currentDate();
+        EXPECT_TRUE(texte.contains(QLocale(QLocale::English).toString(aujourdhui, QLocale::LongFormat)))
+            << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QLocale(QLocale::French).toString(aujourdhui, QStringLiteral("MMMM yyyy"))))
+            << texte.toStdString();
     });
 }
 

@@ -16,6 +16,7 @@
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
+#include "core/Ressources.h"
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/ZonesClic.h"
@@ -459,6 +460,16 @@ void DemarrerSurSphere()
     A2::LireEcrireFichiers(true);
 }
 
+// The chart window's picture fills it to its lower edge and no further, so that the date line and
+// the place written in its lower corners are seen whole.
+void ExpectImageAuBord(FrmCarte& f)
+{
+    const int bas = f.Pic[0]->geometry().bottom();
+    EXPECT_TRUE(bas < f.height() && bas >= f.height() - 3)
+        << "picture " << f.Pic[0]->height() << " px under a caption of " << f.LabelData[0]->height()
+        << " px in a window of " << f.height() << " px";
+}
+
 // Whether a window's picture holds more than its background: some drawing in it.
 bool Dessinee(QMdiSubWindow* w)
 {
@@ -484,6 +495,20 @@ TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
         for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
             if (w->isVisible()) {
                 parcours::Photographier(w, ++rang, QStringLiteral("start"), w->windowTitle());
+                if (auto* f = dynamic_cast<FrmCarte*>(w->widget())) {
+                    ExpectImageAuBord(*f);
+                    // Made smaller by the user, the sphere is drawn again at its new size, with the
+                    // hint telling how to turn it read whole in its corner.
+                    Lecteur lecteur;
+                    w->resize(w->width() - 40, w->height() - 30);
+                    t.restart();
+                    while (t.elapsed() < 300) QApplication::processEvents();
+                    ExpectImageAuBord(*f);
+                    QStringList ecrits;
+                    for (const auto& [surface, textes] : lecteur.textes)
+                        for (const Texte& e : textes) ecrits << e.texte.trimmed();
+                    EXPECT_TRUE(ecrits.join(u' ').contains(Ressources::Texte(4411))) << qPrintable(ecrits.join(u'|'));
+                }
                 EXPECT_TRUE(Dessinee(w)) << "blank at start: " << qPrintable(w->windowTitle());
             }
         ASSERT_EQ(Visibles(fenetre).size(), 1) << qPrintable(Visibles(fenetre).join(u','));

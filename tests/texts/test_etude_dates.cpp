@@ -77,6 +77,37 @@ TEST(DatedForecastHeadings, DaysAndMonths)
     NomsMoisLongs = garde;
 }
 
+// Each language joins a day, its month and its year in its own way: Spanish with "de" between
+// them ("5 de Marzo de 2024", as the Real Academia's rules for dates write them).
+TEST(DatedForecastHeadings, EachLanguageJoinsDaysMonthsAndYearsItsOwnWay)
+{
+    const auto garde = NomsMoisLongs;
+    const auto gardeCourts = NomsMoisCourts;
+    const struct {
+        int16_t langue;
+        const char* code;
+        const char* jour;     // 5 March 2024
+        const char* semaine;  // 28 March to 2 April 2024
+        const char* mois;     // March to August 2024
+    } cas[] = {
+        {1, "FR", "Le 5 Mars 2024", "Du 28 Mars au 2 Avril 2024", "De Mars à Août 2024"},
+        {2, "US", "On 5 March 2024", "From 28 March to 2 April 2024", "From March to August 2024"},
+        {3, "IT", "Il 5 Marzo 2024", "Dal 28 Marzo al 2 Aprile 2024", "Da Marzo a Agosto 2024"},
+        {4, "SP", "El 5 de Marzo de 2024", "Del 28 de Marzo al 2 de Abril de 2024", "De Marzo a Agosto de 2024"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        LangueChargee langue(c.langue, QString::fromLatin1(c.code));
+        ASSERT_TRUE(langue.charge());
+        GestionDate::InitNomsMois();
+        EXPECT_EQ(ZVDates::LibelleJours(5, 3, 5, 3, 2024), QString::fromUtf8(c.jour));
+        EXPECT_EQ(ZVDates::LibelleJours(28, 3, 2, 4, 2024), QString::fromUtf8(c.semaine));
+        EXPECT_EQ(ZVDates::LibelleMois(3, 2024, 8, 2024), QString::fromUtf8(c.mois));
+    }
+    NomsMoisLongs = garde;
+    NomsMoisCourts = gardeCourts;
+}
+
 TEST(DatedForecastCalendar, DayNumbers)
 {
     EXPECT_DOUBLE_EQ(ZVDates::JD0(1, 1, 2000), -0.5);
