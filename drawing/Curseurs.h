@@ -36,4 +36,14 @@ void SetPointeurSouris(int16_t pointeur);
 // Ends every pending busy request (the busy window closes).
 void ViderAttente();
 
+// The busy pointer for the life of a computation: the normal pointer comes back however the
+// computation ends (busy requests nest).
+class PointeurOccupe {
+public:
+    PointeurOccupe() { SetPointeurSouris(11); }
+    ~PointeurOccupe() { SetPointeurSouris(0); }
+    PointeurOccupe(const PointeurOccupe&) = delete;
+    PointeurOccupe& operator=(const PointeurOccupe&) = delete;
+};
+
 }  // namespace Visual

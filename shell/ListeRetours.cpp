@@ -27,15 +27,6 @@ namespace {
 
 bool ParmiRetours(int x, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), x) != l.end(); }
 
-// The busy pointer while the charts of a list are computed.
-class PointeurRetours {
-public:
-    PointeurRetours() { Visual::SetPointeurSouris(11); }
-    ~PointeurRetours() { Visual::SetPointeurSouris(0); }
-    PointeurRetours(const PointeurRetours&) = delete;
-    PointeurRetours& operator=(const PointeurRetours&) = delete;
-};
-
 }  // namespace
 
 bool EstCommandeRetour(int16_t c)
@@ -85,7 +76,7 @@ int ListerRetours(int n, bool lieuSlot0, FormeLibelle forme)
 {
     if (!EstCommandeRetour(CommandeCarte)) return -1;
     const bool compact = forme == FormeLibelle::Compact;
-    const PointeurRetours occupe;
+    const Visual::PointeurOccupe occupe;
     ASTHEME::CalculerThemeNatal(0);
     const double d1 = JourJulienSlot[1];
     NumeroRevolution = 0;

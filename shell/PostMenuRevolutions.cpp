@@ -49,16 +49,6 @@ namespace {
 using Vb::Parmi;
 using Ressources::T;
 
-// The busy pointer while the returns or the trutine candidates are computed; the normal pointer
-// comes back however the computation ends (busy requests nest).
-class PointeurOccupe {
-public:
-    PointeurOccupe() { Visual::SetPointeurSouris(11); }
-    ~PointeurOccupe() { Visual::SetPointeurSouris(0); }
-    PointeurOccupe(const PointeurOccupe&) = delete;
-    PointeurOccupe& operator=(const PointeurOccupe&) = delete;
-};
-
 // The lines of the user's place-list file, empty when there is none; its path is left in
 // NomFichierCourant.
 QStringList LignesFichierLieux()
@@ -81,7 +71,7 @@ void ModelePostMenu::CalculerRevolutions()
     ChargementEnCours = false;
     if (Retours::EstCommandeRetour(CommandeCarte)) {
         // The busy pointer until the chosen return is shown.
-        const PointeurOccupe occupe;
+        const Visual::PointeurOccupe occupe;
         const int choisi = Retours::ListerRetours(CadFirst.TagValeur(), ChkLieu2.Valeur, Retours::FormeLibelle::Parametres);
         if (choisi >= 0) {
             RevolutionsCalculees = true;
@@ -95,7 +85,7 @@ void ModelePostMenu::CalculerRevolutions()
         }
         NumeroRevolution = 1;
     } else if (CommandeCarte == 376) {
-        const PointeurOccupe occupe;
+        const Visual::PointeurOccupe occupe;
         // The items carry their candidate's number in their tags (a low screen leaves some out).
         for (int k = 0; k < 22; ++k) {
             JourTrutine = int16_t(k + 1);
