@@ -49,6 +49,17 @@ void NoterSymbole(QRectF encre, float x, float y)
     GR::NoterSymboleAnneau(encre);
 }
 
+// Whether two of the inks overlap by more than a pixel each way (glyphs that touch ink on ink).
+bool EncresSeTouchent(const std::vector<QRectF>& encres)
+{
+    for (size_t i = 0; i < encres.size(); ++i)
+        for (size_t j = i + 1; j < encres.size(); ++j) {
+            const QRectF c = encres[i] & encres[j];
+            if (c.width() > 1 && c.height() > 1) return true;
+        }
+    return false;
+}
+
 // The degree label of a point drawn at a rank of the ring.
 void DessinerEtiquette(int16_t rang, int16_t point, const GRP::PositionSymbole& p, int32_t couleur)
 {
@@ -524,43 +535,49 @@ void ListerPointsSansPosition(int s)
 
 namespace GRP {
 
-void DessinerPointAnneau(int16_t rang)
+namespace {
+
+// A point of the ring as its glyph is drawn: the codes of its place, click zone, colour and glyph,
+// its position and the size factor of its glyph (before a cell fits it); `dessine` false when the
+// point has no position to draw.
+struct SymboleAnneau {
+    bool dessine = false;
+    int16_t indicePosition = 0, itemClic = 0, codeCouleur = 0, glyphe = 0;
+    double position = 0;
+    double valeurLocale = 0;   // under the display by local coordinates, the position before any mirror
+    float k = 1;
+};
+
+SymboleAnneau DecrireSymboleAnneau(int16_t rang)
 {
     const int s = Sc();
     const int16_t type = TypeDessinCarte;
     const int16_t point = OrdrePointsSlot[size_t(s)][size_t(rang)];
-    if (point < 0 || point > 46) return;
-    if (CodeDemarrage == 422 && point != 20 && point != 22 && point != 12 && point != 15) return;
-    if (CommandeCarte == 88 && SlotCourant == SlotMaisonsPartagees && Opt(247) != 1 && Opt(247) != 2 && Opt(178) == 2
-        && (point == 21 || point == 22))
-        return;
-    if (EstAngleDessine(point) && MasquerAnglesNiveau[size_t(NiveauCourant & 3)] != 0) return;
-    // An angle in the cell of an Indian chart is drawn as the planets are, by its glyph.
+    SymboleAnneau g;
     const bool angle = EstAngleDessine(point) && !(StyleCarre && GR::EstDessinIndien(type));
-
     float k = 1;
-    int16_t indicePosition = point, itemClic = point, codeCouleur = point, glyphe = point;
+    g.indicePosition = g.itemClic = g.codeCouleur = g.glyphe = point;
     if (AnneauValeursSpeciales) {
         k = 1.5f;
-        indicePosition = int16_t(rang + 2);
-        itemClic = int16_t(rang + 1);
-        codeCouleur = int16_t(point + 46);
+        g.indicePosition = int16_t(rang + 2);
+        g.itemClic = int16_t(rang + 1);
+        g.codeCouleur = int16_t(point + 46);
     } else if (AnneauCommande33) {
-        itemClic = int16_t(rang + 1);
-        glyphe = Opt(72);
+        g.itemClic = int16_t(rang + 1);
+        g.glyphe = Opt(72);
     }
     const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
     double position = 0;
     if (affichage == 597) {
         position = PositionLocale(s, point);
-        if (position == kCuspeSansValeur) return;
-        ValeurLocaleAnneau = position;
+        if (position == kCuspeSansValeur) return g;
+        g.valeurLocale = position;
         if (Opt(279) == 6) position = -position;
     } else {
-        position = LongitudePoint[size_t(s)][size_t(std::clamp<int>(indicePosition, 0, 46))];
+        position = LongitudePoint[size_t(s)][size_t(std::clamp<int>(g.indicePosition, 0, 46))];
     }
-    if (position == kSansValeur) return;
-    if (affichage == 119 && PositionMondainePoint[size_t(s)][size_t(point)] == kSansPositionMondaine) return;
+    if (position == kSansValeur) return g;
+    if (affichage == 119 && PositionMondainePoint[size_t(s)][size_t(point)] == kSansPositionMondaine) return g;
 
     const float affiche = PositionsAffichees[size_t(s)][size_t(point)];
     const bool sansStyle = !StyleCercleZodiacal && !StyleCarre;
@@ -583,14 +600,80 @@ void DessinerPointAnneau(int16_t rang)
         }
     }
     if (GR::EstDessinIndien(type)) {
-        if (VitessePoint[size_t(s)][size_t(point)] < 0) StylePoliceSouligne = -1;
         // The two letters of an angle's glyph are as wide as two planets.
         if (EstAngleDessine(point) && !angle) k *= 0.75f;
     } else if (point > 9) {
         k *= CodeDemarrage == 409 ? 0.8f : Opt(75) == 1 ? 0.7f : 0.9f;
     }
     if (CommandeCarte == 148 && SlotCourant == 2) k *= 1.3f;
-    const int32_t couleur = GestionCouleurs::CouleurPoint(codeCouleur);
+    g.position = position;
+    g.k = k;
+    g.dessine = true;
+    return g;
+}
+
+// The glyph-size option at which no two glyphs of the ring, at their spread places, touch ink on
+// ink: the option as it stands, or less by steps of a twentieth (six at most), where the spreading
+// could not part them (the points crowded on a short arc between two angles, whose two rows still
+// meet). The angles, drawn as marks, are not counted.
+int16_t TailleSymbolesSansContact()
+{
+    int16_t option = Opt(8);
+    if (!GR1::SurfaceCourante()) return option;
+    const int s = Sc();
+    const Restaurer<int16_t> garde(OptInt[8]);
+    const Restaurer<bool> renfoncer(g_renfoncerSuivant);
+    const auto rotation = RotationRoue;
+    for (int essai = 0;; ++essai) {
+        OptInt[8] = option;
+        g_renfoncerSuivant = false;
+        std::vector<QRectF> encres;
+        for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(s)]; ++rang) {
+            const int16_t point = OrdrePointsSlot[size_t(s)][size_t(rang)];
+            if (point < 0 || point > 46 || EstAngleDessine(point)) continue;
+            const SymboleAnneau g = DecrireSymboleAnneau(rang);
+            if (!g.dessine) continue;
+            RotationRoue = RotationSlot[size_t(s)];
+            const PositionSymbole p =
+                CalculerPositionSymbole(rang, g.indicePosition, PositionsAffichees[size_t(s)][size_t(point)]);
+            GR::OuvrirEmprise(true);
+            GR1::DessinerSymbolePoint(0, g.k, TailleSymboles, g.glyphe, g.glyphe, p.x, p.y);
+            if (const QRectF e = GR::FermerEmprise(); e.isValid()) encres.push_back(e);
+        }
+        if (essai == 6 || !EncresSeTouchent(encres)) break;
+        option = int16_t(std::lround(option * 0.95));
+    }
+    RotationRoue = rotation;
+    return option;
+}
+
+}  // namespace
+
+void DessinerPointAnneau(int16_t rang)
+{
+    const int s = Sc();
+    const int16_t type = TypeDessinCarte;
+    const int16_t point = OrdrePointsSlot[size_t(s)][size_t(rang)];
+    if (point < 0 || point > 46) return;
+    if (CodeDemarrage == 422 && point != 20 && point != 22 && point != 12 && point != 15) return;
+    if (CommandeCarte == 88 && SlotCourant == SlotMaisonsPartagees && Opt(247) != 1 && Opt(247) != 2 && Opt(178) == 2
+        && (point == 21 || point == 22))
+        return;
+    if (EstAngleDessine(point) && MasquerAnglesNiveau[size_t(NiveauCourant & 3)] != 0) return;
+    // An angle in the cell of an Indian chart is drawn as the planets are, by its glyph.
+    const bool angle = EstAngleDessine(point) && !(StyleCarre && GR::EstDessinIndien(type));
+
+    const SymboleAnneau g = DecrireSymboleAnneau(rang);
+    if (!g.dessine) return;
+    const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
+    if (affichage == 597) ValeurLocaleAnneau = g.valeurLocale;
+    const int16_t indicePosition = g.indicePosition, itemClic = g.itemClic, glyphe = g.glyphe;
+    const double position = g.position;
+    const float affiche = PositionsAffichees[size_t(s)][size_t(point)];
+    const bool sansStyle = !StyleCercleZodiacal && !StyleCarre;
+    float k = g.k;
+    if (GR::EstDessinIndien(type) && VitessePoint[size_t(s)][size_t(point)] < 0) StylePoliceSouligne = -1;
+    const int32_t couleur = GestionCouleurs::CouleurPoint(g.codeCouleur);
 
     RotationRoue = RotationSlot[size_t(s)];
     const PositionSymbole p = CalculerPositionSymbole(rang, indicePosition, affiche);
@@ -754,6 +837,8 @@ void DessinerAnneau(bool placerEtiquettes)
     }
     if (CommandeCarte == 148 && AnneauCourant == 2 && !StyleCercleZodiacal && !StyleCarre) DessinerAnneauGauquelin();
     GR::OuvrirEtiquettesAnneau();
+    const Restaurer<int16_t> tailleSymboles(OptInt[8]);
+    if (!StyleCarre && !AnneauValeursSpeciales && !AnneauCommande33) OptInt[8] = TailleSymbolesSansContact();
     g_renfoncerSuivant = false;
     for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(s)]; ++rang) DessinerPointAnneau(rang);
     if (placerEtiquettes) GR::PlacerEtiquettesAnneau();
@@ -773,9 +858,10 @@ float TailleSymboleCouronne(int16_t point)
 
 namespace {
 
-// The glyph-size option at which the glyphs of a ring, at their places on the circle `rs`, keep
-// their inks between the circles `interieur` and `exterieur` (a pixel clear of each): the option as
-// it stands, or less, by steps of a twentieth, when a glyph would reach over either.
+// The glyph-size option at which the glyphs of a crown's ring, at their places on the circle `rs`,
+// touch no other glyph of the ring ink on ink and, when `exterieur` is above 0, keep their inks
+// between the circles `interieur` and `exterieur` (a pixel clear of each): the option as it stands,
+// or less, by steps of a twentieth (six at most for the contacts), where a glyph would reach over.
 int16_t TailleSymbolesDansAnneau(int16_t slotAnneau, double rotation, float rs, float interieur, float exterieur)
 {
     const SurfaceDessin* s = GR1::SurfaceCourante();
@@ -788,6 +874,7 @@ int16_t TailleSymbolesDansAnneau(int16_t slotAnneau, double rotation, float rs, 
     for (int essai = 0; essai < 20; ++essai) {
         OptInt[8] = option;
         bool dedans = true;
+        std::vector<QRectF> encres;
         for (int16_t rang = 0; rang <= DernierIndexOrdre[size_t(sa)] && dedans; ++rang) {
             const int16_t point = OrdrePointsSlot[size_t(sa)][size_t(rang)];
             if (point < 0 || point > 46 || LongitudePoint[size_t(sa)][size_t(point)] == kSansValeur) continue;
@@ -797,6 +884,8 @@ int16_t TailleSymbolesDansAnneau(int16_t slotAnneau, double rotation, float rs, 
             GR1::DessinerSymbole(point, Px(rs, ag), Py(rs, ag), Opt(8) * t / 100, t * TailleSymboles, 0);
             const QRectF g = GR::FermerEmprise();
             if (!g.isValid()) continue;
+            encres.push_back(g);
+            if (exterieur <= 0) continue;
             // The nearest and farthest ink from the centre.
             const double dx = std::max({g.left() - centre.x(), 0.0, centre.x() - g.right()});
             const double dy = std::max({g.top() - centre.y(), 0.0, centre.y() - g.bottom()});
@@ -805,6 +894,7 @@ int16_t TailleSymbolesDansAnneau(int16_t slotAnneau, double rotation, float rs, 
                                            std::max(std::fabs(g.top() - centre.y()), std::fabs(g.bottom() - centre.y())));
             dedans = pres >= interieur * ux + 1 && loin <= exterieur * ux - 1;
         }
+        if (dedans && essai < 6 && EncresSeTouchent(encres)) dedans = false;
         if (dedans) return option;
         option = int16_t(std::lround(option * 0.95));
     }
@@ -826,10 +916,10 @@ void DessinerAnneauCouronne(int16_t slotAnneau, int16_t slotSelection, double ro
         RayonSymboles = rs;
         PlacerPointsAnneau(0, slotAnneau, true);
     }
-    // The triple zodiac's ring lies inside its crown: its glyphs keep between the ring's inner
-    // circle and the crown's.
+    // The glyphs of a crowded ring keep apart; the triple zodiac's ring lies inside its crown: its
+    // glyphs keep between the ring's inner circle and the crown's.
     const Restaurer<int16_t> tailleSymboles(OptInt[8]);
-    if (type == 17) OptInt[8] = TailleSymbolesDansAnneau(slotAnneau, rotation, rs, ri, RayonsRoue[0]);
+    OptInt[8] = TailleSymbolesDansAnneau(slotAnneau, rotation, rs, ri, type == 17 ? RayonsRoue[0] : 0);
     SlotCourant = slotSelection;
     if (type != 21) Cercle(re, GestionCouleurs::CouleurQBContraste(Couleur(180)));
     const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];

@@ -234,8 +234,9 @@ void DessinerCarte(SurfaceDessin& surface, const ParametresDessinCarte& p)
                 if (i == 0) FC::TracerEtape(QStringLiteral("A"));
                 GRP::PlacerPointsAnneau(0, slot, true);
                 // The mandala's cusps stand in the bumps of its crown, beyond the first ring's
-                // degree labels: these wait until the cusps are drawn to keep clear of them.
-                const bool attendre = i == 0 && type == 9;
+                // degree labels, and the zodiac circles write their cusps' labels on the circle of
+                // the ring's labels: these wait until the cusps are drawn to keep clear of them.
+                const bool attendre = i == 0 && GR::EstDessinCercleZodiacal(type);
                 GRP::DessinerAnneau(!attendre);
                 if (i == 0) {
                     FC::TracerEtape(QStringLiteral("B"));

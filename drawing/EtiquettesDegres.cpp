@@ -78,28 +78,6 @@ GlyphesCadre& Cadre()
     return c;
 }
 
-// A label part written along its radius: kept while the ring is open, else written at once. It
-// may move outwards (`sens` +1) or inwards (-1); 0: away from the glyph circle RayonSymboles.
-void EcrireRadial(float dx, float dy, float r, const QString& texte, float taille, int32_t couleur, float sens = 0)
-{
-    AttenteAnneau& a = Attente();
-    if (!a.ouverte || texte.isEmpty()) {
-        Ecrire(dx * r, dy * r, texte, taille, couleur);
-        return;
-    }
-    PartieEnAttente p;
-    p.x = dx * r;
-    p.y = dy * r;
-    p.texte = texte;
-    p.taille = taille;
-    p.couleur = couleur;
-    p.dx = dx;
-    p.dy = dy;
-    p.sens = sens != 0 ? sens : r >= RayonSymboles ? 1.0f : -1.0f;
-    p.groupe = a.groupe;
-    a.parties.push_back(p);
-}
-
 // Writes a label part at (x, y): its text, or its sign's glyph.
 void EcrirePartie(const PartieEnAttente& p, float x, float y)
 {
@@ -130,6 +108,42 @@ void EloignerPartie(PartieEnAttente& p, const std::vector<QRectF>& encres)
         p.x += p.sens * pas * p.dx;
         p.y += p.sens * pas * p.dy;
     }
+}
+
+// How a label part is written: kept for the ring's placement, or written at its place; `Cuspe`: a
+// cusp's label inside the zodiac band, which stays at its cusp, moved in along its radius only as
+// far as it takes to leave the band's sign glyphs, and which the ring's labels then keep clear of.
+enum class Ecriture { Anneau, Cuspe };
+
+// A label part written along its radius: kept while the ring is open, else written at once. It
+// may move outwards (`sens` +1) or inwards (-1); 0: away from the glyph circle RayonSymboles.
+void EcrireRadial(float dx, float dy, float r, const QString& texte, float taille, int32_t couleur, float sens = 0,
+                  Ecriture ecriture = Ecriture::Anneau)
+{
+    AttenteAnneau& a = Attente();
+    PartieEnAttente p;
+    p.x = dx * r;
+    p.y = dy * r;
+    p.texte = texte;
+    p.taille = taille;
+    p.couleur = couleur;
+    p.dx = dx;
+    p.dy = dy;
+    p.sens = sens != 0 ? sens : r >= RayonSymboles ? 1.0f : -1.0f;
+    p.groupe = a.groupe;
+    if (ecriture == Ecriture::Cuspe && !texte.isEmpty()) {
+        p.sens = -1;
+        if (const GlyphesCadre& c = Cadre(); c.surface == GR1::SurfaceCourante() && c.type == TypeDessinCarte)
+            EloignerPartie(p, c.encres);
+        EcrirePartie(p, p.x, p.y);
+        if (a.ouverte) a.glyphes.push_back(EncrePartie(p));
+        return;
+    }
+    if (!a.ouverte || texte.isEmpty()) {
+        Ecrire(dx * r, dy * r, texte, taille, couleur);
+        return;
+    }
+    a.parties.push_back(p);
 }
 
 double Recouvrement(const QRectF& a, const QRectF& b)
@@ -337,8 +351,12 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
                                && (GenreImage != 2 || std::abs(e.dy) >= 0.5f * rv)
                                && (std::abs(e.dy) >= 0.65f * rv || Opt(42) != 3);
             ++Attente().groupe;
+            // The zodiac circles (the mandala aside, whose cusps stand in its crown) write their
+            // cusps' labels inside the band, among the ring's labels.
+            const Ecriture ecriture =
+                e.point == -1 && StyleCercleZodiacal && type != 9 ? Ecriture::Cuspe : Ecriture::Anneau;
             if (!coupe) {
-                EcrireRadial(e.dx, e.dy, r, texte, e.taille, e.couleur);
+                EcrireRadial(e.dx, e.dy, r, texte, e.taille, e.couleur, 0, ecriture);
             } else {
                 const bool raide = std::abs(e.dy) > 0.5f * rv;
                 const bool minutesDedans = Opt(42) == 1 ? false : (raide ? e.dy < 0 : e.dx < 0);
@@ -378,10 +396,10 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
                 // it (each part judged on its own side would pull them apart when the label's
                 // circle is the glyph circle, as on the triple zodiac).
                 const float sens = r >= RayonSymboles ? 1.0f : -1.0f;
-                EcrireRadial(e.dx, e.dy, ri, interieur, tailleInterieure, e.couleur, sens);
+                EcrireRadial(e.dx, e.dy, ri, interieur, tailleInterieure, e.couleur, sens, ecriture);
                 const float tailleExterieure =
                     (Opt(42) == 0 || Opt(42) == 1) && tailleInterieure == e.taille ? 0.85f * e.taille : e.taille;
-                EcrireRadial(e.dx, e.dy, re, exterieur, tailleExterieure, e.couleur, sens);
+                EcrireRadial(e.dx, e.dy, re, exterieur, tailleExterieure, e.couleur, sens, ecriture);
                 // Close to the glyph circle's level (a label written across the radius, at the
                 // sides of the wheel) the two parts may touch: the one farther out from the ring
                 // moves on until they part.
@@ -440,7 +458,7 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
         x = e.dx * rg;
         y = e.dy * rg;
     }
-    const bool cuspe = type == 9 && e.vitesse == 9999 && PremierAnneau();
+    const bool cuspe = (type == 9 && e.vitesse == 9999 && PremierAnneau()) || (e.point == -1 && StyleCercleZodiacal);
     if (type == 9 && enAttente && !cuspe) {
         // Beside its label wherever the label is moved to keep clear of the glyphs.
         PartieEnAttente p = attente.parties.back();
@@ -458,7 +476,8 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
         attente.parties.push_back(p);
         return;
     }
-    // A cusp's glyph in its bump of the crown stays there: the labels waiting keep clear of it.
+    // A cusp's glyph (in its bump of the mandala's crown, or beside its label on a zodiac circle)
+    // stays there: the labels waiting keep clear of it.
     if (cuspe) GR::OuvrirEmprise();
     GR1::DessinerSymboleCouleur(taille, s, x, y);
     if (cuspe) GR::NoterSymboleAnneau(GR::FermerEmprise());
