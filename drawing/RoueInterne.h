@@ -27,6 +27,8 @@ using Vb::Int;
 inline constexpr double kPi = FC::Pi;
 inline constexpr double kDeuxPi = FC::DeuxPi;
 inline constexpr double kDegre = FC::Degre;
+// The chart window width the wheel's texts are sized for, twips (1366 pixels of 15 twips).
+inline constexpr float kLargeurFenetreReference = 20490.0f;
 
 inline int16_t Opt(int i) { return OptInt[size_t(i)]; }
 inline int16_t Opt2(int i) { return OptInt2[size_t(i)]; }
