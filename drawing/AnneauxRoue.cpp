@@ -7,6 +7,7 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/SphereLocale.h"
+#include "core/ValeursSpeciales.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EmpriseTexte.h"
 #include "core/GestionFontes.h"
@@ -69,7 +70,10 @@ void DessinerEtiquette(int16_t rang, int16_t point, const GRP::PositionSymbole& 
     const int16_t affichage = AffichageNiveau[size_t(NiveauCourant & 3)];
     float vitesse = 0;
     const float v = GRP::GetValeurEtiquette(affichage, rang, SlotCourant, vitesse);
-    if (!(v > -9999 && v < 9999)) return;
+    // The moments of the series rings are day numbers of any day of the calendar, so only the
+    // mark of no value leaves them without a label.
+    const bool moment = AnneauCommande33 || (AnneauValeursSpeciales && !EstLunaisonProgressee());
+    if (moment ? v == float(kSansValeurSpeciale) : !(v > -9999 && v < 9999)) return;
     GR::EtiquetteDegre e;
     e.taille = 0.9f;
     e.valeur = v;
@@ -190,11 +194,20 @@ float DecalageRayonSymbole(int16_t rang)
 
 float GetValeurEtiquette(int16_t affichage, int16_t rang, int16_t slot, float& vitesse)
 {
-    (void)rang;
     vitesse = 0;
     const int s = S(slot);
     const int16_t point = OrdrePointsSlot[size_t(s)][size_t(rang)];
     if (point < 0 || point > 46) return -9999;
+    // The series rings write their own values: the moment of each Moon of the week by point, the
+    // moment of each lunation by rank (the progressed one as the age it falls at).
+    if (AnneauCommande33 || AnneauValeursSpeciales) {
+        const size_t i = size_t(AnneauCommande33 ? point : std::clamp<int16_t>(rang, 0, 46));
+        double v = TableValeursSpeciales[i];
+        if (v != kSansValeurSpeciale) {
+            if (AnneauValeursSpeciales && EstLunaisonProgressee()) v -= JourJulienSlot[0];
+            return float(v);
+        }
+    }
     switch (affichage) {
     case 102: {
         if (CommandeCarteFenetre == 104 && slot == 2) return -9999;

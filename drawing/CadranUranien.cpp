@@ -429,7 +429,7 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
                  ++k) {
                 const double angle = AngleDessinCadran(PositionsSoleilFichier[k], H, decalage);
                 Segment(s, angle, a.interieur, a.interieur + tic, c.trait);
-                const QString libelle = k < LibellesSoleilFichier.size() ? LibellesSoleilFichier[k] : QString();
+                const QString libelle = k < NomsCartesPositions.size() ? NomsCartesPositions[k] : QString();
                 const QPointF q = PointCadran(angle, a.interieur + tic + 0.6 * m.T);
                 s.Font().Size = 0.6f * m.T;
                 s.SetForeColor(c.trait);

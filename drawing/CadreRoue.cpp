@@ -367,7 +367,10 @@ void DessinerContenuCouronne(int16_t contenu)
             case 3: point = kMaitresMansions[Mod(k - 1, 7)]; break;
             case 4:
                 if (k > 0) {
-                    const float t = std::clamp(12 * EchelleCarte / 10, 0.5f, 0.7f);
+                    // A narrower window than the reference writes smaller numerals.
+                    const float t = std::clamp(12 * EchelleCarte / 10 * RoueServices::LargeurFenetreCarte()
+                                                   / kLargeurFenetreReference,
+                                               0.5f, 0.7f);
                     TexteCentre(x, y, GestionOptions::ChiffreRomain(int16_t(k)), t, Couleur(218));
                 }
                 break;

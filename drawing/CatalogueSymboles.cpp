@@ -153,7 +153,7 @@ void InitNumerosSymboles()
     auto& n = NumerosSymbolesPoints;
     n.fill(0);
     static constexpr int16_t kBase[24] = {277, 278, 279, 280, 281, 282, 283, 284, 285, 286, 294, 295,
-                                          309, 310, 314, 315, 320, 329, 318, 324, 322, 325, 323, 356};
+                                          309, 310, 314, 315, 320, 329, 318, 324, 322, 326, 323, 356};
     for (int p = 0; p < 24; ++p) n[size_t(p)] = kBase[p];
     if (OptInt[213] == 1) std::swap(n[2], n[3]);
     n[24] = 327;
@@ -164,7 +164,7 @@ void InitNumerosSymboles()
     n[29] = 473;
     n[30] = 300;
     n[31] = 304;
-    static constexpr int16_t kPoints32[7] = {350, 349, 351, 352, 353, 355, 354};
+    static constexpr int16_t kPoints32[7] = {350, 349, 351, 352, 353, 354, 355};
     for (int p = 32; p <= 38; ++p) n[size_t(p)] = kPoints32[p - 32];
     for (int p = 39; p <= 46; ++p) n[size_t(p)] = int16_t(256 + p - 39);
     n[47] = 308;

@@ -140,7 +140,7 @@ void DeclarerDrawing()
         CROCHET(t, DescripteurTableau, "0");
     }
     {
-        Declaration<ServicesRoueDessin, 24> t("ServicesRoueDessin", "ServicesRoue", ServicesRoue);
+        Declaration<ServicesRoueDessin, 25> t("ServicesRoueDessin", "ServicesRoue", ServicesRoue);
         CROCHET(t, TracerCadreCarte, "nothing");
         CROCHET(t, NiveauAspectsCommande, "0");
         CROCHET(t, EstTransitsAvecOption, "false");
@@ -149,6 +149,7 @@ void DeclarerDrawing()
         CROCHET(t, GetCorrectionHorizontale,
                 "the picture's width / height / RapportVertical on the chart pictures, else 1");
         CROCHET(t, GetTailleCarte, "OptInt(194) / 100 on screen, OptInt(10) / 100 when printing (1 when not set)");
+        CROCHET(t, LargeurFenetreCarte, "the width of the current picture");
         CROCHET(t, DessinerGraduationsDial, "ticks every degree of the dial, longer every 5 and 10");
         CROCHET(t, DessinerTraitsDial, "ticks every 4 degrees");
         CROCHET(t, DessinerPointDial, "the glyph and its tick and link as the dial drawer describes them");

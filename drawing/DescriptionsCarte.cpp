@@ -26,8 +26,10 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "techniques/Uranien.h"
 #include "texts/RecherchesModules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Visual {
@@ -151,7 +153,7 @@ QString Position(int16_t s, double longitudeRadians, int16_t precision)
 double LongitudeDecrite(int16_t p, int16_t s)
 {
     if (CommandeCarte == kCommandePositionsFichier)
-        return p >= 0 && p < NbPositionsCommande564 ? double(PositionsCommande564[size_t(p)]) : kHorsLimites;
+        return Uranian::PositionSoleilFichier(p, kHorsLimites);
     return LongitudePoint[size_t(s)][size_t(p)];
 }
 
@@ -161,10 +163,14 @@ QString PartiePosition(int16_t p, int16_t s, bool avecPosition, bool detail, con
     if (l >= kHorsLimites) return T(5348) + u' ' + nom;
     QString r = nom;
     if (avecPosition) {
-        const float v = VitessePoint[size_t(s)][size_t(p)];
+        // Under the Sun positions of a file the point is a chart's Sun, not the slot's point of
+        // that number: written as that point, never retrograde.
+        const bool fichier = CommandeCarte == kCommandePositionsFichier;
+        const float v = fichier ? 0.0f : VitessePoint[size_t(s)][size_t(p)];
         const bool retro = v < 0 && v != 360000.0f;
+        const int16_t q = fichier ? std::max<int16_t>(PointPositionsFichier, 0) : p;
         r += u' '
-             + MiseEnForme::FormatPositionPoint(s, p, 2, 4, retro, false, Degres(l), -1)
+             + MiseEnForme::FormatPositionPoint(s, q, 2, 4, retro, false, Degres(l), -1)
                    .Texte.trimmed();
     }
     if (TypeDessinCarte == 3)

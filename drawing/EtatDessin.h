@@ -98,12 +98,9 @@ inline std::array<float, 4> RotationSlot{};
 inline int16_t CommandeTechnique = 0;
 inline int16_t CommandeCarteFenetre = 254;  // the chart command kept for the window
 inline int16_t TypeReglette = 0;           // graduated strip kind (0 none)
-// "Positions du Soleil pour un fichier": the Sun position (radians) of each chart of the file,
-// at most 16, drawn as the points of a dial; filled by the command, read by the drawing, the
-// mouse and the descriptions while the window shows that command.
+// "Positions du Soleil pour un fichier": the Sun positions of the charts of a file drawn as the
+// points of a dial (their table: PositionsSoleilFichier).
 inline constexpr int16_t kCommandePositionsFichier = 564;
-inline std::array<float, 16> PositionsCommande564{};
-inline int16_t NbPositionsCommande564 = 0;
 inline bool CommandeParClavier = false;
 inline int16_t SlotInitialDessin = 0;
 inline std::array<int16_t, 4> AffichageNiveau{};

@@ -6,6 +6,8 @@
 #include "drawing/RoueInterne.h"
 
 #include "astro/SphereLocale.h"
+#include "core/CommandePalette.h"
+#include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/VbFormat.h"
@@ -152,6 +154,23 @@ double Recouvrement(const QRectF& a, const QRectF& b)
     return c.isValid() ? c.width() * c.height() + 1 : 0;
 }
 
+// The label of a progressed lunation falling `age` years after the birth: with OptInt(271) the
+// month and year it falls in ("3/85"), numbered by phase when eight or twelve phases are shown;
+// else the age as years and months.
+QString TexteAgeLunaison(double age, int16_t point)
+{
+    if (Opt(271) == 1) {
+        GestionDate::GetDat0(8, CalendrierSlot[0], JourJulienSlot[0] + age * GestionDate::AnneeTropique);
+        QString t = QString::number(int(MoisDat)) + u'/' + Vb::Format(double(AnneeDat), QStringLiteral("00")).right(2);
+        if (Opt(19) == 2 || Opt(19) == 3) t.prepend(QString::number(point - 1) + u'#');
+        return t;
+    }
+    QString t = MiseEnForme::FormatAngleSimple(float(std::abs(age)), -44);
+    if (t.startsWith(u'0')) t.remove(0, 1);
+    if (age < 0) t.prepend(u'-');
+    return t;
+}
+
 }  // namespace
 
 namespace GR {
@@ -243,6 +262,10 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
             if (e.point >= 0) {
                 int16_t code = Opt(30);
                 if (code == 0) code = Opt(63) == 1 && TypeDisposition != 5 && TypeDisposition != 8 ? 0 : 4;
+                // The directions in house space write their sectors in the third form, unless the
+                // sectors were asked from the palette.
+                if (Opt(100) == 1 && CommandeCarteFenetre == 523 && CodeDemarrage != 280 && CommandePalette != 119)
+                    code = 3;
                 r = code != 0 ? RayonEtiquettes : RayonEtiquettes2;
                 texte = SphereLocale::GetTexteSecteurGauquelin(
                     code, PositionMondainePoint[size_t(S(SlotCourant))][size_t(e.point)]);
@@ -331,6 +354,8 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
     if (!texteDonne) {
         if (degresSimples) {
             texte = TexteDegres(e.valeur, format, e.affichage, e.vitesse);
+        } else if (AnneauValeursSpeciales && EstLunaisonProgressee()) {
+            texte = TexteAgeLunaison(e.valeur, e.point);
         } else if (AnneauValeursSpeciales || AnneauCommande33) {
             texte = MiseEnForme::FormatDate(2, 7, 0, e.valeur);
         } else {

@@ -174,6 +174,9 @@ struct ServicesRoueDessin {
     std::function<float()> GetEchelleSurface;
     std::function<float()> GetCorrectionHorizontale;
     std::function<float()> GetTailleCarte;
+    // Chart windows: the width of the current chart window, twips (the lunar-house numerals
+    // follow it). Default: the width of the current picture (one picture fills its window).
+    std::function<float()> LargeurFenetreCarte;
     // Uranian dials: graduations of a dial ring between two radii (harmonic, size, rotation,
     // inner and outer radius, light and normal colour); the 4-degree ticks of a ring (size,
     // rotation, radius, length); one point of a dial ring (slot, rotation, point, position,

@@ -185,5 +185,6 @@ float RapportHauteurLargeur();
 float EchelleSurface();
 float CorrectionHorizontale();
 float TailleCarte();
+float LargeurFenetreCarte();
 void ZoneClic(int16_t genre, int16_t item, float x, float y, float rayon);
 }  // namespace RoueServices

@@ -3,6 +3,7 @@
 // first-ring test and banker's rounding; the placement of a ring's degree labels.
 
 #include "core/CartesSlots.h"
+#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -17,6 +18,7 @@
 #include "options/Options.h"
 
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 namespace RoueInterne {
@@ -27,6 +29,8 @@ using Vb::Int;
 inline constexpr double kPi = FC::Pi;
 inline constexpr double kDeuxPi = FC::DeuxPi;
 inline constexpr double kDegre = FC::Degre;
+// The chart window width the wheel's texts are sized for, twips (1366 pixels of 15 twips).
+inline constexpr float kLargeurFenetreReference = 20490.0f;
 
 inline int16_t Opt(int i) { return OptInt[size_t(i)]; }
 inline int16_t Opt2(int i) { return OptInt2[size_t(i)]; }
@@ -41,6 +45,13 @@ inline int S(int16_t slot) { return slot & 3; }
 
 // The ring counts as the first ring when (AnneauCourant = 1) differs from PremierAnneauInverse.
 inline bool PremierAnneau() { return (AnneauCourant == 1) != PremierAnneauInverse; }
+// The chart's lunations are those of a progression (a day of motion for a year of life): their
+// ring writes the ages they fall at.
+inline bool EstLunaisonProgressee()
+{
+    return AS::DansClasseCommande("phase-lunaire-datee", CommandeCarte)
+           && AS::DansClasseCommande("direction-progression", CommandeCarte);
+}
 
 inline float Arrondi(double x) { return float(ArrondiBanquier(x)); }
 

@@ -133,6 +133,16 @@ float TailleCarte()
     return 1;
 }
 
+float LargeurFenetreCarte()
+{
+    if (ServicesRoue.LargeurFenetreCarte) {
+        const float l = ServicesRoue.LargeurFenetreCarte();
+        if (l > 0) return l;
+    }
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    return s && s->Width() > 0 ? s->Width() : kLargeurFenetreReference;
+}
+
 void ZoneClic(int16_t genre, int16_t item, float x, float y, float rayon)
 {
     if (ServicesDuDessin.MemoriserZoneClic) ServicesDuDessin.MemoriserZoneClic(genre, item, x, y, rayon);

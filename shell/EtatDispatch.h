@@ -26,6 +26,7 @@
 
 #include "core/CartesSlots.h"
 #include "core/ChoixTableauRecherche.h"
+#include "core/CommandePalette.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 
@@ -40,9 +41,8 @@
 // ---- Command words ----
 // Command whose output the active window shows (Save, Copy, Print, e-mail act on it).
 inline int16_t CommandeFenetreActive = 254;
-// The last table or list command shown is CommandeTableau (drawing/EtatTitres.h).
-// Command of the tools-palette button last pressed (254: the command does not come from it).
-inline int16_t CommandePalette = 254;
+// The last table or list command shown is CommandeTableau (drawing/EtatTitres.h); the command of
+// the tools-palette button last pressed is CommandePalette (core/CommandePalette.h).
 
 // ---- Chart-window level state beyond the levels themselves ----
 // (CommandeMemorisee, CommandesNiveauxMemo, CommandesPictures, AxesNiveaux, SansMaisonsNiveau,

@@ -8,6 +8,7 @@
 #include "core/FichierUtilisateur.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/ValeursSpeciales.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -19,6 +20,7 @@
 #include "shell/CopiesSlots.h"
 #include "shell/GestionLangue.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -167,7 +169,8 @@ constexpr int kCommandeMax = 999;
 //     9656 ranks used by slot                     10040 display order by slot
 //     10424 Moon parallax flag by slot            10432 names of the charts of a file (16 x 60)
 //     11392 point of the file positions           11452 wheel rotation, scale, kept rotation,
-//         11464 rings                             11620 default house system, day/night and
+//         11464 rings                             11466 values of the series rings (16 Doubles)
+//                                                 11620 default house system, day/night and
 //         inverted-sign flags by slot             11640 point states by slot
 //     12126 .. 12185 the levels (window command, remembered command, computed slots, picture
 //         commands, level commands, remembered level commands, entry slots, axes)
@@ -248,6 +251,13 @@ template <typename V> void Disposition(V& v)
     Champ(v, 11456, EchelleCarte);
     Champ(v, 11460, RotationMemorisee);
     Champ(v, 11464, NombreAnneaux);
+    {
+        // The values of the series rings: their first sixteen entries.
+        std::array<double, 16> valeurs{};
+        std::copy_n(TableValeursSpeciales.begin(), valeurs.size(), valeurs.begin());
+        Champ(v, 11466, valeurs);
+        std::copy(valeurs.begin(), valeurs.end(), TableValeursSpeciales.begin());
+    }
     Champ(v, 11622, JourNuitSlot);
     Champ(v, 11630, InversionSignesSlot);
     Champ(v, 11640, EtatPointSlot);

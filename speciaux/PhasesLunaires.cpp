@@ -17,6 +17,7 @@
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "core/Vb.h"
+#include "core/ValeursSpeciales.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNoms.h"
@@ -89,7 +90,7 @@ void StockerPoint(int16_t i, int16_t code, double jour)
     DistancePoint[s][k] = DistancePoint[s][1];
     // For phase points the speed field carries the Sun's longitude.
     VitessePoint[s][k] = float(LongitudePoint[s][0]);
-    DatesPhasesLunaison[size_t(i)] = jour;
+    TableValeursSpeciales[size_t(i)] = jour;
     DernierePhaseSlot[s] = i;
 }
 
@@ -171,6 +172,7 @@ int16_t ChercherPhases()
     LibellesPointsSpeciaux.fill(QString());
     LongitudesPointsSpeciaux.fill(0);
     NbPointsSpeciaux = 0;
+    TableValeursSpeciales.fill(kSansValeurSpeciale);
     DernierePhaseSlot[kSlotPhases] = -1;
     SlotCourant = kSlotPhases;
     const bool arriere = EstAnnuel(c) && AS::EtatOptionRecherche();
@@ -225,7 +227,7 @@ PhaseTrouvee Phase(int16_t i)
     PhaseTrouvee p;
     if (i < 0 || i > DernierePhaseSlot[kSlotPhases]) return p;
     const size_t k = size_t(i + 2);
-    p.jour = DatesPhasesLunaison[size_t(i)];
+    p.jour = TableValeursSpeciales[size_t(i)];
     p.lune = LongitudePoint[kSlotPhases][k];
     p.soleil = VitessePoint[kSlotPhases][k];
     p.code = int16_t(OrdrePointsSlot[kSlotPhases][size_t(i)] - 2);
@@ -242,11 +244,11 @@ void TableauPhases()
     if (!redessin) {
         ASTHEME::LancerCalcul();
         ChercherPhases();
-        if (DernierePhaseSlot[kSlotPhases] >= 0) derniere = DatesPhasesLunaison[size_t(DernierePhaseSlot[kSlotPhases])];
+        if (DernierePhaseSlot[kSlotPhases] >= 0) derniere = TableValeursSpeciales[size_t(DernierePhaseSlot[kSlotPhases])];
         // The dialog's next-return button continues from the first phase.
         DateProposeeDialogue = JourJulienSlot[kSlotPhases];
     }
-    JourJulienCalculSlot[kSlotPhases] = DatesPhasesLunaison[0];
+    JourJulienCalculSlot[kSlotPhases] = TableValeursSpeciales[0];
     if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(true);
     SlotCourant = kSlotPhases;
     AS::TracerCarte();
@@ -267,7 +269,7 @@ void TableauPhases()
         ProducteursTableaux::EcrireLigneUser(Ressources::Texte(1534));
         SlotCourant = kSlotPhases;
         for (int16_t i = 0; i <= DernierePhaseSlot[kSlotPhases]; ++i) {
-            const double d = DatesPhasesLunaison[size_t(i)];
+            const double d = TableValeursSpeciales[size_t(i)];
             // The progressed phase is listed at its real date.
             const double e = c == 69 ? JourJulienSlot[0] + (d - JourJulienSlot[0]) * kAnneeTropique : d;
             const size_t k = size_t(i + 2);

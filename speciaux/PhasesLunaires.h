@@ -16,8 +16,8 @@
 inline std::array<QString, 17> LibellesPointsSpeciaux{};
 inline std::array<double, 17> LongitudesPointsSpeciaux{};
 inline int16_t NbPointsSpeciaux = 0;
-// Day numbers of the phases of the last lunation chart, and the last row filled.
-inline std::array<double, 16> DatesPhasesLunaison{};
+// The last row filled of the last lunation chart (the day numbers of its phases are the entries
+// of TableValeursSpeciales, core/ValeursSpeciales.h).
 inline std::array<int16_t, 4> DernierePhaseSlot{-1, -1, -1, -1};
 
 namespace NLPROG {

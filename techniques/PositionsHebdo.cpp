@@ -4,6 +4,7 @@
 #include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
+#include "core/ValeursSpeciales.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -15,7 +16,7 @@ namespace GestionListe {
 void CalculerPositionsHebdo()
 {
     LignesLegende.clear();
-    MomentsLegende.clear();
+    TableValeursSpeciales.fill(kSansValeurSpeciale);
     const int16_t slot = SlotCourant;
     if (slot < 0 || slot >= kNombreSlots) return;
     const size_t s = size_t(slot);
@@ -34,7 +35,7 @@ void CalculerPositionsHebdo()
                         + MiseEnForme::FormatPositionSigne(false, slot, l / FC::Degre, 7, 4) + u' '
                         + MiseEnForme::FormatDateHeure(7, 2, CalendrierSlot[2], jour);
         LignesLegende << ligne.left(60);
-        MomentsLegende.push_back(jour);
+        TableValeursSpeciales[size_t(k)] = jour;
         longitudes.push_back(l);
         OrdrePointsSlot[s][size_t(k)] = k;
         CalendrierSlot[2] = CalendrierSlot[1];

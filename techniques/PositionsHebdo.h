@@ -19,9 +19,9 @@ namespace GestionListe {
 
 inline constexpr int16_t kMaxPositionsHebdo = 46;
 
-// The legend of the last weekly chart: one line a moment, and the moments (day numbers).
+// The legend of the last weekly chart: one line a moment (the moments, day numbers, are the
+// entries of TableValeursSpeciales by point, core/EtatCarte.h).
 inline QStringList LignesLegende;
-inline std::vector<double> MomentsLegende;
 
 // Computes the moments from JourJulienSlot(2) on, for SlotCourant; slot 2's moment is left one
 // step after the last moment.

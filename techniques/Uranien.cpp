@@ -272,14 +272,16 @@ QString ListePointsFormule(bool depuisFichier, int16_t point)
     return filtrer(ListePointsUraniens(false, QStringLiteral("+00"), true, QString(), 1));
 }
 
+double PositionSoleilFichier(int16_t k, double horsTable)
+{
+    if (k < 0 || k >= NbPositionsSoleilFichier || size_t(k) >= PositionsSoleilFichier.size()) return horsTable;
+    return PositionsSoleilFichier[size_t(k)];
+}
+
 double LongitudePointUranien(int16_t code, int16_t slot)
 {
     const int s = std::clamp<int>(slot, 0, kNombreSlots - 1);
-    if (CommandeFenetre == 564 && code != 23) {
-        if (code >= 0 && code < NbPositionsSoleilFichier && size_t(code) < PositionsSoleilFichier.size())
-            return PositionsSoleilFichier[size_t(code)];
-        return 0;
-    }
+    if (CommandeFenetre == 564 && code != 23) return PositionSoleilFichier(code, 0);
     if (code >= 0 && code <= 46) return LongitudePoint[s][code];
     if (code == 100) return FC::MilieuAngles(1, LongitudePoint[s][2], LongitudePoint[s][5], FC::DeuxPi);
     if (code == 101) return FC::MilieuAngles(1, LongitudePoint[s][5], LongitudePoint[s][46], FC::DeuxPi);

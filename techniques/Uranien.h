@@ -29,14 +29,18 @@ inline float HarmoniqueCourant = 4.0f;
 inline int16_t ModeUranien = 2;
 
 // Sun positions of the charts of a chart file (command 564): entry 0 the vernal point (0), entry n
-// the Sun of the n-th chart read; at most 16 entries.
+// the Sun of the n-th chart read; at most 16 entries. Their names are NomsCartesPositions and the
+// point they show PointPositionsFichier (the names of points under that command).
 inline int16_t NbPositionsSoleilFichier = 0;
 inline std::vector<double> PositionsSoleilFichier;
-inline std::vector<QString> LibellesSoleilFichier;
 
 namespace Uranian {
 
 inline constexpr double kAnneeTropique = 365.24219647;
+
+// The Sun position (radians) of entry k of the chart file's table; `horsTable` beyond the entries
+// held.
+double PositionSoleilFichier(int16_t k, double horsTable);
 
 // ---- Elements of the elliptic points ---------------------------------------------------------
 // The element text of a point kind (or of a chart point 39..46); an unlisted kind gives "HG" and

@@ -722,6 +722,10 @@ void InstallerFenetresCarte()
         TitresFenetreCarte.legende = legende;
         if (FrmCarte* f = FenetreCourante()) f->setWindowTitle(legende);
     };
+    ServicesRoue.LargeurFenetreCarte = [] {
+        const FrmCarte* f = FenetreCourante();
+        return f ? float(PixelsVersTwips(f->width(), DpiX(f))) : 0.0f;
+    };
     ServicesDuDessin.CreerFenetreCarte = [] {
         if (!FenetreCourante()) CreerFenetreCarte();
         if (FrmCarte* f = FenetreCourante())

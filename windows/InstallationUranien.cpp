@@ -15,6 +15,7 @@
 #include "shell/NiveauxCarte.h"
 #include "shell/PostMenu.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "shell/FichiersReglages.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
@@ -302,7 +303,10 @@ int16_t LirePositionsSoleilFichier(const QString& chemin)
     }
     theme.Remettre();
     PositionsSoleilFichier = positions;
-    LibellesSoleilFichier = libelles;
+    // The points of the dial are the Sun of each chart, named after their charts.
+    PointPositionsFichier = 0;
+    for (size_t k = 0; k < NomsCartesPositions.size(); ++k)
+        NomsCartesPositions[k] = k < libelles.size() ? libelles[k] : QString();
     NbPositionsSoleilFichier = int16_t(positions.size());
     return NbPositionsSoleilFichier;
 }

@@ -25,6 +25,7 @@
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "techniques/PicturesUraniennes.h"
+#include "techniques/Uranien.h"
 #include "windows/FrmNewPopUp.h"
 #include "windows/MemoPopup.h"
 #include "drawing/MenusCarte.h"
@@ -173,7 +174,7 @@ void DessinerBandeCarte(SurfaceDessin& image, float x, float y)
 double LongitudePointCadran(int16_t point)
 {
     if (CommandeCarte == kCommandePositionsFichier)
-        return point >= 0 && point < NbPositionsCommande564 ? double(PositionsCommande564[size_t(point)]) : 0.0;
+        return Uranian::PositionSoleilFichier(point, 0.0);
     return LongitudePoint[size_t(SlotCourant & 3)][size_t(std::clamp<int16_t>(point, 0, 46))];
 }
 

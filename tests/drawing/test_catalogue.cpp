@@ -97,6 +97,34 @@ TEST_F(Catalogue, NodesAndICFollowTheLanguage)
     }
 }
 
+// A fixed star drawn as a point shows the star glyph followed by the glyphs of the points of its
+// nature, taken from the table of the points' glyphs. The glyph font defines its letters
+// (datagen/fonts/glyphes.txt): 354 "G" "1" for the first gate point (point 37), 355 "G" "2" for the
+// second (point 38), 326 "F" "C" for the IC; the table gives the IC that glyph in every language.
+TEST_F(Catalogue, AStarsNatureShowsTheGlyphsOfItsPoints)
+{
+    struct Cas { int16_t code2, code3; int g2, g3; };
+    PointSupplementaire& r = TablePointsSupplementaires[30 - 24];
+    const PointSupplementaire avant = r;
+    r.Type = 1;
+    for (const int16_t langue : {int16_t(1), int16_t(2)}) {
+        LangueCourante = langue;
+        CatalogueSymboles::InitNumerosSymboles();
+        for (const Cas c : {Cas{37, 38, 354, 355}, Cas{38, 37, 355, 354}, Cas{21, -1, 326, -1}, Cas{19, 21, 324, 326}}) {
+            SCOPED_TRACE(testing::Message() << "language " << langue << ", points " << c.code2 << " " << c.code3);
+            r.Code2 = c.code2;
+            r.Code3 = c.code3;
+            const TypTexteCouleur t = GR1::GetSymbolePoint(30);
+            QString attendu;
+            for (const int g : {328, c.g2, c.g3})
+                if (g > 0) attendu += QChar(char16_t(GestionFontes::CaractereSymbole(false, int16_t(g))));
+            EXPECT_EQ(t.Texte, attendu);
+            EXPECT_TRUE(t.Symbole);
+        }
+    }
+    r = avant;
+}
+
 TEST_F(Catalogue, DialTypesWriteTheAnglesAsLetters)
 {
     TypeDessinCarte = 13;

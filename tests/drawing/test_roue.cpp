@@ -3,8 +3,12 @@
 // crowded glyphs, the cusps of the special house systems, the degree labels, the square and
 // South Indian cells, and everything inside the scale box.
 #include "FixtureRoue.h"
+#include "common/LangueChargee.h"
+#include "core/CommandePalette.h"
 #include "drawing/EtatTitres.h"
 
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "drawing/DessinCarte.h"
 #include "drawing/GestionCouleurs.h"
@@ -1444,6 +1448,80 @@ TEST_F(Roue, AStripWithoutPointsDrawsItsAxisAndThirtyOneTicks)
     // The axis stands at 0.98 of the right edge, from 0.82 of the top to 0.82 of the bottom.
     EXPECT_TRUE(ASegment(490, 410, 490, -410, 0.01f));
     TypeReglette = 0;
+}
+
+
+// The crown of the 28 lunar houses numbers them in Roman numerals whose size follows the chart
+// window's width: 12 units of the chart's scale a tenth, times the window's width against a window
+// of 1366 pixels (20490 twips), kept between 0.5 and 0.7 of the text size. A wide window and the
+// reference one write them alike (at the upper bound), a narrow one at the lower bound, widths in
+// between in proportion.
+TEST_F(Roue, TheLunarHousesNumeralsFollowTheWidthOfTheChartWindow)
+{
+    ContenuCouronne = 4;
+    float largeur = 20490;
+    ServicesRoue.LargeurFenetreCarte = [&largeur] { return largeur; };
+    // The size of the numeral "XIV" written on the crown, and the chart's scale.
+    const auto taille = [&](float l) {
+        largeur = l;
+        ecran->Vider();
+        Dessiner(0);
+        float t = -1;
+        for (const PrimitiveDessin& p : ecran->Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == QStringLiteral("XIV")) t = p.police.Size;
+        return t;
+    };
+    const float reference = taille(20490);
+    ASSERT_GT(reference, 0);
+    const float E = EchelleCarte;
+    ASSERT_GT(12 * E / 10, 0.7f) << "the reference window must reach the upper bound";
+    // The width at which the factor is exactly the upper bound.
+    const float haut = 0.7f / (12 * E / 10) * 20490;
+    struct Cas { float largeur; float facteur; };
+    for (const Cas c : {Cas{40980, 0.7f}, Cas{haut, 0.7f}, Cas{haut * 0.6f / 0.7f, 0.6f}, Cas{haut * 0.55f / 0.7f, 0.55f},
+                        Cas{haut * 0.5f / 0.7f, 0.5f}, Cas{3000, 0.5f}}) {
+        SCOPED_TRACE(c.largeur);
+        EXPECT_NEAR(taille(c.largeur) / reference, c.facteur / 0.7f, 0.03);
+    }
+    // Every house from I to XXVIII is numbered.
+    taille(20490);
+    const QStringList t = Textes();
+    for (const char* n : {"I", "VII", "XIV", "XXI", "XXVIII"}) EXPECT_TRUE(t.contains(QString::fromLatin1(n))) << n;
+}
+
+// Shown by their house-space positions (display 119), the points of the directions in house space
+// (command 523) with option 100 are labelled with their distance from the meridian in hours (the
+// short mark "dh" of text 4644 in French) in place of the house-space degrees of the option (here
+// 4: the Sun at 60 degrees reads "060"). Elsewhere, under start code 280, or when the display was
+// asked from the tool palette, the labels stay the degrees.
+TEST_F(Roue, InHouseSpaceTheDirectionsWriteTheHourDistanceToTheMeridian)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    ASSERT_TRUE(francais.charge());
+    for (int p = 0; p < 10; ++p) PositionMondainePoint[0][size_t(p)] = float((10 + 36 * p) * kDeg);
+    PositionMondainePoint[0][0] = float(60 * kDeg);
+    OptInt[30] = 4;
+    struct Cas { int16_t commande, option100, code, palette; bool heures; };
+    const int16_t code = CodeDemarrage, palette = CommandePalette;
+    for (const Cas c : {Cas{523, 1, 0, 254, true}, Cas{523, 0, 0, 254, false}, Cas{254, 1, 0, 254, false},
+                        Cas{523, 1, 280, 254, false}, Cas{523, 1, 0, 119, false}}) {
+        SCOPED_TRACE(testing::Message() << c.commande << " " << c.option100 << " " << c.code << " " << c.palette);
+        OptInt[100] = c.option100;
+        CodeDemarrage = c.code;
+        CommandePalette = c.palette;
+        ecran->Vider();
+        ParametresDessinCarte p;
+        p.commandes = {c.commande, c.commande, c.commande};
+        p.affichages[0] = 119;
+        Dessin::DessinerCarte(*ecran, p);
+        int heures = 0;
+        for (const QString& t : Textes())
+            if (t.endsWith(QStringLiteral("dh"))) ++heures;
+        EXPECT_EQ(heures, c.heures ? 14 : 0) << qPrintable(Textes().join(u'|'));
+        EXPECT_EQ(Textes().contains(QStringLiteral("060")), !c.heures) << qPrintable(Textes().join(u'|'));
+    }
+    CodeDemarrage = code;
+    CommandePalette = palette;
 }
 
 }  // namespace essai_roue

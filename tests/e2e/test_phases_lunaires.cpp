@@ -12,10 +12,12 @@
 
 #include "TableauxEssai.h"
 #include "RechercheEssai.h"
+#include "core/ValeursSpeciales.h"
 #include "options/Options.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "options/Options.h"
+#include "platform/SurfaceDessin.h"
 #include "speciaux/PhasesLunaires.h"
 #include "tables/ModeleGrille.h"
 #include "tables/forms/FrmDonne.h"
@@ -42,6 +44,20 @@ double DegresDeCellule(const QString& cellule)
             return 30.0 * s + champs[0].chopped(1).toDouble() + champs[1].chopped(1).toDouble() / 60.0
                    + champs[2].chopped(1).toDouble() / 3600.0;
     return -1;
+}
+
+// The UT day of a reference moment as the program writes it, "11.Jan.2024" (day numbers count from
+// 2000 January 1, 12h UT).
+QString JourReference(double jour)
+{
+    const QDateTime ut =
+        QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC).addMSecs(qint64(std::llround(jour * 86400000.0)));
+    static const char* const kMois[12] = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun",
+                                          "Jul", "Aou", "Sep", "Oct", "Nov", "Déc"};
+    return QStringLiteral("%1.%2.%3")
+        .arg(ut.date().day(), 2, 10, QChar(u'0'))
+        .arg(QString::fromUtf8(kMois[ut.date().month() - 1]))
+        .arg(ut.date().year());
 }
 
 std::map<QString, Veilleur::Reponse> OkParametres()
@@ -99,22 +115,14 @@ TEST_F(PhasesLunaires, TheYearsNewAndFullMoonsAreListedWithTheirEclipses)
             const int ligneJanvier = c.commande == 149 ? 0 : 1;
             for (int i = 0; i < 13; ++i) {
                 SCOPED_TRACE(i);
-                EXPECT_NEAR(DatesPhasesLunaison[size_t(i)], c.attendues[i], 1.0 / 1440);
+                EXPECT_NEAR(TableValeursSpeciales[size_t(i)], c.attendues[i], 1.0 / 1440);
                 const QStringList cellules = lignes[i].split(u'|');
                 ASSERT_EQ(cellules.size(), 5) << qPrintable(lignes[i]);
                 EXPECT_EQ(cellules[0], c.nom);
                 // At a new moon the Moon stands on the Sun, at a full moon opposite it.
                 if (c.commande == 149) EXPECT_EQ(cellules[1], cellules[2]);
                 else EXPECT_NE(cellules[1], cellules[2]);
-                // The UT date of the reference (day numbers count from 2000 January 1, 12h UT).
-                const QDateTime ut = QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC)
-                                         .addMSecs(qint64(std::llround(c.attendues[i] * 86400000.0)));
-                static const char* const kMois[12] = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun",
-                                                      "Jul", "Aou", "Sep", "Oct", "Nov", "Déc"};
-                const QString jour = QStringLiteral("%1.%2.%3")
-                                         .arg(ut.date().day(), 2, 10, QChar(u'0'))
-                                         .arg(QString::fromUtf8(kMois[ut.date().month() - 1]))
-                                         .arg(ut.date().year());
+                const QString jour = JourReference(c.attendues[i]);
                 EXPECT_TRUE(cellules[3].startsWith(jour)) << qPrintable(cellules[3]) << " " << qPrintable(jour);
                 const auto e = c.eclipses.find(i);
                 EXPECT_EQ(cellules[4], e == c.eclipses.end() ? QStringLiteral(" ") : e->second);
@@ -154,7 +162,7 @@ TEST_F(PhasesLunaires, TheYearsNewMoonsCoverTheCalendarYearOfTheDateAsked)
         ASSERT_EQ(lignes.size(), 13) << qPrintable(lignes.join(u'\n'));
         for (int i = 0; i < 13; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_NEAR(DatesPhasesLunaison[size_t(i)], kNouvelles2027[i], 1.0 / 1440);
+            EXPECT_NEAR(TableValeursSpeciales[size_t(i)], kNouvelles2027[i], 1.0 / 1440);
             EXPECT_TRUE(lignes[i].split(u'|').value(3).contains(QStringLiteral(".2027"))) << qPrintable(lignes[i]);
         }
     });
@@ -192,11 +200,54 @@ TEST_F(PhasesLunaires, TheProgressedLunationListsItsPhasesByTheNumberChosen)
             ASSERT_EQ(lignes.size(), c.noms.size()) << qPrintable(lignes.join(u'\n'));
             for (int i = 0; i < lignes.size(); ++i) {
                 EXPECT_EQ(lignes[i].split(u'|')[0], c.noms[i]);
-                if (i > 0) EXPECT_GT(DatesPhasesLunaison[size_t(i)], DatesPhasesLunaison[size_t(i - 1)]);
+                if (i > 0) EXPECT_GT(TableValeursSpeciales[size_t(i)], TableValeursSpeciales[size_t(i - 1)]);
             }
             EXPECT_TRUE(lignes.first().split(u'|')[3].startsWith(c.premiere)) << qPrintable(lignes.first());
             if (!c.derniere.isEmpty())
                 EXPECT_TRUE(lignes.last().split(u'|')[3].startsWith(c.derniere)) << qPrintable(lignes.last());
+        });
+    }
+}
+
+// The wheel of the lunations writes beside each phase its moment: each yearly new moon its date,
+// each progressed phase the age it falls at (years and months), or with option 271 the month and
+// year it falls in, numbered by phase when twelve phases are shown. References: the new moons of
+// 2024 above; the progressed new moon and full moon of the birth of 15 June 1990 12:30 UT fall 7.2674
+// and 22.5375 days after it (astronomy-engine 2.1.19: 22 June 1990 18:55 UT and 8 July 1990
+// 01:24 UT), so at 7 years 3 months (September 1997) and 22 years 6 months (December 2012).
+TEST_F(PhasesLunaires, TheWheelOfTheLunationsWritesTheirDatesAndAges)
+{
+    QStringList nouvelles;
+    for (const double j : kNouvelles) nouvelles << JourReference(j);
+    struct Cas {
+        int16_t commande, phases, dates;   // command, OptInt(19), OptInt(271)
+        QStringList attendus;
+    } cas[] = {
+        {149, 0, 0, nouvelles},
+        {69, 0, 0, {QStringLiteral("07a03m"), QStringLiteral("22a06m")}},
+        {69, 0, 1, {QStringLiteral("9/97"), QStringLiteral("12/12")}},
+        {69, 3, 1, {QStringLiteral("1#9/97")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.commande << " " << c.phases << " " << c.dates);
+        Executer([&](FrmPelwick& fenetre) {
+            ChargerNatal();
+            OptInt[19] = c.phases;
+            OptInt[271] = c.dates;
+            OptInt[116] = 0;
+            QStringList textes;
+            const auto temoin = SurfaceDessin::Temoin;
+            SurfaceDessin::Temoin = [&textes](const SurfaceDessin&, const PrimitiveDessin& p) {
+                if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+            };
+            Veilleur veilleur(OkParametres());
+            QAction* action = ActionCommande(fenetre.menuBar(), c.commande);
+            ASSERT_NE(action, nullptr);
+            const bool tableau = OuvreTableau([&] { action->trigger(); }, veilleur);
+            SurfaceDessin::Temoin = temoin;
+            ASSERT_TRUE(tableau);
+            for (const QString& a : c.attendus) EXPECT_TRUE(textes.contains(a)) << qPrintable(a) << " in "
+                                                                                  << qPrintable(textes.join(u'|'));
         });
     }
 }

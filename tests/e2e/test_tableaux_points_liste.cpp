@@ -16,6 +16,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Restaurer.h"
+#include "core/ValeursSpeciales.h"
 #include "options/CycleOptions.h"
 #include "predictive/forms/FrmMiPoint.h"
 #include "core/EtatCarte.h"
@@ -36,6 +37,7 @@
 #include "tables/TableauListePoints.h"
 #include "techniques/ListePointsCarte.h"
 #include "techniques/PositionsHebdo.h"
+#include "platform/SurfaceDessin.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -316,15 +318,25 @@ TEST_F(TableauxPointsListe, TheWeeklyChartShowsTheFollowedPointAtEachStep)
         // Cusps an earlier chart left in the other slots: the wheel does not turn with them.
         CuspesSlot[2][12] = 1.0;
         CuspesSlot[1][12] = 2.0;
+        QStringList textes;
+        const auto temoin = SurfaceDessin::Temoin;
+        SurfaceDessin::Temoin = [&textes](const SurfaceDessin&, const PrimitiveDessin& p) {
+            if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
+        };
         Commande(33);
+        SurfaceDessin::Temoin = temoin;
         CodeDemarrage = code;
+        // Each Moon of the wheel is labelled with the day of its moment, a week apart from the
+        // birth (15 March 1965, 13:30 UT), not with a longitude.
+        for (const char* jour : {"15.Mar.1965", "22.Mar.1965", "29.Mar.1965", "05.Avr.1965"})
+            EXPECT_TRUE(textes.contains(QString::fromUtf8(jour))) << jour << " in " << qPrintable(textes.join(u'|'));
         ASSERT_EQ(CommandeFenetre, 33);
         // The Ascendant of the natal chart on the left: 127.6970 degrees (references_parts.mjs).
         EXPECT_NEAR(Ecart((double(RotationRoue) + 3.14159265358979323846) * kDeg, 127.6970), 0, 0.02)
             << RotationRoue;
         ASSERT_EQ(GestionListe::LignesLegende.size(), 4);
         const double lunes[] = {149.1388, 244.0649, 327.9284, 60.3418};
-        const auto& m = GestionListe::MomentsLegende;
+        const auto& m = TableValeursSpeciales;
         for (size_t k = 0; k < 4; ++k) {
             EXPECT_NEAR(m[k] - m[0], 7.0 * double(k), 1e-9) << k;
             SCOPED_TRACE(GestionListe::LignesLegende[int(k)].toStdString());

@@ -75,6 +75,7 @@
 #include "drawing/TexteSymboles.h"
 #include "shell/VueAgrandie.h"
 #include "drawing/ZonesClic.h"
+#include "drawing/DescriptionsCarte.h"
 #include "drawing/CatalogueSymboles.h"
 #include "../common/ParagraphesSources.h"
 #include "texts/DocumentTexte.h"
@@ -2045,12 +2046,12 @@ TEST_F(Uranien, TheSunsOfAChartFileStandOnTheDialAndTheChartStaysAsItWas)
         EXPECT_EQ(CommandeFenetre, 564);
         ASSERT_EQ(NbPositionsSoleilFichier, 4);
         EXPECT_EQ(PositionsSoleilFichier[0], 0.0);
-        EXPECT_EQ(LibellesSoleilFichier[0], GestionOptions::NomPoint(17));
+        EXPECT_EQ(NomsCartesPositions[0], GestionOptions::NomPoint(17));
         for (size_t k = 0; k < 3; ++k) {
             const Carte& c = cartes[k];
             SCOPED_TRACE(c.ligne);
             const QString ligne = QString::fromLatin1(c.ligne);
-            EXPECT_EQ(LibellesSoleilFichier[k + 1], QString::number(k + 1) + u'-' + ligne.left(ligne.indexOf(u',') + 9));
+            EXPECT_EQ(NomsCartesPositions[k + 1], QString::number(k + 1) + u'-' + ligne.left(ligne.indexOf(u',') + 9));
             // The Sun from the low-accuracy theory of Meeus ch. 25 (true, without nutation and
             // aberration: within 0.02 degree of the apparent Sun).
             const auto t = Terre(JourJulienUT(c.annee, c.mois, c.jour, c.heuresUT));
@@ -2061,12 +2062,37 @@ TEST_F(Uranien, TheSunsOfAChartFileStandOnTheDialAndTheChartStaysAsItWas)
             const double angle = 90 - 4 * std::fmod(PositionsSoleilFichier[k + 1] / kDegre, 90.0);
             bool trouve = false;
             for (const PrimitiveDessin& p : enregistreuse.Primitives()) {
-                if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != LibellesSoleilFichier[k + 1]) continue;
+                if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != NomsCartesPositions[k + 1]) continue;
                 const double y = p.debut.y() + p.rectPixels.height() / 2;
                 for (const double x : {p.debut.x(), p.debut.x() + p.rectPixels.width()})
                     trouve = trouve || std::fabs(Ecart(std::atan2(-y / RapportVertical[0], x) / kDegre, angle, 360)) < 1.5;
             }
             EXPECT_TRUE(trouve);
+        }
+        // Pointed at, the Sun of each chart is described by the name of its chart and at its own
+        // place (the slot's point of that number elsewhere, retrograde or not), as the dial and the
+        // names of points read the same table. Its place is written as a chart's Sun there would be.
+        {
+            const Restaurer<int16_t> type(Visual::TypeZoneTrouvee), index(Visual::IndexZoneTrouvee);
+            const Restaurer<int16_t> commande(CommandeCarte);
+            const Restaurer<double> soleilSlot(LongitudePoint[0][0]);
+            const Restaurer<float> vitesseSoleil(VitessePoint[0][0]), vitesseMercure(VitessePoint[0][2]);
+            Visual::TypeZoneTrouvee = Visual::ZonePoint;
+            VitessePoint[0][0] = 1;
+            VitessePoint[0][2] = -1;
+            for (int16_t k = 1; k <= 3; ++k) {
+                CommandeCarte = 78;
+                Visual::IndexZoneTrouvee = 0;
+                LongitudePoint[0][0] = PositionsSoleilFichier[size_t(k)];
+                const QString soleilNom = GestionOptions::NomPoint(0).toUpper();
+                const QString natal = Visual::GetTexteZone(true, false).Texte;
+                ASSERT_TRUE(natal.startsWith(soleilNom)) << natal.toStdString();
+                CommandeCarte = 564;
+                Visual::IndexZoneTrouvee = k;
+                const QString texte = Visual::GetTexteZone(true, false).Texte;
+                EXPECT_EQ(texte, soleilNom + QStringLiteral(" (") + NomsCartesPositions[size_t(k)].toUpper() + u')'
+                                     + natal.mid(soleilNom.size()));
+            }
         }
         // The chart of slot 0 is the one the user had.
         EXPECT_EQ(JourJulienSlot[0], jour);

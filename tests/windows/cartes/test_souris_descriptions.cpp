@@ -18,6 +18,7 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "platform/SurfaceEnregistreuse.h"
+#include "techniques/Uranien.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -127,9 +128,8 @@ TEST_F(SourisDescriptions, TheSunPositionsOfAFileAreDescribedFromTheCommandsOwnT
     // chart of that number names it), not the slot's point at 100 degrees.
     CommandeCarte = CommandeFenetre = kCommandePositionsFichier;
     LongitudePoint[0][4] = 100 * Vb::Degre;
-    PositionsCommande564 = {};
-    PositionsCommande564[4] = float(255 * Vb::Degre);
-    NbPositionsCommande564 = 5;
+    PositionsSoleilFichier = {0.0, 0.0, 0.0, 0.0, 255 * Vb::Degre};
+    NbPositionsSoleilFichier = 5;
     const QString fichier = GetTexteZone(true, false).Texte;
     EXPECT_TRUE(fichier.endsWith(position)) << fichier.toStdString() << " / " << natal.toStdString();
     // A point beyond the charts held is out of bounds; beyond 15 it is not described at all.
@@ -137,8 +137,8 @@ TEST_F(SourisDescriptions, TheSunPositionsOfAFileAreDescribedFromTheCommandsOwnT
     EXPECT_TRUE(GetTexteZone(true, false).Texte.startsWith(Ressources::Texte(5348)));
     IndexZoneTrouvee = 16;
     EXPECT_TRUE(GetTexteZone(true, true).Texte.isEmpty());
-    NbPositionsCommande564 = 0;
-    PositionsCommande564 = {};
+    NbPositionsSoleilFichier = 0;
+    PositionsSoleilFichier.clear();
 }
 
 TEST_F(SourisDescriptions, TheSwitchThePreviewAndTheCommandDecideWhetherTheMouseDescribes)

@@ -19,6 +19,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/EtatFenetres.h"
+#include "techniques/Uranien.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,16 +117,15 @@ TEST_F(Cadran, TheSunPositionsOfAFileTurnTheDialByTheirOwnTable)
     CommandesNiveaux = {kCommandePositionsFichier, 345, 345, 345};
     SaisiesNiveaux = {0, 1, 2, 3};
     LongitudePoint[0][2] = 10 * Vb::Degre;
-    PositionsCommande564 = {};
-    PositionsCommande564[2] = float(250 * Vb::Degre);
-    NbPositionsCommande564 = 3;
+    PositionsSoleilFichier = {0.0, 0.0, 250 * Vb::Degre};
+    NbPositionsSoleilFichier = 3;
     MemoriserZoneClic(ZonePoint, 2, 0, 400, 10);
     SourisEnfoncee(surface, 0, 1, 0, 0, 400);
     SourisRelachee(surface, 0, 1, 0, 0, 400);
     ASSERT_EQ(dessins.size(), 1u);
     EXPECT_NEAR(dessins[0].angle, -250 * Vb::Degre - Vb::Pi / 2, 1e-5);
-    NbPositionsCommande564 = 0;
-    PositionsCommande564 = {};
+    NbPositionsSoleilFichier = 0;
+    PositionsSoleilFichier.clear();
 }
 
 TEST_F(Cadran, UnderCode261TheClickedPointShowsTheTableInsteadOfTurningTheDial)
