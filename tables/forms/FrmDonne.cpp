@@ -1,5 +1,6 @@
 #include "tables/forms/FrmDonne.h"
 
+#include "charts/GestFichiers.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
@@ -22,7 +23,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,6 +97,7 @@ FrmDonne::FrmDonne(QWidget* parent) : QWidget(parent)
     Grid1->horizontalHeader()->setHighlightSections(false);
     connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { CliquerEntete(c); });
     Grid1->viewport()->installEventFilter(this);
+    Grid1->installEventFilter(this);
 }
 
 namespace {
@@ -124,6 +128,13 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
     // A click on the heading lines clears the highlight of equal cells.
     if (std::find(LibData.begin(), LibData.end(), objet) != LibData.end()) {
         if (evenement->type() == QEvent::MouseButtonPress) m_modele.effacerSurlignage();
+        return false;
+    }
+    if (objet == Grid1) {
+        if (evenement->type() == QEvent::KeyPress && CommandePrecedente == 428) {
+            const Qt::KeyboardModifiers m = static_cast<QKeyEvent*>(evenement)->modifiers();
+            if (m.testFlag(Qt::ControlModifier) && m.testFlag(Qt::AltModifier)) CopierScriptsInterpretation();
+        }
         return false;
     }
     if (objet != Grid1->viewport()) return QWidget::eventFilter(objet, evenement);
@@ -290,6 +301,16 @@ QString FrmDonne::TexteDateHeure(const QString& cellule)
     const qsizetype parenthese = t.indexOf(u'(');
     if (parenthese >= 0) t.truncate(parenthese);
     return t + QStringLiteral(".0");
+}
+
+void FrmDonne::CopierScriptsInterpretation()
+{
+    const QString dossier = OptionsVoisins::Fichiers(9).trimmed();
+    if (dossier.isEmpty()) return;
+    const QString cible = DossierDocuments + QStringLiteral("Velmor_Rtf/");
+    const QStringList scripts = GestionListe::ListerFichiersDossier(50, dossier, QStringLiteral("*.int"));
+    if (scripts.isEmpty() || !QDir().mkpath(cible)) return;
+    for (const QString& source : scripts) GestFichiers::CopierSiAbsent(source, cible + QFileInfo(source).fileName());
 }
 
 void FrmDonne::CopierDateHeure(int ligne, int colonne)

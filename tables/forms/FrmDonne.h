@@ -85,6 +85,10 @@ protected:
 
 private:
     void CopierDateHeure(int ligne, int colonne);
+    // Ctrl+Alt with any key on the list of modules (command 428): the interpretation scripts
+    // ("*.int", at most 50) of the scripts folder (file line 9) copied into the user's rich-text
+    // folder "Velmor_Rtf", a file of the same name already there kept.
+    void CopierScriptsInterpretation();
     // Prepares the items of the grid menu for this window, then shows it.
     void MontrerMenuGrille();
     // The logo's left click: the next style of the cycle, the table computed again in this window.

@@ -3,13 +3,17 @@
 // and time in the form the date fields read.
 #include "LangueTableaux.h"
 
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
 #include "core/MenusContextuels.h"
 #include "core/Restaurer.h"
+#include "options/OptionsVoisins.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +121,63 @@ TEST(EvenementsTableau, CtrlAndAClickCopyTheDateAndTime)
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
     Cliquer(f, 0, 0, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("15.03.1965.14.30.0"));
+}
+
+// Ctrl+Alt with a key on the list of modules copies the interpretation scripts ("*.int") of the
+// scripts folder into the user's "Velmor_Rtf" folder; a script already there keeps the user's
+// version; other files are not copied; without both keys held, or on another table, nothing is.
+TEST(EvenementsTableau, CtrlAltOnTheModuleListCopiesTheInterpretationScripts)
+{
+    QTemporaryDir scripts, documents;
+    const auto ecrire = [](const QString& chemin, const QByteArray& octets) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    ecrire(scripts.filePath(QStringLiteral("natal.int")), "natal");
+    ecrire(scripts.filePath(QStringLiteral("couple.int")), "couple");
+    ecrire(scripts.filePath(QStringLiteral("lisez.txt")), "texte");
+    const QString cible = documents.path() + QStringLiteral("/Velmor_Rtf/");
+    const auto lire = [&cible](const char* nom) {
+        QFile f(cible + QString::fromUtf8(nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("absent");
+    };
+    Restaurer<QString> documentsAvant(DossierDocuments);
+    Restaurer<int16_t> precedente(CommandePrecedente);
+    const QString fichier9 = OptionsVoisins::Fichiers(9);
+    DossierDocuments = documents.path() + u'/';
+    OptionsVoisins::DefinirFichiers(9, scripts.path());
+
+    GrilleTableau g;
+    g.commande = 428;
+    g.codes = {4};
+    g.lignes.push_back({Cellule(QStringLiteral("Module"))});
+    g.lignes.push_back({Cellule(QStringLiteral("natal"))});
+    FrmDonne f;
+    f.Afficher(std::move(g), FenetresTableau::Polices(), QSize(600, 400));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    struct Cas {
+        int16_t commande;
+        Qt::KeyboardModifiers touches;
+        bool copie;
+    };
+    for (const Cas& c : {Cas{428, Qt::ControlModifier, false}, Cas{428, Qt::AltModifier, false},
+                         Cas{61, Qt::ControlModifier | Qt::AltModifier, false},
+                         Cas{428, Qt::ControlModifier | Qt::AltModifier, true}}) {
+        SCOPED_TRACE(c.commande * 10 + int(c.touches >> 25));
+        QDir(cible).removeRecursively();
+        if (c.copie) {
+            ASSERT_TRUE(QDir().mkpath(cible));
+            ecrire(cible + QStringLiteral("couple.int"), "couple revu");
+        }
+        CommandePrecedente = c.commande;
+        QTest::keyClick(f.Grid1, Qt::Key_C, c.touches);
+        EXPECT_EQ(lire("natal.int"), c.copie ? QByteArray("natal") : QByteArray("absent"));
+        EXPECT_EQ(lire("couple.int"), c.copie ? QByteArray("couple revu") : QByteArray("absent"));
+        EXPECT_EQ(lire("lisez.txt"), QByteArray("absent"));
+    }
+    OptionsVoisins::DefinirFichiers(9, fichier9);
 }
 
 // The right button on a midpoint table offers the interpretation texts of the selected row, named

@@ -5,6 +5,7 @@
 #include "LangueTableaux.h"
 
 #include "core/Commandes.h"
+#include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
 #include "drawing/EtatTitres.h"
@@ -28,6 +29,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+
+#include <functional>
 
 #include "core/LigneCommande.h"
 
@@ -97,9 +100,9 @@ std::vector<QStringList> Lignes(const QString& texte)
 }  // namespace
 
 // RTF: "{a}\b" is \'7ba\'7d\'5cb (a \'hh symbol takes two hex digits: a space after it would be
-// text, read back as "{ a} \ b"); Windows-1252 letters as \'hh (é = E9, € = 80, – = 96 in
-// Unicode's CP1252.TXT); beyond it \uN? with the signed UTF-16 unit: U+2609 = 9737, U+1D504 =
-// D835 DD04 = -10187 -8956.
+// text, read back as "{ a} \ b"); Windows-1252 letters as \'hh (é = E9, € = 80, – = 96, the
+// no-break space A0 in Unicode's CP1252.TXT); beyond it \uN? with the signed UTF-16 unit:
+// U+2609 = 9737, U+1D504 = D835 DD04 = -10187 -8956.
 TEST(ExportTableau, RtfEscapes)
 {
     struct Cas {
@@ -110,6 +113,8 @@ TEST(ExportTableau, RtfEscapes)
         {QStringLiteral("{a}\\b"), "\\'7ba\\'7d\\'5cb"},
         {QStringLiteral("Éé°"), "\\'c9\\'e9\\'b0"},
         {QStringLiteral("1–2 €"), "1\\'962 \\'80"},
+        // A no-break space stays one, not a glyph of a font the document does not name.
+        {QStringLiteral("12\u00a030"), "12\\'a030"},
         {QString(QChar(0x2609)), "\\u9737?"},
         {QString::fromUcs4(U"\U0001D504"), "\\u-10187?\\u-8956?"},
     };
@@ -381,6 +386,70 @@ TEST(ExportTableauFenetreTest, TheTextEndsWithTheQuestionOrTheOptionsAndTheRtfBo
     FonteSymbolesA = fonteA;
     CommandeCarte = carte;
     OptInt = options;
+}
+
+// The busy pointer while a table is written: each copy and the RTF file ask for it once before
+// writing and give it back after; the clipboard receives the table while it shows. A name the
+// file check refuses writes nothing and leaves the pointer alone.
+namespace {
+std::vector<int16_t> PointeursDemandes;
+int PointeurOccupe = 0;
+void NoterPointeur(int16_t p)
+{
+    PointeursDemandes.push_back(p);
+    PointeurOccupe += p == 11 ? 1 : -1;
+}
+}  // namespace
+
+TEST(ExportTableauFenetreTest, TheExportsShowTheBusyPointerWhileTheyWrite)
+{
+    GrilleTableau g;
+    g.titre = QStringLiteral("Occupe");
+    g.commande = 61;
+    g.codes = {59, 4};
+    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
+    for (int i = 1; i <= 50; ++i) g.lignes.push_back({Cellule(QStringLiteral("L%1").arg(i)), Cellule(QString::number(i))});
+    FrmDonne fenetre;
+    fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 300));
+    const auto pointeur = FC::services.SetPointeurSouris;
+    FC::services.SetPointeurSouris = &NoterPointeur;
+    PointeurOccupe = 0;
+    std::vector<int> occupeALaCopie;
+    QObject contexte;
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &contexte,
+                     [&occupeALaCopie] { occupeALaCopie.push_back(PointeurOccupe); });
+    QTemporaryDir dossier;
+    QString message;
+    struct Cas {
+        const char* commande;
+        std::function<void()> executer;
+        bool pressePapiers;
+        std::vector<int16_t> pointeurs;
+    };
+    const std::vector<Cas> cas = {
+        {"copy", [&] { ExportTableauFenetre::Copier(fenetre); }, true, {11, 0}},
+        {"text copy", [&] { ExportTableauFenetre::CopierTexte(fenetre); }, true, {11, 0}},
+        {"RTF file",
+         [&] { EXPECT_TRUE(ExportTableauFenetre::EnregistrerRtf(fenetre, dossier.filePath(QStringLiteral("t")), message)); },
+         false, {11, 0}},
+        {"refused name",
+         [&] { EXPECT_FALSE(ExportTableauFenetre::EnregistrerRtf(fenetre, dossier.filePath(QStringLiteral("..")), message)); },
+         false, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        PointeursDemandes.clear();
+        occupeALaCopie.clear();
+        c.executer();
+        EXPECT_EQ(PointeursDemandes, c.pointeurs);
+        EXPECT_EQ(PointeurOccupe, 0);
+        if (c.pressePapiers) {
+            ASSERT_FALSE(occupeALaCopie.empty());
+            for (int o : occupeALaCopie) EXPECT_EQ(o, 1);
+        }
+    }
+    EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("t.rtf"))));
+    FC::services.SetPointeurSouris = pointeur;
 }
 
 // A workbook read back by openpyxl (python3-openpyxl): the same cells, glyphs as Unicode symbols,
