@@ -6,6 +6,7 @@
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "core/MenusContextuels.h"
 #include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
@@ -132,8 +133,14 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
     }
     if (objet == Grid1) {
         if (evenement->type() == QEvent::KeyPress && CommandePrecedente == 428) {
-            const Qt::KeyboardModifiers m = static_cast<QKeyEvent*>(evenement)->modifiers();
-            if (m.testFlag(Qt::ControlModifier) && m.testFlag(Qt::AltModifier)) CopierScriptsInterpretation();
+            const auto* touche = static_cast<QKeyEvent*>(evenement);
+            // The held keys themselves do not count: Ctrl, Alt and a key copy once.
+            const bool modificateur = touche->key() == Qt::Key_Control || touche->key() == Qt::Key_Alt ||
+                                      touche->key() == Qt::Key_Shift || touche->key() == Qt::Key_Meta ||
+                                      touche->key() == Qt::Key_AltGr;
+            const Qt::KeyboardModifiers m = touche->modifiers();
+            if (!modificateur && m.testFlag(Qt::ControlModifier) && m.testFlag(Qt::AltModifier))
+                CopierScriptsInterpretation();
         }
         return false;
     }
@@ -154,6 +161,8 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
     if (t == QEvent::MouseButtonPress) {
         FenetresTableau::DefinirCourante(static_cast<int16_t>(Tag.toInt()));
         if (e->button() == Qt::RightButton) {
+            // The list of files offers no grid menu: its rows are files, not a table to print or copy.
+            if (m_modele.grille().commande == 428) return true;
             if (i.isValid()) Grid1->setCurrentIndex(i);
             MontrerMenuGrille();
             return true;
@@ -306,11 +315,12 @@ QString FrmDonne::TexteDateHeure(const QString& cellule)
 void FrmDonne::CopierScriptsInterpretation()
 {
     const QString dossier = OptionsVoisins::Fichiers(9).trimmed();
-    if (dossier.isEmpty()) return;
     const QString cible = DossierDocuments + QStringLiteral("Velmor_Rtf/");
-    const QStringList scripts = GestionListe::ListerFichiersDossier(50, dossier, QStringLiteral("*.int"));
-    if (scripts.isEmpty() || !QDir().mkpath(cible)) return;
-    for (const QString& source : scripts) GestFichiers::CopierSiAbsent(source, cible + QFileInfo(source).fileName());
+    const QStringList scripts =
+        dossier.isEmpty() ? QStringList() : GestionListe::ListerFichiersDossier(50, dossier, QStringLiteral("*.int"));
+    if (!scripts.isEmpty() && QDir().mkpath(cible))
+        for (const QString& source : scripts) GestFichiers::CopierSiAbsent(source, cible + QFileInfo(source).fileName());
+    Messages::Afficher(QStringLiteral(".INT : ") + Ressources::Texte(3344));
 }
 
 void FrmDonne::CopierDateHeure(int ligne, int colonne)

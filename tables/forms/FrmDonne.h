@@ -87,7 +87,7 @@ private:
     void CopierDateHeure(int ligne, int colonne);
     // Ctrl+Alt with any key on the list of modules (command 428): the interpretation scripts
     // ("*.int", at most 50) of the scripts folder (file line 9) copied into the user's rich-text
-    // folder "Velmor_Rtf", a file of the same name already there kept.
+    // folder "Velmor_Rtf", a file of the same name already there kept; then text 3344 says so.
     void CopierScriptsInterpretation();
     // Prepares the items of the grid menu for this window, then shows it.
     void MontrerMenuGrille();

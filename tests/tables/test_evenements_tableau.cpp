@@ -6,6 +6,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/MenusContextuels.h"
+#include "core/Messages.h"
 #include "core/Restaurer.h"
 #include "options/OptionsVoisins.h"
 #include "tables/forms/FenetresTableau.h"
@@ -124,10 +125,13 @@ TEST(EvenementsTableau, CtrlAndAClickCopyTheDateAndTime)
 }
 
 // Ctrl+Alt with a key on the list of modules copies the interpretation scripts ("*.int") of the
-// scripts folder into the user's "Velmor_Rtf" folder; a script already there keeps the user's
-// version; other files are not copied; without both keys held, or on another table, nothing is.
+// scripts folder into the user's "Velmor_Rtf" folder and says so once (French text 3344); a script
+// already there keeps the user's version; other files are not copied; without both keys held, or
+// on another table, nothing is. The list's right button opens no grid menu.
 TEST(EvenementsTableau, CtrlAltOnTheModuleListCopiesTheInterpretationScripts)
 {
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
     QTemporaryDir scripts, documents;
     const auto ecrire = [](const QString& chemin, const QByteArray& octets) {
         QFile f(chemin);
@@ -172,12 +176,37 @@ TEST(EvenementsTableau, CtrlAltOnTheModuleListCopiesTheInterpretationScripts)
             ecrire(cible + QStringLiteral("couple.int"), "couple revu");
         }
         CommandePrecedente = c.commande;
+        Messages::Enregistreur messages;
         QTest::keyClick(f.Grid1, Qt::Key_C, c.touches);
         EXPECT_EQ(lire("natal.int"), c.copie ? QByteArray("natal") : QByteArray("absent"));
         EXPECT_EQ(lire("couple.int"), c.copie ? QByteArray("couple revu") : QByteArray("absent"));
         EXPECT_EQ(lire("lisez.txt"), QByteArray("absent"));
+        EXPECT_EQ(messages.textes, c.copie ? QStringList{QString::fromUtf8(".INT : Fichiers copiés")} : QStringList{});
     }
     OptionsVoisins::DefinirFichiers(9, fichier9);
+
+    // The right button: no grid menu on the list of files, the menu on any other table.
+    auto& entrees = Menu(MenuContextuel::Gri).Entrees;
+    const auto entreesAvant = entrees;
+    for (const int16_t commande : {int16_t(428), int16_t(61)}) {
+        SCOPED_TRACE(commande);
+        entrees.assign(17, EntreeMenuContextuel{QString(), false});
+        GrilleTableau autre;
+        autre.commande = commande;
+        autre.codes = {4};
+        autre.lignes.push_back({Cellule(QStringLiteral("Module"))});
+        autre.lignes.push_back({Cellule(QStringLiteral("natal"))});
+        FrmDonne liste;
+        liste.setWindowTitle(QStringLiteral("Liste"));
+        liste.Afficher(std::move(autre), FenetresTableau::Polices(), QSize(600, 400));
+        liste.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+        const QRect r = liste.Grid1->visualRect(liste.Modele().index(0, 0));
+        QTest::mouseClick(liste.Grid1->viewport(), Qt::RightButton, Qt::NoModifier, r.center());
+        EXPECT_EQ(entrees[2].Visible, commande != 428);
+        EXPECT_EQ(entrees[0].Caption.isEmpty(), commande == 428);
+    }
+    entrees = entreesAvant;
 }
 
 // The right button on a midpoint table offers the interpretation texts of the selected row, named
