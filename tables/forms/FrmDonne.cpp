@@ -191,6 +191,46 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
     return false;
 }
 
+namespace {
+
+// The table of a window computed again into that window, without its option dialogs, with glyphs
+// or names; a table of a search started from a chart repeats that search. The window may be gone
+// afterwards (its slot holds the new one).
+void RecalculerDansFenetre(int16_t commande, GesteTableau geste, bool glyphes)
+{
+    FenetresTableau::DefinirRecalculEnPlace(true);
+    SansDialogues = true;
+    AvecFonteSymboles = glyphes;
+    ModeAffichage = 1;
+    if (geste.actif && FenetresTableau::RepeterGeste) {
+        FenetresTableau::RepeterGeste(geste);
+    } else {
+        CommandePrecedente = commande;
+        CommandeTableau = commande;
+        CommandeCourante = commande;
+        CommandeListeCourante = commande;
+        if (ServicesMenusCartes.CalculerAfficherCourant) ServicesMenusCartes.CalculerAfficherCourant();
+    }
+    FenetresTableau::DefinirRecalculEnPlace(false);
+    SansDialogues = false;
+}
+
+}  // namespace
+
+void FrmDonne::RegenererSansSymboles()
+{
+    const int16_t slot = static_cast<int16_t>(Tag.toInt());
+    const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(slot);
+    if (!d.avecSymboles) return;
+    FenetresTableau::DefinirCourante(slot);
+    const int16_t option = OptInt[18];
+    OptInt[18] = 0;
+    RecalculerDansFenetre(d.genre, d.geste, false);
+    // This window may be gone now: only globals are touched below.
+    OptInt[18] = option;
+    AvecFonteSymboles = option == 1;
+}
+
 void FrmDonne::CliquerLogo()
 {
     const int16_t slot = static_cast<int16_t>(Tag.toInt());
@@ -229,27 +269,8 @@ void FrmDonne::CliquerLogo()
     const bool autreFonte = nom.compare(nomAvant, Qt::CaseInsensitive) != 0;
     if (autreFonte) GestionFontes::InitFonteSymboles();
     else LigneCodesSymboles = FonteSymbolesA ? 1 : 0;
-    // The table computed again into this window, without its option dialogs; a table of a search
-    // started from a chart repeats that search.
-    const int16_t commande = d.genre;
-    const GesteTableau geste = d.geste;
-    FenetresTableau::DefinirRecalculEnPlace(true);
-    SansDialogues = true;
-    AvecFonteSymboles = option == 1;
-    if (geste.actif && FenetresTableau::RepeterGeste) {
-        ModeAffichage = 1;
-        FenetresTableau::RepeterGeste(geste);
-    } else {
-        CommandePrecedente = commande;
-        CommandeTableau = commande;
-        CommandeCourante = commande;
-        CommandeListeCourante = commande;
-        ModeAffichage = 1;
-        if (ServicesMenusCartes.CalculerAfficherCourant) ServicesMenusCartes.CalculerAfficherCourant();
-    }
+    RecalculerDansFenetre(d.genre, d.geste, option == 1);
     // This window may be gone now (its slot holds the new one): only globals are touched below.
-    FenetresTableau::DefinirRecalculEnPlace(false);
-    SansDialogues = false;
     OptInt[18] = optionAvant;
     AvecFonteSymboles = optionAvant == 1;
     if (OptionsVoisins::Fichiers(110) != nomAvant) {

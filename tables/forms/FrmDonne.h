@@ -66,6 +66,10 @@ public:
     void ChoisirCellule(int ligne, int colonne);
     // The grid as a picture, all rows and columns, header included.
     QImage ImageGrille() const;
+    // A table shown with glyphs computed again into its window with names instead (before a text
+    // copy, so that other programs read names); nothing for a table without glyphs. The window may
+    // be replaced in its slot: read FenetresTableau::Courante() afterwards.
+    void RegenererSansSymboles();
     // The size the window asked for after its last showing (its inside, without a frame), and
     // the height of the window with its frame (`cadre`: the frame's height beyond the inside).
     QSize TailleVoulue() const { return m_tailleVoulue; }

@@ -63,6 +63,18 @@ GrilleTableau Grille()
     return g;
 }
 
+// A table of `n` ranked rows under the heading "Rang", "Valeur": row i holds "Li" and i.
+GrilleTableau GrilleRangs(const QString& titre, int n)
+{
+    GrilleTableau g;
+    g.titre = titre;
+    g.commande = 61;
+    g.codes = {59, 4};
+    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
+    for (int i = 1; i <= n; ++i) g.lignes.push_back({Cellule(QStringLiteral("L%1").arg(i)), Cellule(QString::number(i))});
+    return g;
+}
+
 ExportTableau::Source Source(const GrilleTableau& g)
 {
     ExportTableau::Source s;
@@ -200,8 +212,7 @@ TEST(ExportTableau, HiddenLastColumnAndGlyphCells)
 // with its caption, HTML, RTF and the grid's picture; the window shows the same table afterwards.
 TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWindow)
 {
-    GrilleTableau g;
-    g.titre = QStringLiteral("Deux cents");
+    GrilleTableau g = GrilleRangs(QStringLiteral("Deux cents"), 200);
     // The caption lines: the names, the technique, then the data lines above the grid (an empty
     // one is left out).
     g.enTete.legende = QStringLiteral("Deux cents  Anne Martin");
@@ -209,11 +220,6 @@ TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWin
     g.enTete.nomTechnique = QStringLiteral("Deux cents");
     g.enTete.lignes[0].texte = QStringLiteral("N\u00e9e le 12 mai 1975 \u00e0 Lyon");
     g.enTete.lignes[2].texte = QStringLiteral("Orbes r\u00e9duits");
-    g.commande = 61;
-    g.codes = {59, 4};
-    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
-    for (int i = 1; i <= 200; ++i)
-        g.lignes.push_back({Cellule(QStringLiteral("L%1").arg(i)), Cellule(QString::number(i))});
     // A window of its own, outside the ten slots (whose marks other tests read).
     FrmDonne fenetre;
     fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 300));
@@ -243,14 +249,8 @@ TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWin
 // the table's HTML as plain text.
 TEST(ExportTableauFenetreTest, TheTextCopyIsTabSeparatedOrUnderStartCode400TheHtml)
 {
-    GrilleTableau g;
-    g.titre = QStringLiteral("Copie");
-    g.commande = 61;
-    g.codes = {59, 4};
-    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
-    g.lignes.push_back({Cellule(QStringLiteral("L1")), Cellule(QStringLiteral("7"))});
     FrmDonne fenetre;
-    fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 300));
+    fenetre.Afficher(GrilleRangs(QStringLiteral("Copie"), 1), FenetresTableau::Polices(), QSize(800, 300));
     const auto date = OptInt[67];
     OptInt[67] = 0;
     const int32_t code = CodeDemarrage;
@@ -259,7 +259,7 @@ TEST(ExportTableauFenetreTest, TheTextCopyIsTabSeparatedOrUnderStartCode400TheHt
         const char* debut;
         const char* contient;
     };
-    for (const Cas& c : {Cas{0, "Rang\tValeur\r\n", "L1\t7\r\n"}, Cas{400, "<font face=", "<th ALIGN=\"left\">"}}) {
+    for (const Cas& c : {Cas{0, "Rang\tValeur\r\n", "L1\t1\r\n"}, Cas{400, "<font face=", "<th ALIGN=\"left\">"}}) {
         SCOPED_TRACE(c.code);
         CodeDemarrage = c.code;
         ExportTableauFenetre::CopierTexte(fenetre);
@@ -403,14 +403,8 @@ void NoterPointeur(int16_t p)
 
 TEST(ExportTableauFenetreTest, TheExportsShowTheBusyPointerWhileTheyWrite)
 {
-    GrilleTableau g;
-    g.titre = QStringLiteral("Occupe");
-    g.commande = 61;
-    g.codes = {59, 4};
-    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
-    for (int i = 1; i <= 50; ++i) g.lignes.push_back({Cellule(QStringLiteral("L%1").arg(i)), Cellule(QString::number(i))});
     FrmDonne fenetre;
-    fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 300));
+    fenetre.Afficher(GrilleRangs(QStringLiteral("Occupe"), 50), FenetresTableau::Polices(), QSize(800, 300));
     const auto pointeur = FC::services.SetPointeurSouris;
     FC::services.SetPointeurSouris = &NoterPointeur;
     PointeurOccupe = 0;
