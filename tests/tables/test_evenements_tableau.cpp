@@ -33,6 +33,17 @@ CelluleGrille Cellule(const QString& texte, int32_t couleur = 0x0000C0)
     return c;
 }
 
+// A table of one column (code `code`): its heading and one data row.
+GrilleTableau UneColonne(int16_t commande, int16_t code, const QString& entete, const QString& donnee)
+{
+    GrilleTableau g;
+    g.commande = commande;
+    g.codes = {code};
+    g.lignes.push_back({Cellule(entete)});
+    g.lignes.push_back({Cellule(donnee)});
+    return g;
+}
+
 // Which data rows of column `colonne` are highlighted (their back colour set).
 QString Surlignees(const FrmDonne& f, int colonne)
 {
@@ -110,13 +121,9 @@ TEST(EvenementsTableau, CtrlAndAClickCopyTheDateAndTime)
                          Cas{"Soleil", ""}})
         EXPECT_EQ(FrmDonne::TexteDateHeure(QString::fromUtf8(c.cellule)), QString::fromUtf8(c.copie)) << c.cellule;
 
-    GrilleTableau g;
-    g.commande = 61;
-    g.codes = {52};
-    g.lignes.push_back({Cellule(QStringLiteral("Date"))});
-    g.lignes.push_back({Cellule(QStringLiteral("15.03.1965 14h30"))});
     FrmDonne f;
-    f.Afficher(std::move(g), FenetresTableau::Polices(), QSize(600, 400));
+    f.Afficher(UneColonne(61, 52, QStringLiteral("Date"), QStringLiteral("15.03.1965 14h30")), FenetresTableau::Polices(),
+               QSize(600, 400));
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
@@ -152,13 +159,9 @@ TEST(EvenementsTableau, CtrlAltOnTheModuleListCopiesTheInterpretationScripts)
     DossierDocuments = documents.path() + u'/';
     OptionsVoisins::DefinirFichiers(9, scripts.path());
 
-    GrilleTableau g;
-    g.commande = 428;
-    g.codes = {4};
-    g.lignes.push_back({Cellule(QStringLiteral("Module"))});
-    g.lignes.push_back({Cellule(QStringLiteral("natal"))});
     FrmDonne f;
-    f.Afficher(std::move(g), FenetresTableau::Polices(), QSize(600, 400));
+    f.Afficher(UneColonne(428, 4, QStringLiteral("Module"), QStringLiteral("natal")), FenetresTableau::Polices(),
+               QSize(600, 400));
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     struct Cas {
@@ -191,14 +194,10 @@ TEST(EvenementsTableau, CtrlAltOnTheModuleListCopiesTheInterpretationScripts)
     for (const int16_t commande : {int16_t(428), int16_t(61)}) {
         SCOPED_TRACE(commande);
         entrees.assign(17, EntreeMenuContextuel{QString(), false});
-        GrilleTableau autre;
-        autre.commande = commande;
-        autre.codes = {4};
-        autre.lignes.push_back({Cellule(QStringLiteral("Module"))});
-        autre.lignes.push_back({Cellule(QStringLiteral("natal"))});
         FrmDonne liste;
         liste.setWindowTitle(QStringLiteral("Liste"));
-        liste.Afficher(std::move(autre), FenetresTableau::Polices(), QSize(600, 400));
+        liste.Afficher(UneColonne(commande, 4, QStringLiteral("Module"), QStringLiteral("natal")),
+                       FenetresTableau::Polices(), QSize(600, 400));
         liste.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
         const QRect r = liste.Grid1->visualRect(liste.Modele().index(0, 0));
