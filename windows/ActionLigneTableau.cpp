@@ -1,5 +1,6 @@
 #include "windows/ActionLigneTableau.h"
 
+#include "charts/ChoixListe.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
@@ -80,13 +81,24 @@ void Executer(const EvenementLigne::Plan& p)
             if (OptInt[190] == 1) OptInt[169] = p.ecartJours;
             if (SystemeMaisonsSlot[2] == -6) SystemeMaisonsSlot[2] = OptInt[1];
         }
+        NombreNiveauxFenetre = p.niveaux;
+        // The chart of the file's line the row names takes slot 0 (the file the search read).
+        if (p.genre == 457) {
+            const QString garde = LigneCarteCourante;
+            QString chemin = FichierCartesRecherche;
+            S0A::LireLigneNumero(chemin, p.rangCarte);
+            const QString carte = LigneCarteCourante;
+            LigneCarteCourante = garde;
+            bool erreur = false;
+            if (carte.contains(u',')) SA::ChargerLigneCarte(false, 0, carte, erreur);
+            NombreNiveauxFenetre = carte.contains(u',') && !erreur ? 2 : 1;
+        }
         if (p.slot == 1) {
             JourJulienSlot[2] = p.date;
             CalendrierSlot[2] = p.calendrier;
         }
         JourJulienSlot[size_t(p.slot)] = p.date;
         CalendrierSlot[size_t(p.slot)] = p.calendrier;
-        NombreNiveauxFenetre = p.niveaux;
     }
 
     AS::ReinitNiveaux();

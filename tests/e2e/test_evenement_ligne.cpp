@@ -1,9 +1,11 @@
 // A double-click on a row of a table of dated events opens the chart of the event: a transit row
 // gives the two-level transit chart at the row's date, with the row's moving point alone selected
 // while it is computed; the moving-point selection and the span options are the user's again
-// afterwards. A row without a date opens nothing.
+// afterwards. A row of the transits of a chart file's charts opens them for the chart of the file
+// it names. A row without a date opens nothing.
 #include "ProgrammeEssai.h"
 
+#include "charts/EtatCartes.h"
 #include "core/CartesSlots.h"
 #include "core/GestionDate.h"
 #include "core/SortieTableau.h"
@@ -13,7 +15,9 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include <QFile>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace essai_evenement_ligne {
@@ -75,6 +79,64 @@ TEST_F(EvenementLigneChemin, ATransitRowOpensTheTransitChartAtItsDate)
             EXPECT_EQ(OptStr[7], selection);
             EXPECT_EQ(OptInt[190], ecart);
             EXPECT_EQ(OptInt[169], jours);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// The transits of every chart of a file (457): the row's first cell names the chart by its rank
+// in the searched file ("Autre,Nom~2": the file's second chart line, a line without a comma being
+// no chart); that chart takes slot 0 and the transit chart opens on two levels at the row's date.
+// A row naming no chart (a sign ingress, ".") opens the transits of the chart already in slot 0
+// on one level. 3 November 1975 06:45 UT is day -8825.21875 from 2000-01-01 12:00 UT.
+TEST_F(EvenementLigneChemin, ARowOfAChartFilesTransitsOpensThemForTheChartItNames)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            QTemporaryDir dossier;
+            const QString chemin = dossier.filePath(QStringLiteral("Famille.gam"));
+            {
+                QFile f(chemin);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
+                        "ligne sans virgule\r\n"
+                        "Autre;Nom,1975110306.45,004E5000,45N4500,France,Lyon,UT,F.,,,,\r\n");
+            }
+            FichierCartesRecherche = chemin;
+            int16_t calendrier = 0;
+            const double date = GestionDate::LireDateTexte(QStringLiteral("08.01.2024"), calendrier);
+            const double natal = JourJulienSlot[0];
+            struct Cas {
+                const char* carte;
+                int16_t niveaux;
+                double jourSlot0;
+                const char* nomSlot0;
+            };
+            for (const Cas& c : {Cas{".", 1, natal, "Raroza"}, Cas{"Autre,Nom~2", 2, -8825.21875, "Autre;Nom"}}) {
+                SCOPED_TRACE(c.carte);
+                CommandeCourante = CommandeTableau = 457;
+                ModeAffichage = 1;
+                GestionGrille::DefinirColonnes({31, 36, 35, 32, 38});
+                GestionGrille::OuvrirTableau(QStringLiteral("Cartes"));
+                for (const char* t : {"Nom", "Transit", "Aspect", "Natal", "Date"})
+                    GestionGrille::AjouterCelluleTexte(QString::fromUtf8(t));
+                GestionGrille::FinLigneTableau();
+                for (const char* t : {c.carte, "Mars", "Opposition", "MC", "08.01.2024"})
+                    GestionGrille::AjouterCelluleTexte(QString::fromUtf8(t));
+                GestionGrille::TerminerTableau();
+                ModeAffichage = 0;
+                FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+                ASSERT_NE(f, nullptr);
+                veilleur.vus.clear();
+                DoubleClic(f, 1, 4);
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+                EXPECT_EQ(CommandeFenetre, 74);
+                EXPECT_EQ(NombreNiveauxFenetre, c.niveaux);
+                EXPECT_NEAR(JourJulienSlot[2], date, 1.0);
+                EXPECT_NEAR(JourJulienSlot[0], c.jourSlot0, 1e-6);
+                EXPECT_EQ(NomSlot[0], QString::fromUtf8(c.nomSlot0));
+            }
         },
         [] { ThemeDuDemarrage(kJour); });
 }
