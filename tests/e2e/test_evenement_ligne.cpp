@@ -3,6 +3,7 @@
 // while it is computed; the moving-point selection and the span options are the user's again
 // afterwards. A row of the transits of a chart file's charts opens them for the chart of the file
 // it names. A row without a date opens nothing.
+#include "CartesStatistiquesEssai.h"
 #include "ProgrammeEssai.h"
 
 #include "charts/EtatCartes.h"
@@ -15,7 +16,6 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
-#include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,13 +96,7 @@ TEST_F(EvenementLigneChemin, ARowOfAChartFilesTransitsOpensThemForTheChartItName
             Veilleur veilleur;
             QTemporaryDir dossier;
             const QString chemin = dossier.filePath(QStringLiteral("Famille.gam"));
-            {
-                QFile f(chemin);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
-                        "ligne sans virgule\r\n"
-                        "Autre;Nom,1975110306.45,004E5000,45N4500,France,Lyon,UT,F.,,,,\r\n");
-            }
+            ASSERT_TRUE(EcrireFichierDeuxCartes(chemin));
             FichierCartesRecherche = chemin;
             int16_t calendrier = 0;
             const double date = GestionDate::LireDateTexte(QStringLiteral("08.01.2024"), calendrier);
