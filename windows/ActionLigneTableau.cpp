@@ -89,9 +89,10 @@ void Executer(const EvenementLigne::Plan& p)
             S0A::LireLigneNumero(chemin, p.rangCarte);
             const QString carte = LigneCarteCourante;
             LigneCarteCourante = garde;
+            const bool avecCarte = carte.contains(u',');
             bool erreur = false;
-            if (carte.contains(u',')) SA::ChargerLigneCarte(false, 0, carte, erreur);
-            NombreNiveauxFenetre = carte.contains(u',') && !erreur ? 2 : 1;
+            if (avecCarte) SA::ChargerLigneCarte(false, 0, carte, erreur);
+            NombreNiveauxFenetre = avecCarte ? 2 : 1;
         }
         if (p.slot == 1) {
             JourJulienSlot[2] = p.date;

@@ -6,8 +6,8 @@
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
-#include "core/Messages.h"
 #include "core/MenusContextuels.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/ImpressionCarte.h"
@@ -23,8 +23,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
