@@ -82,6 +82,8 @@ void Executer(const EvenementLigne::Plan& p)
             if (SystemeMaisonsSlot[2] == -6) SystemeMaisonsSlot[2] = OptInt[1];
         }
         NombreNiveauxFenetre = p.niveaux;
+        // A rising or setting (310) falls at a known moment: the derived charts have their time.
+        if (p.genre == 310) SansHeureSlot[1] = SansHeureSlot[2] = 0;
         // The chart of the file's line the row names takes slot 0 (the file the search read).
         if (p.genre == 457) {
             const QString garde = LigneCarteCourante;

@@ -29,21 +29,29 @@ const QString kJour =
 
 class EvenementLigneChemin : public ProgrammeEssai {
 protected:
-    // A table of transits (command 106) with one event, as the date searches write it.
-    static FrmDonne* TableTransits(const QString& date1, const QString& date2)
+    // A table of command `commande` (its column codes, its heading and one row), as the searches
+    // write it.
+    static FrmDonne* TableUneLigne(int16_t commande, const std::vector<int16_t>& codes, const QStringList& entete,
+                                   const QStringList& ligne)
     {
-        CommandeCourante = CommandeTableau = 106;
+        CommandeCourante = CommandeTableau = commande;
         ModeAffichage = 1;
-        GestionGrille::DefinirColonnes({36, 35, 32, 38, 39});
-        GestionGrille::OuvrirTableau(QStringLiteral("Transits"));
-        for (const char* t : {"Transit", "Aspect", "Natal", "Début", "Fin"}) GestionGrille::AjouterCelluleTexte(QString::fromUtf8(t));
+        GestionGrille::DefinirColonnes(codes);
+        GestionGrille::OuvrirTableau(QStringLiteral("Tableau %1").arg(commande));
+        for (const QString& t : entete) GestionGrille::AjouterCelluleTexte(t);
         GestionGrille::FinLigneTableau();
-        for (const QString& t : {QStringLiteral("Mars"), QStringLiteral("Carré"), QStringLiteral("Soleil"), date1})
-            GestionGrille::AjouterCelluleTexte(t);
-        GestionGrille::AjouterCelluleTexte(date2, true);
+        for (qsizetype i = 0; i < ligne.size(); ++i) GestionGrille::AjouterCelluleTexte(ligne[i], i + 1 == ligne.size());
         GestionGrille::TerminerTableau();
         ModeAffichage = 0;
         return FenetresTableau::Fenetre(FenetresTableau::Courante());
+    }
+    // A table of transits (command 106) with one event.
+    static FrmDonne* TableTransits(const QString& date1, const QString& date2)
+    {
+        return TableUneLigne(106, {36, 35, 32, 38, 39},
+                             {QStringLiteral("Transit"), QStringLiteral("Aspect"), QStringLiteral("Natal"),
+                              QString::fromUtf8("Début"), QStringLiteral("Fin")},
+                             {QStringLiteral("Mars"), QString::fromUtf8("Carré"), QStringLiteral("Soleil"), date1, date2});
     }
     static void DoubleClic(FrmDonne* f, int ligne, int colonne)
     {
@@ -109,18 +117,11 @@ TEST_F(EvenementLigneChemin, ARowOfAChartFilesTransitsOpensThemForTheChartItName
             };
             for (const Cas& c : {Cas{".", 1, natal, "Raroza"}, Cas{"Autre,Nom~2", 2, -8825.21875, "Autre;Nom"}}) {
                 SCOPED_TRACE(c.carte);
-                CommandeCourante = CommandeTableau = 457;
-                ModeAffichage = 1;
-                GestionGrille::DefinirColonnes({31, 36, 35, 32, 38});
-                GestionGrille::OuvrirTableau(QStringLiteral("Cartes"));
-                for (const char* t : {"Nom", "Transit", "Aspect", "Natal", "Date"})
-                    GestionGrille::AjouterCelluleTexte(QString::fromUtf8(t));
-                GestionGrille::FinLigneTableau();
-                for (const char* t : {c.carte, "Mars", "Opposition", "MC", "08.01.2024"})
-                    GestionGrille::AjouterCelluleTexte(QString::fromUtf8(t));
-                GestionGrille::TerminerTableau();
-                ModeAffichage = 0;
-                FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+                FrmDonne* f = TableUneLigne(457, {31, 36, 35, 32, 38},
+                                            {QStringLiteral("Nom"), QStringLiteral("Transit"), QStringLiteral("Aspect"),
+                                             QStringLiteral("Natal"), QStringLiteral("Date")},
+                                            {QString::fromUtf8(c.carte), QStringLiteral("Mars"),
+                                             QStringLiteral("Opposition"), QStringLiteral("MC"), QStringLiteral("08.01.2024")});
                 ASSERT_NE(f, nullptr);
                 veilleur.vus.clear();
                 DoubleClic(f, 1, 4);
@@ -131,6 +132,30 @@ TEST_F(EvenementLigneChemin, ARowOfAChartFilesTransitsOpensThemForTheChartItName
                 EXPECT_NEAR(JourJulienSlot[0], c.jourSlot0, 1e-6);
                 EXPECT_EQ(NomSlot[0], QString::fromUtf8(c.nomSlot0));
             }
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// A rising or setting row (310) opens the transit chart of its moment on one level, the derived
+// charts then with their time of day even when slots 1 and 2 were marked without one.
+TEST_F(EvenementLigneChemin, ARisingOrSettingRowOpensItsMomentWithItsTime)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            SansHeureSlot[1] = SansHeureSlot[2] = 1;
+            FrmDonne* f = TableUneLigne(310, {36, 35, 38},
+                                        {QStringLiteral("Point"), QStringLiteral("Phase"), QStringLiteral("Date")},
+                                        {QStringLiteral("Mars"), QStringLiteral("Lever"), QStringLiteral("08.01.2024 06h12")});
+            ASSERT_NE(f, nullptr);
+            veilleur.vus.clear();
+            DoubleClic(f, 1, 2);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+            EXPECT_EQ(CommandeFenetre, 74);
+            EXPECT_EQ(NombreNiveauxFenetre, 1);
+            EXPECT_EQ(SansHeureSlot[1], 0);
+            EXPECT_EQ(SansHeureSlot[2], 0);
         },
         [] { ThemeDuDemarrage(kJour); });
 }
