@@ -1,5 +1,6 @@
 #include "tables/EvenementLigne.h"
 
+#include "charts/ChoixListe.h"
 #include "core/GestionDate.h"
 #include "core/Ressources.h"
 
@@ -26,7 +27,8 @@ constexpr Regle kRegles[] = {
     {149, -1, 74, 2, false},  {150, -1, 74, 2, false},  {186, 2, 74, 2, true},    {187, 1, 71, 1, false},
     {310, 1, 74, 2, false},   {359, 1, 66, 1, false},   {377, 2, 74, 2, false},   {384, 2, 319, 1, false},
     {385, 1, 319, 1, false},  {395, 2, 71, 1, false},   {396, 2, 66, 1, false},   {397, 2, 319, 1, false},
-    {405, 2, 74, 2, false},   {408, 2, 407, 1, false},  {522, 2, 74, 2, false},   {529, 2, 74, 2, false},
+    {405, 2, 74, 2, false},   {408, 2, 407, 1, false},  {457, 2, 74, 2, false},   {522, 2, 74, 2, false},
+    {529, 2, 74, 2, false},
     {530, 2, 71, 1, false},   {545, 1, 74, 2, false},   {553, 1, 71, 1, false},   {595, 1, 74, 2, true},
     {596, 2, 74, 2, false},   {621, 2, 620, 2, false},
 };
@@ -129,6 +131,8 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
     p.niveaux = r->niveaux < 0 ? ligne.nombreNiveauxFenetre : r->niveaux;
     p.commande = r->commande;
     p.slot = r->slot;
+    // The transits of a chart file's charts: the row names its chart by its rank, after "~".
+    if (k == 457) p.rangCarte = S0A::GetNumeroApresTilde(cellule(0));
 
     int16_t calendrier = 0;
     double t = GestionDate::LireDateTexte(cellule(c), calendrier);

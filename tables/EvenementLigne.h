@@ -7,9 +7,10 @@
 // layer's side (windows/ActionLigneTableau) sets the chart state from the plan and runs the chart.
 //
 // The kind of a row of a table that mixes several searches (296, 303) is read from the label of
-// its first column. Rows whose technique needs more than its date (the primary directions' recorded
-// settings, the three-level returns, the chart-file searches, the Uranian midpoints) are not
-// opened: Preparer says so with `ouvrir` false.
+// its first column. A row of the transits of a chart file's charts (457) names its chart by its
+// rank in the file, after "~". Rows whose technique needs more than its date (the primary
+// directions' recorded settings, the three-level returns, the Uranian midpoints) are not opened:
+// Preparer says so with `ouvrir` false.
 
 #include <QString>
 #include <cstdint>
@@ -38,6 +39,9 @@ struct Plan {
     double date = 0;                 // T
     int16_t calendrier = 0;          // its calendar flag
     QString ligneCarte;              // a chart line to open (617), else empty
+    // 457: the rank (from 1) in the searched chart file of the chart that takes slot 0, the
+    // transits then on two levels; -1 none (the row names no chart: one level).
+    int32_t rangCarte = -1;
     // Transits: the moving point to select alone (-1: the selection stays), and the span of the
     // row (OptInt(169) and OptInt(190)) when both dates are given.
     bool transits = false;

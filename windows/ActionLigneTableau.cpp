@@ -1,5 +1,6 @@
 #include "windows/ActionLigneTableau.h"
 
+#include "charts/ChoixListe.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
@@ -80,13 +81,27 @@ void Executer(const EvenementLigne::Plan& p)
             if (OptInt[190] == 1) OptInt[169] = p.ecartJours;
             if (SystemeMaisonsSlot[2] == -6) SystemeMaisonsSlot[2] = OptInt[1];
         }
+        NombreNiveauxFenetre = p.niveaux;
+        // A rising or setting (310) falls at a known moment: the derived charts have their time.
+        if (p.genre == 310) SansHeureSlot[1] = SansHeureSlot[2] = 0;
+        // The chart of the file's line the row names takes slot 0 (the file the search read).
+        if (p.genre == 457) {
+            const QString garde = LigneCarteCourante;
+            QString chemin = FichierCartesRecherche;
+            S0A::LireLigneNumero(chemin, p.rangCarte);
+            const QString carte = LigneCarteCourante;
+            LigneCarteCourante = garde;
+            const bool avecCarte = carte.contains(u',');
+            bool erreur = false;
+            if (avecCarte) SA::ChargerLigneCarte(false, 0, carte, erreur);
+            NombreNiveauxFenetre = avecCarte ? 2 : 1;
+        }
         if (p.slot == 1) {
             JourJulienSlot[2] = p.date;
             CalendrierSlot[2] = p.calendrier;
         }
         JourJulienSlot[size_t(p.slot)] = p.date;
         CalendrierSlot[size_t(p.slot)] = p.calendrier;
-        NombreNiveauxFenetre = p.niveaux;
     }
 
     AS::ReinitNiveaux();

@@ -11,6 +11,7 @@
 #include "core/Dossiers.h"
 #include "core/DialoguesCommuns.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
 #include "core/Messages.h"
@@ -225,8 +226,16 @@ void Installer()
         else if (rang == 3) InsererLigne(*f);
         // The picture of the whole grid, from its first row and column whatever the scrolling.
         else if (rang == 12) QGuiApplication::clipboard()->setImage(f->ImageGrille());
-        // The text copy builds the text from the grid as it is: the window is left as it shows.
-        else if (rang == 13) ExportTableauFenetre::CopierTexte(*f);
+        // The text copy names the glyphs: a table shown with glyphs is computed again with names
+        // (the window shows them afterwards). Start code 400 copies the table's HTML as it is.
+        else if (rang == 13) {
+            if (CodeDemarrage != 400) {
+                f->RegenererSansSymboles();
+                f = Courante();
+                if (!f) return;
+            }
+            ExportTableauFenetre::CopierTexte(*f);
+        }
         else if (rang == 14) ExportTableauFenetre::Copier(*f);
     };
     ServicesActionsMenus.TexteCellule = [](int16_t colonne, int32_t decalage) {

@@ -2,7 +2,8 @@
 // Export of a table window: its grid as the window shows it (visible columns, the caption and
 // the heading labels) written as RTF to a file, or put on the clipboard whole (every row and
 // column, whatever the scrolling) as tab-separated text, HTML, RTF and the grid's picture in one
-// QMimeData. The window itself is never changed by an export.
+// QMimeData. The window itself is never changed by an export. The busy pointer is shown while a
+// table is written (FC::services.SetPointeurSouris 11, then 0).
 //
 // A file is written with QSaveFile (a temporary file renamed over the target at the end): a
 // failure leaves an existing file as it was and is reported with text 8201. A name typed by the

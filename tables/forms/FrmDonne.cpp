@@ -1,11 +1,13 @@
 #include "tables/forms/FrmDonne.h"
 
+#include "charts/GestFichiers.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/ImpressionCarte.h"
@@ -21,8 +23,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,6 +98,7 @@ FrmDonne::FrmDonne(QWidget* parent) : QWidget(parent)
     Grid1->horizontalHeader()->setHighlightSections(false);
     connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { CliquerEntete(c); });
     Grid1->viewport()->installEventFilter(this);
+    Grid1->installEventFilter(this);
 }
 
 namespace {
@@ -126,6 +131,19 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
         if (evenement->type() == QEvent::MouseButtonPress) m_modele.effacerSurlignage();
         return false;
     }
+    if (objet == Grid1) {
+        if (evenement->type() == QEvent::KeyPress && CommandePrecedente == 428) {
+            const auto* touche = static_cast<QKeyEvent*>(evenement);
+            // The held keys themselves do not count: Ctrl, Alt and a key copy once.
+            const bool modificateur = touche->key() == Qt::Key_Control || touche->key() == Qt::Key_Alt ||
+                                      touche->key() == Qt::Key_Shift || touche->key() == Qt::Key_Meta ||
+                                      touche->key() == Qt::Key_AltGr;
+            const Qt::KeyboardModifiers m = touche->modifiers();
+            if (!modificateur && m.testFlag(Qt::ControlModifier) && m.testFlag(Qt::AltModifier))
+                CopierScriptsInterpretation();
+        }
+        return false;
+    }
     if (objet != Grid1->viewport()) return QWidget::eventFilter(objet, evenement);
     const auto t = evenement->type();
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)
@@ -143,6 +161,8 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
     if (t == QEvent::MouseButtonPress) {
         FenetresTableau::DefinirCourante(static_cast<int16_t>(Tag.toInt()));
         if (e->button() == Qt::RightButton) {
+            // The list of files offers no grid menu: its rows are files, not a table to print or copy.
+            if (m_modele.grille().commande == 428) return true;
             if (i.isValid()) Grid1->setCurrentIndex(i);
             MontrerMenuGrille();
             return true;
@@ -169,6 +189,46 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
         EchangerLignes(m_ligneGlissee, i.row() + 1);
     m_ligneGlissee = -1;
     return false;
+}
+
+namespace {
+
+// The table of a window computed again into that window, without its option dialogs, with glyphs
+// or names; a table of a search started from a chart repeats that search. The window may be gone
+// afterwards (its slot holds the new one).
+void RecalculerDansFenetre(int16_t commande, GesteTableau geste, bool glyphes)
+{
+    FenetresTableau::DefinirRecalculEnPlace(true);
+    SansDialogues = true;
+    AvecFonteSymboles = glyphes;
+    ModeAffichage = 1;
+    if (geste.actif && FenetresTableau::RepeterGeste) {
+        FenetresTableau::RepeterGeste(geste);
+    } else {
+        CommandePrecedente = commande;
+        CommandeTableau = commande;
+        CommandeCourante = commande;
+        CommandeListeCourante = commande;
+        if (ServicesMenusCartes.CalculerAfficherCourant) ServicesMenusCartes.CalculerAfficherCourant();
+    }
+    FenetresTableau::DefinirRecalculEnPlace(false);
+    SansDialogues = false;
+}
+
+}  // namespace
+
+void FrmDonne::RegenererSansSymboles()
+{
+    const int16_t slot = static_cast<int16_t>(Tag.toInt());
+    const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(slot);
+    if (!d.avecSymboles) return;
+    FenetresTableau::DefinirCourante(slot);
+    const int16_t option = OptInt[18];
+    OptInt[18] = 0;
+    RecalculerDansFenetre(d.genre, d.geste, false);
+    // This window may be gone now: only globals are touched below.
+    OptInt[18] = option;
+    AvecFonteSymboles = option == 1;
 }
 
 void FrmDonne::CliquerLogo()
@@ -209,27 +269,8 @@ void FrmDonne::CliquerLogo()
     const bool autreFonte = nom.compare(nomAvant, Qt::CaseInsensitive) != 0;
     if (autreFonte) GestionFontes::InitFonteSymboles();
     else LigneCodesSymboles = FonteSymbolesA ? 1 : 0;
-    // The table computed again into this window, without its option dialogs; a table of a search
-    // started from a chart repeats that search.
-    const int16_t commande = d.genre;
-    const GesteTableau geste = d.geste;
-    FenetresTableau::DefinirRecalculEnPlace(true);
-    SansDialogues = true;
-    AvecFonteSymboles = option == 1;
-    if (geste.actif && FenetresTableau::RepeterGeste) {
-        ModeAffichage = 1;
-        FenetresTableau::RepeterGeste(geste);
-    } else {
-        CommandePrecedente = commande;
-        CommandeTableau = commande;
-        CommandeCourante = commande;
-        CommandeListeCourante = commande;
-        ModeAffichage = 1;
-        if (ServicesMenusCartes.CalculerAfficherCourant) ServicesMenusCartes.CalculerAfficherCourant();
-    }
+    RecalculerDansFenetre(d.genre, d.geste, option == 1);
     // This window may be gone now (its slot holds the new one): only globals are touched below.
-    FenetresTableau::DefinirRecalculEnPlace(false);
-    SansDialogues = false;
     OptInt[18] = optionAvant;
     AvecFonteSymboles = optionAvant == 1;
     if (OptionsVoisins::Fichiers(110) != nomAvant) {
@@ -290,6 +331,17 @@ QString FrmDonne::TexteDateHeure(const QString& cellule)
     const qsizetype parenthese = t.indexOf(u'(');
     if (parenthese >= 0) t.truncate(parenthese);
     return t + QStringLiteral(".0");
+}
+
+void FrmDonne::CopierScriptsInterpretation()
+{
+    const QString dossier = OptionsVoisins::Fichiers(9).trimmed();
+    const QString cible = DossierDocuments + QStringLiteral("Velmor_Rtf/");
+    const QStringList scripts =
+        dossier.isEmpty() ? QStringList() : GestionListe::ListerFichiersDossier(50, dossier, QStringLiteral("*.int"));
+    if (!scripts.isEmpty() && QDir().mkpath(cible))
+        for (const QString& source : scripts) GestFichiers::CopierSiAbsent(source, cible + QFileInfo(source).fileName());
+    Messages::Afficher(QStringLiteral(".INT : ") + Ressources::Texte(3344));
 }
 
 void FrmDonne::CopierDateHeure(int ligne, int colonne)

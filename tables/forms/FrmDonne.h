@@ -66,6 +66,10 @@ public:
     void ChoisirCellule(int ligne, int colonne);
     // The grid as a picture, all rows and columns, header included.
     QImage ImageGrille() const;
+    // A table shown with glyphs computed again into its window with names instead (before a text
+    // copy, so that other programs read names); nothing for a table without glyphs. The window may
+    // be replaced in its slot: read FenetresTableau::Courante() afterwards.
+    void RegenererSansSymboles();
     // The size the window asked for after its last showing (its inside, without a frame), and
     // the height of the window with its frame (`cadre`: the frame's height beyond the inside).
     QSize TailleVoulue() const { return m_tailleVoulue; }
@@ -85,6 +89,10 @@ protected:
 
 private:
     void CopierDateHeure(int ligne, int colonne);
+    // Ctrl+Alt with any key on the list of modules (command 428): the interpretation scripts
+    // ("*.int", at most 50) of the scripts folder (file line 9) copied into the user's rich-text
+    // folder "Velmor_Rtf", a file of the same name already there kept; then text 3344 says so.
+    void CopierScriptsInterpretation();
     // Prepares the items of the grid menu for this window, then shows it.
     void MontrerMenuGrille();
     // The logo's left click: the next style of the cycle, the table computed again in this window.

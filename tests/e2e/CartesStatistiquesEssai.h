@@ -5,6 +5,7 @@
 #include "charts/LigneCarte.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <array>
 
@@ -52,4 +53,17 @@ inline QByteArray FichierCartesStatistiques(const std::array<int, 12>& parMois, 
             contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
         }
     return contenu;
+}
+
+// A chart file of two charts with a line between them that is no chart (no comma): "Essai" born in
+// Paris on 15 June 1990 at 12:30 UT, then "Autre;Nom" born in Lyon on 3 November 1975 at 06:45 UT.
+// False when it cannot be written.
+inline bool EcrireFichierDeuxCartes(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray contenu = "Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
+                               "ligne sans virgule\r\n"
+                               "Autre;Nom,1975110306.45,004E5000,45N4500,France,Lyon,UT,F.,,,,\r\n";
+    return f.write(contenu) == contenu.size();
 }

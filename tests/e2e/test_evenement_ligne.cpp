@@ -1,9 +1,12 @@
 // A double-click on a row of a table of dated events opens the chart of the event: a transit row
 // gives the two-level transit chart at the row's date, with the row's moving point alone selected
 // while it is computed; the moving-point selection and the span options are the user's again
-// afterwards. A row without a date opens nothing.
+// afterwards. A row of the transits of a chart file's charts opens them for the chart of the file
+// it names. A row without a date opens nothing.
+#include "CartesStatistiquesEssai.h"
 #include "ProgrammeEssai.h"
 
+#include "charts/EtatCartes.h"
 #include "core/CartesSlots.h"
 #include "core/GestionDate.h"
 #include "core/SortieTableau.h"
@@ -14,6 +17,7 @@
 #include "tables/forms/FrmDonne.h"
 
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace essai_evenement_ligne {
@@ -25,21 +29,29 @@ const QString kJour =
 
 class EvenementLigneChemin : public ProgrammeEssai {
 protected:
-    // A table of transits (command 106) with one event, as the date searches write it.
-    static FrmDonne* TableTransits(const QString& date1, const QString& date2)
+    // A table of command `commande` (its column codes, its heading and one row), as the searches
+    // write it.
+    static FrmDonne* TableUneLigne(int16_t commande, const std::vector<int16_t>& codes, const QStringList& entete,
+                                   const QStringList& ligne)
     {
-        CommandeCourante = CommandeTableau = 106;
+        CommandeCourante = CommandeTableau = commande;
         ModeAffichage = 1;
-        GestionGrille::DefinirColonnes({36, 35, 32, 38, 39});
-        GestionGrille::OuvrirTableau(QStringLiteral("Transits"));
-        for (const char* t : {"Transit", "Aspect", "Natal", "Début", "Fin"}) GestionGrille::AjouterCelluleTexte(QString::fromUtf8(t));
+        GestionGrille::DefinirColonnes(codes);
+        GestionGrille::OuvrirTableau(QStringLiteral("Tableau %1").arg(commande));
+        for (const QString& t : entete) GestionGrille::AjouterCelluleTexte(t);
         GestionGrille::FinLigneTableau();
-        for (const QString& t : {QStringLiteral("Mars"), QStringLiteral("Carré"), QStringLiteral("Soleil"), date1})
-            GestionGrille::AjouterCelluleTexte(t);
-        GestionGrille::AjouterCelluleTexte(date2, true);
+        for (qsizetype i = 0; i < ligne.size(); ++i) GestionGrille::AjouterCelluleTexte(ligne[i], i + 1 == ligne.size());
         GestionGrille::TerminerTableau();
         ModeAffichage = 0;
         return FenetresTableau::Fenetre(FenetresTableau::Courante());
+    }
+    // A table of transits (command 106) with one event.
+    static FrmDonne* TableTransits(const QString& date1, const QString& date2)
+    {
+        return TableUneLigne(106, {36, 35, 32, 38, 39},
+                             {QStringLiteral("Transit"), QStringLiteral("Aspect"), QStringLiteral("Natal"),
+                              QString::fromUtf8("Début"), QStringLiteral("Fin")},
+                             {QStringLiteral("Mars"), QString::fromUtf8("Carré"), QStringLiteral("Soleil"), date1, date2});
     }
     static void DoubleClic(FrmDonne* f, int ligne, int colonne)
     {
@@ -75,6 +87,75 @@ TEST_F(EvenementLigneChemin, ATransitRowOpensTheTransitChartAtItsDate)
             EXPECT_EQ(OptStr[7], selection);
             EXPECT_EQ(OptInt[190], ecart);
             EXPECT_EQ(OptInt[169], jours);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// The transits of every chart of a file (457): the row's first cell names the chart by its rank
+// in the searched file ("Autre,Nom~2": the file's second chart line, a line without a comma being
+// no chart); that chart takes slot 0 and the transit chart opens on two levels at the row's date.
+// A row naming no chart (a sign ingress, ".") opens the transits of the chart already in slot 0
+// on one level. 3 November 1975 06:45 UT is day -8825.21875 from 2000-01-01 12:00 UT.
+TEST_F(EvenementLigneChemin, ARowOfAChartFilesTransitsOpensThemForTheChartItNames)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            QTemporaryDir dossier;
+            const QString chemin = dossier.filePath(QStringLiteral("Famille.gam"));
+            ASSERT_TRUE(EcrireFichierDeuxCartes(chemin));
+            FichierCartesRecherche = chemin;
+            int16_t calendrier = 0;
+            const double date = GestionDate::LireDateTexte(QStringLiteral("08.01.2024"), calendrier);
+            const double natal = JourJulienSlot[0];
+            struct Cas {
+                const char* carte;
+                int16_t niveaux;
+                double jourSlot0;
+                const char* nomSlot0;
+            };
+            for (const Cas& c : {Cas{".", 1, natal, "Raroza"}, Cas{"Autre,Nom~2", 2, -8825.21875, "Autre;Nom"}}) {
+                SCOPED_TRACE(c.carte);
+                FrmDonne* f = TableUneLigne(457, {31, 36, 35, 32, 38},
+                                            {QStringLiteral("Nom"), QStringLiteral("Transit"), QStringLiteral("Aspect"),
+                                             QStringLiteral("Natal"), QStringLiteral("Date")},
+                                            {QString::fromUtf8(c.carte), QStringLiteral("Mars"),
+                                             QStringLiteral("Opposition"), QStringLiteral("MC"), QStringLiteral("08.01.2024")});
+                ASSERT_NE(f, nullptr);
+                veilleur.vus.clear();
+                DoubleClic(f, 1, 4);
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+                EXPECT_EQ(CommandeFenetre, 74);
+                EXPECT_EQ(NombreNiveauxFenetre, c.niveaux);
+                EXPECT_NEAR(JourJulienSlot[2], date, 1.0);
+                EXPECT_NEAR(JourJulienSlot[0], c.jourSlot0, 1e-6);
+                EXPECT_EQ(NomSlot[0], QString::fromUtf8(c.nomSlot0));
+            }
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// A rising or setting row (310) opens the transit chart of its moment on one level, the derived
+// charts then with their time of day even when slots 1 and 2 were marked without one.
+TEST_F(EvenementLigneChemin, ARisingOrSettingRowOpensItsMomentWithItsTime)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            SansHeureSlot[1] = SansHeureSlot[2] = 1;
+            FrmDonne* f = TableUneLigne(310, {36, 35, 38},
+                                        {QStringLiteral("Point"), QStringLiteral("Phase"), QStringLiteral("Date")},
+                                        {QStringLiteral("Mars"), QStringLiteral("Lever"), QStringLiteral("08.01.2024 06h12")});
+            ASSERT_NE(f, nullptr);
+            veilleur.vus.clear();
+            DoubleClic(f, 1, 2);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+            EXPECT_EQ(CommandeFenetre, 74);
+            EXPECT_EQ(NombreNiveauxFenetre, 1);
+            EXPECT_EQ(SansHeureSlot[1], 0);
+            EXPECT_EQ(SansHeureSlot[2], 0);
         },
         [] { ThemeDuDemarrage(kJour); });
 }

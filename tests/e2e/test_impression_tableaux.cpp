@@ -10,6 +10,7 @@
 #include "core/forms/ZoneMdi.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "shell/ActionsMenus.h"
 #include "shell/Dispatch.h"
 #include "shell/FichiersReglages.h"
 #include "tables/forms/FenetresTableau.h"
@@ -43,6 +44,8 @@
 #include <QTest>
 #include <QRadioButton>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace essai_impression_tableaux {
 
@@ -339,6 +342,52 @@ TEST_F(ImpressionTableaux, ATableExportedEveryWayReadsBackWithTheCellsOfItsWindo
     EXPECT_FALSE(lu.isEmpty());
     m_cellulesClasseur = cellules_vues::CellulesTsv(lu, 1000);
     EXPECT_EQ(m_cellulesClasseur, m_cellulesVues);
+}
+
+// The grid menu's text copy of the natal aspect table shown with glyphs: the table is computed
+// again in names (the window shows them afterwards) and the clipboard holds the same text as the
+// copy of the table made in names: the points' abbreviations, no glyph.
+TEST_F(ImpressionTableaux, TheTextCopyOfATableShownWithGlyphsPutsTheNamesOnTheClipboard)
+{
+    Demarrer([this](FrmPelwick&) {
+        // The texts of a window's cells, row by row.
+        const auto textes = [](const FrmDonne& f) {
+            QStringList r;
+            for (size_t l = 0; l < f.Modele().grille().lignes.size(); ++l)
+                for (int c = 0; c < f.Modele().grille().nbColonnes(); ++c) r << f.Modele().grille().texte(l, size_t(c));
+            return r;
+        };
+        QStringList cellulesEnNoms;
+        QString enNoms;
+        for (const int16_t option : {int16_t(0), int16_t(1)}) {
+            SCOPED_TRACE(option);
+            OptInt[18] = option;
+            Commande(279);
+            FrmDonne* table = TableCourante();
+            ASSERT_NE(table, nullptr);
+            for (QMdiSubWindow* w : ZoneMdiPrincipale->subWindowList())
+                if (w->widget() == table) ZoneMdiPrincipale->setActiveSubWindow(w);
+            EXPECT_EQ(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).avecSymboles, option == 1);
+            if (option == 0) cellulesEnNoms = textes(*table);
+            EXPECT_EQ(textes(*table) == cellulesEnNoms, option == 0);
+            QGuiApplication::clipboard()->clear();
+            MenusPopup::ActionGrille(13);
+            const QString copie = QGuiApplication::clipboard()->text();
+            if (option == 0) enNoms = copie;
+            EXPECT_TRUE(copie.contains(QString::fromUtf8("\nVén\tConjonction\tSol\t"))) << copie.toStdString();
+            EXPECT_EQ(copie, enNoms);
+            // No astrological symbol (U+2600 to U+26FF) and no character of the symbol fonts' area.
+            EXPECT_FALSE(std::any_of(copie.begin(), copie.end(), [](QChar c) {
+                return (c.unicode() >= 0x2600 && c.unicode() <= 0x26FF) || c.unicode() >= 0xF000;
+            })) << copie.toStdString();
+            // The window shows the table in names now, and the option is the user's again.
+            FrmDonne* apres = TableCourante();
+            ASSERT_NE(apres, nullptr);
+            EXPECT_FALSE(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).avecSymboles);
+            EXPECT_EQ(textes(*apres), cellulesEnNoms);
+            EXPECT_EQ(OptInt[18], option);
+        }
+    });
 }
 
 // A chart window of two levels (natal and transits) printed: one page, its heading once (the page

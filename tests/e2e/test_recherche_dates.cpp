@@ -12,6 +12,7 @@
 #include "shell/Attente.h"
 #include "shell/MenusPopup.h"
 #include "core/MenusContextuels.h"
+#include "CartesStatistiquesEssai.h"
 #include "ProgrammeEssai.h"
 #include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
@@ -569,13 +570,7 @@ TEST_F(RechercheDates, TheTransitsOfEveryChartOfAFileAreListedByChart)
         ASSERT_TRUE(fichier->isEnabled());
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("Famille.gam"));
-        {
-            QFile f(chemin);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
-                    "ligne sans virgule\r\n"
-                    "Autre;Nom,1975110306.45,004E5000,45N4500,France,Lyon,UT,F.,,,,\r\n");
-        }
+        ASSERT_TRUE(EcrireFichierDeuxCartes(chemin));
         const double soleil = LongitudePoint[0][0];
         auto reponses = OkReglagesRecherche();
         reponses[QStringLiteral("QFileDialog")] = [chemin](QWidget* w) {

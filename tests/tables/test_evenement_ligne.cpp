@@ -89,7 +89,7 @@ TEST(EvenementLigne, KindsOpenTheirTechniqueOnTheirLevels)
     };
     const Cas cas[] = {
         {98, 66, 2, 1}, {103, 71, 2, 1}, {113, 74, 1, 2}, {121, 89, 2, 2}, {187, 71, 1, 1},
-        {384, 319, 2, 1}, {408, 407, 2, 1}, {621, 620, 2, 2}, {69, 71, 3, 1}, // 69: the window's levels
+        {384, 319, 2, 1}, {408, 407, 2, 1}, {457, 74, 2, 2}, {621, 620, 2, 2}, {69, 71, 3, 1}, // 69: the window's levels
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.genre);

@@ -3,13 +3,18 @@
 // and time in the form the date fields read.
 #include "LangueTableaux.h"
 
+#include "core/Commandes.h"
+#include "core/Dossiers.h"
 #include "core/MenusContextuels.h"
+#include "core/Messages.h"
 #include "core/Restaurer.h"
+#include "options/OptionsVoisins.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +31,17 @@ CelluleGrille Cellule(const QString& texte, int32_t couleur = 0x0000C0)
     c.texte = texte;
     c.couleur = couleur;
     return c;
+}
+
+// A table of one column (code `code`): its heading and one data row.
+GrilleTableau UneColonne(int16_t commande, int16_t code, const QString& entete, const QString& donnee)
+{
+    GrilleTableau g;
+    g.commande = commande;
+    g.codes = {code};
+    g.lignes.push_back({Cellule(entete)});
+    g.lignes.push_back({Cellule(donnee)});
+    return g;
 }
 
 // Which data rows of column `colonne` are highlighted (their back colour set).
@@ -105,18 +121,91 @@ TEST(EvenementsTableau, CtrlAndAClickCopyTheDateAndTime)
                          Cas{"Soleil", ""}})
         EXPECT_EQ(FrmDonne::TexteDateHeure(QString::fromUtf8(c.cellule)), QString::fromUtf8(c.copie)) << c.cellule;
 
-    GrilleTableau g;
-    g.commande = 61;
-    g.codes = {52};
-    g.lignes.push_back({Cellule(QStringLiteral("Date"))});
-    g.lignes.push_back({Cellule(QStringLiteral("15.03.1965 14h30"))});
     FrmDonne f;
-    f.Afficher(std::move(g), FenetresTableau::Polices(), QSize(600, 400));
+    f.Afficher(UneColonne(61, 52, QStringLiteral("Date"), QStringLiteral("15.03.1965 14h30")), FenetresTableau::Polices(),
+               QSize(600, 400));
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
     Cliquer(f, 0, 0, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("15.03.1965.14.30.0"));
+}
+
+// Ctrl+Alt with a key on the list of modules copies the interpretation scripts ("*.int") of the
+// scripts folder into the user's "Velmor_Rtf" folder and says so once (French text 3344); a script
+// already there keeps the user's version; other files are not copied; without both keys held, or
+// on another table, nothing is. The list's right button opens no grid menu.
+TEST(EvenementsTableau, CtrlAltOnTheModuleListCopiesTheInterpretationScripts)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    QTemporaryDir scripts, documents;
+    const auto ecrire = [](const QString& chemin, const QByteArray& octets) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    ecrire(scripts.filePath(QStringLiteral("natal.int")), "natal");
+    ecrire(scripts.filePath(QStringLiteral("couple.int")), "couple");
+    ecrire(scripts.filePath(QStringLiteral("lisez.txt")), "texte");
+    const QString cible = documents.path() + QStringLiteral("/Velmor_Rtf/");
+    const auto lire = [&cible](const char* nom) {
+        QFile f(cible + QString::fromUtf8(nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("absent");
+    };
+    Restaurer<QString> documentsAvant(DossierDocuments);
+    Restaurer<int16_t> precedente(CommandePrecedente);
+    const QString fichier9 = OptionsVoisins::Fichiers(9);
+    DossierDocuments = documents.path() + u'/';
+    OptionsVoisins::DefinirFichiers(9, scripts.path());
+
+    FrmDonne f;
+    f.Afficher(UneColonne(428, 4, QStringLiteral("Module"), QStringLiteral("natal")), FenetresTableau::Polices(),
+               QSize(600, 400));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    struct Cas {
+        int16_t commande;
+        Qt::KeyboardModifiers touches;
+        bool copie;
+    };
+    for (const Cas& c : {Cas{428, Qt::ControlModifier, false}, Cas{428, Qt::AltModifier, false},
+                         Cas{61, Qt::ControlModifier | Qt::AltModifier, false},
+                         Cas{428, Qt::ControlModifier | Qt::AltModifier, true}}) {
+        SCOPED_TRACE(c.commande * 10 + int(c.touches >> 25));
+        QDir(cible).removeRecursively();
+        if (c.copie) {
+            ASSERT_TRUE(QDir().mkpath(cible));
+            ecrire(cible + QStringLiteral("couple.int"), "couple revu");
+        }
+        CommandePrecedente = c.commande;
+        Messages::Enregistreur messages;
+        QTest::keyClick(f.Grid1, Qt::Key_C, c.touches);
+        EXPECT_EQ(lire("natal.int"), c.copie ? QByteArray("natal") : QByteArray("absent"));
+        EXPECT_EQ(lire("couple.int"), c.copie ? QByteArray("couple revu") : QByteArray("absent"));
+        EXPECT_EQ(lire("lisez.txt"), QByteArray("absent"));
+        EXPECT_EQ(messages.textes, c.copie ? QStringList{QString::fromUtf8(".INT : Fichiers copiés")} : QStringList{});
+    }
+    OptionsVoisins::DefinirFichiers(9, fichier9);
+
+    // The right button: no grid menu on the list of files, the menu on any other table.
+    auto& entrees = Menu(MenuContextuel::Gri).Entrees;
+    const auto entreesAvant = entrees;
+    for (const int16_t commande : {int16_t(428), int16_t(61)}) {
+        SCOPED_TRACE(commande);
+        entrees.assign(17, EntreeMenuContextuel{QString(), false});
+        FrmDonne liste;
+        liste.setWindowTitle(QStringLiteral("Liste"));
+        liste.Afficher(UneColonne(commande, 4, QStringLiteral("Module"), QStringLiteral("natal")),
+                       FenetresTableau::Polices(), QSize(600, 400));
+        liste.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+        const QRect r = liste.Grid1->visualRect(liste.Modele().index(0, 0));
+        QTest::mouseClick(liste.Grid1->viewport(), Qt::RightButton, Qt::NoModifier, r.center());
+        EXPECT_EQ(entrees[2].Visible, commande != 428);
+        EXPECT_EQ(entrees[0].Caption.isEmpty(), commande == 428);
+    }
+    entrees = entreesAvant;
 }
 
 // The right button on a midpoint table offers the interpretation texts of the selected row, named

@@ -5,6 +5,7 @@
 #include "LangueTableaux.h"
 
 #include "core/Commandes.h"
+#include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
 #include "drawing/EtatTitres.h"
@@ -28,6 +29,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+
+#include <functional>
 
 #include "core/LigneCommande.h"
 
@@ -57,6 +60,18 @@ GrilleTableau Grille()
     g.lignes.push_back({Cellule(QStringLiteral("<Jean & \"Marie\">")), Cellule(QStringLiteral("{a}\\b")),
                         Cellule(QStringLiteral("Éric 12°30'"), 0x0000FF)});
     g.lignes.push_back({Cellule(QStringLiteral("Zoë")), Cellule(QStringLiteral(".")), Cellule(QStringLiteral("1–2 €"))});
+    return g;
+}
+
+// A table of `n` ranked rows under the heading "Rang", "Valeur": row i holds "Li" and i.
+GrilleTableau GrilleRangs(const QString& titre, int n)
+{
+    GrilleTableau g;
+    g.titre = titre;
+    g.commande = 61;
+    g.codes = {59, 4};
+    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
+    for (int i = 1; i <= n; ++i) g.lignes.push_back({Cellule(QStringLiteral("L%1").arg(i)), Cellule(QString::number(i))});
     return g;
 }
 
@@ -97,9 +112,9 @@ std::vector<QStringList> Lignes(const QString& texte)
 }  // namespace
 
 // RTF: "{a}\b" is \'7ba\'7d\'5cb (a \'hh symbol takes two hex digits: a space after it would be
-// text, read back as "{ a} \ b"); Windows-1252 letters as \'hh (é = E9, € = 80, – = 96 in
-// Unicode's CP1252.TXT); beyond it \uN? with the signed UTF-16 unit: U+2609 = 9737, U+1D504 =
-// D835 DD04 = -10187 -8956.
+// text, read back as "{ a} \ b"); Windows-1252 letters as \'hh (é = E9, € = 80, – = 96, the
+// no-break space A0 in Unicode's CP1252.TXT); beyond it \uN? with the signed UTF-16 unit:
+// U+2609 = 9737, U+1D504 = D835 DD04 = -10187 -8956.
 TEST(ExportTableau, RtfEscapes)
 {
     struct Cas {
@@ -110,6 +125,8 @@ TEST(ExportTableau, RtfEscapes)
         {QStringLiteral("{a}\\b"), "\\'7ba\\'7d\\'5cb"},
         {QStringLiteral("Éé°"), "\\'c9\\'e9\\'b0"},
         {QStringLiteral("1–2 €"), "1\\'962 \\'80"},
+        // A no-break space stays one, not a glyph of a font the document does not name.
+        {QStringLiteral("12\u00a030"), "12\\'a030"},
         {QString(QChar(0x2609)), "\\u9737?"},
         {QString::fromUcs4(U"\U0001D504"), "\\u-10187?\\u-8956?"},
     };
@@ -195,8 +212,7 @@ TEST(ExportTableau, HiddenLastColumnAndGlyphCells)
 // with its caption, HTML, RTF and the grid's picture; the window shows the same table afterwards.
 TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWindow)
 {
-    GrilleTableau g;
-    g.titre = QStringLiteral("Deux cents");
+    GrilleTableau g = GrilleRangs(QStringLiteral("Deux cents"), 200);
     // The caption lines: the names, the technique, then the data lines above the grid (an empty
     // one is left out).
     g.enTete.legende = QStringLiteral("Deux cents  Anne Martin");
@@ -204,11 +220,6 @@ TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWin
     g.enTete.nomTechnique = QStringLiteral("Deux cents");
     g.enTete.lignes[0].texte = QStringLiteral("N\u00e9e le 12 mai 1975 \u00e0 Lyon");
     g.enTete.lignes[2].texte = QStringLiteral("Orbes r\u00e9duits");
-    g.commande = 61;
-    g.codes = {59, 4};
-    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
-    for (int i = 1; i <= 200; ++i)
-        g.lignes.push_back({Cellule(QStringLiteral("L%1").arg(i)), Cellule(QString::number(i))});
     // A window of its own, outside the ten slots (whose marks other tests read).
     FrmDonne fenetre;
     fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 300));
@@ -238,14 +249,8 @@ TEST(ExportTableauFenetreTest, CopyPutsTheWholeGridOnTheClipboardAndLeavesTheWin
 // the table's HTML as plain text.
 TEST(ExportTableauFenetreTest, TheTextCopyIsTabSeparatedOrUnderStartCode400TheHtml)
 {
-    GrilleTableau g;
-    g.titre = QStringLiteral("Copie");
-    g.commande = 61;
-    g.codes = {59, 4};
-    g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
-    g.lignes.push_back({Cellule(QStringLiteral("L1")), Cellule(QStringLiteral("7"))});
     FrmDonne fenetre;
-    fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 300));
+    fenetre.Afficher(GrilleRangs(QStringLiteral("Copie"), 1), FenetresTableau::Polices(), QSize(800, 300));
     const auto date = OptInt[67];
     OptInt[67] = 0;
     const int32_t code = CodeDemarrage;
@@ -254,7 +259,7 @@ TEST(ExportTableauFenetreTest, TheTextCopyIsTabSeparatedOrUnderStartCode400TheHt
         const char* debut;
         const char* contient;
     };
-    for (const Cas& c : {Cas{0, "Rang\tValeur\r\n", "L1\t7\r\n"}, Cas{400, "<font face=", "<th ALIGN=\"left\">"}}) {
+    for (const Cas& c : {Cas{0, "Rang\tValeur\r\n", "L1\t1\r\n"}, Cas{400, "<font face=", "<th ALIGN=\"left\">"}}) {
         SCOPED_TRACE(c.code);
         CodeDemarrage = c.code;
         ExportTableauFenetre::CopierTexte(fenetre);
@@ -381,6 +386,64 @@ TEST(ExportTableauFenetreTest, TheTextEndsWithTheQuestionOrTheOptionsAndTheRtfBo
     FonteSymbolesA = fonteA;
     CommandeCarte = carte;
     OptInt = options;
+}
+
+// The busy pointer while a table is written: each copy and the RTF file ask for it once before
+// writing and give it back after; the clipboard receives the table while it shows. A name the
+// file check refuses writes nothing and leaves the pointer alone.
+namespace {
+std::vector<int16_t> PointeursDemandes;
+int PointeurOccupe = 0;
+void NoterPointeur(int16_t p)
+{
+    PointeursDemandes.push_back(p);
+    PointeurOccupe += p == 11 ? 1 : -1;
+}
+}  // namespace
+
+TEST(ExportTableauFenetreTest, TheExportsShowTheBusyPointerWhileTheyWrite)
+{
+    FrmDonne fenetre;
+    fenetre.Afficher(GrilleRangs(QStringLiteral("Occupe"), 50), FenetresTableau::Polices(), QSize(800, 300));
+    const auto pointeur = FC::services.SetPointeurSouris;
+    FC::services.SetPointeurSouris = &NoterPointeur;
+    PointeurOccupe = 0;
+    std::vector<int> occupeALaCopie;
+    QObject contexte;
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &contexte,
+                     [&occupeALaCopie] { occupeALaCopie.push_back(PointeurOccupe); });
+    QTemporaryDir dossier;
+    QString message;
+    struct Cas {
+        const char* commande;
+        std::function<void()> executer;
+        bool pressePapiers;
+        std::vector<int16_t> pointeurs;
+    };
+    const std::vector<Cas> cas = {
+        {"copy", [&] { ExportTableauFenetre::Copier(fenetre); }, true, {11, 0}},
+        {"text copy", [&] { ExportTableauFenetre::CopierTexte(fenetre); }, true, {11, 0}},
+        {"RTF file",
+         [&] { EXPECT_TRUE(ExportTableauFenetre::EnregistrerRtf(fenetre, dossier.filePath(QStringLiteral("t")), message)); },
+         false, {11, 0}},
+        {"refused name",
+         [&] { EXPECT_FALSE(ExportTableauFenetre::EnregistrerRtf(fenetre, dossier.filePath(QStringLiteral("..")), message)); },
+         false, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        PointeursDemandes.clear();
+        occupeALaCopie.clear();
+        c.executer();
+        EXPECT_EQ(PointeursDemandes, c.pointeurs);
+        EXPECT_EQ(PointeurOccupe, 0);
+        if (c.pressePapiers) {
+            ASSERT_FALSE(occupeALaCopie.empty());
+            for (int o : occupeALaCopie) EXPECT_EQ(o, 1);
+        }
+    }
+    EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("t.rtf"))));
+    FC::services.SetPointeurSouris = pointeur;
 }
 
 // A workbook read back by openpyxl (python3-openpyxl): the same cells, glyphs as Unicode symbols,
