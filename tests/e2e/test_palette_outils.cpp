@@ -2,7 +2,8 @@
 // natal chart, a Shift-click on the day steps the chart by exactly one day (the positions of the
 // refreshed chart equal those of a chart entered at that moment in another run), a date typed
 // into the input box in each of the six date orders, a right click on the past button, and the
-// animation of the slow planets that runs step by step and stops on Escape.
+// animation of the slow planets that runs step by step, stops on Escape and is stopped by an
+// entry of chart data.
 #include "ProgrammeEssai.h"
 #include "help/forms/FenetreAide.h"
 #include "options/CycleOptions.h"
@@ -19,6 +20,9 @@
 #include "core/forms/DialoguesCommuns.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "drawing/GeometrieRoue.h"
+#include "shell/PostMenu.h"
 #include "palette/Animation.h"
 #include "panels/EtatPanneaux.h"
 #include "palette/EtatPalette.h"
@@ -230,6 +234,48 @@ TEST_F(PaletteOutilsEssai, TheSlowPlanetsAnimateStepByStepAndStopOnEscape)
             if (QTimer* t = GestionCarte::MinuterieFenetres()) EXPECT_EQ(t->interval(), 1000);
             QTest::qWait(1500);
             EXPECT_EQ(HOR::PasAnimes(), arret);
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// An entry of chart data opened while the slow planets animate (here from the chart parameters
+// dialog's "Change chart data", which does not pass through the menus) stops the animation
+// before its form comes up: the animation state is back to its start, so that its next step
+// starts again from the data entered, and the automatic advance is off; the palette's box is
+// left as the user ticked it.
+TEST_F(PaletteOutilsEssai, AnEntryOfChartDataStopsARunningAnimation)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            CommandeAcceptee(104);
+            ASSERT_EQ(CommandeCarte, 104);
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            OptInt[50] = 1;
+            const int depart = HOR::PasAnimes();
+            p->ChkAvceTps->click();
+            for (int i = 0; i < 1000 && HOR::PasAnimes() < depart + 1; ++i) QTest::qWait(20);
+            ASSERT_GE(HOR::PasAnimes(), depart + 1);
+            ASSERT_TRUE(MemoAvanceTemps.CaseCochee);
+            ASSERT_NE(EtatAnimation, 0);
+            bool vue = false, avanceALaSaisie = true;
+            int16_t etatALaSaisie = -1;
+            SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+                vue = true;
+                avanceALaSaisie = MemoAvanceTemps.CaseCochee;
+                etatALaSaisie = EtatAnimation;
+                QTimer::singleShot(0, &f, [&f] { f.reject(); });
+            };
+            ASSERT_TRUE(ServicesParametres.SaisirDonnees);
+            ServicesParametres.SaisirDonnees();
+            SaisieFenetres::AvantAffichage = nullptr;
+            ASSERT_TRUE(vue);
+            EXPECT_FALSE(avanceALaSaisie);
+            EXPECT_EQ(etatALaSaisie, 0);
+            EXPECT_TRUE(p->ChkAvceTps->isChecked());
+            // The animation is stopped for good with Escape.
+            QTest::keyClick(p, Qt::Key_Escape);
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
