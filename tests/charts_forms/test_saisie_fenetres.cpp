@@ -311,6 +311,58 @@ TEST_F(SaisieFenetresTest, ARegionByRegionTownSearchShowsItsProgressOverTheLevel
     EXPECT_TRUE(barreVue);
 }
 
+// A town sought in the city database (its box ticked) moves the bar in the level's frame: a
+// hundredth of the frame while the base opens, then further as the records are read; the bar is
+// gone once the town is in the level.
+TEST_F(SaisieFenetresTest, ATownSoughtInTheCityDatabaseShowsItsProgressInTheLevelsFrame)
+{
+    InstallerFenetresChoix();
+    ASSERT_TRUE(servicesAtlas.Progression);
+    const auto montrer = servicesAtlas.Progression;
+    std::vector<double> parts;
+    std::vector<int> largeurs;
+    int largeurTitre = 0;
+    bool baseOfferte = false;
+    QString latitude;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        servicesAtlas.Progression = [&](int16_t niveau, double fraction) {
+            montrer(niveau, fraction);
+            parts.push_back(fraction);
+            const auto* barre = f.NatalEtude[0]->parentWidget()->findChild<QFrame*>(QStringLiteral("Shape1"));
+            largeurs.push_back(barre && barre->isVisible() && barre->y() == f.NatalEtude[0]->y() ? barre->width() : -1);
+        };
+        QTimer::singleShot(0, &f, [&] {
+            f.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+            largeurTitre = f.NatalEtude[0]->width();
+            const char* date[5] = {"4", "7", "1990", "12", "00"};
+            for (size_t k = 0; k < 5; ++k) Remplacer(f.Txts[k], QString::fromLatin1(date[k]));
+            baseOfferte = f.ChkBD[0]->isVisible();
+            if (baseOfferte && !f.ChkBD[0]->isChecked()) f.ChkBD[0]->click();
+            if (!f.CasVil[0]->isChecked()) f.CasVil[0]->click();
+            Remplacer(f.TxtZon[0], QStringLiteral("France"));
+            Remplacer(f.TxtVil[0], QStringLiteral("Paris"));
+            emit f.TxtVil[0]->editingFinished();
+            latitude = f.EtiLat[0]->text();
+            const auto* barre = f.NatalEtude[0]->parentWidget()->findChild<QFrame*>(QStringLiteral("Shape1"));
+            EXPECT_TRUE(barre && !barre->isVisible());
+            f.reject();
+        });
+    };
+    ServicesDispatch.SaisirDonnees(249);
+    SaisieFenetres::AvantAffichage = nullptr;
+    servicesAtlas.Progression = montrer;
+    ASSERT_TRUE(baseOfferte) << "the city database is not installed";
+    // Paris: 48.86N (GeoNames).
+    EXPECT_TRUE(latitude.startsWith(QString::fromUtf8("48° 5"))) << latitude.toStdString();
+    ASSERT_GE(parts.size(), 3u);
+    EXPECT_EQ(parts.front(), 0.01);
+    EXPECT_EQ(largeurs.front(), std::max(1, int(largeurTitre * 0.01)));
+    EXPECT_GT(parts[1], 0.07);
+    EXPECT_EQ(largeurs[1], int(largeurTitre * parts[1]));
+    EXPECT_EQ(parts.back(), -1.0);
+}
+
 // "Change chart data" of a chart's parameters dialog runs the entry of the chart's command: the
 // form opens on the chart the slots hold, in either form, even with the natal data set to be
 // erased automatically and before any Temp.Do0 was written. A new chart's entry (249) still
@@ -387,6 +439,8 @@ TEST_F(SaisieFenetresTest, ControlsStandWhereTheLayoutPutsThem)
     ServicesDispatch.SaisirDonnees(249);
 }
 
+// The usual place is typed in the simplified form; its only level has no notes to swap with, so
+// its message box stands in view from the start, before any notice was written.
 TEST_F(SaisieFenetresTest, UsualPlaceOpensTheSimplifiedForm)
 {
     bool simplifiee = false;
@@ -395,6 +449,8 @@ TEST_F(SaisieFenetresTest, UsualPlaceOpensTheSimplifiedForm)
             simplifiee = f.simplifiee();
             EXPECT_FALSE(f.TxtNom[0]->isVisible());
             EXPECT_TRUE(f.TxtVil[0]->isVisible());
+            EXPECT_FALSE(f.CmdSuite[0]->isVisible());
+            EXPECT_TRUE(f.Notes[0]->isVisible());
             Pause();
             f.reject();
         });
