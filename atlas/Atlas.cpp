@@ -850,9 +850,7 @@ int16_t ChercherVille(bool exact, bool tousPays, bool reessayer, bool depuisChoi
             const QStringList numeros = groupe.split(u' ', Qt::SkipEmptyParts);
             QString liste;
             // The bar over the level's title follows the walk through the group's places.
-            const auto barre = [n](double fraction) {
-                if (servicesAtlas.Progression) servicesAtlas.Progression(int16_t(n), fraction);
-            };
+            const auto barre = [n](double fraction) { AtlasAide::Barre(n, fraction); };
             barre(0.0);
             qsizetype position = 0;
             for (const QString& num : numeros) {

@@ -99,4 +99,10 @@ inline void Occupe(bool oui)
     if (servicesAtlas.PointeurOccupe) servicesAtlas.PointeurOccupe(oui);
 }
 
+// The progress bar in the frame of an entry level: the part done (0 to 1), negative hides it.
+inline void Barre(int niveau, double fraction)
+{
+    if (servicesAtlas.Progression) servicesAtlas.Progression(int16_t(niveau), fraction);
+}
+
 }  // namespace AtlasAide

@@ -280,6 +280,8 @@ int32_t ChercherVilleBase(bool exact, bool tousPays, bool reessayer, bool sansNo
     // 6.
     if (condition.isEmpty() && conditionNom.isEmpty()) return 0;
     Occupe(true);
+    // The bar in the level's frame: a sliver while the base opens, then the records read.
+    AtlasAide::Barre(n, 0.01);
     Base base(CheminBaseVilles);
     if (!base.ouverte()) Messages::Afficher(base.erreur());
     QString erreur;
@@ -332,7 +334,12 @@ int32_t ChercherVilleBase(bool exact, bool tousPays, bool reessayer, bool sansNo
         TypeListeChoix = 3;
         ListeVillesChoix.clear();
         const bool connu = usa || france;
+        const double total = double(lignes.size());
+        int64_t numero = 0;
         for (const Base::Resultat& r : lignes) {
+            // Drawn for the first record and every tenth one only.
+            ++numero;
+            if (numero == 1 || numero % 10 == 0) AtlasAide::Barre(n, 0.07 + 0.83 * double(numero) / total);
             QString l = r.nom + S0A::TexteCoordonneesLieu(r.lat, r.lon);
             bool estUsa = usa;
             if (!connu) {
@@ -356,6 +363,7 @@ int32_t ChercherVilleBase(bool exact, bool tousPays, bool reessayer, bool sansNo
     }
     // 11.
     Occupe(false);
+    AtlasAide::Barre(n, -1);
     int32_t resultat = static_cast<int32_t>(ListeVillesChoix.size());
     // 12. the user's towns
     if (!DialogueAnnule) {

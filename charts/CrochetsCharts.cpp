@@ -43,7 +43,7 @@ void DeclarerCharts()
         CROCHET(t, LegendeFormulaire, "the caption stays");
     }
     {
-        Declaration<ServicesEntree, 16> t("ServicesEntree", "servicesEntree", servicesEntree);
+        Declaration<ServicesEntree, 17> t("ServicesEntree", "servicesEntree", servicesEntree);
         CROCHET(t, TempDo0, "reading finds no file (false), writing does nothing (false)");
         CROCHET(t, SaisirDecalage, "the offset is left as it is");
         CROCHET(t, ChoisirDansListe, "nothing chosen");
@@ -60,6 +60,7 @@ void DeclarerCharts()
         CROCHET(t, SaisirVilleManuelle, "cancelled (the level's town stays as it was)");
         COUTURE(t, InstantPresent, "the system clock, read in universal time");
         CROCHET(t, ChoisirLieuSurCarte, "no map: nothing picked (false), the form's map button disabled");
+        CROCHET(t, ArreterAnimation, "nothing");
     }
     {
         Declaration<PO::ServicesSauvegardeType, 1> t("PO::ServicesSauvegardeType", "PO::ServicesSauvegarde",

@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -13,7 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QSet>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <dirent.h>
 
 namespace GestFichiers {
 
@@ -113,17 +118,55 @@ bool CopierSiAbsent(const QString& source, const QString& cible)
     return true;
 }
 
-bool VerifierAccesLecteur(const QString& chemin, const QString& titre)
+bool EstCheminReseau(const QString& chemin)
 {
     QString racine;
+    if (!RacineChemin(chemin, racine)) return false;
+    static const QSet<QByteArray> reseau{"nfs",  "nfs4",      "cifs",       "smb3",          "smbfs", "ncpfs",
+                                         "afs",  "9p",        "ceph",       "glusterfs",     "davfs", "fuse.sshfs",
+                                         "sshfs", "fuse.davfs2", "fuse.glusterfs", "fuse.cephfs"};
+    return reseau.contains(QStorageInfo(racine).fileSystemType());
+}
+
+QString TexteAccesImpossible(const QString& chemin, const QString& erreur, bool reseau)
+{
+    if (reseau)
+        return erreur + QStringLiteral("\r\n\r\n") + Ressources::Texte(4300).replace(QStringLiteral("|1"), chemin) +
+               QStringLiteral("\n\n") + Ressources::Texte(4307);
+    return erreur + QStringLiteral("\r\n\r\n") + Ressources::Texte(4301) + u' ' + chemin + QStringLiteral("\n\n") +
+           Ressources::Texte(4302);
+}
+
+namespace {
+
+// Lists the root: the system's description of the failure, empty when it lists.
+QString ListerRacine(const QString& racine)
+{
+    DIR* d = ::opendir(QFile::encodeName(racine).constData());
+    if (!d) return qt_error_string(errno);
+    ::closedir(d);
+    return QString();
+}
+
+}  // namespace
+
+bool VerifierAccesLecteur(const QString& chemin, const QString& titre, const LecteurRacine& lire)
+{
+    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
+    QString racine;
     if (!RacineChemin(chemin, racine)) racine = QStringLiteral("/");
+    bool lisible = false;
     for (;;) {
-        const QFileInfo info(racine);
-        if (info.isDir() && info.isReadable()) return true;
-        const QString texte =
-            Ressources::Texte(4301) + u' ' + chemin + QStringLiteral("\n\n") + Ressources::Texte(4302);
-        if (Messages::Afficher(texte, titre, Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) return false;
+        const QString erreur = lire ? lire(racine) : ListerRacine(racine);
+        if (erreur.isEmpty()) {
+            lisible = true;
+            break;
+        }
+        const QString texte = TexteAccesImpossible(chemin, erreur, EstCheminReseau(chemin));
+        if (Messages::Afficher(texte, titre, Messages::Boutons::ReessayerAnnuler) != Messages::Reponse::Reessayer) break;
     }
+    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
+    return lisible;
 }
 
 QString ValiderDossier(const QString& chemin, bool testerListe, bool afficher)

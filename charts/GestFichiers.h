@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 // File name and folder of the last path split by GestFichiers::SetFichierCourant (shared with
 // the options store, which declares them).
@@ -48,8 +49,19 @@ bool DossierHorsProgramme(const QString& chemin);
 // Copies source to target when the target is absent and the source present; the copy keeps the
 // source's modification time.
 bool CopierSiAbsent(const QString& source, const QString& cible);
-// The root of the path must be readable; Retry/Cancel box otherwise. False when the user gave up.
-bool VerifierAccesLecteur(const QString& chemin, const QString& titre);
+// True when the mount holding the path is a network file system (a share of another machine).
+bool EstCheminReseau(const QString& chemin);
+// The text of the box of a root that cannot be read: the system's description of the error, then
+// for a network path texts 4300 (with the path) and 4307, for any other texts 4301, the path
+// and 4302.
+QString TexteAccesImpossible(const QString& chemin, const QString& erreur, bool reseau);
+// Reads the root of a path: the system's description of the error, empty when the root lists.
+using LecteurRacine = std::function<QString(const QString& racine)>;
+// The root of the path must be readable: while it is not, a warning box with Retry and Cancel
+// (TexteAccesImpossible) asks what to do; the busy pointer is shown meanwhile. False when the user
+// gave up, and when no box can be shown (a run without windows cannot mend the drive). `lire`
+// replaces the reading of the root (empty: the file system's own).
+bool VerifierAccesLecteur(const QString& chemin, const QString& titre, const LecteurRacine& lire = {});
 // A folder typed by the user: absolute, not a file, its mount readable, and existing when
 // `testerListe`; the clean path ending with "/", or an empty text (box 4306 when `afficher`).
 QString ValiderDossier(const QString& chemin, bool testerListe, bool afficher);

@@ -1745,6 +1745,9 @@ FinSaisie SaisirDonnees(const std::function<bool(bool simplifiee)>& montrer)
 FinSaisie SaisirCommande(int16_t commande, const std::function<bool(bool simplifiee)>& montrer)
 {
     const GardeEntree entree;
+    // An animation stops before the form comes up, while the shown chart's command still tells
+    // which one runs.
+    if (servicesEntree.ArreterAnimation) servicesEntree.ArreterAnimation();
     if (commande == 249 || commande == 258) CentreSlot.fill(0);
     if (commande == 249) NiveauxSaisie.TypeSaisie = -1;
     if (commande == 258) {

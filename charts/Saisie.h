@@ -166,6 +166,9 @@ struct ServicesEntree {
     // level), false when the pick was given up. Default: no map (false); the form's map button
     // stays disabled.
     std::function<bool()> ChoisirLieuSurCarte;
+    // Stops a running animation (the clock chart's, the stepped time of the palette) before an
+    // entry starts, whatever opened it. Default: nothing.
+    std::function<void()> ArreterAnimation;
 };
 inline ServicesEntree servicesEntree;
 

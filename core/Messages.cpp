@@ -20,6 +20,7 @@ Reponse Afficher(const QString& texte, const QString& titre, Boutons boutons)
 {
     if (afficheurCourant()) return afficheurCourant()(texte, titre, boutons);
     std::fprintf(stderr, "%s%s%s\n", qPrintable(titre), titre.isEmpty() ? "" : ": ", qPrintable(texte));
+    if (boutons == Boutons::ReessayerAnnuler) return Reponse::Annuler;
     return boutons == Boutons::OuiNon || boutons == Boutons::OuiNonAnnuler ? Reponse::Oui : Reponse::Ok;
 }
 

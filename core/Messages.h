@@ -12,15 +12,18 @@ namespace Messages {
 // The program's name: the title of a box that names none.
 inline const QString TitreProgramme = QStringLiteral("Velmor 11");
 
-enum class Boutons { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
-enum class Reponse { Ok, Annuler, Oui, Non };
+// ReessayerAnnuler is a warning that offers to try again (a drive or a share that cannot be read).
+enum class Boutons { Ok, OkAnnuler, OuiNon, OuiNonAnnuler, ReessayerAnnuler };
+enum class Reponse { Ok, Annuler, Oui, Non, Reessayer };
 
 using Afficheur = std::function<Reponse(const QString& texte, const QString& titre, Boutons boutons)>;
 
 // Installs the function that shows boxes; an empty function restores the default.
 void Installer(Afficheur afficheur);
 
-// Shows a box and returns the user's answer (Ok / Oui when nothing can be asked).
+// Shows a box and returns the user's answer. When nothing can be asked the answer is Ok, Oui, or
+// Annuler for a Retry/Cancel box (nobody is there to mend what failed, so trying again would
+// never end).
 Reponse Afficher(const QString& texte, const QString& titre = QString(), Boutons boutons = Boutons::Ok);
 
 // Remembers the messages shown while it lives, answering every box with `reponse`.

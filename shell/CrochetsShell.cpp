@@ -155,7 +155,7 @@ void DeclarerShell()
     DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
     DeclarerSeul("ServicesBureau", "OuvrirDossier", ServicesBureau::OuvrirDossier, "nothing, and failure");
     {
-        Declaration<ServicesCommandes, 40> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
+        Declaration<ServicesCommandes, 41> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");
         CROCHET(t, AfficherFormulaire, "accepted");
         CROCHET(t, AfficherFenetre, "nothing");
@@ -196,6 +196,7 @@ void DeclarerShell()
         CROCHET(t, MettreAstuceEnAttente, "nothing: no tip is left");
         CROCHET(t, ReglerChronocrates, "accepted, the options as they are");
         CROCHET(t, ReglerDasas, "accepted, the options as they are");
+        CROCHET(t, ViderCompteurListe, "nothing");
     }
     {
         Declaration<EtatFenetres::ServicesEtat, 4> t("EtatFenetres::ServicesEtat", "EtatFenetres::Services",

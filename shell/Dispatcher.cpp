@@ -568,6 +568,7 @@ void AS::Interne::ApresDispatch()
         CommandeSecondaire = CommandeCarte = CommandePrecedente = 557;
         texte = true;
     }
+    if (ServicesDispatch.ViderCompteurListe) ServicesDispatch.ViderCompteurListe();
     ModeAffichage = 0;
     if (GroupeMenu > 0) {
         if (!carte || CommandeCarte == 299) {

@@ -219,5 +219,9 @@ struct ServicesCommandes {
     // Indian astrology: the periods dialog before command 122, which writes its options on OK;
     // false when it was cancelled. Default: accepted, the options as they are.
     std::function<bool()> ReglerDasas;
+    // The listing output's count of the lines on its page, back to 0 before each command runs: a
+    // listing left unfinished (stopped, or never closed) does not shift the pages of the next one.
+    // Default: nothing.
+    std::function<void()> ViderCompteurListe;
 };
 inline ServicesCommandes ServicesDispatch;

@@ -19,10 +19,16 @@ void Installer()
         case Messages::Boutons::OkAnnuler: b = QMessageBox::Ok | QMessageBox::Cancel; break;
         case Messages::Boutons::OuiNon: b = QMessageBox::Yes | QMessageBox::No; break;
         case Messages::Boutons::OuiNonAnnuler: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Messages::Boutons::ReessayerAnnuler: b = QMessageBox::Retry | QMessageBox::Cancel; break;
         }
         const QString t = titre.isEmpty() ? Messages::TitreProgramme : titre;
-        switch (QMessageBox::information(FenetreParenteDialogue(), t, texte, b)) {
+        // A Retry/Cancel box is a warning: something the user can mend stands in the way.
+        const auto reponse = boutons == Messages::Boutons::ReessayerAnnuler
+                                 ? QMessageBox::warning(FenetreParenteDialogue(), t, texte, b, QMessageBox::Retry)
+                                 : QMessageBox::information(FenetreParenteDialogue(), t, texte, b);
+        switch (reponse) {
         case QMessageBox::Cancel: return Messages::Reponse::Annuler;
+        case QMessageBox::Retry: return Messages::Reponse::Reessayer;
         case QMessageBox::Yes: return Messages::Reponse::Oui;
         case QMessageBox::No: return Messages::Reponse::Non;
         default: return Messages::Reponse::Ok;

@@ -4,6 +4,7 @@
 #include "core/SortieTableau.h"
 #include "drawing/SurfacesDessin.h"
 #include "options/Options.h"
+#include "shell/EtatDispatch.h"
 #include "tables/DestinationPopUp.h"
 #include "tables/SortieListe.h"
 #include "windows/FrmShowPopUp.h"
@@ -23,6 +24,8 @@ void Installer()
         if (FrmShowPopUp* f = FrmShowPopUp::Courante()) f->Dimensionner(true, true, false);
     };
     GestionGrille::InstallerDestinationMode(16, &popUp);
+    // Each command starts its listings on a fresh count of lines.
+    ServicesDispatch.ViderCompteurListe = [] { PO::LignesPage = 0; };
     // The printed list of a chart file heads its pages through the listing output.
     ImpressionListe::ServicesImpressionListe.NumeroPage = &PO::NumeroPage;
     // It is written in the list colour of the options and the user's text font.

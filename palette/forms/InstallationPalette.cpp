@@ -2,6 +2,7 @@
 
 #include "astro/CalculTheme.h"
 #include "astro/ThemesDerives.h"
+#include "charts/Saisie.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
@@ -226,6 +227,8 @@ void Installer()
 
     // The executor stops the animation; the dispatch refreshes the palette after a chart.
     ServicesDispatch.ArreterAnimation = [] { HOR::ArreterAnimation(); };
+    // Any entry of chart data stops it too, also one opened from a window other than the menus.
+    servicesEntree.ArreterAnimation = [] { HOR::ArreterAnimation(); };
     // The data transfers between the chart levels and the recent charts of the line menus; the
     // previous and next chart of a level's chart file (the browsing then computes and shows it).
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {

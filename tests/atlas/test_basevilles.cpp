@@ -5,6 +5,7 @@
 #include "common/ImpressionQt.h"
 #include "test_atlas_outils.h"
 
+#include <set>
 #include <sqlite3.h>
 
 namespace essai_basevilles {
@@ -135,6 +136,54 @@ TEST_F(BaseVillesTest, NearestOfSeveralExactNamesIsTaken)
     Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("L'Abbaye"));
     ASSERT_EQ(form.appliquees.size(), 1);
     EXPECT_EQ(form.appliquees[0], QStringLiteral("L'Abbaye - 47N3000,008E0000"));
+}
+
+// While the database is searched the bar in the level's frame grows: a sliver (a hundredth of the
+// frame) as the base opens, then, drawn only for the first record and every tenth one, 7 % plus
+// 83 % of the share of the records read; it is hidden when the search is over. Every drawing
+// concerns the level being filled.
+TEST_F(BaseVillesTest, TheBarInTheLevelsFrameFollowsTheRecordsRead)
+{
+    CheminBaseVilles = Petite();
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(CheminBaseVilles).constData(), &db);
+    for (int i = 1; i <= 25; ++i) {
+        const QByteArray sql = QStringLiteral("INSERT INTO Cities VALUES (9172, 'Bourg%1', 0, 'CH', 'VS', 7.0, 46.0)")
+                                   .arg(i, 2, 10, QLatin1Char('0'))
+                                   .toUtf8();
+        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    form.pays = QStringLiteral("SUISSE");
+    struct Cas {
+        const char* ville;
+        int niveau;
+        std::vector<double> parts;
+    };
+    const Cas cas[] = {
+        // 25 records: the 1st, 10th and 20th move the bar.
+        {"Bourg", 1, {0.01, 0.07 + 0.83 * 1 / 25, 0.07 + 0.83 * 10 / 25, 0.07 + 0.83 * 20 / 25, -1}},
+        // One record.
+        {"Quoi?", 0, {0.01, 0.07 + 0.83, -1}},
+        // Nothing found: the sliver, then the bar hidden.
+        {"Quixote", 2, {0.01, -1}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ville);
+        NiveauxSaisie.NiveauSaisieCourant = int16_t(c.niveau);
+        std::vector<double> parts;
+        std::set<int> niveaux;
+        servicesAtlas.Progression = [&](int16_t niveau, double fraction) {
+            niveaux.insert(niveau);
+            parts.push_back(fraction);
+        };
+        ListeVillesChoix.clear();
+        Geo::ChercherVilleBase(false, false, false, false, false, true, QString::fromLatin1(c.ville));
+        ASSERT_EQ(parts.size(), c.parts.size());
+        for (size_t i = 0; i < parts.size(); ++i) EXPECT_NEAR(parts[i], c.parts[i], 1e-12) << i;
+        EXPECT_EQ(niveaux, std::set<int>{c.niveau});
+    }
+    NiveauxSaisie.NiveauSaisieCourant = 0;
 }
 
 TEST_F(BaseVillesTest, RetryOnTheFirstLetter)

@@ -3,6 +3,7 @@
 #include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "outils_cartes.h"
@@ -268,6 +269,82 @@ TEST_F(FichiersTest, TypedFoldersAndMovedFiles)
 
 // Under start code 962 (the file test mode) a move keeps its source and tells what failed: the
 // reason, and a box naming both paths when no target was left. Any other start code moves silently.
+// A drive whose root cannot be read: a warning with Retry and Cancel names the error and the path;
+// Retry reads the root again, Cancel gives up. A run without windows cannot mend the drive and
+// gives up at once (it used to ask again for ever). The busy pointer is shown during the check.
+TEST_F(FichiersTest, AnUnreadableDriveAsksRetryOrCancelAndARunWithoutWindowsGivesUp)
+{
+    const QString chemin = QStringLiteral("/media/disque/Cartes/");
+    // The words of the box as the French text table gives them.
+    const QString attendu = QStringLiteral("Erreur d'entrée/sortie\r\n\r\nImpossible de lire le lecteur ") + chemin +
+                            QString::fromUtf8("\n\nVérifiez que la porte du lecteur est fermée et que le disque est "
+                                              "formaté et en bon état.");
+    static std::vector<int16_t> pointeurs;
+    const auto ancienPointeur = FC::services.SetPointeurSouris;
+    FC::services.SetPointeurSouris = [](int16_t p) { pointeurs.push_back(p); };
+    struct Cas {
+        const char* nom;
+        bool fenetres;                               // a box can be shown
+        std::vector<Messages::Reponse> reponses;     // the user's answers, in order
+        int lisibleA;                                // the reading that succeeds (0: none)
+        bool resultat;
+        int lectures, boitesVues;
+    };
+    using R = Messages::Reponse;
+    const Cas cas[] = {
+        {"readable at once", true, {}, 1, true, 1, 0},
+        {"retry twice, then the disc is in", true, {R::Reessayer, R::Reessayer}, 3, true, 3, 2},
+        {"cancel", true, {R::Annuler}, 0, false, 1, 1},
+        {"retry, then cancel", true, {R::Reessayer, R::Annuler}, 0, false, 2, 2},
+        {"no windows", false, {}, 0, false, 1, 0},
+    };
+    boites.reset();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        pointeurs.clear();
+        QStringList textes, titres;
+        std::vector<Messages::Boutons> boutons;
+        size_t reponse = 0;
+        if (c.fenetres)
+            Messages::Installer([&](const QString& t, const QString& titre, Messages::Boutons b) {
+                textes << t;
+                titres << titre;
+                boutons.push_back(b);
+                return reponse < c.reponses.size() ? c.reponses[reponse++] : R::Annuler;
+            });
+        else
+            Messages::Installer({});
+        int lectures = 0;
+        const bool r = GestFichiers::VerifierAccesLecteur(chemin, QStringLiteral("Velmor 11 - Sauvegarde"),
+                                                          [&](const QString&) {
+                                                              ++lectures;
+                                                              return lectures == c.lisibleA
+                                                                         ? QString()
+                                                                         : QStringLiteral("Erreur d'entrée/sortie");
+                                                          });
+        Messages::Installer({});
+        EXPECT_EQ(r, c.resultat);
+        EXPECT_EQ(lectures, c.lectures);
+        ASSERT_EQ(textes.size(), c.boitesVues);
+        for (int i = 0; i < textes.size(); ++i) {
+            EXPECT_EQ(textes[i], attendu);
+            EXPECT_EQ(titres[i], QStringLiteral("Velmor 11 - Sauvegarde"));
+            EXPECT_EQ(boutons[size_t(i)], Messages::Boutons::ReessayerAnnuler);
+        }
+        EXPECT_EQ(pointeurs, (std::vector<int16_t>{11, 0}));
+    }
+    FC::services.SetPointeurSouris = ancienPointeur;
+    boites = std::make_unique<Messages::Enregistreur>(Messages::Reponse::Ok);
+    // The file system's own reading: the test folder's root lists, so no box.
+    EXPECT_TRUE(GestFichiers::VerifierAccesLecteur(dossier.path(), QString()));
+    EXPECT_TRUE(boites->textes.isEmpty());
+    // A share of another machine names the path and asks for access rights (French text table).
+    EXPECT_EQ(GestFichiers::TexteAccesImpossible(QStringLiteral("/mnt/partage/Cartes"), QStringLiteral("Hôte injoignable"), true),
+              QString::fromUtf8("Hôte injoignable\r\n\r\nImpossible de lire le chemin réseau '/mnt/partage/Cartes'.\n\n"
+                                "Vérifiez que vous avez accès à ce chemin réseau."));
+    EXPECT_FALSE(GestFichiers::EstCheminReseau(dossier.path()));
+}
+
 TEST_F(FichiersTest, TheFileTestModeKeepsTheSourceAndTellsAFailedMove)
 {
     const QString source = Ecrire(QStringLiteral("source.gam"), "A,b\r\n");

@@ -265,6 +265,46 @@ TEST_F(SaisieFenetresTest, TwoPeopleTypedInTwoTownsAreEachStoredWithTheirOwnPlac
     }
 }
 
+// The progress bar in level 0's frame, or nullptr before any search drew it.
+const QFrame* BarreNiveau0(FenetreSaisie& f)
+{
+    return f.NatalEtude[0]->parentWidget()->findChild<QFrame*>(QStringLiteral("Shape1"));
+}
+
+// What the bar in level 0's frame showed at each drawing while `servicesAtlas.Progression` is
+// the one of SuivreBarre: the part asked, and the bar's width where it stands (-1 when it was not
+// shown over the level's title).
+struct SuiviBarre {
+    std::vector<double> parts;
+    std::vector<int> largeurs;
+};
+void SuivreBarre(FenetreSaisie& f, const std::function<void(int16_t, double)>& montrer, SuiviBarre& suivi)
+{
+    servicesAtlas.Progression = [&f, montrer, &suivi](int16_t niveau, double fraction) {
+        montrer(niveau, fraction);
+        suivi.parts.push_back(fraction);
+        const auto* barre = BarreNiveau0(f);
+        suivi.largeurs.push_back(barre && barre->isVisible() && barre->y() == f.NatalEtude[0]->y() ? barre->width() : -1);
+    };
+}
+
+// Types a moment and a place into level 0 of the form (the town sought as the town box is left)
+// and gives the latitude the level shows then; by then the progress bar is hidden.
+QString ChercherVilleNiveau0(FenetreSaisie& f, const QString& zone, const QString& ville)
+{
+    f.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
+    const char* date[5] = {"4", "7", "1990", "12", "00"};
+    for (size_t k = 0; k < 5; ++k) Remplacer(f.Txts[k], QString::fromLatin1(date[k]));
+    if (!f.CasVil[0]->isChecked()) f.CasVil[0]->click();
+    Remplacer(f.TxtZon[0], zone);
+    Remplacer(f.TxtVil[0], ville);
+    emit f.TxtVil[0]->editingFinished();
+    const auto* barre = BarreNiveau0(f);
+    EXPECT_TRUE(barre && !barre->isVisible());
+    return f.EtiLat[0]->text();
+}
+
 // A town typed under a country divided into regions is sought region after region; meanwhile the
 // bar over the level's title shows how far the search has gone, and it is gone once the town is
 // found.
@@ -273,28 +313,12 @@ TEST_F(SaisieFenetresTest, ARegionByRegionTownSearchShowsItsProgressOverTheLevel
     InstallerFenetresChoix();
     ASSERT_TRUE(servicesAtlas.Progression);
     const auto montrer = servicesAtlas.Progression;
-    std::vector<double> parts;
-    bool barreVue = false;
+    SuiviBarre suivi;
     QString latitude;
     SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
-        servicesAtlas.Progression = [&](int16_t niveau, double fraction) {
-            montrer(niveau, fraction);
-            parts.push_back(fraction);
-            const auto* barre = f.NatalEtude[0]->parentWidget()->findChild<QFrame*>(QStringLiteral("Shape1"));
-            if (fraction > 0 && barre && barre->isVisible() && barre->y() == f.NatalEtude[0]->y()) barreVue = true;
-        };
+        SuivreBarre(f, montrer, suivi);
         QTimer::singleShot(0, &f, [&] {
-            f.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 2000));
-            const char* date[5] = {"4", "7", "1990", "12", "00"};
-            for (size_t k = 0; k < 5; ++k) Remplacer(f.Txts[k], QString::fromLatin1(date[k]));
-            if (!f.CasVil[0]->isChecked()) f.CasVil[0]->click();
-            Remplacer(f.TxtZon[0], QStringLiteral("USA Illinois"));
-            Remplacer(f.TxtVil[0], QStringLiteral("Chicago"));
-            emit f.TxtVil[0]->editingFinished();
-            latitude = f.EtiLat[0]->text();
-            const auto* barre = f.NatalEtude[0]->parentWidget()->findChild<QFrame*>(QStringLiteral("Shape1"));
-            EXPECT_TRUE(barre && !barre->isVisible());
+            latitude = ChercherVilleNiveau0(f, QStringLiteral("USA Illinois"), QStringLiteral("Chicago"));
             f.reject();
         });
     };
@@ -303,12 +327,54 @@ TEST_F(SaisieFenetresTest, ARegionByRegionTownSearchShowsItsProgressOverTheLevel
     servicesAtlas.Progression = montrer;
     // Chicago, Illinois: 41.88N (GeoNames).
     EXPECT_TRUE(latitude.startsWith(QString::fromUtf8("41° 5"))) << latitude.toStdString();
+    const std::vector<double>& parts = suivi.parts;
+    bool barreVue = false;
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i] > 0 && suivi.largeurs[i] >= 0) barreVue = true;
     ASSERT_GE(parts.size(), 3u);
     EXPECT_EQ(parts.front(), 0.0);
     EXPECT_EQ(parts.back(), -1.0);
     EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end() - 1));
     EXPECT_LE(parts[parts.size() - 2], 1.0);
     EXPECT_TRUE(barreVue);
+}
+
+// A town sought in the city database (its box ticked) moves the bar in the level's frame: a
+// hundredth of the frame while the base opens, then further as the records are read; the bar is
+// gone once the town is in the level.
+TEST_F(SaisieFenetresTest, ATownSoughtInTheCityDatabaseShowsItsProgressInTheLevelsFrame)
+{
+    InstallerFenetresChoix();
+    ASSERT_TRUE(servicesAtlas.Progression);
+    const auto montrer = servicesAtlas.Progression;
+    SuiviBarre suivi;
+    int largeurTitre = 0;
+    bool baseOfferte = false;
+    QString latitude;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+        SuivreBarre(f, montrer, suivi);
+        QTimer::singleShot(0, &f, [&] {
+            largeurTitre = f.NatalEtude[0]->width();
+            baseOfferte = f.ChkBD[0]->isVisible();
+            if (baseOfferte && !f.ChkBD[0]->isChecked()) f.ChkBD[0]->click();
+            latitude = ChercherVilleNiveau0(f, QStringLiteral("France"), QStringLiteral("Paris"));
+            f.reject();
+        });
+    };
+    ServicesDispatch.SaisirDonnees(249);
+    SaisieFenetres::AvantAffichage = nullptr;
+    servicesAtlas.Progression = montrer;
+    ASSERT_TRUE(baseOfferte) << "the city database is not installed";
+    // Paris: 48.86N (GeoNames).
+    EXPECT_TRUE(latitude.startsWith(QString::fromUtf8("48° 5"))) << latitude.toStdString();
+    const std::vector<double>& parts = suivi.parts;
+    const std::vector<int>& largeurs = suivi.largeurs;
+    ASSERT_GE(parts.size(), 3u);
+    EXPECT_EQ(parts.front(), 0.01);
+    EXPECT_EQ(largeurs.front(), std::max(1, int(largeurTitre * 0.01)));
+    EXPECT_GT(parts[1], 0.07);
+    EXPECT_EQ(largeurs[1], int(largeurTitre * parts[1]));
+    EXPECT_EQ(parts.back(), -1.0);
 }
 
 // "Change chart data" of a chart's parameters dialog runs the entry of the chart's command: the
@@ -387,6 +453,8 @@ TEST_F(SaisieFenetresTest, ControlsStandWhereTheLayoutPutsThem)
     ServicesDispatch.SaisirDonnees(249);
 }
 
+// The usual place is typed in the simplified form; its only level has no notes to swap with, so
+// its message box stands in view from the start, before any notice was written.
 TEST_F(SaisieFenetresTest, UsualPlaceOpensTheSimplifiedForm)
 {
     bool simplifiee = false;
@@ -395,6 +463,8 @@ TEST_F(SaisieFenetresTest, UsualPlaceOpensTheSimplifiedForm)
             simplifiee = f.simplifiee();
             EXPECT_FALSE(f.TxtNom[0]->isVisible());
             EXPECT_TRUE(f.TxtVil[0]->isVisible());
+            EXPECT_FALSE(f.CmdSuite[0]->isVisible());
+            EXPECT_TRUE(f.Notes[0]->isVisible());
             Pause();
             f.reject();
         });

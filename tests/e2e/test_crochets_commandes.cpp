@@ -21,6 +21,7 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/CopiesSlots.h"
 #include "shell/Dispatch.h"
+#include "shell/EtatDispatch.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatFenetres.h"
 #include "shell/OuvertureBureau.h"
@@ -30,6 +31,7 @@
 #include "windows/SourisCarte.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
+#include "tables/SortieListe.h"
 
 #include <QAction>
 #include <QFile>
@@ -234,6 +236,26 @@ TEST_F(CrochetsCommandes, TheBusyWindowStaysAwayWhileTheEntrySwitchesItsForm)
         EXPECT_EQ(montres, 1);
         AS::GestionAttente(0, false);
         ServicesDialogues.AfficherAttente = afficher;
+    });
+}
+
+// A listing stopped before its end leaves its count of the lines on its page behind; the next
+// command starts from a fresh count, so that the pages of its own listing (a printed text breaks
+// its pages at 55 lines) are not shifted by what the stopped one wrote. Each kind of command run
+// by the program passes there: a redisplay, a table, a chart.
+TEST_F(CrochetsCommandes, ACommandStartsItsListingsOnAFreshCountOfLines)
+{
+    Executer([](FrmPelwick&) {
+        ASSERT_TRUE(ServicesDispatch.ViderCompteurListe);
+        for (const int16_t commande : {int16_t(127), int16_t(78)}) {
+            SCOPED_TRACE(commande);
+            PO::LignesPage = 48;
+            CommandeCourante = commande;
+            GroupeMenu = 0;
+            AS::ApresDispatch();
+            QApplication::processEvents();
+            EXPECT_EQ(PO::LignesPage, 0);
+        }
     });
 }
 

@@ -2,7 +2,8 @@
 // natal chart, a Shift-click on the day steps the chart by exactly one day (the positions of the
 // refreshed chart equal those of a chart entered at that moment in another run), a date typed
 // into the input box in each of the six date orders, a right click on the past button, and the
-// animation of the slow planets that runs step by step and stops on Escape.
+// animation of the slow planets that runs step by step, stops on Escape and is stopped by an
+// entry of chart data.
 #include "ProgrammeEssai.h"
 #include "help/forms/FenetreAide.h"
 #include "options/CycleOptions.h"
@@ -19,6 +20,9 @@
 #include "core/forms/DialoguesCommuns.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "drawing/GeometrieRoue.h"
+#include "shell/PostMenu.h"
 #include "palette/Animation.h"
 #include "panels/EtatPanneaux.h"
 #include "palette/EtatPalette.h"
@@ -133,6 +137,21 @@ protected:
             },
             [] { ThemeDuDemarrage(kLigne15); });
     }
+    // The same run with the slow planets' chart (104) shown from the natal chart, then `pendant`
+    // with its palette.
+    void AvecPlanetesLentes(const std::function<void(FrmRevaruNew&)>& pendant)
+    {
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                CommandeAcceptee(104);
+                ASSERT_EQ(CommandeCarte, 104);
+                FrmRevaruNew* p = PaletteOutils::Fenetre();
+                ASSERT_NE(p, nullptr);
+                pendant(*p);
+            },
+            [] { ThemeDuDemarrage(kLigne15); });
+    }
 };
 
 TEST_F(PaletteOutilsEssai, AShiftClickOnTheDayStepsTheNatalChartByOneDay)
@@ -224,37 +243,67 @@ TEST_F(PaletteOutilsEssai, ADateTypedInTheInputBoxFollowsEachDateOrder)
 
 TEST_F(PaletteOutilsEssai, TheSlowPlanetsAnimateStepByStepAndStopOnEscape)
 {
-    Executer(
-        [&](FrmPelwick&) {
-            MontrerThemeNatal();
-            CommandeAcceptee(104);
-            ASSERT_EQ(CommandeCarte, 104);
-            FrmRevaruNew* p = PaletteOutils::Fenetre();
-            ASSERT_NE(p, nullptr);
-            // The palette's time advance set up for the animation: 10 days a step, the box shown.
-            EXPECT_TRUE(p->ChkAvceTps->isVisible() || Palette.ChkAvceTpsVisible);
-            EXPECT_EQ(p->TxtAvceTps->text(), QStringLiteral("10"));
-            OptInt[50] = 1;
-            const int depart = HOR::PasAnimes();
-            const double date0 = JourJulienSlot[2];
-            p->ChkAvceTps->click();
-            EXPECT_TRUE(MemoAvanceTemps.CaseCochee);
-            // One step a second (the interval setting of 1 s); a loaded machine may take longer.
-            for (int i = 0; i < 1000 && HOR::PasAnimes() < depart + 3; ++i) QTest::qWait(20);
-            ASSERT_GE(HOR::PasAnimes(), depart + 3);
-            EXPECT_NE(JourJulienSlot[2], date0);
-            // Escape on the palette stops it: no step more.
-            QTest::keyClick(p, Qt::Key_Escape);
-            QTest::qWait(1200);
-            const int arret = HOR::PasAnimes();
-            EXPECT_FALSE(MemoAvanceTemps.CaseCochee);
-            EXPECT_FALSE(p->ChkAvceTps->isChecked());
-            // The chart windows' timer is back at its rest interval.
-            if (QTimer* t = GestionCarte::MinuterieFenetres()) EXPECT_EQ(t->interval(), 1000);
-            QTest::qWait(1500);
-            EXPECT_EQ(HOR::PasAnimes(), arret);
-        },
-        [] { ThemeDuDemarrage(kLigne15); });
+    AvecPlanetesLentes([&](FrmRevaruNew& palette) {
+        FrmRevaruNew* p = &palette;
+        // The palette's time advance set up for the animation: 10 days a step, the box shown.
+        EXPECT_TRUE(p->ChkAvceTps->isVisible() || Palette.ChkAvceTpsVisible);
+        EXPECT_EQ(p->TxtAvceTps->text(), QStringLiteral("10"));
+        OptInt[50] = 1;
+        const int depart = HOR::PasAnimes();
+        const double date0 = JourJulienSlot[2];
+        p->ChkAvceTps->click();
+        EXPECT_TRUE(MemoAvanceTemps.CaseCochee);
+        // One step a second (the interval setting of 1 s); a loaded machine may take longer.
+        for (int i = 0; i < 1000 && HOR::PasAnimes() < depart + 3; ++i) QTest::qWait(20);
+        ASSERT_GE(HOR::PasAnimes(), depart + 3);
+        EXPECT_NE(JourJulienSlot[2], date0);
+        // Escape on the palette stops it: no step more.
+        QTest::keyClick(p, Qt::Key_Escape);
+        QTest::qWait(1200);
+        const int arret = HOR::PasAnimes();
+        EXPECT_FALSE(MemoAvanceTemps.CaseCochee);
+        EXPECT_FALSE(p->ChkAvceTps->isChecked());
+        // The chart windows' timer is back at its rest interval.
+        if (QTimer* t = GestionCarte::MinuterieFenetres()) EXPECT_EQ(t->interval(), 1000);
+        QTest::qWait(1500);
+        EXPECT_EQ(HOR::PasAnimes(), arret);
+    });
+}
+
+// An entry of chart data opened while the slow planets animate (here from the chart parameters
+// dialog's "Change chart data", which does not pass through the menus) stops the animation
+// before its form comes up: the animation state is back to its start, so that its next step
+// starts again from the data entered, and the automatic advance is off; the palette's box is
+// left as the user ticked it.
+TEST_F(PaletteOutilsEssai, AnEntryOfChartDataStopsARunningAnimation)
+{
+    AvecPlanetesLentes([&](FrmRevaruNew& palette) {
+        FrmRevaruNew* p = &palette;
+        OptInt[50] = 1;
+        const int depart = HOR::PasAnimes();
+        p->ChkAvceTps->click();
+        for (int i = 0; i < 1000 && HOR::PasAnimes() < depart + 1; ++i) QTest::qWait(20);
+        ASSERT_GE(HOR::PasAnimes(), depart + 1);
+        ASSERT_TRUE(MemoAvanceTemps.CaseCochee);
+        ASSERT_NE(EtatAnimation, 0);
+        bool vue = false, avanceALaSaisie = true;
+        int16_t etatALaSaisie = -1;
+        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+            vue = true;
+            avanceALaSaisie = MemoAvanceTemps.CaseCochee;
+            etatALaSaisie = EtatAnimation;
+            QTimer::singleShot(0, &f, [&f] { f.reject(); });
+        };
+        ASSERT_TRUE(ServicesParametres.SaisirDonnees);
+        ServicesParametres.SaisirDonnees();
+        SaisieFenetres::AvantAffichage = nullptr;
+        ASSERT_TRUE(vue);
+        EXPECT_FALSE(avanceALaSaisie);
+        EXPECT_EQ(etatALaSaisie, 0);
+        EXPECT_TRUE(p->ChkAvceTps->isChecked());
+        // The animation is stopped for good with Escape.
+        QTest::keyClick(p, Qt::Key_Escape);
+    });
 }
 
 TEST_F(PaletteOutilsEssai, ARightClickOnThePastButtonStepsBackByTheTypedStep)
