@@ -30,6 +30,7 @@
 #include "shell/PostMenu.h"
 #include "shell/SequenceDemarrage.h"
 #include "shell/ActionsMenus.h"
+#include "core/ValeursSpeciales.h"
 #include "speciaux/PhasesLunaires.h"
 #include "tables/forms/FenetresTableau.h"
 #include "windows/FenetresCarte.h"
@@ -914,12 +915,12 @@ TEST_F(PanneauxUtilisateur, TheBarsRefreshRedrawsALunationChartWithoutANewTable)
         carte->activateWindow();
         BoutonPanneau* rafraichir = BoutonBarreCarte(127);
         ASSERT_NE(rafraichir, nullptr);
-        const double premiere = DatesPhasesLunaison[0];
-        DatesPhasesLunaison[0] = 0;
+        const double premiere = TableValeursSpeciales[0];
+        TableValeursSpeciales[0] = 0;
         Cliquer(rafraichir);
         QApplication::processEvents();
         EXPECT_EQ(CommandeBoutonClique, 127);
-        EXPECT_EQ(DatesPhasesLunaison[0], premiere) << "the lunation found and drawn again";
+        EXPECT_EQ(TableValeursSpeciales[0], premiere) << "the lunation found and drawn again";
         EXPECT_EQ(tableaux, 1) << "no table after the bar's Refresh";
         lunaisons();
         EXPECT_EQ(tableaux, 2) << "the menu's command lists the moons again";
