@@ -24,6 +24,7 @@
 
 #include <QTime>
 #include <QTimer>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -239,6 +240,20 @@ void FrmCarte::resizeEvent(QResizeEvent* e)
     SuivreTaille();
 }
 
+void FrmCarte::SuivreTailleApres()
+{
+    if (m_tailleEnAttente) return;
+    m_tailleEnAttente = true;
+    QTimer::singleShot(100, this, [this] {
+        m_tailleEnAttente = false;
+        if (!isVisible() || size() == m_tailleMiseEnPage) return;
+        // Not in the middle of another computation or of a dialog (a print under way, a question):
+        // the window is drawn again once they are over.
+        if (AS::CommandeEnCours() || QApplication::activeModalWidget()) SuivreTailleApres();
+        else SuivreTaille();
+    });
+}
+
 void FrmCarte::SuivreTaille()
 {
     if (RedimensionnementCarte) return;
@@ -248,13 +263,7 @@ void FrmCarte::SuivreTaille()
     // A window resized while a computation draws in it (the start's own fitting to the screen, a
     // layout of the windows) keeps the picture placed for its former size, hanging past its lower
     // edge or short of it: the window is drawn again at its new size once the computation is over.
-    if (dessinee && AS::CommandeEnCours() && !m_tailleEnAttente) {
-        m_tailleEnAttente = true;
-        QTimer::singleShot(100, this, [this] {
-            m_tailleEnAttente = false;
-            if (isVisible() && size() != m_tailleMiseEnPage) SuivreTaille();
-        });
-    }
+    if (dessinee && AS::CommandeEnCours()) SuivreTailleApres();
     RedimensionnementCarte = true;
     const bool avecCarte = dessinee && !AS::CommandeEnCours();
     if (!avecCarte) {
