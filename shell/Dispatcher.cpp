@@ -155,7 +155,7 @@ void MultiRechercheDates(QString& libelle)
     if (JourJulienSlot[1] < -110000 || JourJulienSlot[1] > 36600) {
         Messages::Afficher(Ressources::Texte(1577));
     } else {
-        const double jourGarde = JourJulienSlot[1];
+        const double jourGarde = JourJulienSlot[1], calculGarde = JourJulienCalculSlot[1];
         // The options a batch sets for itself only, given back after it.
         std::optional<std::pair<decltype(OptStr), decltype(OptInt2)>> optionsGardees;
         QString selection(14, u' ');
@@ -246,6 +246,7 @@ void MultiRechercheDates(QString& libelle)
         drapeaux[41] = drapeaux[40] = u'0';
         const auto rendre = [&] {
             JourJulienSlot[1] = jourGarde;
+            JourJulienCalculSlot[1] = calculGarde;
             OptStr = optionsGardees->first;
             OptInt2 = optionsGardees->second;
         };
@@ -257,6 +258,9 @@ void MultiRechercheDates(QString& libelle)
             ModeAffichage = 1;
             JourJulienSlot[2] = JourJulienSlot[1] + int(OptInt2[54] * 365.24219647 / 12);
             CalendrierSlot[2] = CalendrierSlot[1];
+            // The table's heading names the period from the day the batch starts (the solar return
+            // of 303, the birth of 522's progressions), not the day slot 1 was last computed for.
+            JourJulienCalculSlot[1] = JourJulienSlot[1];
             FlagAbandon = false;
             if (CommandePrecedente == 457) RechercherFichierCartes(fichierCartes, selection);
             else AS::LancerMultiRecherches(selection);

@@ -22,6 +22,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionDate.h"
 #include "core/LigneCommande.h"
 #include "options/Options.h"
 #include "palette/EtatPalette.h"
@@ -552,6 +553,35 @@ TEST_F(RechercheDates, TheYearOfSolarReturnDatesOverTheEnlargedViewShowsItsRows)
             if (encre > 150) ++lignesEncrees;
         }
         EXPECT_EQ(lignesEncrees, lignesVues);
+    });
+}
+
+// The year of the solar return (303) from the menu, slot 1 on 1 January 2024: the searches run
+// from the return of June 2024 for a year, and the table's heading names that year, not the day
+// slot 1 was last computed for (it named the present moment).
+TEST_F(RechercheDates, TheYearOfTheSolarReturnNamesTheReturnsYearInItsHeading)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        JourJulienCalculSlot[1] = GestionDate::JourMaintenant();
+        QAction* annee = ActionCommande(fenetre.menuBar(), 303);
+        ASSERT_NE(annee, nullptr);
+        Veilleur veilleur;
+        ASSERT_TRUE(OuvreTableau([&] { annee->trigger(); }, veilleur));
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        QString entete;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().contains(QStringLiteral("Recherche du"))) entete = l->text();
+        static const QRegularExpression periode(QStringLiteral("Recherche du \\S+ \\d+\\.Jun\\.2024 .* au \\S+ \\d+\\.Jun\\.2025"));
+        EXPECT_TRUE(periode.match(entete).hasMatch()) << qPrintable(entete);
+        auto* vue = w->findChild<QTableView*>();
+        ASSERT_NE(vue, nullptr);
+        ASSERT_GT(vue->model()->rowCount(), 20);
+        // The first rows fall in the return's June (the date column holds ".Jun.2024").
+        QStringList premiere;
+        for (int k = 0; k < vue->model()->columnCount(); ++k) premiere << vue->model()->index(0, k).data().toString();
+        EXPECT_TRUE(premiere.join(u'|').contains(QStringLiteral(".Jun.2024"))) << qPrintable(premiere.join(u'|'));
     });
 }
 
