@@ -23,8 +23,6 @@
 #include "shell/NiveauxCarte.h"
 
 #include <QTime>
-#include <QTimer>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -140,7 +138,6 @@ FrmCarte::~FrmCarte()
 void FrmCarte::PlacerNiveau(int niveau, const QRect& image, const QRect& libelle)
 {
     if (niveau < 0 || niveau > 2) return;
-    m_tailleMiseEnPage = size();
     LabelData[size_t(niveau)]->setGeometry(libelle);
     LabelData[size_t(niveau)]->show();
     Pic[size_t(niveau)]->setGeometry(image);
@@ -237,35 +234,11 @@ void FrmCarte::ApercuPrecedent()
 void FrmCarte::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    SuivreTaille();
-}
-
-void FrmCarte::SuivreTailleApres()
-{
-    if (m_tailleEnAttente) return;
-    m_tailleEnAttente = true;
-    QTimer::singleShot(100, this, [this] {
-        m_tailleEnAttente = false;
-        if (!isVisible() || size() == m_tailleMiseEnPage) return;
-        // Not in the middle of another computation or of a dialog (a print under way, a question):
-        // the window is drawn again once they are over.
-        if (AS::CommandeEnCours() || QApplication::activeModalWidget()) SuivreTailleApres();
-        else SuivreTaille();
-    });
-}
-
-void FrmCarte::SuivreTaille()
-{
     if (RedimensionnementCarte) return;
-    const int16_t slot = m_tag;
-    const bool dessinee = slot >= 0 && slot < EtatFenetresCarte.size() && EtatFenetresCarte[slot] == u'1' &&
-                          CommandeFenetre != 254 && CommandeFenetre != 0;
-    // A window resized while a computation draws in it (the start's own fitting to the screen, a
-    // layout of the windows) keeps the picture placed for its former size, hanging past its lower
-    // edge or short of it: the window is drawn again at its new size once the computation is over.
-    if (dessinee && AS::CommandeEnCours()) SuivreTailleApres();
     RedimensionnementCarte = true;
-    const bool avecCarte = dessinee && !AS::CommandeEnCours();
+    const int16_t slot = m_tag;
+    const bool avecCarte = slot >= 0 && slot < EtatFenetresCarte.size() && EtatFenetresCarte[slot] == u'1'
+                           && CommandeFenetre != 254 && CommandeFenetre != 0 && !AS::CommandeEnCours();
     if (!avecCarte) {
         // Nothing drawn yet: the first picture follows the window.
         if (Pic[0]->isVisible() && !LabelData[0]->isVisible()) Pic[0]->setGeometry(rect());

@@ -85,14 +85,5 @@ protected:
 
 private:
     void ApercuClic(int bouton);
-    // Draws the chart again at the window's size; a size reached while a computation runs is
-    // followed once it has ended.
-    void SuivreTaille();
-    // Follows the window's size once the computation or dialog under way is over.
-    void SuivreTailleApres();
     int16_t m_tag;
-    // The size of the window when its pictures were last placed, and whether a follow-up of a
-    // later size waits for the end of a computation.
-    QSize m_tailleMiseEnPage;
-    bool m_tailleEnAttente = false;
 };

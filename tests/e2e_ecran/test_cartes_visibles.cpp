@@ -460,16 +460,6 @@ void DemarrerSurSphere()
     A2::LireEcrireFichiers(true);
 }
 
-// The chart window's picture fills it to its lower edge and no further, so that the date line and
-// the place written in its lower corners are seen whole.
-void ExpectImageAuBord(FrmCarte& f)
-{
-    const int bas = f.Pic[0]->geometry().bottom();
-    EXPECT_TRUE(bas < f.height() && bas >= f.height() - 3)
-        << "picture " << f.Pic[0]->height() << " px under a caption of " << f.LabelData[0]->height()
-        << " px in a window of " << f.height() << " px";
-}
-
 // Whether a window's picture holds more than its background: some drawing in it.
 bool Dessinee(QMdiSubWindow* w)
 {
@@ -495,15 +485,13 @@ TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
         for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
             if (w->isVisible()) {
                 parcours::Photographier(w, ++rang, QStringLiteral("start"), w->windowTitle());
-                if (auto* f = dynamic_cast<FrmCarte*>(w->widget())) {
-                    ExpectImageAuBord(*f);
+                if (dynamic_cast<FrmCarte*>(w->widget())) {
                     // Made smaller by the user, the sphere is drawn again at its new size, with the
                     // hint telling how to turn it read whole in its corner.
                     Lecteur lecteur;
                     w->resize(w->width() - 40, w->height() - 30);
                     t.restart();
                     while (t.elapsed() < 300) QApplication::processEvents();
-                    ExpectImageAuBord(*f);
                     QStringList ecrits;
                     for (const auto& [surface, textes] : lecteur.textes)
                         for (const Texte& e : textes) ecrits << e.texte.trimmed();
