@@ -2,7 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
-#include "core/FC.h"
+#include "core/PointeurOccupe.h"
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -152,7 +152,7 @@ QString ListerRacine(const QString& racine)
 
 bool VerifierAccesLecteur(const QString& chemin, const QString& titre, const LecteurRacine& lire)
 {
-    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
+    const FC::PointeurOccupe occupe;
     QString racine;
     if (!RacineChemin(chemin, racine)) racine = QStringLiteral("/");
     bool lisible = false;
@@ -165,7 +165,6 @@ bool VerifierAccesLecteur(const QString& chemin, const QString& titre, const Lec
         const QString texte = TexteAccesImpossible(chemin, erreur, EstCheminReseau(chemin));
         if (Messages::Afficher(texte, titre, Messages::Boutons::ReessayerAnnuler) != Messages::Reponse::Reessayer) break;
     }
-    if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
     return lisible;
 }
 

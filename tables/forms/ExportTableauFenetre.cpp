@@ -2,7 +2,7 @@
 #include "tables/ChoixDestination.h"
 
 #include "core/Commandes.h"
-#include "core/FC.h"
+#include "core/PointeurOccupe.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
@@ -18,25 +18,6 @@
 #include <QSaveFile>
 
 namespace ExportTableauFenetre {
-
-namespace {
-
-// The busy pointer while a table is written out; a large table takes a moment.
-class PointeurOccupe {
-public:
-    PointeurOccupe() { Pointeur(11); }
-    ~PointeurOccupe() { Pointeur(0); }
-    PointeurOccupe(const PointeurOccupe&) = delete;
-    PointeurOccupe& operator=(const PointeurOccupe&) = delete;
-
-private:
-    static void Pointeur(int16_t p)
-    {
-        if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(p);
-    }
-};
-
-}  // namespace
 
 ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre)
 {
@@ -100,13 +81,13 @@ bool EnregistrerRtf(const FrmDonne& fenetre, const QString& chemin, QString& mes
 {
     const QString verifie = VerifierNomFichier(chemin, QStringLiteral(".rtf"), message);
     if (verifie.isEmpty()) return false;
-    const PointeurOccupe occupe;
+    const FC::PointeurOccupe occupe;
     return EcrireFichier(verifie, ExportTableau::Rtf(SourceDeFenetre(fenetre)), message);
 }
 
 void Copier(const FrmDonne& fenetre)
 {
-    const PointeurOccupe occupe;
+    const FC::PointeurOccupe occupe;
     const ExportTableau::Source s = SourceDeFenetre(fenetre);
     auto* donnees = new QMimeData;
     donnees->setText(ExportTableau::Tsv(s, true));
@@ -121,7 +102,7 @@ void Copier(const FrmDonne& fenetre)
 void CopierTexte(const FrmDonne& fenetre)
 {
     // Start code 400 copies the table's HTML as plain text (for a page editor).
-    const PointeurOccupe occupe;
+    const FC::PointeurOccupe occupe;
     const ExportTableau::Source s = SourceDeFenetre(fenetre);
     QGuiApplication::clipboard()->setText(CodeDemarrage == 400 ? ExportTableau::Html(s) : ExportTableau::Tsv(s, true));
 }
