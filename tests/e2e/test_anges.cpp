@@ -256,4 +256,43 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDayIsReadWholeInTheChartWindow)
     });
 }
 
+// A figure drawn in the chart window after the page of the angels names itself in the window's
+// heading, not the page it replaced ("Soleil: Périodes des Anges" stayed over the septenary and
+// the lunations).
+TEST_F(AngesEtHeures, AFigureDrawnAfterThePageOfTheAngelsNamesItselfInTheHeading)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        Veilleur veilleur(OkParametresCarte());
+        QAction* anges = ActionCommande(fenetre.menuBar(), 305);
+        ASSERT_NE(anges, nullptr);
+        const struct {
+            int16_t commande;
+            const char* titre;
+        } cas[] = {{458, "Diagramme du septénaire"},
+                   {69, "Nouvelle Lune Progressée"},
+                   {149, "Nouvelles Lunes de l'année"},
+                   {150, "Pleines Lunes de l'année"}};
+        QStringList textes;
+        const auto temoin = SurfaceDessin::Temoin;
+        SurfaceDessin::Temoin = [&](const SurfaceDessin&, const PrimitiveDessin& p) {
+            if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty()) textes << p.texte;
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.commande);
+            anges->trigger();
+            QApplication::processEvents();
+            QAction* action = ActionCommande(fenetre.menuBar(), c.commande);
+            ASSERT_NE(action, nullptr);
+            textes.clear();
+            action->trigger();
+            QApplication::processEvents();
+            ASSERT_FALSE(textes.isEmpty());
+            EXPECT_EQ(textes.first().toStdString(), c.titre) << qPrintable(textes.join(u'|'));
+            EXPECT_FALSE(textes.join(u'|').contains(QStringLiteral("Anges"))) << qPrintable(textes.join(u'|'));
+        }
+        SurfaceDessin::Temoin = temoin;
+    });
+}
+
 }  // namespace essai_anges
