@@ -180,6 +180,62 @@ void SetCouleurTexteImprimante(int32_t couleur)
     if (Surfaces.imprimante) Surfaces.imprimante->SetForeColor(CouleurPourImprimante(false, couleur));
 }
 
+namespace {
+
+// The width of a text in the font and size already set on the surface, and for a text that mixes
+// the fonts ("@@") its pieces in the order they are drawn.
+double LargeurDessinee(SurfaceDessin* surface, const TypTexteCouleur& texte, QList<Segment>& segments)
+{
+    if (!texte.Texte.startsWith(QStringLiteral("@@")))
+        return surface->TextWidth(TexteDessine(surface->Font().Name, texte.Texte));
+    double w = 0;
+    QString corps = texte.Texte.mid(2);
+    if (!corps.startsWith(QStringLiteral("@@1")) && !corps.startsWith(QStringLiteral("@@2")))
+        corps = QStringLiteral("@@2") + corps;
+    for (int i = 0; i <= 5 && (corps.contains(QStringLiteral("@@1")) || corps.contains(QStringLiteral("@@2"))); ++i) {
+        // One-based positions; a missing marker counts as the length + 1.
+        auto position = [&](const QString& m) {
+            const qsizetype p = corps.indexOf(m);
+            return p < 0 ? corps.size() + 1 : p + 1;
+        };
+        const qsizetype p1 = position(QStringLiteral("@@1")), p2 = position(QStringLiteral("@@2"));
+        Segment seg;
+        qsizetype debut = 0, fin = 0;   // one-based, inclusive
+        if (p2 < p1) {
+            seg.symbole = false;
+            debut = p2 + 3;
+            fin = p1 - 1;
+        } else {
+            seg.symbole = true;
+            debut = p1 + 3;
+            fin = p2 - 1;
+        }
+        seg.texte = fin >= debut ? corps.mid(debut - 1, fin - debut + 1) : QString();
+        PoliceSegment(surface->Font(), seg.symbole);
+        w += surface->TextWidth(TexteDessine(surface->Font().Name, seg.texte));
+        segments << seg;
+        corps = fin < corps.size() ? corps.mid(fin) : QString();
+    }
+    return w;
+}
+
+}  // namespace
+
+float MesurerTexteSymboles(SurfaceDessin* surface, const TypTexteCouleur& texte)
+{
+    if (!surface) return 0;
+    // Measuring leaves the style asked for the next text in place.
+    const auto souligne = StylePoliceSouligne, italique = StylePoliceItalique, gras = StylePoliceGras;
+    SetPoliceSymbole(surface->Font(), texte);
+    SetTailleTexte(surface, texte);
+    QList<Segment> segments;
+    const double w = LargeurDessinee(surface, texte, segments);
+    StylePoliceSouligne = souligne;
+    StylePoliceItalique = italique;
+    StylePoliceGras = gras;
+    return float(w);
+}
+
 float EcrireTexteSymboles(SurfaceDessin* surface, bool sansDecalage, int16_t alignement, float espacement, float x,
                           float y, TypTexteCouleur& texte)
 {
@@ -189,39 +245,7 @@ float EcrireTexteSymboles(SurfaceDessin* surface, bool sansDecalage, int16_t ali
     SetTailleTexte(surface, texte);
 
     QList<Segment> segments;
-    double w = 0;
-    if (balise) {
-        QString corps = texte.Texte.mid(2);
-        if (!corps.startsWith(QStringLiteral("@@1")) && !corps.startsWith(QStringLiteral("@@2")))
-            corps = QStringLiteral("@@2") + corps;
-        for (int i = 0; i <= 5 && (corps.contains(QStringLiteral("@@1")) || corps.contains(QStringLiteral("@@2")));
-             ++i) {
-            // One-based positions; a missing marker counts as the length + 1.
-            auto position = [&](const QString& m) {
-                const qsizetype p = corps.indexOf(m);
-                return p < 0 ? corps.size() + 1 : p + 1;
-            };
-            const qsizetype p1 = position(QStringLiteral("@@1")), p2 = position(QStringLiteral("@@2"));
-            Segment seg;
-            qsizetype debut = 0, fin = 0;   // one-based, inclusive
-            if (p2 < p1) {
-                seg.symbole = false;
-                debut = p2 + 3;
-                fin = p1 - 1;
-            } else {
-                seg.symbole = true;
-                debut = p1 + 3;
-                fin = p2 - 1;
-            }
-            seg.texte = fin >= debut ? corps.mid(debut - 1, fin - debut + 1) : QString();
-            PoliceSegment(surface->Font(), seg.symbole);
-            w += surface->TextWidth(TexteDessine(surface->Font().Name, seg.texte));
-            segments << seg;
-            corps = fin < corps.size() ? corps.mid(fin) : QString();
-        }
-    } else {
-        w = surface->TextWidth(TexteDessine(surface->Font().Name, texte.Texte));
-    }
+    const double w = LargeurDessinee(surface, texte, segments);
     const QString dessineEntier = TexteDessine(surface->Font().Name, texte.Texte);
     const double h = surface->TextHeight(dessineEntier);
     const double largeurX = surface->TextWidth(QStringLiteral("X"));

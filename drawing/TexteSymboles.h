@@ -27,6 +27,8 @@ void AjusterTailleTexte(SurfaceDessin* surface, float gauche, float droite, TypT
 float LargeurTexte(const QString& texte);
 float HauteurTexte(const QString& texte);
 void SetCouleurTexteImprimante(int32_t couleur);
+// The width the text would take on the surface at its size, without writing it.
+float MesurerTexteSymboles(SurfaceDessin* surface, const TypTexteCouleur& texte);
 // Writes on the given surface; returns the width written plus the width of "X".
 float EcrireTexteSymboles(SurfaceDessin* surface, bool sansDecalage, int16_t alignement, float espacement, float x,
                           float y, TypTexteCouleur& texte);

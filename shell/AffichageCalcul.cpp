@@ -32,16 +32,7 @@ namespace {
 
 using Vb::Parmi;
 
-// The chart window records the chart of CommandeCarte as its command, also under the name the
-// drawing's titles read.
-void MarquerFenetre()
-{
-    if (ModeAffichage != 0) return;
-    CommandeFenetre = CommandeCarteFenetre = CommandeCarte;
-    CommandeFenetreActive = CommandeCarte;
-    FenetreCarteActive = true;
-    CommandeTableau = kAucuneCommande;
-}
+void MarquerFenetre() { AS::MarquerFenetreCarte(); }
 
 // The chart window prepared for the chart of CommandeCarte and finished.
 void PreparerFenetre(bool rafraichir)
@@ -103,6 +94,17 @@ void Roue()
 }  // namespace
 
 namespace AS {
+
+// The chart window records the chart of CommandeCarte as its command, also under the name the
+// drawing's titles read.
+void MarquerFenetreCarte()
+{
+    if (ModeAffichage != 0) return;
+    CommandeFenetre = CommandeCarteFenetre = CommandeCarte;
+    CommandeFenetreActive = CommandeCarte;
+    FenetreCarteActive = true;
+    CommandeTableau = kAucuneCommande;
+}
 
 SurfaceDessin* SurfaceSortie()
 {
@@ -171,9 +173,10 @@ void CalculerAfficherType()
     const int16_t c = CommandeCarte;
     if (EstCommandeListe(c)) CommandeTableau = c;
     if (c == 104 || c == 72 || Parmi(c, {69, 149, 150, 306, 327, 553, 419, 270, 458, 459, 460, 564})) {
-        // The figures of the planetary chains and of the strengths prepare their window themselves,
-        // for the chart set up here: its heading names that chart, not the window's last one.
-        if (c == 306 || c == 327) MarquerFenetre();
+        // The figures drawn in the chart window (the planetary chains and strengths, the phases of
+        // the lunations, the septenary...) prepare their window themselves, for the chart set up
+        // here: its heading names that chart, not the window's last one.
+        if (EstDessinCarte(c)) MarquerFenetre();
         FigureCommande(c);
         if ((c == 104 || Parmi(c, {69, 149, 150})) && ModeAffichage == 0 && ServicesDispatch.SauverChargerSession)
             ServicesDispatch.SauverChargerSession(false, false);

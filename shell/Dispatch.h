@@ -37,6 +37,8 @@ void ReafficherAvantSortie();
 QString CheminDocumentCarte();
 void CalculerAfficherCourant();
 void CalculerAfficherType();
+// The chart window records the chart of CommandeCarte as its command (its headings name it).
+void MarquerFenetreCarte();
 void CalculerTracer(bool avecTitres);
 void TracerCarte();
 // Writes the title block, data lines and options legend over the wheel just drawn (the wheel

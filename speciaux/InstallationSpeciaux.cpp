@@ -45,6 +45,7 @@ void Installer()
         else if (AS::DansClasseCommande("diagramme-septenaire", commande) || AS::DansClasseCommande("arbre-maisons", commande)) {
             ModeAffichage = 0;
             CommandeCarte = commande;
+            AS::MarquerFenetreCarte();
             if (AS::DansClasseCommande("diagramme-septenaire", commande)) Sebrin::DiagrammeSeptenaire();
             else Mondrel::DiagrammeMondrel();
             CarteCalculee = true;

@@ -22,6 +22,10 @@
 #include "shell/Dispatch.h"
 #include "speciaux/Anges.h"
 
+#include <QPointF>
+#include <QSize>
+
+#include <algorithm>
 #include <cmath>
 
 namespace MA {
@@ -36,12 +40,56 @@ TypTexteCouleur Texte(const QString& t, float taille = 1.3f)
     return r;
 }
 
-// Writes the pieces of one line one after the other from x = -400.
-void EcrireLigne(SurfaceDessin* s, float y, std::vector<TypTexteCouleur> morceaux)
+// The part of the surface the page may write on, in drawing units (y grows downwards), a small
+// margin in from its edges.
+struct Bords {
+    float gauche = -500, droite = 500, haut = -500, bas = 500;
+};
+
+Bords BordsSurface(const SurfaceDessin* s)
 {
-    const float ecart = GR::LargeurTexte(QStringLiteral("X")) / 2;
-    float x = -400;
-    for (TypTexteCouleur& m : morceaux) x += GR::EcrireTexteSymboles(s, false, 6, ecart, x, y, m) - ecart;
+    const QSize t = s->TaillePixels();
+    const QPointF a = s->DepuisPixels(QPointF(0, 0)), b = s->DepuisPixels(QPointF(t.width(), t.height()));
+    const float mx = 0.02f * float(std::fabs(b.x() - a.x())), my = 0.01f * float(std::fabs(b.y() - a.y()));
+    // The texts are written shifted by the surface's offset (the page centred in the picture).
+    const PaireSimple d = GR1::GetDecalageSurface();
+    return {float(std::min(a.x(), b.x())) + mx - d.x, float(std::max(a.x(), b.x())) - mx - d.x,
+            float(std::min(a.y(), b.y())) + my - d.y, float(std::max(a.y(), b.y())) - my - d.y};
+}
+
+// Writes the pieces of one line one after the other from x = -400, each where the last ended. A line that would run past
+// the right edge starts further left, one wider than the page is written smaller, and one below
+// or above the page is brought onto it, so that the rulers and the angels are read whole on any
+// window or sheet. Returns where the line ends downwards.
+float EcrireLigne(SurfaceDessin* s, float y, std::vector<TypTexteCouleur> morceaux)
+{
+    const Bords b = BordsSurface(s);
+    const auto largeurLigne = [&] {
+        float l = 0;
+        for (const TypTexteCouleur& m : morceaux) l += GR::MesurerTexteSymboles(s, m);
+        return l;
+    };
+    float largeur = largeurLigne();
+    const float place = b.droite - b.gauche;
+    // Font sizes come in steps: shrink until the line fits.
+    for (int n = 0; n < 12 && largeur > place; ++n) {
+        const float f = std::max(0.5f, std::min(0.95f, place / largeur));
+        for (TypTexteCouleur& m : morceaux) m.Taille *= f;
+        largeur = largeurLigne();
+    }
+    float hauteur = 0;
+    for (const TypTexteCouleur& m : morceaux) {
+        GR::MesurerTexteSymboles(s, m);
+        hauteur = std::max(hauteur, GR::HauteurTexte(m.Texte));
+    }
+    y = std::clamp(y, b.haut, std::max(b.haut, b.bas - hauteur));
+    float x = std::max(b.gauche, std::min(-400.0f, b.droite - largeur));
+    for (TypTexteCouleur& m : morceaux) {
+        const float w = GR::MesurerTexteSymboles(s, m);
+        GR::EcrireTexteSymboles(s, false, 6, 0, x, y, m);
+        x += w;
+    }
+    return y + hauteur;
 }
 
 TypTexteCouleur Planete(int16_t genre, int16_t index)
@@ -63,10 +111,11 @@ TextesPageAnges TextesPage(const Anges& a)
     return t;
 }
 
-QString LigneAngesNatals(const TextesPageAnges& t)
+QString LigneAngeNatal(const TextesPageAnges& t) { return QStringLiteral(" = ") + t.angeNatal; }
+
+QString LigneAngeServant(const TextesPageAnges& t)
 {
-    QString ligne = QStringLiteral(" = ") + t.angeNatal + QStringLiteral(" ; ") + Ressources::Texte(3063) +
-                    QStringLiteral(" = ") + t.angeServant;
+    QString ligne = Ressources::Texte(3063) + QStringLiteral(" = ") + t.angeServant;
     if (CodeDemarrage == 185) ligne += QStringLiteral("; Ange du jour = ") + t.angeDegre;
     return ligne;
 }
@@ -94,20 +143,36 @@ void AfficherAngeDuJour()
     const auto X = [&](float r, double l) { return float(r * std::cos(A - l)); };
     const auto Y = [&](float r, double l) { return float(r * GR::SinusEchelle(float(A - l))); };
 
+    const float ligne = 1.3f * h;
     // Below the wheel: the rulers of the day and of the hour.
     EcrireLigne(s, (2 * h + r3) * v,
                 {Texte(Ressources::Texte(2203) + QStringLiteral(": ") + Ressources::Texte(1640) + QStringLiteral("= ")),
                  Planete(2, a.maitreJour),
                  Texte(QStringLiteral(", ") + Ressources::Texte(1896) + QStringLiteral("= ")),
                  Planete(2, a.maitreHeure), Texte(QStringLiteral(" "))});
-    // Above it: the natal and the serving angels.
-    if (!textes.angeNatal.isEmpty())
-        EcrireLigne(s, -(2.2f * h + r3) * v,
-                    {Texte(Ressources::Texte(1641) + u' '), Planete(0, 0), Texte(LigneAngesNatals(textes))});
-    // In the centre: the angel of the day.
+    // Above it: the natal angel, and the serving angel on the line below it (on one line the two
+    // are wider than any window).
+    if (!textes.angeNatal.isEmpty()) {
+        const float fin = EcrireLigne(s, -(2.2f * h + r3) * v - ligne,
+                                      {Texte(Ressources::Texte(1641) + u' '), Planete(0, 0), Texte(LigneAngeNatal(textes))});
+        EcrireLigne(s, fin, {Texte(LigneAngeServant(textes))});
+    }
+    // In the centre: the angel of the day, its name and under it what it rules, a part a line,
+    // each kept inside the zodiac ring.
     if (!textes.angeDuJour.isEmpty()) {
-        TypTexteCouleur centre = Texte(textes.angeDuJour);
-        GR::EcrireTexteSymboles(s, false, 8, 0, 0, -h / 2, centre);
+        const QStringList parties = textes.angeDuJour.split(QStringLiteral(", "));
+        float y = -h / 2;
+        for (qsizetype i = 0; i < parties.size(); ++i) {
+            TypTexteCouleur t = Texte(parties[i], i == 0 ? 1.3f : 1.0f);
+            GR::MesurerTexteSymboles(s, t);
+            // The chord of the ring's inner circle at the line's farthest edge from the centre.
+            const float bord = std::max(std::fabs(y), std::fabs(y + GR::HauteurTexte(t.Texte))) / std::max(v, 0.01f);
+            const float r = 0.85f * ri;
+            const float demi = std::sqrt(std::max(r * r - bord * bord, 0.04f * r * r));
+            GR::AjusterTailleTexte(s, -demi, demi, t);
+            GR::EcrireTexteSymboles(s, false, 8, 0, 0, y, t);
+            y += GR::HauteurTexte(t.Texte);
+        }
     }
     // The five periods: ticks at their starts and ends, their dates around the wheel.
     for (int k = 0; k < 5; ++k) {

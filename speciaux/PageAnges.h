@@ -16,9 +16,10 @@ struct TextesPageAnges {
     QString angeDegre;   // under start code 185 only: the angel of the natal Sun's degree
 };
 TextesPageAnges TextesPage(const Anges& a);
-// The line above the wheel after the natal Sun: " = " the natal angel, " ; " the serving angel,
-// and under start code 185 the angel of the natal Sun's degree.
-QString LigneAngesNatals(const TextesPageAnges& t);
+// The two lines above the wheel: after the natal Sun, " = " the natal angel; then the serving
+// angel, and under start code 185 the angel of the natal Sun's degree.
+QString LigneAngeNatal(const TextesPageAnges& t);
+QString LigneAngeServant(const TextesPageAnges& t);
 
 // Draws the page on the surface of the current output mode.
 void AfficherAngeDuJour();

@@ -219,6 +219,9 @@ int16_t ChercherPhases()
         LongitudesPointsSpeciaux[size_t(NbPointsSpeciaux)] = LongitudePoint[kSlotPhases][1];
         ++trouvees;
     }
+    // The ring of the phases shows the phases found: its points are not placed by the wheel, so
+    // the last rank left by another chart of this slot would draw points that hold no phase.
+    DernierIndexOrdre[kSlotPhases] = DernierePhaseSlot[kSlotPhases];
     return trouvees;
 }
 

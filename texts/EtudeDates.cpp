@@ -37,6 +37,29 @@ QString NomMois(int16_t m) { return m >= 1 && m <= 12 ? NomsMoisLongs[size_t(m -
 QString JourMois(int16_t j, int16_t m) { return ModeleEtude(8080, "|1 |2", {QString::number(j), NomMois(m)}); }
 QString AvecAnnee(const QString& date, int16_t a) { return ModeleEtude(8081, "|1 |2", {date, QString::number(a)}); }
 
+bool FinDeMot(const QString& s, qsizetype i) { return i < 0 || i >= s.size() || !s[i].isLetterOrNumber(); }
+
+// The words a language joins or marks once a date is written ("De Avril" is "D'Avril" in French,
+// "Dal 8" is "Dall'8" in Italian, "Le 1" is "Le 1er"): the text of the language gives them as
+// "words=written/words=written..." ("-" when it has none); each is replaced where it stands as
+// whole words.
+QString Contractions(QString s)
+{
+    const QString regles = LibelleEtude(8770, "De Avril=D'Avril/De Août=D'Août/De Octobre=D'Octobre/"
+                                              "Le 1=Le 1er/Du 1=Du 1er/au 1=au 1er");
+    for (const QString& regle : regles.split(u'/', Qt::SkipEmptyParts)) {
+        const qsizetype egal = regle.indexOf(u'=');
+        if (egal <= 0) continue;
+        const QString mots = regle.left(egal), ecrit = regle.mid(egal + 1);
+        for (qsizetype i = s.indexOf(mots); i >= 0; i = s.indexOf(mots, i + 1)) {
+            if (!FinDeMot(s, i - 1) || !FinDeMot(s, i + mots.size())) continue;
+            s.replace(i, mots.size(), ecrit);
+            i += ecrit.size() - 1;
+        }
+    }
+    return s;
+}
+
 }  // namespace
 
 QString ZVDates::NomDomaine(int16_t domaine)
@@ -80,14 +103,14 @@ QString ZVDates::LibelleJours(int16_t j1, int16_t m1, int16_t j2, int16_t m2, in
         const QString debut = m1 != m2 ? JourMois(j1, m1) : QString::number(j1);
         s = ModeleEtude(8657, "Du |1 au |2", {debut, JourMois(j2, m2)});
     }
-    return annee != 0 ? AvecAnnee(s, annee) : s;
+    return Contractions(annee != 0 ? AvecAnnee(s, annee) : s);
 }
 
 QString ZVDates::LibelleMois(int16_t m1, int16_t a1, int16_t m2, int16_t a2)
 {
     if (m1 == m2 && a1 == a2) return AvecAnnee(NomMois(m1), a1);
     const QString debut = a1 != a2 ? AvecAnnee(NomMois(m1), a1) : NomMois(m1);
-    return ModeleEtude(8658, "De |1 à |2", {debut, AvecAnnee(NomMois(m2), a2)});
+    return Contractions(ModeleEtude(8658, "De |1 à |2", {debut, AvecAnnee(NomMois(m2), a2)}));
 }
 
 void ZVDates::AjusterMois(int16_t j1, int16_t& m1, int16_t& a1, int16_t j2, int16_t& m2, int16_t& a2, double d,

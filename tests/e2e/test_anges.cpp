@@ -23,6 +23,7 @@
 #include "drawing/EtatDessin.h"
 #include "shell/EtatDispatch.h"
 #include "platform/SurfaceEnregistreuse.h"
+#include "windows/FenetresCarte.h"
 
 #include "core/Restaurer.h"
 
@@ -167,15 +168,16 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
         // The rulers of Friday's thirteenth hour; the angels; the periods of references_anges.mjs to
         // the minute (UT).
         for (const char* attendu :
-             {"Vénus", "Mars", "52 Imamiah, régit 15°-20° Sagittaire, sert de 17h00 à 17h20", "du 07.Aou.2023 22h 07",
+             {"Vénus", "Mars", "52 Imamiah", "régit 15°-20° Sagittaire", "sert de 17h00 à 17h20", "du 07.Aou.2023 22h 07",
               " au 08 23h 10 tu", "du 20.Oct.2023 19h 34", " au 21 19h 42 tu", "du 31.Déc.2023 03h 02",
               " au 01 02h 36 tu", "du 11.Mar.2024 05h 53", " au 12 05h 55 tu", "du 23.Mai.2024 19h 37",
               " au 24 20h 36 tu"})
             EXPECT_TRUE(textes.contains(QString::fromUtf8(attendu))) << attendu << "\n" << qPrintable(textes.join(u'\n'));
-        EXPECT_TRUE(textes.contains(QStringLiteral(
-            " = 17 Lauviah, régit 20°-25° Gémeaux, sert de 05h20 à 05h40 ; Ange servant = 38 Haamiah, régit 5°-10° "
-            "Balance, sert de 12h20 à 12h40")))
+        EXPECT_TRUE(textes.contains(QStringLiteral(" = 17 Lauviah, régit 20°-25° Gémeaux, sert de 05h20 à 05h40")))
             << qPrintable(textes.join(u'\n'));
+        EXPECT_TRUE(textes.contains(QStringLiteral("Ange servant = 38 Haamiah, régit 5°-10° Balance, sert de 12h20 à 12h40")))
+            << qPrintable(textes.join(u'\n'));
+        EXPECT_TRUE(textes.contains(QStringLiteral("Maîtrise (natale) "))) << qPrintable(textes.join(u'\n'));
         // Under start code 185 the line goes on with the angel of the natal Sun's whole degree: 84
         // (references_anges.mjs), 84 modulo 72 + 1 = 13, Iezalel in the traditional list.
         {
@@ -188,7 +190,7 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
                 if (p.genre == PrimitiveDessin::Genre::Texte) textes185 << p.texte;
             bool trouve = false;
             for (const QString& t : textes185)
-                trouve = trouve || (t.startsWith(QStringLiteral(" = 17 Lauviah")) && t.contains(QStringLiteral("; Ange du jour = 13 Iezalel")));
+                trouve = trouve || (t.startsWith(QStringLiteral("Ange servant = 38 Haamiah")) && t.contains(QStringLiteral("; Ange du jour = 13 Iezalel")));
             EXPECT_TRUE(trouve) << qPrintable(textes185.join(u'\n'));
         }
         // The star: five lines on the inner radius between the middles of the periods.
@@ -196,6 +198,100 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
         for (const PrimitiveDessin& p : enregistreuse.Primitives()) segments += p.genre == PrimitiveDessin::Genre::Segment;
         EXPECT_GE(segments, 15);
         EXPECT_EQ(JourJulienSlot[0], natal);
+    });
+}
+
+// The page read whole in the chart window, whatever its shape: every text inside the picture, and
+// the angel of the day inside the zodiac ring, clear of the signs' glyphs.
+TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDayIsReadWholeInTheChartWindow)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        OptInt[12] = 0;
+        Veilleur veilleur(OkParametresCarte());
+        QAction* action = ActionCommande(fenetre.menuBar(), 305);
+        ASSERT_NE(action, nullptr);
+        struct Texte {
+            QString texte;
+            QRectF cadre;
+            QSize surface;
+        };
+        QList<Texte> textes;
+        const auto temoin = SurfaceDessin::Temoin;
+        SurfaceDessin::Temoin = [&](const SurfaceDessin& s, const PrimitiveDessin& p) {
+            if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty())
+                textes << Texte{p.texte, p.rectPixels, s.TaillePixels()};
+        };
+        for (const QSize taille : {QSize(600, 660), QSize(1180, 620), QSize(700, 900)}) {
+            SCOPED_TRACE(testing::Message() << taille.width() << "x" << taille.height());
+            textes.clear();
+            action->trigger();
+            QApplication::processEvents();
+            FrmCarte* carte = GestionCarte::FenetreCourante();
+            ASSERT_NE(carte, nullptr);
+            carte->resize(taille);
+            QApplication::processEvents();
+            textes.clear();
+            action->trigger();
+            QApplication::processEvents();
+            ASSERT_FALSE(textes.isEmpty());
+            QList<QRectF> centre, signes;
+            for (const Texte& t : textes) {
+                const QRectF page(QPointF(0, 0), QSizeF(t.surface));
+                EXPECT_TRUE(page.adjusted(-1, -1, 1, 1).contains(t.cadre))
+                    << qPrintable(t.texte) << " at " << t.cadre.x() << "," << t.cadre.y() << " " << t.cadre.width()
+                    << "x" << t.cadre.height() << " in " << t.surface.width() << "x" << t.surface.height();
+                if (t.texte.contains(QStringLiteral(" Imamiah")) || t.texte.startsWith(QStringLiteral("régit ")) ||
+                    t.texte.startsWith(QStringLiteral("sert de ")))
+                    centre << t.cadre;
+                if (t.texte.size() == 1 && t.texte[0].unicode() >= 0xF000) signes << t.cadre;
+            }
+            EXPECT_GE(centre.size(), 3);
+            for (const QRectF& c : centre)
+                for (const QRectF& g : signes)
+                    EXPECT_FALSE(c.intersects(g)) << c.x() << "," << c.y() << " " << c.width() << "x" << c.height()
+                                                  << " on a sign at " << g.x() << "," << g.y();
+        }
+        SurfaceDessin::Temoin = temoin;
+    });
+}
+
+// A figure drawn in the chart window after the page of the angels names itself in the window's
+// heading, not the page it replaced ("Soleil: Périodes des Anges" stayed over the septenary and
+// the lunations).
+TEST_F(AngesEtHeures, AFigureDrawnAfterThePageOfTheAngelsNamesItselfInTheHeading)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        Veilleur veilleur(OkParametresCarte());
+        QAction* anges = ActionCommande(fenetre.menuBar(), 305);
+        ASSERT_NE(anges, nullptr);
+        const struct {
+            int16_t commande;
+            const char* titre;
+        } cas[] = {{458, "Diagramme du septénaire"},
+                   {69, "Nouvelle Lune Progressée"},
+                   {149, "Nouvelles Lunes de l'année"},
+                   {150, "Pleines Lunes de l'année"}};
+        QStringList textes;
+        const auto temoin = SurfaceDessin::Temoin;
+        SurfaceDessin::Temoin = [&](const SurfaceDessin&, const PrimitiveDessin& p) {
+            if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty()) textes << p.texte;
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.commande);
+            anges->trigger();
+            QApplication::processEvents();
+            QAction* action = ActionCommande(fenetre.menuBar(), c.commande);
+            ASSERT_NE(action, nullptr);
+            textes.clear();
+            action->trigger();
+            QApplication::processEvents();
+            ASSERT_FALSE(textes.isEmpty());
+            EXPECT_EQ(textes.first().toStdString(), c.titre) << qPrintable(textes.join(u'|'));
+            EXPECT_FALSE(textes.join(u'|').contains(QStringLiteral("Anges"))) << qPrintable(textes.join(u'|'));
+        }
+        SurfaceDessin::Temoin = temoin;
     });
 }
 

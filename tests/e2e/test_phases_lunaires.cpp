@@ -25,6 +25,7 @@
 
 #include <QDateTime>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -248,6 +249,48 @@ TEST_F(PhasesLunaires, TheWheelOfTheLunationsWritesTheirDatesAndAges)
             ASSERT_TRUE(tableau);
             for (const QString& a : c.attendus) EXPECT_TRUE(textes.contains(a)) << qPrintable(a) << " in "
                                                                                   << qPrintable(textes.join(u'|'));
+        });
+    }
+}
+
+// The wheel of the progressed lunation shows its phases and nothing else, whatever chart of the
+// phases' slot was drawn before it and however many further lunations the table lists: no empty
+// point, no label of a rank that holds no phase (a longitude written as an age, "105a08m"). The
+// ages are those of the test above (astronomy-engine 2.1.19).
+TEST_F(PhasesLunaires, TheWheelOfTheProgressedLunationShowsItsPhasesAndNoOtherPoint)
+{
+    const QRegularExpression age(QStringLiteral("^-?\\d+a\\d\\dm$"));
+    struct Cas {
+        int16_t avant;        // command run before, 0 for none
+        int16_t lunaisons;    // OptInt(116), further lunations listed
+    } cas[] = {{0, 0}, {0, 1}, {149, 1}, {150, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.avant << " " << c.lunaisons);
+        Executer([&](FrmPelwick& fenetre) {
+            ChargerNatal();
+            OptInt[19] = 0;
+            OptInt[271] = 0;
+            Veilleur veilleur(OkParametres());
+            if (c.avant != 0) {
+                QAction* avant = ActionCommande(fenetre.menuBar(), c.avant);
+                ASSERT_NE(avant, nullptr);
+                ASSERT_TRUE(OuvreTableau([&] { avant->trigger(); }, veilleur));
+                ChargerNatal();
+            }
+            OptInt[116] = c.lunaisons;
+            QStringList ages;
+            const auto temoin = SurfaceDessin::Temoin;
+            SurfaceDessin::Temoin = [&](const SurfaceDessin&, const PrimitiveDessin& p) {
+                if (p.genre == PrimitiveDessin::Genre::Texte && age.match(p.texte).hasMatch()) ages << p.texte;
+            };
+            QAction* action = ActionCommande(fenetre.menuBar(), 69);
+            ASSERT_NE(action, nullptr);
+            const bool tableau = OuvreTableau([&] { action->trigger(); }, veilleur);
+            SurfaceDessin::Temoin = temoin;
+            ASSERT_TRUE(tableau);
+            ages.removeDuplicates();
+            ages.sort();
+            EXPECT_EQ(ages.join(u'|').toStdString(), "07a03m|22a06m");
         });
     }
 }

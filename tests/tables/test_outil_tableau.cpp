@@ -354,7 +354,7 @@ TEST(OutilTableauCommande, ObliqueAscensionsOfTheAscendantsSemiArcs)
 
 // What the tool says of the commands it cannot run, and the status it ends with: the statistics
 // comparisons read files their dialogs choose, the texts of a second chart ask for it in the entry
-// window; a drawing without values of its own writes no table. The usage names them.
+// window. The usage names them.
 TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
 {
     struct Cas {
@@ -366,7 +366,6 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
         {"454", 2, "command 454 needs a chart file (--file)"},
         {"423", 2, "command 423 needs a moment of the return's year (--date)"},
         {"466", 2, "command 466 needs the second chart (--chart2)"},
-        {"458", 1, "command 458 wrote no table: its window draws what it computes"},
     };
     for (const Cas& c : cas) {
         const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(c.commande)});
@@ -374,6 +373,14 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
         EXPECT_TRUE(s.erreurs.contains(QString::fromUtf8(c.message))) << qPrintable(s.erreurs);
         EXPECT_TRUE(s.texte.isEmpty()) << c.commande;
     }
+    // Without its table of dates, the septenary diagram is a drawing around the natal wheel: the tool
+    // gives the points of that wheel, as for every chart its window only draws.
+    const Sortie roue = Lancer({QStringLiteral("--command"), QStringLiteral("458")});
+    ASSERT_EQ(roue.statut, 0) << qPrintable(roue.erreurs);
+    const std::vector<QStringList> points = roue.Lignes();
+    ASSERT_GE(points.size(), 2u);
+    EXPECT_EQ(points[0].join(u'|'), QStringLiteral("level|chart|point|name|longitude|latitude|lord|sub-lord"));
+    EXPECT_EQ(points[1].mid(0, 4).join(u'|'), QStringLiteral("0|458|0|Soleil"));
     // With its option of the table of dates, the septenary diagram writes the ages of its crossings,
     // the Moon's ring first at the birth.
     const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("458"), QStringLiteral("--option"),

@@ -78,7 +78,11 @@ TEST(DatedForecastHeadings, DaysAndMonths)
 }
 
 // Each language joins a day, its month and its year in its own way: Spanish with "de" between
-// them ("5 de Marzo de 2024", as the Real Academia's rules for dates write them).
+// them ("5 de Marzo de 2024", as the Real Academia's rules for dates write them); French elides
+// "de" before a vowel ("D'Avril") and writes the first of the month "1er"; Italian elides the
+// article before 8 and 11 ("L'8", "Dall'11", "all'8"), writes the first "1°" and puts "ad" for
+// "a" before a word beginning with "a" (the grammars of the Académie française and of the
+// Accademia della Crusca).
 TEST(DatedForecastHeadings, EachLanguageJoinsDaysMonthsAndYearsItsOwnWay)
 {
     const auto garde = NomsMoisLongs;
@@ -86,14 +90,23 @@ TEST(DatedForecastHeadings, EachLanguageJoinsDaysMonthsAndYearsItsOwnWay)
     const struct {
         int16_t langue;
         const char* code;
-        const char* jour;     // 5 March 2024
-        const char* semaine;  // 28 March to 2 April 2024
-        const char* mois;     // March to August 2024
+        const char* jour;      // 5 March 2024
+        const char* semaine;   // 28 March to 2 April 2024
+        const char* mois;      // March to August 2024
+        const char* premier;   // 1 March 2024
+        const char* huit;      // 11 March to 8 April 2024
+        const char* avril;     // April to August 2024
+        const char* debut;     // 1 to 9 March
     } cas[] = {
-        {1, "FR", "Le 5 Mars 2024", "Du 28 Mars au 2 Avril 2024", "De Mars à Août 2024"},
-        {2, "US", "On 5 March 2024", "From 28 March to 2 April 2024", "From March to August 2024"},
-        {3, "IT", "Il 5 Marzo 2024", "Dal 28 Marzo al 2 Aprile 2024", "Da Marzo a Agosto 2024"},
-        {4, "SP", "El 5 de Marzo de 2024", "Del 28 de Marzo al 2 de Abril de 2024", "De Marzo a Agosto de 2024"},
+        {1, "FR", "Le 5 Mars 2024", "Du 28 Mars au 2 Avril 2024", "De Mars à Août 2024", "Le 1er Mars 2024",
+         "Du 11 Mars au 8 Avril 2024", "D'Avril à Août 2024", "Du 1er au 9 Mars"},
+        {2, "US", "On 5 March 2024", "From 28 March to 2 April 2024", "From March to August 2024",
+         "On 1 March 2024", "From 11 March to 8 April 2024", "From April to August 2024", "From 1 to 9 March"},
+        {3, "IT", "Il 5 Marzo 2024", "Dal 28 Marzo al 2 Aprile 2024", "Da Marzo ad Agosto 2024",
+         "Il 1° Marzo 2024", "Dall'11 Marzo all'8 Aprile 2024", "Da Aprile ad Agosto 2024", "Dal 1° al 9 Marzo"},
+        {4, "SP", "El 5 de Marzo de 2024", "Del 28 de Marzo al 2 de Abril de 2024", "De Marzo a Agosto de 2024",
+         "El 1 de Marzo de 2024", "Del 11 de Marzo al 8 de Abril de 2024", "De Abril a Agosto de 2024",
+         "Del 1 al 9 de Marzo"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.code);
@@ -103,6 +116,10 @@ TEST(DatedForecastHeadings, EachLanguageJoinsDaysMonthsAndYearsItsOwnWay)
         EXPECT_EQ(ZVDates::LibelleJours(5, 3, 5, 3, 2024), QString::fromUtf8(c.jour));
         EXPECT_EQ(ZVDates::LibelleJours(28, 3, 2, 4, 2024), QString::fromUtf8(c.semaine));
         EXPECT_EQ(ZVDates::LibelleMois(3, 2024, 8, 2024), QString::fromUtf8(c.mois));
+        EXPECT_EQ(ZVDates::LibelleJours(1, 3, 1, 3, 2024), QString::fromUtf8(c.premier));
+        EXPECT_EQ(ZVDates::LibelleJours(11, 3, 8, 4, 2024), QString::fromUtf8(c.huit));
+        EXPECT_EQ(ZVDates::LibelleMois(4, 2024, 8, 2024), QString::fromUtf8(c.avril));
+        EXPECT_EQ(ZVDates::LibelleJours(1, 3, 9, 3, 0), QString::fromUtf8(c.debut));
     }
     NomsMoisLongs = garde;
     NomsMoisCourts = gardeCourts;
