@@ -217,6 +217,62 @@ TEST_F(Uranien, OnADialOfTwoLevelsThePositionsTableListsTheSecondLevel)
     });
 }
 
+// Where the tables write the signs' glyphs in a font of their own (the symbol font set in the
+// file settings), the longitude's sign stands in a column of its own after the longitude and the
+// folded values stay under their headings. A Sun at 100 degrees is 10 degrees of the fourth sign
+// (90 + 10) and reads 10 on the 22°30', 45° and 90° circles (100 - 4 x 22.5 = 100 - 2 x 45 =
+// 100 - 90) and 100 on the whole circle.
+TEST_F(Uranien, WithTheSignsInTheirOwnFontThePositionsTableGivesTheLongitudesSignItsColumn)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int16_t> type(TypeDessinCarte), niveaux(NombreNiveauxFenetre), slot(SlotCourant);
+        const Restaurer<bool> fonteA(FonteSymbolesA), avecGlyphes(AvecFonteSymboles);
+        const auto longitudes = LongitudePoint[2];
+        const auto vitesses = VitessePoint[2];
+        LongitudePoint[2] = LongitudePoint[0];
+        VitessePoint[2] = VitessePoint[0];
+        JourJulienSlot[2] = JourJulienSlot[0];
+        constexpr double kRad = 3.14159265358979323846 / 180;
+        LongitudePoint[2][0] = 100 * kRad;
+        VitessePoint[2][0] = 0.017f;
+        TypeDessinCarte = 13;
+        NombreNiveauxFenetre = 2;
+        OptInt[18] = 1;
+        FonteSymbolesA = true;
+        Declencher(fenetre, 56);
+        const GrilleTableau* g = GrilleCourante();
+        LongitudePoint[2] = longitudes;
+        VitessePoint[2] = vitesses;
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 8).toStdString());
+        EXPECT_TRUE(g->texte(0, 2).startsWith(QStringLiteral("Longitude")));
+        EXPECT_EQ(g->texte(0, 3), QString());
+        EXPECT_EQ(g->texte(0, 4), QStringLiteral("22°30'"));
+        EXPECT_EQ(g->texte(0, 5), QStringLiteral("45°"));
+        EXPECT_EQ(g->texte(0, 6), QStringLiteral("90°"));
+        EXPECT_EQ(g->texte(0, 7), QStringLiteral("360°"));
+        int soleil = -1;
+        for (size_t l = 1; l < g->lignes.size(); ++l)
+            if (g->texte(l, 1) == GestionOptions::NomPoint(0)) soleil = int(l);
+        ASSERT_GT(soleil, 0);
+        const size_t l = size_t(soleil);
+        // The longitude in figures alone, then the fourth sign's glyph in the symbol font.
+        EXPECT_NEAR(DegresEcrits(g->texte(l, 2)), 10, 0.02);
+        EXPECT_FALSE(g->texte(l, 2).contains(QStringLiteral("@&")));
+        EXPECT_FALSE(g->cellule(l, 2).symbole);
+        AvecFonteSymboles = true;
+        int16_t glypheSigne = 18;
+        EXPECT_EQ(g->texte(l, 3), GestionOptions::NomSigneCouleur(glypheSigne, 4, 0).Texte);
+        EXPECT_TRUE(g->cellule(l, 3).symbole);
+        EXPECT_NEAR(DegresEcrits(g->texte(l, 4)), 10, 0.02);
+        EXPECT_NEAR(DegresEcrits(g->texte(l, 5)), 10, 0.02);
+        EXPECT_NEAR(DegresEcrits(g->texte(l, 6)), 10, 0.02);
+        EXPECT_NEAR(DegresEcrits(g->texte(l, 7)), 100, 0.02);
+        options.Remettre();
+    });
+}
+
 // On the dial of directions and Uranian transits (419) the positions command lists its two charts
 // side by side: the directed chart of slot 2, then the transits of slot 3, the headings repeated
 // and a blank where the second chart's point name would be. A Sun at 100 degrees reads 10 on the
