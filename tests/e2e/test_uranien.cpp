@@ -2565,7 +2565,8 @@ TEST_F(Uranien, TheUranianTablesOpenTheirFourWindows)
 }
 
 // With the tables' glyphs the positions table gives each point two columns, its glyph and its name,
-// the folded positions moving one column to the right.
+// the folded positions moving one column to the right; with the program's own symbol font the
+// longitude's sign has a column of its own after the longitude, one more to the right.
 TEST_F(Uranien, ThePositionsTableWithGlyphsGivesEachPointItsGlyphAndName)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
@@ -2574,9 +2575,10 @@ TEST_F(Uranien, ThePositionsTableWithGlyphsGivesEachPointItsGlyphAndName)
         Declencher(fenetre, 411);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
+        const size_t signe = FonteSymbolesA ? 1 : 0;
         EXPECT_TRUE(g->texte(0, 2).startsWith(QStringLiteral("Longitude"))) << qPrintable(Vider(*g, 7));
-        EXPECT_EQ(g->texte(0, 3), QStringLiteral("22°30'"));
-        EXPECT_EQ(g->texte(0, 6), QStringLiteral("360°"));
+        EXPECT_EQ(g->texte(0, 3 + signe), QStringLiteral("22°30'"));
+        EXPECT_EQ(g->texte(0, 6 + signe), QStringLiteral("360°"));
         const Restaurer<bool> avecGlyphes(AvecFonteSymboles);
         AvecFonteSymboles = true;
         for (const int16_t p : {int16_t(0), int16_t(4), int16_t(39)}) {
@@ -2588,7 +2590,7 @@ TEST_F(Uranien, ThePositionsTableWithGlyphsGivesEachPointItsGlyphAndName)
             const TypTexteCouleur glyphe = GestionOptions::NomPointCouleur(0, p, -1);
             EXPECT_EQ(g->texte(size_t(ligne), 0), glyphe.Texte);
             EXPECT_EQ(g->cellule(size_t(ligne), 0).symbole, glyphe.Symbole);
-            const double l360 = DegresEcrits(g->texte(size_t(ligne), 6));
+            const double l360 = DegresEcrits(g->texte(size_t(ligne), 6 + signe));
             // Cupido from its published elements (within the arc minute written and the nutation).
             const double attendu = p == 39 ? LongitudeGeocentrique(kHypothetiques[0], kJourJulien)
                                            : LongitudePoint[0][size_t(p)] / kDegre;
