@@ -136,7 +136,29 @@ double Ecart(double a, double b, double periode)
     return d;
 }
 
-class Uranien : public TableauxListes {};
+class Uranien : public TableauxListes {
+protected:
+    // The positions command (56) on a dial of two levels, whose second level (slot 2) is the natal
+    // chart with its Sun set at 100 degrees, direct: the table it writes. The chart state is put back.
+    static const GrilleTableau* PositionsDialDeuxNiveaux(FrmPelwick& fenetre)
+    {
+        const Restaurer<int16_t> type(TypeDessinCarte), niveaux(NombreNiveauxFenetre), slot(SlotCourant);
+        const auto longitudes = LongitudePoint[2];
+        const auto vitesses = VitessePoint[2];
+        LongitudePoint[2] = LongitudePoint[0];
+        VitessePoint[2] = VitessePoint[0];
+        JourJulienSlot[2] = JourJulienSlot[0];
+        constexpr double kRad = 3.14159265358979323846 / 180;
+        LongitudePoint[2][0] = 100 * kRad;
+        VitessePoint[2][0] = 0.017f;
+        TypeDessinCarte = 13;
+        NombreNiveauxFenetre = 2;
+        Declencher(fenetre, 56);
+        LongitudePoint[2] = longitudes;
+        VitessePoint[2] = vitesses;
+        return GrilleCourante();
+    }
+};
 
 TEST_F(Uranien, ThePositionsTableShowsTheHypotheticalPlanetsFoldedOnTheDials)
 {
@@ -190,21 +212,7 @@ TEST_F(Uranien, ThePositionsTableShowsTheHypotheticalPlanetsFoldedOnTheDials)
 TEST_F(Uranien, OnADialOfTwoLevelsThePositionsTableListsTheSecondLevel)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
-        const Restaurer<int16_t> type(TypeDessinCarte), niveaux(NombreNiveauxFenetre), slot(SlotCourant);
-        const auto longitudes = LongitudePoint[2];
-        const auto vitesses = VitessePoint[2];
-        LongitudePoint[2] = LongitudePoint[0];
-        VitessePoint[2] = VitessePoint[0];
-        JourJulienSlot[2] = JourJulienSlot[0];
-        constexpr double kRad = 3.14159265358979323846 / 180;
-        LongitudePoint[2][0] = 100 * kRad;
-        VitessePoint[2][0] = 0.017f;
-        TypeDessinCarte = 13;
-        NombreNiveauxFenetre = 2;
-        Declencher(fenetre, 56);
-        const GrilleTableau* g = GrilleCourante();
-        LongitudePoint[2] = longitudes;
-        VitessePoint[2] = vitesses;
+        const GrilleTableau* g = PositionsDialDeuxNiveaux(fenetre);
         ASSERT_NE(g, nullptr);
         SCOPED_TRACE(Vider(*g).toStdString());
         EXPECT_EQ(g->texte(0, 2), QStringLiteral("22°30'"));
@@ -226,24 +234,10 @@ TEST_F(Uranien, WithTheSignsInTheirOwnFontThePositionsTableGivesTheLongitudesSig
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
         const InstantaneOptions options = InstantaneOptions::Prendre();
-        const Restaurer<int16_t> type(TypeDessinCarte), niveaux(NombreNiveauxFenetre), slot(SlotCourant);
         const Restaurer<bool> fonteA(FonteSymbolesA), avecGlyphes(AvecFonteSymboles);
-        const auto longitudes = LongitudePoint[2];
-        const auto vitesses = VitessePoint[2];
-        LongitudePoint[2] = LongitudePoint[0];
-        VitessePoint[2] = VitessePoint[0];
-        JourJulienSlot[2] = JourJulienSlot[0];
-        constexpr double kRad = 3.14159265358979323846 / 180;
-        LongitudePoint[2][0] = 100 * kRad;
-        VitessePoint[2][0] = 0.017f;
-        TypeDessinCarte = 13;
-        NombreNiveauxFenetre = 2;
         OptInt[18] = 1;
         FonteSymbolesA = true;
-        Declencher(fenetre, 56);
-        const GrilleTableau* g = GrilleCourante();
-        LongitudePoint[2] = longitudes;
-        VitessePoint[2] = vitesses;
+        const GrilleTableau* g = PositionsDialDeuxNiveaux(fenetre);
         ASSERT_NE(g, nullptr);
         SCOPED_TRACE(Vider(*g, 8).toStdString());
         EXPECT_TRUE(g->texte(0, 2).startsWith(QStringLiteral("Longitude")));
