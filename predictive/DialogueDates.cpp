@@ -206,6 +206,64 @@ QString Modele::LegendePointsNatal() const
     return Ressources::Texte(carte) + QStringLiteral(", ") + Ressources::Texte(2544) + SuffixeLibelle;
 }
 
+QString Modele::LegendeTechnique(int16_t t) const
+{
+    const auto T = [](int32_t n) { return Ressources::Texte(n); };
+    const bool general = reglage.lettre.isNull();
+    const auto drapeau = [this](int16_t c) { return A(reglage.drapeaux, {c}); };
+    // A prefix, then the searches of the tab between double quotes, joined by " &&".
+    const auto joindre = [&T](int32_t prefixe, const QStringList& parts) {
+        QString r = T(prefixe) + QStringLiteral(" :");
+        for (int i = 0; i < parts.size(); ++i) r += (i > 0 ? QStringLiteral(" &&") : QString()) + parts[i];
+        return r;
+    };
+    // The directions of tabs B and X: the pair of charts searched, with its kinds in parentheses.
+    const auto directions = [&](int32_t prefixe, std::initializer_list<std::pair<int16_t, int32_t>> entreDirections,
+                                std::initializer_list<std::pair<int16_t, int32_t>> versNatal) {
+        QStringList parts;
+        for (const auto& [groupe, nom] : {std::pair{entreDirections, 3361}, std::pair{versNatal, 3540}}) {
+            QStringList genres;
+            for (const auto& [commande, genre] : groupe)
+                if (drapeau(commande)) genres << T(genre);
+            if (!genres.isEmpty())
+                parts << MiseEnForme::EntreGuillemets(T(nom)) + QStringLiteral(" (") + genres.join(QStringLiteral(", ")) + u')';
+        }
+        return joindre(prefixe, parts);
+    };
+    switch (t) {
+    case 1: {
+        if (reglage.levers) return T(2562);
+        if (!general) return {};
+        QStringList parts;
+        if (drapeau(601)) parts << MiseEnForme::EntreGuillemets(T(1822) + u' ' + T(3104));
+        else if (drapeau(113)) parts << MiseEnForme::EntreGuillemets(T(1822));
+        if (drapeau(186) || drapeau(602)) parts << MiseEnForme::EntreGuillemets(T(1821));
+        return joindre(1209, parts);
+    }
+    case 2:
+        if (!general) return {};
+        return directions(1209, {{187, 3547}, {359, 3548}, {385, 3549}},
+                          {{395, 3547}, {396, 3548}, {397, 3549}, {121, 3550}});
+    case 3:
+        if (!general) return {};
+        return joindre(3541, {MiseEnForme::EntreGuillemets(T(1821))});
+    case 4:
+        return commandeCarte == 524 ? legendeFenetre : T(2530) + SuffixeLibelle;
+    case 5:
+        if (!general) return {};
+        return directions(3541, {}, {{103, 3547}, {98, 3548}, {384, 3549}, {121, 3550}});
+    default: return {};
+    }
+}
+
+bool Modele::MenuAspectsOffert() const
+{
+    const int16_t t = PanneauCourant();
+    return t != 0 && t != 6 && commandePrecedente != 310;
+}
+
+bool Modele::MenuPointsOffert() const { return PanneauCourant() != 6; }
+
 bool Modele::NumeroMoisActif() const { return CasesListesActives() || presentation == kCodesPresentation[2]; }
 
 int16_t Modele::PanneauCourant() const
@@ -445,7 +503,8 @@ void Modele::ChargerPanneau(int16_t t)
     p.tri = DAT1::TriCoche(OptStr[30], p.codes.tri);
 
     // Orbs.
-    p.orbesOfferts = sans457 && !levers;
+    // The multiple search keeps its own length for the aspectarians: their times frame is hidden.
+    p.orbesOfferts = sans457 && !levers && !(commandePrecedente == 296 && t <= 2);
     p.datesExactesOffertes = c != 405;
     p.datesExactesActives = c != 35;
     if (c == 405 && OptInt2[p.codes.coefOrbe] == 0) OptInt2[p.codes.coefOrbe] = 15;

@@ -8,7 +8,7 @@
 // primary directions, one point at a time for the transits over a chart file, the Shift-click
 // range of the natal boxes, and the estimate of an aspectarian's size.
 // Names kept for this dialog: GererPanneaux (the panels built or read back), EnregistrerOptions
-// (the write-back on OK), EstimerCalculs (the size estimate), LegendeTechniques, LegendePointsNatal.
+// (the write-back on OK), EstimerCalculs (the size estimate), LegendeTechnique, LegendePointsNatal.
 // The window over it is predictive/forms/FrmOpt5.h, registered as "frmOpt5" in the options loop.
 // No hook.
 
@@ -176,6 +176,8 @@ public:
     bool converseOffert = false, converse = false;
     // "Change chart data" of the risings and settings (310).
     bool saisieOfferte = false;
+    // The form's caption (the menu item's caption, cleaned, for a single command).
+    QString legendeFenetre;
 
     // The boxes of the presentation tab that only a list of dates shows (day of the week,
     // positions, natal aspects, left and right, age, natal houses) are enabled for the two lists;
@@ -183,6 +185,14 @@ public:
     // The caption of the natal points frame: the chart the points belong to (the level-3 chart
     // while its box is ticked), then the invitation to choose.
     QString LegendePointsNatal() const;
+    // The caption of a technique's frame (t = 1..5). The general and multiple modes name the
+    // searches the tab gathers ("Aspectarian : "Transit/Transit" && "Transit/Natal"", the
+    // directions with their kinds); a single command leaves it empty but for the risings and
+    // settings and the primary directions.
+    QString LegendeTechnique(int16_t t) const;
+    // Whether the menus of the aspects and of the points apply to the current tab.
+    bool MenuAspectsOffert() const;
+    bool MenuPointsOffert() const;
     bool CasesListesActives() const;
     bool NumeroMoisActif() const;
     QChar LettreCourante() const;

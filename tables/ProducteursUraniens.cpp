@@ -5,6 +5,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
 #include "astro/PointsConfigurables.h"
+#include "astro/TableauxAspects.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -369,6 +370,12 @@ void TableauPositions(int16_t slot, double decalage)
         colonnesCarte[0] = kColonneGlyphe;
         colonnesCarte.insert(colonnesCarte.begin() + 1, kColonneNomGlyphe);
     }
+    // Where the tables write the signs' glyphs in a font of their own, the longitude's sign goes
+    // into a narrow column of its own after the longitude, so that the folded values stay under
+    // their headings.
+    const bool scindee = glyphes && FonteSymbolesA;
+    const size_t colonneLongitude = glyphes ? 2 : 1;
+    if (scindee) colonnesCarte.insert(colonnesCarte.begin() + std::ptrdiff_t(colonneLongitude) + 1, kColonneGlyphe);
     if (quarantecinq) colonnesCarte.push_back(kColonneValeur);
     std::vector<int16_t> colonnes;
     for (size_t k = 0; k < niveaux.size(); ++k) colonnes.insert(colonnes.end(), colonnesCarte.begin(), colonnesCarte.end());
@@ -393,10 +400,9 @@ void TableauPositions(int16_t slot, double decalage)
             l = FC::NormaliserDeuxPi(ASTHEME::LongitudePointEst(s, oppose) + zodiaque);
         }
         const double w = FC::Normaliser360(Degres(l + decalage));
-        TypCelluleTableau c;
-        c.prendre(MiseEnForme::FormatPositionPoint(s, h, 0, 2, VitessePoint[size_t(s)][size_t(h)] < 0, false,
-                                                   Degres(l), -1));
-        GestionGrille::AjouterCellule(c);
+        const TypTexteCouleur position = MiseEnForme::FormatPositionPoint(
+            s, h, 0, 2, VitessePoint[size_t(s)][size_t(h)] < 0, false, Degres(l), -1);
+        if (!ASP::AjouterCelluleScindee(position, scindee) && scindee) Cellule(QString());
         Cellule(MiseEnForme::FormatAngle(w - 22.5 * Vb::Int(w / 22.5), 47));
         if (quarantecinq) Cellule(MiseEnForme::FormatAngle(w - 45 * Vb::Int(w / 45), 47));
         Cellule(MiseEnForme::FormatAngle(w - 90 * Vb::Int(w / 90), 47));
@@ -407,6 +413,7 @@ void TableauPositions(int16_t slot, double decalage)
         for (size_t k = 0; k < niveaux.size(); ++k) {
             for (size_t n = 0; n < cellulesNom; ++n) Cellule(QString());
             Cellule(GestionOptions::NomCoordonnee(1) + SeparateurDeuxPoints);
+            if (scindee) Cellule(QString());
             Cellule(QStringLiteral("22°30'"));
             if (quarantecinq) Cellule(QStringLiteral("45°"));
             Cellule(QStringLiteral("90°"));

@@ -105,6 +105,7 @@ frmOpt5::frmOpt5(const GestionOptions::ContexteDialogue& contexte, QWidget* pare
                    [](int16_t c) { return Voisin::TitreCommandeDe(c); });
     const QString legende = Ressources::NettoyerLibelle(contexte.legende);
     setWindowTitle(modele.reglage.lettre.isNull() || legende.isEmpty() ? modele.titre : legende);
+    modele.legendeFenetre = windowTitle();
     LettresOnglets[5] = modele.lettres;
     OngletCourant[5] = modele.ongletCourant;
     Construire();
@@ -159,10 +160,11 @@ void frmOpt5::Construire()
     connect(PicTab, &QTabWidget::currentChanged, this, [this](int i) {
         modele.ongletCourant = int16_t(i + 1);
         OngletCourant[5] = modele.ongletCourant;
+        AfficherMenus();
     });
     principal->addWidget(PicTab);
 
-    // The level-3 chart and the converse table, outside the tabs.
+    // The level-3 chart, the diurnal profections and the converse table, outside the tabs.
     auto* bas = new QHBoxLayout;
     if (modele.niveau3Offert) {
         ChkNiv3 = new QCheckBox(modele.legendeNiveau3, this);
@@ -172,6 +174,13 @@ void frmOpt5::Construire()
             if (CadPlaNat) CadPlaNat->setTitle(modele.LegendePointsNatal());
         });
         bas->addWidget(ChkNiv3);
+    }
+    if (modele.profectionsDiurnesOffertes) {
+        ChkDiv = new QCheckBox(Texte(4912).section(u'^', 0, 0), this);
+        ChkDiv->setObjectName(QStringLiteral("ChkDiv"));
+        ChkDiv->setChecked(modele.profectionsDiurnes);
+        connect(ChkDiv, &QCheckBox::toggled, this, [this](bool v) { modele.profectionsDiurnes = v; });
+        bas->addWidget(ChkDiv);
     }
     if (modele.converseOffert) {
         ChkRegresse = new QCheckBox(Texte(4768), this);
@@ -198,13 +207,18 @@ void frmOpt5::Construire()
     DialoguesDates::AppliquerApparence(this, {CmdOP[0], CmdOP[1], CmdOP[2], CmdSaisie});
     principal->addLayout(boutons);
     Rafraichir();
+    AfficherMenus();
 }
 
 QWidget* frmOpt5::PagePanneau(int16_t t)
 {
     const DialogueDates::Panneau& p = modele.panneaux[size_t(t)];
     ControlesPanneau& c = panneaux[size_t(t)];
-    c.page = new QWidget;
+    // The technique's frame, named after the searches it sets up.
+    static const char* const kCadres[6] = {"", "CadAspecta", "CadAspectaProg", "CadTrans", "CadPrim", "CadAutre"};
+    auto* cadreTechnique = new QGroupBox(modele.LegendeTechnique(t));
+    cadreTechnique->setObjectName(QString::fromLatin1(kCadres[t]));
+    c.page = cadreTechnique;
     auto* grille = new QHBoxLayout(c.page);
 
     // Points, two columns at most.
@@ -354,7 +368,7 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
     }
     // Primary directions.
     if (t == 4) {
-        auto groupe = [this](QGroupBox* cadre, auto& boutons, std::initializer_list<QString> legendes,
+        auto groupe = [this](QGroupBox* cadre, auto& boutons, const QStringList& legendes,
                              std::function<void(int)> choisir) {
             auto* l = new QVBoxLayout(cadre);
             auto* g = new QButtonGroup(cadre);
@@ -373,8 +387,13 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         auto* cadreDir = new QGroupBox(AvecDeuxPoints(1500), c.page);
         auto* ld = new QHBoxLayout(cadreDir);
         auto* sens = new QGroupBox(cadreDir);
-        groupe(sens, Conv, {Texte(2537), Texte(2538), Texte(2537) + QStringLiteral(" + ") + Texte(2538)},
-               [this](int i) { modele.ChoisirSens(int16_t(i)); });
+        // The directions in the zodiac or in the world of command 524 take the places of the senses.
+        const QStringList sensTextes =
+            modele.commandeCarte == 524
+                ? QStringList{QStringLiteral("-a- ") + Texte(4640), QStringLiteral("-b- ") + Texte(4641),
+                              QStringLiteral("-a- && -b-")}
+                : QStringList{Texte(2537), Texte(2538), Texte(2537) + QStringLiteral(" + ") + Texte(2538)};
+        groupe(sens, Conv, sensTextes, [this](int i) { modele.ChoisirSens(int16_t(i)); });
         auto* methode = new QGroupBox(cadreDir);
         groupe(methode, ChxDir1M, {Texte(1417), Texte(1418), Texte(1419)},
                [this](int i) { modele.methode = int16_t(i); });
@@ -484,11 +503,10 @@ QWidget* frmOpt5::PagePresentation()
         {4803, modele.aspectsNatalsOfferts, &DialogueDates::Modele::aspectsNatals, ActivationCase::Listes},
         {5118, modele.ageOffert, &DialogueDates::Modele::age, ActivationCase::Listes},
         {5119, modele.maison1Offerte, &DialogueDates::Modele::maison1, ActivationCase::Listes},
-        {5120, modele.maison2Offerte, &DialogueDates::Modele::maison2, ActivationCase::Listes},
-        {0, modele.profectionsDiurnesOffertes, &DialogueDates::Modele::profectionsDiurnes, ActivationCase::Toujours}};
+        {5120, modele.maison2Offerte, &DialogueDates::Modele::maison2, ActivationCase::Listes}};
     for (const Case& c : cases) {
         if (!c.offerte) continue;
-        auto* b = new QCheckBox(c.texte ? Texte(c.texte) : Texte(4912).section(u'^', 0, 0), page);
+        auto* b = new QCheckBox(Texte(c.texte), page);
         b->setChecked(modele.*(c.valeur));
         auto membre = c.valeur;
         connect(b, &QCheckBox::toggled, this, [this, membre](bool v) { modele.*membre = v; });
@@ -502,6 +520,7 @@ QWidget* frmOpt5::PagePresentation()
 void frmOpt5::ConstruireMenus()
 {
     QMenu* points = Menus->addMenu(Texte(1850));
+    menPla1 = points;
     const int32_t textesPoints[3] = {4611, 4612, 5309};
     for (int k = 0; k < 3; ++k) {
         if (k == 2 && !modele.lettres.contains(u'P')) continue;
@@ -513,6 +532,7 @@ void frmOpt5::ConstruireMenus()
     }
     if (!modele.reglage.levers) {
         QMenu* aspects = Menus->addMenu(Texte(1281));
+        menAspect1 = aspects;
         for (int16_t k = 0; k <= 5; ++k) {
             QStringList noms;
             const QString liste = modele.ListeAspectsMenu(k);
@@ -568,6 +588,13 @@ void frmOpt5::ConstruireMenus()
             connect(a, &QAction::triggered, this, [this, k] { modele.methodeTertiaire = k; });
         }
     }
+}
+
+// The menus of the points and of the aspects, where the current tab has such boxes.
+void frmOpt5::AfficherMenus()
+{
+    if (menPla1) menPla1->menuAction()->setVisible(modele.MenuPointsOffert());
+    if (menAspect1) menAspect1->menuAction()->setVisible(modele.MenuAspectsOffert());
 }
 
 // Copies the model into the controls, without raising their handlers.

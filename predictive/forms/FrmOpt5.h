@@ -21,6 +21,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
@@ -56,6 +57,7 @@ public:
     QPushButton* CmdSaisie = nullptr;       // "Change chart data" (risings and settings)
     QCheckBox* ChkNiv3 = nullptr;
     QCheckBox* ChkRegresse = nullptr;
+    QCheckBox* ChkDiv = nullptr;            // diurnal profections (99)
     QGroupBox* CadPlaNat = nullptr;
     std::array<ControlesPanneau, 6> panneaux;
     std::vector<QCheckBox*> ChkPla;
@@ -68,6 +70,8 @@ public:
     QGroupBox* CadPres = nullptr;
     std::array<QRadioButton*, 5> ChxPres{};
     QMenuBar* Menus = nullptr;
+    QMenu* menPla1 = nullptr;      // points: hidden on the presentation tab
+    QMenu* menAspect1 = nullptr;   // aspects: hidden on the natal points and presentation tabs
     // The boxes of the presentation tab, with the presentations that enable them.
     enum class ActivationCase { Toujours, Listes, NumeroMois };
     std::vector<std::pair<QCheckBox*, ActivationCase>> CasesPresentation;
@@ -89,5 +93,6 @@ private:
     QWidget* PageNatals();
     QWidget* PagePresentation();
     void ConstruireMenus();
+    void AfficherMenus();
     void Rafraichir();
 };

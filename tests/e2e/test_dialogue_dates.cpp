@@ -19,6 +19,7 @@
 #include "predictive/forms/DirSymb.h"
 #include "predictive/forms/FrmFatum.h"
 #include "predictive/forms/FrmOpt5.h"
+#include "predictive/forms/MultiDat.h"
 #include "shell/PostMenu.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
@@ -38,6 +39,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <map>
 
 namespace essai_dialogue_dates {
 
@@ -590,6 +593,139 @@ TEST_F(DialogueDatesProgramme, TheStelliumOrbsOpenWithTheStelliumAspectsClicked)
     });
     ASSERT_TRUE(grilleComplete);
     EXPECT_EQ(etats, (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}, {false, true}, {true, true}}));
+}
+
+// The frame of each technique tab names the searches it sets up when the dialog gathers several
+// (the Options menu, the multiple search), and is empty for a single search but for the risings
+// and settings. A title's "&&" shows one ampersand, as the user reads it. The multiple search keeps
+// its own length, so the aspectarians' times frame (length and orbs) is not offered there.
+TEST_F(DialogueDatesProgramme, TheTechniqueFramesNameTheSearchesOfTheirTab)
+{
+    struct Cas {
+        int16_t commande;
+        const char* libelle;
+        const char* choixMultiples;   // OptStr(8), for the multiple search
+        std::vector<std::pair<const char*, const char*>> cadres;
+    };
+    const std::vector<Cas> cas{
+        {106, "Transits", "", {{"CadTrans", ""}}},
+        {310, "Levers et couchers", "", {{"CadAspecta", "Lever, coucher et culmination des planètes pour un jour"}}},
+        // Positions 1 and 5 of the choice: the transits over transits and the secondary directions;
+        // the heliocentric aspectarians, which the choice does not list, stay as available, and the
+        // heliocentric one is named in place of the geocentric.
+        {296, "Recherche de dates multiples", "1   1         ",
+         {{"CadAspecta", "Aspectarian : \"Transit/Transit Héliocentrique\" & \"Transit/Natal\""},
+          {"CadAutre", "Recherches dates : \"Direction/Natal\" (Secondaires)"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        std::map<QString, QString> vus;
+        bool tempsMultiples = true;
+        Executer([&](FrmPelwick&) {
+            ChargerNatal();
+            OptStr[8] = QString::fromUtf8(c.choixMultiples);
+            const auto options = [&](QWidget* w) {
+                auto* f = static_cast<frmOpt5*>(w);
+                for (QGroupBox* g : f->PicTab->findChildren<QGroupBox*>())
+                    if (g->objectName().startsWith(QStringLiteral("Cad")))
+                        vus[g->objectName()] = g->title().replace(QStringLiteral("&&"), QStringLiteral("&"));
+                tempsMultiples = f->panneaux[1].TxtOrb || f->panneaux[1].TxtDur;
+                f->CmdOP[1]->click();
+            };
+            // The multiple search asks its choice of searches first (the one stored is kept).
+            std::vector<Reponses::Etape> etapes;
+            if (c.commande == 296)
+                etapes.push_back({QStringLiteral("MultiDat"), [](QWidget* w) { static_cast<MultiDat*>(w)->CmdOk->click(); }});
+            etapes.push_back({QStringLiteral("frmOpt5"), options});
+            Reponses r(std::move(etapes));
+            Lancer(c.commande, QString::fromUtf8(c.libelle));
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+        });
+        for (const auto& [cadre, titre] : c.cadres) {
+            ASSERT_TRUE(vus.count(QString::fromLatin1(cadre))) << cadre;
+            EXPECT_EQ(vus[QString::fromLatin1(cadre)].toStdString(), std::string(titre)) << cadre;
+        }
+        if (c.commande == 296) EXPECT_FALSE(tempsMultiples);
+    }
+}
+
+// The Options menu's date searches gather every search that can run: the aspectarians of tab A
+// (the heliocentric one named in place of the geocentric), those of the directions in tab B and the
+// directions of tab X, each with its kinds. The menus of points and aspects follow the tab: no
+// aspects over the natal points, neither over the presentation.
+TEST_F(DialogueDatesProgramme, TheOptionsMenusDateSearchesNameEveryTechniqueAndTheMenusFollowTheTab)
+{
+    std::map<QString, QString> vus;
+    std::vector<std::pair<bool, bool>> menus;   // points, aspects on tabs T, N, "1"
+    QString lettres;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         lettres = f->modele.lettres;
+                         for (QGroupBox* g : f->PicTab->findChildren<QGroupBox*>())
+                             if (g->objectName().startsWith(QStringLiteral("Cad")))
+                                 vus[g->objectName()] = g->title().replace(QStringLiteral("&&"), QStringLiteral("&"));
+                         for (const QChar l : {u'T', u'N', u'1'}) {
+                             f->PicTab->setCurrentIndex(int(f->modele.lettres.indexOf(l)));
+                             menus.push_back({f->menPla1->menuAction()->isVisible(),
+                                              f->menAspect1->menuAction()->isVisible()});
+                         }
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(263, QStringLiteral("Recherches de dates"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+    });
+    ASSERT_EQ(lettres, QStringLiteral("PATBXN1"));
+    EXPECT_EQ(vus[QStringLiteral("CadAspecta")].toStdString(),
+              "Aspectarian : \"Transit/Transit Héliocentrique\" & \"Transit/Natal\"");
+    EXPECT_EQ(vus[QStringLiteral("CadAspectaProg")].toStdString(),
+              "Aspectarian : \"Direction/Direction\" (Secondaires, Converses, Tertiaires) & \"Direction/Natal\" "
+              "(Secondaires, Converses, Tertiaires, Symboliques)");
+    EXPECT_EQ(vus[QStringLiteral("CadTrans")].toStdString(), "Recherches dates : \"Transit/Natal\"");
+    EXPECT_EQ(vus[QStringLiteral("CadPrim")].toStdString(), "Directions Primaires :");
+    EXPECT_EQ(vus[QStringLiteral("CadAutre")].toStdString(),
+              "Recherches dates : \"Direction/Natal\" (Secondaires, Converses, Tertiaires, Symboliques)");
+    EXPECT_EQ(menus, (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}, {false, false}}));
+}
+
+// The primary directions in the zodiac or in the world (524): the frame takes the window's
+// caption and the senses become the two kinds and both. The diurnal profections' box (99) stands
+// outside the tabs, with the first part of its text.
+TEST_F(DialogueDatesProgramme, TheZodiacOrWorldDirectionsAndTheDiurnalProfectionsHaveTheirOwnCaptions)
+{
+    QString titreFenetre, cadre, profections;
+    QStringList sens;
+    bool horsOnglets = false;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         titreFenetre = f->windowTitle();
+                         if (auto* g = f->findChild<QGroupBox*>(QStringLiteral("CadPrim"))) cadre = g->title();
+                         for (QRadioButton* b : f->Conv)
+                             if (b) sens << b->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(524, QStringLiteral("Directions zodiacales ou mondaines"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+        Reponses p({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         if (f->ChkDiv) {
+                             profections = f->ChkDiv->text();
+                             horsOnglets = !f->PicTab->isAncestorOf(f->ChkDiv);
+                         }
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(99, QStringLiteral("Profections"));
+        EXPECT_TRUE(p.fini()) << qPrintable(p.autres.join(u'|'));
+    });
+    EXPECT_EQ(titreFenetre, QStringLiteral("Directions zodiacales ou mondaines"));
+    EXPECT_EQ(cadre, titreFenetre);
+    EXPECT_EQ(sens, (QStringList{QStringLiteral("-a- dans le zodiaque"), QStringLiteral("-b- dans le monde (in mundo)"),
+                                 QStringLiteral("-a- & -b-")}));
+    EXPECT_EQ(profections, QStringLiteral("Profections dans le mouvement diurne"));
+    EXPECT_TRUE(horsOnglets);
 }
 
 }  // namespace

@@ -136,7 +136,29 @@ double Ecart(double a, double b, double periode)
     return d;
 }
 
-class Uranien : public TableauxListes {};
+class Uranien : public TableauxListes {
+protected:
+    // The positions command (56) on a dial of two levels, whose second level (slot 2) is the natal
+    // chart with its Sun set at 100 degrees, direct: the table it writes. The chart state is put back.
+    static const GrilleTableau* PositionsDialDeuxNiveaux(FrmPelwick& fenetre)
+    {
+        const Restaurer<int16_t> type(TypeDessinCarte), niveaux(NombreNiveauxFenetre), slot(SlotCourant);
+        const auto longitudes = LongitudePoint[2];
+        const auto vitesses = VitessePoint[2];
+        LongitudePoint[2] = LongitudePoint[0];
+        VitessePoint[2] = VitessePoint[0];
+        JourJulienSlot[2] = JourJulienSlot[0];
+        constexpr double kRad = 3.14159265358979323846 / 180;
+        LongitudePoint[2][0] = 100 * kRad;
+        VitessePoint[2][0] = 0.017f;
+        TypeDessinCarte = 13;
+        NombreNiveauxFenetre = 2;
+        Declencher(fenetre, 56);
+        LongitudePoint[2] = longitudes;
+        VitessePoint[2] = vitesses;
+        return GrilleCourante();
+    }
+};
 
 TEST_F(Uranien, ThePositionsTableShowsTheHypotheticalPlanetsFoldedOnTheDials)
 {
@@ -190,21 +212,7 @@ TEST_F(Uranien, ThePositionsTableShowsTheHypotheticalPlanetsFoldedOnTheDials)
 TEST_F(Uranien, OnADialOfTwoLevelsThePositionsTableListsTheSecondLevel)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
-        const Restaurer<int16_t> type(TypeDessinCarte), niveaux(NombreNiveauxFenetre), slot(SlotCourant);
-        const auto longitudes = LongitudePoint[2];
-        const auto vitesses = VitessePoint[2];
-        LongitudePoint[2] = LongitudePoint[0];
-        VitessePoint[2] = VitessePoint[0];
-        JourJulienSlot[2] = JourJulienSlot[0];
-        constexpr double kRad = 3.14159265358979323846 / 180;
-        LongitudePoint[2][0] = 100 * kRad;
-        VitessePoint[2][0] = 0.017f;
-        TypeDessinCarte = 13;
-        NombreNiveauxFenetre = 2;
-        Declencher(fenetre, 56);
-        const GrilleTableau* g = GrilleCourante();
-        LongitudePoint[2] = longitudes;
-        VitessePoint[2] = vitesses;
+        const GrilleTableau* g = PositionsDialDeuxNiveaux(fenetre);
         ASSERT_NE(g, nullptr);
         SCOPED_TRACE(Vider(*g).toStdString());
         EXPECT_EQ(g->texte(0, 2), QStringLiteral("22°30'"));
@@ -214,6 +222,48 @@ TEST_F(Uranien, OnADialOfTwoLevelsThePositionsTableListsTheSecondLevel)
         EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), 3)), 10, 0.02);
         EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), 4)), 10, 0.02);
         EXPECT_NEAR(DegresEcrits(g->texte(size_t(soleil), 5)), 100, 0.02);
+    });
+}
+
+// Where the tables write the signs' glyphs in a font of their own (the symbol font set in the
+// file settings), the longitude's sign stands in a column of its own after the longitude and the
+// folded values stay under their headings. A Sun at 100 degrees is 10 degrees of the fourth sign
+// (90 + 10) and reads 10 on the 22°30', 45° and 90° circles (100 - 4 x 22.5 = 100 - 2 x 45 =
+// 100 - 90) and 100 on the whole circle.
+TEST_F(Uranien, WithTheSignsInTheirOwnFontThePositionsTableGivesTheLongitudesSignItsColumn)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<bool> fonteA(FonteSymbolesA), avecGlyphes(AvecFonteSymboles);
+        OptInt[18] = 1;
+        FonteSymbolesA = true;
+        const GrilleTableau* g = PositionsDialDeuxNiveaux(fenetre);
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 8).toStdString());
+        EXPECT_TRUE(g->texte(0, 2).startsWith(QStringLiteral("Longitude")));
+        EXPECT_EQ(g->texte(0, 3), QString());
+        EXPECT_EQ(g->texte(0, 4), QStringLiteral("22°30'"));
+        EXPECT_EQ(g->texte(0, 5), QStringLiteral("45°"));
+        EXPECT_EQ(g->texte(0, 6), QStringLiteral("90°"));
+        EXPECT_EQ(g->texte(0, 7), QStringLiteral("360°"));
+        int soleil = -1;
+        for (size_t l = 1; l < g->lignes.size(); ++l)
+            if (g->texte(l, 1) == GestionOptions::NomPoint(0)) soleil = int(l);
+        ASSERT_GT(soleil, 0);
+        const size_t l = size_t(soleil);
+        // The longitude in figures alone, then the fourth sign's glyph in the symbol font.
+        EXPECT_NEAR(DegresEcrits(g->texte(l, 2)), 10, 0.02);
+        EXPECT_FALSE(g->texte(l, 2).contains(QStringLiteral("@&")));
+        EXPECT_FALSE(g->cellule(l, 2).symbole);
+        AvecFonteSymboles = true;
+        int16_t glypheSigne = 18;
+        EXPECT_EQ(g->texte(l, 3), GestionOptions::NomSigneCouleur(glypheSigne, 4, 0).Texte);
+        EXPECT_TRUE(g->cellule(l, 3).symbole);
+        EXPECT_NEAR(DegresEcrits(g->texte(l, 4)), 10, 0.02);
+        EXPECT_NEAR(DegresEcrits(g->texte(l, 5)), 10, 0.02);
+        EXPECT_NEAR(DegresEcrits(g->texte(l, 6)), 10, 0.02);
+        EXPECT_NEAR(DegresEcrits(g->texte(l, 7)), 100, 0.02);
+        options.Remettre();
     });
 }
 
@@ -2509,7 +2559,8 @@ TEST_F(Uranien, TheUranianTablesOpenTheirFourWindows)
 }
 
 // With the tables' glyphs the positions table gives each point two columns, its glyph and its name,
-// the folded positions moving one column to the right.
+// the folded positions moving one column to the right; with the program's own symbol font the
+// longitude's sign has a column of its own after the longitude, one more to the right.
 TEST_F(Uranien, ThePositionsTableWithGlyphsGivesEachPointItsGlyphAndName)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
@@ -2518,9 +2569,10 @@ TEST_F(Uranien, ThePositionsTableWithGlyphsGivesEachPointItsGlyphAndName)
         Declencher(fenetre, 411);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
+        const size_t signe = FonteSymbolesA ? 1 : 0;
         EXPECT_TRUE(g->texte(0, 2).startsWith(QStringLiteral("Longitude"))) << qPrintable(Vider(*g, 7));
-        EXPECT_EQ(g->texte(0, 3), QStringLiteral("22°30'"));
-        EXPECT_EQ(g->texte(0, 6), QStringLiteral("360°"));
+        EXPECT_EQ(g->texte(0, 3 + signe), QStringLiteral("22°30'"));
+        EXPECT_EQ(g->texte(0, 6 + signe), QStringLiteral("360°"));
         const Restaurer<bool> avecGlyphes(AvecFonteSymboles);
         AvecFonteSymboles = true;
         for (const int16_t p : {int16_t(0), int16_t(4), int16_t(39)}) {
@@ -2532,7 +2584,7 @@ TEST_F(Uranien, ThePositionsTableWithGlyphsGivesEachPointItsGlyphAndName)
             const TypTexteCouleur glyphe = GestionOptions::NomPointCouleur(0, p, -1);
             EXPECT_EQ(g->texte(size_t(ligne), 0), glyphe.Texte);
             EXPECT_EQ(g->cellule(size_t(ligne), 0).symbole, glyphe.Symbole);
-            const double l360 = DegresEcrits(g->texte(size_t(ligne), 6));
+            const double l360 = DegresEcrits(g->texte(size_t(ligne), 6 + signe));
             // Cupido from its published elements (within the arc minute written and the nutation).
             const double attendu = p == 39 ? LongitudeGeocentrique(kHypothetiques[0], kJourJulien)
                                            : LongitudePoint[0][size_t(p)] / kDegre;
