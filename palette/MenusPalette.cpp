@@ -315,6 +315,8 @@ ActionDC CliquerBoutonDC(const QString& mode, int16_t k)
             // The chart's divisional factor, which the calculation applies to the computed slots.
             FacteurDivisionnel = v;
         }
+        // The chart itself is shown again, without the table crown chosen around it.
+        CouronneZodiaque = 0;
         CommandeCourante = 127;
         return ActionDC::Reafficher;
     }
@@ -335,6 +337,7 @@ ActionDC CliquerBoutonDC(const QString& mode, int16_t k)
             AS::InitAxesNiveaux();
             ModeAffichageAspects = 1;
             FacteurDivisionnel = 0;
+            CouronneZodiaque = 0;
         }
         GroupeMenu = 0;
         return ActionDC::Dispatcher;

@@ -155,7 +155,7 @@ void DeclarerShell()
     DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
     DeclarerSeul("ServicesBureau", "OuvrirDossier", ServicesBureau::OuvrirDossier, "nothing, and failure");
     {
-        Declaration<ServicesCommandes, 41> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
+        Declaration<ServicesCommandes, 42> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");
         CROCHET(t, AfficherFormulaire, "accepted");
         CROCHET(t, AfficherFenetre, "nothing");
@@ -186,6 +186,7 @@ void DeclarerShell()
         CROCHET(t, OuvrirDocument, "nothing");
         CROCHET(t, OuvrirPageWeb, "nothing, and the web page reports failure");
         CROCHET(t, AfficherAide, "nothing");
+        CROCHET(t, VerifierFichiersAide, "nothing is looked for");
         CROCHET(t, AfficherDocumentAide, "nothing");
         CROCHET(t, ExecuterCommandeClavier, "nothing");
         CROCHET(t, ArreterAnimation, "nothing");

@@ -195,6 +195,9 @@ struct ServicesCommandes {
     std::function<bool(const QString& adresse)> OuvrirPageWeb;
     // Help topic. Default: nothing.
     std::function<void(int32_t sujet)> AfficherAide;
+    // The help of the current language looked for once at start-up, a missing part told to the
+    // user. Default: nothing is looked for.
+    std::function<void()> VerifierFichiersAide;
     // The help document of a module's help command, shown under the command's caption. Default:
     // nothing.
     std::function<void(int16_t commande, const QString& titre)> AfficherDocumentAide;

@@ -321,6 +321,9 @@ bool Demarrer(FenetreDemarrage& f)
     Controle(f, ModeTrace, QStringLiteral("A10c12"));
     // The options were loaded and checked once, with the foundations.
     for (const char* point : {"A11", "A12", "A13", "A14"}) Controle(f, ModeTrace, QString::fromLatin1(point));
+    // The help of the language (its texts are loaded): a missing general or summer-time help is
+    // told once here.
+    if (ServicesDispatch.VerifierFichiersAide) ServicesDispatch.VerifierFichiersAide();
     A2::ConstruireMenus();
     if (f.MenusConstruits) f.MenusConstruits();
     Controle(f, ModeTrace, QStringLiteral("A15"));

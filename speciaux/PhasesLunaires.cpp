@@ -14,6 +14,7 @@
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
+#include "core/PointeurOccupe.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "core/Vb.h"
@@ -245,6 +246,8 @@ void TableauPhases()
     const bool redessin = ModeAffichage == 7 || ModeAffichage == -1;
     double derniere = kSansDate;
     if (!redessin) {
+        // The busy pointer for the search of the phases.
+        const FC::PointeurOccupe occupe;
         ASTHEME::LancerCalcul();
         ChercherPhases();
         if (DernierePhaseSlot[kSlotPhases] >= 0) derniere = TableValeursSpeciales[size_t(DernierePhaseSlot[kSlotPhases])];
@@ -300,6 +303,9 @@ void TableauPhases()
         ModeAffichage = 0;
     }
     A2::CopierPositionsSlot(1, kSlotPhases);
+    // A return stepped in the parameters dialog left the slots marked as prepared: the next
+    // command prepares its own.
+    SlotsDejaPrepares = false;
 }
 
 void ReglerRecherchePhases()

@@ -205,9 +205,16 @@ QString CheminDesinstallation(const QString& dossierProgramme)
     const QString unins = AvecSeparateur(dossierProgramme) + QStringLiteral("unins000.exe");
     return QFileInfo::exists(unins) ? unins : QString();
 #else
-    Q_UNUSED(dossierProgramme);
-    return QString();
+    // The uninstaller an installation leaves in the program folder: the program "unins000".
+    const QFileInfo f(AvecSeparateur(dossierProgramme) + QStringLiteral("unins000"));
+    return f.isFile() && f.isExecutable() ? f.filePath() : QString();
 #endif
+}
+
+bool DemarrerDesinstallation(const QString& chemin)
+{
+    if (chemin.isEmpty()) return false;
+    return QProcess::startDetached(chemin, {});
 }
 
 bool DemarrerProgrammePrincipal(int mode, const QString& dossierProgramme)

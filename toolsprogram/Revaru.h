@@ -58,8 +58,11 @@ inline constexpr const char16_t* kCompteInvite = u"Ne fonctionne pas avec un com
 // act as it (sudo, wheel, admin).
 bool EstAdministrateur();
 
-// The uninstaller to offer: none on Linux, where the package manager removes the program.
+// The uninstaller to offer: the one the installation recorded, else the uninstaller of the program
+// folder ("unins000", a program); empty for none (a package manager's installation leaves none).
 QString CheminDesinstallation(const QString& dossierProgramme);
+// Starts the uninstaller (a program, without arguments). True when it started.
+bool DemarrerDesinstallation(const QString& chemin);
 
 // Quitting in modes 7 and 8 starts the main program when it is in its folder. True when started.
 bool DemarrerProgrammePrincipal(int mode, const QString& dossierProgramme);

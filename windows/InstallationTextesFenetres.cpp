@@ -691,6 +691,8 @@ void ImprimerEtude(FrmShowTextes& f)
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialogue.exec() == QDialog::Accepted) {
         TexteEtude(f.CommandeTexte, 15, false);
+        // Printed in rich-text page printing, as it was made.
+        ModeAffichage = 15;
         ImprimerDocument(imprimante, *f.TxtLib->document(), f.windowTitle(), kMargesTexte);
     } else {
         DialogueAnnule = true;
@@ -1942,6 +1944,16 @@ void AjouterMenuMaintenance(QMenuBar& barre, const std::function<int16_t()>& fam
     cry->setVisible(LigneCommande.toUpper().contains(QStringLiteral("/123")));
 }
 
+bool LogosRemontes(int16_t modeAffichage, int16_t famille)
+{
+    // A study of several parts printed whole (rich-text page printing) from its family's window,
+    // which offers the whole-study print button: its logo band stands a little higher.
+    if (modeAffichage != 15 || famille < 0 || famille > 7) return false;
+    const FrmShowTextes* f = FrmShowTextes::Fenetre(famille, false);
+    const auto* bouton = f ? f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz")) : nullptr;
+    return bouton && !bouton->isHidden();
+}
+
 void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre,
                       const ImpressionTexteRiche::Marges& marges, bool couverture)
 {
@@ -1960,6 +1972,7 @@ void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QStri
     // twips down, below the band, as the study's later pages do.
     demande.logo1 = ImageEntetePage1;
     demande.logo2 = ImageEntetePage2;
+    demande.logosRemontes = LogosRemontes(mode, FamilleTextes);
     if (!demande.logo1.isEmpty()) demande.marges.haut = std::max(demande.marges.haut, 3000.0);
     {
         QPainter peintre(&imprimante);

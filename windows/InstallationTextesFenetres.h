@@ -46,6 +46,10 @@ FrmUnTexte* AfficherUnTexte(int16_t commande);
 
 // The margins of the printed texts of the text windows, in twips from the paper's edges.
 inline constexpr ImpressionTexteRiche::Marges kMargesTexte{2000, 1600, 1000, 1440};
+// Whether the printed headings raise their logo band (to 0.8 of the heading's top): a study
+// printed whole in rich-text page printing (display mode 15) from the window of its family
+// (0 to 7) while that window offers its whole-study print button.
+bool LogosRemontes(int16_t modeAffichage, int16_t famille);
 // Prints a text document page after page with its title and the page numbers within `marges`,
 // under the busy window (printing mode meanwhile); a printer that cannot be opened is reported.
 // `couverture`: the first page is a cover page, without heading.

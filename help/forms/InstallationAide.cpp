@@ -30,6 +30,7 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
+#include "shell/OuvertureBureau.h"
 #include "shell/PostMenu.h"
 #include "shell/RequetesDessin.h"
 #include "shell/SequenceDemarrage.h"
@@ -94,11 +95,12 @@ int32_t SujetObjet(const QObject* objet)
     return 0;
 }
 
-void AfficherAideFichier(int32_t texteFichier, int32_t contexte, bool aideEte)
+void AfficherAideFichier(int32_t texteFichier, int32_t contexte, bool aideEte, bool navigateur)
 {
     const QString fichier = Ressources::Texte(texteFichier);
     const QString page = AIDEWIN::Sujets().PageOuDefaut(contexte, aideEte);
     const QString chemin = AIDEWIN::CheminPage(DossierProgramme, fichier, page);
+    if (navigateur && !chemin.isEmpty() && ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin)) return;
     const QString index = AIDEWIN::CheminPage(DossierProgramme, fichier, AIDEWIN::kPageIndex);
     QString manque = Ressources::Texte(index.isEmpty() ? 8967 : 8966);
     manque.replace(QStringLiteral("|1"), QString::number(contexte));
@@ -144,7 +146,20 @@ bool AfficherAideTechnique()
     return true;
 }
 
-void AfficherAide(int32_t sujet, bool /*autreFormat*/)
+bool VerifierFichiersAide()
+{
+    const QString general = Ressources::Texte(1008);
+    if (AIDEWIN::CheminDossierAide(DossierProgramme, general).isEmpty()) {
+        Messages::Afficher(Ressources::Texte(1592), AIDEWIN::NomDossierAide(general));
+        return false;
+    }
+    const QString ete = Ressources::Texte(1006);
+    if (AIDEWIN::CheminDossierAide(DossierProgramme, ete).isEmpty())
+        Messages::Afficher(Ressources::Texte(1591), AIDEWIN::NomDossierAide(ete));
+    return true;
+}
+
+void AfficherAide(int32_t sujet, bool autreFormat)
 {
     if (sujet == -1) sujet = AIDEWIN::CommandeAide;
     AIDEWIN::CommandeAide = sujet;
@@ -157,7 +172,7 @@ void AfficherAide(int32_t sujet, bool /*autreFormat*/)
     }
     // Start code 3 shows the number before the help opens.
     if (CodeDemarrage == 3) Messages::Afficher(QString::number(numero));
-    AfficherAideFichier(1008, numero, false);
+    AfficherAideFichier(1008, numero, false, autreFormat);
 }
 
 void AfficherDocumentAide(int16_t commande, const QString& titre)
@@ -178,6 +193,7 @@ void AfficherDocumentAide(int16_t commande, const QString& titre)
 void Installer()
 {
     ServicesDispatch.AfficherAide = [](int32_t sujet) { AfficherAide(sujet, false); };
+    ServicesDispatch.VerifierFichiersAide = [] { VerifierFichiersAide(); };
     // Quitting closes the help viewer.
     FermerAide = [] {
         if (FenetreAide* f = FenetreAide::Ouverte()) f->close();

@@ -17,13 +17,14 @@ class QObject;
 namespace AideFenetres {
 
 // The help page of a number: -1 is the last number asked (CommandeAide); 0 and 254 the contents;
-// the natal chart drawn as a dial the page of the dials. The other format flag changes nothing: the
-// help has one format.
+// the natal chart drawn as a dial the page of the dials. The other format (a Help button pressed
+// with the right button) shows that one page in the desktop's web browser instead of the help
+// window; the help window serves when the page is missing or the desktop does not open it.
 void AfficherAide(int32_t sujet, bool autreFormat = false);
 // The page of a context number in the help of the file named by language text `texteFichier`
 // (1008 general, 1006 summer time, 1007 technical); a missing page shows that help's contents with a
-// message naming the number.
-void AfficherAideFichier(int32_t texteFichier, int32_t contexte, bool aideEte);
+// message naming the number. `navigateur`: the page in the desktop's browser when it can.
+void AfficherAideFichier(int32_t texteFichier, int32_t contexte, bool aideEte, bool navigateur = false);
 // The help context of a country's summer-time history: the country found by name in the summer-time
 // country list (France for any name that begins with France's), its record of the summer-time index
 // giving the number; 9000 (the index) for a name not found; 0 when there is no summer-time index.
@@ -32,6 +33,10 @@ int32_t ContexteHeureEtePays(const QString& pays);
 void AfficherAideEte(const QString& pays);
 // The technical help (its first topic). False when the program folder has no technical help.
 bool AfficherAideTechnique();
+// The start-up look for the help of the language: without the general help's folder, text 1592
+// under that folder's name; with it but without the summer-time help's folder, text 1591 under
+// that one's name; a missing technical help is not told. True when the general help is there.
+bool VerifierFichiersAide();
 // The help document of a module's help command (536 to 539, 592) in the pop-up text window.
 void AfficherDocumentAide(int16_t commande, const QString& titre);
 

@@ -3,11 +3,13 @@
 // opens the contents; the tip of the day shows at start-up when asked for, "Next Tip" shows the
 // next one, and the Help menu's tips command goes on from there.
 #include "RechercheEssai.h"
+#include "DossierProgrammeLie.h"
 #include "LecturePdf.h"
 #include "RepondeurImpression.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/MenusContextuels.h"
+#include "core/Messages.h"
 #include "core/RegKeys.h"
 #include "drawing/Predicats.h"
 #include "help/SujetsAide.h"
@@ -19,6 +21,7 @@
 #include "shell/GestionLangue.h"
 #include "shell/OuvertureBureau.h"
 #include "shell/RequetesDessin.h"
+#include "shell/FichiersReglages.h"
 #include "windows/FilePrnt.h"
 #include "windows/FrmPostMenu.h"
 #include "windows/FrmShowPopUp.h"
@@ -27,6 +30,7 @@
 #include "drawing/ZonesClic.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "platform/SurfaceImage.h"
 #include "shell/EtatFenetres.h"
 
@@ -49,6 +53,9 @@
 #include <QtTest/QTest>
 #include <QPrinter>
 #include <QAction>
+#include <QPushButton>
+
+#include <optional>
 #include <QScrollBar>
 
 namespace essai_aide {
@@ -144,6 +151,12 @@ TEST_F(AideUtilisateur, TheHelpContentsComeFromTheHelpMenuAndAMissingPageShowsTh
         const QString dossier = AIDEWIN::NomDossierAide(Ressources::Texte(1008));
         EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(u'/' + dossier + QStringLiteral("/html/Sommaire.htm")));
         EXPECT_FALSE(a->Message()->isVisible());
+        // F1 in the help window is the help on the help (292, never a menu item): the help's own
+        // page on using the help.
+        QTest::keyClick(a->Navigateur(), Qt::Key_F1);
+        EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(u'/' + dossier + QStringLiteral("/html/CarAide.htm")));
+        EXPECT_EQ(a->Navigateur()->documentTitle(), QStringLiteral("Aide sur l'Aide"));
+        EXPECT_FALSE(a->Message()->isVisible());
         // A number whose page is not shipped: the contents, and a message naming the topic.
         ServicesDispatch.AfficherAide(18999);
         EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/html/Sommaire.htm")));
@@ -154,6 +167,87 @@ TEST_F(AideUtilisateur, TheHelpContentsComeFromTheHelpMenuAndAMissingPageShowsTh
         EXPECT_FALSE(a->Chercher());
         a->close();
     });
+}
+
+// The Help button of the natal chart's parameters dialog: pressed with the left button it opens
+// the natal chart's page in the help window; with the right button it gives that page to the
+// desktop's web browser instead, for that one request (the help window stays closed), and the
+// help format of the file settings is left as it was.
+TEST_F(AideUtilisateur, TheRightButtonOfAHelpButtonShowsThePageInTheWebBrowser)
+{
+    QStringList ouverts;
+    QString fenetreAide, format;
+    int vus = 0;
+    Executer([&](FrmPelwick& fenetre) {
+        const auto bureau = ServicesBureau::OuvrirFichier;
+        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
+            ouverts << chemin;
+            return true;
+        };
+        format = Fichiers[88];
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                QPushButton* aide = nullptr;
+                                for (QPushButton* b : w->findChildren<QPushButton*>())
+                                    if (QString(b->text()).remove(u'&') == QStringLiteral("Aide") && b->isVisible()) aide = b;
+                                if (aide) {
+                                    QTest::mouseClick(aide, Qt::RightButton);
+                                    if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible()) fenetreAide = QStringLiteral("right");
+                                    QTest::mouseClick(aide, Qt::LeftButton);
+                                    if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible()) {
+                                        fenetreAide += a->Navigateur()->source().toLocalFile();
+                                        a->close();
+                                    }
+                                }
+                                ++vus;
+                                static_cast<QDialog*>(w)->reject();
+                            }}});
+        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
+        ASSERT_NE(natal, nullptr);
+        natal->trigger();
+        for (int i = 0; i < 200 && vus == 0; ++i) QTest::qWait(10);
+        ServicesBureau::OuvrirFichier = bureau;
+        EXPECT_EQ(Fichiers[88], format);
+    });
+    ASSERT_EQ(vus, 1);
+    ASSERT_EQ(ouverts.size(), 1) << qPrintable(ouverts.join(u'\n'));
+    EXPECT_TRUE(ouverts[0].endsWith(QStringLiteral("/aidegen/html/Natal.htm"))) << qPrintable(ouverts[0]);
+    EXPECT_TRUE(fenetreAide.endsWith(QStringLiteral("/aidegen/html/Natal.htm"))) << qPrintable(fenetreAide);
+    EXPECT_FALSE(fenetreAide.startsWith(QStringLiteral("right")));
+}
+
+// At start-up the program looks for the help of its language in the program folder. With its
+// folders there it says nothing; without the summer-time help it says so once, under that help's
+// name; without the general help it says that the program's help will be missing (the summer-time
+// help is then not looked for). The texts are the French library's 1591 and 1592.
+TEST_F(AideUtilisateur, AMissingHelpIsToldOnceAtStartUp)
+{
+    struct Cas {
+        const char* retire;   // the help folder taken out of the program folder ("" none)
+        QStringList textes, titres;
+    };
+    const Cas cas[] = {
+        {"", {}, {}},
+        {"aideete",
+         {QStringLiteral("Ce fichier est introuvable -- l'aide sur l'heure d'\u00e9t\u00e9 ne sera pas disponible")},
+         {QStringLiteral("aideete")}},
+        {"aidegen",
+         {QStringLiteral("Ce fichier est introuvable -- l'aide du programme ne sera pas disponible")},
+         {QStringLiteral("aidegen")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.retire);
+        std::optional<DossierProgrammeLie> programme;
+        std::optional<Messages::Enregistreur> boites;
+        Executer([](FrmPelwick&) {},
+                 [&] {
+                     programme.emplace();
+                     if (*c.retire) ASSERT_TRUE(QFile::remove(DossierProgramme + QLatin1String(c.retire)));
+                     boites.emplace();
+                 });
+        ASSERT_TRUE(boites);
+        EXPECT_EQ(boites->textes, c.textes);
+        EXPECT_EQ(boites->titres, c.titres);
+    }
 }
 
 // F1 on a highlighted item of a chart point's menu opens the help of that menu (topic 4200, whose
@@ -606,7 +700,16 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         // A card asked for by name and year keeps the year for the cards chosen by number.
         f->Onglets()->setCurrentIndex(1);
         const QImage natale = f->ImageFiche()->pixmap().toImage();
+        // The options the transits calendar sets for its search (the zodiac, the natal points,
+        // the transiting planets, the aspects, the search flags, the months, the text kind's
+        // orbs) are the user's again once it is drawn.
+        const auto optInt = OptInt;
+        const auto optInt2 = OptInt2;
+        const auto optStr = OptStr;
         CliquerMot(lecon, int(texte.indexOf(QStringLiteral("Raroza1990"))));
+        EXPECT_EQ(OptInt[6], optInt[6]);
+        for (size_t k : {size_t(55), size_t(72), size_t(182)}) EXPECT_EQ(OptInt2[k], optInt2[k]) << k;
+        for (size_t k : {size_t(10), size_t(12), size_t(30), size_t(34)}) EXPECT_EQ(OptStr[k], optStr[k]) << k;
         EXPECT_EQ(f->FicheCourante(), 3);
         EXPECT_EQ(f->AnneeFiche(), 1990);
         // The card's transits calendar of 1990 is drawn in the place of its natal chart.

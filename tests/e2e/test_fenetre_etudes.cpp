@@ -5,6 +5,7 @@
 // duration and its three domains, one study chosen at a time; OK serves the studies that are shown
 // and the print button those that are printed, and OK keeps the choices in the study's line.
 #include "CarteAnne.h"
+#include "DossierProgrammeLie.h"
 #include "LecturePdf.h"
 #include "MenusEssai.h"
 #include "TextesMenu.h"
@@ -14,9 +15,12 @@
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
+#include "texts/GenerationRtf.h"
 #include "texts/forms/FrmShowTextes.h"
+#include "windows/InstallationTextesFenetres.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +29,11 @@
 #include <QDir>
 #include <QFile>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -408,6 +417,75 @@ TEST_F(FenetreEtudes, TheCoupleStudysEntryButtonStoresThePartnerTypedAfterASwitc
         EXPECT_NEAR(JourJulienSlot[1], 2448793.5 + 7.25 / 24 - 2451545.0, 1e-6);
         const QString ligne = f->LibDonnees1->text();
         EXPECT_TRUE(ligne.contains(QStringLiteral(" / 2me Th\u00e8me : Samedi 20.Jun.1992 09h 15, 2E21 - 48N52  Paris"))) << ligne.toStdString();
+        f->close();
+    });
+}
+
+}  // namespace essai_fenetre_etudes
+
+namespace essai_fenetre_etudes {
+
+// The logo band of the printed headings of a study printed whole from the study window (rich-text
+// page printing, while the window offers its whole-study print button) starts at 0.8 of the
+// heading's top; printed as shown (mode 14) it stays at the heading's top. A red logo (300 x 100
+// pixels) on page 1, read at 72 dots an inch: the raised band starts higher on the page by
+// 0.2 x the heading's top.
+TEST_F(FenetreEtudes, TheLogoBandStandsHigherOnlyForTheStudyPrintedWhole)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"), {QStringLiteral("/usr/bin")});
+    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    QByteArray rouge;
+    {
+        QImage image(300, 100, QImage::Format_RGB32);
+        image.fill(QColor(255, 0, 0));
+        QBuffer tampon(&rouge);
+        tampon.open(QIODevice::WriteOnly);
+        image.save(&tampon, "BMP");
+    }
+    // The first row of page 1 where the red logo shows; -1 when it does not.
+    const auto hautRouge = [&](int16_t mode) {
+        const QString pdf = m_maison.filePath(QStringLiteral("logo%1.pdf").arg(mode));
+        const QString base = m_maison.filePath(QStringLiteral("logo%1").arg(mode));
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(pdf);
+        QTextDocument document;
+        document.setPlainText(QStringLiteral("Texte de l'\u00e9tude."));
+        ImageEntetePage1 = QStringLiteral("LogoRouge");
+        ImageEntetePage2.clear();
+        FamilleTextes = 4;
+        ModeAffichage = mode;
+        TextesFenetres::ImprimerDocument(imprimante, document, QStringLiteral("Etude"), TextesFenetres::kMargesTexte);
+        ModeAffichage = 0;
+        ImageEntetePage1.clear();
+        QProcess p;
+        p.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                           pdf, base});
+        if (!p.waitForFinished(60000)) return -2;
+        const QImage page(base + QStringLiteral(".png"));
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor k = page.pixelColor(x, y);
+                if (k.red() > 200 && k.green() < 60 && k.blue() < 60) return y;
+            }
+        return -1;
+    };
+    Executer([&](FrmPelwick& fenetre) {
+        DossierProgrammeLie programme;
+        programme.Ecrire(QStringLiteral("LogoRouge.bmp"), rouge);
+        FrmShowTextes* f = OuvrirEtudeNatale(fenetre);
+        ASSERT_TRUE(f);
+        auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+        ASSERT_TRUE(imprimer);
+        ASSERT_FALSE(imprimer->isHidden());
+        const int montre = hautRouge(14);
+        const int entier = hautRouge(15);
+        ASSERT_GT(montre, 0);
+        ASSERT_GT(entier, 0);
+        // The heading's top lies below the top margin's half-inch at least: 0.2 of it is several
+        // dots at 72 dots an inch.
+        EXPECT_LT(entier, montre - 2) << entier << " " << montre;
         f->close();
     });
 }

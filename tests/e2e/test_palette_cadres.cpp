@@ -45,6 +45,9 @@
 #include "astro/OrbesAspects.h"
 #include "options/GestionOptionsNoms.h"
 #include "shell/EtatDispatch.h"
+#include "shell/MenusPopup.h"
+#include "drawing/EtatDessin.h"
+#include "platform/SurfaceImage.h"
 #include "shell/Dispatch.h"
 #include "shell/VueAgrandie.h"
 #include <QTabBar>
@@ -58,6 +61,7 @@
 #include <QDate>
 #include <QCheckBox>
 #include <QImage>
+#include <QCryptographicHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QGroupBox>
@@ -173,6 +177,42 @@ TEST_F(PaletteCadresEssai, TheDivisionalButtonsTurnTheNatalChartIntoItsNinthHarm
             p->ButDC[0]->click();
             QApplication::processEvents();
             EXPECT_NEAR(Degres(LongitudeTropicalePoint[0][0]), 84.1494, 0.01);
+        },
+        [] { DemarrageAvecMode(QStringLiteral("1")); });
+}
+
+// A divisional button shows the chart itself again: the crown of a table chosen around the wheel
+// from the chart's background menu (the cycle starts, row 4) goes, and the ninth harmonic is drawn
+// as it is without that crown.
+TEST_F(PaletteCadresEssai, ADivisionalButtonTakesAwayTheTableCrownAroundTheChart)
+{
+    const auto empreinte = [] {
+        QCryptographicHash h(QCryptographicHash::Md5);
+        for (SurfaceDessin* s : Surfaces.fenetre)
+            if (auto* i = dynamic_cast<SurfaceImage*>(s))
+                h.addData(QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()), i->Image().sizeInBytes()));
+        return h.result();
+    };
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            ASSERT_EQ(CommandeFenetre, 78);
+            p->ButDC[9]->click();
+            QApplication::processEvents();
+            const QByteArray sansCouronne = empreinte();
+            p->ButDC[0]->click();
+            QApplication::processEvents();
+            MenusPopup::Cliquer(MenuContextuel::Fond, 4);
+            QApplication::processEvents();
+            ASSERT_EQ(CouronneZodiaque, 4);
+            p->ButDC[9]->click();
+            QApplication::processEvents();
+            EXPECT_EQ(CouronneZodiaque, 0);
+            EXPECT_EQ(empreinte(), sansCouronne);
+            // Button 0 gives the chart back its own positions for the runs that follow.
+            p->ButDC[0]->click();
+            QApplication::processEvents();
         },
         [] { DemarrageAvecMode(QStringLiteral("1")); });
 }

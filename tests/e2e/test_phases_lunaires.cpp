@@ -16,6 +16,7 @@
 #include "options/Options.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/FC.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
 #include "speciaux/PhasesLunaires.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace essai_phases_lunaires {
@@ -140,6 +142,39 @@ TEST_F(PhasesLunaires, TheYearsNewAndFullMoonsAreListedWithTheirEclipses)
             EXPECT_EQ(LongitudePoint[0][1], luneNatale);
         });
     }
+}
+
+// The yearly new moons searched while the chart slots are still marked as prepared by a return
+// stepped in the parameters dialog: the phases are searched under the busy pointer (asked and
+// given back as many times), and the mark does not outlive the command, so that the next command
+// prepares its own slots.
+TEST_F(PhasesLunaires, TheSearchShowsTheBusyPointerAndTheReturnStepEndsWithTheCommand)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        Veilleur veilleur(OkParametres());
+        // The pointer service is a plain function: the requests go through a recorder of the test.
+        static std::vector<int16_t> pointeurs;
+        static decltype(FC::services.SetPointeurSouris) pointeur = nullptr;
+        pointeurs.clear();
+        pointeur = FC::services.SetPointeurSouris;
+        FC::services.SetPointeurSouris = [](int16_t p) {
+            pointeurs.push_back(p);
+            if (pointeur) pointeur(p);
+        };
+        QAction* action = ActionCommande(fenetre.menuBar(), 149);
+        ASSERT_NE(action, nullptr);
+        // What the next-return button of a return's parameters dialog leaves.
+        SlotsDejaPrepares = true;
+        const bool tableau = OuvreTableau([&] { action->trigger(); }, veilleur);
+        FC::services.SetPointeurSouris = pointeur;
+        ASSERT_TRUE(tableau);
+        EXPECT_EQ(LignesTableau().size(), 13);
+        EXPECT_NE(std::find(pointeurs.begin(), pointeurs.end(), int16_t(11)), pointeurs.end());
+        EXPECT_EQ(std::count(pointeurs.begin(), pointeurs.end(), int16_t(11)),
+                  std::count(pointeurs.begin(), pointeurs.end(), int16_t(0)));
+        EXPECT_FALSE(SlotsDejaPrepares);
+    });
 }
 
 // The new moons "of the year" cover the calendar year of the date asked even when that date is

@@ -176,8 +176,8 @@ TEST_F(RevaruTest, TheWindowsCaptionsAndButtons)
         if (c.maj) {
             EXPECT_EQ(w.f.CmdMAJ->text(), QString::fromUtf8(c.maj));
         }
-        // No uninstaller on Linux (the package manager's), the language button kept hidden, the
-        // launcher menu only in mode 1.
+        // No uninstaller in the program folder, the language button kept hidden, the launcher
+        // menu only in mode 1.
         EXPECT_FALSE(w.f.CmdSup->isVisible());
         EXPECT_FALSE(w.f.CmdLang->isVisible());
         EXPECT_EQ(w.f.Menus, nullptr);
@@ -351,6 +351,47 @@ TEST_F(RevaruTest, QuittingStartsTheMainProgramInModesSevenAndEight)
     EXPECT_TRUE(w.termine);
     for (int i = 0; i < 200 && !QFile::exists(marque); ++i) QThread::msleep(10);
     EXPECT_TRUE(QFile::exists(marque));
+}
+
+// The uninstaller the installation left in the program folder ("unins000"): without it the
+// button stays hidden; with it the button shows, captioned in the language, and starts it, after
+// which the tools program ends so that the uninstaller can remove it. An uninstaller that cannot
+// be started is told in the language and the window stays.
+TEST_F(RevaruTest, TheUninstallButtonStartsTheUninstallerOfTheProgramFolder)
+{
+    QTemporaryDir dossier;
+    const QString marque = dossier.filePath(QStringLiteral("desinstalle"));
+    {
+        Fenetre w(QStringLiteral("/FR ") + dossier.path());
+        w.f.show();
+        EXPECT_FALSE(w.f.CmdSup->isVisible());
+    }
+    QFile desinstallation(dossier.filePath(QStringLiteral("unins000")));
+    ASSERT_TRUE(desinstallation.open(QIODevice::WriteOnly));
+    desinstallation.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marque).toUtf8());
+    desinstallation.close();
+    // Not a program yet: still no button.
+    EXPECT_TRUE(Revaru::CheminDesinstallation(dossier.path()).isEmpty());
+    desinstallation.setPermissions(desinstallation.permissions() | QFileDevice::ExeOwner);
+    {
+        Fenetre w(QStringLiteral("/FR ") + dossier.path());
+        w.f.show();
+        ASSERT_TRUE(w.f.CmdSup->isVisible());
+        EXPECT_EQ(w.f.CmdSup->text(), QStringLiteral("D\u00e9sinstaller le programme"));
+        w.f.CmdSup->click();
+        EXPECT_TRUE(w.termine);
+        EXPECT_TRUE(w.messages.isEmpty());
+        for (int i = 0; i < 200 && !QFile::exists(marque); ++i) QThread::msleep(10);
+        EXPECT_TRUE(QFile::exists(marque));
+    }
+    {
+        Fenetre w(QStringLiteral("/US ") + dossier.path());
+        w.f.OuvrirProgramme = [](const QString&) { return false; };
+        w.f.show();
+        w.f.CmdSup->click();
+        EXPECT_FALSE(w.termine);
+        EXPECT_EQ(w.messages, QStringList{QStringLiteral("Unable to access the uninstallation program")});
+    }
 }
 
 // The language dialog: four languages offered (German hidden), "&Exit" changes nothing, a choice

@@ -163,7 +163,11 @@ FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWi
 {
     setObjectName(QStringLiteral("FrmRevaru"));
     OuvrirPage = [](const QString& adresse) { return QDesktopServices::openUrl(QUrl(adresse)); };
+#ifdef Q_OS_WIN
     OuvrirProgramme = [](const QString& chemin) { return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin)); };
+#else
+    OuvrirProgramme = &Revaru::DemarrerDesinstallation;
+#endif
     Demander = [this](const QString& question) {
         return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };

@@ -96,7 +96,7 @@ public:
     std::function<void(const QString&)> Informer;
     // Whether the user administers the computer (the system's answer unless a test gives one).
     std::function<bool()> EstAdministrateur;
-    // What starts a program or document with the desktop (the uninstaller).
+    // What starts the uninstaller (the program itself, unless a test watches it).
     std::function<bool(const QString&)> OuvrirProgramme;
     // The desktop folder where the launcher menu writes.
     QString DossierBureau;
