@@ -40,6 +40,8 @@
 #include "statistics/SelectionCartes.h"
 #include "charts/EcritureCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
 #include "statistics/forms/FrmGenStt.h"
 #include "statistics/forms/FrmStatSelection.h"
@@ -200,10 +202,11 @@ TEST_F(StatistiquesRepartition, PlanetsInSignsThenTheComparisonWithTheControlFil
             // Every point of every chart falls in one sign: each row totals the 120 charts.
             for (size_t l = 1; l < t.lignes.size(); ++l) EXPECT_EQ(t.Texte(l, 15), QStringLiteral("120")) << l;
         }
-        // The result file: the table's rows, a tab after every cell.
+        // The result file: the table's rows, a tab after every cell (below the title block).
         QFile sta(DossierCartes + QStringLiteral("Observe.sta"));
         ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lignes = sta.readAll().split('\n');
+        QList<QByteArray> lignes = sta.readAll().split('\n');
+        while (!lignes.isEmpty() && !lignes.first().contains('\t')) lignes.removeFirst();
         ASSERT_GE(lignes.size(), 2);
         EXPECT_TRUE(lignes[0].trimmed().endsWith("Total")) << lignes[0].toStdString();
         EXPECT_EQ(lignes[0].count('\t'), 16);
@@ -408,6 +411,61 @@ TEST_F(StatistiquesRepartition, TheResultFileGoesIntoTheFolderTheUserChose)
         EXPECT_FALSE(QFileInfo::exists(DossierCartes + QStringLiteral("Loin.sta")));
         EXPECT_TRUE(QFileInfo::exists(ailleurs.filePath(QStringLiteral("Loin.sta"))));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// The result file is the table the user sees, as a listing: above the rows the date line (asked
+// for by the options) and the captions shown over the grid, each on a line of its own; below
+// them, after two empty lines, the footer text the user typed in the options. Without a footer
+// text the file ends with the last row.
+TEST_F(StatistiquesRepartition, TheResultFileCarriesTheTablesTitleBlockAndTheFooter)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur(Reponses());
+        const QString cartes = DossierCartes + QStringLiteral("Essai.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartes(kTemoin, QStringLiteral("Essai")));
+        }
+        const QString pied = QStringLiteral("Cabinet d'essai, 4 rue des Tables");
+        for (const QString& texte : {pied, QString()}) {
+            SCOPED_TRACE(texte.toStdString());
+            OptStr[0] = texte;
+            OptInt[67] = 1;
+            Repartir(cartes, QStringLiteral("Titre.sta"));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            // The captions the table window shows over its grid.
+            const FrmDonne* fenetre = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(fenetre, nullptr);
+            QStringList montrees;
+            for (const QLabel* l : fenetre->LibData)
+                if (l && l->isVisibleTo(fenetre) && !l->text().isEmpty()) montrees << l->text();
+            ASSERT_FALSE(montrees.isEmpty());
+
+            QFile sta(DossierCartes + QStringLiteral("Titre.sta"));
+            ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
+            const QStringList lignes = Cp1252::Decoder(sta.readAll()).split(QStringLiteral("\r\n"));
+            qsizetype premiere = 0;
+            while (premiere < lignes.size() && !lignes[premiere].contains(u'\t')) ++premiere;
+            ASSERT_LT(premiere, lignes.size());
+            const QStringList titre = lignes.mid(0, premiere);
+            // The date line first: it names this year.
+            ASSERT_GE(titre.size(), 1 + montrees.size()) << qPrintable(titre.join(u'|'));
+            EXPECT_TRUE(titre[0].contains(QString::number(QDate::currentDate().year()))) << qPrintable(titre[0]);
+            // The captions in the order the window stacks them.
+            qsizetype k = 1;
+            for (const QString& m : montrees) {
+                while (k < titre.size() && titre[k] != m) ++k;
+                EXPECT_LT(k, titre.size()) << "caption not in the file: " << qPrintable(m);
+            }
+            // The heading row, then the rows up to the end or the footer.
+            EXPECT_TRUE(lignes[premiere].endsWith(QStringLiteral("Total\t"))) << qPrintable(lignes[premiere]);
+            qsizetype derniere = premiere;
+            while (derniere + 1 < lignes.size() && lignes[derniere + 1].contains(u'\t')) ++derniere;
+            const QStringList fin = lignes.mid(derniere + 1);
+            EXPECT_EQ(fin, texte.isEmpty() ? QStringList{QString()} : (QStringList{QString(), QString(), pied, QString()}));
+        }
     });
 }
 
