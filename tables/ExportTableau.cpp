@@ -309,7 +309,7 @@ void ExporterTableauTexte()
     if (ModeAffichage == 4) return;
     const FC::PointeurOccupe occupe;
     const TableauMemoire& t = GestionGrille::Memoire();
-    TI::ImprimerEnTeteTableau();
+    TI::ImprimerEnTeteTableau(t.enTete);
     size_t colonnes = t.colonnes.size();
     for (const auto& l : t.lignes) colonnes = std::max(colonnes, l.cellules.size());
     for (size_t i = 0; i < t.lignes.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"

@@ -24,6 +24,7 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
@@ -415,24 +416,25 @@ TEST_F(StatistiquesRepartition, TheResultFileGoesIntoTheFolderTheUserChose)
 }
 
 // The result file is the table the user sees, as a listing: above the rows the date line (asked
-// for by the options) and the captions shown over the grid, each on a line of its own; below
-// them, after two empty lines, the footer text the user typed in the options. Without a footer
-// text the file ends with the last row.
+// for by the options) and the captions shown over the grid (the statistics table shows none; the
+// heading of a table shown before it is not carried over), each on a line of its own; below them,
+// after two empty lines, the footer text the user typed in the options. Without a footer text the
+// file ends with the last row.
 TEST_F(StatistiquesRepartition, TheResultFileCarriesTheTablesTitleBlockAndTheFooter)
 {
     Executer([&](FrmPelwick&) {
         Veilleur veilleur(Reponses());
-        const QString cartes = DossierCartes + QStringLiteral("Essai.gam");
-        {
-            QFile f(cartes);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(FichierCartes(kTemoin, QStringLiteral("Essai")));
-        }
+        const QString cartes = EcrireObserve();
         const QString pied = QStringLiteral("Cabinet d'essai, 4 rue des Tables");
         for (const QString& texte : {pied, QString()}) {
             SCOPED_TRACE(texte.toStdString());
             OptStr[0] = texte;
             OptInt[67] = 1;
+            // A table laid out earlier with its names line.
+            EnTeteTableau ancien;
+            ancien.noms = QStringLiteral("Raroza Jean");
+            GestionGrille::Memoire().EnTete(ancien);
+            EnTeteTableauCourant = ancien;
             Repartir(cartes, QStringLiteral("Titre.sta"));
             EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
             // The captions the table window shows over its grid.
@@ -441,7 +443,6 @@ TEST_F(StatistiquesRepartition, TheResultFileCarriesTheTablesTitleBlockAndTheFoo
             QStringList montrees;
             for (const QLabel* l : fenetre->LibData)
                 if (l && l->isVisibleTo(fenetre) && !l->text().isEmpty()) montrees << l->text();
-            ASSERT_FALSE(montrees.isEmpty());
 
             QFile sta(DossierCartes + QStringLiteral("Titre.sta"));
             ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
@@ -449,20 +450,16 @@ TEST_F(StatistiquesRepartition, TheResultFileCarriesTheTablesTitleBlockAndTheFoo
             qsizetype premiere = 0;
             while (premiere < lignes.size() && !lignes[premiere].contains(u'\t')) ++premiere;
             ASSERT_LT(premiere, lignes.size());
+            // The date line first (it names this year), then the captions in the window's order.
             const QStringList titre = lignes.mid(0, premiere);
-            // The date line first: it names this year.
-            ASSERT_GE(titre.size(), 1 + montrees.size()) << qPrintable(titre.join(u'|'));
+            ASSERT_EQ(titre.size(), 1 + montrees.size()) << qPrintable(titre.join(u'|'));
             EXPECT_TRUE(titre[0].contains(QString::number(QDate::currentDate().year()))) << qPrintable(titre[0]);
-            // The captions in the order the window stacks them.
-            qsizetype k = 1;
-            for (const QString& m : montrees) {
-                while (k < titre.size() && titre[k] != m) ++k;
-                EXPECT_LT(k, titre.size()) << "caption not in the file: " << qPrintable(m);
-            }
+            EXPECT_EQ(titre.mid(1), montrees);
             // The heading row, then the rows up to the end or the footer.
             EXPECT_TRUE(lignes[premiere].endsWith(QStringLiteral("Total\t"))) << qPrintable(lignes[premiere]);
             qsizetype derniere = premiere;
             while (derniere + 1 < lignes.size() && lignes[derniere + 1].contains(u'\t')) ++derniere;
+            EXPECT_GE(derniere - premiere, 10);
             const QStringList fin = lignes.mid(derniere + 1);
             EXPECT_EQ(fin, texte.isEmpty() ? QStringList{QString()} : (QStringList{QString(), QString(), pied, QString()}));
         }

@@ -40,16 +40,19 @@ protected:
     }
 };
 
-GrilleTableau Table(const QString& titre, int16_t commande, const std::vector<std::pair<QString, QString>>& lignes)
+// A two-column table: its header (underlined, so sortable) and its rows.
+GrilleTableau Table(const QString& titre, int16_t commande, const std::vector<std::pair<QString, QString>>& lignes,
+                    std::vector<int16_t> codes = {59, 4},
+                    const std::pair<QString, QString>& entete = {QStringLiteral("Point"), QStringLiteral("Orbe")})
 {
     GrilleTableau g;
     g.titre = titre;
     g.commande = commande;
-    g.codes = {59, 4};
+    g.codes = std::move(codes);
     g.alignements = {0, 1};
     CelluleGrille a, b;
-    a.texte = QStringLiteral("Point");
-    b.texte = QStringLiteral("Orbe");
+    a.texte = entete.first;
+    b.texte = entete.second;
     a.souligne = b.souligne = true;
     g.lignes.push_back({a, b});
     for (const auto& [x, y] : lignes) {
@@ -242,26 +245,15 @@ TEST_F(FenetresTableauTest, ALongDateSortShowsItsBusyWindowAndAStopLeavesTheRows
     for (const Cas& cas : {Cas{500, false, false}, Cas{600, false, true}, Cas{600, true, true}}) {
         SCOPED_TRACE(cas.lignes);
         SCOPED_TRACE(cas.arret);
-        GrilleTableau g;
-        g.titre = QStringLiteral("Dates");
-        g.commande = 61;
-        g.codes = {59, 38};
-        g.alignements = {0, 1};
-        CelluleGrille a, b;
-        a.texte = QStringLiteral("Evt");
-        b.texte = QStringLiteral("Date");
-        a.souligne = b.souligne = true;
-        g.lignes.push_back({a, b});
         std::vector<QDate> dates;
+        std::vector<std::pair<QString, QString>> lignes;
         for (int k = 0; k < cas.lignes; ++k) {
-            // Spread over 1801-2199 in a scrambled order, each date once.
+            // Spread over 1801-2199 in a scrambled order.
             const QDate d(1801 + (k * 37) % 399, 1 + (k * 5) % 12, 1 + (k * 11) % 28);
             dates.push_back(d);
-            CelluleGrille c, e;
-            c.texte = QStringLiteral("E%1").arg(k);
-            e.texte = d.toString(QStringLiteral("dd.MM.yyyy"));
-            g.lignes.push_back({c, e});
+            lignes.push_back({QStringLiteral("E%1").arg(k), d.toString(QStringLiteral("dd.MM.yyyy"))});
         }
+        GrilleTableau g = Table(QStringLiteral("Dates"), 61, lignes, {59, 38}, {QStringLiteral("Evt"), QStringLiteral("Date")});
         QStringList montres{QStringLiteral("Date")};
         for (const QDate& d : dates) montres << d.toString(QStringLiteral("dd.MM.yyyy"));
         std::vector<QDate> tries = dates;
