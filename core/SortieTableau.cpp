@@ -13,6 +13,8 @@ void TableauMemoire::Ouvrir(const QString& t)
     lignes.clear();
     ligneEnCours = {};
     termine = false;
+    // A heading belongs to its table: a table laid out without one shows none.
+    enTete = {};
 }
 
 void TableauMemoire::Colonnes(const std::vector<int16_t>& codes)

@@ -131,7 +131,7 @@ public:
     void FinLigne() override;
     void LignesVides(int16_t n) override;
     void Terminer() override;
-    // The memory table keeps the last heading.
+    // The heading laid out for the table (none until the table's heading is laid out).
     EnTeteTableau enTete;
     void EnTete(const EnTeteTableau& e) override { enTete = e; }
     // Text of a cell of a finished row ("" when out of range).

@@ -130,7 +130,10 @@ float ImprimerTexteCoupe(SurfaceDessin* surface, const RectangleSimple& cadre, f
 QString GetMarquesOptionsTitre(const QString& texte);
 QString GetLibelleSystemeCoordonnees(int16_t systeme, int16_t piece);
 int32_t GetNumTexteUranien(int16_t point);
-void ImprimerEnTeteTableau();
+// The heading of a table written to an output: as listing lines in modes 2, 3 and 6 (the date
+// line when asked for, the names, the data lines, the technique name), drawn on the printed page
+// in mode 7. By default the heading of the table window laid out last.
+void ImprimerEnTeteTableau(const EnTeteTableau& e = EnTeteTableauCourant);
 void EcrireLigneEnTete(float x1, float x2, const QString& texte, int32_t couleur);
 void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool pourCarte, QString& noms,
                                QString& description);

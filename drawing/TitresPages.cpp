@@ -803,9 +803,8 @@ void EcrireLigneDateImpression(SurfaceDessin* surface, float direction, float x,
     y = y + h - direction;
 }
 
-void ImprimerEnTeteTableau()
+void ImprimerEnTeteTableau(const EnTeteTableau& e)
 {
-    const EnTeteTableau& e = EnTeteTableauCourant;
     if (ModeAffichage == 2 || ModeAffichage == 3 || ModeAffichage == 6) {
         auto ligne = [](const QString& t) {
             if (!t.isEmpty() && ServicesDesTitres.ImprimerLigne) ServicesDesTitres.ImprimerLigne(t, 1);

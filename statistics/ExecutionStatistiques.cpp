@@ -19,6 +19,7 @@
 #include "texts/GenerationScript.h"
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
+#include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "options/JeuxOptions.h"
@@ -34,6 +35,8 @@
 #include "statistics/RoueStatistique.h"
 #include "statistics/ScriptRepartition.h"
 #include "statistics/TablesStatistiques.h"
+#include "tables/ExportTableau.h"
+#include "tables/SortieListe.h"
 #include "texts/CommandesScript.h"
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
@@ -702,6 +705,19 @@ int16_t EcoleDeMethode(int16_t methode)
     }
 }
 
+// The result file: the table shown, dumped into it as a listing file made anew (its title block,
+// its rows, the page footer); the output mode and the listing's name are given back afterwards.
+void EcrireFichierResultat(const QString& chemin)
+{
+    if (chemin.isEmpty()) return;
+    const Restaurer<int16_t> gardeMode(ModeAffichage);
+    const Restaurer<QString> gardeChemin(PO::CheminListe);
+    PO::CheminListe = chemin;
+    PO::ModeOuvertureListe = 1;
+    ModeAffichage = 3;
+    ExportTableau::ExporterTableauTexte();
+}
+
 }  // namespace
 
 QString CheminFichierForces()
@@ -917,12 +933,12 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             EcrireTableForces(resume);
         } else if (questionnaire) {
             EcrireTableQuestionnaire(script.split(u'\n'), SC2::VariablesScript);
-            if (!cheminResultat.isEmpty()) FichierUtilisateur::EcrireOuSignaler(cheminResultat, TexteTableauMemoire());
+            EcrireFichierResultat(cheminResultat);
         } else if (EcrireTableStatistique(genre, NbColonnesTableau, SC2::VariablesScript)) {
             // The graph kinds: their counts as a wheel in the chart window, kept in the window's
             // state file for printing and drawing again.
             if (EstTypeStat5a9(genre)) EcrireEtDessinerRoue(genre, PlaneteStat1, PlaneteStat2);
-            if (!cheminResultat.isEmpty()) FichierUtilisateur::EcrireOuSignaler(cheminResultat, TexteTableauMemoire());
+            EcrireFichierResultat(cheminResultat);
         }
     }
     // After the table and the result file; a stopped run writes nothing.

@@ -3,8 +3,8 @@
 // Vérifications...", which first asks how the distribution is to be checked): the kind dialog writes
 // the selection script, the user picks one or more chart files and the name of the result file,
 // the script runs over every chart of every file and counts into the script variables, and the
-// counts become the table of the kind in a table window and, tab-separated, the result file in
-// the chart folder.
+// counts become the table of the kind in a table window and the result file in the folder the user
+// chose: the table as a listing file (its title block, its rows tab-separated, the page footer).
 //
 // The loop over a chart file lives here: each chart is loaded into slot 0, computed as the
 // script's "# CAL" header asks, and the rest of the script is run on it by the script engine.
@@ -77,8 +77,8 @@ int32_t ExecuterScriptPas(const QString& corps, double pas, const std::function<
 // a run never inherits the settings of an earlier script.
 void ReinitialiserCriteres();
 
-// The rows of the memory table as the result file holds them: one line per row, a tab after
-// every cell, CR LF line ends.
+// The rows of the memory table as the result file holds them below its title block: one line
+// per row, a tab after every cell, CR LF line ends.
 QByteArray TexteTableauMemoire();
 
 // A distribution without dialogs: the script of kind `genre` written and run over the chart

@@ -30,7 +30,8 @@ constexpr Regle kRegles[] = {
     {405, 2, 74, 2, false},   {408, 2, 407, 1, false},  {457, 2, 74, 2, false},   {522, 2, 74, 2, false},
     {529, 2, 74, 2, false},
     {530, 2, 71, 1, false},   {545, 1, 74, 2, false},   {553, 1, 71, 1, false},   {595, 1, 74, 2, true},
-    {596, 2, 74, 2, false},   {621, 2, 620, 2, false},
+    {596, 2, 74, 2, false},   {621, 2, 620, 2, false},  {572, 1, 55, 0, false},   {112, 2, 80, 2, false},
+    {601, 1, 604, 2, false},  {602, 2, 604, 2, false},
 };
 
 const Regle* RegleDe(int16_t genre)
@@ -101,6 +102,12 @@ int16_t GenreDeLibelle(const QString& libelle, int16_t optInt44, int16_t& optInt
     return 0;
 }
 
+bool EstLigneConverse(const Ligne& ligne)
+{
+    const QString t = ligne.cellule ? ligne.cellule(6) : QString();
+    return ligne.avecSymboles ? t.trimmed() == QLatin1String("&") : t.contains(Ressources::Texte(1383));
+}
+
 Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(const QString&)>& numeroPoint)
 {
     Plan p;
@@ -113,6 +120,12 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
         p.converse = p.converse || converse;
     }
     p.genre = k;
+    // Primary directions whose settings give no chart open nothing.
+    const int16_t methode = ligne.primaires[0], cle = ligne.primaires[1], maisons = ligne.primaires[2],
+                  latitude = ligne.primaires[3];
+    if (k == 112 && ligne.codeDemarrage != 101 && methode == 0 && maisons != 8) return p;
+    // The heliocentric transits open only from a table made on the heliocentric axis.
+    if ((k == 601 || k == 602) && ligne.regleAxe != 1) return p;
 
     // A chart line of the row.
     if (k == 617 || k == 245) {
@@ -124,13 +137,27 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
         return p;
     }
 
-    const int c = ColonneDe(ligne.codes, 38);
+    int c = ColonneDe(ligne.codes, 38);
     const Regle* r = RegleDe(k);
     if (c < 0 || r == nullptr) return p;
-    const int d = ColonneDe(ligne.codes, 39);
+    int d = ColonneDe(ligne.codes, 39);
+    // A heliacal row gives two moments: the one of the clicked column's side.
+    if (k == 572 && d > 0 && ligne.colonne >= d) {
+        c = d;
+        d = -1;
+    }
     p.niveaux = r->niveaux < 0 ? ligne.nombreNiveauxFenetre : r->niveaux;
     p.commande = r->commande;
     p.slot = r->slot;
+    if (k == 572) p.sourceLieu = 0;
+    if (k == 112) {
+        if (ligne.codeDemarrage == 101) p.commande = 523;
+        p.optInt94 = (maisons == 0 || maisons == 1 || maisons == 2 || maisons == 8) ? maisons : int16_t(2);
+        p.optInt245 = methode;
+        p.optInt100 = EstLigneConverse(ligne) ? 1 : 0;
+        p.optInt244 = cle == 1 ? 1 : 0;
+        p.optInt104 = latitude != 0 ? 1 : 0;
+    }
     // The transits of a chart file's charts: the row names its chart by its rank, after "~".
     if (k == 457) p.rangCarte = S0A::GetNumeroApresTilde(cellule(0));
 

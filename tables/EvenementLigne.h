@@ -8,11 +8,14 @@
 //
 // The kind of a row of a table that mixes several searches (296, 303) is read from the label of
 // its first column. A row of the transits of a chart file's charts (457) names its chart by its
-// rank in the file, after "~". Rows whose technique needs more than its date (the primary
-// directions' recorded settings, the three-level returns, the Uranian midpoints) are not opened:
-// Preparer says so with `ouvrir` false.
+// rank in the file, after "~". A row of primary directions (112) opens with the settings the table
+// was made with, and only when they give a chart (a method other than 0, or houses kind 8); the
+// heliocentric transits (601, 602) open only from a table made on the heliocentric axis. Rows
+// whose technique needs more than its date (the three-level returns, the Uranian midpoints) are
+// not opened: Preparer says so with `ouvrir` false.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -28,6 +31,11 @@ struct Ligne {
     int colonne = 0;                 // the clicked column
     int16_t nombreNiveauxFenetre = 1;
     double jourNatal = 0;            // JourJulienSlot(0), the mirror of the converse dates
+    int16_t regleAxe = 0;            // the axis rule of the first level when the table was made
+    // OptInt(46), OptInt(47), OptInt(45) and OptInt(48) when the table was made (primary directions).
+    std::array<int16_t, 4> primaires{};
+    bool avecSymboles = false;       // the table shows glyphs
+    int32_t codeDemarrage = 0;
 };
 
 struct Plan {
@@ -51,7 +59,20 @@ struct Plan {
     int16_t ecartJours = 0;
     int16_t optInt100 = -1;          // the converse flag a label sets (-1 none)
     bool converse = false;           // the window's table counts as converse
+    // Primary directions: the chart's settings from the table's (-1: left as they are):
+    // OptInt(94) houses kind, OptInt(245) method, OptInt(244) key, OptInt(104) latitude.
+    int16_t optInt94 = -1;
+    int16_t optInt245 = -1;
+    int16_t optInt244 = -1;
+    int16_t optInt104 = -1;
+    // Where the new chart's place comes from (A2::CopierLieuSaisie): 1 the second chart's,
+    // 0 the first chart's, which also keeps the slot's own place source (the heliacal rows, 572).
+    int16_t sourceLieu = 1;
 };
+
+// A row of a directions table is converse: its column 6 holds "&" when glyphs are shown, else
+// text 1383 ("conv.").
+bool EstLigneConverse(const Ligne& ligne);
 
 // The kind of a row of a mixed table from its label (0 for none): step 2's table. Sets
 // `optInt100` (-1 when the label leaves it) and `converse` for the labels that say so.

@@ -1,9 +1,14 @@
 #include "tables/ExportTableau.h"
 
+#include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/GestionFontes.h"
+#include "core/PointeurOccupe.h"
+#include "core/SortieTableau.h"
+#include "drawing/Titres.h"
 #include "tables/LectureCellules.h"
 #include "tables/ModeleGrille.h"
-
+#include "tables/SortieListe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -297,6 +302,23 @@ QString Html(const Source& s)
     }
     r += QStringLiteral("\r\n</table></font>");
     return r;
+}
+
+void ExporterTableauTexte()
+{
+    if (ModeAffichage == 4) return;
+    const FC::PointeurOccupe occupe;
+    const TableauMemoire& t = GestionGrille::Memoire();
+    TI::ImprimerEnTeteTableau(t.enTete);
+    size_t colonnes = t.colonnes.size();
+    for (const auto& l : t.lignes) colonnes = std::max(colonnes, l.cellules.size());
+    for (size_t i = 0; i < t.lignes.size(); ++i) {
+        for (size_t c = 0; c < colonnes; ++c)
+            if (c >= t.colonnes.size() || t.colonnes[c] != -1) PO::ImprimerLigne(t.Texte(i, c) + u'\t', 0);
+        PO::ImprimerLigne(QString(), 1);
+    }
+    if (FC::TestInterruption()) TI::DessinerPiedPage(false, RectangleSimple{});
+    PO::ImprimerLigne(QString(), 99);
 }
 
 }  // namespace ExportTableau

@@ -50,4 +50,12 @@ QByteArray EchapperRtf(const QString& texte);
 // The HTML form of a text.
 QString EchapperHtml(const QString& texte);
 
+// The listing dump of the table last written (the memory table, which records every table shown
+// in a window) to the current listing output (ModeAffichage, and for a file CheminListe and
+// ModeOuvertureListe): the table's title block, each row as one line with a tab after every cell
+// of a column whose code is not -1, the page footer unless the user stopped the output, then the
+// closing line, which closes a listing file (the file is replaced only then). Nothing at all in
+// output mode 4.
+void ExporterTableauTexte();
+
 }  // namespace ExportTableau

@@ -1,6 +1,7 @@
 #include "tables/TriGrille.h"
 
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
@@ -11,7 +12,10 @@
 #include "drawing/CatalogueSymboles.h"
 #include "options/GestionOptionsNoms.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <numeric>
 
@@ -282,6 +286,55 @@ int16_t NumeroPointAbrege(const QString& texte)
     return -1;
 }
 
+namespace {
+
+// The busy window of a long date sort: opened with the caption of text 1833 and an empty bar,
+// the bar moved at most every 2 seconds after the comparisons made out of those a merge sort of
+// that many rows needs; pending events run at most every 20 ms. Closed when the group is sorted.
+class SuiviTriDates {
+public:
+    explicit SuiviTriDates(size_t lignes)
+        : m_prevues(std::max(1.0, double(lignes) * std::log2(double(std::max<size_t>(lignes, 2)))))
+    {
+        if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(1833), QString(), 0.0);
+        m_evenements.start();
+        m_barre.start();
+    }
+    ~SuiviTriDates()
+    {
+        if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
+    }
+    SuiviTriDates(const SuiviTriDates&) = delete;
+    SuiviTriDates& operator=(const SuiviTriDates&) = delete;
+    // Counts one comparison; true once the user asked to stop.
+    template <class Stop>
+    bool Arrete(const Stop& stop)
+    {
+        if (m_arrete) return true;
+        ++m_faites;
+        if (m_evenements.elapsed() >= 20) {
+            FC::DoEventsProtege();
+            m_evenements.restart();
+            if (m_barre.elapsed() >= 2000) {
+                if (ServicesDialogues.MettreAJourAttente)
+                    ServicesDialogues.MettreAJourAttente(QString(), QString(), std::min(1.0, m_faites / m_prevues));
+                m_barre.restart();
+            }
+        }
+        m_arrete = stop();
+        return m_arrete;
+    }
+
+private:
+    double m_prevues;
+    double m_faites = 0;
+    bool m_arrete = false;
+    QElapsedTimer m_evenements;
+    QElapsedTimer m_barre;
+};
+
+}  // namespace
+
 bool TrierGrille(GrilleTableau& grille, int colonne, const std::function<bool()>& arret)
 {
     auto stop = [&]() { return FlagAbandon || (arret && arret()); };
@@ -328,9 +381,21 @@ bool TrierGrille(GrilleTableau& grille, int colonne, const std::function<bool()>
                 const int r = x.t.compare(y.t);
                 return sens == SensTexte::Croissant ? r < 0 : r > 0;
             };
-            std::stable_sort(ordre.begin() + static_cast<std::ptrdiff_t>(premier),
-                             ordre.begin() + static_cast<std::ptrdiff_t>(dernier) + 1,
-                             [&](size_t a, size_t b) { return inverse ? avant(b, a) : avant(a, b); });
+            const auto compare = [&](size_t a, size_t b) { return inverse ? avant(b, a) : avant(a, b); };
+            const auto debutGroupe = ordre.begin() + static_cast<std::ptrdiff_t>(premier);
+            const auto finGroupe = ordre.begin() + static_cast<std::ptrdiff_t>(dernier) + 1;
+            if (genre != 7 || dernier <= 500) {
+                std::stable_sort(debutGroupe, finGroupe, compare);
+                return;
+            }
+            // A long list of dates: the busy window "Tri des dates" with its bar, the events let
+            // through so that a stop request is seen. Once stopped, the comparisons end the sort
+            // at once and the rows are left as they were.
+            SuiviTriDates suivi(dernier - premier + 1);
+            std::stable_sort(debutGroupe, finGroupe, [&](size_t a, size_t b) {
+                if (suivi.Arrete(stop)) return false;
+                return compare(a, b);
+            });
         };
         size_t debut = 1;
         for (size_t r = 1; r < n && !stop(); ++r) {

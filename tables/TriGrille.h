@@ -10,7 +10,9 @@
 // The direction (SensTri) is shared by every table window and turns after every sort: the first
 // sort of a table shown sorted starts from SensTri false (numbers, times and keys ascending, dates
 // newest first). A long sort polls the stop request (FlagAbandon) between groups and, through
-// `arret`, inside a group; a stopped sort leaves the table as it was.
+// `arret`, inside a group; a stopped sort leaves the table as it was. A group of dates that ends
+// past row 500 is sorted under the busy window (ServicesDialogues) captioned "Tri des dates"
+// (text 1833), its bar moving, the events let through so that the stop request can be made.
 
 #include "tables/GrilleTableau.h"
 

@@ -6,6 +6,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
@@ -63,6 +64,9 @@ void Executer(const EvenementLigne::Plan& p)
     Restaurer<int16_t> jours(OptInt[169]);
     Restaurer<QString> mobiles(OptStr[7]);
     if (p.optInt100 >= 0) OptInt[100] = p.optInt100;
+    for (const auto& [option, valeur] : {std::pair{94, p.optInt94}, std::pair{245, p.optInt245},
+                                         std::pair{244, p.optInt244}, std::pair{104, p.optInt104}})
+        if (valeur >= 0) OptInt[option] = valeur;
     SlotCourant = p.slot;
     CommandeCarte = p.commande;
     if (!p.ligneCarte.isEmpty()) {
@@ -119,10 +123,10 @@ void Executer(const EvenementLigne::Plan& p)
         SaisiesNiveaux[size_t(p.slot)] = 2;
     }
     AS::MemoriserNiveaux(CommandeCarte);
-    // The new chart is cast for the place of the first chart.
+    // The new chart is cast for the place of the second chart (of the first for a heliacal row).
     if (p.ligneCarte.isEmpty()) {
-        SourceLieuSlot[size_t(p.slot)] = SourceLieuSlot[1];
-        A2::CopierLieuSaisie(p.slot, 1);
+        if (p.sourceLieu != 0) SourceLieuSlot[size_t(p.slot)] = SourceLieuSlot[1];
+        A2::CopierLieuSaisie(p.slot, p.sourceLieu);
     }
     CommandeCourante = CommandeCarte;
     // A chart opened at the row's date: while its slots are prepared, the technique's entry slot
@@ -149,6 +153,10 @@ void AfficherEvenementLigne()
     ligne.colonne = std::max(0, f->ColonneCourante());
     ligne.nombreNiveauxFenetre = NombreNiveauxFenetre;
     ligne.jourNatal = JourJulienSlot[0];
+    ligne.regleAxe = d.regleAxe;
+    ligne.primaires = d.primaires;
+    ligne.avecSymboles = d.avecSymboles;
+    ligne.codeDemarrage = CodeDemarrage;
     ligne.cellule = [f](int colonne) {
         return f->Modele().grille().texte(size_t(f->LigneCourante()), size_t(colonne));
     };

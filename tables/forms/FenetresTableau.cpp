@@ -161,6 +161,8 @@ void RemplirDescripteur(int16_t slot, const GrilleTableau& g)
     d.longitude = LongitudeLieuSlot[0];
     d.latitude = LatitudeLieuSlot[0];
     d.colonnes = g.codes;
+    d.regleAxe = CentreSlot[0];
+    d.primaires = {OptInt[46], OptInt[47], OptInt[45], OptInt[48]};
 }
 
 FrmDonne* MontrerDans(int16_t slot, GrilleTableau&& grille, const QPoint* place)

@@ -15,6 +15,7 @@
 #include "tables/ModeleGrille.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -42,6 +43,10 @@ struct Descripteur {
     float longitude = 0;
     float latitude = 0;
     std::vector<int16_t> colonnes;
+    // The axis rule of the first level (CentreSlot[0]) when the table was made, and the primary
+    // directions' settings it was searched with: OptInt(46), OptInt(47), OptInt(45), OptInt(48).
+    int16_t regleAxe = 0;
+    std::array<int16_t, 4> primaires{};
 };
 
 // Run when a table window becomes the active window (its context given back first): the command

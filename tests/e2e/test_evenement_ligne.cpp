@@ -2,7 +2,8 @@
 // gives the two-level transit chart at the row's date, with the row's moving point alone selected
 // while it is computed; the moving-point selection and the span options are the user's again
 // afterwards. A row of the transits of a chart file's charts opens them for the chart of the file
-// it names. A row without a date opens nothing.
+// it names. A heliacal row opens the sky chart of its moment, a primary-direction row the chart
+// under its table's settings. A row without a date opens nothing.
 #include "CartesStatistiquesEssai.h"
 #include "ProgrammeEssai.h"
 
@@ -156,6 +157,71 @@ TEST_F(EvenementLigneChemin, ARisingOrSettingRowOpensItsMomentWithItsTime)
             EXPECT_EQ(NombreNiveauxFenetre, 1);
             EXPECT_EQ(SansHeureSlot[1], 0);
             EXPECT_EQ(SansHeureSlot[2], 0);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// A heliacal row (572) opens the sky chart of slot 0 (55) at the moment on the clicked side of
+// the row: a double-click on its last date gives that date. 30 July 1990 0h is day -3442.5 from
+// 2000-01-01 12:00 UT (Julian day 2448102.5, by the Fliegel and Van Flandern day-number formula).
+TEST_F(EvenementLigneChemin, AHeliacalRowOpensTheSkyChartAtTheMomentClicked)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            FrmDonne* f = TableUneLigne(572, {36, 38, 39},
+                                        {QStringLiteral("Point"), QStringLiteral("Premier"), QStringLiteral("Dernier")},
+                                        {QStringLiteral("Mars"), QStringLiteral("12.07.1990"), QStringLiteral("30.07.1990")});
+            ASSERT_NE(f, nullptr);
+            veilleur.vus.clear();
+            DoubleClic(f, 1, 2);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+            EXPECT_EQ(CommandeFenetre, 55);
+            EXPECT_EQ(NombreNiveauxFenetre, 1);
+            EXPECT_NEAR(JourJulienSlot[0], -3442.5, 1.0);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// A row of primary directions opens the directions chart only when the settings the table was
+// searched with give one (a method other than 0, or houses kind 8), and then with those settings
+// and the row's converse mark ("conv.") as the chart's own.
+TEST_F(EvenementLigneChemin, APrimaryDirectionRowOpensWithTheSettingsOfItsTable)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            const std::vector<int16_t> codes{36, 35, 32, 0, 0, 38, 0};
+            const QStringList entete{QStringLiteral("Dirigé"), QStringLiteral("Aspect"), QStringLiteral("Natal"),
+                                     QString(), QString(), QStringLiteral("Date"), QStringLiteral("Sens")};
+            const QStringList ligne{QStringLiteral("Mars"), QStringLiteral("Carré"), QStringLiteral("Soleil"),
+                                    QString(), QString(), QStringLiteral("12.07.1990"), QStringLiteral("conv.")};
+            // Made under method 0 and houses kind 0: nothing opens.
+            OptInt[46] = 0;
+            OptInt[45] = 0;
+            FrmDonne* f = TableUneLigne(112, codes, entete, ligne);
+            ASSERT_NE(f, nullptr);
+            veilleur.vus.clear();
+            DoubleClic(f, 1, 0);
+            EXPECT_EQ(CommandeFenetre, 78);
+            // Made under method 1, key 1, houses kind 8 and latitude 1; the options changed since.
+            OptInt[46] = 1;
+            OptInt[47] = 1;
+            OptInt[45] = 8;
+            OptInt[48] = 1;
+            f = TableUneLigne(112, codes, entete, ligne);
+            ASSERT_NE(f, nullptr);
+            OptInt[46] = OptInt[47] = OptInt[45] = OptInt[48] = 0;
+            OptInt[94] = OptInt[245] = OptInt[244] = OptInt[104] = OptInt[100] = 0;
+            DoubleClic(f, 1, 0);
+            EXPECT_EQ(CommandeFenetre, 80);
+            EXPECT_EQ(OptInt[94], 8);
+            EXPECT_EQ(OptInt[245], 1);
+            EXPECT_EQ(OptInt[244], 1);
+            EXPECT_EQ(OptInt[104], 1);
+            EXPECT_EQ(OptInt[100], 1);
         },
         [] { ThemeDuDemarrage(kJour); });
 }

@@ -24,6 +24,7 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
@@ -40,6 +41,8 @@
 #include "statistics/SelectionCartes.h"
 #include "charts/EcritureCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
 #include "statistics/forms/FrmGenStt.h"
 #include "statistics/forms/FrmStatSelection.h"
@@ -200,10 +203,11 @@ TEST_F(StatistiquesRepartition, PlanetsInSignsThenTheComparisonWithTheControlFil
             // Every point of every chart falls in one sign: each row totals the 120 charts.
             for (size_t l = 1; l < t.lignes.size(); ++l) EXPECT_EQ(t.Texte(l, 15), QStringLiteral("120")) << l;
         }
-        // The result file: the table's rows, a tab after every cell.
+        // The result file: the table's rows, a tab after every cell (below the title block).
         QFile sta(DossierCartes + QStringLiteral("Observe.sta"));
         ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lignes = sta.readAll().split('\n');
+        QList<QByteArray> lignes = sta.readAll().split('\n');
+        while (!lignes.isEmpty() && !lignes.first().contains('\t')) lignes.removeFirst();
         ASSERT_GE(lignes.size(), 2);
         EXPECT_TRUE(lignes[0].trimmed().endsWith("Total")) << lignes[0].toStdString();
         EXPECT_EQ(lignes[0].count('\t'), 16);
@@ -408,6 +412,57 @@ TEST_F(StatistiquesRepartition, TheResultFileGoesIntoTheFolderTheUserChose)
         EXPECT_FALSE(QFileInfo::exists(DossierCartes + QStringLiteral("Loin.sta")));
         EXPECT_TRUE(QFileInfo::exists(ailleurs.filePath(QStringLiteral("Loin.sta"))));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// The result file is the table the user sees, as a listing: above the rows the date line (asked
+// for by the options) and the captions shown over the grid (the statistics table shows none; the
+// heading of a table shown before it is not carried over), each on a line of its own; below them,
+// after two empty lines, the footer text the user typed in the options. Without a footer text the
+// file ends with the last row.
+TEST_F(StatistiquesRepartition, TheResultFileCarriesTheTablesTitleBlockAndTheFooter)
+{
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur(Reponses());
+        const QString cartes = EcrireObserve();
+        const QString pied = QStringLiteral("Cabinet d'essai, 4 rue des Tables");
+        for (const QString& texte : {pied, QString()}) {
+            SCOPED_TRACE(texte.toStdString());
+            OptStr[0] = texte;
+            OptInt[67] = 1;
+            // A table laid out earlier with its names line.
+            EnTeteTableau ancien;
+            ancien.noms = QStringLiteral("Raroza Jean");
+            GestionGrille::Memoire().EnTete(ancien);
+            EnTeteTableauCourant = ancien;
+            Repartir(cartes, QStringLiteral("Titre.sta"));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            // The captions the table window shows over its grid.
+            const FrmDonne* fenetre = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(fenetre, nullptr);
+            QStringList montrees;
+            for (const QLabel* l : fenetre->LibData)
+                if (l && l->isVisibleTo(fenetre) && !l->text().isEmpty()) montrees << l->text();
+
+            QFile sta(DossierCartes + QStringLiteral("Titre.sta"));
+            ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
+            const QStringList lignes = Cp1252::Decoder(sta.readAll()).split(QStringLiteral("\r\n"));
+            qsizetype premiere = 0;
+            while (premiere < lignes.size() && !lignes[premiere].contains(u'\t')) ++premiere;
+            ASSERT_LT(premiere, lignes.size());
+            // The date line first (it names this year), then the captions in the window's order.
+            const QStringList titre = lignes.mid(0, premiere);
+            ASSERT_EQ(titre.size(), 1 + montrees.size()) << qPrintable(titre.join(u'|'));
+            EXPECT_TRUE(titre[0].contains(QString::number(QDate::currentDate().year()))) << qPrintable(titre[0]);
+            EXPECT_EQ(titre.mid(1), montrees);
+            // The heading row, then the rows up to the end or the footer.
+            EXPECT_TRUE(lignes[premiere].endsWith(QStringLiteral("Total\t"))) << qPrintable(lignes[premiere]);
+            qsizetype derniere = premiere;
+            while (derniere + 1 < lignes.size() && lignes[derniere + 1].contains(u'\t')) ++derniere;
+            EXPECT_GE(derniere - premiere, 10);
+            const QStringList fin = lignes.mid(derniere + 1);
+            EXPECT_EQ(fin, texte.isEmpty() ? QStringList{QString()} : (QStringList{QString(), QString(), pied, QString()}));
+        }
     });
 }
 

@@ -1,7 +1,8 @@
 // What a double-click on a table row opens: the kind of a row of a mixed table read from its
 // label, the chart command, levels and slot of each kind of dated event, the moving point alone
 // and the span of a transit row, the converse mirror of the date about the natal date, and the
-// rows that open nothing (no date column, no date, a kind without an opening rule).
+// rows that open nothing (no date column, no date, a kind without an opening rule, settings
+// recorded with the table that give no chart).
 #include "LangueTableaux.h"
 
 #include "core/GestionDate.h"
@@ -136,6 +137,78 @@ TEST(EvenementLigne, AChartLineRowOpensTheChartOfTheLine)
     EXPECT_EQ(p.slot, 0);
     EXPECT_EQ(p.niveaux, 1);
     EXPECT_EQ(p.ligneCarte, QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,Paris"));
+}
+
+// A heliacal row (572) gives a first and a last moment: a click from the column of the second
+// date on opens the sky chart of slot 0 (55) at that moment, one level, without a span; a click
+// before it opens the first moment. Its place is the first chart's.
+TEST(EvenementLigne, AHeliacalRowOpensTheMomentOfTheClickedSide)
+{
+    Ligne l = Rangee(572, {36, 38, 39}, {QStringLiteral("Mars"), QStringLiteral("12.07.1990"), QStringLiteral("30.07.1990")});
+    int16_t calendrier = 0;
+    const double premier = GestionDate::LireDateTexte(QStringLiteral("12.07.1990"), calendrier);
+    const double second = GestionDate::LireDateTexte(QStringLiteral("30.07.1990"), calendrier);
+    for (const auto& [colonne, date] : {std::pair{0, premier}, std::pair{1, premier}, std::pair{2, second}}) {
+        SCOPED_TRACE(colonne);
+        l.colonne = colonne;
+        const Plan p = EvenementLigne::Preparer(l, 0, &Point);
+        ASSERT_TRUE(p.ouvrir);
+        EXPECT_EQ(p.commande, 55);
+        EXPECT_EQ(p.niveaux, 1);
+        EXPECT_EQ(p.slot, 0);
+        EXPECT_EQ(p.sourceLieu, 0);
+        EXPECT_DOUBLE_EQ(p.date, date);
+        EXPECT_FALSE(p.avecEcart);
+    }
+}
+
+// What the table was made with decides: a primary-directions row opens only when the recorded
+// method is not 0 or the recorded houses kind is 8, and then passes the recorded settings to the
+// chart (houses kinds other than 0, 1, 2 and 8 become 2; the key and the latitude as flags; the
+// converse flag from the row's "conv." mark); the heliocentric transits open only from a table
+// made on the heliocentric axis.
+TEST(EvenementLigne, TheSettingsRecordedWithTheTableDecideWhatItsRowsOpen)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    struct Cas {
+        int16_t genre;
+        std::array<int16_t, 4> primaires;   // OptInt(46), (47), (45), (48) at the table's making
+        int16_t regleAxe;
+        QString sens;                       // column 6
+        bool ouvre;
+        int16_t commande, niveaux;
+        int16_t o94, o245, o244, o104, o100;
+    };
+    const QString conv = QStringLiteral("conv.");   // text 1383 of the French library
+    const Cas cas[] = {
+        {112, {0, 1, 0, 1}, 0, QString(), false, 0, 0, -1, -1, -1, -1, -1},
+        {112, {0, 0, 8, 0}, 0, QString(), true, 80, 2, 8, 0, 0, 0, 0},
+        {112, {3, 1, 5, 2}, 0, conv, true, 80, 2, 2, 3, 1, 1, 1},
+        {112, {1, 4, 1, 0}, 0, QStringLiteral("dir."), true, 80, 2, 1, 1, 0, 0, 0},
+        {601, {}, 0, QString(), false, 0, 0, -1, -1, -1, -1, -1},
+        {601, {}, 1, QString(), true, 604, 1, -1, -1, -1, -1, -1},
+        {602, {}, 2, QString(), false, 0, 0, -1, -1, -1, -1, -1},
+        {602, {}, 1, QString(), true, 604, 2, -1, -1, -1, -1, -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.genre << " " << c.primaires[0] << c.primaires[2] << " axis " << c.regleAxe);
+        Ligne l = Rangee(c.genre, {36, 0, 0, 0, 0, 38, 0},
+                         {QStringLiteral("Mars"), QString(), QString(), QString(), QString(), QStringLiteral("12.07.1990"), c.sens});
+        l.primaires = c.primaires;
+        l.regleAxe = c.regleAxe;
+        const Plan p = EvenementLigne::Preparer(l, 0, &Point);
+        ASSERT_EQ(p.ouvrir, c.ouvre);
+        if (!c.ouvre) continue;
+        EXPECT_EQ(p.commande, c.commande);
+        EXPECT_EQ(p.niveaux, c.niveaux);
+        EXPECT_EQ(p.slot, 2);
+        EXPECT_EQ(p.optInt94, c.o94);
+        EXPECT_EQ(p.optInt245, c.o245);
+        EXPECT_EQ(p.optInt244, c.o244);
+        EXPECT_EQ(p.optInt104, c.o104);
+        EXPECT_EQ(p.optInt100, c.o100);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
+#include "core/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
 #include "core/forms/ZoneMdi.h"
 #include "shell/Attente.h"
@@ -13,11 +15,14 @@
 #include "tables/forms/FrmDonne.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMdiArea>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -35,16 +40,19 @@ protected:
     }
 };
 
-GrilleTableau Table(const QString& titre, int16_t commande, const std::vector<std::pair<QString, QString>>& lignes)
+// A two-column table: its header (underlined, so sortable) and its rows.
+GrilleTableau Table(const QString& titre, int16_t commande, const std::vector<std::pair<QString, QString>>& lignes,
+                    std::vector<int16_t> codes = {59, 4},
+                    const std::pair<QString, QString>& entete = {QStringLiteral("Point"), QStringLiteral("Orbe")})
 {
     GrilleTableau g;
     g.titre = titre;
     g.commande = commande;
-    g.codes = {59, 4};
+    g.codes = std::move(codes);
     g.alignements = {0, 1};
     CelluleGrille a, b;
-    a.texte = QStringLiteral("Point");
-    b.texte = QStringLiteral("Orbe");
+    a.texte = entete.first;
+    b.texte = entete.second;
     a.souligne = b.souligne = true;
     g.lignes.push_back({a, b});
     for (const auto& [x, y] : lignes) {
@@ -219,6 +227,67 @@ TEST_F(FenetresTableauTest, ALongRunTakesTheInputOfTheOpenTableWindowsOnly)
     Attente::Services = avant;
     const std::vector<std::pair<int16_t, bool>> attendu{{slotA, false}, {slotA, true}};
     EXPECT_EQ(tableaux, attendu);
+}
+
+// A click on the header of a date column sorts the dates newest first. A group of dates that
+// ends past row 500 is sorted under the busy window captioned "Tri des dates" (the French
+// library's text); a stop asked while it is up leaves the rows as they were shown. The expected
+// order comes from QDate, not from the program's date reader.
+TEST_F(FenetresTableauTest, ALongDateSortShowsItsBusyWindowAndAStopLeavesTheRows)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    struct Cas {
+        int lignes;
+        bool arret;
+        bool fenetre;   // the busy window is expected
+    };
+    for (const Cas& cas : {Cas{500, false, false}, Cas{600, false, true}, Cas{600, true, true}}) {
+        SCOPED_TRACE(cas.lignes);
+        SCOPED_TRACE(cas.arret);
+        std::vector<QDate> dates;
+        std::vector<std::pair<QString, QString>> lignes;
+        for (int k = 0; k < cas.lignes; ++k) {
+            // Spread over 1801-2199 in a scrambled order.
+            const QDate d(1801 + (k * 37) % 399, 1 + (k * 5) % 12, 1 + (k * 11) % 28);
+            dates.push_back(d);
+            lignes.push_back({QStringLiteral("E%1").arg(k), d.toString(QStringLiteral("dd.MM.yyyy"))});
+        }
+        GrilleTableau g = Table(QStringLiteral("Dates"), 61, lignes, {59, 38}, {QStringLiteral("Evt"), QStringLiteral("Date")});
+        QStringList montres{QStringLiteral("Date")};
+        for (const QDate& d : dates) montres << d.toString(QStringLiteral("dd.MM.yyyy"));
+        std::vector<QDate> tries = dates;
+        std::sort(tries.begin(), tries.end(), [](const QDate& x, const QDate& y) { return x > y; });
+        QStringList attendus{QStringLiteral("Date")};
+        for (const QDate& d : tries) attendus << d.toString(QStringLiteral("dd.MM.yyyy"));
+
+        QStringList legendes;
+        int fermees = 0;
+        const ServicesDialoguesCommuns avant = ServicesDialogues;
+        ServicesDialogues.AfficherAttente = [&](const QString& legende, const QString&, double) {
+            legendes << legende;
+            if (cas.arret) FlagAbandon = true;   // the user stops the sort at once
+        };
+        ServicesDialogues.FermerAttente = [&] { ++fermees; };
+        SensTri = false;
+        FrmDonne* f = FenetresTableau::Montrer(std::move(g));
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QApplication::processEvents();
+        QHeaderView* h = f->Grid1->horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(1) + h->sectionSize(1) / 2, h->height() / 2));
+        ServicesDialogues = avant;
+        QStringList colonne;
+        colonne << f->Modele().headerData(1, Qt::Horizontal).toString();
+        for (int i = 0; i < f->Modele().rowCount(); ++i) colonne << f->Modele().index(i, 1).data().toString();
+        EXPECT_EQ(colonne, cas.arret ? montres : attendus);
+        EXPECT_EQ(legendes, cas.fenetre ? QStringList{QStringLiteral("Tri des dates")} : QStringList{});
+        EXPECT_EQ(fermees, cas.fenetre ? 1 : 0);
+        EXPECT_FALSE(FlagAbandon);
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
 }
 
 // The heading the titles composed goes with the grid: the caption, and the labels that are to be
