@@ -9,6 +9,7 @@
 #include "windows/FrmPelwick.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,10 @@ inline void PreparerProgramme(const QTemporaryDir& maison, const QTemporaryDir& 
     qputenv("HOME", maison.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (maison.path() + QStringLiteral("/.config")).toUtf8());
     qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());
+    // Qt reads the settings folder once a process: each home gives its own, so that the settings
+    // written at the end of a run go to the home of that run, not to an earlier one already removed.
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, maison.path() + QStringLiteral("/.config"));
     Application<QApplication>();
     Programme::NommerApplication();
     Programme::LireLigneCommande({QStringLiteral("/FR")}, QCoreApplication::applicationDirPath());

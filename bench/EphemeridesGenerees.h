@@ -11,26 +11,28 @@
 
 namespace bench_elements {
 
-// The folder of files covering `jour` (day number) +- `demiLargeur` days; made at the first call.
+// The folder of files covering `jour` (day number) +- `demiLargeur` days; made at the first call,
+// removed with its files when the process ends.
 inline QTemporaryDir* EphemeridesAutour(double jour, double demiLargeur)
 {
-    static QTemporaryDir* dossier = [&] {
-        auto* d = new QTemporaryDir;
+    static QTemporaryDir dossier;
+    static const bool ecrits = [&] {
         EphemGen::Ephemeride eph;
         std::vector<EphemGen::ElementMoyen> moyens;
         std::vector<EphemGen::ElementsOrbite> osculateurs;
         std::string erreur;
         std::vector<EphemGen::TableCorps> lon, lat, dis;
-        if (!eph.Charger(VELMOR_EPHEM_DONNEES, 1e-9)
+        if (!dossier.isValid() || !eph.Charger(VELMOR_EPHEM_DONNEES, 1e-9)
             || !EphemGen::LireElementsMoyens(std::string(VELMOR_EPHEM_DONNEES) + "elements_moyens.txt", moyens,
                                              osculateurs, erreur)
             || !EphemGen::CalculerTables(eph, 2451545 + jour - demiLargeur, 2451545 + jour + demiLargeur, 2, lon, lat,
                                          dis)
-            || !EphemGen::EcrireFichiers(d->path().toStdString() + "/", lon, lat, dis, moyens, osculateurs))
+            || !EphemGen::EcrireFichiers(dossier.path().toStdString() + "/", lon, lat, dis, moyens, osculateurs))
             std::abort();
-        return d;
+        return true;
     }();
-    return dossier;
+    (void)ecrits;
+    return &dossier;
 }
 
 }  // namespace bench_elements

@@ -97,9 +97,11 @@ EtatBanc& Demarre()
     static QApplication application(argc, argv);
     // The program's windows and hooks live until the process ends: once the results are printed the
     // process ends without taking the application down under them (run before its destructor,
-    // this handler was registered after it was built).
+    // this handler was registered after it was built). The benchmark's folders go first: no
+    // destructor runs after it.
     std::atexit([] {
         std::fflush(nullptr);
+        p.racine.remove();
         std::_Exit(0);
     });
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, p.racine.path() + QStringLiteral("/config"));

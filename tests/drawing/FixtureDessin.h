@@ -10,6 +10,7 @@
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -20,6 +21,7 @@ protected:
         m_optInt = OptInt;
         m_optInt2 = OptInt2;
         m_optCouleur = OptCouleur;
+        m_stylesSymboles = {StyleSymbolesPoints, StyleSymbolesSignes};
         ecran = std::make_unique<SurfaceEnregistreuse>(QSize(1000, 1000), 96);
         imprimante = std::make_unique<SurfaceEnregistreuse>(QSize(2000, 2800), 300);
         for (auto* s : {static_cast<SurfaceDessin*>(ecran.get()), static_cast<SurfaceDessin*>(imprimante.get())})
@@ -49,6 +51,8 @@ protected:
         OptInt = m_optInt;
         OptInt2 = m_optInt2;
         OptCouleur = m_optCouleur;
+        StyleSymbolesPoints = m_stylesSymboles[0];
+        StyleSymbolesSignes = m_stylesSymboles[1];
         ModeAffichage = 0;
         CommandeCarte = 254;
         CodeDemarrage = 0;
@@ -68,4 +72,6 @@ private:
     decltype(OptInt) m_optInt;
     decltype(OptInt2) m_optInt2;
     decltype(OptCouleur) m_optCouleur;
+    // The glyph styles of points and signs, which a test may switch (vector glyphs, pictures).
+    std::array<int16_t, 2> m_stylesSymboles{};
 };

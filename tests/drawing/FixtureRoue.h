@@ -29,6 +29,8 @@ protected:
         LigneCodesSymboles = 0;
         GestionFontes::LireTableFonte();
         AvecFonteSymboles = true;
+        // The glyphs of the symbol font, the factory style of points and signs.
+        StyleSymbolesPoints = StyleSymbolesSignes = 1;
         CatalogueSymboles::InitNumerosSymboles();
         FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
         // Planets 0-9 and the four angles.

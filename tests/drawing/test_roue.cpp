@@ -408,6 +408,12 @@ protected:
     void SetUp() override
     {
         FixtureRoue::SetUp();
+        // The glyph circle, the glyph size and the wheel's rotation that the spreading measures
+        // the glyphs with are those of the classic wheel of the fixture's chart as the window
+        // draws it, whatever an earlier drawing of this process left.
+        ParametresDessinCarte roue;
+        roue.typeDessin = 0;
+        Dessin::DessinerCarte(*ecran, roue);
         for (int p = 0; p < 47; ++p) LongitudePoint[0][size_t(p)] = kSansValeur;
         EchelleCarte = 1;
         NombreAnneaux = 1;
