@@ -197,6 +197,30 @@ void RemplirSecteurSigne(int32_t trait, int32_t couleur, float debut, float fin,
     }
 }
 
+// The size at which the sign glyphs of a band from `ri` to `ro` keep inside it: the size asked,
+// or less when the diagonal of the largest of the twelve glyphs, measured at that size, is longer
+// than `part` of the band (three quarters by default: a glyph turned on its sector's middle
+// reaches out by half its diagonal; the glyph stands at six tenths of the band from its
+// graduations).
+float TailleSignesBande(float taille, float ri, float ro, double part)
+{
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s || ro <= ri) return taille;
+    // The radii are in the surface's horizontal units (the wheel is round on the device).
+    const double ux = std::fabs(s->PixelsParUniteX());
+    if (ux == 0) return taille;
+    double etendue = 0;
+    for (int16_t k = 1; k <= 12; ++k) {
+        float t = taille;
+        GR::OuvrirEmprise(true);
+        GR1::DessinerSymboleCouleur(t, k, 0, 0);
+        const QRectF e = GR::FermerEmprise();
+        if (e.isValid()) etendue = std::max(etendue, std::hypot(e.width(), e.height()) / ux);
+    }
+    const double place = part * double(ro - ri);
+    return etendue > place ? float(taille * place / etendue) : taille;
+}
+
 void DessinerSecteurSigne(bool exterieur, float taille, int16_t j, float ri, float ro, double r)
 {
     const int16_t type = TypeDessinCarte;
@@ -524,6 +548,12 @@ void DessinerCadreClassique()
                     AyanamsaCourant = ayanamsa;
                 }
             }
+            // The two bands are narrow: their glyphs keep inside their own band, clear of the other's.
+            v = GRZ::TailleSignesBande(v, ri, ro);
+        } else if (g == 0 && m == 2 && (type == 10 || ContenuCouronne != 0)) {
+            // Clear of the glyphs of the crown beyond the band, the band standing on its own
+            // middle: the whole band's width for the glyph's diagonal.
+            v = GRZ::TailleSignesBande(v, ri, ro, 1.0);
         }
         for (int16_t j = 0; j <= 12; ++j) GRZ::DessinerSecteurSigne(g == 1, v, j, ri, ro, r);
         GRZ::DessinerGraduations(ri, ro);

@@ -59,7 +59,19 @@ struct AttenteAnneau {
     int groupe = 0;
     std::vector<QRectF> glyphes;
     std::vector<PartieEnAttente> parties;
+    // The sign glyphs standing beside labels already (the cusps' and those placed), by sign.
+    std::vector<std::pair<int16_t, QRectF>> signes;
 };
+
+// Whether the glyph of `signe` inked at `encre` would stand within its own height of a glyph of the
+// same sign beside a neighbouring label: that one names the sign for both.
+bool SigneDejaVoisin(const AttenteAnneau& a, int16_t signe, const QRectF& encre)
+{
+    const double h = encre.height();
+    const QRectF voisinage = encre.adjusted(-h, -h, h, h);
+    return std::any_of(a.signes.begin(), a.signes.end(),
+                       [&](const auto& s) { return s.first == signe && s.second.intersects(voisinage); });
+}
 
 AttenteAnneau& Attente()
 {
@@ -484,7 +496,7 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
         y = e.dy * rg;
     }
     const bool cuspe = (type == 9 && e.vitesse == 9999 && PremierAnneau()) || (e.point == -1 && StyleCercleZodiacal);
-    if (type == 9 && enAttente && !cuspe) {
+    if ((type == 9 || type == 8) && enAttente && !cuspe) {
         // Beside its label wherever the label is moved to keep clear of the glyphs.
         PartieEnAttente p = attente.parties.back();
         p.x = x;
@@ -505,7 +517,11 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
     // stays there: the labels waiting keep clear of it.
     if (cuspe) GR::OuvrirEmprise();
     GR1::DessinerSymboleCouleur(taille, s, x, y);
-    if (cuspe) GR::NoterSymboleAnneau(GR::FermerEmprise());
+    if (cuspe) {
+        const QRectF encre = GR::FermerEmprise();
+        GR::NoterSymboleAnneau(encre);
+        if (attente.ouverte && encre.isValid()) attente.signes.emplace_back(s, encre);
+    }
 }
 
 void OuvrirEtiquettesAnneau()
@@ -556,63 +572,133 @@ void PlacerEtiquettesAnneau()
         while (fin < a.parties.size() && a.parties[fin].groupe == a.parties[debut].groupe) ++fin;
         std::vector<PartieEnAttente> groupe(a.parties.begin() + qsizetype(debut), a.parties.begin() + qsizetype(fin));
         debut = fin;
+        // A label whose sign is named by the same glyph beside a neighbouring label goes without
+        // its own: in a crowded arc the glyphs of one sign would pile on each other.
+        if (s)
+            std::erase_if(groupe, [&](const PartieEnAttente& p) {
+                return p.signe != 0 && groupe.size() > 1 && SigneDejaVoisin(a, p.signe, EncrePartie(p));
+            });
         float decalage = 0;   // along the radius, in user units
-        std::vector<QRectF> encres;
-        if (s) {
-            StylePoliceGras = StylePoliceItalique = StylePoliceSouligne = 0;
-            for (const PartieEnAttente& p : groupe) encres.push_back(EncrePartie(p));
-        }
-        double hauteur = 0;
-        for (const QRectF& e : encres) hauteur = std::max(hauteur, e.height());
-        if (s && hauteur > 0) {
-            // The move on the device of one unit of radius, measured where the text goes (the
-            // surface's offset and a mirrored sky are in the measure).
-            PartieEnAttente p1 = groupe.front();
-            const float essai = std::max(1.0f, TailleSymboles);
-            p1.x += p1.sens * essai * p1.dx;
-            p1.y += p1.sens * essai * p1.dy;
-            const QPointF unite = (EncrePartie(p1).center() - encres.front().center()) / double(essai);
-            const double longueur = std::hypot(unite.x(), unite.y());
-            const double marge = std::max(1.0, 0.15 * hauteur);
-            const QRectF cadre = QRectF(QPointF(0, 0), QSizeF(s->TaillePixels())).adjusted(1, 1, -1, -1);
-            // One step moves the label a tenth of its height on the device; it goes at most six
-            // heights away, and at most two heights beyond the first place clear of the glyphs to
-            // keep clear of the labels already placed. The first place clear of both wins; else
-            // the one clear of the glyphs that covers least of the labels; else the least covered.
-            // When no place clear of the glyphs lies that way (a crowded corner of the ring
-            // against the glyphs beyond it), the label tries three heights the other way, back
-            // towards its glyph, where the glyphs may leave a gap.
-            double meilleur = -1;
-            int premierLibre = -1;
-            const auto essayer = [&](int pas) {
-                const double d = pas * 0.1 * hauteur / longueur;
-                const QPointF t = unite * d;
-                double glyphes = 0, etiquettes = 0;
-                for (const QRectF& e : encres) {
-                    const QRectF ici = e.translated(t);
-                    const QRectF large = ici.adjusted(-marge, -marge, marge, marge);
-                    for (const QRectF& g : a.glyphes) glyphes += Recouvrement(large, g);
-                    if (!cadre.contains(ici)) glyphes += ici.width() * ici.height() - Recouvrement(ici, cadre) + 1;
-                    for (const QRectF& l : placees) etiquettes += Recouvrement(large, l);
+        float travers = 0;    // across the radius (along the arc), in user units
+        // A label measured and moved; measured again without its sign glyph when that finds no place.
+        for (bool encore = true; encore;) {
+            encore = false;
+            decalage = 0;
+            travers = 0;
+            std::vector<QRectF> encres;
+            if (s) {
+                StylePoliceGras = StylePoliceItalique = StylePoliceSouligne = 0;
+                for (const PartieEnAttente& p : groupe) encres.push_back(EncrePartie(p));
+            }
+            double hauteur = 0;
+            for (const QRectF& e : encres) hauteur = std::max(hauteur, e.height());
+            if (s && hauteur > 0) {
+                // The move on the device of one unit of radius, measured where the text goes (the
+                // surface's offset and a mirrored sky are in the measure).
+                PartieEnAttente p1 = groupe.front();
+                const float essai = std::max(1.0f, TailleSymboles);
+                p1.x += p1.sens * essai * p1.dx;
+                p1.y += p1.sens * essai * p1.dy;
+                const QPointF unite = (EncrePartie(p1).center() - encres.front().center()) / double(essai);
+                const double longueur = std::hypot(unite.x(), unite.y());
+                PartieEnAttente p2 = groupe.front();
+                p2.x -= essai * p2.dy;
+                p2.y += essai * p2.dx;
+                const QPointF uniteTravers = (EncrePartie(p2).center() - encres.front().center()) / double(essai);
+                const double longueurTravers = std::hypot(uniteTravers.x(), uniteTravers.y());
+                const double marge = std::max(1.0, 0.15 * hauteur);
+                const QRectF cadre = QRectF(QPointF(0, 0), QSizeF(s->TaillePixels())).adjusted(1, 1, -1, -1);
+                // One step moves the label a tenth of its height on the device; it goes at most six
+                // heights away, and at most two heights beyond the first place clear of the glyphs to
+                // keep clear of the labels already placed. The first place clear of both wins; else
+                // the one clear of the glyphs that covers least of the labels; else the least covered.
+                // When no place clear of the glyphs lies that way (a crowded corner of the ring
+                // against the glyphs beyond it), the label tries three heights the other way, back
+                // towards its glyph, where the glyphs may leave a gap.
+                double meilleur = -1;
+                int premierLibre = -1;
+                // A label written within a zodiac band stays within it: it would cross the band's
+                // outer circle (its half extent on the device taken back to the wheel's units).
+                const float rv = RapportVertical[0] != 0 ? RapportVertical[0] : 1;
+                const auto rayon = [&](float x, float y) { return std::hypot(x, y / rv); };
+                const bool dansBande = GR::EstDessinCercleZodiacal(TypeDessinCarte) && RayonZodiaqueExterieur > 0 &&
+                                       rayon(groupe.front().x, groupe.front().y) < RayonZodiaqueExterieur;
+                const auto essayer = [&](int pas, int cote = 0) {
+                    const double d = pas * 0.1 * hauteur / longueur;
+                    const double b = cote != 0 ? cote * 0.1 * hauteur / longueurTravers : 0.0;
+                    const QPointF t = unite * d + uniteTravers * b;
+                    double glyphes = 0, etiquettes = 0;
+                    for (size_t i = 0; i < encres.size(); ++i) {
+                        const QRectF ici = encres[i].translated(t);
+                        const QRectF large = ici.adjusted(-marge, -marge, marge, marge);
+                        for (const QRectF& g : a.glyphes) glyphes += Recouvrement(large, g);
+                        if (!cadre.contains(ici)) glyphes += ici.width() * ici.height() - Recouvrement(ici, cadre) + 1;
+                        for (const QRectF& l : placees) etiquettes += Recouvrement(large, l);
+                        if (dansBande) {
+                            const PartieEnAttente& q = groupe[i];
+                            const PartieEnAttente& f = groupe.front();
+                            const float x = q.x + q.sens * float(d) * q.dx - float(b) * f.dy;
+                            const float y = q.y + q.sens * float(d) * q.dy + float(b) * f.dx;
+                            const double demi = 0.5 * std::max(ici.width(), ici.height()) / longueur;
+                            if (rayon(x, y) + demi > RayonZodiaqueExterieur) glyphes += ici.width() * ici.height();
+                        }
+                    }
+                    if (glyphes == 0 && premierLibre < 0) premierLibre = std::abs(pas);
+                    const double cout = glyphes * 1e6 + etiquettes;
+                    if (meilleur < 0 || cout < meilleur) {
+                        meilleur = cout;
+                        decalage = float(d);
+                        travers = float(b);
+                    }
+                    return cout;
+                };
+                for (int pas = 0; longueur > 0 && pas <= 60 && (premierLibre < 0 || pas <= premierLibre + 20); ++pas)
+                    if (essayer(pas) == 0) break;
+                for (int pas = -1; longueur > 0 && premierLibre < 0 && pas >= -30; --pas)
+                    if (essayer(pas) == 0) break;
+                // On a zodiac circle, squeezed between glyphs along its radius (the band's signs
+                // just beyond the labels' circle, the ring's glyphs within), the label slides along
+                // the arc, up to three heights either way, to the nearest place clear of both.
+                const bool glisser = GR::EstDessinCercleZodiacal(TypeDessinCarte) && longueur > 0 && longueurTravers > 0;
+                bool place = !glisser || meilleur == 0;
+                for (int cote = 1; !place && cote <= 30; ++cote)
+                    for (const int sens : {cote, -cote})
+                        for (int pas = -10; !place && pas <= 30; ++pas) place = essayer(pas, sens) == 0;
+                // No place clear of the glyphs with the sign glyph beside the label: the label
+                // goes without it rather than cover a glyph, where it stands when that is clear of
+                // the glyphs, else where it finds a place on its own.
+                const QPointF t = unite * double(decalage) + uniteTravers * double(travers);
+                const auto estSigne = [](const PartieEnAttente& p) { return p.signe != 0; };
+                if (premierLibre < 0 && groupe.size() > 1 && std::any_of(groupe.begin(), groupe.end(), estSigne)) {
+                    bool libre = true;
+                    for (size_t i = 0; i < encres.size(); ++i) {
+                        const QRectF ici = encres[i].translated(t).adjusted(-marge, -marge, marge, marge);
+                        if (!estSigne(groupe[i]))
+                            libre = libre && std::none_of(a.glyphes.begin(), a.glyphes.end(),
+                                                          [&](const QRectF& g) { return Recouvrement(ici, g) > 0; });
+                    }
+                    if (libre) {
+                        for (size_t i = encres.size(); i-- > 0;)
+                            if (estSigne(groupe[i])) {
+                                groupe.erase(groupe.begin() + qsizetype(i));
+                                encres.erase(encres.begin() + qsizetype(i));
+                            }
+                    } else {
+                        std::erase_if(groupe, estSigne);
+                        encore = true;
+                        continue;
+                    }
                 }
-                if (glyphes == 0 && premierLibre < 0) premierLibre = std::abs(pas);
-                const double cout = glyphes * 1e6 + etiquettes;
-                if (meilleur < 0 || cout < meilleur) {
-                    meilleur = cout;
-                    decalage = float(d);
+                for (size_t i = 0; i < encres.size(); ++i) {
+                    placees.push_back(encres[i].translated(t));
+                    if (groupe[i].signe != 0) a.signes.emplace_back(groupe[i].signe, placees.back());
                 }
-                return cout;
-            };
-            for (int pas = 0; longueur > 0 && pas <= 60 && (premierLibre < 0 || pas <= premierLibre + 20); ++pas)
-                if (essayer(pas) == 0) break;
-            for (int pas = -1; longueur > 0 && premierLibre < 0 && pas >= -30; --pas)
-                if (essayer(pas) == 0) break;
-            const QPointF t = unite * double(decalage);
-            for (const QRectF& e : encres) placees.push_back(e.translated(t));
+            }
         }
         for (const PartieEnAttente& p : groupe) {
             StylePoliceGras = StylePoliceItalique = StylePoliceSouligne = 0;
-            EcrirePartie(p, p.x + p.sens * decalage * p.dx, p.y + p.sens * decalage * p.dy);
+            const PartieEnAttente& f = groupe.front();
+            EcrirePartie(p, p.x + p.sens * decalage * p.dx - travers * f.dy, p.y + p.sens * decalage * p.dy + travers * f.dx);
         }
     }
     StylePoliceGras = gras;

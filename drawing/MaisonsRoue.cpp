@@ -398,7 +398,10 @@ void DessinerMaisonsAngles()
                 TypTexteCouleur glyphe = GR1::GetSymboleSigne(d);
                 glyphe.Taille = 1.5f;
                 glyphe.Couleur = couleur;
+                // The ring's labels, placed after the houses, keep clear of it.
+                GR::OuvrirEmprise();
                 GR::AfficherTexte(false, 11, 0, Px(r, a), Py(r, a), glyphe);
+                GR::NoterSymboleAnneau(GR::FermerEmprise());
                 if (NbPointsCase[size_t(std::clamp<int>(f - 1, 0, 11))] == 0) {
                     ajouterLimite(float(kPi - 10 * g * kDegre));
                     ajouterLimite(float(kPi - 10 * (g + 1) * kDegre));

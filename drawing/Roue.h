@@ -42,6 +42,9 @@ namespace GRZ {
 // the square and Indian types).
 void DessinerRoue(int16_t inutilise, float& rotation);
 void DessinerSecteurSigne(bool exterieur, float taille, int16_t j, float ri, float ro, double r);
+// The size at which the sign glyphs of a band from `ri` to `ro` keep inside it (at most `taille`),
+// their diagonal within `part` of the band's width.
+float TailleSignesBande(float taille, float ri, float ro, double part = 0.75);
 void RemplirSecteurSigne(int32_t trait, int32_t couleur, float debut, float fin, float ri, float ro);
 void DessinerGraduations(float ri, float ro);
 int32_t CouleurGraduations();

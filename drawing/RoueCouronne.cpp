@@ -57,29 +57,6 @@ struct GardeCouronne {
     }
 };
 
-// The size at which the sign glyphs of a band from `ri` to `ro` keep inside it: the size asked,
-// or less when the diagonal of the largest of the twelve glyphs, measured at that size, is longer
-// than three quarters of the band (a glyph turned on its sector's middle reaches out by half its
-// diagonal; the glyph stands at six tenths of the band from its graduations).
-float TailleSignesBande(float taille, float ri, float ro)
-{
-    const SurfaceDessin* s = GR1::SurfaceCourante();
-    if (!s || ro <= ri) return taille;
-    // The radii are in the surface's horizontal units (the wheel is round on the device).
-    const double ux = std::fabs(s->PixelsParUniteX());
-    if (ux == 0) return taille;
-    double etendue = 0;
-    for (int16_t k = 1; k <= 12; ++k) {
-        float t = taille;
-        GR::OuvrirEmprise(true);
-        GR1::DessinerSymboleCouleur(t, k, 0, 0);
-        const QRectF e = GR::FermerEmprise();
-        if (e.isValid()) etendue = std::max(etendue, std::hypot(e.width(), e.height()) / ux);
-    }
-    const double place = 0.75 * double(ro - ri);
-    return etendue > place ? float(taille * place / etendue) : taille;
-}
-
 }  // namespace
 
 namespace GR {
@@ -107,12 +84,12 @@ void DessinerCouronneTripleZodiaque(float taille, float r0, float r1, double rot
         CANEW::GetZeroSideral(int16_t(s)) + Precession::CalculerPrecessionLongitude(JourJulienSlot[size_t(s)]);
     const double ayanamsa = AyanamsaCourant;
     OptInt[11] = 0;
-    const float sideral = TailleSignesBande(0.7f * taille, b, c);
+    const float sideral = GRZ::TailleSignesBande(0.7f * taille, b, c);
     for (int16_t j = 0; j <= 12; ++j) GRZ::DessinerSecteurSigne(false, sideral, j, b, c, rotation - ayanamsa);
     GRZ::DessinerGraduations(b, c);
     OptInt[11] = 1;
     OptInt[77] = 5;
-    const float constellations = TailleSignesBande(0.6f * taille, c, r1);
+    const float constellations = GRZ::TailleSignesBande(0.6f * taille, c, r1);
     for (int16_t j = 0; j <= 12; ++j) GRZ::DessinerSecteurSigne(true, constellations, j, c, r1, rotation - ayanamsa);
     GRZ::DessinerGraduations(c, r1);
     OptInt[6] = 0;
@@ -120,7 +97,7 @@ void DessinerCouronneTripleZodiaque(float taille, float r0, float r1, double rot
     OptInt[77] = 1;
     OptInt[11] = 0;
     ZodiaquesNiveaux[0] = 0;
-    const float tropical = TailleSignesBande(0.8f * taille, r0, a);
+    const float tropical = GRZ::TailleSignesBande(0.8f * taille, r0, a);
     for (int16_t j = 0; j <= 12; ++j) GRZ::DessinerSecteurSigne(false, tropical, j, r0, a, rotation);
     GRZ::DessinerGraduations(r0, a);
     if (a != b) {

@@ -6,8 +6,8 @@
 // - the texts the drawing writes (signs, labels, headings) do not pile up: the inks of no two texts
 //   (the boxes of their letters' or glyphs' shapes) overlap by more than a few pixels each way,
 //   and the legend line of the options (the house system ...) stands clear of every other text;
-// - on the round wheels (classic and crown), no glyph of the ring's points covers another glyph,
-//   ink on ink;
+// - on the round wheels (classic and crown), no glyph covers another glyph, ink on ink: neither
+//   the glyphs of the ring's points nor the sign glyphs beside their labels;
 // - no picture writes the name of an asteroid the chart does not select (a glyph's fallback name).
 // With VELMOR_GALERIE naming a folder, each picture is also written there (scripts/gallery.sh).
 // And a chart window of two levels printed shows on paper what the window shows.
@@ -109,21 +109,26 @@ QStringList Chevauchements(const std::vector<Texte>& textes, double tolerance)
     return r;
 }
 
-// The glyphs of the symbol fonts that cover a glyph of `points` (the glyphs of the chart's points)
-// by more than `tolerance` pixels both ways, ink on ink; one glyph written twice at one place reads
-// as one.
-QStringList GlyphesPiles(const std::vector<Texte>& points, const std::vector<Texte>& textes, double tolerance)
+// The pairs of glyphs of the symbol fonts whose inks overlap by more than `tolerance` pixels both
+// ways: the glyphs of the chart's points and every other glyph (the sign glyph beside a degree
+// label, an angle's mark, the band's signs); one glyph written twice at one place, or a pixel or
+// two aside to thicken it, reads as one.
+QStringList GlyphesPiles(const std::vector<Texte>& textes, double tolerance)
 {
+    const auto memeGlyphe = [](const Texte& a, const Texte& b) {
+        const QPointF d = a.encre.center() - b.encre.center();
+        return a.texte == b.texte && std::abs(d.x()) <= 2 && std::abs(d.y()) <= 2;
+    };
+    std::vector<const Texte*> glyphes;
+    for (const Texte& t : textes)
+        if (t.glyphe && std::none_of(glyphes.begin(), glyphes.end(), [&](const Texte* g) { return memeGlyphe(*g, t); }))
+            glyphes.push_back(&t);
     QStringList r;
-    for (size_t i = 0; i < points.size(); ++i)
-        for (const Texte& t : textes) {
-            if (!t.glyphe || t.encre == points[i].encre) continue;
-            // A pair of points is counted once.
-            const auto autre = std::find_if(points.begin(), points.end(), [&](const Texte& q) { return q.encre == t.encre; });
-            if (autre != points.end() && size_t(autre - points.begin()) < i) continue;
-            const QRectF c = points[i].encre & t.encre;
+    for (size_t i = 0; i < glyphes.size(); ++i)
+        for (size_t j = i + 1; j < glyphes.size(); ++j) {
+            const QRectF c = glyphes[i]->encre & glyphes[j]->encre;
             if (c.width() > tolerance && c.height() > tolerance)
-                r << parcours::DecrirePile(points[i].texte, true, t.texte, true, c);
+                r << parcours::DecrirePile(glyphes[i]->texte, true, glyphes[j]->texte, true, c);
         }
     return r;
 }
@@ -224,20 +229,10 @@ void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* atten
                 if (!piles.isEmpty())
                     fautes[QStringLiteral("type %1: texts").arg(type)] =
                         QStringLiteral("%1 piled: ").arg(piles.size()) + piles.mid(0, 6).join(QStringLiteral("; "));
-                // On the round wheels (the classic and the crown wheels), the glyphs of the ring's
-                // points (each drawn on its click zone) cover no glyph.
+                // On the round wheels (the classic and the crown wheels), no glyph covers another:
+                // neither the glyphs of the ring's points nor the glyphs beside them.
                 const bool roue = !GR::EstDessinCarre(type) && !GR::EstDessinCadran(type);
-                std::vector<Texte> points;
-                for (const Texte& t : roue ? lecteur.textes : std::vector<Texte>{})
-                    for (int16_t p = 0; t.glyphe && p <= 46; ++p) {
-                        const int16_t x = Visual::ZonesClic.pointsX[size_t(p + 3)][0][0];
-                        const int16_t y = Visual::ZonesClic.pointsY[size_t(p + 3)][0][0];
-                        if ((x != 0 || y != 0) && t.encre.contains(surface.VersPixels(QPointF(x, y)))) {
-                            points.push_back(t);
-                            break;
-                        }
-                    }
-                const QStringList glyphes = GlyphesPiles(points, lecteur.textes, 2);
+                const QStringList glyphes = roue ? GlyphesPiles(lecteur.textes, 2) : QStringList();
                 if (!glyphes.isEmpty())
                     fautes[QStringLiteral("type %1: glyphs").arg(type)] =
                         QStringLiteral("%1 piled: ").arg(glyphes.size()) + glyphes.mid(0, 6).join(QStringLiteral("; "));
@@ -321,6 +316,28 @@ QString PremiereDifference(const QStringList& a, const QStringList& b)
 TEST_F(DessinsVisibles, EveryWheelDrawingTypeOfAChartOfNewYorkShowsItsGlyphsApart)
 {
     VerifierChaqueType(kNewYork, VELMOR_TEST_DATA "dessins_en_attente_new_york.txt", QStringLiteral("new_york"));
+}
+
+// Two more charts, those the walks of the menus draw in Lyon and Rome (the chart lines of the entry
+// form): their points crowd yet other arcs of the wheel, and a change that spreads the New York
+// chart's glyphs apart must not pile theirs.
+TEST_F(DessinsVisibles, EveryWheelDrawingTypeOfTheChartsOfLyonAndRomeShowsItsGlyphsApart)
+{
+    struct Cas {
+        const char* ligne;
+        const char* attente;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {"Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,",
+         VELMOR_TEST_DATA "dessins_en_attente_lyon.txt", "lyon"},
+        {"Romain*Ettore,1985110321.10,012E2900,41N5400,Italie,Rome,01E00,M.,,,,",
+         VELMOR_TEST_DATA "dessins_en_attente_rome.txt", "rome"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        VerifierChaqueType(QString::fromLatin1(c.ligne), c.attente, QString::fromLatin1(c.nom));
+    }
 }
 
 // The North Indian chart of New York: each angle stands in the diamond of its house, with the
