@@ -31,7 +31,7 @@ bool SignesInverses()
 
 bool EstAvant(int16_t a, int16_t b) { return b > a && b != 1; }
 
-TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code)
+TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code, int16_t style)
 {
     if (code == -1) return {};
     if (Eclipse::EstCodeEclipse(code)) {
@@ -55,22 +55,22 @@ TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code)
     }
     if (code >= -34 && code <= -23) {
         int16_t k = glyphe ? 18 : 0;
-        TypTexteCouleur r = GestionOptions::NomSigneCouleur(k, int16_t(code + 35), 4);
+        TypTexteCouleur r = GestionOptions::NomSigneCouleur(k, int16_t(code + 35), style);
         // The signs of a chart read inverted (southern hemisphere) are marked.
         if (SignesInverses()) r.Texte.prepend(u'*');
         return r;
     }
-    return GestionOptions::NomPointCouleur(0, code, 4);
+    return GestionOptions::NomPointCouleur(0, code, style);
 }
 
-TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes)
+TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes, int16_t style)
 {
     TypTexteCouleur r;
     QString libelle;
     for (size_t i = 0; i < codes.size() && codes[i] > 0; ++i) {
         int16_t code = int16_t(codes[i] - 48);
         if (i == 0 && code >= -67 && code <= -61) code = int16_t(code + 67);
-        const TypTexteCouleur n = NomCodeEvenement(glyphe, code);
+        const TypTexteCouleur n = NomCodeEvenement(glyphe, code, style);
         QString nom = n.Texte;
         if (!libelle.isEmpty() && nom.size() > 2) nom = (FonteSymbolesA ? QStringLiteral(" ") : QStringLiteral("-")) + nom;
         libelle += nom;

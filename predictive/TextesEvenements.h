@@ -16,11 +16,12 @@ namespace DAT1 {
 // True when b comes after a in the chart's order and is not the Moon (1): the aspectarians of a
 // chart with itself then show the pair's angle turned over (360 - value).
 bool EstAvant(int16_t a, int16_t b);
-// Name of one event code; `glyphe` asks for the symbol font where one exists.
-TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code);
+// Name of one event code; `glyphe` asks for the symbol font where one exists. `style` is the
+// display flags of a point's or a sign's name (4 the name, 8 the glyph: see GestionOptions).
+TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code, int16_t style = 4);
 // The label of up to 8 stored codes (code + 48, ended by a code of 0 or less): names joined by
 // "-" (or " " with the mapped symbol font) in front of every name longer than 2 characters.
-TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes);
+TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes, int16_t style = 4);
 // The date and time (UT) of a result: hours only for the progressed and directed charts (minutes
 // for the special searches of start code 317), seconds for an angle's moment outside the primary
 // directions, minutes otherwise, and the precision 1 of the formatters under the rectification
