@@ -445,6 +445,41 @@ TEST_F(References2024, TheFixedOrbOfTheMovingPointBoundsItsAspects)
     }
 }
 
+// With the fixed orbs of the moving points each moving point is chased alone; an angle chased alone
+// stands over the birth place, whatever place the user entered for the search, and the entered
+// place is still there after it. The Midheaven over Paris enters the 2.5 degree orb of the natal
+// Sun (84.14929 degrees) on 2024-01-01 at 22:29:56 UT and leaves it at 22:51:38; over Sydney it
+// would at 12:36:06 and 12:57:48 (astronomy-engine 2.1.19, data/references_natal_1990.mjs), each to
+// 30 seconds (the Midheaven covers 7.5' in that time).
+TEST_F(References2024, AMovingAngleChasedAloneStandsOverTheBirthPlace)
+{
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][0] = u'2';
+    OptStr[12] = QString(47, u'0');
+    OptStr[12][19] = u'2';   // the Midheaven moves
+    OptStr[34] = QStringLiteral(" 01");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[182] = 2;   // fixed orbs
+    OptInt2[55] = 1;
+    OptInt2[201 + 19] = 25;
+    OptInt[107] = 30000;
+    JourJulienSlot[1] = kDebut2024;
+    const Restaurer<float> longitude(LongitudeLieuSlot[1]), latitude(LatitudeLieuSlot[1]);
+    LongitudeLieuSlot[1] = 151.2167f;
+    LatitudeLieuSlot[1] = -33.8667f;
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const auto r = DX::RechercherDates(106, QString());
+    ASSERT_TRUE(r.lancee);
+    std::vector<double> bornes;
+    for (const EnregistrementDate& e : r.enregistrements)
+        if (e.evenement == 1 && e.Mobile() == 19 && e.Cible() == 0 && e.date1 > kDebut2024) bornes.push_back(e.date1);
+    ASSERT_EQ(bornes.size(), 2u);
+    EXPECT_NEAR(bornes[0], 8766.437459, 30.0 / 86400);
+    EXPECT_NEAR(bornes[1], 8766.452524, 30.0 / 86400);
+    EXPECT_FLOAT_EQ(LongitudeLieuSlot[1], 151.2167f);
+    EXPECT_FLOAT_EQ(LatitudeLieuSlot[1], -33.8667f);
+}
+
 }  // namespace
 
 namespace {

@@ -1424,6 +1424,50 @@ TEST_F(Transits, AHeliocentricSkyEntersSignsAndSearchesNothingOfHousesStationsOr
     }
 }
 
+// The heliocentric transits to the natal chart (602) aim at the natal chart seen from the Sun,
+// whatever rule the chart shown left on the natal level, and give the natal chart back as it was.
+// Mercury seen from the Sun passes natal Mars seen from the Sun (326.3796 degrees) on 2024-02-25
+// 02:11 UT and natal Mars seen from the Earth (11.0560) on 2024-03-06 07:08 UT, at 3.76 and 5.09
+// degrees a day (astronomy-engine 2.1.19, data/references_natal_1990.mjs); found to the time
+// Mercury takes to cover 120" (the aberration the program's heliocentric places carry, on both).
+TEST_F(Transits, TheHeliocentricTransitsAimAtTheNatalChartSeenFromTheSun)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[58] = 3;
+    OptInt2[185] = 1;   // exact dates
+    OptStr[100] = QString(47, u'0');
+    OptStr[100][2] = u'2';   // Mercury moves
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][4] = u'2';     // natal Mars
+    OptStr[99] = QStringLiteral("01 ");
+    DX::EffacerOptionsDates();
+    const Restaurer<decltype(CentreSlot)> centres(CentreSlot);
+    const double marsGeocentrique = LongitudePoint[0][4];
+    for (const int16_t regleMontree : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(regleMontree);
+        // The chart shown computed the natal level under its rule.
+        CentreSlot[0] = regleMontree;
+        SlotCourant = 0;
+        ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+        const double marsMontre = LongitudePoint[0][4];
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(602);
+        ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+        std::vector<double> conjonctions;
+        for (const EnregistrementDate& e : r.resultat.enregistrements)
+            if (e.evenement == 1 && e.Mobile() == 2 && e.Cible() == 4) conjonctions.push_back(e.date1);
+        ASSERT_EQ(conjonctions.size(), 1u);
+        EXPECT_NEAR(conjonctions[0], 8820.591220, 120.0 / 3600 / 3.76);
+        EXPECT_GT(std::abs(conjonctions[0] - 8830.797281), 5);
+        // The natal chart and the rule of the chart shown are given back.
+        EXPECT_EQ(LongitudePoint[0][4], marsMontre);
+        EXPECT_EQ(CentreSlot[0], regleMontree);
+    }
+    CentreSlot[0] = 0;
+    SlotCourant = 0;
+    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    EXPECT_NEAR(marsGeocentrique * 180 / 3.141592653589793, 11.056043, 60.0 / 3600);
+}
+
 // The aspectarian of the transits (113) over January 2024, Jupiter and Uranus moving, their exact
 // conjunction asked. Shown as the list of the pairs of points (display kind 6), the search takes in
 // half a tropical year before and after the month and finds their conjunction of 21 April 2024
