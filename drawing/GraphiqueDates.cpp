@@ -104,7 +104,7 @@ TypTexteCouleur TexteOccurrence(const EnregistrementDate& e, bool glyphes, int16
     } else if (code >= -34 && code <= -11) {
         t = DAT1::NomCodeEvenement(glyphes, code, style);
     } else {
-        t.Texte = DAT1::TexteValeurEvenement(e, 0);
+        t = DAT1::TexteValeurEvenementGlyphes(e, 0);
         t.Couleur = couleur;
     }
     t.Couleur = GR::CouleurPourImprimante(false, t.Couleur);

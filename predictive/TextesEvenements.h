@@ -33,6 +33,11 @@ QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier
 // by the motion mark of the kind ("~" separating, "+" applying, "/" passing) outside the list
 // kinds 1 and 6; empty for stations.
 QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats);
+// The same value in the glyph mode of the drawings (AvecFonteSymboles, not under start code 267):
+// an aspect to a chart point is its glyph followed by the glyph of its motion mark (applying,
+// separating, or "/" passing), the aspects of kinds 7 and 9 nothing, of kind 4 the glyph alone;
+// any other value as in words.
+TypTexteCouleur TexteValeurEvenementGlyphes(const EnregistrementDate& e, int16_t modeResultats);
 // The colour of the value of a result: the aspect's colour for an aspect to a chart point, the
 // special event's for the other targets, else the colour of the table's values (OptCouleur 245);
 // the colour of the separating kinds (OptCouleur 238) when OptInt2(2) is 1. Sets AspectCourant to

@@ -1052,7 +1052,7 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     // Under start code 317 the special searches date their events by the true Sun; the converse
     // directions say first, once, that this dating is not settled for them.
     if (commande != 400 && AS::EstRechercheSpeciale(commande)) {
-        if (commande == 396 && !trouves.empty()) Messages::Afficher(QStringLiteral("Pas au point"));
+        if (commande == 396 && !trouves.empty()) Messages::Afficher(Ressources::Texte(8110));
         for (EnregistrementDate& x : trouves) x.date1 = x.date2 = DAT1::DateSoleilVrai(commande, x.date1);
     }
     trouves.insert(trouves.begin(), enOrbe.begin(), enOrbe.end());

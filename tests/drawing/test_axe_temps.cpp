@@ -121,6 +121,15 @@ protected:
         OptInt[277] = 0;
         OptCouleur[180] = 0x404040;
     }
+    // Draws the records over 2024 (day numbers 8765.5 to 9131.5); returns the bars' insides.
+    QList<PrimitiveDessin> DessinerAnnee2024(const std::vector<EnregistrementDate>& r)
+    {
+        TT::OptionsGraphiqueDates o;
+        o.debut = 8765.5;
+        o.fin = 9131.5;
+        TT::GraphiqueDates(*ecran, r, o);
+        return DeGenre(*ecran, G::BoitePleine);
+    }
 };
 
 // A span under a day draws only the three frames.
@@ -313,11 +322,7 @@ TEST_F(GraphiqueDates, EachBarTakesTheColourOfItsEvent)
         {"trine", 0x10C020},
         {"station of Mars", GestionCouleurs::CouleurPoint(4)},
     };
-    TT::OptionsGraphiqueDates o;
-    o.debut = 8765.5;
-    o.fin = 9131.5;
-    TT::GraphiqueDates(*ecran, r, o);
-    const QList<PrimitiveDessin> pleines = DeGenre(*ecran, G::BoitePleine);
+    const QList<PrimitiveDessin> pleines = DessinerAnnee2024(r);
     ASSERT_EQ(pleines.size(), 3);
     QList<PrimitiveDessin> contours;
     for (const PrimitiveDessin& b : DeGenre(*ecran, G::Boite))
@@ -338,11 +343,11 @@ TEST_F(GraphiqueDates, EachBarTakesTheColourOfItsEvent)
 }
 
 // What the user reads on the rows: the row label names the moving point and the point it reaches,
-// a station's bar the motion mark in the moving point's colour (as its bar), an ingress's bar the sign entered
-// (the label leaves the sign out), an aspect's bar its angle. With the glyphs of the drawings on
-// (integer option 18), points, signs and marks are the glyphs of the symbol font, at the numbers
-// the glyph table of the chart drawings gives them: Sun 277, Mars 281, Jupiter 282, Taurus 265,
-// the retrograde mark 375.
+// a station's bar the motion mark in the moving point's colour (as its bar), an ingress's bar the
+// sign entered (the label leaves the sign out), an aspect's bar its angle and motion mark. With the
+// glyphs of the drawings on (integer option 18), points, signs, aspects and marks are the glyphs of
+// the symbol font, at the numbers the glyph table of the chart drawings gives them: Sun 277, Mars
+// 281, Jupiter 282, Taurus 265, the square 341, the separating mark 372, the retrograde mark 375.
 TEST_F(GraphiqueDates, TheRowsAndBarsNameTheirPointsInWordsOrInGlyphs)
 {
     const LangueChargee francais(1, QStringLiteral("FR"));
@@ -359,12 +364,14 @@ TEST_F(GraphiqueDates, TheRowsAndBarsNameTheirPointsInWordsOrInGlyphs)
     Voisins.GetSymboleSigne = [](int16_t s) { return GR1::GetSymboleSigne(s); };
     GestionOptions::InitNomsZodiaque();
     OptInt2[2] = 0;
-    // Jupiter square the Sun (exact), Mars turns retrograde, Mars enters Taurus in direct motion.
+    // Jupiter leaves its square to the Sun, Mars turns retrograde, Mars enters Taurus in direct
+    // motion.
     std::vector<EnregistrementDate> r = {
         Evenement(8800.5, 0, 5, 4, 90),
         Evenement(8900.5, 98, 4, 98, 9999),
         Evenement(9000.5, -33, 4, -33, 9999),
     };
+    r[0].genre = 2;
     r[2].genre = 5;
     r[2].DefinirLibelle(QStringLiteral("   D"));
     // The glyph numbers of the characters of a text drawn in the symbol font ("" for another font).
@@ -387,19 +394,15 @@ TEST_F(GraphiqueDates, TheRowsAndBarsNameTheirPointsInWordsOrInGlyphs)
         QStringList libelles, barres;   // words, or glyph numbers joined by ","
     } cas[] = {
         {"in words", false, {QStringLiteral("Jupiter Soleil"), QStringLiteral("Mars"), QStringLiteral("Mars")},
-         {QStringLiteral("090°"), QStringLiteral("R"), QStringLiteral("Taureau")}},
+         {QStringLiteral("090°~"), QStringLiteral("R"), QStringLiteral("Taureau")}},
         {"in glyphs", true, {QStringLiteral("282,277"), QStringLiteral("281"), QStringLiteral("281")},
-         {QString(), QStringLiteral("375"), QStringLiteral("265")}},
+         {QStringLiteral("341,372"), QStringLiteral("375"), QStringLiteral("265")}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.mode);
         AvecFonteSymboles = c.glyphes;
         ecran->Vider();
-        TT::OptionsGraphiqueDates o;
-        o.debut = 8765.5;
-        o.fin = 9131.5;
-        TT::GraphiqueDates(*ecran, r, o);
-        const QList<PrimitiveDessin> pleines = DeGenre(*ecran, G::BoitePleine);
+        const QList<PrimitiveDessin> pleines = DessinerAnnee2024(r);
         ASSERT_EQ(pleines.size(), 3);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
@@ -415,7 +418,7 @@ TEST_F(GraphiqueDates, TheRowsAndBarsNameTheirPointsInWordsOrInGlyphs)
                 else if (p.debut.x() >= gauche - 30) { barre = lu; couleurBarre = p.couleur; }
             }
             EXPECT_EQ(libelle, c.libelles[i]);
-            if (!c.barres[i].isEmpty()) EXPECT_EQ(barre, c.barres[i]);
+            EXPECT_EQ(barre, c.barres[i]);
             if (i == 1) EXPECT_EQ(couleurBarre, GestionCouleurs::CouleurPoint(4));
         }
     }

@@ -1149,6 +1149,31 @@ TEST_F(Converses, ConverseDirectionsRunBackwardsInTheEphemerisAndListCalendarDat
     EXPECT_TRUE(opposition);
 }
 
+// Under start code 317 the converse directions, dated by the true Sun as the other special
+// searches, first say once, in a box, that this dating is not settled for them; without the start
+// code no box is shown.
+TEST_F(Converses, UnderStartCode317TheConverseDirectionsSayOnceTheirDatingIsNotSettled)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[59] = 12;
+    OptStr[16] = QString(47, u'0');
+    OptStr[16][1] = u'2';
+    const Restaurer<int32_t> code(CodeDemarrage);
+    for (const int32_t c : {317, 0}) {
+        SCOPED_TRACE(c);
+        CodeDemarrage = c;
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(396);
+        ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+        ASSERT_FALSE(r.resultat.enregistrements.empty());
+        if (c == 317)
+            EXPECT_EQ(boites.textes, QStringList{QString::fromUtf8(
+                                         "La datation par le Soleil vrai n'est pas encore au point pour les directions converses.")});
+        else
+            EXPECT_TRUE(boites.textes.isEmpty());
+    }
+}
+
 }  // namespace
 
 // The aspectarian of the sky over 2024, Mercury and Venus moving, the events of their conjunctions

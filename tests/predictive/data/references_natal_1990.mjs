@@ -15,6 +15,9 @@
 //    (2 21' E, the birth place) and Sydney (151 13' E), each moment of 1 January 2024 (0h UT to
 //    24h UT) at which the Midheaven stands 2.5 degrees before or after 84.14929 degrees (the natal
 //    Sun).
+// 3. The heliocentric aspectarian to the natal chart seen from the Sun (tests/e2e/
+//    test_recherche_dates.cpp): natal Pluto seen from the Sun, and the moment of January 2024 at
+//    which Venus seen from the Sun comes within 8 degrees before it (day number, ISO date).
 import * as A from 'astronomy-engine';
 
 const J0 = Date.UTC(2000, 0, 1, 12);
@@ -72,3 +75,15 @@ for (const [lieu, L] of [['Paris', 2 + 21 / 60], ['Sydney', 151 + 13 / 60]])
         console.log([lieu, cible.toFixed(5), x.toFixed(6), iso(x)].join('\t'));
       }
   }
+
+// 3.
+const plutonHelio = hel('Pluto', N);
+console.log(['natal-pluto-helio', plutonHelio.toFixed(6)].join('\t'));
+{
+  const f = (t) => ecart(hel('Venus', t) - (plutonHelio - 8));
+  for (let t = jour; t < jour + 31; t += 0.5)
+    if (f(t) < 0 && f(t + 0.5) >= 0) {
+      const x = bisect(f, t, t + 0.5);
+      console.log(['venus-8-before-pluto', x.toFixed(6), iso(x)].join('\t'));
+    }
+}
