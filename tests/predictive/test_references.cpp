@@ -445,6 +445,43 @@ TEST_F(References2024, TheFixedOrbOfTheMovingPointBoundsItsAspects)
     }
 }
 
+// The transits to the natal chart (106) aim at the natal chart seen from the Earth even when the
+// chart shown left the natal level seen from the Sun, and give that natal chart back after the
+// search: Mars passes the natal Sun where the Earth saw it, 84.14929 degrees (astronomy-engine
+// 2.1.19, see DirectionsAndProgressionsReachTheNatalPointsAtTheirDatesInTheCalendar), once in 2024.
+TEST_F(References2024, TheTransitsAimAtTheNatalChartSeenFromTheEarthWhateverTheChartShown)
+{
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][0] = u'2';
+    OptStr[12] = QString(47, u'0');
+    OptStr[12][4] = u'2';
+    OptStr[34] = QStringLiteral(" 01");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[182] = 1;   // exact dates
+    OptInt2[55] = 12;
+    OptInt[107] = 30000;
+    JourJulienSlot[1] = kDebut2024;
+    const Restaurer<decltype(CentreSlot)> centres(CentreSlot);
+    CentreSlot[0] = 1;
+    SlotCourant = 0;
+    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    const double soleilMontre = LongitudePoint[0][0];
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const auto r = DX::RechercherDates(106, QString());
+    ASSERT_TRUE(r.lancee);
+    std::vector<double> passages;
+    for (const EnregistrementDate& e : r.enregistrements)
+        if (e.evenement == 1 && e.Mobile() == 4 && e.Cible() == 0) passages.push_back(e.date1);
+    ASSERT_EQ(passages.size(), 1u);
+    double l = 0, v = 0;
+    Position(4, passages[0], l, v);
+    EXPECT_NEAR(FC::Normaliser180(l - 84.14929), 0, 5.0 / 3600);
+    EXPECT_EQ(LongitudePoint[0][0], soleilMontre);
+    EXPECT_EQ(CentreSlot[0], 1);
+    CentreSlot[0] = 0;
+    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+}
+
 // With the fixed orbs of the moving points each moving point is chased alone; an angle chased alone
 // stands over the birth place, whatever place the user entered for the search, and the entered
 // place is still there after it. The Midheaven over Paris enters the 2.5 degree orb of the natal
