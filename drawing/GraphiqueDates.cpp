@@ -5,6 +5,8 @@
 #include "drawing/AxeTemps.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/SurfacesDessin.h"
+#include "drawing/TexteSymboles.h"
+#include "core/GestionFontes.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "platform/SurfaceDessin.h"
@@ -68,6 +70,45 @@ int32_t CouleurOccurrence(const EnregistrementDate& e)
     if (code >= 92 && code <= 111) return GestionCouleurs::CouleurPoint(e.Mobile());
     if (code >= -34 && code <= -11) return DAT1::NomCodeEvenement(false, code).Couleur;
     return DAT1::CouleurValeurEvenement(e);
+}
+
+// Writes a name or a value (in words or in glyphs of the symbol font) at the size `taille`, its top
+// at y: ending half a width of "X" left of x (alignment 7), centred on x (8), or starting half a
+// width of "X" right of x (6). Returns the width written; the font is Arial again after.
+float EcrireTexte(SurfaceDessin& s, const TypTexteCouleur& t, float taille, int alignement, float x, float y,
+                  float wX)
+{
+    GR::SetPoliceSymbole(s.Font(), t);
+    s.Font().Size = taille;
+    const QString dessine = t.Symbole || t.Symbole2 ? GR::CaracteresSymboles(t.Texte) : t.Texte;
+    const float largeur = float(std::abs(s.TextWidth(dessine)));
+    s.SetCurrentX(alignement == 7 ? x - wX / 2 - largeur : alignement == 8 ? x - largeur / 2 : x + wX / 2);
+    s.SetCurrentY(y);
+    s.SetForeColor(t.Couleur);
+    s.Print(dessine);
+    s.Font().Name = QStringLiteral("Arial");
+    s.Font().Charset = 0;
+    return largeur;
+}
+
+// The text on an occurrence's bar: a station or another special event of the point named (or its
+// glyph) in the point's colour, an ingress by the sign or house entered, any other event by its
+// value (the aspect and its motion mark).
+TypTexteCouleur TexteOccurrence(const EnregistrementDate& e, bool glyphes, int16_t style, int32_t couleur)
+{
+    const int16_t code = e.evenement;
+    TypTexteCouleur t;
+    if (code >= 92 && code <= 111) {
+        t = DAT1::NomCodeEvenement(glyphes, code, style);
+        t.Couleur = GestionCouleurs::CouleurPoint(e.Mobile());
+    } else if (code >= -34 && code <= -11) {
+        t = DAT1::NomCodeEvenement(glyphes, code, style);
+    } else {
+        t = DAT1::TexteValeurEvenementGlyphes(e, 0);
+        t.Couleur = couleur;
+    }
+    t.Couleur = GR::CouleurPourImprimante(false, t.Couleur);
+    return t;
 }
 
 // The rows in date order of their first record; grouped, in blocks by moving point from 18 down
@@ -183,12 +224,18 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
     // The rows' baselines in the light grey of the drawings: darker on a light grey background, black
     // on a printer that prints in black.
     const int32_t grisClair = GestionCouleurs::CouleurGrisClair();
+    // The glyph mode of the drawings: points, signs and motion marks as glyphs of the symbol font.
+    const bool glyphes = AvecFonteSymboles;
+    const int16_t style = glyphes ? 8 : 4;
     float yFin = y0;
     int pageCourante = 0, pagesImprimees = 0;
     for (size_t i = 0; i < lignes.size(); ++i) {
-        if (i % 50 == 0 && o.arret && o.arret()) {
-            r.arrete = true;
-            break;
+        if (i % 50 == 0) {
+            if (o.arret && o.arret()) {
+                r.arrete = true;
+                break;
+            }
+            if (o.compteur) o.compteur(int(i));
         }
         const Ligne& l = lignes[i];
         if (!o.imprimante && l.page != montree) continue;
@@ -205,15 +252,24 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
         const EnregistrementDate& e = *l.occurrences.front();
         // The label, right-aligned at the end of the label zone: the moving points, then the
         // target unless it is none, a house, a sign or an event of its own.
+        // In glyph mode the points and signs are drawn as their glyphs (a point without one keeps
+        // its abbreviation); a name and a glyph are written apart, each in its own font.
         const int16_t cible = e.Cible();
         const bool sansCible = e.cible[0] == 0 || (cible >= -34 && cible <= -11) || (cible >= 92 && cible <= 111);
-        QString libelle = DAT1::TexteNomEvenement(false, e.mobile).Texte;
-        if (!sansCible) libelle += u' ' + DAT1::TexteNomEvenement(false, e.cible).Texte;
-        s.Font().Size = 10;
-        s.SetForeColor(0);
-        s.SetCurrentX(float(xL + Lz - wX / 2 - std::abs(s.TextWidth(libelle))));
-        s.SetCurrentY(y);
-        s.Print(libelle);
+        TypTexteCouleur mobiles = DAT1::TexteNomEvenement(glyphes, e.mobile, style);
+        mobiles.Couleur = 0;
+        if (!sansCible) {
+            TypTexteCouleur nomCible = DAT1::TexteNomEvenement(glyphes, e.cible, style);
+            nomCible.Couleur = 0;
+            if (GR::NomPoliceTexte(nomCible) == GR::NomPoliceTexte(mobiles)) {
+                mobiles.Texte += u' ' + nomCible.Texte;
+            } else {
+                const float largeur = EcrireTexte(s, nomCible, 10, 7, xL + Lz, y, wX);
+                EcrireTexte(s, mobiles, 10, 7, xL + Lz - largeur - wX / 2, y, wX);
+                mobiles.Texte.clear();
+            }
+        }
+        if (!mobiles.Texte.isEmpty()) EcrireTexte(s, mobiles, 10, 7, xL + Lz, y, wX);
         s.Line(xL + Lz, y + 0.9f * h, xR, y + 0.9f * h, grisClair);
         for (const EnregistrementDate* occ : l.occurrences) {
             const double fin1 = (occ->date2 == 0 || occ->date2 == kDateIndefinie) ? occ->date1 : occ->date2;
@@ -226,14 +282,11 @@ GraphiqueDatesResultat GraphiqueDates(SurfaceDessin& s, const std::vector<Enregi
             const int32_t couleur = GR::CouleurPourImprimante(false, CouleurOccurrence(*occ));
             s.Line(xS, y + 0.1f * h, xE, y + 0.9f * h, Nuancer(couleur), GenreLigne::BoitePleine);
             s.Line(xS, y + 0.1f * h, xE, y + 0.9f * h, couleur, GenreLigne::Boite);
-            const QString texte = DAT1::TexteValeurEvenement(*occ, 0);
-            if (texte.isEmpty()) continue;
-            s.Font().Size = 8;
+            const TypTexteCouleur texte = TexteOccurrence(*occ, glyphes, style, couleur);
+            if (texte.Texte.isEmpty()) continue;
             // In the middle of a long bar, to the right of a short one.
-            const float largeur = float(std::abs(s.TextWidth(texte)));
-            s.SetCurrentX(xE - xS >= 20 ? float((xS + xE) / 2 - largeur / 2) : xE + wX / 2);
-            s.SetCurrentY(y + 0.1f * h);
-            s.Print(texte);
+            if (xE - xS >= 20) EcrireTexte(s, texte, 8, 8, (xS + xE) / 2, y + 0.1f * h, wX);
+            else EcrireTexte(s, texte, 8, 6, xE, y + 0.1f * h, wX);
         }
         yFin = y + h;
         ++r.lignes;

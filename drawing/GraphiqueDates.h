@@ -45,6 +45,9 @@ struct OptionsGraphiqueDates {
     std::function<void()> nouvellePage;
     // Polled every 50 rows; true ends the rows (the axis is still drawn).
     std::function<bool()> arret;
+    // At the same moments, when the rows go on: the number of rows gone through (from 0), for the
+    // busy window's counter.
+    std::function<void(int)> compteur;
     // The zone to draw in; the whole surface when not given.
     std::optional<ZoneGraphique> zone;
     int32_t couleurCadre = 0;      // the axis frames

@@ -14,6 +14,7 @@
 #include "astro/SphereLocaleInterne.h"
 #include "astro/Symboliques.h"
 #include "astro/ThemesDerives.h"
+#include "astro/GardeSlot.h"
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
@@ -182,7 +183,7 @@ void Enregistreur::Enregistrer(const DX::Evenement& e)
     r.cible[0] = int16_t(cible + 48);
     r.mobile[0] = int16_t(e.mobile + 48);
     // Directed time back to the calendar.
-    r.date1 = r.date2 = DateDeTempsDirige(m_commande, e.jour);
+    r.date1 = r.date2 = DateSoleilVrai(m_commande, DateDeTempsDirige(m_commande, e.jour));
     r.genre = uint8_t(e.genre + 1);
     int16_t commande = m_commande;
     if (commande == 112) commande = OptInt[44] == 0 ? 110 : (OptInt[44] == 1 ? 111 : 112);
@@ -280,6 +281,38 @@ double DureeRecherche(int16_t c, int16_t precedente)
     if (c == 401) return 1;
     if (classe("duree-mois-52")) return OptInt2[52] / 12.0;
     return OptInt2[54] / 12.0;
+}
+
+double DateSoleilVrai(int16_t commandeCarte, double date)
+{
+    if (!AS::EstRechercheSpeciale(commandeCarte)) return date;
+    const double natal = JourJulienSlot[size_t(ASTHEME::GetSlotNiveau3())];
+    const double annees = (date - natal) / kAnneeTropique;
+    const double moment = commandeCarte == 98 ? natal - annees : natal + annees;
+    const GardeSlotCourant garde(2);
+    return date - kAnneeTropique * ASTHEME::CalculerPointDate(natal, moment);
+}
+
+ReglesCentreRecherche::ReglesCentreRecherche(int16_t commande)
+{
+    std::copy(CentreSlot.begin(), CentreSlot.end(), m_regles.begin());
+    const bool helio = AS::DansClasseCommande("aspectarian-helio", commande);
+    const int16_t natal = helio && CodeDemarrage != 266 ? 1 : 0;
+    CentreSlot[1] = helio ? 1 : 0;
+    if (CentreSlot[0] != natal && JourJulienSlot[0] != kSansDate) {
+        m_natal = std::make_unique<GardeSlotCalcul>(0);
+        CentreSlot[0] = natal;
+        SlotCourant = 0;
+        ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+        qCInfo(lcRecherche) << "natal chart computed for the search with the centre rule" << natal;
+    }
+    CentreSlot[0] = natal;
+}
+
+ReglesCentreRecherche::~ReglesCentreRecherche()
+{
+    m_natal.reset();
+    std::copy(m_regles.begin(), m_regles.end(), CentreSlot.begin());
 }
 
 bool EnTempsDirige(int16_t c)
@@ -513,6 +546,7 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     const GardeSlotCourant gardeSlot;
     const Restaurer<int16_t> remettre(CommandeCarte);
     CommandeCarte = commande;
+    const DAT1::ReglesCentreRecherche regles(commande);
 
     ParametresChasse p;
     p.commande = commande;
@@ -648,6 +682,15 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         // same for every point).
         for (const int16_t q : p.mobiles) {
             if (enregistreur.abandon || (arret && arret())) break;
+            // An angle chased alone rises and culminates over the birth place: the places of the
+            // start and of the moving chart are the natal one for its chase, the user's entered
+            // places given back after it.
+            const Restaurer<float> longitude1(LongitudeLieuSlot[1]), latitude1(LatitudeLieuSlot[1]);
+            const Restaurer<float> longitude2(LongitudeLieuSlot[2]), latitude2(LatitudeLieuSlot[2]);
+            if (EstAngle(q)) {
+                LongitudeLieuSlot[1] = LongitudeLieuSlot[2] = LongitudeLieuSlot[0];
+                LatitudeLieuSlot[1] = LatitudeLieuSlot[2] = LatitudeLieuSlot[0];
+            }
             ParametresChasse seul = p;
             seul.mobiles = {q};
             const PreparationCibles propre = PreparerCiblesRecherche(

@@ -11,10 +11,13 @@
 #include "predictive/Chasse.h"
 #include "predictive/FichierDates.h"
 
+class GardeSlotCalcul;
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace DAT1 {
@@ -79,6 +82,28 @@ bool PeriodeRecherche(int16_t commandeCarte, int16_t commandePrecedente, bool co
 // of a moment of that time (the moment itself for the other commands).
 bool EnTempsDirige(int16_t commandeCarte);
 double DateDeTempsDirige(int16_t commandeCarte, double jour);
+// Under start code 317 the special searches (the class "recherche-speciale-317") date an event by
+// the true Sun: the calendar date less a tropical year times the true-Sun correction (in turns)
+// between the natal moment (of the level-3 chart when the window carries one) and the moment the
+// date stands for a day a year after it (before it for the converse directions, 98). Any other
+// command, or another start code, keeps the date.
+double DateSoleilVrai(int16_t commandeCarte, double date);
+// The centre rules of the chart levels for the time of a search of `commande`, given back after
+// it: the natal level (slot 0) and the start (slot 1) seen from the Sun for the heliocentric
+// aspectarians (the natal level from the Earth under start code 266), from the Earth for every
+// other search, whatever rule the chart shown left on them. A natal chart computed under the other
+// rule is computed again in its slot, lent for the search and given back with the rules.
+class ReglesCentreRecherche {
+public:
+    explicit ReglesCentreRecherche(int16_t commande);
+    ~ReglesCentreRecherche();
+    ReglesCentreRecherche(const ReglesCentreRecherche&) = delete;
+    ReglesCentreRecherche& operator=(const ReglesCentreRecherche&) = delete;
+
+private:
+    std::array<int16_t, 4> m_regles{};
+    std::unique_ptr<GardeSlotCalcul> m_natal;
+};
 // The option string of the moving points and of the aspects of a command.
 int16_t SlotPointsMobiles(int16_t commande);
 int16_t SlotAspectsRecherche(int16_t commande);

@@ -6,6 +6,7 @@
 #include "core/Commandes.h"
 #include "core/GestionDate.h"
 #include "core/GestionFontes.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -31,7 +32,7 @@ bool SignesInverses()
 
 bool EstAvant(int16_t a, int16_t b) { return b > a && b != 1; }
 
-TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code)
+TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code, int16_t style)
 {
     if (code == -1) return {};
     if (Eclipse::EstCodeEclipse(code)) {
@@ -55,22 +56,22 @@ TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code)
     }
     if (code >= -34 && code <= -23) {
         int16_t k = glyphe ? 18 : 0;
-        TypTexteCouleur r = GestionOptions::NomSigneCouleur(k, int16_t(code + 35), 4);
+        TypTexteCouleur r = GestionOptions::NomSigneCouleur(k, int16_t(code + 35), style);
         // The signs of a chart read inverted (southern hemisphere) are marked.
         if (SignesInverses()) r.Texte.prepend(u'*');
         return r;
     }
-    return GestionOptions::NomPointCouleur(0, code, 4);
+    return GestionOptions::NomPointCouleur(0, code, style);
 }
 
-TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes)
+TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes, int16_t style)
 {
     TypTexteCouleur r;
     QString libelle;
     for (size_t i = 0; i < codes.size() && codes[i] > 0; ++i) {
         int16_t code = int16_t(codes[i] - 48);
         if (i == 0 && code >= -67 && code <= -61) code = int16_t(code + 67);
-        const TypTexteCouleur n = NomCodeEvenement(glyphe, code);
+        const TypTexteCouleur n = NomCodeEvenement(glyphe, code, style);
         QString nom = n.Texte;
         if (!libelle.isEmpty() && nom.size() > 2) nom = (FonteSymbolesA ? QStringLiteral(" ") : QStringLiteral("-")) + nom;
         libelle += nom;
@@ -165,6 +166,38 @@ QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats)
     case 7: return texte + u'/';
     default: return texte;
     }
+}
+
+TypTexteCouleur TexteValeurEvenementGlyphes(const EnregistrementDate& e, int16_t modeResultats)
+{
+    const int16_t code = e.evenement, cible = e.Cible(), mobile = e.Mobile(), genre = e.Genre();
+    const bool aspect = cible >= 0 && cible <= 46 && mobile <= 46 && !Parmi(code, {8, 9, 16, 19, 24}) &&
+                        code != 98 && code != 99 && !(code >= 102 && code <= 111) &&
+                        !(genre == 2 && CommandePrecedente == 339) &&
+                        !(CommandePrecedente == 522 && code >= 50 && code <= 79);
+    if (!AvecFonteSymboles || CodeDemarrage == 267 || !aspect) {
+        TypTexteCouleur t;
+        t.Texte = TexteValeurEvenement(e, modeResultats);
+        return t;
+    }
+    AspectCourant = code;
+    int16_t famille = (code >= 25 && code <= 30) || (code >= 42 && code <= 49) ? 33 : 8;
+    TypTexteCouleur t = GestionOptions::TexteAspect(famille);
+    if (GenreAspect == 7 || GenreAspect == 9) t.Texte.clear();
+    if (t.Texte.isEmpty() || GenreAspect == 4 || modeResultats == 1 || modeResultats == 6) return t;
+    // The motion mark in the font of the aspect's text.
+    const bool symbole = t.Symbole && !t.Symbole2;
+    switch (genre) {
+    case 1: case 3: case 6:
+        t.Texte += !symbole ? QStringLiteral("~") : FonteSymbolesA ? QString(QChar(127)) : Voisin::GetCaractereSymbole(372);
+        break;
+    case -1: case 4: case 5:
+        t.Texte += !symbole ? QStringLiteral("+") : FonteSymbolesA ? QStringLiteral("+") : Voisin::GetCaractereSymbole(371);
+        break;
+    case 7: t.Texte += symbole && FonteSymbolesA ? QString(QChar(89)) : QStringLiteral("/"); break;
+    default: break;
+    }
+    return t;
 }
 
 int32_t CouleurValeurEvenement(const EnregistrementDate& e)

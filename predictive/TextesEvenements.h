@@ -16,11 +16,12 @@ namespace DAT1 {
 // True when b comes after a in the chart's order and is not the Moon (1): the aspectarians of a
 // chart with itself then show the pair's angle turned over (360 - value).
 bool EstAvant(int16_t a, int16_t b);
-// Name of one event code; `glyphe` asks for the symbol font where one exists.
-TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code);
+// Name of one event code; `glyphe` asks for the symbol font where one exists. `style` is the
+// display flags of a point's or a sign's name (4 the name, 8 the glyph: see GestionOptions).
+TypTexteCouleur NomCodeEvenement(bool glyphe, int16_t code, int16_t style = 4);
 // The label of up to 8 stored codes (code + 48, ended by a code of 0 or less): names joined by
 // "-" (or " " with the mapped symbol font) in front of every name longer than 2 characters.
-TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes);
+TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& codes, int16_t style = 4);
 // The date and time (UT) of a result: hours only for the progressed and directed charts (minutes
 // for the special searches of start code 317), seconds for an angle's moment outside the primary
 // directions, minutes otherwise, and the precision 1 of the formatters under the rectification
@@ -32,6 +33,11 @@ QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier
 // by the motion mark of the kind ("~" separating, "+" applying, "/" passing) outside the list
 // kinds 1 and 6; empty for stations.
 QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats);
+// The same value in the glyph mode of the drawings (AvecFonteSymboles, not under start code 267):
+// an aspect to a chart point is its glyph followed by the glyph of its motion mark (applying,
+// separating, or "/" passing), the aspects of kinds 7 and 9 nothing, of kind 4 the glyph alone;
+// any other value as in words.
+TypTexteCouleur TexteValeurEvenementGlyphes(const EnregistrementDate& e, int16_t modeResultats);
 // The colour of the value of a result: the aspect's colour for an aspect to a chart point, the
 // special event's for the other targets, else the colour of the table's values (OptCouleur 245);
 // the colour of the separating kinds (OptCouleur 238) when OptInt2(2) is 1. Sets AspectCourant to

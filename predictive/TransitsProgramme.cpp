@@ -21,6 +21,7 @@
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
+#include "core/Messages.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
@@ -944,6 +945,8 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
     // aspectarians, geocentric otherwise, whatever rule the chart shown left on them.
     const Restaurer<decltype(CentreSlot)> centres(CentreSlot);
     CentreSlot[2] = CentreSlot[3] = EstHelio(commande) ? 1 : 0;
+    // The natal level and the start of the search take them too.
+    const DAT1::ReglesCentreRecherche regles(commande);
     // The progressions on the solar return: the return in force at the start, in slot 3 lent for
     // the search, at the place of the search; its moment is the origin of the time key.
     std::optional<GardeSlotCalcul> retour;
@@ -1046,6 +1049,12 @@ RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<
             x.date1 = DAT1::DateDeTempsDirige(commande, x.date1);
             x.date2 = DAT1::DateDeTempsDirige(commande, x.date2);
         }
+    // Under start code 317 the special searches date their events by the true Sun; the converse
+    // directions say first, once, that this dating is not settled for them.
+    if (commande != 400 && AS::EstRechercheSpeciale(commande)) {
+        if (commande == 396 && !trouves.empty()) Messages::Afficher(Ressources::Texte(8110));
+        for (EnregistrementDate& x : trouves) x.date1 = x.date2 = DAT1::DateSoleilVrai(commande, x.date1);
+    }
     trouves.insert(trouves.begin(), enOrbe.begin(), enOrbe.end());
     if (EnTempsEphemerides(commande))
         std::stable_sort(trouves.begin(), trouves.end(),

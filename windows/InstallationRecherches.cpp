@@ -371,6 +371,10 @@ void DessinerGraphique(const std::vector<EnregistrementDate>& enregistrements)
         FC::DoEventsSiLibre();
         return FlagAbandon;
     };
+    // A busy window still standing counts the rows in its label.
+    o.compteur = [](int rang) {
+        if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(QString(), QString::number(rang), -1);
+    };
     const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
     if (z.droite > z.gauche && z.bas > z.haut) o.zone = TT::ZoneGraphique{z.gauche, z.haut, z.droite, z.bas};
     o.couleurCadre = OptCouleur[180];
@@ -503,6 +507,13 @@ void Afficher()
     // lesson picture or the printer, and written as a table of months to a table.
     const bool dessin = ModeAffichage == 0 || ModeAffichage == -1 || ModeAffichage == 12 || ModeAffichage == 7;
     if (SortieRecherche == 4 && dessin) {
+        // The busy window stands while the rows are drawn ("Graphs of dates"), counting them.
+        AS::GestionAttente(-2, true);
+        if (ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(Ressources::Texte(3616), QString(), 0.0);
+        struct FinAttente {
+            ~FinAttente() { AS::GestionAttente(0, false); }
+        } finAttente;
         DessinerGraphique(l.enregistrements);
         return;
     }

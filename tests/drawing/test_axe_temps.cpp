@@ -7,6 +7,9 @@
 #include "predictive/TransitsProgramme.h"
 
 #include "core/CartesSlots.h"
+#include "core/Dossiers.h"
+#include "core/GestionFontes.h"
+#include "drawing/CatalogueSymboles.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
 #include "core/Restaurer.h"
@@ -16,6 +19,7 @@
 #include "drawing/InstallationDessin.h"
 #include "drawing/Transits.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Orbes.h"
 
 #include <algorithm>
@@ -93,6 +97,20 @@ TEST(AxeTemps, MovingAGraduationDate)
     }
 }
 
+// One exact event of the transits (kind 0): its date, target, moving point, event code and value.
+EnregistrementDate Evenement(double jour, int16_t cible, int16_t mobile, int16_t code, float valeur)
+{
+    EnregistrementDate e;
+    e.date1 = e.date2 = jour;
+    e.cible[0] = int16_t(48 + cible);
+    e.mobile[0] = int16_t(48 + mobile);
+    e.evenement = code;
+    e.valeur = valeur;
+    e.genre = 1;
+    e.commande = 106;
+    return e;
+}
+
 class GraphiqueDates : public FixtureDessin {
 protected:
     void SetUp() override
@@ -102,6 +120,15 @@ protected:
         ecran->Scale(0, 0, 1000, 1000);
         OptInt[277] = 0;
         OptCouleur[180] = 0x404040;
+    }
+    // Draws the records over 2024 (day numbers 8765.5 to 9131.5); returns the bars' insides.
+    QList<PrimitiveDessin> DessinerAnnee2024(const std::vector<EnregistrementDate>& r)
+    {
+        TT::OptionsGraphiqueDates o;
+        o.debut = 8765.5;
+        o.fin = 9131.5;
+        TT::GraphiqueDates(*ecran, r, o);
+        return DeGenre(*ecran, G::BoitePleine);
     }
 };
 
@@ -255,11 +282,21 @@ TEST_F(GraphiqueDates, GroupedRowsAndTheStopRequest)
 
     ecran->Vider();
     o.arret = [] { return true; };
+    std::vector<int> comptes;
+    o.compteur = [&comptes](int n) { comptes.push_back(n); };
     const TT::GraphiqueDatesResultat arrete = TT::GraphiqueDates(*ecran, r, o);
     EXPECT_TRUE(arrete.arrete);
     EXPECT_EQ(arrete.lignes, 0);
     EXPECT_TRUE(DeGenre(*ecran, G::BoitePleine).isEmpty());
     EXPECT_GE(DeGenre(*ecran, G::Boite).size(), 3);
+    EXPECT_TRUE(comptes.empty());
+
+    // Going on, the busy window's counter is given the rows gone through every 50 rows.
+    ecran->Vider();
+    o.arret = [] { return false; };
+    o.grouper = false;
+    TT::GraphiqueDates(*ecran, Evenements(120, 0, 0), o);
+    EXPECT_EQ(comptes, (std::vector<int>{0, 50, 100}));
 }
 
 // Each bar in the colour of its event, filled with that colour lightened twenty times: an aspect
@@ -272,21 +309,10 @@ TEST_F(GraphiqueDates, EachBarTakesTheColourOfItsEvent)
     OptInt2[2] = 0;
     OptCouleur[size_t(GestionOptions::IndexCouleurPoint(4))] = 0x1020F0;
     OptCouleur[size_t(GestionOptions::IndexCouleurPoint(5))] = 0x10C020;
-    const auto evenement = [](double jour, int16_t cible, int16_t mobile, int16_t code, float valeur) {
-        EnregistrementDate e;
-        e.date1 = e.date2 = jour;
-        e.cible[0] = int16_t(48 + cible);
-        e.mobile[0] = int16_t(48 + mobile);
-        e.evenement = code;
-        e.valeur = valeur;
-        e.genre = 1;
-        e.commande = 106;
-        return e;
-    };
     const std::vector<EnregistrementDate> r = {
-        evenement(8800.5, 0, 5, 4, 90),      // Jupiter square the Sun
-        evenement(8900.5, 1, 6, 5, 120),     // Saturn trine the Moon
-        evenement(9000.5, 98, 4, 98, 9999),  // Mars turns retrograde
+        Evenement(8800.5, 0, 5, 4, 90),      // Jupiter square the Sun
+        Evenement(8900.5, 1, 6, 5, 120),     // Saturn trine the Moon
+        Evenement(9000.5, 98, 4, 98, 9999),  // Mars turns retrograde
     };
     const struct {
         const char* quoi;
@@ -296,11 +322,7 @@ TEST_F(GraphiqueDates, EachBarTakesTheColourOfItsEvent)
         {"trine", 0x10C020},
         {"station of Mars", GestionCouleurs::CouleurPoint(4)},
     };
-    TT::OptionsGraphiqueDates o;
-    o.debut = 8765.5;
-    o.fin = 9131.5;
-    TT::GraphiqueDates(*ecran, r, o);
-    const QList<PrimitiveDessin> pleines = DeGenre(*ecran, G::BoitePleine);
+    const QList<PrimitiveDessin> pleines = DessinerAnnee2024(r);
     ASSERT_EQ(pleines.size(), 3);
     QList<PrimitiveDessin> contours;
     for (const PrimitiveDessin& b : DeGenre(*ecran, G::Boite))
@@ -318,6 +340,88 @@ TEST_F(GraphiqueDates, EachBarTakesTheColourOfItsEvent)
         EXPECT_EQ(pleines[i].couleur, nuance(attendus[i].couleur));
     }
     EXPECT_NE(attendus[0].couleur, attendus[2].couleur);
+}
+
+// What the user reads on the rows: the row label names the moving point and the point it reaches,
+// a station's bar the motion mark in the moving point's colour (as its bar), an ingress's bar the
+// sign entered (the label leaves the sign out), an aspect's bar its angle and motion mark. With the
+// glyphs of the drawings on (integer option 18), points, signs, aspects and marks are the glyphs of
+// the symbol font, at the numbers the glyph table of the chart drawings gives them: Sun 277, Mars
+// 281, Jupiter 282, Taurus 265, the square 341, the separating mark 372, the retrograde mark 375.
+TEST_F(GraphiqueDates, TheRowsAndBarsNameTheirPointsInWordsOrInGlyphs)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    const Restaurer<QString> fontes(DossierFontes);
+    const Restaurer<bool> gardeGlyphes(AvecFonteSymboles);
+    const Restaurer<ServicesVoisins> voisins(Voisins);
+    DossierFontes = QStringLiteral(VELMOR_DATA_DIR "fonts/");
+    OptInt[18] = 1;
+    GestionFontes::ChoisirFonteSymboles(true, true);   // the main symbol font
+    StyleSymbolesPoints = StyleSymbolesSignes = 1;
+    CatalogueSymboles::InitNumerosSymboles();
+    // The glyphs of the points and signs, as the drawing layer gives them to the names.
+    Voisins.GetSymbolePoint = [](int16_t p) { return GR1::GetSymbolePoint(p); };
+    Voisins.GetSymboleSigne = [](int16_t s) { return GR1::GetSymboleSigne(s); };
+    GestionOptions::InitNomsZodiaque();
+    OptInt2[2] = 0;
+    // Jupiter leaves its square to the Sun, Mars turns retrograde, Mars enters Taurus in direct
+    // motion.
+    std::vector<EnregistrementDate> r = {
+        Evenement(8800.5, 0, 5, 4, 90),
+        Evenement(8900.5, 98, 4, 98, 9999),
+        Evenement(9000.5, -33, 4, -33, 9999),
+    };
+    r[0].genre = 2;
+    r[2].genre = 5;
+    r[2].DefinirLibelle(QStringLiteral("   D"));
+    // The glyph numbers of the characters of a text drawn in the symbol font ("" for another font).
+    const auto glyphes = [](const PrimitiveDessin& p) {
+        QStringList g;
+        if (p.police.Name != QLatin1String("Velmor11")) return g;
+        for (const QChar c : p.texte) {
+            const int octet = c.unicode() - 0xF000;
+            if (octet == 32) continue;
+            int trouve = -1;
+            for (int n = 256; n <= 473 && trouve < 0; ++n)
+                if (GestionFontes::CaractereSymbole(false, int16_t(n)) == octet) trouve = n;
+            g << QString::number(trouve);
+        }
+        return g;
+    };
+    const struct {
+        const char* mode;
+        bool glyphes;
+        QStringList libelles, barres;   // words, or glyph numbers joined by ","
+    } cas[] = {
+        {"in words", false, {QStringLiteral("Jupiter Soleil"), QStringLiteral("Mars"), QStringLiteral("Mars")},
+         {QStringLiteral("090°~"), QStringLiteral("R"), QStringLiteral("Taureau")}},
+        {"in glyphs", true, {QStringLiteral("282,277"), QStringLiteral("281"), QStringLiteral("281")},
+         {QStringLiteral("341,372"), QStringLiteral("375"), QStringLiteral("265")}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.mode);
+        AvecFonteSymboles = c.glyphes;
+        ecran->Vider();
+        const QList<PrimitiveDessin> pleines = DessinerAnnee2024(r);
+        ASSERT_EQ(pleines.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const double haut = std::min(pleines[i].debut.y(), pleines[i].fin.y());
+            const double gauche = std::min(pleines[i].debut.x(), pleines[i].fin.x());
+            // The label left of the scale on the bar's row, the bar's text on or right of the bar.
+            QString libelle, barre;
+            int32_t couleurBarre = -1;
+            for (const PrimitiveDessin& p : DeGenre(*ecran, G::Texte)) {
+                if (std::abs(p.debut.y() - haut) > 5) continue;
+                const QString lu = c.glyphes && p.police.Name == QLatin1String("Velmor11") ? glyphes(p).join(u',') : p.texte;
+                if (p.debut.x() < 108) libelle = lu;
+                else if (p.debut.x() >= gauche - 30) { barre = lu; couleurBarre = p.couleur; }
+            }
+            EXPECT_EQ(libelle, c.libelles[i]);
+            EXPECT_EQ(barre, c.barres[i]);
+            if (i == 1) EXPECT_EQ(couleurBarre, GestionCouleurs::CouleurPoint(4));
+        }
+    }
 }
 
 // The rows' baselines in the drawings' light grey, which stays visible: light grey (palette entry 7,

@@ -846,11 +846,14 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             {385, "25.Jan.2024 06h 25|Lune|000°+|Soleil", 8789.766577, 3},
             // Secondary directions to the natal chart: the directed Moon 8° before the natal Sun.
             {395, "06.Fév.2024 23h (033a08m)|Lune|000°+|Soleil", 8802.429152, 60},
-            // Heliocentric: Mercury 8° behind Venus; Venus 8° before the natal Pluto (225.402°), the
-            // natal angles, which depend on the birth time, being no target of the heliocentric
-            // aspectarian.
+            // Heliocentric: Mercury 8° behind Venus; Venus 8° before the natal Pluto seen from the
+            // Sun (226.672°, tests/predictive/data/references_natal_1990.mjs: the natal chart of the
+            // heliocentric aspectarian is seen from the Sun too), the natal angles, which depend on
+            // the birth time, being no target of the heliocentric aspectarian; to 15 minutes, the
+            // time Venus takes to cover 60" (the aberration the program's heliocentric places carry
+            // on both sides of the pair).
             {601, "14.Jan.2024 03h 32|Vénus|000°+|Mercure", 8778.644842, 6},
-            {602, "20.Jan.2024 05h 30 (033a07m)|Vénus|000°+|Pluton", 8784.726794, 6},
+            {602, "21.Jan.2024 00h 35 (033a07m)|Vénus|000°+|Pluton", 8785.518886, 15},
             // Solar arc to the natal chart (the arc moves 10" a day): directed Mercury 8° before natal
             // Jupiter.
             {408, "04.Mar.2024 20h (033a09m)|Mercure|000°+|Jupiter", 8829.242553, 720},

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -489,6 +491,60 @@ TEST(OutilRechercheDates, TheDirectionsMoveAPointLeftOutOfTheNatalPoints)
             EXPECT_EQ(lignes[i].nature, QStringLiteral("exact"));
             EXPECT_NEAR(lignes[i].jour, c.attendues[i].jour, 2.75);
         }
+    }
+}
+
+// Under start code 317 the secondary directions are dated by the true Sun, in the date-search driver
+// (103) as in the transit engine (395): each exact event of the directed Moon of 2024 and 2025 moves by
+// -365.24219647 (f(B) - f(N)) / 360 days, where B is the moment the plain date stands for (a day a
+// year after the birth N) and f the Sun's apparent right ascension less its mean motion. f from
+// astronomy-engine 2.1.19 (data/references_soleil_vrai.mjs): -77.297716 at the birth, then every 6
+// hours from 11 May 1965 0h UT. The two ephemerides agree on the Sun's place within a second of arc:
+// 0.001 day of correction.
+TEST(OutilRechercheDates, UnderStartCode317TheSecondaryDirectionsAreDatedByTheTrueSun)
+{
+    constexpr double kNatal = -12709.9375;
+    constexpr double kResiduNatal = -77.297716;
+    constexpr double kPremier = -12653.5;   // 11 May 1965 0h UT
+    const double residus[] = {-80.467922, -80.470007, -80.471947, -80.473742, -80.475391, -80.476894,
+                              -80.478252, -80.479462, -80.480526, -80.481444, -80.482214, -80.482837,
+                              -80.483312, -80.483640, -80.483820, -80.483853, -80.483737, -80.483473,
+                              -80.483060, -80.482500, -80.481791, -80.480934, -80.479929, -80.478775,
+                              -80.477473};
+    const auto residu = [&](double d) {
+        const double x = (d - kPremier) / 0.25;
+        const int i = std::clamp(int(std::floor(x)), 0, int(std::size(residus)) - 2);
+        return residus[i] + (residus[i + 1] - residus[i]) * (x - i);
+    };
+    const QStringList options = {QStringLiteral("--from"),      QStringLiteral("2024-01-01"),
+                                 QStringLiteral("--to"),        QStringLiteral("2026-01-01"),
+                                 QStringLiteral("--movers"),    QStringLiteral("1"),
+                                 QStringLiteral("--aspects"),   QStringLiteral("0,60,90,120,180"),
+                                 QStringLiteral("--exact")};
+    for (const int commande : {103, 395}) {
+        SCOPED_TRACE(commande);
+        const Sortie simple = Lancer(options, commande);
+        const Sortie vrai = Lancer(options + QStringList{QStringLiteral("--start-code"), QStringLiteral("317")}, commande);
+        ASSERT_EQ(simple.statut, 0) << qPrintable(simple.erreurs);
+        ASSERT_EQ(vrai.statut, 0) << qPrintable(vrai.erreurs);
+        const std::vector<Ligne> avant = Lignes(simple), apres = Lignes(vrai);
+        int comparees = 0;
+        for (const Ligne& a : avant) {
+            if (a.nature != QStringLiteral("exact")) continue;
+            const double b = kNatal + (a.jour - kNatal) / 365.24219647;
+            ASSERT_GE(b, kPremier);
+            ASSERT_LE(b, kPremier + 6);
+            const double attendu = a.jour - 365.24219647 * (residu(b) - kResiduNatal) / 360;
+            int trouvees = 0;
+            for (const Ligne& v : apres)
+                if (v.nature == a.nature && v.mobile == a.mobile && v.cible == a.cible && v.aspect == a.aspect) {
+                    ++trouvees;
+                    EXPECT_NEAR(v.jour, attendu, 0.001) << a.mobile << " " << a.cible << " " << qPrintable(a.aspect);
+                }
+            EXPECT_EQ(trouvees, 1) << a.mobile << " " << a.cible << " " << qPrintable(a.aspect);
+            ++comparees;
+        }
+        EXPECT_GE(comparees, 3);
     }
 }
 

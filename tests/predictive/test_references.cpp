@@ -445,6 +445,78 @@ TEST_F(References2024, TheFixedOrbOfTheMovingPointBoundsItsAspects)
     }
 }
 
+// The transits to the natal chart (106) aim at the natal chart seen from the Earth even when the
+// chart shown left the natal level seen from the Sun, and give that natal chart back after the
+// search: Mars passes the natal Sun where the Earth saw it, 84.14929 degrees (astronomy-engine
+// 2.1.19, see DirectionsAndProgressionsReachTheNatalPointsAtTheirDatesInTheCalendar), once in 2024.
+TEST_F(References2024, TheTransitsAimAtTheNatalChartSeenFromTheEarthWhateverTheChartShown)
+{
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][0] = u'2';
+    OptStr[12] = QString(47, u'0');
+    OptStr[12][4] = u'2';
+    OptStr[34] = QStringLiteral(" 01");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[182] = 1;   // exact dates
+    OptInt2[55] = 12;
+    OptInt[107] = 30000;
+    JourJulienSlot[1] = kDebut2024;
+    const Restaurer<decltype(CentreSlot)> centres(CentreSlot);
+    CentreSlot[0] = 1;
+    SlotCourant = 0;
+    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    const double soleilMontre = LongitudePoint[0][0];
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const auto r = DX::RechercherDates(106, QString());
+    ASSERT_TRUE(r.lancee);
+    std::vector<double> passages;
+    for (const EnregistrementDate& e : r.enregistrements)
+        if (e.evenement == 1 && e.Mobile() == 4 && e.Cible() == 0) passages.push_back(e.date1);
+    ASSERT_EQ(passages.size(), 1u);
+    double l = 0, v = 0;
+    Position(4, passages[0], l, v);
+    EXPECT_NEAR(FC::Normaliser180(l - 84.14929), 0, 5.0 / 3600);
+    EXPECT_EQ(LongitudePoint[0][0], soleilMontre);
+    EXPECT_EQ(CentreSlot[0], 1);
+    CentreSlot[0] = 0;
+    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+}
+
+// With the fixed orbs of the moving points each moving point is chased alone; an angle chased alone
+// stands over the birth place, whatever place the user entered for the search, and the entered
+// place is still there after it. The Midheaven over Paris enters the 2.5 degree orb of the natal
+// Sun (84.14929 degrees) on 2024-01-01 at 22:29:56 UT and leaves it at 22:51:38; over Sydney it
+// would at 12:36:06 and 12:57:48 (astronomy-engine 2.1.19, data/references_natal_1990.mjs), each to
+// 30 seconds (the Midheaven covers 7.5' in that time).
+TEST_F(References2024, AMovingAngleChasedAloneStandsOverTheBirthPlace)
+{
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][0] = u'2';
+    OptStr[12] = QString(47, u'0');
+    OptStr[12][19] = u'2';   // the Midheaven moves
+    OptStr[34] = QStringLiteral(" 01");
+    OptStr[30] = QString(42, u'0');
+    OptInt2[182] = 2;   // fixed orbs
+    OptInt2[55] = 1;
+    OptInt2[201 + 19] = 25;
+    OptInt[107] = 30000;
+    JourJulienSlot[1] = kDebut2024;
+    const Restaurer<float> longitude(LongitudeLieuSlot[1]), latitude(LatitudeLieuSlot[1]);
+    LongitudeLieuSlot[1] = 151.2167f;
+    LatitudeLieuSlot[1] = -33.8667f;
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    const auto r = DX::RechercherDates(106, QString());
+    ASSERT_TRUE(r.lancee);
+    std::vector<double> bornes;
+    for (const EnregistrementDate& e : r.enregistrements)
+        if (e.evenement == 1 && e.Mobile() == 19 && e.Cible() == 0 && e.date1 > kDebut2024) bornes.push_back(e.date1);
+    ASSERT_EQ(bornes.size(), 2u);
+    EXPECT_NEAR(bornes[0], 8766.437459, 30.0 / 86400);
+    EXPECT_NEAR(bornes[1], 8766.452524, 30.0 / 86400);
+    EXPECT_FLOAT_EQ(LongitudeLieuSlot[1], 151.2167f);
+    EXPECT_FLOAT_EQ(LatitudeLieuSlot[1], -33.8667f);
+}
+
 }  // namespace
 
 namespace {

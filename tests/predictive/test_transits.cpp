@@ -1149,6 +1149,31 @@ TEST_F(Converses, ConverseDirectionsRunBackwardsInTheEphemerisAndListCalendarDat
     EXPECT_TRUE(opposition);
 }
 
+// Under start code 317 the converse directions, dated by the true Sun as the other special
+// searches, first say once, in a box, that this dating is not settled for them; without the start
+// code no box is shown.
+TEST_F(Converses, UnderStartCode317TheConverseDirectionsSayOnceTheirDatingIsNotSettled)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[59] = 12;
+    OptStr[16] = QString(47, u'0');
+    OptStr[16][1] = u'2';
+    const Restaurer<int32_t> code(CodeDemarrage);
+    for (const int32_t c : {317, 0}) {
+        SCOPED_TRACE(c);
+        CodeDemarrage = c;
+        Messages::Enregistreur boites(Messages::Reponse::Ok);
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(396);
+        ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+        ASSERT_FALSE(r.resultat.enregistrements.empty());
+        if (c == 317)
+            EXPECT_EQ(boites.textes, QStringList{QString::fromUtf8(
+                                         "La datation par le Soleil vrai n'est pas encore au point pour les directions converses.")});
+        else
+            EXPECT_TRUE(boites.textes.isEmpty());
+    }
+}
+
 }  // namespace
 
 // The aspectarian of the sky over 2024, Mercury and Venus moving, the events of their conjunctions
@@ -1422,6 +1447,50 @@ TEST_F(Transits, AHeliocentricSkyEntersSignsAndSearchesNothingOfHousesStationsOr
         ASSERT_NE(trouvee, nullptr);
         EXPECT_NEAR(trouvee->date1, a.jour, 60.0 / 3600 / a.vitesse);
     }
+}
+
+// The heliocentric transits to the natal chart (602) aim at the natal chart seen from the Sun,
+// whatever rule the chart shown left on the natal level, and give the natal chart back as it was.
+// Mercury seen from the Sun passes natal Mars seen from the Sun (326.3796 degrees) on 2024-02-25
+// 02:11 UT and natal Mars seen from the Earth (11.0560) on 2024-03-06 07:08 UT, at 3.76 and 5.09
+// degrees a day (astronomy-engine 2.1.19, data/references_natal_1990.mjs); found to the time
+// Mercury takes to cover 120" (the aberration the program's heliocentric places carry, on both).
+TEST_F(Transits, TheHeliocentricTransitsAimAtTheNatalChartSeenFromTheSun)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[58] = 3;
+    OptInt2[185] = 1;   // exact dates
+    OptStr[100] = QString(47, u'0');
+    OptStr[100][2] = u'2';   // Mercury moves
+    OptStr[9] = QString(47, u'0');
+    OptStr[9][4] = u'2';     // natal Mars
+    OptStr[99] = QStringLiteral("01 ");
+    DX::EffacerOptionsDates();
+    const Restaurer<decltype(CentreSlot)> centres(CentreSlot);
+    const double marsGeocentrique = LongitudePoint[0][4];
+    for (const int16_t regleMontree : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(regleMontree);
+        // The chart shown computed the natal level under its rule.
+        CentreSlot[0] = regleMontree;
+        SlotCourant = 0;
+        ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+        const double marsMontre = LongitudePoint[0][4];
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(602);
+        ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+        std::vector<double> conjonctions;
+        for (const EnregistrementDate& e : r.resultat.enregistrements)
+            if (e.evenement == 1 && e.Mobile() == 2 && e.Cible() == 4) conjonctions.push_back(e.date1);
+        ASSERT_EQ(conjonctions.size(), 1u);
+        EXPECT_NEAR(conjonctions[0], 8820.591220, 120.0 / 3600 / 3.76);
+        EXPECT_GT(std::abs(conjonctions[0] - 8830.797281), 5);
+        // The natal chart and the rule of the chart shown are given back.
+        EXPECT_EQ(LongitudePoint[0][4], marsMontre);
+        EXPECT_EQ(CentreSlot[0], regleMontree);
+    }
+    CentreSlot[0] = 0;
+    SlotCourant = 0;
+    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    EXPECT_NEAR(marsGeocentrique * 180 / 3.141592653589793, 11.056043, 60.0 / 3600);
 }
 
 // The aspectarian of the transits (113) over January 2024, Jupiter and Uranus moving, their exact
