@@ -155,7 +155,7 @@ void DeclarerShell()
     DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
     DeclarerSeul("ServicesBureau", "OuvrirDossier", ServicesBureau::OuvrirDossier, "nothing, and failure");
     {
-        Declaration<ServicesCommandes, 41> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
+        Declaration<ServicesCommandes, 42> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");
         CROCHET(t, AfficherFormulaire, "accepted");
         CROCHET(t, AfficherFenetre, "nothing");
@@ -197,6 +197,7 @@ void DeclarerShell()
         CROCHET(t, ReglerChronocrates, "accepted, the options as they are");
         CROCHET(t, ReglerDasas, "accepted, the options as they are");
         CROCHET(t, ViderCompteurListe, "nothing");
+        CROCHET(t, SlotBoutonNiveau, "-1: the tables keep the levels of the chart");
     }
     {
         Declaration<EtatFenetres::ServicesEtat, 4> t("EtatFenetres::ServicesEtat", "EtatFenetres::Services",
