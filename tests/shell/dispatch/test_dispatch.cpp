@@ -103,6 +103,18 @@ TEST_F(DispatchTest, NatalChartAcceptedIsComputedIntoSlotZeroAndDrawnOnce)
     EXPECT_FALSE(AS::CommandeEnCours());
 }
 
+// The busy window's captions and bar, as the drawing sets them, while it lives.
+struct EtapesAttente {
+    std::vector<std::pair<QString, double>> etapes;
+    const Restaurer<std::function<void(const QString&, const QString&, double)>> garde{ServicesDialogues.MettreAJourAttente};
+    EtapesAttente()
+    {
+        ServicesDialogues.MettreAJourAttente = [this](const QString& legende, const QString&, double fraction) {
+            etapes.emplace_back(legende, fraction);
+        };
+    }
+};
+
 // The busy window follows the natal chart's drawing stage by stage ("Calculation finished ->
 // Chart", the frame drawn, the aspects, the end), its bar at 30, 50, 75 and 90 %; and under one of
 // the three esoteric zodiacs of the school the painter is asked for their arrow (not under the
@@ -110,11 +122,8 @@ TEST_F(DispatchTest, NatalChartAcceptedIsComputedIntoSlotZeroAndDrawnOnce)
 TEST_F(DispatchTest, TheNatalChartsDrawingStepsTheBusyWindowAndAnEsotericZodiacAsksForItsArrow)
 {
     const LangueChargee francais{1, QStringLiteral("FR")};
-    std::vector<std::pair<QString, double>> etapes;
-    const Restaurer<std::function<void(const QString&, const QString&, double)>> garde(ServicesDialogues.MettreAJourAttente);
-    ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString&, double fraction) {
-        etapes.emplace_back(legende, fraction);
-    };
+    EtapesAttente attente;
+    auto& etapes = attente.etapes;
     const Restaurer<int16_t> ecole(OptInt[92]);
     for (const int16_t variante : {int16_t(22), int16_t(897), int16_t(898), int16_t(899)}) {
         SCOPED_TRACE(variante);
@@ -138,11 +147,8 @@ TEST_F(DispatchTest, TheNatalChartsDrawingStepsTheBusyWindowAndAnEsotericZodiacA
 TEST_F(DispatchTest, TheDialAndTheSolarSystemMapStepTheBusyWindowAsAWheelDoes)
 {
     const LangueChargee francais{1, QStringLiteral("FR")};
-    std::vector<std::pair<QString, double>> etapes;
-    const Restaurer<std::function<void(const QString&, const QString&, double)>> garde(ServicesDialogues.MettreAJourAttente);
-    ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString&, double fraction) {
-        etapes.emplace_back(legende, fraction);
-    };
+    EtapesAttente attente;
+    auto& etapes = attente.etapes;
     const std::vector<std::pair<QString, double>> attendu{
         {QStringLiteral("Calcul terminé -> Carte"), 0.30}, {QStringLiteral("Aspects..."), 0.75}, {QStringLiteral("..."), 0.90}};
     const Restaurer<int16_t> type(OptInt[29]);
