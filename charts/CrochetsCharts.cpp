@@ -17,9 +17,10 @@ namespace Crochets {
 void DeclarerCharts()
 {
     {
-        Declaration<AS::ServicesDialoguesFichiersType, 1> t(
+        Declaration<AS::ServicesDialoguesFichiersType, 2> t(
             "AS::ServicesDialoguesFichiersType", "AS::ServicesDialoguesFichiers", AS::ServicesDialoguesFichiers);
         CROCHET(t, NomFichierCarte, "empty");
+        CROCHET(t, LegendePrincipale, "empty: the box takes the program's name");
     }
     DeclarerSeul("LigneCarteServices", "EstStatistique", LigneCarteServices::EstStatistique, "false");
     {

@@ -56,6 +56,9 @@ bool PresentateurInstalle();
 struct ServicesDialoguesFichiersType {
     // The first chart's name made fit for a file name. Default: empty.
     std::function<QString()> NomFichierCarte;
+    // The main window's caption, the title of the box about the drive of a typed folder. Default:
+    // empty (the box takes the program's name).
+    std::function<QString()> LegendePrincipale;
 };
 inline ServicesDialoguesFichiersType ServicesDialoguesFichiers;
 

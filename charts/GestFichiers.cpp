@@ -1,5 +1,6 @@
 #include "charts/GestFichiers.h"
 
+#include "charts/DialoguesFichiers.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/PointeurOccupe.h"
@@ -168,14 +169,16 @@ bool VerifierAccesLecteur(const QString& chemin, const QString& titre, const Lec
     return lisible;
 }
 
-QString ValiderDossier(const QString& chemin, bool testerListe, bool afficher)
+QString ValiderDossier(const QString& chemin, bool testerListe, bool afficher, const LecteurRacine& lire)
 {
     QString prefixe;
     bool ok = !EstFichierLisible(chemin) && chemin.trimmed().startsWith(u'/');
     QString complet;
     if (ok) {
         complet = TerminerParBarre(QDir::cleanPath(chemin.trimmed()));
-        ok = VerifierAccesLecteur(complet, QString());
+        const auto& legende = AS::ServicesDialoguesFichiers.LegendePrincipale;
+        const QString titre = legende ? legende() : QString();
+        ok = VerifierAccesLecteur(complet, titre, lire);
         if (ok && testerListe && !QFileInfo(complet).isDir()) {
             prefixe = Ressources::Texte(4303) + QStringLiteral("\r\n\r\n");
             ok = false;

@@ -63,8 +63,9 @@ using LecteurRacine = std::function<QString(const QString& racine)>;
 // replaces the reading of the root (empty: the file system's own).
 bool VerifierAccesLecteur(const QString& chemin, const QString& titre, const LecteurRacine& lire = {});
 // A folder typed by the user: absolute, not a file, its mount readable, and existing when
-// `testerListe`; the clean path ending with "/", or an empty text (box 4306 when `afficher`).
-QString ValiderDossier(const QString& chemin, bool testerListe, bool afficher);
+// `testerListe`; the clean path ending with "/", or an empty text (box 4306 when `afficher`). The
+// drive's box bears the main window's caption; `lire` as for VerifierAccesLecteur.
+QString ValiderDossier(const QString& chemin, bool testerListe, bool afficher, const LecteurRacine& lire = {});
 // Creates every missing folder of the path; true always (as the callers expect).
 bool CreerArborescence(const QString& chemin);
 // Moves a file (replacing the target) through a copy in the target's folder and a rename, then

@@ -27,9 +27,12 @@ struct Famille {
     double facteur1 = 60, facteur2 = 60;
 };
 
-// The family of a format code (false for a code outside every family).
+// The family of a format code (false for a code outside every family). The hundreds mark a
+// caller's own use of a family: 100 to 109 read as 0 to 9, and 200 to 269 (the sector numbers, the
+// hour distances, a longitude with its seconds) as 0 to 69.
 bool FamilleDuCode(int16_t code, Famille& fam)
 {
+    if (code >= 200 && code <= 269) return FamilleDuCode(int16_t(code - 200), fam);
     if (code >= 0 && code <= 9) fam = {code, Reduction::Zodiaque, 2};
     else if (code >= 100 && code <= 109) fam = {code - 100, Reduction::Zodiaque, 2};
     else if (code >= 10 && code <= 19) fam = {code - 10, Reduction::Longitude, 3};

@@ -1,22 +1,32 @@
 #include "ephemeris/TableauPositions.h"
 
+#include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/PositionsJour.h"
+#include "options/GestionOptionsNoms.h"
+
+#include <QStringList>
 
 namespace EpGenEphUser {
 
 int EcrireTableauPositions(const QDate& debut, const QDate& fin)
 {
-    static const char* const kEntetes[] = {"Date", "TS 0h", "Soleil", "Lune", "Mercure", "Vénus", "Mars",
-                                           "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton", "NoeudVrai",
-                                           "ApogeeVrai", "NoeudMoyen", "ApogeeMoyen", "Cérès", "Chiron", "Lune 12h"};
+    // The headings in the language of the texts: the date, the sidereal time at 0h, the names of
+    // the seventeen rows (the planets as the options name them, the lunar points, Ceres and Chiron by
+    // their texts, the Moon at 12h), then the declinations of the Sun to Pluto.
+    QStringList noms;
+    for (int16_t p = 0; p <= 9; ++p) noms << GestionOptions::NomPoint(p);
+    for (const int32_t t : {1012, 1014, 1013, 1029, 1018, 1017}) noms << Ressources::TextePartie(t, 1);
+    noms << GestionOptions::NomPoint(1) + QStringLiteral(" 12h");
     std::vector<int16_t> codes(1 + 18 + 10, 2);
     GestionGrille::DefinirColonnes(codes);
-    GestionGrille::OuvrirTableau(QStringLiteral("Ephémérides"));
-    for (const char* e : kEntetes) GestionGrille::AjouterCelluleTexte(QString::fromUtf8(e));
-    for (int ligne = 1; ligne <= 10; ++ligne)
-        GestionGrille::AjouterCelluleTexte(QStringLiteral("Décl ") + QString::fromUtf8(kEntetes[ligne + 1]), ligne == 10);
+    GestionGrille::OuvrirTableau(Ressources::Texte(4726));
+    GestionGrille::AjouterCelluleTexte(Ressources::Texte(1536));
+    GestionGrille::AjouterCelluleTexte(Ressources::Texte(5231) + QStringLiteral(" 0h"));
+    for (const QString& n : std::as_const(noms)) GestionGrille::AjouterCelluleTexte(n);
+    for (int ligne = 0; ligne < 10; ++ligne)
+        GestionGrille::AjouterCelluleTexte(Ressources::Texte(1685) + u' ' + noms[ligne], ligne == 9);
 
     const int16_t zodiaque = ZodiaqueEphemeride, page = ChoixPageEph, calendrier = CalendrierEphemerides;
     const int16_t modeDeltaT = ModeDeltaTEph;

@@ -6,6 +6,7 @@
 #include "astro/CalculTheme.h"
 #include "astrogeo/CarteDistances.h"
 #include "astro/ThemesDerives.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -18,9 +19,11 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "techniques/ListePointsCarte.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/DispatchInterne.h"
 #include "shell/EtatDispatch.h"
+#include "shell/EtatFenetres.h"
 #include "shell/LegendeFigure.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/PostMenu.h"
@@ -263,6 +266,9 @@ namespace {
 // surface holds).
 bool DessinsSuperposes = false;
 
+// Set while a browsed level is drawn again: the chart is the same, its listed points stay.
+bool NiveauRedessine = false;
+
 // A test mode of the drawing: a day of charts, one an hour, drawn over one another.
 void TracerJourneeHeureParHeure()
 {
@@ -340,6 +346,13 @@ void TracerTitres()
 void TracerCarte()
 {
     if (CommandeCourante == 0 || ModeAffichage == 1) return;
+    // A new drawing in the chart window forgets the points listed over the chart before: their
+    // crown and their click zones belong to the chart they were made for. The enlarged view, the
+    // printer and the clipboard draw the window's chart with its list, as does the window drawn
+    // again at a new size, once before an output or for a browsed level (whose crown is drawn
+    // again), and the aspects' test mode 976.
+    if (ModeAffichage == 0 && CodeDemarrage != 976 && !RedessinRedimension && !GardeReaffichage && !NiveauRedessine)
+        GestionListe::Liste(false, 1, std::max<int16_t>(FenetreCarteCourante, 0), false).Effacer();
     SlotMemorise = SlotCourant;
     const int16_t anneauMemo = AnneauCourant;
     // A natal command draws slot 0; the conception chart (376) draws its own slot, the one its
@@ -358,11 +371,26 @@ void TracerCarte()
 
     SurfaceDessin* surface = SurfaceSortie();
     if (!surface) return;
+    // The busy window follows the drawings that are not wheels as it follows a wheel (the wheel's
+    // painter moves it itself): "Calculation finished -> Chart" at 30 %, "Aspects..." at 75 % (none
+    // drawn here) and "..." at 90 %.
+    const bool sansRoue = (CommandeCarte == 107 && TableHelio) || GR::EstDessinCadran(TypeDessinCarte);
+    const auto etape = [sansRoue](int32_t texte, double fraction) {
+        if (sansRoue && ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(texte > 0 ? Ressources::Texte(texte) : QStringLiteral("..."), QString(),
+                                                 fraction);
+    };
+    const auto finir = [&etape] {
+        etape(1898, 0.75);
+        etape(0, 0.90);
+    };
+    etape(1895, 0.30);
     if (CommandeCarte == 107 && TableHelio) {
         // The heliocentric chart as a map of the solar system, in the place of the wheel.
         AZI::DessinerCarteDistances(TypeTableHelio);
         SlotCourant = 0;
         AnneauCourant = std::max<int16_t>(anneauMemo, 1);
+        finir();
         return;
     }
     ParametresDessinCarte p;
@@ -401,6 +429,7 @@ void TracerCarte()
     p.choixAspects = ChoixAspectsRedessin;
     if (p.aspects && ModeAffichage != 7 && ModeAffichageAspects != 1) ChoisirSlotsAspects(false, NiveauCourant);
     PeintreRoue(*surface, p);
+    finir();
     SlotCourant = p.slotsNiveaux[NombreAnneaux >= 2 && p.slotsNiveaux[1] >= 0 ? 1 : 0];
     AnneauCourant = std::max<int16_t>(anneauMemo, 1);
     if (figure && !GR::EstDessinCadran(TypeDessinCarte)) {
@@ -422,7 +451,11 @@ void RedessinerNiveau(int16_t famille, int16_t surlignage)
     FamilleAspectsRedessin = famille;
     ChoixAspectsRedessin = surlignage > 0 ? surlignage : int16_t(0);
     PreparerFenetre(true);
-    TracerCarte();
+    {
+        const Restaurer<bool> meme(NiveauRedessine);
+        NiveauRedessine = true;
+        TracerCarte();
+    }
     // The extra crown is drawn again around the redrawn level.
     if (CouronneZodiaque != 0 && CouronnePossible()) {
         PlacerSurNiveauAspects(CommandeFenetre);

@@ -7,6 +7,7 @@
 
 #include "core/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
@@ -66,6 +67,21 @@ namespace AS {
 
 void AfficherTableau()
 {
+    // Under start code 160 the tables describe the levels chosen on the palette's level buttons,
+    // and the aspect slots are those of the buttons again afterwards (the second kept on the older
+    // palette, which has one button).
+    struct NiveauxPalette {
+        NiveauxPalette() { Lire(); }
+        ~NiveauxPalette() { Lire(); }
+        static void Lire()
+        {
+            if (CodeDemarrage != 160 || !ServicesDispatch.SlotBoutonNiveau) return;
+            for (int16_t b = 0; b <= 1; ++b)
+                if (const int16_t s = ServicesDispatch.SlotBoutonNiveau(b); s >= 0 && s <= 3) SlotsAspects[size_t(b)] = s;
+        }
+    };
+    // (Read before the slots are kept, so that the buttons' levels are also those put back.)
+    const NiveauxPalette palette;
     Restaurer<int16_t> slot(SlotCourant);
     Restaurer<int16_t> premier(SlotsAspects[0]);
     Restaurer<int16_t> second(SlotsAspects[1]);
@@ -147,6 +163,9 @@ void AfficherTableau()
     } else if (c == 56 && NombreSlotsRemplis(true) < 1) {
         return;
     } else if (Parmi(c, {91, 93, 188}) && Interne::EstRechercheOuAspectarian(CommandeCarte)) {
+        // A list of dates holds no chart whose midpoints could be listed: the user is told to
+        // choose one.
+        Messages::Afficher(Ressources::Texte(1902));
         return;
     } else if (c == 586) {
         ModeAffichage = 1;

@@ -250,7 +250,7 @@ void ExecuterCommandeClavier(int16_t c, bool superposee)
 {
     if (!AS1FO::TitreCommande(c)) return;
     CommandeCourante = c;
-    if (Parmi(c, {259, 260, 261, 262, 263, 264, 265, 418, 498, 500, 502, 504, 547})) {
+    if (ClassesCommandes::DansEnsemble(QStringLiteral("dialogue-options"), c)) {
         if (ServicesDispatch.AfficherOptions) ServicesDispatch.AfficherOptions(c, QString());
         return;
     }

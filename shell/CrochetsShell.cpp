@@ -198,6 +198,7 @@ void DeclarerShell()
         CROCHET(t, ReglerChronocrates, "accepted, the options as they are");
         CROCHET(t, ReglerDasas, "accepted, the options as they are");
         CROCHET(t, ViderCompteurListe, "nothing");
+        CROCHET(t, SlotBoutonNiveau, "-1: the tables keep the levels of the chart");
     }
     {
         Declaration<EtatFenetres::ServicesEtat, 4> t("EtatFenetres::ServicesEtat", "EtatFenetres::Services",

@@ -423,7 +423,7 @@ void Dispatcher(QString& libelle)
         if (c == 272 && accepte) AS::RechargerOptionsRafraichir(true, true, CommandeCarte);
         DialogueAnnule = false;
         MontrerFenetrePrincipale();
-    } else if (Parmi(c, {259, 260, 502, 504, 261, 262, 547, 263, 264, 265, 500, 418, 498})) {
+    } else if (ClassesCommandes::DansEnsemble(QStringLiteral("dialogue-options"), c)) {
         AfficherOptions(c, libelle);
         // The chart on screen is computed and drawn again with the options accepted.
         if (OptionsAccepteesBoucle && CarteCalculee && CommandeCarte != 0 && CommandeFenetre != 254)

@@ -226,5 +226,8 @@ struct ServicesCommandes {
     // listing left unfinished (stopped, or never closed) does not shift the pages of the next one.
     // Default: nothing.
     std::function<void()> ViderCompteurListe;
+    // The slot of the tool palette's level button 0 or 1 (the levels whose aspects the tables
+    // describe under start code 160), -1 when the palette in use has no such button. Default: -1.
+    std::function<int16_t(int16_t bouton)> SlotBoutonNiveau;
 };
 inline ServicesCommandes ServicesDispatch;

@@ -60,6 +60,9 @@ void SaisieDonnees()
     CommandeCarte = 0;
     if (ServicesDispatch.AfficherFenetrePrincipale) ServicesDispatch.AfficherFenetrePrincipale();
     if (fin == FinSaisie::Annulee) {
+        // A free window among those open is chosen as after an entry, but Cancel opens none: the
+        // screen stays as it was.
+        if (!FenetreNeuve && ServicesDispatch.ChoisirFenetreLibre) ServicesDispatch.ChoisirFenetreLibre(false);
         CommandeCourante = 0;
         DialogueAnnule = true;
         return;

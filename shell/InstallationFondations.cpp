@@ -173,6 +173,7 @@ void InstallerServices()
     FC::services.EstModeDirectionsSpecial = &AS::EstModeDirectionsSpecial;
     FC::services.EstPointSecondaire = &GestionListeCarte::EstPointSecondaire;
     AS::ServicesDialoguesFichiers.NomFichierCarte = &TI::GetNomFichierCarte;
+    AS::ServicesDialoguesFichiers.LegendePrincipale = [] { return LegendeFenetrePrincipale; };
     // The atlas searches show the busy pointer while they read.
     servicesAtlas.PointeurOccupe = [](bool oui) { Visual::SetPointeurSouris(oui ? 11 : 0); };
     // A symbol font that cannot be used before a restart: the user's "Yes" quits as the main

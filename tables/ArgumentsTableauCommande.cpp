@@ -51,7 +51,8 @@ QString UsageTableauCommande()
         "  two charts (422, 442 and the couple study 466: the second chart from --chart2).\n"
         "Cannot run: the calculator's four operations (typed on its keys); the texts of the lunar and other\n"
         "  returns, which their entry window asks; the drawings that are not charts of points (dials, graphs\n"
-        "  and maps other than those above): they end with status 1 or 2 and say so.\n");
+        "  and maps other than those above); the options dialogs (the pages of the Options menu): they end\n"
+        "  with status 1 or 2 and say so.\n");
 }
 
 QString LireOptionOutil(const QString& texte, OptionOutil& option)

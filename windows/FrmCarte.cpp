@@ -4,6 +4,7 @@
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "drawing/CouronneZodiaque.h"
 #include "drawing/Curseurs.h"
 #include "drawing/MenusOptionsCarte.h"
@@ -248,6 +249,10 @@ void FrmCarte::resizeEvent(QResizeEvent* e)
         ModeAffichage = 0;
         AS::GardeCommande garde;
         if (garde.Acquis()) {
+            // Drawn again at its new size, the chart keeps the points listed over it and their
+            // crown.
+            const Restaurer<bool> redimension(RedessinRedimension);
+            RedessinRedimension = true;
             PreparerFenetreCarte(false);
             AS::CalculerAfficherType();
             FinaliserFenetreCarte();

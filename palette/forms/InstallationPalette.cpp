@@ -275,6 +275,18 @@ void Installer()
         }
     };
 
+    // The levels the level buttons show, read back from their captions: both buttons on the
+    // tabbed palette, the first on the older.
+    ServicesDispatch.SlotBoutonNiveau = [](int16_t bouton) -> int16_t {
+        if (bouton < 0 || bouton > 1) return -1;
+        if (PaletteOnglets) {
+            if (!g_fenetre || !g_fenetre->Cmd123[size_t(bouton)]) return -1;
+            return GestionOptions::NiveauDuBouton(bouton, g_fenetre->Cmd123[size_t(bouton)]->text(), true);
+        }
+        if (bouton > 0 || !g_ancienne || !g_ancienne->Cmd123) return -1;
+        return GestionOptions::NiveauDuBouton(0, g_ancienne->Cmd123->text(), false);
+    };
+
     // The chart windows.
     GestionCarte::ServicesFenetres.AvanceTempsActive = &HOR::AvanceAutomatique;
     GestionCarte::ServicesFenetres.MajMenusPalette = [] { Rafraichir(); };

@@ -7,6 +7,7 @@
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Restaurer.h"
+#include "common/LangueChargee.h"
 #include "options/Options.h"
 #include "test_sphere_fixture.h"
 
@@ -220,12 +221,26 @@ TEST_F(Sphere, HousePositionOfALongitude)
     EXPECT_NEAR(SphereLocale::GetCuspeMaisonPoint(milieu, 0) / kDegre, 45, 1e-4);
 }
 
+// The sector texts read with their numbers: the sector (36 sectors of 10 degrees, 18 of 20, counted
+// from the Ascendant against the mundane positions) in units and sixtieths, then "g"; the
+// distance to the meridian in hours and sixtieths, then "dh". The values are worked by hand from
+// the sector sizes: 270 degrees is 27 sectors of 10 back from 37, 90 degrees 4.5 sectors of 20 back
+// from 19, and a point 30 degrees from the meridian stands 2 hours from it.
 TEST_F(Sphere, GauquelinSectors)
 {
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    struct Cas { int16_t genre; double degres; const char* attendu; };
+    for (const Cas c : {Cas{1, 0, "1°00'00\"g"}, Cas{1, 270, "10°00'00\"g"}, Cas{2, 90, "14°30'00\"g"},
+                        Cas{1, 5, "36°30'00\"g"}, Cas{3, 60, "002°00'00\"dh"}, Cas{3, 202.5, "004°30'00\"dh"},
+                        Cas{4, 123.456789, "123"}}) {
+        SCOPED_TRACE(testing::Message() << c.genre << " " << c.degres);
+        EXPECT_EQ(SphereLocale::GetTexteSecteurGauquelin(c.genre, c.degres * kDegre), QString::fromUtf8(c.attendu));
+    }
     EXPECT_EQ(SphereLocale::GetTexteSecteurGauquelin(1, -0.0000001), QStringLiteral("."));
-    EXPECT_EQ(SphereLocale::GetTexteSecteurGauquelin(1, 0), MiseEnForme::FormatAngle(1, 235) + "g");
-    EXPECT_EQ(SphereLocale::GetTexteSecteurGauquelin(1, 270 * kDegre), MiseEnForme::FormatAngle(10, 235) + "g");
-    EXPECT_EQ(SphereLocale::GetTexteSecteurGauquelin(2, 90 * kDegre), MiseEnForme::FormatAngle(14.5, 235) + "g");
+    // The chart's longitude under the test mode 280 keeps its seconds.
+    const Restaurer<int32_t> code(CodeDemarrage);
+    CodeDemarrage = 280;
+    EXPECT_EQ(SphereLocale::GetTexteSecteurGauquelin(0, 123.456789 * kDegre), QString::fromUtf8("123°27'24"));
 }
 
 TEST_F(Sphere, AxesAndAngles)

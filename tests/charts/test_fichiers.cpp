@@ -1,5 +1,6 @@
 // Chart-file kinds, reading by kind, path utilities and damaged files.
 
+#include "charts/DialoguesFichiers.h"
 #include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
@@ -265,6 +266,24 @@ TEST_F(FichiersTest, TypedFoldersAndMovedFiles)
     EXPECT_FALSE(QFileInfo::exists(fichier));
     EXPECT_FALSE(GestFichiers::DeplacerFichier(fichier, cible));
     EXPECT_EQ(Lire(cible), "A,b\r\n");
+}
+
+// A folder typed on a drive that cannot be read: the drive's box bears the main window's caption
+// (it had no title of its own), and once the user gives up the folder is refused with its own box.
+TEST_F(FichiersTest, AFolderTypedOnAnUnreadableDriveAsksUnderTheMainWindowsCaption)
+{
+    const auto legende = AS::ServicesDialoguesFichiers.LegendePrincipale;
+    AS::ServicesDialoguesFichiers.LegendePrincipale = [] { return QStringLiteral("Velmor 11 - Version Française"); };
+    const QString neuf = dossier.path() + QStringLiteral("/nouveau");
+    const QString r = GestFichiers::ValiderDossier(neuf, false, true,
+                                                   [](const QString&) { return QStringLiteral("Erreur d'entrée/sortie"); });
+    AS::ServicesDialoguesFichiers.LegendePrincipale = legende;
+    EXPECT_EQ(r, QString());
+    ASSERT_EQ(boites->titres.size(), 2);
+    EXPECT_EQ(boites->titres[0], QStringLiteral("Velmor 11 - Version Française"));
+    EXPECT_TRUE(boites->textes[0].startsWith(QStringLiteral("Erreur d'entrée/sortie\r\n\r\nImpossible de lire le lecteur ")))
+        << qPrintable(boites->textes[0]);
+    EXPECT_EQ(boites->titres[1], QStringLiteral("Nom de dossier incorrect"));
 }
 
 // Under start code 962 (the file test mode) a move keeps its source and tells what failed: the

@@ -150,7 +150,18 @@ TEST(MiseEnFormeAngles, DurationsInYears)
 TEST(MiseEnFormeAngles, CodesOutsideTheFamilies)
 {
     TextesDeTest textes;
-    Verifier({{12.5, 70, ""}, {12.5, 99, ""}, {12.5, 110, ""}, {12.5, -60, ""}, {-12.5, 80, "-"}, {-12.5, -99, "-"}});
+    Verifier({{12.5, 70, ""}, {12.5, 99, ""}, {12.5, 110, ""}, {12.5, -60, ""}, {-12.5, 80, "-"}, {-12.5, -99, "-"},
+              {12.5, 199, ""}, {12.5, 270, ""}, {12.5, 300, ""}});
+}
+
+// The codes 200 to 269 write as their last two digits, the way 100 to 109 write as 0 to 9: the
+// sector numbers (235), the hour distances (255) and the seconds of a longitude (222) read with
+// their numbers, not as an empty text. Values worked by hand with the family rules.
+TEST(MiseEnFormeAngles, TheHundredsOfTwoReadAsTheirLastTwoDigits)
+{
+    TextesDeTest textes;
+    Verifier({{123.456789, 222, "123°27'24"}, {14.5, 235, "14°30'00\""}, {4.5, 255, "004°30'00\""},
+              {123.456789, 204, "03°27'"}, {-10.99, 264, "-10°58'"}});
 }
 
 TEST(MiseEnFormeAngles, FixedDigitIntegers)

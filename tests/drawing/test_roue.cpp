@@ -1525,6 +1525,12 @@ TEST_F(Roue, InHouseSpaceTheDirectionsWriteTheHourDistanceToTheMeridian)
             if (t.endsWith(QStringLiteral("dh"))) ++heures;
         EXPECT_EQ(heures, c.heures ? 14 : 0) << qPrintable(Textes().join(u'|'));
         EXPECT_EQ(Textes().contains(QStringLiteral("060")), !c.heures) << qPrintable(Textes().join(u'|'));
+        // Each distance reads with its number (it used to be the bare mark): the wheel writes the
+        // hours ("002°": the Sun, 30 degrees from the meridian, stands two hours from it) apart
+        // from their sixtieths and the mark ("00'00\"dh").
+        for (const QString& t : Textes())
+            if (t.endsWith(QStringLiteral("dh"))) EXPECT_TRUE(t.front().isDigit()) << qPrintable(t);
+        EXPECT_EQ(Textes().contains(QString::fromUtf8("002°")), c.heures) << qPrintable(Textes().join(u'|'));
     }
     CodeDemarrage = code;
     CommandePalette = palette;

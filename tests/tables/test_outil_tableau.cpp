@@ -366,6 +366,10 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
         {"454", 2, "command 454 needs a chart file (--file)"},
         {"423", 2, "command 423 needs a moment of the return's year (--date)"},
         {"466", 2, "command 466 needs the second chart (--chart2)"},
+        // The options dialogs: the tool said nothing and ran for ever.
+        {"259", 2, "command 259 opens a page of the options and writes no table: this tool serves no dialog"},
+        {"264", 2, "command 264 opens a page of the options and writes no table: this tool serves no dialog"},
+        {"547", 2, "command 547 opens a page of the options and writes no table: this tool serves no dialog"},
     };
     for (const Cas& c : cas) {
         const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(c.commande)});
@@ -393,8 +397,43 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
     const Sortie u = Lancer({QStringLiteral("--command"), QStringLiteral("abc")});
     EXPECT_EQ(u.statut, 2);
     for (const char* t : {"Commands:", "Cannot run:", "465 and 55", "307 the observed file", "454 the concordances",
-                          "535 the rectification", "--events D1,D2", "--helio-map S", "--control F", "OptPointsDef(N)", "--option N=V", "--date"})
+                          "535 the rectification", "the options dialogs", "--events D1,D2", "--helio-map S", "--control F", "OptPointsDef(N)", "--option N=V", "--date"})
         EXPECT_TRUE(u.erreurs.contains(QString::fromLatin1(t))) << t;
+}
+
+// The day positions (549) are headed in the language of the run (they were headed in French in
+// every language): the date, the sidereal time at 0h, the seventeen rows by the names the
+// language's texts give them, then the declinations of the Sun to Pluto. The values themselves
+// are checked against astronomy-engine by TableauCommande.DayPositionsOfJanuary2024.
+TEST(OutilTableauCommande, DayPositionsAreHeadedInTheLanguageAsked)
+{
+    struct Cas {
+        const char* langue;
+        QStringList entetes;
+    };
+    const Cas cas[] = {
+        {"US",
+         {"Date", "S.T. 0h", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto",
+          "True Lunar Node", "True Black Moon", "Mean Lunar Node", "Mean Black Moon", "Ceres", "Chiron", "Moon 12h",
+          "Declin. Sun", "Declin. Moon", "Declin. Mercury", "Declin. Venus", "Declin. Mars", "Declin. Jupiter",
+          "Declin. Saturn", "Declin. Uranus", "Declin. Neptune", "Declin. Pluto"}},
+        {"IT",
+         {"Data", "T.S. 0h", "Sole", "Luna", "Mercurio", "Venere", "Marte", "Giove", "Saturno", "Urano", "Nettuno",
+          "Plutone", "Nodo Lunare Vero", "Luna Nera Vera", "Nodo Lunare Medio", "Luna Nera Media", "Cerere", "Chirone",
+          "Luna 12h", "Declin. Sole", "Declin. Luna", "Declin. Mercurio", "Declin. Venere", "Declin. Marte",
+          "Declin. Giove", "Declin. Saturno", "Declin. Urano", "Declin. Nettuno", "Declin. Plutone"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("549"), QStringLiteral("--from"),
+                                 QStringLiteral("2024-01-01"), QStringLiteral("--to"), QStringLiteral("2024-01-03"),
+                                 QStringLiteral("--lang"), QString::fromLatin1(c.langue)});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        const std::vector<QStringList> lignes = s.Lignes();
+        ASSERT_EQ(lignes.size(), 3u) << qPrintable(s.texte);
+        EXPECT_EQ(lignes[0], c.entetes);
+        EXPECT_EQ(lignes[1].value(0), QStringLiteral("2024-01-01"));
+    }
 }
 
 // The natal text (421) as the text window holds it, in plain UTF-8, in the language of --lang: its

@@ -8,6 +8,7 @@
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Restaurer.h"
+#include "core/FC.h"
 #include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
 #include "shell/Attente.h"
@@ -17,6 +18,7 @@
 #include "shell/PostMenu.h"
 #include "shell/MenusPopup.h"
 #include "drawing/CouronneZodiaque.h"
+#include "drawing/Predicats.h"
 #include "shell/Clavier.h"
 #include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 namespace essai_dispatch {
 
@@ -100,6 +103,18 @@ TEST_F(DispatchTest, NatalChartAcceptedIsComputedIntoSlotZeroAndDrawnOnce)
     EXPECT_FALSE(AS::CommandeEnCours());
 }
 
+// The busy window's captions and bar, as the drawing sets them, while it lives.
+struct EtapesAttente {
+    std::vector<std::pair<QString, double>> etapes;
+    const Restaurer<std::function<void(const QString&, const QString&, double)>> garde{ServicesDialogues.MettreAJourAttente};
+    EtapesAttente()
+    {
+        ServicesDialogues.MettreAJourAttente = [this](const QString& legende, const QString&, double fraction) {
+            etapes.emplace_back(legende, fraction);
+        };
+    }
+};
+
 // The busy window follows the natal chart's drawing stage by stage ("Calculation finished ->
 // Chart", the frame drawn, the aspects, the end), its bar at 30, 50, 75 and 90 %; and under one of
 // the three esoteric zodiacs of the school the painter is asked for their arrow (not under the
@@ -107,11 +122,8 @@ TEST_F(DispatchTest, NatalChartAcceptedIsComputedIntoSlotZeroAndDrawnOnce)
 TEST_F(DispatchTest, TheNatalChartsDrawingStepsTheBusyWindowAndAnEsotericZodiacAsksForItsArrow)
 {
     const LangueChargee francais{1, QStringLiteral("FR")};
-    std::vector<std::pair<QString, double>> etapes;
-    const Restaurer<std::function<void(const QString&, const QString&, double)>> garde(ServicesDialogues.MettreAJourAttente);
-    ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString&, double fraction) {
-        etapes.emplace_back(legende, fraction);
-    };
+    EtapesAttente attente;
+    auto& etapes = attente.etapes;
     const Restaurer<int16_t> ecole(OptInt[92]);
     for (const int16_t variante : {int16_t(22), int16_t(897), int16_t(898), int16_t(899)}) {
         SCOPED_TRACE(variante);
@@ -129,6 +141,34 @@ TEST_F(DispatchTest, TheNatalChartsDrawingStepsTheBusyWindowAndAnEsotericZodiacA
     }
 }
 
+// The drawings that are not wheels, a Uranian dial and the heliocentric chart drawn as a map of
+// the solar system, step the busy window as a wheel does (they left it without a caption): the
+// chart, the aspects' stage (none are drawn on them) and the end.
+TEST_F(DispatchTest, TheDialAndTheSolarSystemMapStepTheBusyWindowAsAWheelDoes)
+{
+    const LangueChargee francais{1, QStringLiteral("FR")};
+    EtapesAttente attente;
+    auto& etapes = attente.etapes;
+    const std::vector<std::pair<QString, double>> attendu{
+        {QStringLiteral("Calcul terminé -> Carte"), 0.30}, {QStringLiteral("Aspects..."), 0.75}, {QStringLiteral("..."), 0.90}};
+    const Restaurer<int16_t> type(OptInt[29]);
+    OptInt[29] = 12;
+    DialogueParametres(true);
+    Dispatcher(78);
+    ASSERT_EQ(m_dessins.size(), 1u);
+    ASSERT_TRUE(GR::EstDessinCadran(m_dessins[0].typeDessin)) << m_dessins[0].typeDessin;
+    EXPECT_EQ(etapes, attendu);
+    // The heliocentric chart as its map.
+    OptInt[29] = 0;
+    etapes.clear();
+    m_dessins.clear();
+    const Restaurer<bool> helio(TableHelio);
+    TableHelio = true;
+    Dispatcher(107);
+    EXPECT_TRUE(m_dessins.empty()) << "no wheel";
+    EXPECT_EQ(etapes, attendu);
+}
+
 // Under the hour-by-hour test mode a chart is a day of charts, one an hour, drawn over one another
 // (only the first clears the picture), from the entered moment.
 TEST_F(DispatchTest, TheHourByHourTestModeDrawsADayOfChartsOverOneAnother)
@@ -142,6 +182,28 @@ TEST_F(DispatchTest, TheHourByHourTestModeDrawsADayOfChartsOverOneAnother)
     EXPECT_TRUE(m_dessins.front().effacer);
     EXPECT_TRUE(std::none_of(m_dessins.begin() + 1, m_dessins.end(), [](const ParametresDessinCarte& p) { return p.effacer; }));
     EXPECT_NEAR(JourJulienSlot[0], debut + 1.0, 1e-9);
+}
+
+// Under the drawing test mode 77 the chart is drawn with the Sun of slot 2 half a turn on and the
+// Moon and Mercury of the first two slots moving backwards at the pace of their longitude (the
+// figures of a retrograde body and of an opposition at once).
+TEST_F(DispatchTest, TheDrawingTestMode77TurnsTheSunAndMakesTheMoonAndMercuryRetrograde)
+{
+    const Restaurer<int32_t> code(CodeDemarrage);
+    DialogueParametres(true);
+    Dispatcher(78);
+    const double soleil = LongitudePoint[2][0];
+    ASSERT_NE(soleil, kSansValeur);
+    CodeDemarrage = 77;
+    m_dessins.clear();
+    Dispatcher(78);
+    ASSERT_EQ(m_dessins.size(), 1u);
+    EXPECT_NEAR(LongitudePoint[2][0], std::fmod(soleil + FC::Pi, FC::DeuxPi), 1e-9);
+    for (size_t s = 0; s <= 1; ++s)
+        for (size_t p = 1; p <= 2; ++p) {
+            EXPECT_LT(VitessePoint[s][p], 0.0f) << s << " " << p;
+            EXPECT_FLOAT_EQ(VitessePoint[s][p], -float(LongitudePoint[s][p])) << s << " " << p;
+        }
 }
 
 // A transit chart laid out with three levels; the redisplay commands show one, two and three.
@@ -387,6 +449,68 @@ TEST_F(DispatchTest, TablesAskedOnADialAreTheDialsOwn)
     OptSimple[10] = harmonique;
     FacteurDivisionnel = 0;
     TypeDessinCarte = 0;
+}
+
+// The midpoint tables asked while the window shows a list of dates (a transit search here): no
+// table and no dialog, but the box that asks for a chart first (text 1902 of the French library).
+TEST_F(DispatchTest, MidpointTablesOverAListOfDatesAskForAChart)
+{
+    const LangueChargee francais{1, QStringLiteral("FR")};
+    std::vector<int16_t> tables;
+    std::vector<QString> formulaires;
+    ServicesDispatch.GenererTableau = [&](int16_t commande) { tables.push_back(commande); };
+    const auto formulaire = ServicesDispatch.AfficherFormulaire;
+    ServicesDispatch.AfficherFormulaire = [&](const QString& nom) {
+        formulaires.push_back(nom);
+        return true;
+    };
+    for (const int16_t commande : {int16_t(91), int16_t(93), int16_t(188)}) {
+        SCOPED_TRACE(commande);
+        m_messages.textes.clear();
+        CommandeCarte = CommandeFenetre = 106;
+        CommandeCourante = commande;
+        AS::AfficherTableau();
+        EXPECT_EQ(m_messages.textes,
+                  QStringList{QString::fromUtf8("Sélectionner une carte du ciel avant d'afficher cette commande")});
+    }
+    EXPECT_TRUE(tables.empty());
+    EXPECT_TRUE(formulaires.empty());
+    // On a natal chart the table is made.
+    m_messages.textes.clear();
+    CommandeCarte = CommandeFenetre = 78;
+    CommandeCourante = 93;
+    AS::AfficherTableau();
+    EXPECT_EQ(tables, std::vector<int16_t>{93});
+    EXPECT_TRUE(m_messages.textes.isEmpty());
+    ServicesDispatch.AfficherFormulaire = formulaire;
+}
+
+// Under start code 160 a table describes the levels shown on the palette's level buttons, and
+// they are the aspect slots after it; the older palette has one button, the second slot stays.
+// Without the start code the buttons are not read.
+TEST_F(DispatchTest, UnderStartCode160TablesDescribeTheLevelsOfThePalettesButtons)
+{
+    const Restaurer<int32_t> code(CodeDemarrage);
+    const auto bouton = ServicesDispatch.SlotBoutonNiveau;
+    struct Cas {
+        int32_t code;
+        int16_t bouton0, bouton1;
+        std::array<int16_t, 2> pendant, apres;
+    };
+    for (const Cas& c : {Cas{160, 3, 2, {3, 2}, {3, 2}}, Cas{160, 2, -1, {2, 0}, {2, 0}}, Cas{0, 3, 2, {0, 0}, {0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.bouton0 << " " << c.bouton1);
+        CodeDemarrage = c.code;
+        ServicesDispatch.SlotBoutonNiveau = [&c](int16_t b) { return b == 0 ? c.bouton0 : c.bouton1; };
+        std::array<int16_t, 2> vus{-9, -9};
+        ServicesDispatch.GenererTableau = [&](int16_t) { vus = {SlotsAspects[0], SlotsAspects[1]}; };
+        SlotsAspects[0] = SlotsAspects[1] = 0;
+        CommandeCarte = CommandeFenetre = 78;
+        CommandeCourante = 87;
+        AS::AfficherTableau();
+        EXPECT_EQ(vus, c.pendant);
+        EXPECT_EQ((std::array<int16_t, 2>{SlotsAspects[0], SlotsAspects[1]}), c.apres);
+    }
+    ServicesDispatch.SlotBoutonNiveau = bouton;
 }
 
 // The thirty lunar days run one search, of the Sun and the Moon in conjunction with exact dates,
@@ -976,31 +1100,42 @@ TEST_F(DispatchTest, ClockChartTakesThePalettesLineAtTheEndOfTheDispatch)
 }
 
 // After an accepted entry the chart goes to a new window when the parameters dialog asked for
-// one, else to a free one; on the stepped map (490) the time steps start again.
+// one, else to a free one (opened when none is); on the stepped map (490) the time steps start
+// again. After Cancel a free window is chosen among those open, but none is opened: an empty chart
+// window after Cancel would leave the screen other than it was.
 TEST_F(DispatchTest, AcceptedEntryOpensTheWindowAskedForAndRestartsTheMapsSteps)
 {
     const auto etat = EtatFenetres::Services;
     const auto clavier = Clavier::Services;
     const bool neuve = FenetreNeuve;
     struct Cas {
-        bool neuve;
+        bool accepte, neuve;
         int16_t fenetre;
-        int creees, libres, reprises;
+        int creees, libres, libresAvecOuverture, reprises;
     };
-    for (const Cas& c : {Cas{false, 78, 0, 1, 0}, Cas{true, 78, 1, 0, 0}, Cas{false, 490, 0, 1, 1}}) {
-        SCOPED_TRACE(testing::Message() << c.neuve << " " << c.fenetre);
-        int creees = 0, libres = 0, reprises = 0;
+    for (const Cas& c : {Cas{true, false, 78, 0, 1, 1, 0}, Cas{true, true, 78, 1, 0, 0, 0},
+                         Cas{true, false, 490, 0, 1, 1, 1}, Cas{false, false, 78, 0, 1, 0, 0},
+                         Cas{false, true, 78, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.accepte << " " << c.neuve << " " << c.fenetre);
+        int creees = 0, libres = 0, ouvertures = 0, reprises = 0;
         EtatFenetres::Services.CreerFenetreCarte = [&] { ++creees; };
-        ServicesDispatch.ChoisirFenetreLibre = [&](bool) { ++libres; };
+        ServicesDispatch.ChoisirFenetreLibre = [&](bool creer) {
+            ++libres;
+            ouvertures += creer ? 1 : 0;
+        };
         Clavier::Services.InitAvanceTemps = [&] { ++reprises; };
-        ServicesDispatch.SaisirDonnees = [](int16_t) { return FinSaisie::ChartEntree; };
+        ServicesDispatch.SaisirDonnees = [accepte = c.accepte](int16_t) {
+            return accepte ? FinSaisie::ChartEntree : FinSaisie::Annulee;
+        };
         FenetreNeuve = c.neuve;
         CommandeFenetre = c.fenetre;
         CommandeCourante = 249;
         AS::ExecuterCommande();
         EXPECT_EQ(creees, c.creees);
         EXPECT_EQ(libres, c.libres);
+        EXPECT_EQ(ouvertures, c.libresAvecOuverture);
         EXPECT_EQ(reprises, c.reprises);
+        EXPECT_EQ(CommandeCourante == 0, !c.accepte);
     }
     FenetreNeuve = neuve;
     Clavier::Services = clavier;

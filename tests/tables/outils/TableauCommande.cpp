@@ -366,6 +366,11 @@ int main(int argc, char** argv)
     FrmPelwick principale;
     FenetreDemarrage services = principale.ServicesDemarrage();
     if (!Demarrage::Demarrer(services)) return Erreur(QStringLiteral("the program did not start"), 1);
+    // An options dialog writes no table, and the loop of the options dialogs ends on their own OK
+    // or Cancel, which this tool's accepting of dialogs does not press: it would open them for ever.
+    if (AS::DansClasseCommande("dialogue-options", a.commande))
+        return Erreur(QStringLiteral("command %1 opens a page of the options and writes no table: this tool serves "
+                                     "no dialog").arg(a.commande), 2);
     const bool texteDate = AS::DansClasseCommande("texte-dates-transits", a.commande);
     if (periodeAVerifier && !texteDate)
         return Erreur(QStringLiteral("command %1 takes no period (--from, --to)").arg(a.commande), 2);

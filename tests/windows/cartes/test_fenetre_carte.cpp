@@ -34,6 +34,8 @@
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
+#include "techniques/ListePointsCarte.h"
+#include "core/Restaurer.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -390,6 +392,49 @@ TEST_F(FenetreCarte, AResizedWindowDrawsItsChartAgainAtTheNewSize)
     EXPECT_LT(apres.width(), avant.width());
     EXPECT_EQ(Fenetre()->Pic[0]->Surface().Image().size(), apres);
     EXPECT_GT(PixelsDessines(), 1000);
+}
+
+// The points listed over the chart (a star here) and their crown around the zodiac belong to the
+// chart they were listed for: a window drawn again at a new size keeps them and draws their crown
+// again (it used to come back without it), a new chart in the window forgets them (its crown and
+// its click zones used to name the points of the chart before).
+TEST_F(FenetreCarte, AResizeKeepsTheCrownOfListedPointsAndANewChartForgetsThem)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    GestionListe::ListePoints& liste = GestionListe::Liste(false, 1, FenetreCarteCourante, false);
+    liste.Effacer();
+    liste.Ouvrir();
+    GestionListe::ListePoints::Ajout etoile;
+    etoile.libelle.Texte = QStringLiteral("Aldebaran");
+    etoile.valeur1 = 69.8;
+    ASSERT_TRUE(liste.Ajouter(etoile));
+    liste.Fermer();
+    const Restaurer<int16_t> couronne(CouronneZodiaque);
+    CouronneZodiaque = 5;
+    const Restaurer<std::function<std::vector<Visual::PointCouronne>()>> points(ServicesCouronne.PointsListe);
+    std::vector<int32_t> lus;
+    ServicesCouronne.PointsListe = [&] {
+        lus.push_back(liste.Nombre());
+        std::vector<Visual::PointCouronne> p;
+        for (const GestionListe::PointListe& r : liste.Records()) {
+            Visual::PointCouronne c;
+            c.nom = r.Nom.trimmed();
+            c.valeur = r.Valeur1;
+            p.push_back(c);
+        }
+        return p;
+    };
+    QWidget* cadre = Fenetre()->parentWidget();
+    cadre->resize(cadre->width() - 200, cadre->height() - 150);
+    QApplication::processEvents();
+    ASSERT_FALSE(lus.empty()) << "the crown is drawn again around the resized chart";
+    EXPECT_EQ(lus.back(), 1);
+    EXPECT_EQ(liste.Nombre(), 1);
+    lus.clear();
+    DispatcherNatal();
+    EXPECT_EQ(liste.Nombre(), 0);
+    EXPECT_TRUE(lus.empty() || lus == std::vector<int32_t>(lus.size(), 0));
 }
 
 TEST_F(FenetreCarte, MaximisingOrDoubleClickingAChartOpensTheEnlargedViewWithItsZoomButton)
