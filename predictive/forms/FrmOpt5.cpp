@@ -220,6 +220,9 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
     cadreTechnique->setObjectName(QString::fromLatin1(kCadres[t]));
     c.page = cadreTechnique;
     auto* grille = new QHBoxLayout(c.page);
+    // The frame's caption takes a line: its margins give it back, so the dialog stays within a
+    // screen 768 pixels high.
+    grille->setContentsMargins(6, 2, 6, 2);
 
     // Points, two columns at most.
     auto* cadrePoints = new QGroupBox(AvecDeuxPoints(t == 4 ? 2543 : 1850), c.page);
