@@ -31,6 +31,7 @@
 #include "windows/SourisCarte.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -314,6 +315,12 @@ FenetreDemarrage FrmPelwick::ServicesDemarrage()
     };
     f.CreerFenetreCarte = [this] { CreerFenetreCarte(); };
     f.MenusConstruits = [this] { AppliquerBarre(); };
+    f.Disposer = [this] {
+        // The menu bar shows itself through a request it leaves queued once its menus are in it;
+        // run now, it takes its height from the work area before the start chart is drawn.
+        QCoreApplication::sendPostedEvents();
+        if (layout()) layout()->activate();
+    };
     f.PointControle = [](const QString& t) { Messages::Afficher(t); };
     return f;
 }
