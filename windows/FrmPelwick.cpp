@@ -318,7 +318,7 @@ FenetreDemarrage FrmPelwick::ServicesDemarrage()
     f.Disposer = [this] {
         // The menu bar shows itself through a request it leaves queued once its menus are in it;
         // run now, it takes its height from the work area before the start chart is drawn.
-        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(menuBar());
         if (layout()) layout()->activate();
     };
     f.PointControle = [](const QString& t) { Messages::Afficher(t); };
