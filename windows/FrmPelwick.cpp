@@ -316,9 +316,10 @@ FenetreDemarrage FrmPelwick::ServicesDemarrage()
     f.CreerFenetreCarte = [this] { CreerFenetreCarte(); };
     f.MenusConstruits = [this] { AppliquerBarre(); };
     f.Disposer = [this] {
-        // The menu bar shows itself through a request it leaves queued once its menus are in it;
-        // run now, it takes its height from the work area before the start chart is drawn.
-        QCoreApplication::sendPostedEvents(menuBar());
+        // The menu bar, once its menus are in it, would show itself through a request left queued
+        // until the start chart's drawing lets the events run; shown now, it takes its height from
+        // the work area before that drawing.
+        menuBar()->show();
         if (layout()) layout()->activate();
     };
     f.PointControle = [](const QString& t) { Messages::Afficher(t); };
