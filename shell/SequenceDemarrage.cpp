@@ -337,6 +337,9 @@ bool Demarrer(FenetreDemarrage& f)
     // Start codes 1 and 2: the chart files of an earlier version are brought into the chart folder.
     if (CodeDemarrageInitial == 1 || CodeDemarrageInitial == 2) GestionOptions::VerifierDossierCartes();
     Controle(f, TraceStop2, QStringLiteral("2@ Avant Sphère ou carte"));
+    // The start chart is drawn at the size its window keeps: a layout left for later would shrink
+    // the window while the chart is drawn, and cut the lines written along its lower edge.
+    if (f.Disposer) f.Disposer();
     AppliquerModeDepart(Fichiers[43]);
     Controle(f, TraceStop2, QStringLiteral("2@ Après Sphère ou carte"));
     // The function screen and the tip of the day, when the user asked for them.

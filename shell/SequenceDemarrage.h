@@ -54,6 +54,9 @@ struct FenetreDemarrage {
     std::function<void()> CreerFenetreCarte;
     // The menu bar has been built (the window shows it).
     std::function<void()> MenusConstruits;
+    // The window lays out now what the start put in it (the menu bar, the palette): the work area
+    // takes its lasting size before the first chart is drawn in it.
+    std::function<void()> Disposer;
     // A message box of a checkpoint.
     std::function<void(const QString&)> PointControle;
 };

@@ -253,10 +253,20 @@ void FrmCarte::resizeEvent(QResizeEvent* e)
             // crown.
             const Restaurer<bool> redimension(RedessinRedimension);
             RedessinRedimension = true;
+            // The same chart at a new size keeps the caption and the labels it was drawn under:
+            // composed again they would follow the entry of whatever command ran since (the place
+            // of a level whose last entry asked none), not the chart shown.
+            const QString legende = windowTitle();
+            std::array<QString, 3> libelles;
+            for (size_t i = 0; i < libelles.size(); ++i) libelles[i] = LabelData[i]->text();
             PreparerFenetreCarte(false);
             AS::CalculerAfficherType();
             FinaliserFenetreCarte();
             AS::LireEcrireZoom(0);
+            setWindowTitle(legende);
+            for (size_t i = 0; i < libelles.size(); ++i) LabelData[i]->setText(libelles[i]);
+            TitresFenetreCarte.legende = legende;
+            TitresFenetreCarte.libelles = libelles;
         }
     }
     NoterPositionFenetre(this);

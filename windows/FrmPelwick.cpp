@@ -31,6 +31,7 @@
 #include "windows/SourisCarte.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -314,6 +315,13 @@ FenetreDemarrage FrmPelwick::ServicesDemarrage()
     };
     f.CreerFenetreCarte = [this] { CreerFenetreCarte(); };
     f.MenusConstruits = [this] { AppliquerBarre(); };
+    f.Disposer = [this] {
+        // The menu bar, once its menus are in it, would show itself through a request left queued
+        // until the start chart's drawing lets the events run; shown now, it takes its height from
+        // the work area before that drawing.
+        menuBar()->show();
+        if (layout()) layout()->activate();
+    };
     f.PointControle = [](const QString& t) { Messages::Afficher(t); };
     return f;
 }

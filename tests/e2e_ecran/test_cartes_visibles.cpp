@@ -46,6 +46,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace essai_cartes_visibles {
@@ -472,10 +473,27 @@ bool Dessinee(QMdiSubWindow* w)
 
 }  // namespace
 
-// A new user's first start shows the celestial sphere of the present moment, drawn; rearranging
-// the windows ("Reposition windows") brings up no hidden window: the windows seen stay those seen.
+// The chart window's picture fills it to its lower edge and no further, and every text the
+// drawing wrote on it (the date and place lines along its lower edge too) stands inside the window.
+void ExpectImageAuBord(FrmCarte& f, const std::vector<Texte>& textes)
+{
+    const int bas = f.Pic[0]->geometry().bottom();
+    EXPECT_TRUE(bas < f.height() && bas >= f.height() - 3)
+        << "picture " << f.Pic[0]->height() << " px under a caption of " << f.LabelData[0]->height()
+        << " px in a window of " << f.height() << " px";
+    const double visible = f.height() - f.Pic[0]->y();
+    EXPECT_FALSE(textes.empty());
+    for (const Texte& e : textes)
+        EXPECT_LE(e.boite.bottom(), visible) << "cut at the lower edge: " << qPrintable(e.texte);
+}
+
+// A new user's first start shows the celestial sphere of the present moment, drawn at the size of
+// its window (the menu bar taking its height from the work area before the drawing, not during it);
+// rearranging the windows ("Reposition windows") brings up no hidden window: the windows seen stay
+// those seen.
 TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
 {
+    std::unique_ptr<Lecteur> depart;
     Executer(
         [&](FrmPelwick& fenetre) {
         QElapsedTimer t;
@@ -485,7 +503,10 @@ TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
         for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
             if (w->isVisible()) {
                 parcours::Photographier(w, ++rang, QStringLiteral("start"), w->windowTitle());
-                if (dynamic_cast<FrmCarte*>(w->widget())) {
+                if (auto* f = dynamic_cast<FrmCarte*>(w->widget())) {
+                    ASSERT_NE(depart, nullptr);
+                    ExpectImageAuBord(*f, depart->textes[&f->Pic[0]->Surface()]);
+                    depart.reset();
                     // Made smaller by the user, the sphere is drawn again at its new size, with the
                     // hint telling how to turn it read whole in its corner.
                     Lecteur lecteur;
@@ -496,6 +517,7 @@ TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
                     for (const auto& [surface, textes] : lecteur.textes)
                         for (const Texte& e : textes) ecrits << e.texte.trimmed();
                     EXPECT_TRUE(ecrits.join(u' ').contains(Ressources::Texte(4411))) << qPrintable(ecrits.join(u'|'));
+                    ExpectImageAuBord(*f, lecteur.textes[&f->Pic[0]->Surface()]);
                 }
                 EXPECT_TRUE(Dessinee(w)) << "blank at start: " << qPrintable(w->windowTitle());
             }
@@ -508,7 +530,10 @@ TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
         for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
             if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
         },
-        DemarrerSurSphere);
+        [&] {
+            DemarrerSurSphere();
+            depart = std::make_unique<Lecteur>();
+        });
 }
 
 // Started on a chart of the user's (the welcome picture drawn first, then hidden when the chart

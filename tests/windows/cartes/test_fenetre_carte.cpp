@@ -25,6 +25,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Attente.h"
 #include "atlas/BaseEte.h"
+#include "atlas/EtatSaisie.h"
 #include "charts/Saisie.h"
 #include "core/MiseEnForme.h"
 #include "shell/CopiesSlots.h"
@@ -435,6 +436,30 @@ TEST_F(FenetreCarte, AResizeKeepsTheCrownOfListedPointsAndANewChartForgetsThem)
     DispatcherNatal();
     EXPECT_EQ(liste.Nombre(), 0);
     EXPECT_TRUE(lus.empty() || lus == std::vector<int32_t>(lus.size(), 0));
+}
+
+// The caption above the picture names the chart drawn, its place too when the chart's entry asked
+// it. Made smaller after another command's entry asked no place, the window draws the same chart
+// again under the same caption and title, the place's coordinates still in it: the example chart
+// was entered at 48.4 N, 9.9833 E (tests/drawing/ThemeExemple.h), that is 48°24'00" N, 9°59' E.
+TEST_F(FenetreCarte, AResizedWindowKeepsTheCaptionOfItsChart)
+{
+    DispatcherNatal();
+    NiveauxSaisie.Niveaux[0] = S0A::InitNiveauSaisie(true);
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    const QString legende = Fenetre()->LabelData[0]->text(), titre = Fenetre()->windowTitle();
+    ASSERT_TRUE(legende.endsWith(QStringLiteral(" 009°59E 48°24'00N"))) << qPrintable(legende);
+    NiveauxSaisie.Niveaux[0] = S0A::InitNiveauSaisie(false);
+    QWidget* cadre = Fenetre()->parentWidget();
+    const QSize avant = Fenetre()->Pic[0]->size();
+    cadre->resize(cadre->width() - 120, cadre->height() - 90);
+    QApplication::processEvents();
+    ASSERT_LT(Fenetre()->Pic[0]->width(), avant.width());
+    EXPECT_EQ(Fenetre()->LabelData[0]->text().toStdString(), legende.toStdString());
+    EXPECT_EQ(Fenetre()->windowTitle().toStdString(), titre.toStdString());
+    // The enlarged view and the print read the level's label from the heading.
+    EXPECT_EQ(TitresFenetreCarte.libelles[0].toStdString(), legende.toStdString());
 }
 
 TEST_F(FenetreCarte, MaximisingOrDoubleClickingAChartOpensTheEnlargedViewWithItsZoomButton)
