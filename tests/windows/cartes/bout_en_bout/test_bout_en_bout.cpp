@@ -135,8 +135,18 @@ TEST_F(BoutEnBout, ANewUsersNatalChartIsDrawnClickedSavedAndPrinted)
     const QPoint marque = PixelDuPoint(-2);
     const int32_t c277 = OptCouleur[277];
     const QRgb couleurMarque = qRgb(c277 & 0xFF, (c277 >> 8) & 0xFF, (c277 >> 16) & 0xFF) & 0xFFFFFF;
+    // A pixel of the marker's ink: its colour, or its colour blended with the background at least
+    // half and half (a glyph that falls between two pixels draws its one-pixel arms as two lighter
+    // ones). The red and blue channels, far from the white background, measure the blend.
+    const QRgb fond = Image0().pixel(1, Image0().height() - 2);
+    auto part = [](int p, int m, int f) { return double(f - p) / double(f - m); };
     auto estMarque = [&](int x, int y) {
-        return Image0().valid(x, y) && (Image0().pixel(x, y) & 0xFFFFFF) == couleurMarque;
+        if (!Image0().valid(x, y)) return false;
+        const QRgb p = Image0().pixel(x, y);
+        if ((p & 0xFFFFFF) == couleurMarque) return true;
+        const double r = part(qRed(p), qRed(couleurMarque), qRed(fond));
+        const double b = part(qBlue(p), qBlue(couleurMarque), qBlue(fond));
+        return r >= 0.45 && b >= 0.45 && std::abs(r - b) < 0.15 && r <= 1.0 && b <= 1.0;
     };
     QRect encre;
     int pixelsMarque = 0;
