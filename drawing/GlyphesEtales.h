@@ -70,5 +70,10 @@ QPointF PlacerEtale(float x, float y, const std::function<void(float, float)>& e
 // glyph or a label placed before it on the picture, at the nearest free place around it; returns
 // where it was written (surface units).
 QPointF EcrireTexteEtale(float x, float y, int16_t alignement, const TypTexteCouleur& texte);
+// Holds the labels written by EcrireTexteEtale from now on (their places are then those asked)
+// until EcrireTextesDifferes writes them, in their order: a drawing places its own glyphs among
+// the glyphs of a drawer before the drawer's labels take the places left.
+void DiffererTextesEtales();
+void EcrireTextesDifferes();
 
 }  // namespace GR1
