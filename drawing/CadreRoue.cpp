@@ -91,9 +91,9 @@ QRectF EncreSigne(float taille, int16_t k, float rs, float as)
 float AngleSigneLibre(float taille, int16_t k, float rs, float as, float fin, float debut)
 {
     // A pixel of overlap reads as touching.
-    constexpr double kMarge = -1;
+    constexpr double kTolerance = 1;
     const QRectF encre = EncreSigne(taille, k, rs, as);
-    if (!encre.isValid() || GR1::PlaceLibre(encre, kMarge)) return as;
+    if (!GR1::CouvrePlaceTenue(encre, kTolerance)) return as;
     const SurfaceDessin* s = GR1::SurfaceCourante();
     const double rayon = s ? std::fabs(rs * s->PixelsParUniteX()) : 0;
     if (rayon <= 0) return as;
@@ -108,7 +108,7 @@ float AngleSigneLibre(float taille, int16_t k, float rs, float as, float fin, fl
             const double d = sens * n * 0.5 * kDegre;
             if (depuisFin + d < demi || depuisFin + d > largeur - demi) continue;
             const float b = float(as + d);
-            if (GR1::PlaceLibre(EncreSigne(taille, k, rs, b), kMarge)) return b;
+            if (!GR1::CouvrePlaceTenue(EncreSigne(taille, k, rs, b), kTolerance)) return b;
         }
     return as;
 }

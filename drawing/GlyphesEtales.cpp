@@ -79,6 +79,12 @@ bool PlaceLibre(const QRectF& encre, double marge)
     return Libre(encre, BoitesPlacees(s), marge);
 }
 
+bool CouvrePlaceTenue(const QRectF& encre, double tolerance)
+{
+    SurfaceDessin* s = SurfaceCourante();
+    return s && encre.isValid() && !Libre(encre, BoitesPlacees(s), -tolerance);
+}
+
 QPointF RentrerDansCadre(const QRectF& boite, const QRectF& cadre)
 {
     if (!boite.isValid() || !cadre.isValid()) return {};

@@ -57,6 +57,9 @@ QRectF EncreGlyphe(const GlypheAPlacer& g);
 // Whether an ink (device pixels) lies inside the current picture and keeps `marge` pixels clear
 // of every place it holds so far.
 bool PlaceLibre(const QRectF& encre, double marge);
+// Whether an ink (device pixels) covers a place the current picture holds so far by more than
+// `tolerance` pixels both ways, wherever it lies.
+bool CouvrePlaceTenue(const QRectF& encre, double tolerance);
 // Draws the glyphs on the current surface, spread apart where they would pile, each moved glyph
 // tied to its place by a line in its colour; returns where each glyph was drawn (surface units).
 std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& glyphes);

@@ -90,12 +90,12 @@ QRectF EncreEtoile(TypTexteCouleur etoile, float rayon, double a)
 double AngleEtoileLibre(const TypTexteCouleur& etoile, float rayon, double a)
 {
     // A pixel of overlap reads as touching.
-    constexpr double kMarge = -1;
-    if (GR1::PlaceLibre(EncreEtoile(etoile, rayon, a), kMarge)) return a;
+    constexpr double kTolerance = 1;
+    if (!GR1::CouvrePlaceTenue(EncreEtoile(etoile, rayon, a), kTolerance)) return a;
     for (int k = 1; k <= 24; ++k)
         for (const int sens : {1, -1}) {
             const double b = a + sens * k * 0.25 * FC::Degre;
-            if (GR1::PlaceLibre(EncreEtoile(etoile, rayon, b), kMarge)) return b;
+            if (!GR1::CouvrePlaceTenue(EncreEtoile(etoile, rayon, b), kTolerance)) return b;
         }
     return a;
 }
