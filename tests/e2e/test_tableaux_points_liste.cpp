@@ -445,7 +445,7 @@ TEST_F(TableauxPointsListe, TheSiderealRingDrawsTheTraceStarsWithTheirClickZones
                     bool surLAnneau = false;
                     for (int k = -24; k <= 24 && style == 5; ++k) surLAnneau = surLAnneau || ecart(0.25 * k) <= 1.0;
                     EXPECT_TRUE(surLAnneau) << style << " " << qPrintable(FichierListePoints::NomLisible(trace[i]))
-                                            << " not at its place: x " << x << " for " << r * std::cos(-trace[i].Valeur1);
+                                            << " not at its place: x " << x;
                 }
                 ++zones;
             }
