@@ -349,6 +349,10 @@ PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, fl
             b *= 0.7f;
         }
         x += b * float(w - 30 * n - 15) / 15;
+        // A side cell of the North Indian chart narrows to a point beside the chart's centre, where
+        // the number of its sign stands: the glyphs' row keeps to the wider part of the cell, clear
+        // of the number.
+        if (type == 18 && (propre.forme == 2 || propre.forme == 3)) x += (propre.forme == 3 ? -0.15f : 0.15f) * b;
         r.x = x;
         r.y = y;
         if (CommandeCarte == 589 && CompteurAnneaux >= 4) PlacerDansCaseGrille(propre, n, w, r);

@@ -10,6 +10,9 @@
 #include "core/CatalogueCommandes.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EmpriseTexte.h"
+#include "drawing/GlyphesEtales.h"
+#include "drawing/SurfacesDessin.h"
+#include "platform/SurfaceDessin.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
 #include "options/Orbes.h"
@@ -71,6 +74,43 @@ int32_t CouleurAspectMaitres(bool exterieur, int16_t signe)
     SlotsAspects[0] = gardes[0];
     SlotsAspects[1] = gardes[1];
     return aspect ? Couleur(GestionOptions::IndexCouleurPoint(AspectCourant)) : -1;
+}
+
+// Where the ink of sign glyph `k` of size `taille` would stand at radius `rs` and angle `as`.
+QRectF EncreSigne(float taille, int16_t k, float rs, float as)
+{
+    GR::OuvrirEmprise(true);
+    GR1::DessinerSymboleCouleur(taille, k, Px(rs, as), Py(rs, as));
+    return GR::FermerEmprise();
+}
+
+// The angle of a sign's glyph in its sector, from the boundary `fin` back to the boundary `debut`:
+// its own angle `as`, or, when the glyph would cover something placed before it (the stars of a
+// band drawn first), the nearest angle in steps of half a degree where it covers nothing and keeps
+// inside its sector; its own when there is none.
+float AngleSigneLibre(float taille, int16_t k, float rs, float as, float fin, float debut)
+{
+    // A pixel of overlap reads as touching.
+    constexpr double kTolerance = 1;
+    const QRectF encre = EncreSigne(taille, k, rs, as);
+    if (!GR1::CouvrePlaceTenue(encre, kTolerance)) return as;
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    const double rayon = s ? std::fabs(rs * s->PixelsParUniteX()) : 0;
+    if (rayon <= 0) return as;
+    // The sector's width and the glyph's half width, as angles.
+    double largeur = std::fmod(double(debut) - double(fin), kDeuxPi);
+    if (largeur <= 0) largeur += kDeuxPi;
+    const double demi = std::hypot(encre.width(), encre.height()) / 2 / rayon;
+    double depuisFin = std::fmod(double(as) - double(fin), kDeuxPi);
+    if (depuisFin < 0) depuisFin += kDeuxPi;
+    for (int n = 1; n <= 60; ++n)
+        for (const int sens : {1, -1}) {
+            const double d = sens * n * 0.5 * kDegre;
+            if (depuisFin + d < demi || depuisFin + d > largeur - demi) continue;
+            const float b = float(as + d);
+            if (!GR1::CouvrePlaceTenue(EncreSigne(taille, k, rs, b), kTolerance)) return b;
+        }
+    return as;
 }
 
 }  // namespace
@@ -262,6 +302,7 @@ void DessinerSecteurSigne(bool exterieur, float taille, int16_t j, float ri, flo
     } else {
         tracerCourante();
     }
+    const float debutSecteur = g_precedente.angleRemplissage;
     g_precedente.angleRemplissage = a;
     g_precedente.xi = xi;
     g_precedente.yi = yi;
@@ -302,6 +343,7 @@ void DessinerSecteurSigne(bool exterieur, float taille, int16_t j, float ri, flo
             if (Opt(211) == 1)
                 GR1::TracerDisque(StyleRemplissage::Plein, Px(rs, as), Py(rs, as),
                                   (ModeAffichage == 7 ? 30 : 19) * taille, 0xFFFFFF, 0xFFFFFF);
+            as = AngleSigneLibre(taille, k, rs, as, a, debutSecteur);
             float t = taille;
             GR::OuvrirEmprise();
             GR1::DessinerSymboleCouleur(t, k, Px(rs, as), Py(rs, as));

@@ -658,8 +658,12 @@ void PlacerEtiquettesAnneau()
                     if (essayer(pas) == 0) break;
                 // On a zodiac circle, squeezed between glyphs along its radius (the band's signs
                 // just beyond the labels' circle, the ring's glyphs within), the label slides along
-                // the arc, up to three heights either way, to the nearest place clear of both.
-                const bool glisser = GR::EstDessinCercleZodiacal(TypeDessinCarte) && longueur > 0 && longueurTravers > 0;
+                // the arc, up to three heights either way, to the nearest place clear of both; so
+                // does a label of a crown wheel, between the picture's edge and the crown's stars,
+                // signs and names.
+                const bool glisser =
+                    (GR::EstDessinCercleZodiacal(TypeDessinCarte) || GR::EstDessinCouronne(TypeDessinCarte)) &&
+                    longueur > 0 && longueurTravers > 0;
                 bool place = !glisser || meilleur == 0;
                 for (int cote = 1; !place && cote <= 30; ++cote)
                     for (const int sens : {cote, -cote})

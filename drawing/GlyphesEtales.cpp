@@ -79,6 +79,12 @@ bool PlaceLibre(const QRectF& encre, double marge)
     return Libre(encre, BoitesPlacees(s), marge);
 }
 
+bool CouvrePlaceTenue(const QRectF& encre, double tolerance)
+{
+    SurfaceDessin* s = SurfaceCourante();
+    return s && encre.isValid() && !Libre(encre, BoitesPlacees(s), -tolerance);
+}
+
 QPointF RentrerDansCadre(const QRectF& boite, const QRectF& cadre)
 {
     if (!boite.isValid() || !cadre.isValid()) return {};
@@ -180,8 +186,34 @@ QPointF PlacerEtale(float x, float y, const std::function<void(float, float)>& e
     return place;
 }
 
+namespace {
+
+struct TexteDiffere {
+    float x, y;
+    int16_t alignement;
+    TypTexteCouleur texte;
+};
+bool g_differer = false;
+std::vector<TexteDiffere> g_differes;
+
+}  // namespace
+
+void DiffererTextesEtales() { g_differer = true; }
+
+void EcrireTextesDifferes()
+{
+    g_differer = false;
+    const std::vector<TexteDiffere> textes = std::move(g_differes);
+    g_differes.clear();
+    for (const TexteDiffere& t : textes) EcrireTexteEtale(t.x, t.y, t.alignement, t.texte);
+}
+
 QPointF EcrireTexteEtale(float x, float y, int16_t alignement, const TypTexteCouleur& texte)
 {
+    if (g_differer) {
+        g_differes.push_back({x, y, alignement, texte});
+        return {x, y};
+    }
     return PlacerEtale(x, y, [&](float px, float py) {
         TypTexteCouleur t = texte;
         GR::AfficherTexte(false, alignement, 0, px, py, t);

@@ -57,6 +57,9 @@ QRectF EncreGlyphe(const GlypheAPlacer& g);
 // Whether an ink (device pixels) lies inside the current picture and keeps `marge` pixels clear
 // of every place it holds so far.
 bool PlaceLibre(const QRectF& encre, double marge);
+// Whether an ink (device pixels) covers a place the current picture holds so far by more than
+// `tolerance` pixels both ways, wherever it lies.
+bool CouvrePlaceTenue(const QRectF& encre, double tolerance);
 // Draws the glyphs on the current surface, spread apart where they would pile, each moved glyph
 // tied to its place by a line in its colour; returns where each glyph was drawn (surface units).
 std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& glyphes);
@@ -70,5 +73,10 @@ QPointF PlacerEtale(float x, float y, const std::function<void(float, float)>& e
 // glyph or a label placed before it on the picture, at the nearest free place around it; returns
 // where it was written (surface units).
 QPointF EcrireTexteEtale(float x, float y, int16_t alignement, const TypTexteCouleur& texte);
+// Holds the labels written by EcrireTexteEtale from now on (their places are then those asked)
+// until EcrireTextesDifferes writes them, in their order: a drawing places its own glyphs among
+// the glyphs of a drawer before the drawer's labels take the places left.
+void DiffererTextesEtales();
+void EcrireTextesDifferes();
 
 }  // namespace GR1

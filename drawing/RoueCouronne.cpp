@@ -6,6 +6,7 @@
 #include "drawing/RoueInterne.h"
 #include "drawing/DessinSymboles.h"
 #include "drawing/EmpriseTexte.h"
+#include "drawing/GlyphesEtales.h"
 
 #include "astro/MomentTheme.h"
 #include "astro/Precession.h"
@@ -90,10 +91,17 @@ void DessinerCouronneTripleZodiaque(float taille, float r0, float r1, double rot
     OptInt[11] = 1;
     OptInt[77] = 5;
     const float constellations = GRZ::TailleSignesBande(0.6f * taille, c, r1);
+    // The stars first, each at its longitude (the band has no fill to cover them): the signs of
+    // the constellations then take their places along their arcs clear of the stars, and the
+    // stars' names the places left beside them.
+    OptInt[6] = 0;
+    GR1::DiffererTextesEtales();
+    GRZ::DessinerEtoilesZodiaque((c + r1) / 2, rotation);
+    OptInt[6] = o6;
     for (int16_t j = 0; j <= 12; ++j) GRZ::DessinerSecteurSigne(true, constellations, j, c, r1, rotation - ayanamsa);
+    GR1::EcrireTextesDifferes();
     GRZ::DessinerGraduations(c, r1);
     OptInt[6] = 0;
-    GRZ::DessinerEtoilesZodiaque((c + r1) / 2, rotation);
     OptInt[77] = 1;
     OptInt[11] = 0;
     ZodiaquesNiveaux[0] = 0;

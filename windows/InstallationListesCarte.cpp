@@ -76,6 +76,30 @@ float TailleEtoile(double magnitude)
     return 0;
 }
 
+// Where the ink of a star glyph would stand at an angle of its circle (device pixels).
+QRectF EncreEtoile(TypTexteCouleur etoile, float rayon, double a)
+{
+    GR::OuvrirEmprise(true);
+    GR::AfficherTexte(false, 11, 0, rayon * float(std::cos(a)), rayon * GR::SinusEchelle(float(a)), etoile);
+    return GR::FermerEmprise();
+}
+
+// The angle of a star's glyph on its circle: its own, or, when its ink would cover the ink of
+// something placed before it (a star, a sign of the band), the nearest angle in steps of a quarter
+// of a degree, within 6 degrees either side, where it covers nothing; its own when there is none.
+double AngleEtoileLibre(const TypTexteCouleur& etoile, float rayon, double a)
+{
+    // A pixel of overlap reads as touching.
+    constexpr double kTolerance = 1;
+    if (!GR1::CouvrePlaceTenue(EncreEtoile(etoile, rayon, a), kTolerance)) return a;
+    for (int k = 1; k <= 24; ++k)
+        for (const int sens : {1, -1}) {
+            const double b = a + sens * k * 0.25 * FC::Degre;
+            if (!GR1::CouvrePlaceTenue(EncreEtoile(etoile, rayon, b), kTolerance)) return b;
+        }
+    return a;
+}
+
 // The stars of the sidereal ring, from the star trace list: on the ring at `rayon` (moved out by
 // their latitude when the constellation figures are drawn), the figures' lines between their
 // stars, the glyph by magnitude with its click zone, then the names of the bright ones, each
@@ -98,14 +122,38 @@ void DessinerEtoilesTrace(float rayon, double rotation)
         int32_t couleur;
     };
     std::vector<Nom> noms;
+    struct PlaceEtoile {
+        QString nom;
+        decltype(GestionListe::PointListe::Valeur1) longitude;
+        double angle;
+    };
+    std::vector<PlaceEtoile> places;
     for (const GestionListe::PointListe& r : liste.Records()) {
         ++n;
-        const double a = rotation - double(r.Valeur1);
+        double a = rotation - double(r.Valeur1);
         float rayonEtoile = rayon;
         if (style == kStyleFigures) rayonEtoile += float(double(r.Valeur2) / FC::Degre * 1.35);
+        const float taille = TailleEtoile(r.Valeur4);
+        TypTexteCouleur etoile = GR1::GetGlyphe(kSymboleEtoile);
+        etoile.Taille = 0.6f * taille;
+        etoile.Couleur = r.Couleur;
+        // Outside the figures (where each star is a corner of its figure), a star that would
+        // cover a star or a glyph drawn before it moves along its circle to the nearest free
+        // place, within a few degrees of its own.
+        // A star listed again (it stands in two figures) keeps the place it took first.
+        if (taille > 0 && style != kStyleFigures) {
+            const auto vue = std::find_if(places.begin(), places.end(), [&](const PlaceEtoile& p) {
+                return p.nom == r.Nom && p.longitude == r.Valeur1;
+            });
+            if (vue != places.end()) {
+                a = vue->angle;
+            } else {
+                a = AngleEtoileLibre(etoile, rayonEtoile, a);
+                places.push_back({r.Nom, r.Valeur1, a});
+            }
+        }
         const float x = rayonEtoile * float(std::cos(a));
         const float y = rayonEtoile * GR::SinusEchelle(float(a));
-        const float taille = TailleEtoile(r.Valeur4);
         const int16_t lien = r.Codes[2];
         const QString nom = r.Nom.trimmed();
         if (style == kStyleFigures) {
@@ -116,9 +164,6 @@ void DessinerEtoilesTrace(float rayon, double rotation)
             noms.push_back({x, y, nom, 0.65f, x > 0 ? int16_t(5) : int16_t(8), r.Couleur});
         }
         if (taille > 0) {
-            TypTexteCouleur etoile = GR1::GetGlyphe(kSymboleEtoile);
-            etoile.Taille = 0.6f * taille;
-            etoile.Couleur = r.Couleur;
             GR::OuvrirEmprise();
             GR::AfficherTexte(false, 11, 0, x, y, etoile);
             GR1::ReserverPlace(GR::FermerEmprise());

@@ -27,6 +27,7 @@
 #include "drawing/EtatDessin.h"
 #include "drawing/FichierListePoints.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/GlyphesEtales.h"
 #include "drawing/ZonesClic.h"
 #include "options/Options.h"
 #include "charts/EtatCartes.h"
@@ -410,7 +411,10 @@ TEST_F(TableauxPointsListe, TheWeeklyChartKeepsAtMostFortySixMoments)
 }
 
 // The stars of the sidereal ring: the drawing installed at start-up fills the star trace list,
-// draws each star by its magnitude and records its click zone (list zones of kind 6).
+// draws each star by its magnitude and records its click zone (list zones of kind 6). In the
+// figures each star is a corner of its figure and stands at its place; on the constellations'
+// band a star that would cover a star drawn before it (Spica and Arcturus, 0.4 degrees apart)
+// moves along the ring, a quarter of a degree at a time and within 6 degrees, and its zone with it.
 TEST_F(TableauxPointsListe, TheSiderealRingDrawsTheTraceStarsWithTheirClickZones)
 {
     Demarrer(kJour, [&](FrmPelwick&) {
@@ -422,21 +426,32 @@ TEST_F(TableauxPointsListe, TheSiderealRingDrawsTheTraceStarsWithTheirClickZones
             OptInt[77] = style;
             Visual::ZonesClic.listeX = {};
             Visual::ZonesClic.listeY = {};
+            // Each drawing of a wheel starts on a picture that holds no place yet.
+            GR1::OuvrirPlacementGlyphes();
             ServicesRoue.DessinerEtoilesZodiaque(500.0f, 0.0);
             const auto trace = FichierListePoints::LireRecords(FichierListePoints::NomFichierListe(true, 0, 0, false));
             ASSERT_FALSE(trace.empty()) << style;
             EXPECT_EQ(Visual::ZonesClic.typeZonesListe, Visual::ZoneListeTrace);
             // Every star bright enough for a glyph has its zone at its place on the ring (rotation
             // 0: x = r cos(-longitude)); the list keeps at most 385 zones.
-            int zones = 0;
+            int zones = 0, deplacees = 0;
             for (size_t i = 0; i < std::min<size_t>(trace.size(), 385); ++i) {
                 if (trace[i].Valeur4 > 4.0f) continue;
                 const float r = style == 2 ? 500.0f + float(trace[i].Valeur2 * kDeg * 1.35) : 500.0f;
-                EXPECT_NEAR(Visual::ZonesClic.listeX[i + 1][0], r * std::cos(-trace[i].Valeur1) + DecalageEcran.x, 1.0)
-                    << style << " " << qPrintable(FichierListePoints::NomLisible(trace[i]));
+                const double x = Visual::ZonesClic.listeX[i + 1][0] - DecalageEcran.x;
+                const auto ecart = [&](double d) { return std::abs(x - r * std::cos(-trace[i].Valeur1 - d / kDeg)); };
+                if (ecart(0) > 1.0) {
+                    ++deplacees;
+                    bool surLAnneau = false;
+                    for (int k = -24; k <= 24 && style == 5; ++k) surLAnneau = surLAnneau || ecart(0.25 * k) <= 1.0;
+                    EXPECT_TRUE(surLAnneau) << style << " " << qPrintable(FichierListePoints::NomLisible(trace[i]))
+                                            << " not at its place: x " << x;
+                }
                 ++zones;
             }
             EXPECT_GT(zones, 10) << style;
+            // Few stars cover one another: most stand at their own places.
+            EXPECT_LT(deplacees * 4, zones) << style;
         }
         ModeAffichage = mode;
         OptInt = options;
