@@ -745,6 +745,12 @@ bool Mode2()
         DecalageSaisie = 0;
     } else {
         DecalageSaisie = DecalageUTSlot[s];
+        // Level 3 keeps its working kind and standard zone in entry 2 while its chart lives in
+        // slot 3: they take the chart's.
+        if (size_t(l) != s) {
+            TypeDecalageSlot[size_t(l)] = TypeDecalageSlot[s];
+            HeuresDecalageSlot[size_t(l)] = HeuresDecalageSlot[s];
+        }
     }
     int16_t k = SaisieSimplifiee ? 1 : TypeDecalageSlot[s];
     if (DecalageUTSlot[s] == 99.0f && !SaisieSimplifiee) k = 3;
@@ -840,6 +846,10 @@ void Mode3(int16_t source)
     ViderTypeDecalageAuto();
     AfficherEtatDecalage();
     c.TagDecalageAuto = src.TagDecalageAuto;
+    // The kind's working values go with it: the standard zone of "%" is what the next look-up
+    // adds the summer time to and what the chart line keeps.
+    TypeDecalageSlot[size_t(l)] = TypeDecalageSlot[size_t(source)];
+    HeuresDecalageSlot[size_t(l)] = HeuresDecalageSlot[size_t(source)];
     AfficherTypeDecalage();
     c.LegendeDUT = src.LegendeDUT;
     c.TagDUT = src.TagDUT;
@@ -874,6 +884,8 @@ void Mode4(int16_t source)
     std::swap(PremierEnregAtlas[size_t(l)], PremierEnregAtlas[size_t(source)]);
     std::swap(FinEnregAtlas[size_t(l)], FinEnregAtlas[size_t(source)]);
     std::swap(VilleNiveau[size_t(l)], VilleNiveau[size_t(source)]);
+    std::swap(TypeDecalageSlot[size_t(l)], TypeDecalageSlot[size_t(source)]);
+    std::swap(HeuresDecalageSlot[size_t(l)], HeuresDecalageSlot[size_t(source)]);
     // Everything but the message box is exchanged.
     std::swap(a.Messages, b.Messages);
     std::swap(a, b);
