@@ -884,6 +884,9 @@ void Mode4(int16_t source)
     std::swap(PremierEnregAtlas[size_t(l)], PremierEnregAtlas[size_t(source)]);
     std::swap(FinEnregAtlas[size_t(l)], FinEnregAtlas[size_t(source)]);
     std::swap(VilleNiveau[size_t(l)], VilleNiveau[size_t(source)]);
+    // A town typed and not searched yet goes with its text, to be searched on its new level.
+    std::swap(VilleModifieeNiveau[size_t(l)], VilleModifieeNiveau[size_t(source)]);
+    std::swap(VilleARechercherNiveau[size_t(l)], VilleARechercherNiveau[size_t(source)]);
     std::swap(TypeDecalageSlot[size_t(l)], TypeDecalageSlot[size_t(source)]);
     std::swap(HeuresDecalageSlot[size_t(l)], HeuresDecalageSlot[size_t(source)]);
     // Everything but the message box is exchanged.
@@ -920,6 +923,13 @@ void RemplirSaisieDepuisCarte(int16_t mode, int16_t source)
     if (!SaisieSimplifiee) {
         c.Julien = CalendrierSaisie == 1;
         VilleNiveau[size_t(l)] = c.Ville;
+    }
+    // A town its level had not searched yet (typed, the box not left) is still to be searched on
+    // the level it is copied to: its coordinates are those of the town typed over.
+    if (mode == 3 && source >= 0 && source <= 2 && source != l) {
+        VilleModifieeNiveau[size_t(l)] = VilleModifieeNiveau[size_t(source)];
+        VilleARechercherNiveau[size_t(l)] = VilleARechercherNiveau[size_t(source)];
+        if (!SaisieSimplifiee) VilleNiveau[size_t(l)] = VilleNiveau[size_t(source)];
     }
     c.LegendeUT.clear();
     // The level's place counts as not looked up: country, region and atlas records.

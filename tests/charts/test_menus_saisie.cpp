@@ -442,6 +442,52 @@ TEST_F(MenusSaisieTest, AFixedTimeZoneGoesWithItsLevelsDataWhenCopiedOrExchanged
     }
 }
 
+// A town typed on a level whose search is still to run (the full form runs it later, at the
+// latest on OK) is searched wherever a copy or an exchange of levels has put it: the chart takes
+// that town's place, not the place of the town typed over. Lyon by GeoNames: 45.748 N, 4.847 E;
+// Rome 41.892 N.
+TEST_F(MenusSaisieTest, ATownTypedButNotSearchedYetIsSearchedWhereACopyOrAnExchangePutsIt)
+{
+    struct Cas {
+        const char* quoi;
+        int item;          // of the Initialisation menu
+        int16_t tapee;     // the level the town is typed on
+        int16_t lyon;      // the level Lyon then stands on
+    };
+    // Item 99 is no item: the typed level itself, searched on OK as before.
+    const Cas cas[] = {{"no copy", 99, 0, 0}, {"natal <-> level 2", 6, 1, 0}, {"level 2 := natal", 9, 0, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        tempDo0 = true;
+        Debuter(-1);
+        for (int16_t l = 0; l < 2; ++l) {
+            Saisie::ChangerTexteNom(l, l == 0 ? QStringLiteral("Dupont") : QStringLiteral("Martin"), false);
+            Ville(l, l == 0 ? QStringLiteral("France") : QStringLiteral("Italie"),
+                  l == 0 ? QStringLiteral("Paris") : QStringLiteral("Rome"));
+            Taper(l, "14", "7", "1989", "10", "30");
+        }
+        ASSERT_EQ(Niv(1).TagLat.left(3), QStringLiteral("41N")) << Messages(1).toStdString();
+        Niv(c.tapee).Zone = QStringLiteral("France");
+        Niv(c.tapee).VilleAuto = true;   // "Rechercher automatiquement la ville" ticked
+        Saisie::ChangerVille(c.tapee, QStringLiteral("Lyon"));
+        Saisie::QuitterVille(c.tapee);
+        servicesAtlas.ChoisirLettres = [] { return QStringLiteral("L"); };
+        servicesAtlas.ChoisirDansListe = [](const QString&, int) {
+            DialogueAnnule = false;
+            for (const QString& ligne : ListeVillesChoix)
+                if (ligne.startsWith(QStringLiteral("LYON "), Qt::CaseInsensitive)) return ligne;
+            return QString();
+        };
+        S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, c.item);
+        ASSERT_EQ(Niv(c.lyon).Ville, QStringLiteral("Lyon"));
+        ASSERT_TRUE(S0A::ValiderSaisie(0)) << Messages(0).toStdString() << Messages(1).toStdString();
+        const size_t s = size_t(c.lyon);
+        EXPECT_EQ(VilleSlot[s].trimmed().toUpper(), QStringLiteral("LYON"));
+        EXPECT_NEAR(LatitudeLieuSlot[s], 45.748, 0.05);
+        EXPECT_NEAR(LongitudeLieuSlot[s], 4.847, 0.05);
+    }
+}
+
 // Level 3 shows again its last chart (kept in slot 3) with that chart's standard zone, not with
 // what entry 2 of the slots held: Paris on 14 July 1930 at 10:30, standard zone UT+0 and summer
 // time, is UT+1 (IANA time zone database, Europe/Paris).
