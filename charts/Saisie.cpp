@@ -847,9 +847,11 @@ void Mode3(int16_t source)
     AfficherEtatDecalage();
     c.TagDecalageAuto = src.TagDecalageAuto;
     // The kind's working values go with it: the standard zone of "%" is what the next look-up
-    // adds the summer time to and what the chart line keeps.
+    // adds the summer time to and what the chart line keeps; the kind kept for the UT offset
+    // dialog is the one it opens on.
     TypeDecalageSlot[size_t(l)] = TypeDecalageSlot[size_t(source)];
     HeuresDecalageSlot[size_t(l)] = HeuresDecalageSlot[size_t(source)];
+    CodeDecalageNiveau[size_t(l)] = CodeDecalageNiveau[size_t(source)];
     AfficherTypeDecalage();
     c.LegendeDUT = src.LegendeDUT;
     c.TagDUT = src.TagDUT;
@@ -887,8 +889,10 @@ void Mode4(int16_t source)
     // A town typed and not searched yet goes with its text, to be searched on its new level.
     std::swap(VilleModifieeNiveau[size_t(l)], VilleModifieeNiveau[size_t(source)]);
     std::swap(VilleARechercherNiveau[size_t(l)], VilleARechercherNiveau[size_t(source)]);
+    // The working kind, fixed zone and dialog kind of each level's offset go with its data.
     std::swap(TypeDecalageSlot[size_t(l)], TypeDecalageSlot[size_t(source)]);
     std::swap(HeuresDecalageSlot[size_t(l)], HeuresDecalageSlot[size_t(source)]);
+    std::swap(CodeDecalageNiveau[size_t(l)], CodeDecalageNiveau[size_t(source)]);
     // Everything but the message box is exchanged.
     std::swap(a.Messages, b.Messages);
     std::swap(a, b);

@@ -4,6 +4,7 @@
 #include "common/ImpressionQt.h"
 #include "outils_saisie.h"
 
+#include "charts/DialogueDecalage.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/EcritureCartes.h"
 #include "charts/EtatCartes.h"
@@ -485,6 +486,41 @@ TEST_F(MenusSaisieTest, ATownTypedButNotSearchedYetIsSearchedWhereACopyOrAnExcha
         EXPECT_EQ(VilleSlot[s].trimmed().toUpper(), QStringLiteral("LYON"));
         EXPECT_NEAR(LatitudeLieuSlot[s], 45.748, 0.05);
         EXPECT_NEAR(LongitudeLieuSlot[s], 4.847, 0.05);
+    }
+}
+
+// The UT offset dialog of a level opens on the kind of offset of the data the level shows, also
+// after an exchange of levels: the natal chart kept in local mean time, the level-2 chart in a
+// fixed zone UT+1; exchanged, the natal level's dialog offers the fixed zone of one hour and the
+// level-2 dialog local mean time.
+TEST_F(MenusSaisieTest, TheOffsetDialogOfAnExchangedLevelOpensOnTheKindOfItsData)
+{
+    Debuter(-1);
+    const struct { const char* nom; int16_t genre, heures; float decalage; } cartes[] = {
+        {"Dupont", 6, 0, 0.156f}, {"Martin", 5, 1, 2.0f}};
+    for (int16_t s = 0; s < 2; ++s) {
+        NomSlot[s] = QString::fromLatin1(cartes[s].nom);
+        PaysSlot[s] = QStringLiteral("FRANCE");
+        VilleSlot[s] = QStringLiteral("PARIS");
+        LatitudeLieuSlot[s] = 48.8667f;
+        LongitudeLieuSlot[s] = 2.3333f;
+        LieuAtlasSlot[s] = -1;
+        JourJulienSlot[s] = GestionDate::JourJ2000(0, 14, 7, 1989) + 8.5 / 24.0;
+        DecalageUTSlot[s] = cartes[s].decalage;
+        TypeDecalageSlot[s] = cartes[s].genre;
+        HeuresDecalageSlot[s] = cartes[s].heures;
+    }
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 1);   // natal: the last chart entered
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 7);   // level 2: the last chart entered
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 6);   // natal <-> level 2
+    const struct { int16_t niveau, option; const char* heures; } attendus[] = {{0, 4, "01"}, {1, 1, nullptr}};
+    for (const auto& a : attendus) {
+        SCOPED_TRACE(a.niveau);
+        ASSERT_EQ(Niv(a.niveau).Nom, QString::fromLatin1(cartes[1 - a.niveau].nom));
+        NiveauxSaisie.NiveauSaisieCourant = a.niveau;
+        const EtatDecalageDialogue e = NewEteModele::Ouvrir();
+        EXPECT_EQ(e.Option, a.option);
+        if (a.heures) EXPECT_EQ(e.Heures, QString::fromLatin1(a.heures));
     }
 }
 
