@@ -745,6 +745,12 @@ bool Mode2()
         DecalageSaisie = 0;
     } else {
         DecalageSaisie = DecalageUTSlot[s];
+        // Level 3 keeps its working kind and standard zone in entry 2 while its chart lives in
+        // slot 3: they take the chart's.
+        if (size_t(l) != s) {
+            TypeDecalageSlot[size_t(l)] = TypeDecalageSlot[s];
+            HeuresDecalageSlot[size_t(l)] = HeuresDecalageSlot[s];
+        }
     }
     int16_t k = SaisieSimplifiee ? 1 : TypeDecalageSlot[s];
     if (DecalageUTSlot[s] == 99.0f && !SaisieSimplifiee) k = 3;
@@ -840,6 +846,12 @@ void Mode3(int16_t source)
     ViderTypeDecalageAuto();
     AfficherEtatDecalage();
     c.TagDecalageAuto = src.TagDecalageAuto;
+    // The kind's working values go with it: the standard zone of "%" is what the next look-up
+    // adds the summer time to and what the chart line keeps; the kind kept for the UT offset
+    // dialog is the one it opens on.
+    TypeDecalageSlot[size_t(l)] = TypeDecalageSlot[size_t(source)];
+    HeuresDecalageSlot[size_t(l)] = HeuresDecalageSlot[size_t(source)];
+    CodeDecalageNiveau[size_t(l)] = CodeDecalageNiveau[size_t(source)];
     AfficherTypeDecalage();
     c.LegendeDUT = src.LegendeDUT;
     c.TagDUT = src.TagDUT;
@@ -874,6 +886,13 @@ void Mode4(int16_t source)
     std::swap(PremierEnregAtlas[size_t(l)], PremierEnregAtlas[size_t(source)]);
     std::swap(FinEnregAtlas[size_t(l)], FinEnregAtlas[size_t(source)]);
     std::swap(VilleNiveau[size_t(l)], VilleNiveau[size_t(source)]);
+    // A town typed and not searched yet goes with its text, to be searched on its new level.
+    std::swap(VilleModifieeNiveau[size_t(l)], VilleModifieeNiveau[size_t(source)]);
+    std::swap(VilleARechercherNiveau[size_t(l)], VilleARechercherNiveau[size_t(source)]);
+    // The working kind, fixed zone and dialog kind of each level's offset go with its data.
+    std::swap(TypeDecalageSlot[size_t(l)], TypeDecalageSlot[size_t(source)]);
+    std::swap(HeuresDecalageSlot[size_t(l)], HeuresDecalageSlot[size_t(source)]);
+    std::swap(CodeDecalageNiveau[size_t(l)], CodeDecalageNiveau[size_t(source)]);
     // Everything but the message box is exchanged.
     std::swap(a.Messages, b.Messages);
     std::swap(a, b);
@@ -908,6 +927,13 @@ void RemplirSaisieDepuisCarte(int16_t mode, int16_t source)
     if (!SaisieSimplifiee) {
         c.Julien = CalendrierSaisie == 1;
         VilleNiveau[size_t(l)] = c.Ville;
+    }
+    // A town its level had not searched yet (typed, the box not left) is still to be searched on
+    // the level it is copied to: its coordinates are those of the town typed over.
+    if (mode == 3 && source >= 0 && source <= 2 && source != l) {
+        VilleModifieeNiveau[size_t(l)] = VilleModifieeNiveau[size_t(source)];
+        VilleARechercherNiveau[size_t(l)] = VilleARechercherNiveau[size_t(source)];
+        if (!SaisieSimplifiee) VilleNiveau[size_t(l)] = VilleNiveau[size_t(source)];
     }
     c.LegendeUT.clear();
     // The level's place counts as not looked up: country, region and atlas records.

@@ -4,7 +4,9 @@
 #include "common/ImpressionQt.h"
 #include "outils_saisie.h"
 
+#include "charts/DialogueDecalage.h"
 #include "charts/DialoguesFichiers.h"
+#include "charts/EcritureCartes.h"
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
@@ -394,6 +396,157 @@ TEST_F(MenusSaisieTest, CopyAndExchangeItemsAndButtonsMoveTheRightLevels)
     EXPECT_EQ(FormulaireSaisie.Niveaux[1].Nom, QStringLiteral("BETA"));
     EXPECT_EQ(FormulaireSaisie.Niveaux[2].Nom, QStringLiteral("BETA2"));
     EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 1);
+}
+
+// A level whose chart keeps a standard time zone of its own ("%": the zone fixed by the user, the
+// summer time found by the rules) takes that zone along when its data are copied into another
+// level or exchanged with it: a date typed again there adds the summer time to that zone, and the
+// chart line written on OK keeps it. By the IANA time zone database (Europe/Paris), Paris kept
+// UT+0 as its standard time in 1930 and UT+1 in 1989, with summer time on 14 July of both years:
+// UT+1 in 1930, UT+2 in 1989.
+TEST_F(MenusSaisieTest, AFixedTimeZoneGoesWithItsLevelsDataWhenCopiedOrExchanged)
+{
+    struct Cas {
+        const char* quoi;
+        int item;                  // of the Initialisation menu
+        int16_t niveau;            // the level looked at after it
+        const char* annee;         // the year that level then shows
+        int16_t zone;              // its standard zone
+        float decalage;            // its UT offset on 14 July at 10:30
+    };
+    const Cas cas[] = {{"level 2 := natal", 9, 1, "1989", 1, 2.0f},
+                       {"natal <-> level 2, natal", 6, 0, "1930", 0, 1.0f},
+                       {"natal <-> level 2, level 2", 6, 1, "1989", 1, 2.0f}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        tempDo0 = true;
+        Debuter(-1);
+        const struct { const char* annee; const char* champ; } niveaux[] = {{"1989", "02E00%01E00"},
+                                                                             {"1930", "01E00%00E00"}};
+        for (int16_t l = 0; l < 2; ++l) {
+            Saisie::ChangerTexteNom(l, l == 0 ? QStringLiteral("Dupont") : QStringLiteral("Martin"), false);
+            Ville(l, QStringLiteral("France"), QStringLiteral("Paris"));
+            NiveauxSaisie.NiveauSaisieCourant = l;
+            ASSERT_TRUE(S0A::RemplirChampsDepuisLigne(false, false, 5, QString::fromLatin1(niveaux[l].champ)));
+            Taper(l, "14", "7", QString::fromLatin1(niveaux[l].annee), "10", "30");
+        }
+        S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, c.item);
+        // The date typed again on each level: its offset is looked up anew.
+        for (int16_t l = 0; l < 2; ++l) Taper(l, "14", "7", Niv(l).Dates[2], "10", "30");
+        ASSERT_EQ(Niv(c.niveau).Dates[2], QString::fromLatin1(c.annee));
+        ASSERT_TRUE(S0A::ValiderSaisie(0)) << Messages(0).toStdString() << Messages(1).toStdString();
+        const size_t s = size_t(c.niveau);
+        EXPECT_EQ(HeuresDecalageSlot[s], c.zone);
+        EXPECT_NEAR(DecalageUTSlot[s], c.decalage, 1e-4);
+        const QString zone = QStringLiteral("%%1E00").arg(c.zone, 2, 10, QChar(u'0'));
+        EXPECT_TRUE(tempLignes[s].contains(zone)) << tempLignes[s].toStdString();
+    }
+}
+
+// A town typed on a level whose search is still to run (the full form runs it later, at the
+// latest on OK) is searched wherever a copy or an exchange of levels has put it: the chart takes
+// that town's place, not the place of the town typed over. Lyon by GeoNames: 45.748 N, 4.847 E;
+// Rome 41.892 N.
+TEST_F(MenusSaisieTest, ATownTypedButNotSearchedYetIsSearchedWhereACopyOrAnExchangePutsIt)
+{
+    struct Cas {
+        const char* quoi;
+        int item;          // of the Initialisation menu
+        int16_t tapee;     // the level the town is typed on
+        int16_t lyon;      // the level Lyon then stands on
+    };
+    // Item 99 is no item: the typed level itself, searched on OK as before.
+    const Cas cas[] = {{"no copy", 99, 0, 0}, {"natal <-> level 2", 6, 1, 0}, {"level 2 := natal", 9, 0, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        tempDo0 = true;
+        Debuter(-1);
+        for (int16_t l = 0; l < 2; ++l) {
+            Saisie::ChangerTexteNom(l, l == 0 ? QStringLiteral("Dupont") : QStringLiteral("Martin"), false);
+            Ville(l, l == 0 ? QStringLiteral("France") : QStringLiteral("Italie"),
+                  l == 0 ? QStringLiteral("Paris") : QStringLiteral("Rome"));
+            Taper(l, "14", "7", "1989", "10", "30");
+        }
+        ASSERT_EQ(Niv(1).TagLat.left(3), QStringLiteral("41N")) << Messages(1).toStdString();
+        Niv(c.tapee).Zone = QStringLiteral("France");
+        Niv(c.tapee).VilleAuto = true;   // "Rechercher automatiquement la ville" ticked
+        Saisie::ChangerVille(c.tapee, QStringLiteral("Lyon"));
+        Saisie::QuitterVille(c.tapee);
+        servicesAtlas.ChoisirLettres = [] { return QStringLiteral("L"); };
+        servicesAtlas.ChoisirDansListe = [](const QString&, int) {
+            DialogueAnnule = false;
+            for (const QString& ligne : ListeVillesChoix)
+                if (ligne.startsWith(QStringLiteral("LYON "), Qt::CaseInsensitive)) return ligne;
+            return QString();
+        };
+        S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, c.item);
+        ASSERT_EQ(Niv(c.lyon).Ville, QStringLiteral("Lyon"));
+        ASSERT_TRUE(S0A::ValiderSaisie(0)) << Messages(0).toStdString() << Messages(1).toStdString();
+        const size_t s = size_t(c.lyon);
+        EXPECT_EQ(VilleSlot[s].trimmed().toUpper(), QStringLiteral("LYON"));
+        EXPECT_NEAR(LatitudeLieuSlot[s], 45.748, 0.05);
+        EXPECT_NEAR(LongitudeLieuSlot[s], 4.847, 0.05);
+    }
+}
+
+// The UT offset dialog of a level opens on the kind of offset of the data the level shows, also
+// after an exchange of levels: the natal chart kept in local mean time, the level-2 chart in a
+// fixed zone UT+1; exchanged, the natal level's dialog offers the fixed zone of one hour and the
+// level-2 dialog local mean time.
+TEST_F(MenusSaisieTest, TheOffsetDialogOfAnExchangedLevelOpensOnTheKindOfItsData)
+{
+    Debuter(-1);
+    const struct { const char* nom; int16_t genre, heures; float decalage; } cartes[] = {
+        {"Dupont", 6, 0, 0.156f}, {"Martin", 5, 1, 2.0f}};
+    for (int16_t s = 0; s < 2; ++s) {
+        NomSlot[s] = QString::fromLatin1(cartes[s].nom);
+        PaysSlot[s] = QStringLiteral("FRANCE");
+        VilleSlot[s] = QStringLiteral("PARIS");
+        LatitudeLieuSlot[s] = 48.8667f;
+        LongitudeLieuSlot[s] = 2.3333f;
+        LieuAtlasSlot[s] = -1;
+        JourJulienSlot[s] = GestionDate::JourJ2000(0, 14, 7, 1989) + 8.5 / 24.0;
+        DecalageUTSlot[s] = cartes[s].decalage;
+        TypeDecalageSlot[s] = cartes[s].genre;
+        HeuresDecalageSlot[s] = cartes[s].heures;
+    }
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 1);   // natal: the last chart entered
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 7);   // level 2: the last chart entered
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 6);   // natal <-> level 2
+    const struct { int16_t niveau, option; const char* heures; } attendus[] = {{0, 4, "01"}, {1, 1, nullptr}};
+    for (const auto& a : attendus) {
+        SCOPED_TRACE(a.niveau);
+        ASSERT_EQ(Niv(a.niveau).Nom, QString::fromLatin1(cartes[1 - a.niveau].nom));
+        NiveauxSaisie.NiveauSaisieCourant = a.niveau;
+        const EtatDecalageDialogue e = NewEteModele::Ouvrir();
+        EXPECT_EQ(e.Option, a.option);
+        if (a.heures) EXPECT_EQ(e.Heures, QString::fromLatin1(a.heures));
+    }
+}
+
+// Level 3 shows again its last chart (kept in slot 3) with that chart's standard zone, not with
+// what entry 2 of the slots held: Paris on 14 July 1930 at 10:30, standard zone UT+0 and summer
+// time, is UT+1 (IANA time zone database, Europe/Paris).
+TEST_F(MenusSaisieTest, Level3ShownAgainTakesItsChartsOwnFixedTimeZone)
+{
+    Debuter(-2);
+    NomSlot[3] = QStringLiteral("Martin");
+    PaysSlot[3] = QStringLiteral("FRANCE");
+    VilleSlot[3] = QStringLiteral("PARIS");
+    LatitudeLieuSlot[3] = 48.8667f;
+    LongitudeLieuSlot[3] = 2.3333f;
+    LieuAtlasSlot[3] = -1;
+    JourJulienSlot[3] = GestionDate::JourJ2000(0, 14, 7, 1930) + 9.5 / 24.0;
+    DecalageUTSlot[3] = 1.0f;
+    TypeDecalageSlot[3] = 5;
+    HeuresDecalageSlot[3] = 0;
+    TypeDecalageSlot[2] = 5;     // a chart of slot 2 kept in its own zone
+    HeuresDecalageSlot[2] = 1;
+    S0A::ExecuterMenuSaisie(MenuSaisie::Initialisation, 14);   // level 3: the last chart entered
+    EXPECT_EQ(Niv(2).Dates[3], QStringLiteral("10"));
+    EXPECT_EQ(Niv(2).TagDecalageAuto, QStringLiteral("%"));
+    EXPECT_NEAR(DecalageSaisie, 1.0f, 1e-4);
+    EXPECT_TRUE(S0A::ConstruireLigneCarte(Saisie::ChampsPourLigne(2)).contains(QStringLiteral("%00E00")));
 }
 
 TEST_F(MenusSaisieTest, SearchItemsRunOnlyWithinTheLevelsOfTheEntry)
