@@ -26,6 +26,7 @@
 #include "core/SortieTableau.h"
 #include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
 #include "statistics/Concordances.h"
@@ -515,6 +516,47 @@ TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
             EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         },
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+}
+
+// Under start code 313 the selected charts are browsed as heliocentric charts, each alone in the
+// chart window; otherwise as natal charts.
+TEST_F(StatistiquesRepartition, UnderStartCode313TheSelectedChartsAreBrowsedHeliocentric)
+{
+    for (const int32_t code : {0, 313}) {
+        SCOPED_TRACE(code);
+        Executer(
+            [&](FrmPelwick&) {
+                const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+                {
+                    QFile f(observe);
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                    f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+                }
+                MontrerThemeNatal();
+                Veilleur veilleur;
+                const GENSTT::ResultatSelection r = SelectionnerSoleilBelierSansDialogue(observe);
+                ASSERT_EQ(r.selectionnes, 10);
+                FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
+                ASSERT_NE(f, nullptr);
+                f->MontrerResultat(observe, r);
+                f->show();
+                const int32_t garde = CodeDemarrage;
+                CodeDemarrage = code;
+                f->CmdNxt[0]->click();
+                QApplication::processEvents();
+                CodeDemarrage = garde;
+                EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
+                EXPECT_EQ(CommandeFenetre, code == 313 ? 107 : 78);
+                EXPECT_EQ(NombreNiveauxFenetre, 1);
+                f->CmdCan->click();
+                QApplication::processEvents();
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            },
+            [] {
+                ThemeDuDemarrage(
+                    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,"));
+            });
+    }
 }
 
 // The condition editor as a user fills it: the Sun, then Aries, OK; the condition is the Sun in
