@@ -148,6 +148,22 @@ protected:
         GENSTT::AppliquerCondition(c, false);
         return GENSTT::SelectionnerFichiers({fichier}, 3);
     }
+    // The browsing window after that selection over the April charts of an observed file (numbers
+    // 30 to 39 of the file's 120 charts); null when it could not be made.
+    static FrmStatThemeSuivant* FenetreSelectionAvril(GENSTT::ResultatSelection& r)
+    {
+        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+        QFile f(observe);
+        if (!f.open(QIODevice::WriteOnly)) return nullptr;
+        f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+        f.close();
+        r = SelectionnerSoleilBelierSansDialogue(observe);
+        FrmStatThemeSuivant* fenetre = FrmStatThemeSuivant::Instance(true);
+        if (!fenetre) return nullptr;
+        fenetre->MontrerResultat(observe, r);
+        fenetre->show();
+        return fenetre;
+    }
     // The distribution of one chart file into a result file of the chart folder.
     static void Repartir(const QString& cartes, const QString& resultat)
     {
@@ -475,20 +491,12 @@ TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
 {
     Executer(
         [&](FrmPelwick&) {
-            const QString observe = DossierCartes + QStringLiteral("Observe.gam");
-            {
-                QFile f(observe);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
-            }
             MontrerThemeNatal();
             Veilleur veilleur;
-            const GENSTT::ResultatSelection r = SelectionnerSoleilBelierSansDialogue(observe);
-            ASSERT_EQ(r.selectionnes, 10);
-            FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
+            GENSTT::ResultatSelection r;
+            FrmStatThemeSuivant* f = FenetreSelectionAvril(r);
             ASSERT_NE(f, nullptr);
-            f->MontrerResultat(observe, r);
-            f->show();
+            ASSERT_EQ(r.selectionnes, 10);
             EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 10"));
             EXPECT_TRUE(f->Num->text().endsWith(QStringLiteral(" 120"))) << f->Num->text().toStdString();
             EXPECT_TRUE(f->CmdNxt[1]->isHidden());
@@ -526,20 +534,12 @@ TEST_F(StatistiquesRepartition, UnderStartCode313TheSelectedChartsAreBrowsedHeli
         SCOPED_TRACE(code);
         Executer(
             [&](FrmPelwick&) {
-                const QString observe = DossierCartes + QStringLiteral("Observe.gam");
-                {
-                    QFile f(observe);
-                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                    f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
-                }
                 MontrerThemeNatal();
                 Veilleur veilleur;
-                const GENSTT::ResultatSelection r = SelectionnerSoleilBelierSansDialogue(observe);
-                ASSERT_EQ(r.selectionnes, 10);
-                FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
+                GENSTT::ResultatSelection r;
+                FrmStatThemeSuivant* f = FenetreSelectionAvril(r);
                 ASSERT_NE(f, nullptr);
-                f->MontrerResultat(observe, r);
-                f->show();
+                ASSERT_EQ(r.selectionnes, 10);
                 const int32_t garde = CodeDemarrage;
                 CodeDemarrage = code;
                 f->CmdNxt[0]->click();
