@@ -108,11 +108,6 @@ bool EstLigneConverse(const Ligne& ligne)
     return ligne.avecSymboles ? t.trimmed() == QLatin1String("&") : t.contains(Ressources::Texte(1383));
 }
 
-bool EstTableauRectification(const std::vector<int16_t>& codes)
-{
-    return ColonneDe(codes, 52) >= 0;
-}
-
 Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(const QString&)>& numeroPoint)
 {
     Plan p;
@@ -179,9 +174,10 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
     int16_t calendrier2 = 0;
     double t2 = GestionDate::JourTexteInvalide;
     double natal = ligne.jourNatal;
+    // The rectification's candidates are listed with the date of the event each one meets (code
+    // 52): a candidate's moment is the birth, the chart is the event's.
     const int e = ColonneDe(ligne.codes, 52);
     if (e >= 0) {
-        // A candidate of the rectification: its moment is the birth, the chart is the event's.
         p.avecNaissance = true;
         p.naissance = natal = t;
         const double evenement = GestionDate::LireDateTexte(cellule(e), calendrier);

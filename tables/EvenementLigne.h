@@ -86,9 +86,6 @@ struct Plan {
 // text 1383 ("conv.").
 bool EstLigneConverse(const Ligne& ligne);
 
-// The rectification's candidates are listed with the date of the event each one meets (code 52).
-bool EstTableauRectification(const std::vector<int16_t>& codes);
-
 // The kind of a row of a mixed table from its label (0 for none): step 2's table. Sets
 // `optInt100` (-1 when the label leaves it) and `converse` for the labels that say so.
 int16_t GenreDeLibelle(const QString& libelle, int16_t optInt44, int16_t& optInt100, bool& converse);
