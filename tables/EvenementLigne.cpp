@@ -31,7 +31,7 @@ constexpr Regle kRegles[] = {
     {529, 2, 74, 2, false},
     {530, 2, 71, 1, false},   {545, 1, 74, 2, false},   {553, 1, 71, 1, false},   {595, 1, 74, 2, true},
     {596, 2, 74, 2, false},   {621, 2, 620, 2, false},  {572, 1, 55, 0, false},   {112, 2, 80, 2, false},
-    {601, 1, 604, 2, false},  {602, 2, 604, 2, false},
+    {601, 1, 604, 2, false},  {602, 2, 604, 2, false},  {524, 2, 523, 2, false},   {535, 2, 74, 2, false},
 };
 
 const Regle* RegleDe(int16_t genre)
@@ -158,6 +158,13 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
         p.optInt244 = cle == 1 ? 1 : 0;
         p.optInt104 = latitude != 0 ? 1 : 0;
     }
+    if (k == 524) {
+        const bool converse = EstLigneConverse(ligne);
+        p.typeAffichage = !converse;
+        p.systemeMaisons = converse ? int16_t(-6) : int16_t(-1);
+        p.optInt100 = converse ? 1 : 0;
+        p.optInt244 = cle;
+    }
     // The transits of a chart file's charts: the row names its chart by its rank, after "~".
     if (k == 457) p.rangCarte = S0A::GetNumeroApresTilde(cellule(0));
 
@@ -165,7 +172,20 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
     double t = GestionDate::LireDateTexte(cellule(c), calendrier);
     if (t == GestionDate::JourTexteInvalide) return p;
     int16_t calendrier2 = 0;
-    const double t2 = d >= 0 ? GestionDate::LireDateTexte(cellule(d), calendrier2) : GestionDate::JourTexteInvalide;
+    double t2 = GestionDate::JourTexteInvalide;
+    double natal = ligne.jourNatal;
+    // The rectification's candidates are listed with the date of the event each one meets (code
+    // 52): a candidate's moment is the birth, the chart is the event's.
+    const int e = ColonneDe(ligne.codes, 52);
+    if (e >= 0) {
+        p.avecNaissance = true;
+        p.naissance = natal = t;
+        const double evenement = GestionDate::LireDateTexte(cellule(e), calendrier);
+        if (evenement == GestionDate::JourTexteInvalide) return p;
+        t = evenement;
+    } else if (d >= 0) {
+        t2 = GestionDate::LireDateTexte(cellule(d), calendrier2);
+    }
 
     if (p.commande == 74 || p.commande == 604) {
         p.transits = true;
@@ -179,7 +199,7 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
             p.ecartJours = int16_t(std::lround(t2 - t));
         }
     }
-    if (r->miroir && p.converse) t = 2 * ligne.jourNatal - t;
+    if (r->miroir && p.converse) t = 2 * natal - t;
     p.date = t;
     p.calendrier = calendrier;
     p.ouvrir = true;

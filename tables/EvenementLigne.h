@@ -10,7 +10,10 @@
 // its first column. A row of the transits of a chart file's charts (457) names its chart by its
 // rank in the file, after "~". A row of primary directions (112) opens with the settings the table
 // was made with, and only when they give a chart (a method other than 0, or houses kind 8); the
-// heliocentric transits (601, 602) open only from a table made on the heliocentric axis. Rows
+// heliocentric transits (601, 602) open only from a table made on the heliocentric axis. A row of
+// directions along the semi-arcs (524) opens their chart in the zodiac, or in the world when the
+// row is converse. A row of the rectification's candidates (a table with the events' column)
+// makes its moment the birth moment and opens the transits at the date of its event. Rows
 // whose technique needs more than its date (the three-level returns, the Uranian midpoints) are
 // not opened: Preparer says so with `ouvrir` false.
 
@@ -68,6 +71,15 @@ struct Plan {
     // Where the new chart's place comes from (A2::CopierLieuSaisie): 1 the second chart's,
     // 0 the first chart's, which also keeps the slot's own place source (the heliacal rows, 572).
     int16_t sourceLieu = 1;
+    // Directions along the semi-arcs (524): the derived slot's house system (-1 the zodiac's,
+    // -6 the world's for a converse row; 0: left) and, for a direct row, the drawing type of the
+    // command chosen again.
+    int16_t systemeMaisons = 0;
+    bool typeAffichage = false;
+    // A row of the rectification's candidates: the birth moment it gives (the natal slot's new
+    // date, shown on the palette) while the chart opens at the date of its event.
+    bool avecNaissance = false;
+    double naissance = 0;
 };
 
 // A row of a directions table is converse: its column 6 holds "&" when glyphs are shown, else

@@ -10,7 +10,10 @@
 #include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/ListesPoints.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
+#include "predictive/RectificationTransits.h"
+#include "predictive/forms/ChampDate.h"
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/CopiesSlots.h"
@@ -54,6 +57,31 @@ void OuvrirTexteMiPoint(FrmDonne& f, int16_t genre)
     ServicesActionsMenus.TexteUranienParCle(genre, clef, f.DecrireSelection(0, 0));
 }
 
+// The rectification item of the grid menu (its event dates typed, the current command 535): the
+// point named by the row's first column is rectified by the dates typed, and the current command
+// is the one before again. A row naming no chart point beeps.
+void RectifierDepuisLigne(FrmDonne& f)
+{
+    const int16_t point = NumeroPoint(f.Modele().grille().texte(size_t(f.LigneCourante()), 0).trimmed());
+    CommandeCourante = CommandePrecedente;
+    if (point < 0 || NombreDatesRectification <= 0 || !ServicesDispatch.ExecuterAutre) {
+        if (ServicesDispatch.Bip) ServicesDispatch.Bip();
+        return;
+    }
+    // The run reads the events of the shared list, where the candidates' table also reads them
+    // back: the dates typed there, ten at most, as the rectification dialog leaves its own.
+    RectificationTransits::EffacerListeTextes();
+    const int n = std::min<int>(NombreDatesRectification, RectificationTransits::kNombreDates);
+    for (int k = 0; k < n; ++k) ListeTextes[size_t(k + 1)] = DatesRectification[size_t(k)];
+    NombreListeTextes = int16_t(n);
+    // The planet of the run, in place of the dialog's own choice.
+    const Restaurer<int16_t> planete(OptInt[248]);
+    OptInt[248] = int16_t(point + 1);
+    const Restaurer<int16_t> courante(CommandeCourante);
+    CommandeCourante = 535;
+    ServicesDispatch.ExecuterAutre(535);
+}
+
 }  // namespace
 
 void Executer(const EvenementLigne::Plan& p)
@@ -67,6 +95,12 @@ void Executer(const EvenementLigne::Plan& p)
     for (const auto& [option, valeur] : {std::pair{94, p.optInt94}, std::pair{245, p.optInt245},
                                          std::pair{244, p.optInt244}, std::pair{104, p.optInt104}})
         if (valeur >= 0) OptInt[option] = valeur;
+    if (p.typeAffichage) GestionOptions::ChoisirTypeAffichage(p.commande, OptInt[29]);
+    if (p.systemeMaisons != 0) SystemeMaisonsSlot[size_t(p.slot)] = p.systemeMaisons;
+    if (p.avecNaissance) {
+        JourJulienSlot[0] = p.naissance;
+        DialoguesDates::MontrerSlotPalette(0, 0);
+    }
     SlotCourant = p.slot;
     CommandeCarte = p.commande;
     if (!p.ligneCarte.isEmpty()) {
@@ -134,6 +168,7 @@ void Executer(const EvenementLigne::Plan& p)
     Restaurer<bool> substitution(SubstitutionDateSlot1);
     SubstitutionDateSlot1 = p.ligneCarte.isEmpty();
     AS::ExecuterCommande();
+    DialoguesDates::MajPaletteCartes();
 }
 
 void AfficherEvenementLigne()
@@ -145,9 +180,12 @@ void AfficherEvenementLigne()
         OuvrirTexteMiPoint(*f, d.genre);
         return;
     }
+    if (CommandeCourante == 535) {
+        RectifierDepuisLigne(*f);
+        return;
+    }
     EvenementLigne::Ligne ligne;
-    // The rectification item of the grid menu names its own table.
-    ligne.genre = CommandeCourante == 535 ? int16_t(535) : d.genre;
+    ligne.genre = d.genre;
     ligne.converse = d.converse;
     ligne.codes = d.colonnes;
     ligne.colonne = std::max(0, f->ColonneCourante());

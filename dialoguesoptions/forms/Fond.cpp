@@ -9,6 +9,7 @@
 #include "shell/EtatDispatch.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -134,6 +135,12 @@ void Fond::Fermer(bool annule)
 }
 
 void Fond::reject() { Fermer(true); }
+
+void Fond::closeEvent(QCloseEvent* e)
+{
+    Fermer(false);
+    e->accept();
+}
 
 std::optional<QString> Fond::Choisir(QWidget* parent)
 {

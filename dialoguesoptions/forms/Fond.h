@@ -2,7 +2,8 @@
 // The background picture chooser (Fond): the pictures of the user's symbols folder as picture
 // buttons, one series at a time (the series shown is kept in OptInt(230)); a click on a picture
 // chooses it and closes the chooser. With the astronomy series, a box asks for the black
-// background colour scheme, applied when the chooser closes other than by Cancel.
+// background colour scheme, applied when the chooser closes other than by Cancel (its close box
+// closes it as OK does).
 
 #include <QDialog>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -36,6 +38,9 @@ public:
     static std::optional<QString> Choisir(QWidget* parent);
 
     void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void ChoisirSerie(int serie);

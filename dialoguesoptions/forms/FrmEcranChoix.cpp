@@ -136,9 +136,11 @@ FrmEcranChoix::FrmEcranChoix(int mode, QWidget* parent)
         connect(CmdOp[0], &QPushButton::clicked, this, &QDialog::accept);
     }
     connect(CmdOp[1], &QPushButton::clicked, this, &QDialog::reject);
-    // The help of the use: the presets, the systems of terms, the mandala axes, the tree of life.
+    // The help of the use: the presets, the systems of terms, the mandala axes, the tree of life;
+    // on the Help button, and for F1 on every control.
     const int16_t aide = int16_t(mode == 0 ? 548 : mode == 1 ? 2698 : mode == 2 ? 409 : 459);
     BrancherBoutonAide(CmdOp[2], aide);
+    setProperty("HelpContextID", aide);
 }
 
 int FrmEcranChoix::Choix() const

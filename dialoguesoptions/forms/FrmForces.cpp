@@ -219,8 +219,9 @@ FrmForces::FrmForces(QWidget* parent) : QDialog(parent)
         connect(CmdGrille[size_t(i)], &QPushButton::clicked, this, [this, i] { OuvrirGrille(i); });
     }
     l->addLayout(g);
-    // The help of the personal strengths method.
+    // The help of the personal strengths method, on the Help button and for F1 on every control.
     CmdOP = BoutonsOkAnnulerAide(this, l, 560);
+    setProperty("HelpContextID", 560);
 }
 
 void FrmForces::OuvrirGrille(int table)

@@ -5,6 +5,8 @@
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "platform/PeintreSurface.h"
 #include "techniques/PartiesArabes.h"
 
 #include <QCheckBox>
@@ -176,6 +178,21 @@ QString FrmParts::NomFacteur(const FichierParts::Facteur& f) const
     return nom;
 }
 
+int32_t FrmParts::CouleurFacteur(const FichierParts::Facteur& f) const
+{
+    if (!f.code.isEmpty()) {
+        for (int16_t p = 0; p <= 46; ++p)
+            if (m_dico.codePoint(p) == f.code) return GestionOptions::NomPointCouleur(0, p, 4).Couleur;
+        for (int16_t m = 1; m <= 12; ++m)
+            if (m_dico.codeMaison(m) == f.code) {
+                bool replier = false;
+                int16_t maison = m, drapeaux = 4;
+                return GestionOptions::NomMaison(replier, maison, drapeaux).Couleur;
+            }
+    }
+    return OptCouleur[272];
+}
+
 void FrmParts::Remplir()
 {
     const QSignalBlocker bloque(ListView1);
@@ -185,8 +202,10 @@ void FrmParts::Remplir()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setText(0, p.nom);
         item->setCheckState(0, p.affichee ? Qt::Checked : Qt::Unchecked);
-        for (int k = 0; k < m_facteurs && size_t(k) < p.facteurs.size(); ++k)
+        for (int k = 0; k < m_facteurs && size_t(k) < p.facteurs.size(); ++k) {
             item->setText(k + 1, NomFacteur(p.facteurs[size_t(k)]));
+            item->setForeground(k + 1, PeintreSurface::Couleur(CouleurFacteur(p.facteurs[size_t(k)])));
+        }
     }
 }
 

@@ -47,6 +47,8 @@ private:
     void Remplir();
     void MajBoutons();
     QString NomFacteur(const FichierParts::Facteur& f) const;
+    // The colour of a factor's cell: its point's or its house's, else that of the other factors.
+    int32_t CouleurFacteur(const FichierParts::Facteur& f) const;
     bool m_figures;
     int m_facteurs;
     int m_ligne = -1;

@@ -91,9 +91,12 @@ Maitrise::Maitrise(int genre, QWidget* parent) : QDialog(parent), m_table(Maitri
         l->addWidget(cadre);
     }
 
-    // The help of the table: the decans, the triplicities, or the domiciles and exaltations.
+    // The help of the table: the decans, the triplicities, or the domiciles and exaltations; on
+    // the Help button, and for F1 on every control and menu entry.
     const int16_t aide = m_table.genre == 1 ? 2697 : m_table.genre == 2 ? 2696 : 2690;
     CmdOP = BoutonsOkAnnulerAide(this, l, aide);
+    setProperty("HelpContextID", aide);
+    for (QAction* a : Men1) a->setProperty("HelpContextID", aide);
     Afficher();
 }
 

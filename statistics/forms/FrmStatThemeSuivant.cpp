@@ -6,6 +6,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
@@ -129,9 +130,13 @@ void FrmStatThemeSuivant::Naviguer(int sens)
     ModeStatistique = true;
     PositionStatistique = Position();
     // The chart of the next (or previous) rank of Stat.gam into slot 0, then computed and drawn in
-    // the current chart window as the natal chart.
+    // the current chart window.
     if (!SA::ChargerCarteSuivante(sens == 0)) return;
-    CommandeCourante = CommandeCarte = 78;
+    // Each chart shown alone, as the natal chart (heliocentric under start code 313).
+    const int16_t commande = CodeDemarrage == 313 ? int16_t(107) : int16_t(78);
+    CommandeCourante = CommandeCarte = commande;
+    CommandesNiveaux[0] = commande;
+    AS::InitRegleNiveaux(commande);
     GroupeMenu = 0;
     ModeAffichage = 0;
     AS::CalculerAfficherType();

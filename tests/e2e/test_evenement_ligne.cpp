@@ -3,9 +3,19 @@
 // while it is computed; the moving-point selection and the span options are the user's again
 // afterwards. A row of the transits of a chart file's charts opens them for the chart of the file
 // it names. A heliacal row opens the sky chart of its moment, a primary-direction row the chart
-// under its table's settings. A row without a date opens nothing.
+// under its table's settings, a row of directions along the semi-arcs their chart in the zodiac or
+// in the world. The rectification item of the grid menu lists the candidate moments of the row's
+// point for the dates typed, and a candidate's row opens the transits of its event over the
+// chart of that moment. A row without a date opens nothing.
 #include "CartesStatistiquesEssai.h"
 #include "ProgrammeEssai.h"
+#include "ReponsesModales.h"
+
+#include "core/Commandes.h"
+#include "core/forms/DialoguesCommuns.h"
+#include "options/OptionsVoisins.h"
+#include "predictive/RectificationTransits.h"
+#include "shell/ActionsMenus.h"
 
 #include "charts/EtatCartes.h"
 #include "core/CartesSlots.h"
@@ -238,6 +248,125 @@ TEST_F(EvenementLigneChemin, ARowWithoutADateOpensNothing)
             ASSERT_NE(f, nullptr);
             DoubleClic(f, 1, 0);
             EXPECT_EQ(CommandeFenetre, 78);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// A row of directions along the semi-arcs (524) opens their chart (523) on two levels at the
+// row's date: a direct row as direct directions, a converse row ("conv.") as converse ones, with
+// the table's time key in either case.
+TEST_F(EvenementLigneChemin, ASemiArcDirectionRowOpensItsChartDirectOrConverse)
+{
+    struct Cas {
+        const char* sens;
+        int16_t converse;
+    };
+    for (const Cas& cas : {Cas{"", 0}, Cas{"conv.", 1}}) {
+        SCOPED_TRACE(cas.sens);
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                Veilleur veilleur;
+                OptInt[47] = 3;
+                FrmDonne* f = TableUneLigne(
+                    524, {36, 35, 32, 0, 0, 38, 0},
+                    {QStringLiteral("Dirigé"), QStringLiteral("Aspect"), QStringLiteral("Natal"), QString(), QString(),
+                     QStringLiteral("Date"), QStringLiteral("Sens")},
+                    {QStringLiteral("Mars"), QStringLiteral("Carré"), QStringLiteral("Soleil"), QString(), QString(),
+                     QStringLiteral("12.07.1990"), QString::fromLatin1(cas.sens)});
+                ASSERT_NE(f, nullptr);
+                OptInt[47] = 0;
+                OptInt[100] = int16_t(1 - cas.converse);
+                DoubleClic(f, 1, 0);
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+                EXPECT_EQ(CommandeFenetre, 523);
+                EXPECT_EQ(NombreNiveauxFenetre, 2);
+                EXPECT_EQ(OptInt[100], cas.converse);
+                EXPECT_EQ(OptInt[244], 3);
+                int16_t calendrier = 0;
+                const double date = GestionDate::LireDateTexte(QStringLiteral("12.07.1990"), calendrier);
+                EXPECT_NEAR(JourJulienSlot[2], date, 1.0);
+            },
+            [] { ThemeDuDemarrage(kJour); });
+    }
+}
+
+// The grid menu's "Rectification: ASC/MC passage" on a transit row whose moving point is the Sun:
+// the date typed (3 September 2008) is the event, the candidate moments of the birth day at which
+// the Midheaven or the Ascendant meets the Sun of that day are listed in a new table with the
+// event's date, and the current command is the one before. A double-click on a candidate makes its
+// moment the birth moment and opens the transits at the date of the event.
+TEST_F(EvenementLigneChemin, TheGridMenusRectificationListsTheCandidatesAndACandidateOpensItsEvent)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            // The search runs on the day of the second chart: the birth day (15 March 1965, day -12710.5
+            // from 1 January 2000 12h UT).
+            JourJulienSlot[1] = -12710.5;
+            CalendrierSlot[1] = 0;
+            OptionsVoisins::DefinirFichiers(79, QStringLiteral("01 "));
+            OptInt[248] = 0;
+            FrmDonne* f = TableUneLigne(106, {36, 35, 32, 38, 39},
+                                        {QStringLiteral("Transit"), QStringLiteral("Aspect"), QStringLiteral("Natal"),
+                                         QString::fromUtf8("Début"), QStringLiteral("Fin")},
+                                        {QStringLiteral("Soleil"), QString::fromUtf8("Conjonction"),
+                                         QStringLiteral("Lune"), QStringLiteral("01.03.2000"),
+                                         QStringLiteral("01.06.2000")});
+            ASSERT_NE(f, nullptr);
+            f->ChoisirCellule(1, 0);
+            const int fenetres = FenetresTableau::NombreOuvertes();
+            const int16_t precedente = CommandePrecedente;
+            const QString selection1 = OptStr[9], selection2 = OptStr[12], aspects = OptStr[34];
+            const int16_t reglage182 = OptInt2[182], reglage55 = OptInt2[55];
+            QString titre;
+            Reponses r({{QStringLiteral("FrmSaisieTexte"), [&](QWidget* w) {
+                auto* s = qobject_cast<FrmSaisieTexte*>(w);
+                titre = s->windowTitle();
+                s->txtTexte->setText(QStringLiteral("3.9.2008"));
+                s->CmdOk->click();
+            }}});
+            MenusPopup::ActionGrille(16);
+            for (int i = 0; i < 500 && FenetresTableau::NombreOuvertes() == fenetres; ++i) QTest::qWait(20);
+            EXPECT_TRUE(r.fini());
+            EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+            EXPECT_TRUE(titre.startsWith(QStringLiteral("Rectification pour Soleil"))) << qPrintable(titre);
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), fenetres + 1) << "no table of candidates";
+            EXPECT_EQ(CommandeCourante, precedente);
+            // The options of the run are the user's again, the rectification dialog's planet too.
+            EXPECT_EQ(OptStr[9], selection1);
+            EXPECT_EQ(OptStr[12], selection2);
+            EXPECT_EQ(OptStr[34], aspects);
+            EXPECT_EQ(OptInt2[182], reglage182);
+            EXPECT_EQ(OptInt2[55], reglage55);
+            EXPECT_EQ(OptInt[248], 0);
+            FrmDonne* c = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(c, nullptr);
+            const GrilleTableau& g = c->Modele().grille();
+            const auto colonne = [&g](int16_t code) {
+                const auto i = std::find(g.codes.begin(), g.codes.end(), code);
+                return i == g.codes.end() ? -1 : int(i - g.codes.begin());
+            };
+            const int moment = colonne(38), evenement = colonne(52);
+            ASSERT_GE(moment, 0);
+            ASSERT_GE(evenement, 0);
+            ASSERT_GE(c->Modele().rowCount(), 2) << "no candidate";
+            // Every candidate falls on the birth day and names the event it meets.
+            for (int l = 1; l < c->Modele().rowCount(); ++l) {
+                EXPECT_TRUE(g.texte(size_t(l), size_t(moment)).startsWith(QStringLiteral("15.Mar.1965")))
+                    << qPrintable(g.texte(size_t(l), size_t(moment)));
+                EXPECT_TRUE(g.texte(size_t(l), size_t(evenement)).startsWith(QStringLiteral("03.Sep.2008")))
+                    << qPrintable(g.texte(size_t(l), size_t(evenement)));
+            }
+            int16_t calendrier = 0;
+            const double candidat = GestionDate::LireDateTexte(g.texte(1, size_t(moment)), calendrier);
+            ASSERT_NE(candidat, GestionDate::JourTexteInvalide);
+            Veilleur veilleur;
+            DoubleClic(c, 1, 0);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+            EXPECT_EQ(CommandeFenetre, 74);
+            EXPECT_NEAR(JourJulienSlot[0], candidat, 1e-6);
+            EXPECT_NEAR(JourJulienSlot[2], 3167.5, 1.0);
         },
         [] { ThemeDuDemarrage(kJour); });
 }

@@ -8,6 +8,7 @@
 #include "dialoguesoptions/FichierParts.h"
 #include "dialoguesoptions/forms/FrmParts.h"
 #include "options/CataloguesPoints.h"
+#include "options/GestionOptionsNoms.h"
 
 #include "techniques/PartiesArabes.h"
 
@@ -59,6 +60,36 @@ TEST_F(FiguresDefaut, TheEditorListsTheDefaultFiguresAndTheChartComputesThem)
             const double attendu = LongitudePoint[0][0] + LongitudePoint[0][1] - LongitudePoint[0][20];
             const double ecart = std::remainder(double(p.Valeur1) - attendu, 2 * M_PI);
             EXPECT_LT(std::fabs(ecart), 1e-4) << p.Valeur1 << " " << attendu;
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// In the editor's list each factor is written in the colour of its point: the default figure
+// "SOL+LUN-ASC" shows the Sun, the Moon and the Ascendant each in the colour the program gives
+// that point's name.
+TEST_F(FiguresDefaut, EachFactorOfTheListIsWrittenInItsPointsColour)
+{
+    std::vector<QColor> vues;
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur({{QStringLiteral("FrmParts"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmParts*>(w);
+                                    const QTreeWidgetItem* ligne = f->ListView1->topLevelItem(0);
+                                    if (ligne)
+                                        for (int k = 1; k <= 3; ++k) vues.push_back(ligne->foreground(k).color());
+                                    f->CmdOP[1]->click();
+                                }}});
+            Commande(504);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            ASSERT_EQ(vues.size(), 3u);
+            const int16_t points[3] = {0, 1, 20};
+            for (size_t k = 0; k < 3; ++k) {
+                const int32_t c = GestionOptions::NomPointCouleur(0, points[k], 4).Couleur;
+                EXPECT_EQ(vues[k], QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)) << k;
+            }
+            // The three points are told apart by their colours.
+            EXPECT_NE(vues[0], vues[1]);
         },
         [] { ThemeDuDemarrage(kJour); });
 }

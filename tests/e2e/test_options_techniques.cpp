@@ -3,6 +3,7 @@
 // computed again with them. Reference values: tests/e2e/references_sideral.mjs (astronomy-engine
 // 2.1.19 for the Sun and the precession, the Lahiri offset of the Indian Astronomical Ephemeris
 // at 2000-01-01, Meeus's mean node).
+#include "PageAide.h"
 #include "ProgrammeEssai.h"
 #include "SaisiesDialogues.h"
 
@@ -553,6 +554,61 @@ TEST_F(OptionsTechniques, TheNodesDisplayLinkOpensThePointsPageOnTheNode)
     });
     EXPECT_FALSE(attendu.isEmpty());
     EXPECT_EQ(focus, attendu);
+}
+
+// The dialogs of the strengths tab (the personal method, the rulership tables, the systems of
+// terms) have their own help topics (560, 2697, 2696, 2690, 2698), which the techniques page's
+// help describes: their Help button and F1 on any of their controls open that page, not the
+// table of contents.
+TEST_F(OptionsTechniques, TheStrengthsDialogsHelpAndF1OpenTheTechniquesPage)
+{
+    for (const char* bouton : {"CmdUser", "CmdDecan", "CmdTripl", "CmdDomi", "CmdExalt", "CmdTerme"}) {
+        SCOPED_TRACE(bouton);
+        std::string parF1, parBouton;
+        bool vu = false;
+        const auto aides = [&](QWidget* controle, QPushButton* aide) {
+            vu = true;
+            QTest::keyClick(controle, Qt::Key_F1);
+            parF1 = essai::PageAideMontree(264);
+            aide->click();
+            parBouton = essai::PageAideMontree(264);
+        };
+        Executer([&](FrmPelwick&) {
+            FORCES::PoidsForcesU poids;
+            ASSERT_TRUE(FORCES::EcrireForcesU(FORCES::CheminForcesU(), poids));
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt6*>(w);
+                                    for (QRadioButton* b : f->ChxFor)
+                                        if (b->property("Tag").toInt() == 15) b->click();
+                                    for (QPushButton* b :
+                                         {f->CmdUser, f->CmdDecan, f->CmdTripl, f->CmdDomi, f->CmdExalt, f->CmdTerme})
+                                        if (b->objectName() == QLatin1String(bouton)) b->click();
+                                    f->CmdOP[1]->click();
+                                }},
+                               {QStringLiteral("FrmForces"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmForces*>(w);
+                                    aides(f->ChkFor[0], f->CmdOP[2]);
+                                    f->CmdOP[1]->click();
+                                }},
+                               {QStringLiteral("Maitrise"), [&](QWidget* w) {
+                                    auto* m = static_cast<Maitrise*>(w);
+                                    aides(m->Mait1[0], m->CmdOP[2]);
+                                    m->CmdOP[1]->click();
+                                }},
+                               {QStringLiteral("FrmEcranChoix"), [&](QWidget* w) {
+                                    auto* e = static_cast<FrmEcranChoix*>(w);
+                                    aides(e->ChxOpt1[0], e->CmdOp[2]);
+                                    e->CmdOp[1]->click();
+                                }},
+                               // The frame of the help window, read and closed by the steps above.
+                               {QStringLiteral("QWidget"), [](QWidget*) {}}});
+            Commande(264);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        });
+        EXPECT_TRUE(vu);
+        EXPECT_EQ(parF1, "264.htm");
+        EXPECT_EQ(parBouton, "264.htm");
+    }
 }
 
 }  // namespace essai_techniques

@@ -26,6 +26,7 @@
 #include "core/SortieTableau.h"
 #include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/FichiersReglages.h"
 #include "statistics/Concordances.h"
@@ -146,6 +147,22 @@ protected:
         c.signesS = {0, 0, GestionOptions::NomSigne(0)};
         GENSTT::AppliquerCondition(c, false);
         return GENSTT::SelectionnerFichiers({fichier}, 3);
+    }
+    // The browsing window after that selection over the April charts of an observed file (numbers
+    // 30 to 39 of the file's 120 charts); null when it could not be made.
+    static FrmStatThemeSuivant* FenetreSelectionAvril(GENSTT::ResultatSelection& r)
+    {
+        const QString observe = DossierCartes + QStringLiteral("Observe.gam");
+        QFile f(observe);
+        if (!f.open(QIODevice::WriteOnly)) return nullptr;
+        f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
+        f.close();
+        r = SelectionnerSoleilBelierSansDialogue(observe);
+        FrmStatThemeSuivant* fenetre = FrmStatThemeSuivant::Instance(true);
+        if (!fenetre) return nullptr;
+        fenetre->MontrerResultat(observe, r);
+        fenetre->show();
+        return fenetre;
     }
     // The distribution of one chart file into a result file of the chart folder.
     static void Repartir(const QString& cartes, const QString& resultat)
@@ -474,20 +491,12 @@ TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
 {
     Executer(
         [&](FrmPelwick&) {
-            const QString observe = DossierCartes + QStringLiteral("Observe.gam");
-            {
-                QFile f(observe);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(FichierCartes(kObserve, QStringLiteral("Essai")));
-            }
             MontrerThemeNatal();
             Veilleur veilleur;
-            const GENSTT::ResultatSelection r = SelectionnerSoleilBelierSansDialogue(observe);
-            ASSERT_EQ(r.selectionnes, 10);
-            FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
+            GENSTT::ResultatSelection r;
+            FrmStatThemeSuivant* f = FenetreSelectionAvril(r);
             ASSERT_NE(f, nullptr);
-            f->MontrerResultat(observe, r);
-            f->show();
+            ASSERT_EQ(r.selectionnes, 10);
             EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 10"));
             EXPECT_TRUE(f->Num->text().endsWith(QStringLiteral(" 120"))) << f->Num->text().toStdString();
             EXPECT_TRUE(f->CmdNxt[1]->isHidden());
@@ -515,6 +524,39 @@ TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
             EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         },
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+}
+
+// Under start code 313 the selected charts are browsed as heliocentric charts, each alone in the
+// chart window; otherwise as natal charts.
+TEST_F(StatistiquesRepartition, UnderStartCode313TheSelectedChartsAreBrowsedHeliocentric)
+{
+    for (const int32_t code : {0, 313}) {
+        SCOPED_TRACE(code);
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                Veilleur veilleur;
+                GENSTT::ResultatSelection r;
+                FrmStatThemeSuivant* f = FenetreSelectionAvril(r);
+                ASSERT_NE(f, nullptr);
+                ASSERT_EQ(r.selectionnes, 10);
+                const int32_t garde = CodeDemarrage;
+                CodeDemarrage = code;
+                f->CmdNxt[0]->click();
+                QApplication::processEvents();
+                CodeDemarrage = garde;
+                EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
+                EXPECT_EQ(CommandeFenetre, code == 313 ? 107 : 78);
+                EXPECT_EQ(NombreNiveauxFenetre, 1);
+                f->CmdCan->click();
+                QApplication::processEvents();
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            },
+            [] {
+                ThemeDuDemarrage(
+                    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,"));
+            });
+    }
 }
 
 // The condition editor as a user fills it: the Sun, then Aries, OK; the condition is the Sun in

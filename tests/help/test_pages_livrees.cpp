@@ -72,6 +72,31 @@ TEST(PagesLivrees, EveryPageTheTableOrTheCommandsNameExistsInEveryLanguage)
     }
 }
 
+// The options dialogs opened from an options page have topics of their own; each opens the page of
+// the options page it belongs to, in every language, not the table of contents: the background
+// chooser (1111) the graphics page, the points dialogs (2200, 2202) the points page, the orbs
+// dialog (2350) the aspects page, the dialogs of the strengths tab (560, 2690, 2696, 2697, 2698)
+// the techniques page.
+TEST(PagesLivrees, TheOptionsDialogsTopicsOpenThePageOfTheirOptionsPage)
+{
+    AIDEWIN::TableSujets t;
+    ASSERT_TRUE(t.Charger(QStringLiteral(VELMOR_SOURCE_DIR "/help/donnees/SujetsAide.tsv")));
+    const struct {
+        int32_t sujet;
+        const char* page;
+    } cas[] = {{1111, "OptGraph"}, {2200, "260"}, {2202, "260"}, {2350, "OptAspe"}, {560, "264"},
+               {2690, "264"},      {2696, "264"}, {2697, "264"}, {2698, "264"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.sujet);
+        EXPECT_EQ(t.PageOuDefaut(c.sujet, false), QString::fromLatin1(c.page));
+        for (const char* langue : {"FR", "US", "IT", "SP"}) {
+            const QString fichier = TexteLangue(QString::fromLatin1(langue), 1008);
+            EXPECT_FALSE(AIDEWIN::CheminPage(QStringLiteral(VELMOR_DONNEES_AIDE), fichier,
+                                             t.PageOuDefaut(c.sujet, false)).isEmpty()) << langue;
+        }
+    }
+}
+
 // The entry form's help: F1 in the form (contexts 7051 and 7080 by its kind) and its menus' items
 // (the help column of charts/donnees/MenusSaisie.tsv) open the page of the chart entry, in every
 // language.
