@@ -31,6 +31,18 @@ using SignificationsProgramme = ProgrammeEssai;
 
 using EssaiCartes::CarteAnne;
 
+// The list of the chart's significations in detail, as the background menu's row shows it: the
+// pop-up window it opens (null when none is shown).
+FrmShowPopUp* ListeSignificateurs()
+{
+    GestionListe::AfficherListe(true, 3);
+    QApplication::processEvents();
+    FrmShowPopUp* p = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<FrmShowPopUp*>(w); f && f->isVisible()) p = f;
+    return p;
+}
+
 }  // namespace
 
 TEST_F(SignificationsProgramme, ThePointBlockDescriptionListsTheSignificationsOfTheChart)
@@ -91,11 +103,7 @@ TEST_F(SignificationsProgramme, UnderItsStartCodeTheBackgroundMenuShowsTheCharts
         CodeDemarrage = 369;
         ASSERT_TRUE(AS1FO::TitreCommande(357)) << "the significator mode is offered";
         EXPECT_TRUE(ligne3());
-        GestionListe::AfficherListe(true, 3);
-        QApplication::processEvents();
-        FrmShowPopUp* p = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<FrmShowPopUp*>(w); f && f->isVisible()) p = f;
+        FrmShowPopUp* p = ListeSignificateurs();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->windowTitle(), QStringLiteral("Significateurs"));
         const QString texte = p->rtfTexte->toPlainText();
@@ -138,11 +146,7 @@ TEST_F(SignificationsProgramme, TheSignificationsSpeakTheLanguageOfTheInterface)
             const QStringList table = Ressources::Texte(8734).split(u'|');
             ASSERT_EQ(table.size(), 8) << table.join(u'|').toStdString();
             EXPECT_EQ(table[2].toStdString(), c.finances);
-            GestionListe::AfficherListe(true, 3);
-            QApplication::processEvents();
-            FrmShowPopUp* p = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = qobject_cast<FrmShowPopUp*>(w); f && f->isVisible()) p = f;
+            FrmShowPopUp* p = ListeSignificateurs();
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(p->windowTitle().toStdString(), c.titre);
             const QString texte = p->rtfTexte->toPlainText();
