@@ -184,8 +184,8 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
         } else if (!tel) {
             base = ModuleDeFichier(fichier, CodeLangueScripts(), LangueCourante, inconnu);
             if (inconnu)
-                Messages::Afficher(QStringLiteral("Ajouter la balise _") + clef + QStringLiteral("  dans le fichier ") +
-                                   fichier);
+                Messages::Afficher(Ressources::TexteParametres(
+                    8735, {QStringLiteral("|1"), clef, QStringLiteral("|2"), fichier}));
         }
         NomModuleTexte = base;
         const QString chemin = ModuleTrouve(base);
