@@ -14,6 +14,7 @@
 #include "core/Dossiers.h"
 #include "core/GestionFontes.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
 #include "core/LangueTextes.h"
 #include "shell/FichiersReglages.h"
 #include "texts/Abreviations.h"
@@ -336,6 +337,22 @@ TEST_F(EtudeNataleProgramme, TheThirtyOneDayForecastFromTheDayOfSlotOne)
         EXPECT_TRUE(Document().isEmpty());
         EXPECT_TRUE(messages.textes.contains(QStringLiteral("S\u00e9lectionner un Domaine")))
             << qPrintable(messages.textes.join(u'\n'));
+        // The box is the interface's: in the language of an English program, whatever the text's.
+        const int16_t interface = LangueCourante;
+        const QString code = CodeLangueTexte;
+        LangueCourante = 2;
+        CodeLangueTexte = QStringLiteral("US");
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
+        for (const int16_t texte : {1, 2}) {
+            LangueTextes = texte;
+            GestionRTF::InitDocument();
+            Messages::Enregistreur anglais;
+            GestionShowTextes::CreerTexte(14, QStringLiteral("Transits"));
+            EXPECT_EQ(anglais.textes.join(u'|').toStdString(), "Choose a domain") << texte;
+        }
+        LangueCourante = interface;
+        CodeLangueTexte = code;
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
     });
 }
 
