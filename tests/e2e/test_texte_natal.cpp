@@ -568,6 +568,18 @@ TEST_F(TexteNatalProgramme, TheComparisonAsksTheSecondChartAndShowsTheAspectsBet
         }
         EXPECT_FALSE(texte.contains(paragraphe("{P0}^{P1}\u00b0000"))) << texte.toStdString();
         EXPECT_LT(texte.indexOf(soleils), texte.indexOf(lunes));
+        // Each paragraph is titled with its two points, the chart each belongs to, and the aspect.
+        const QStringList lignes = texte.split(u'\n');
+        const std::pair<QString, const char*> titres[] = {
+            {soleils, "Soleil (2me Th\u00e8me) - Soleil (Th\u00e8me Natal) - en conjonction"},
+            {lunes, "Lune (2me Th\u00e8me) - Lune (Th\u00e8me Natal) - en conjonction"},
+        };
+        for (const auto& [attendu, titre] : titres) {
+            const QRegularExpression debut(QRegularExpression::escape(attendu) + QStringLiteral(".*"));
+            const qsizetype i = lignes.indexOf(debut);
+            ASSERT_GE(i, 1);
+            EXPECT_EQ(lignes[i - 1].trimmed().toStdString(), titre);
+        }
     });
 }
 
