@@ -258,6 +258,9 @@ QString LibelleClefTexte(const QString& separateur, QString& clef, QString& opti
         if (chiffre && c.startsWith(LettreMaison)) mot(1434);
         else if (chiffre && c.startsWith(LettreMaitre)) mot(1435);
         else if (natale) mot(1436);
+        // The nodal axis as a point: the whole name of the Lunar Nodes.
+        else if (c == SC3::CodeDePoint(166))
+            partie = Ressources::TextePartie(GestionOptions::TextesNomPoint(166, -1), 0);
         else if (c.trimmed().size() > 1) {
             for (int i = 59; i >= 1; --i) {
                 const int code = i - 13;

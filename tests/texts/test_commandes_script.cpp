@@ -373,6 +373,10 @@ TEST_F(CommandesScript, ModulesOfTheFileNamesAndCaptions)
     clef = QStringLiteral("LUN M04    ");
     EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option),
               QStringLiteral("Lune - ") + Ressources::Texte(1434) + QStringLiteral(" 04"));
+    // The nodal axis (point 166, code NLU) by the whole name of the nodes (text 1962).
+    clef = QStringLiteral("NLU BEL    ");
+    EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option).toStdString(),
+              "Noeuds Lunaires - B\u00E9lier");
     NomsPoints = noms;
     // A blanking order: characters 4 and 5 of the key become blanks.
     clef = QStringLiteral("SOL BEL    ");
