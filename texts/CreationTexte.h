@@ -19,8 +19,8 @@
 // titles option, the text language and module, the display mode) is put back on every way out.
 //
 // Owns the hook table GestionShowTextes::ServicesCreation (declared by Crochets::DeclarerTexts):
-// the text windows answer AfficherTexteGenere, AfficherSelection, CalculerCarteTexte and the key
-// table's MarquerTableauClefs and LireTableauClefs
+// the text windows answer AfficherTexteGenere, AfficherSelection, CalculerCarteTexte,
+// CreditFenetreTexte and the key table's MarquerTableauClefs and LireTableauClefs
 // (TextesFenetres::Installer); the date searches LancerRechercheTexte, ExecuterTransitsTexte,
 // PeriodeRechercheEtude and RechercherDatesEtude (Recherches::Installer).
 
@@ -71,6 +71,10 @@ struct ServicesCreationType {
     // Date searches: that search run with the options set now, its events written as keys of the
     // document in the current module (display kind 7). Default: no key is written.
     std::function<void(int16_t commande)> RechercherDatesEtude;
+    // Text windows: the credit (the texts' author) that the family's text window names under its
+    // choice panel, "" for a family whose window names none. Default: "" (no credit line in the
+    // text).
+    std::function<QString(int16_t famille)> CreditFenetreTexte;
 };
 inline ServicesCreationType ServicesCreation;
 

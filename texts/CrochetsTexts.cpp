@@ -94,7 +94,7 @@ void DeclarerTexts()
         CROCHET(t, ChoisirDansListe, "no chooser: nothing chosen");
     }
     {
-        Declaration<GestionShowTextes::ServicesCreationType, 10> t(
+        Declaration<GestionShowTextes::ServicesCreationType, 11> t(
             "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
             GestionShowTextes::ServicesCreation);
         CROCHET(t, CalculerCarteTexte, "the slots computed as they are prepared now");
@@ -107,6 +107,7 @@ void DeclarerTexts()
         CROCHET(t, AjouterClefsUraniennes, "no key is written");
         CROCHET(t, PeriodeRechercheEtude, "no span: the karmic study has no forecast search");
         CROCHET(t, RechercherDatesEtude, "no event of the karmic study's forecast");
+        CROCHET(t, CreditFenetreTexte, "no credit line written at the end of the text");
     }
     {
         Declaration<TelmaneForvic::ServicesPortraitType, 2> t("TelmaneForvic::ServicesPortraitType",

@@ -3,9 +3,11 @@
 #include "astro/CalculTheme.h"
 #include "charts/DonneesCarte.h"
 #include "charts/Saisie.h"
-#include "core/Restaurer.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/LangueDocument.h"
+#include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "core/Vb.h"
 #include "texts/AssistantsTextes.h"
 #include "texts/DocumentTexte.h"
@@ -115,7 +117,8 @@ void EtudeDatee(ZvFiche& fiche, const QString& ligne, int16_t type, const QStrin
 {
     const int16_t domaine = CodeDomaine(ligne);
     if (domaine < 0) {
-        Messages::Afficher(QStringLiteral("Sélectionner un Domaine"));
+        // A box of the interface, in its language whatever the language of the text.
+        Messages::Afficher(Ressources::TexteDeLangue(LangueCourante, 8736));
         return;
     }
     const int mode = ValeurNumerique(Caractere(ligne, 2));

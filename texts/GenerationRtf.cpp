@@ -15,6 +15,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "techniques/ReglesTraditionnelles.h"
+#include "texts/CreationTexte.h"
 #include "texts/DocumentTexte.h"
 #include "texts/EnteteTexte.h"
 #include "texts/EtudeKarmique.h"
@@ -363,6 +364,16 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
         if (VariablesScript[2] == 0 && VariablesScript[3] == 0) fin = QStringLiteral("NOTEXTE");
     }
     if (!fin.isEmpty()) g.Ecrire(g.Lire(fin));
+    // The texts of the studies, the karmic study and the children's portrait end with the credit
+    // line their window shows, in the module's table-row paragraph and in the text's language.
+    if ((famille == 4 || famille == 6 || famille == 7 || famille == 9) && ServicesCreation.CreditFenetreTexte) {
+        if (const QString credit = ServicesCreation.CreditFenetreTexte(famille); !credit.isEmpty()) {
+            g.Ecrire(QStringLiteral("\\par"));
+            const QString ligne = Ressources::TexteParametres(
+                4497, {QStringLiteral("|1"), credit, QStringLiteral("|2"), QStringLiteral("\\line ")});
+            g.Ecrire(g.Lire(QStringLiteral("UN TABLEAU|TB|") + ligne));
+        }
+    }
 
     EtapeTraitement = QStringLiteral("G");
     if (CodeDemarrage == 2001)

@@ -184,8 +184,8 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
         } else if (!tel) {
             base = ModuleDeFichier(fichier, CodeLangueScripts(), LangueCourante, inconnu);
             if (inconnu)
-                Messages::Afficher(QStringLiteral("Ajouter la balise _") + clef + QStringLiteral("  dans le fichier ") +
-                                   fichier);
+                Messages::Afficher(Ressources::TexteParametres(
+                    8735, {QStringLiteral("|1"), clef, QStringLiteral("|2"), fichier}));
         }
         NomModuleTexte = base;
         const QString chemin = ModuleTrouve(base);
@@ -253,9 +253,14 @@ QString LibelleClefTexte(const QString& separateur, QString& clef, QString& opti
             partie = chiffres == QLatin1String("00") ? QString() : Ressources::Texte(texte) + u' ' + chiffres;
         };
         const bool chiffre = c.size() == 3 && (c[1] == u'0' || c[1] == u'1');
+        // A natal-house code names its chart itself: its mark is not read.
+        const bool natale = c.startsWith(QLatin1String("A0")) || c.startsWith(QLatin1String("A1"));
         if (chiffre && c.startsWith(LettreMaison)) mot(1434);
         else if (chiffre && c.startsWith(LettreMaitre)) mot(1435);
-        else if (c.startsWith(QLatin1String("A0")) || c.startsWith(QLatin1String("A1"))) mot(1436);
+        else if (natale) mot(1436);
+        // The nodal axis as a point: the whole name of the Lunar Nodes.
+        else if (c == SC3::CodeDePoint(166))
+            partie = Ressources::TextePartie(GestionOptions::TextesNomPoint(166, -1), 0);
         else if (c.trimmed().size() > 1) {
             for (int i = 59; i >= 1; --i) {
                 const int code = i - 13;
@@ -267,9 +272,23 @@ QString LibelleClefTexte(const QString& separateur, QString& clef, QString& opti
                 }
             }
         }
+        // The aspect of a pair in the texts that compare two charts or a return with the birth:
+        // conjunction, harmonious, dissonant, square, opposition.
+        const int16_t texte = CommandePrecedente;
+        const bool aspects = texte == 422 || texte == 423 || texte == 442 || (texte == 441 && OptInt[254] == 1) ||
+                             CommandeCourante == 618;
+        if (aspects && partie.isEmpty()) {
+            static const char* const kCodes[] = {"000", "+++", "---", "090", "180"};
+            for (int k = 0; k < 5; ++k)
+                if (c == QLatin1String(kCodes[k])) partie = Ressources::Texte(4934 + k);
+        }
+        if (aspects && texte == 441 && !partie.isEmpty()) option.clear();
         if (partie.isEmpty()) continue;
         if (!libelle.isEmpty()) libelle += separateur;
         libelle += partie;
+        // The chart a point belongs to, after its name: " (" and the technique of its level ")".
+        if (!natale && g + 3 < clef.size() && clef[g + 3] != u' ')
+            libelle += GestionShowTextes::TitreSymbolesDegres(clef[g + 3]);
     }
     appliquerBlancs();
     if (libelle.size() <= 3) return libelle;

@@ -13,6 +13,8 @@
 #include "techniques/Forces.h"
 #include "techniques/ReglesTraditionnelles.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -111,6 +113,11 @@ struct Mesures {
     }
 };
 
+// The texts of the catalogue: signification k is text 8720 + k of the language library, its title
+// then its conditions' labels in their order, "|" between them; the French is the catalogue's
+// own when no library holds the text.
+constexpr int32_t kTexteSignifications = 8720;
+
 class Evaluation {
 public:
     explicit Evaluation(bool detail) : m_detail(detail) {}
@@ -118,14 +125,20 @@ public:
     {
         Terminer();
         m_n = m_s = 0;
-        m_texte = QStringLiteral("* ") + titre;
+        m_libelles = Ressources::Texte(kTexteSignifications + m_numero).split(u'|');
+        if (m_libelles.size() < 2) m_libelles.clear();
+        ++m_numero;
+        m_partie = 0;
+        m_texte = QStringLiteral("* ") + m_libelles.value(0, titre);
         if (m_detail) m_texte += QStringLiteral(" *\r\n");
     }
+    // A condition left out of this chart's evaluation keeps the place of its label.
+    void Passer() { ++m_partie; }
     void Condition(int poids, const QString& libelle, std::initializer_list<bool> valeurs)
     {
         m_n += poids;
         const int k = int(std::count(valeurs.begin(), valeurs.end(), true));
-        QString l = libelle;
+        QString l = m_libelles.value(++m_partie, libelle);
         QString reponse;
         if (k >= 1) {
             m_s += poids;
@@ -159,6 +172,8 @@ public:
 private:
     bool m_detail;
     int m_n = 0, m_s = 0;
+    int m_numero = 0, m_partie = 0;
+    QStringList m_libelles;
     QString m_texte, m_resultat;
 };
 
@@ -258,6 +273,8 @@ QString Evaluer(const Carte& c, bool detail)
     if (!c.methodeAlmuten)
         e.Condition(1, QStringLiteral("Uranus, Neptune, Pluton en dehors des influences dominantes"),
                     {R[Uranus] <= 5 && R[Neptune] <= 5 && R[Pluton] <= 5});
+    else
+        e.Passer();
     e.Condition(1, QStringLiteral("MA entre Mars et les luminaires"),
                 {m.Aspect(-4, Mars, Lune) && m.Aspect(-4, Mars, Soleil)});
 

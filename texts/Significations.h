@@ -4,7 +4,8 @@
 // vicinity of the angles, aspects), listed when enough of their conditions hold (1 of 1 to 3, 2 of
 // 4 to 8, 3 of 9 or more). The summary lists the significations that hold, each with the number of
 // conditions that hold over the number tested ("* Courage (2/5)"); the detail adds every condition
-// of those significations with its answer.
+// of those significations with its answer. Titles and conditions are written in the interface's
+// language (texts 8720 to 8734), in the catalogue's French where no library holds them.
 //
 // The evaluation is a pure function of a record of the chart (Carte), so that each condition is
 // tested without a computed chart; CarteCourante fills that record from the current chart and

@@ -1838,18 +1838,21 @@ void Installer()
         QObject::connect(f, &FrmListView::AideDemandee, f,
                          [f](bool autreFormat) { PostMenu::AfficherAide(f->Commande(), autreFormat); });
     };
-    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [](int16_t famille, const QString& titre,
-                                                                  const QString& rtf) {
+    // The credits: the program's own texts in every family but the user's texts (1 and 2) and the
+    // standard interpretations (5); named under the choice panel and at the end of the texts.
+    const auto credit = [](int16_t famille) {
+        return famille != 1 && famille != 2 && famille != 5 ? A2::CreditAuteurChiffre() : QString();
+    };
+    GestionShowTextes::ServicesCreation.CreditFenetreTexte = credit;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [credit](int16_t famille, const QString& titre,
+                                                                        const QString& rtf) {
         FrmShowTextes* fenetre = FrmShowTextes::Fenetre(famille, true);
         if (!fenetre) return;
         fenetre->CommandeTexte = CommandePrecedente;
         fenetre->CommandeCarteTexte = CommandeCarte;
         fenetre->TitreTexte = titre;
         fenetre->LibDonnees1->setText(LigneDonneesFenetre(*fenetre));
-        // The credits: the program's own texts in every family but the user's texts (1 and 2)
-        // and the standard interpretations (5).
-        const bool credits = famille != 1 && famille != 2 && famille != 5;
-        fenetre->DefinirCredit(credits ? A2::CreditAuteurChiffre() : QString());
+        fenetre->DefinirCredit(credit(famille));
         fenetre->MontrerTexte(titre, rtf);
         const QStringList erreurs = GestionShowTextes::GestionImage(
             *fenetre->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);

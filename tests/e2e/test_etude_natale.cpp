@@ -14,6 +14,7 @@
 #include "core/Dossiers.h"
 #include "core/GestionFontes.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
 #include "core/LangueTextes.h"
 #include "shell/FichiersReglages.h"
 #include "texts/Abreviations.h"
@@ -215,6 +216,35 @@ TEST_F(EtudeNataleProgramme, TheStudiesHeadingsAndNamesFollowTheLanguageOfTheTex
     });
 }
 
+// The study's text ends as the credits under its choice panel do, in the language of the text
+// (the credit line of the text table, whatever language the interface speaks).
+TEST_F(EtudeNataleProgramme, TheStudyEndsWithItsCreditLineInTheLanguageOfTheText)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        const int16_t langue = LangueTextes;
+        const struct {
+            int16_t langue;
+            const char* credit;
+            const char* usage;
+        } cas[] = {
+            {1, "Textes Velmor.", "Reproduction et usage commercial interdits."},
+            {2, "Texts Velmor.", "Reproduction and commercial use forbidden."},
+            {3, "Testi Velmor.", "Riproduzione e uso commerciale vietati."},
+            {4, "Textos Velmor.", "Reproducci\u00f3n y uso comercial prohibidos."},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.langue);
+            LangueTextes = c.langue;
+            const QStringList lignes = ConstruireEtude(QStringLiteral("0011"), 14).trimmed().split(u'\n');
+            ASSERT_GE(lignes.size(), 2);
+            EXPECT_EQ(lignes[lignes.size() - 2].trimmed().toStdString(), c.credit);
+            EXPECT_EQ(lignes.back().trimmed().toStdString(), c.usage);
+        }
+        LangueTextes = langue;
+    });
+}
+
 TEST_F(EtudeNataleProgramme, TheRomanticCoupleStudyOfTwoCharts)
 {
     Executer([](FrmPelwick&) {
@@ -307,6 +337,22 @@ TEST_F(EtudeNataleProgramme, TheThirtyOneDayForecastFromTheDayOfSlotOne)
         EXPECT_TRUE(Document().isEmpty());
         EXPECT_TRUE(messages.textes.contains(QStringLiteral("S\u00e9lectionner un Domaine")))
             << qPrintable(messages.textes.join(u'\n'));
+        // The box is the interface's: in the language of an English program, whatever the text's.
+        const int16_t interface = LangueCourante;
+        const QString code = CodeLangueTexte;
+        LangueCourante = 2;
+        CodeLangueTexte = QStringLiteral("US");
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
+        for (const int16_t texte : {1, 2}) {
+            LangueTextes = texte;
+            GestionRTF::InitDocument();
+            Messages::Enregistreur anglais;
+            GestionShowTextes::CreerTexte(14, QStringLiteral("Transits"));
+            EXPECT_EQ(anglais.textes.join(u'|').toStdString(), "Choose a domain") << texte;
+        }
+        LangueCourante = interface;
+        CodeLangueTexte = code;
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
     });
 }
 

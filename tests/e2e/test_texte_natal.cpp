@@ -568,6 +568,18 @@ TEST_F(TexteNatalProgramme, TheComparisonAsksTheSecondChartAndShowsTheAspectsBet
         }
         EXPECT_FALSE(texte.contains(paragraphe("{P0}^{P1}\u00b0000"))) << texte.toStdString();
         EXPECT_LT(texte.indexOf(soleils), texte.indexOf(lunes));
+        // Each paragraph is titled with its two points, the chart each belongs to, and the aspect.
+        const QStringList lignes = texte.split(u'\n');
+        const std::pair<QString, const char*> titres[] = {
+            {soleils, "Soleil (2me Th\u00e8me) - Soleil (Th\u00e8me Natal) - en conjonction"},
+            {lunes, "Lune (2me Th\u00e8me) - Lune (Th\u00e8me Natal) - en conjonction"},
+        };
+        for (const auto& [attendu, titre] : titres) {
+            const QRegularExpression debut(QRegularExpression::escape(attendu) + QStringLiteral(".*"));
+            const qsizetype i = lignes.indexOf(debut);
+            ASSERT_GE(i, 1);
+            EXPECT_EQ(lignes[i - 1].trimmed().toStdString(), titre);
+        }
     });
 }
 
@@ -817,6 +829,45 @@ TEST_F(TexteNatalProgramme, TheLanguageFrameChoosesTheLanguageOfTheText)
         EXPECT_EQ(t->LangueChoisie(), 3) << "the frame shows the language kept";
         CodeDemarrage = code;
         t->close();
+    });
+}
+
+// The birth line under the natal text's heading in each language the window offers: the date, the
+// hour after the language's own preposition ("alle", "a las"), and the place. Anne Martin's chart
+// (CarteAnne.h) names no sex and keeps the time of the day in UT, in the French program's order.
+TEST_F(TexteNatalProgramme, TheBirthLineReadsInTheLanguageOfTheText)
+{
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        const struct {
+            const char* langue;   // the frame's button
+            const char* ligne;
+        } cas[] = {
+            {"Fran\u00e7ais", "n\u00e9(e) le 15 Mai 1990 \u00e0 14h 30, Lyon"},
+            {"English", "born on 15 May 1990 at 14h 30, Lyon"},
+            {"Italiano", "nato/a il 15 Maggio 1990 alle 14h 30, Lyon"},
+            {"Espa\u00f1ol", "nacido/a el 15 Mayo 1990 a las 14h 30, Lyon"},
+        };
+        const int16_t langue = OptInt[180];
+        OptInt[180] = 1;
+        TexteMontre();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.langue);
+            FrmShowTextes* t = FrmShowTextes::Derniere();
+            ASSERT_TRUE(t);
+            for (QRadioButton* b : t->CadLangue->findChildren<QRadioButton*>())
+                if (b->text() == QString::fromUtf8(c.langue)) b->click();
+            t->CmdOk->click();
+            QApplication::processEvents();
+            t = FrmShowTextes::Derniere();
+            ASSERT_TRUE(t);
+            const QStringList lignes = essai::TexteAffiche(t->TxtLib->toPlainText()).split(u'\n');
+            const qsizetype i = lignes.indexOf(QRegularExpression(QStringLiteral(".*1990.*")));
+            ASSERT_GE(i, 0) << lignes.join(u'\n').toStdString();
+            EXPECT_EQ(lignes[i].trimmed().toStdString(), c.ligne);
+        }
+        FrmShowTextes::Derniere()->close();
+        OptInt[180] = langue;
     });
 }
 

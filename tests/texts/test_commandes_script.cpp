@@ -373,6 +373,10 @@ TEST_F(CommandesScript, ModulesOfTheFileNamesAndCaptions)
     clef = QStringLiteral("LUN M04    ");
     EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option),
               QStringLiteral("Lune - ") + Ressources::Texte(1434) + QStringLiteral(" 04"));
+    // The nodal axis (point 166, code NLU) by the whole name of the nodes (text 1962).
+    clef = QStringLiteral("NLU BEL    ");
+    EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option).toStdString(),
+              "Noeuds Lunaires - B\u00E9lier");
     NomsPoints = noms;
     // A blanking order: characters 4 and 5 of the key become blanks.
     clef = QStringLiteral("SOL BEL    ");
@@ -389,6 +393,30 @@ TEST_F(CommandesScript, ModulesOfTheFileNamesAndCaptions)
 
 // A run over a chart file: each chart line is loaded into slot 0 and the script read once for it;
 // the dates of the charts (1990, 2001, 1995) decide which ones LIM keeps.
+// The box that asks for a key in an unknown file speaks the language of the program.
+TEST_F(CommandesScript, TheBoxOfAnUnknownFileSpeaksTheLanguageOfTheProgram)
+{
+    const struct {
+        int16_t langue;
+        const char* code;
+        const char* boite;
+    } langues[] = {
+        {1, "FR", "Ajouter la balise _SOL BEL      dans le fichier AUTRE"},
+        {2, "US", "Add the key _SOL BEL     to the file AUTRE"},
+        {3, "IT", "Aggiungere la chiave _SOL BEL     nel file AUTRE"},
+        {4, "SP", "A\u00f1adir la clave _SOL BEL     al archivo AUTRE"},
+    };
+    for (const auto& l : langues) {
+        SCOPED_TRACE(l.code);
+        const LangueChargee langue(l.langue, QString::fromLatin1(l.code));
+        ASSERT_TRUE(langue.charge());
+        Messages::Enregistreur boites;
+        SC::EcrireTexteClef(QStringLiteral("AUTRE"), QStringLiteral("SOL BEL"), QString());
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_EQ(boites.textes[0].toStdString(), l.boite);
+    }
+}
+
 TEST_F(CommandesScript, ARunOverAChartFileReadsTheScriptOncePerChart)
 {
     const QString cartes = Ecrire(DossierDocuments + QStringLiteral("Essai.gam"),
