@@ -625,10 +625,12 @@ TEST(OutilTableauCommande, ComparisonTextOfTwoCharts)
     const QStringList lignes = s.texte.split(u'\n');
     ASSERT_GE(lignes.size(), 6);
     EXPECT_EQ(lignes[0], QStringLiteral("Comparaison de Jean Raroza (1er Thème) et de Anne Essai (2me Thème)"));
-    const qsizetype i = lignes.indexOf(QStringLiteral("Soleil - Soleil"));
-    ASSERT_GE(i, 0);
+    // Each point's title names the chart it belongs to, and the pair its aspect: the second chart's
+    // Sun (24° Gemini) squares the natal Sun (24° Pisces), its paragraph below.
+    const qsizetype i = lignes.indexOf(QStringLiteral("Soleil (2me Thème) - Soleil (Thème Natal) - en carré"));
+    ASSERT_GE(i, 0) << qPrintable(s.texte);
     ASSERT_LT(i + 1, lignes.size());
-    EXPECT_TRUE(lignes[i + 1].contains(QStringLiteral("carré"))) << qPrintable(lignes[i + 1]);
+    EXPECT_FALSE(lignes[i + 1].trimmed().isEmpty());
     // Without a second chart the tool says what the text needs.
     const Sortie sans = Lancer({QStringLiteral("--command"), QStringLiteral("422")});
     EXPECT_EQ(sans.statut, 2);
@@ -706,17 +708,22 @@ TEST(OutilTableauCommande, SolarReturnTextOfTheYearOfADate)
     for (const QStringList& r : Reference("references_textes_outil.tsv"))
         if (r.size() == 4 && r[0] != QLatin1String("moment") && r[0] != QLatin1String("partner")) signes[r[0]] = r[2];
     ASSERT_EQ(signes.size(), 12u);
-    EXPECT_TRUE(lignes.contains(QStringLiteral("Maison 01 - ") + signes[QStringLiteral("Ascendant")]));
-    EXPECT_TRUE(lignes.contains(QStringLiteral("Maison 10 - ") + signes[QStringLiteral("Milieu du Ciel")]));
+    // The return's houses and points are titled with the chart they belong to.
+    const QString duRetour = QStringLiteral(" (Révolution Solaire)");
+    EXPECT_TRUE(lignes.contains(QStringLiteral("Maison 01") + duRetour + QStringLiteral(" - ") +
+                                signes[QStringLiteral("Ascendant")]));
+    EXPECT_TRUE(lignes.contains(QStringLiteral("Maison 10") + duRetour + QStringLiteral(" - ") +
+                                signes[QStringLiteral("Milieu du Ciel")]));
     const QStringList tousSignes = {QStringLiteral("Bélier"), QStringLiteral("Taureau"), QStringLiteral("Gémeaux"),
                                     QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
                                     QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
                                     QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
     int places = 0;
     for (const QString& l : lignes) {
-        const QStringList p = l.split(QStringLiteral(" - "));
-        if (p.size() != 2 || !tousSignes.contains(p[1]) || !signes.count(p[0]) || p[0].startsWith(QLatin1String("Maison")))
-            continue;
+        QStringList p = l.split(QStringLiteral(" - "));
+        if (p.size() != 2 || !p[0].endsWith(duRetour)) continue;
+        p[0].chop(duRetour.size());
+        if (!tousSignes.contains(p[1]) || !signes.count(p[0]) || p[0].startsWith(QLatin1String("Maison"))) continue;
         EXPECT_EQ(p[1], signes[p[0]]) << qPrintable(l);
         ++places;
     }
