@@ -631,6 +631,8 @@ bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur)
     return true;
 }
 
+double ValeurFenetreChargee(int coordonnee, int corps, double t) { return ValeurDeLaFenetre(coordonnee, corps, t); }
+
 bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur)
 {
     if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;

@@ -130,6 +130,9 @@ void InterpolerEphemeride(int corps, float pas, double date, double& valeur);
 
 // Both together: the window made to cover t, then the value interpolated there.
 bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur);
+// The value at t from the window of (coordonnee, corps) that ChargerFenetreEphemeride has just made
+// cover t (it answered true): ValeurEphemeride without asking again whether the window covers t.
+double ValeurFenetreChargee(int coordonnee, int corps, double t);
 
 // The value at t from the window as it stands when t lies within one step of its middle (the
 // five-point formula holds there), else as ValeurEphemeride: the neighbours of a date (its daily

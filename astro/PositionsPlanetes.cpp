@@ -281,11 +281,14 @@ Choix ChoisirSecondaire(Calcul& c, int corps, int coord)
     return ch;
 }
 
-// The value of a coordinate of a body from its file at date u (longitudes in 0..2 pi).
+// A file value as the positions take it: longitudes in 0..2 pi.
+double ValeurPrise(int coord, double v) { return coord == 0 && v < 0 ? v + kDeuxPi : v; }
+
+// The value of a coordinate of a body from its file at date u.
 bool ValeurFichier(int coord, int corps, double u, double& v)
 {
     if (!ValeurEphemeride(coord, corps, u, v)) return false;
-    if (coord == 0 && v < 0) v += kDeuxPi;
+    v = ValeurPrise(coord, v);
     return true;
 }
 
@@ -599,6 +602,8 @@ void CalculerPoint(Calcul& c, int16_t p)
     // Which coordinates come from a file, and how.
     Choix ch[3];
     bool serieNecessaire = true;
+    // The coordinates whose window was made to cover the working date just below.
+    bool chargee[3] = {false, false, false};
     if (secondaire && !EstSoleilNoirClassique(p)) {
         const SourceSecondaire source = SourceDuSecondaire(c, p, corps);
         if (source == SourceSecondaire::Aucune) {
@@ -615,8 +620,10 @@ void CalculerPoint(Calcul& c, int16_t p)
             ch[coord] = ChoisirPlanete(corps, coord, c.t);
             // A window that cannot be read (a damaged stretch of the file) leaves the coordinate
             // to the series rather than clearing the point.
-            if (ch[coord].usage != Usage::Aucun && !ChargerFenetreEphemeride(coord, corps, c.t))
-                ch[coord].usage = Usage::Aucun;
+            if (ch[coord].usage != Usage::Aucun) {
+                chargee[coord] = ChargerFenetreEphemeride(coord, corps, c.t);
+                if (!chargee[coord]) ch[coord].usage = Usage::Aucun;
+            }
             if (ch[coord].usage != Usage::Seul) serieNecessaire = true;
         }
     }
@@ -657,7 +664,11 @@ void CalculerPoint(Calcul& c, int16_t p)
             continue;
         }
         double v = 0;
-        if (!ValeurFichier(coord, corps, c.t, v)) {
+        // A window loaded above still covers the date when no series ran since (a series may ask
+        // the files itself): its value is read without asking again.
+        if (chargee[coord] && !serieNecessaire) {
+            v = ValeurPrise(coord, ValeurFenetreChargee(coord, corps, c.t));
+        } else if (!ValeurFichier(coord, corps, c.t, v)) {
             toutFichier = false;
             continue;
         }
