@@ -378,7 +378,9 @@ Spherique SoleilA(const Calcul& c, double u)
     for (int coord = 0; coord < 3; ++coord) {
         if (ch[coord].usage == Usage::Aucun) continue;
         double v = 0;
-        if (!ValeurFichier(coord, 0, u, v)) continue;
+        // (The Sun's windows of the working date stay in place for the day before and after.)
+        if (!ValeurSansDeplacer(coord, 0, u, v)) continue;
+        v = ValeurPrise(coord, v);
         if (coord == 0) v = LongitudeFichierMoyenne(c, 0, v);
         r[coord] = ch[coord].usage == Usage::Seul ? v : Melanger(coord, r[coord], v, ch[coord].poids);
     }
