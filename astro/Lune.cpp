@@ -178,6 +178,8 @@ struct ToursTermes {
     double jour = std::numeric_limits<double>::quiet_NaN(), h = 0;
     std::array<MultiplesAngles::Rotation, kTermes.size()> termes{};
     std::array<MultiplesAngles::Rotation, std::size(kLatitude)> latitude{};
+    // Those of the three further terms of the longitude (A1, L' - F, A2).
+    std::array<MultiplesAngles::Rotation, 3> autres{};
 };
 
 // The Moon's geocentric vector (km) at jour - h, jour and jour + h, for a centred difference: the
@@ -186,24 +188,21 @@ struct ToursTermes {
 // for h = 0.005 day) is left out; the vector at jour is SerieLune's.
 std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
 {
-    const double t = jour / 36525, t2 = t * t;
+    const double t = jour / 36525;
     const double hs = h / 36525;
     const ArgumentsLune centre = Arguments(t);
     const double lp = centre.lp, d = centre.d, m = centre.m, mp = centre.mp, f = centre.f, a1 = centre.a1,
                  a2 = centre.a2;
-    // The arguments' turns over h (radians): their rates at t times h.
-    const double vlp = (481267.88134236 - 2 * 0.0013268 * t + 3 * t2 / 538841) * kDegre * hs;
-    // Those of D, M, M' and F at u centuries.
-    struct Tours { double d, m, mp, f; };
+    // The arguments' turns over h (radians): the rates of L', D, M, M' and F at u centuries times h.
+    struct Tours { double lp, d, m, mp, f; };
     const auto toursDe = [hs](double u) {
         const double u2 = u * u;
-        return Tours{(445267.1115168 - 2 * 0.00163 * u + 3 * u2 / 545868) * kDegre * hs,
+        return Tours{(481267.88134236 - 2 * 0.0013268 * u + 3 * u2 / 538841) * kDegre * hs,
+                     (445267.1115168 - 2 * 0.00163 * u + 3 * u2 / 545868) * kDegre * hs,
                      (35999.0502909 - 2 * 0.0001536 * u) * kDegre * hs,
                      (477198.8676313 + 2 * 0.008997 * u + 3 * u2 / 69699) * kDegre * hs,
                      (483202.0175273 - 2 * 0.0034029 * u - 3 * u2 / 3526000) * kDegre * hs};
     };
-    const double vf = toursDe(t).f;
-    const double va1 = 131.849 * kDegre * hs, va2 = 479264.29 * kDegre * hs;
     // The eccentricity factor of the terms in M, at jour - h, jour and jour + h.
     const auto excentricite = [](double u) { return 1 - 0.002516 * u - 0.0000074 * u * u; };
     const double e[3] = {excentricite(t - hs), centre.e, excentricite(t + hs)};
@@ -257,6 +256,8 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
             const TermeLatitude& k = kLatitude[i];
             memo.latitude[i] = produitDM(tdm, k.d, k.m) * tmp[k.mp] * tf[k.f];
         }
+        memo.autres = {RotationPetitAngle(131.849 * kDegre * hs), RotationPetitAngle(v.lp - v.f),
+                       RotationPetitAngle(479264.29 * kDegre * hs)};
         memo.jour = jourTours;
         memo.h = h;
         return memo;
@@ -295,11 +296,10 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         ajouter(sommer(avecF[puissance], Avec{}), puissance);
     }
     // The three further terms of the longitude, each c sin(A) turned by its rate.
-    const double lmf = lp - f, vlmf = vlp - vf;
+    const double lmf = lp - f;
     const double ca1 = std::cos(a1), sa1 = std::sin(a1), clf = std::cos(lmf), slf = std::sin(lmf);
     const double ca2 = std::cos(a2), sa2 = std::sin(a2);
-    const auto plus = [](double c, double sA, double cA, double x, int signe) {
-        const Rotation r = RotationPetitAngle(x);
+    const auto plus = [](double c, double sA, double cA, const Rotation& r, int signe) {
         return c * (sA * r.c + signe * cA * r.s);
     };
     double sbs = 0, sbc = 0, sbm = 0;
@@ -321,8 +321,9 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
             longitude[i] = Reduire(lp + (sl[1] + 3958 * sa1 + 1962 * slf + 318 * sa2) * 1e-6 * kDegre);
         } else {
             const double l = LongitudeMoyenne(u);
-            longitude[i] = Reduire(l + (sl[i] + plus(3958, sa1, ca1, va1, signe) + plus(1962, slf, clf, vlmf, signe)
-                                        + plus(318, sa2, ca2, va2, signe)) * 1e-6 * kDegre);
+            longitude[i] = Reduire(l + (sl[i] + plus(3958, sa1, ca1, tours.autres[0], signe)
+                                        + plus(1962, slf, clf, tours.autres[1], signe)
+                                        + plus(318, sa2, ca2, tours.autres[2], signe)) * 1e-6 * kDegre);
         }
         // Written as SerieLune writes the latitude (the sum of the terms in the table's order).
         latitude[i] = sb[i] * kSeconde;
