@@ -678,7 +678,15 @@ bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur)
 bool EcartPresDeLaFenetre(int coordonnee, int corps, double t, double demi, double& ecart)
 {
     if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
-    if (!FenetreSert(coordonnee, corps, t - demi) || !FenetreSert(coordonnee, corps, t + demi)) return false;
+    // A window covering t (within half a step of its middle, as it stands once loaded for t) serves
+    // every date within half a step of t: the common case (a body's motion over a tenth of its step)
+    // is told by one test instead of two.
+    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    const float pas = EnteteEphemerides.Corps[coordonnee][corps].Pas;
+    const bool lesDeux = 2 * std::fabs(t - milieu) < pas && 2 * std::fabs(demi) <= pas && milieu != 0
+                      && milieu != kPasSansFenetre;
+    if (!lesDeux && (!FenetreSert(coordonnee, corps, t - demi) || !FenetreSert(coordonnee, corps, t + demi)))
+        return false;
     const Coefficients& c = CoefficientsDeLaFenetre(coordonnee, corps);
     // P(p + q) - P(p - q) of P(p) = (c0 p^2 + c1) p + y2 + (c2 p^2 - c3) p^2 (InterpolerPrepare).
     const double p = (t - c.milieu) * c.inversePas, q = demi * c.inversePas;

@@ -618,8 +618,18 @@ void CalculerPoint(Calcul& c, int16_t p)
         }
     } else if (p <= 9 && FichiersPermis(c, p, corps)) {
         serieNecessaire = c.mode == 1 || c.mode == 2;
+        Choix longitude;
         for (int coord = 0; coord < 3; ++coord) {
-            ch[coord] = ChoisirPlanete(corps, coord, c.t);
+            // A planet's latitude and distance tables span the days of its longitude table with the
+            // same step (in the files shipped): the choice is then the longitude's, not worked out
+            // again.
+            const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coord][corps];
+            const EnteteCorpsEphemeride& e0 = EnteteEphemerides.Corps[0][corps];
+            const bool commeLongitude = coord > 0 && FichiersEphemerides[TypeFichierEphemeride(coord, corps)] != 0
+                                     && FichiersEphemerides[TypeFichierEphemeride(0, corps)] != 0
+                                     && e.Pas == e0.Pas && e.Debut == e0.Debut && e.Fin == e0.Fin;
+            ch[coord] = commeLongitude ? longitude : ChoisirPlanete(corps, coord, c.t);
+            if (coord == 0) longitude = ch[0];
             // A window that cannot be read (a damaged stretch of the file) leaves the coordinate
             // to the series rather than clearing the point.
             if (ch[coord].usage != Usage::Aucun) {
