@@ -575,16 +575,23 @@ double InterpolerPrepare(const std::array<double, 4>& c, double y2, double milie
     return (c[0] * p * p + c[1]) * p + y2 + (c[2] * p * p - c[3]) * p * p;
 }
 
-// The coefficients of the window of (coordonnee, corps) as it stands: worked out once a window
-// (apart, so that the test before, the common case, stays where it is asked).
-void PreparerCoefficients(Coefficients& c, int coordonnee, int corps)
+// The coefficients of a window of five values `y` around `milieu` in a table of step `pas`.
+void CoefficientsDe(Coefficients& c, const std::array<double, 5>& y, double milieu, float pas)
 {
     bool irregulier = false;
-    const std::array<double, 4> d = Differences(FenetreEphemerides.Valeurs[coordonnee][corps], irregulier);
+    const std::array<double, 4> d = Differences(y, irregulier);
     constexpr double k12 = 1.0 / 12, k24 = 1.0 / 24;
     c.c = {d[0] * k12, d[1] * k12, d[2] * k24, d[3] * k24};
-    c.inversePas = 1.0 / double(EnteteEphemerides.Corps[coordonnee][corps].Pas);
-    c.milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    c.inversePas = 1.0 / double(pas);
+    c.milieu = milieu;
+}
+
+// Those of the window of (coordonnee, corps) as it stands: worked out once a window (apart, so
+// that the test before, the common case, stays where it is asked).
+void PreparerCoefficients(Coefficients& c, int coordonnee, int corps)
+{
+    CoefficientsDe(c, FenetreEphemerides.Valeurs[coordonnee][corps], FenetreEphemerides.Milieu[coordonnee][corps],
+                   EnteteEphemerides.Corps[coordonnee][corps].Pas);
 }
 inline const Coefficients& CoefficientsDeLaFenetre(int coordonnee, int corps)
 {
@@ -631,6 +638,35 @@ bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur)
     return true;
 }
 
+double ValeurFenetreChargee(int coordonnee, int corps, double t) { return ValeurDeLaFenetre(coordonnee, corps, t); }
+
+bool ValeurSansDeplacer(int coordonnee, int corps, double t, double& valeur)
+{
+    if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
+    const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
+    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    FenetrePrecedente& precedente = g_precedentes[coordonnee][corps];
+    // When the current window does not cover t and DeplacerFenetreEphemeride would swap the one
+    // held before back in, that one gives the value as it would once current: the same values and
+    // coefficients (a window depends only on its place in the table).
+    const bool couverte = 2 * std::fabs(t - milieu) < e.Pas && milieu != 0;
+    if (FichiersEphemerides[TypeFichierEphemeride(coordonnee, corps)] != 0 && e.Pas != 0 && std::isfinite(t)
+        && milieu != kPasSansFenetre && precedente.milieu != kPasSansFenetre && !couverte) {
+        const double h = e.Pas;
+        const double dernier = Vb::Int((e.Fin - e.Debut) / h + 0.5);
+        if (dernier >= 4) {
+            const double n = std::clamp(Vb::Int((t - e.Debut) / h + 0.5), 2.0, dernier - 2);
+            if (precedente.milieu == e.Debut + n * h) {
+                Coefficients& c = precedente.coefficients;
+                if (c.milieu != precedente.milieu) CoefficientsDe(c, precedente.valeurs, precedente.milieu, e.Pas);
+                valeur = InterpolerPrepare(c.c, precedente.valeurs[2], c.milieu, c.inversePas, t);
+                return true;
+            }
+        }
+    }
+    return ValeurEphemeride(coordonnee, corps, t, valeur);
+}
+
 bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur)
 {
     if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
@@ -642,7 +678,15 @@ bool ValeurPresDeLaFenetre(int coordonnee, int corps, double t, double& valeur)
 bool EcartPresDeLaFenetre(int coordonnee, int corps, double t, double demi, double& ecart)
 {
     if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
-    if (!FenetreSert(coordonnee, corps, t - demi) || !FenetreSert(coordonnee, corps, t + demi)) return false;
+    // A window covering t (within half a step of its middle, as it stands once loaded for t) serves
+    // every date within half a step of t: the common case (a body's motion over a tenth of its step)
+    // is told by one test instead of two.
+    const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    const float pas = EnteteEphemerides.Corps[coordonnee][corps].Pas;
+    const bool lesDeux = 2 * std::fabs(t - milieu) < pas && 2 * std::fabs(demi) <= pas && milieu != 0
+                      && milieu != kPasSansFenetre;
+    if (!lesDeux && (!FenetreSert(coordonnee, corps, t - demi) || !FenetreSert(coordonnee, corps, t + demi)))
+        return false;
     const Coefficients& c = CoefficientsDeLaFenetre(coordonnee, corps);
     // P(p + q) - P(p - q) of P(p) = (c0 p^2 + c1) p + y2 + (c2 p^2 - c3) p^2 (InterpolerPrepare).
     const double p = (t - c.milieu) * c.inversePas, q = demi * c.inversePas;

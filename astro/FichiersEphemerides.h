@@ -130,6 +130,14 @@ void InterpolerEphemeride(int corps, float pas, double date, double& valeur);
 
 // Both together: the window made to cover t, then the value interpolated there.
 bool ValeurEphemeride(int coordonnee, int corps, double t, double& valeur);
+// The value at t from the window of (coordonnee, corps) that ChargerFenetreEphemeride has just made
+// cover t (it answered true): ValeurEphemeride without asking again whether the window covers t.
+double ValeurFenetreChargee(int coordonnee, int corps, double t);
+// The value that ValeurEphemeride gives at t, read from the window held before the current one
+// when that is the window of t, without making it current again: a date's neighbour (the Sun the
+// day before and after, for a conversion's motion) leaves the window of the date in place, and the
+// next date does not have to bring it back.
+bool ValeurSansDeplacer(int coordonnee, int corps, double t, double& valeur);
 
 // The value at t from the window as it stands when t lies within one step of its middle (the
 // five-point formula holds there), else as ValeurEphemeride: the neighbours of a date (its daily

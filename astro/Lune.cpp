@@ -164,45 +164,104 @@ PositionLune SerieLune(double jour)
 
 using Vecteur = std::array<double, 3>;
 
+// The turns over h of the arguments of the series' terms (the longitude's and distance's, group by
+// group in the order TroisVecteursLune sums them, then the latitude's), which depend on the date
+// only through the arguments' rates. Those rates change by less than 4e-8 of themselves in a
+// century, so the turns made at a date serve the days around it: made at the nearest multiple of
+// kJoursTours days, a turn differs from the date's own by less than 4e-12 of itself (2e-14 radian
+// for h = 0.005 day), which moves the Moon's velocity by about 1e-12 of itself and the osculating
+// elements far below what the nodes and the Black Moons show. Made for that date rather than for
+// the first date asked, every date gets the same turns whatever was computed before it. One per
+// thread.
+constexpr double kJoursTours = 8;
+struct ToursTermes {
+    double jour = std::numeric_limits<double>::quiet_NaN(), h = 0;
+    std::array<MultiplesAngles::Rotation, kTermes.size()> termes{};
+    std::array<MultiplesAngles::Rotation, std::size(kLatitude)> latitude{};
+    // Those of the three further terms of the longitude (A1, L' - F, A2).
+    std::array<MultiplesAngles::Rotation, 3> autres{};
+};
+
 // The Moon's geocentric vector (km) at jour - h, jour and jour + h, for a centred difference: the
 // series' terms at jour are evaluated once, and each term at jour +- h is the same term turned by
 // its argument's rate times h (angle addition). The arguments' curvature over h (below 1e-17 radian
 // for h = 0.005 day) is left out; the vector at jour is SerieLune's.
 std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
 {
-    const double t = jour / 36525, t2 = t * t;
+    const double t = jour / 36525;
     const double hs = h / 36525;
     const ArgumentsLune centre = Arguments(t);
     const double lp = centre.lp, d = centre.d, m = centre.m, mp = centre.mp, f = centre.f, a1 = centre.a1,
                  a2 = centre.a2;
-    // The arguments' turns over h (radians): their rates at t times h.
-    const double vlp = (481267.88134236 - 2 * 0.0013268 * t + 3 * t2 / 538841) * kDegre * hs;
-    const double vd = (445267.1115168 - 2 * 0.00163 * t + 3 * t2 / 545868) * kDegre * hs;
-    const double vm = (35999.0502909 - 2 * 0.0001536 * t) * kDegre * hs;
-    const double vmp = (477198.8676313 + 2 * 0.008997 * t + 3 * t2 / 69699) * kDegre * hs;
-    const double vf = (483202.0175273 - 2 * 0.0034029 * t - 3 * t2 / 3526000) * kDegre * hs;
-    const double va1 = 131.849 * kDegre * hs, va2 = 479264.29 * kDegre * hs;
+    // The arguments' turns over h (radians): the rates of L', D, M, M' and F at u centuries times h.
+    struct Tours { double lp, d, m, mp, f; };
+    const auto toursDe = [hs](double u) {
+        const double u2 = u * u;
+        return Tours{(481267.88134236 - 2 * 0.0013268 * u + 3 * u2 / 538841) * kDegre * hs,
+                     (445267.1115168 - 2 * 0.00163 * u + 3 * u2 / 545868) * kDegre * hs,
+                     (35999.0502909 - 2 * 0.0001536 * u) * kDegre * hs,
+                     (477198.8676313 + 2 * 0.008997 * u + 3 * u2 / 69699) * kDegre * hs,
+                     (483202.0175273 - 2 * 0.0034029 * u - 3 * u2 / 3526000) * kDegre * hs};
+    };
     // The eccentricity factor of the terms in M, at jour - h, jour and jour + h.
     const auto excentricite = [](double u) { return 1 - 0.002516 * u - 0.0000074 * u * u; };
     const double e[3] = {excentricite(t - hs), centre.e, excentricite(t + hs)};
 
     using MultiplesAngles::Rotation;
-    const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
-    // The turns over h of the multiples of each argument, built like the multiples themselves
-    // from the turn of the argument; a term's turn is their product.
     using MultiplesAngles::RotationPetitAngle;
-    const MultiplesAngles::Multiples<4> td(RotationPetitAngle(vd)), tm(RotationPetitAngle(vm)),
-        tmp(RotationPetitAngle(vmp)), tf(RotationPetitAngle(vf));
-    // The products D M of the terms (the same few pairs recur), then each term's rotation, and its
-    // turn, is one product more (two with an F multiple).
+    const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
+    // The products D M of the terms (the same few pairs recur), then each term's rotation is one
+    // product more (two with an F multiple).
     // (Product kd D + km M at 5 kd + km + 2.)
-    Rotation dm[25], tdm[25];
+    Rotation dm[25];
     for (int kd = 0; kd <= 4; ++kd)
-        for (int km = -2; km <= 2; ++km) {
-            if (!kPairesDM[kd][km + 2]) continue;
-            dm[5 * kd + km + 2] = md[kd] * mm[km];
-            tdm[5 * kd + km + 2] = td[kd] * tm[km];
+        for (int km = -2; km <= 2; ++km)
+            if (kPairesDM[kd][km + 2]) dm[5 * kd + km + 2] = md[kd] * mm[km];
+    // A term in -D is the conjugate of the product in +D.
+    const auto produitDM = [](const Rotation (&table)[25], int kd, int km) {
+        if (kd >= 0) return table[5 * kd + km + 2];
+        const Rotation& x = table[5 * -kd - km + 2];
+        return Rotation{x.c, -x.s};
+    };
+    using Sans = std::false_type;
+    using Avec = std::true_type;
+    // One loop over the powers of E, so that the code of a group's sums is written out twice only.
+    const std::span<const TermeGroupe> sansF[3] = {kGroupePrepare<0, false>, kGroupePrepare<1, false>,
+                                                   kGroupePrepare<2, false>};
+    const std::span<const TermeGroupe> avecF[3] = {kGroupePrepare<0, true>, kGroupePrepare<1, true>,
+                                                   kGroupePrepare<2, true>};
+    const ToursTermes& tours = [&]() -> const ToursTermes& {
+        thread_local ToursTermes memo;
+        const double jourTours = std::nearbyint(jour / kJoursTours) * kJoursTours;
+        if (memo.jour == jourTours && memo.h == h) return memo;
+        // The turns of the multiples of each argument at that date, built like the multiples
+        // themselves from the turn of the argument; a term's turn is their product.
+        const Tours v = toursDe(jourTours / 36525);
+        const MultiplesAngles::Multiples<4> td(RotationPetitAngle(v.d)), tm(RotationPetitAngle(v.m)),
+            tmp(RotationPetitAngle(v.mp)), tf(RotationPetitAngle(v.f));
+        Rotation tdm[25];
+        for (int kd = 0; kd <= 4; ++kd)
+            for (int km = -2; km <= 2; ++km)
+                if (kPairesDM[kd][km + 2]) tdm[5 * kd + km + 2] = td[kd] * tm[km];
+        size_t n = 0;
+        const auto tourner = [&](std::span<const TermeGroupe> groupe, bool avecF) {
+            for (const TermeGroupe& k : groupe)
+                memo.termes[n++] = avecF ? tdm[k.dm] * tmp[k.mp] * tf[k.f] : tdm[k.dm] * tmp[k.mp];
+        };
+        for (int puissance = 0; puissance < 3; ++puissance) {
+            tourner(sansF[puissance], false);
+            tourner(avecF[puissance], true);
         }
+        for (size_t i = 0; i < std::size(kLatitude); ++i) {
+            const TermeLatitude& k = kLatitude[i];
+            memo.latitude[i] = produitDM(tdm, k.d, k.m) * tmp[k.mp] * tf[k.f];
+        }
+        memo.autres = {RotationPetitAngle(131.849 * kDegre * hs), RotationPetitAngle(v.lp - v.f),
+                       RotationPetitAngle(479264.29 * kDegre * hs)};
+        memo.jour = jourTours;
+        memo.h = h;
+        return memo;
+    }();
     // The sums of each group of terms (its factor in M applied once to them), at jour - h, jour and
     // jour + h.
     double sl[3] = {0, 0, 0}, sr[3] = {0, 0, 0};
@@ -214,15 +273,13 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
             sr[i] += facteur * (i == 1 ? g.r : g.rc - signe * g.rs);
         }
     };
+    const Rotation* tour = tours.termes.data();
     const auto sommer = [&](std::span<const TermeGroupe> groupe, auto avecF) {
         SommesTermes g;
         for (const TermeGroupe& k : groupe) {
             Rotation z = dm[k.dm] * mmp[k.mp];
-            Rotation r = tdm[k.dm] * tmp[k.mp];
-            if constexpr (decltype(avecF)::value) {
-                z = z * mf[k.f];
-                r = r * tf[k.f];
-            }
+            if constexpr (decltype(avecF)::value) z = z * mf[k.f];
+            const Rotation& r = *tour++;
             // sin and cos of the argument at jour + h are z r, at jour - h z / r.
             const double a = k.l * z.s, b = k.l * z.c, c = k.r * z.c, d = k.r * z.s;
             g.l += a;
@@ -234,35 +291,22 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         }
         return g;
     };
-    using Sans = std::false_type;
-    using Avec = std::true_type;
-    // One loop over the powers of E, so that the code of a group's sums is written out twice only.
-    const std::span<const TermeGroupe> sansF[3] = {kGroupePrepare<0, false>, kGroupePrepare<1, false>,
-                                                   kGroupePrepare<2, false>};
-    const std::span<const TermeGroupe> avecF[3] = {kGroupePrepare<0, true>, kGroupePrepare<1, true>,
-                                                   kGroupePrepare<2, true>};
     for (int puissance = 0; puissance < 3; ++puissance) {
         ajouter(sommer(sansF[puissance], Sans{}), puissance);
         ajouter(sommer(avecF[puissance], Avec{}), puissance);
     }
     // The three further terms of the longitude, each c sin(A) turned by its rate.
-    const double lmf = lp - f, vlmf = vlp - vf;
+    const double lmf = lp - f;
     const double ca1 = std::cos(a1), sa1 = std::sin(a1), clf = std::cos(lmf), slf = std::sin(lmf);
     const double ca2 = std::cos(a2), sa2 = std::sin(a2);
-    const auto plus = [](double c, double sA, double cA, double x, int signe) {
-        const Rotation r = RotationPetitAngle(x);
+    const auto plus = [](double c, double sA, double cA, const Rotation& r, int signe) {
         return c * (sA * r.c + signe * cA * r.s);
     };
-    // A term in -D is the conjugate of the product in +D.
-    const auto produitDM = [](const Rotation (&table)[25], int kd, int km) {
-        if (kd >= 0) return table[5 * kd + km + 2];
-        const Rotation& x = table[5 * -kd - km + 2];
-        return Rotation{x.c, -x.s};
-    };
     double sbs = 0, sbc = 0, sbm = 0;
-    for (const TermeLatitude& k : kLatitude) {
+    for (size_t i = 0; i < std::size(kLatitude); ++i) {
+        const TermeLatitude& k = kLatitude[i];
         const Rotation z = produitDM(dm, k.d, k.m) * mmp[k.mp] * mf[k.f];
-        const Rotation r = produitDM(tdm, k.d, k.m) * tmp[k.mp] * tf[k.f];
+        const Rotation& r = tours.latitude[i];
         const double a = k.c * z.s;
         sbm += a;
         sbs += a * r.c;
@@ -277,8 +321,9 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
             longitude[i] = Reduire(lp + (sl[1] + 3958 * sa1 + 1962 * slf + 318 * sa2) * 1e-6 * kDegre);
         } else {
             const double l = LongitudeMoyenne(u);
-            longitude[i] = Reduire(l + (sl[i] + plus(3958, sa1, ca1, va1, signe) + plus(1962, slf, clf, vlmf, signe)
-                                        + plus(318, sa2, ca2, va2, signe)) * 1e-6 * kDegre);
+            longitude[i] = Reduire(l + (sl[i] + plus(3958, sa1, ca1, tours.autres[0], signe)
+                                        + plus(1962, slf, clf, tours.autres[1], signe)
+                                        + plus(318, sa2, ca2, tours.autres[2], signe)) * 1e-6 * kDegre);
         }
         // Written as SerieLune writes the latitude (the sum of the terms in the table's order).
         latitude[i] = sb[i] * kSeconde;

@@ -169,6 +169,40 @@ double EcartTerme(const Terme& k, const MultiplesAngles::Rotation& z, const Vite
     return k.amplitude * 2 * z.c * SinusPetitAngle(x);
 }
 
+// The factors 2 c sin(A' h) of the node's terms (EcartTerme without the cosine), in the order
+// SommeParParties walks them. They depend on the date only through the arguments' rates, which
+// change by less than 4e-8 of themselves in a century: made at the nearest multiple of
+// kJoursFacteurs days, they differ from the date's own by less than 5e-12 of themselves (the node's
+// motion, kept as a single, does not show it). Made for that date rather than for the first date
+// asked, every date gets the same factors whatever was computed before it. One per thread.
+constexpr double kJoursFacteurs = 8;
+struct FacteursEcart {
+    double jour = std::numeric_limits<double>::quiet_NaN(), h = 0;
+    std::array<double, std::size(kNoeud)> f{};
+};
+
+const FacteursEcart& FacteursEcartNoeud(double jour, double h)
+{
+    thread_local FacteursEcart memo;
+    const double jourFacteurs = std::nearbyint(jour / kJoursFacteurs) * kJoursFacteurs;
+    if (memo.jour == jourFacteurs && memo.h == h) return memo;
+    const Vitesses v{Temps(jourFacteurs)};
+    size_t i = 0;
+    const auto partie = [&]<bool AvecLp, bool AvecF>() {
+        for (const Terme& k : kPartie<kNoeud, AvecLp, AvecF>)
+            memo.f[i++] = EcartTerme(k, MultiplesAngles::Rotation{1, 0}, v, h, std::bool_constant<AvecLp>{},
+                                     std::bool_constant<AvecF>{});
+    };
+    // (The parts in SommeParParties' order.)
+    partie.template operator()<false, false>();
+    partie.template operator()<false, true>();
+    partie.template operator()<true, false>();
+    partie.template operator()<true, true>();
+    memo.jour = jourFacteurs;
+    memo.h = h;
+    return memo;
+}
+
 // c sin(p + q t) at t + h less at t - h (t and h in centuries), by angle addition.
 double EcartSinus(double c, double p, double q, double t, double h)
 {
@@ -201,12 +235,13 @@ NoeudVraiEtEcart NoeudVrai(double jour, double noeudMoyen, double h)
 {
     const Temps x(jour);
     const Arguments a(x);
-    const Vitesses v(x);
     const double hs = h / 36525;   // in centuries
     double ecartTermes = 0;
+    const FacteursEcart* facteurs = Ecart ? &FacteursEcartNoeud(jour, h) : nullptr;
+    size_t i = 0;
     const double termes = SommeParParties<kNoeud>(Multiples(jour, a), [&](const Terme& k, const MultiplesAngles::Rotation& z,
-                                                                          auto avecLp, auto avecF) {
-        if constexpr (Ecart) ecartTermes += EcartTerme(k, z, v, h, avecLp, avecF);
+                                                                          auto, auto) {
+        if constexpr (Ecart) ecartTermes += facteurs->f[i++] * z.c;
         return Valeur ? k.amplitude * z.s : 0.0;
     });
     NoeudVraiEtEcart r{0, 0};

@@ -281,11 +281,14 @@ Choix ChoisirSecondaire(Calcul& c, int corps, int coord)
     return ch;
 }
 
-// The value of a coordinate of a body from its file at date u (longitudes in 0..2 pi).
+// A file value as the positions take it: longitudes in 0..2 pi.
+double ValeurPrise(int coord, double v) { return coord == 0 && v < 0 ? v + kDeuxPi : v; }
+
+// The value of a coordinate of a body from its file at date u.
 bool ValeurFichier(int coord, int corps, double u, double& v)
 {
     if (!ValeurEphemeride(coord, corps, u, v)) return false;
-    if (coord == 0 && v < 0) v += kDeuxPi;
+    v = ValeurPrise(coord, v);
     return true;
 }
 
@@ -375,7 +378,9 @@ Spherique SoleilA(const Calcul& c, double u)
     for (int coord = 0; coord < 3; ++coord) {
         if (ch[coord].usage == Usage::Aucun) continue;
         double v = 0;
-        if (!ValeurFichier(coord, 0, u, v)) continue;
+        // (The Sun's windows of the working date stay in place for the day before and after.)
+        if (!ValeurSansDeplacer(coord, 0, u, v)) continue;
+        v = ValeurPrise(coord, v);
         if (coord == 0) v = LongitudeFichierMoyenne(c, 0, v);
         r[coord] = ch[coord].usage == Usage::Seul ? v : Melanger(coord, r[coord], v, ch[coord].poids);
     }
@@ -599,6 +604,8 @@ void CalculerPoint(Calcul& c, int16_t p)
     // Which coordinates come from a file, and how.
     Choix ch[3];
     bool serieNecessaire = true;
+    // The coordinates whose window was made to cover the working date just below.
+    bool chargee[3] = {false, false, false};
     if (secondaire && !EstSoleilNoirClassique(p)) {
         const SourceSecondaire source = SourceDuSecondaire(c, p, corps);
         if (source == SourceSecondaire::Aucune) {
@@ -611,12 +618,24 @@ void CalculerPoint(Calcul& c, int16_t p)
         }
     } else if (p <= 9 && FichiersPermis(c, p, corps)) {
         serieNecessaire = c.mode == 1 || c.mode == 2;
+        Choix longitude;
         for (int coord = 0; coord < 3; ++coord) {
-            ch[coord] = ChoisirPlanete(corps, coord, c.t);
+            // A planet's latitude and distance tables span the days of its longitude table with the
+            // same step (in the files shipped): the choice is then the longitude's, not worked out
+            // again.
+            const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coord][corps];
+            const EnteteCorpsEphemeride& e0 = EnteteEphemerides.Corps[0][corps];
+            const bool commeLongitude = coord > 0 && FichiersEphemerides[TypeFichierEphemeride(coord, corps)] != 0
+                                     && FichiersEphemerides[TypeFichierEphemeride(0, corps)] != 0
+                                     && e.Pas == e0.Pas && e.Debut == e0.Debut && e.Fin == e0.Fin;
+            ch[coord] = commeLongitude ? longitude : ChoisirPlanete(corps, coord, c.t);
+            if (coord == 0) longitude = ch[0];
             // A window that cannot be read (a damaged stretch of the file) leaves the coordinate
             // to the series rather than clearing the point.
-            if (ch[coord].usage != Usage::Aucun && !ChargerFenetreEphemeride(coord, corps, c.t))
-                ch[coord].usage = Usage::Aucun;
+            if (ch[coord].usage != Usage::Aucun) {
+                chargee[coord] = ChargerFenetreEphemeride(coord, corps, c.t);
+                if (!chargee[coord]) ch[coord].usage = Usage::Aucun;
+            }
             if (ch[coord].usage != Usage::Seul) serieNecessaire = true;
         }
     }
@@ -657,7 +676,11 @@ void CalculerPoint(Calcul& c, int16_t p)
             continue;
         }
         double v = 0;
-        if (!ValeurFichier(coord, corps, c.t, v)) {
+        // A window loaded above still covers the date when no series ran since (a series may ask
+        // the files itself): its value is read without asking again.
+        if (chargee[coord] && !serieNecessaire) {
+            v = ValeurPrise(coord, ValeurFenetreChargee(coord, corps, c.t));
+        } else if (!ValeurFichier(coord, corps, c.t, v)) {
             toutFichier = false;
             continue;
         }

@@ -33,6 +33,26 @@
 // day for the bodies of short steps) 5.0k, the true node with its motion 1.9k, the true apogee
 // (the node's distance needs it) 2.1k with the node's multiples, Chiron and Ceres about 7k, the
 // points' selection (FC::PointSelectionne, fourteen calls) 1.5k.
+// Measured again on a machine of 15 cores at 2 GHz shared with other builds (load 11-20), the full
+// data, the least of 24 runs (three rounds, this build and the one before alternated; two such
+// measures), with: the Moon's turns over the centred difference of its osculating orbit, and the
+// true node's spread factors, made once for the days around a date; the Sun of the day before and
+// after read from the window held before, leaving the date's window in place; a window just loaded
+// read without a second check; a planet's latitude and distance taking the longitude's choice of
+// source when their tables span the same days; a window's spread told served by one test. Every
+// value of the eleven bodies, Chiron and Ceres the same to the 13 digits of the reference files but
+// the node's motion (one single's last bit at 2 dates of 1,000), the Black Moons' latitudes within
+// 4e-8":
+//   random dates         9.27-9.95 -> 9.25-9.39 us   (51.8k -> 51.5k instructions)
+//   consecutive days     7.69-7.85 -> 6.67-6.95 us   (43.7k -> 39.0k)
+//   with the Black Moons 10.1-10.2 -> 9.20-9.63 us   (57.8k -> 53.1k)
+// This machine runs the same instructions about twice as slowly as the one of the figures above;
+// scaled by the instructions, consecutive days come to about 3.1-3.2 us there: 3 us is still not
+// met. Where a consecutive day's 39.0k instructions go now: the Moon's osculating orbit 7.6k (each
+// term's rotation, one or two products, and its six sums), the windows moved 4.4k, the true node
+// with its motion 3.1k (the multiples of its arguments 1.4k), the true apogee 1.4k, the Sun the day
+// before and after (Chiron's and Ceres' motions) 2.3k, the points' selection 1.8k, the day's
+// obliquity and nutation 1.0k.
 #include "FichiersLivres.h"
 #include "astro/Analytique.h"
 #include "astro/FichiersEphemerides.h"

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace essai_fichiers_ephemerides {
@@ -298,6 +299,40 @@ TEST_F(FichiersEphemeridesTest, WindowsGoneBackToGiveTheValuesOfAFreshRead)
             ASSERT_TRUE(CANEW::ValeurEphemeride(coordonnee, corps, t, v));
             EXPECT_EQ(v, lues[i]) << "date " << t << " coordinate " << coordonnee << " body " << corps;
             ++i;
+        }
+    }
+}
+
+// The day before and after a date (the Sun's neighbours of a heliocentric conversion) read from the
+// window held before, when that is theirs, give the values of a fresh read, exactly, and leave the
+// window of the date current: consecutive days (step 2) no longer swap the windows back and forth.
+TEST_F(FichiersEphemeridesTest, TheDayBeforeAndAfterLeaveTheWindowOfTheDateInPlace)
+{
+    const auto valeur = [](double t) { return 1.0 + 0.01 * t + 0.001 * std::sin(t); };
+    Ecrire(Chemin("Pldat.dat"), Pldat());
+    Ecrire(Chemin("EphLon.dat"), FichierEphemeride({{0, 0, 2, 40, valeur}}, true));
+    const double jours[] = {20.3, 21.3, 22.3, 23.3, 24.3, 25.3};
+    // Each neighbour's value as a freshly opened file gives it.
+    std::map<double, double> fraiches;
+    for (double t : jours)
+        for (double u : {t - 1, t + 1}) {
+            CANEW::FermerFichiersEphemerides(0, 5);
+            ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+            ASSERT_TRUE(CANEW::ValeurEphemeride(0, 0, u, fraiches[u])) << u;
+        }
+    CANEW::FermerFichiersEphemerides(0, 5);
+    ASSERT_TRUE(CANEW::OuvrirFichiersEphemerides());
+    for (double t : jours) {
+        ASSERT_TRUE(CANEW::ChargerFenetreEphemeride(0, 0, t));
+        const double milieu = FenetreEphemerides.Milieu[0][0];
+        // On 21.3, 23.3 and 25.3 the day before lies in the window held before (20, 22, 24) and the
+        // day after in the date's own; on the other days the day after needs a window not read yet.
+        const bool resteEnPlace = std::fmod(t, 2.0) > 1;
+        for (double u : {t - 1, t + 1}) {
+            double v = 0;
+            ASSERT_TRUE(CANEW::ValeurSansDeplacer(0, 0, u, v)) << u;
+            EXPECT_EQ(v, fraiches[u]) << "day " << t << " neighbour " << u;
+            if (resteEnPlace) EXPECT_EQ(FenetreEphemerides.Milieu[0][0], milieu) << "day " << t << " neighbour " << u;
         }
     }
 }
