@@ -14,8 +14,13 @@
 #include "palette/forms/InstallationPalette.h"
 #include "panels/forms/FenetresPanneaux.h"
 
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <QTest>
 
@@ -70,6 +75,33 @@ TEST(AjustementEcranZone, AWindowOfTheDocumentAreaFitsTheArea)
     petit->show();
     QApplication::processEvents();
     EXPECT_EQ(petit->geometry(), QRect(10, 20, 200, 150));
+}
+
+// A dialog that fits when it is shown and that its layout makes taller than the screen afterwards
+// (its text taking more lines once the window has its width: the English date-search dialogs
+// grew to 780 px) is brought back within the screen, its content scrolling, its buttons reachable.
+TEST(AjustementEcranZone, ADialogThatGrowsPastTheScreenOnceShownIsBroughtBack)
+{
+    AjustementEcran::Installer();
+    const QRect dispo = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog d;
+    auto* l = new QVBoxLayout(&d);
+    auto* texte = new QLabel(QStringLiteral("une ligne"), &d);
+    l->addWidget(texte);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+    l->addWidget(ok);
+    d.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(dispo.contains(d.frameGeometry()));
+    const QSize avant = d.size();
+    texte->setMinimumHeight(dispo.height() + 100);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(dispo.contains(d.frameGeometry()))
+        << d.frameGeometry().width() << "x" << d.frameGeometry().height() << " at " << d.frameGeometry().x() << ","
+        << d.frameGeometry().y();
+    EXPECT_NE(d.findChild<QScrollArea*>(QStringLiteral("DefilementFenetre")), nullptr) << "the content does not scroll";
+    EXPECT_GE(d.width(), avant.width());
 }
 
 // Escape in a dialog opened from the menus, the document area empty: nothing opens there.
