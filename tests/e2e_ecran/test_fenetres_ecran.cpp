@@ -9,6 +9,7 @@
 #include "ParcoursFenetres.h"
 
 #include "drawing/EtatDessin.h"
+#include "e2e/MenusEssai.h"
 #include "windows/AjustementEcran.h"
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/InstallationPalette.h"
@@ -349,5 +350,69 @@ TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)
     EXPECT_GT(vues, 20);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " windows:\n" << qPrintable(fautes.join(u'\n'));
 }
+
+}  // namespace essai_fenetres_ecran
+namespace essai_fenetres_ecran {
+
+namespace {
+
+class DialoguesDatesLangues : public FenetresEcran, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        FenetresEcran::SetUp();
+        m_langue = qgetenv("VELMOR_LANGUE");
+        qputenv("VELMOR_LANGUE", GetParam());
+    }
+    void TearDown() override
+    {
+        qputenv("VELMOR_LANGUE", m_langue);
+        FenetresEcran::TearDown();
+    }
+    QByteArray m_langue;
+};
+
+}  // namespace
+
+// The aspectarians of the progressions (Transits > Transits/Progressions, Directions >
+// Secondary/Secondary) in every language: the dialog stands whole on a 768-pixel screen, its OK
+// and Cancel in sight, its content neither scrolled nor squeezed (its column of passages and times
+// asked 776 pixels in every language, 780 framed in English).
+TEST_P(DialoguesDatesLangues, TheProgressionsAspectariansFitTheScreenWithoutScrolling)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        const QRect ecran = fenetre.screen()->availableGeometry();
+        for (const int commande : {400, 187}) {
+            SCOPED_TRACE(commande);
+            QAction* a = essai::ActionMenu(fenetre, commande);
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->isEnabled());
+            bool vu = false;
+            QTimer t;
+            t.setInterval(5);
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible() || vu) return;
+                vu = true;
+                // The dialog's layout settles (its wrapped texts take their lines) once it is up.
+                QTest::qWait(150);
+                EXPECT_TRUE(ecran.contains(d->frameGeometry()))
+                    << d->frameGeometry().width() << "x" << d->frameGeometry().height();
+                EXPECT_EQ(d->findChild<QScrollArea*>(QStringLiteral("DefilementFenetre")), nullptr)
+                    << qPrintable(d->windowTitle()) << " scrolls";
+                // Nor squeezed below the height its controls ask for.
+                const int cadre = d->frameGeometry().height() - d->height();
+                EXPECT_LE(d->sizeHint().height() + cadre, ecran.height()) << qPrintable(d->windowTitle());
+                d->reject();
+            });
+            t.start();
+            a->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(vu) << "no dialog came up";
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, DialoguesDatesLangues, ::testing::Values("FR", "US", "IT", "SP"));
 
 }  // namespace essai_fenetres_ecran
