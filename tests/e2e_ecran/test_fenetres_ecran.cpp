@@ -375,14 +375,16 @@ protected:
 }  // namespace
 
 // The aspectarians of the progressions (Transits > Transits/Progressions, Directions >
-// Secondary/Secondary) in every language: the dialog stands whole on a 768-pixel screen, its OK
-// and Cancel in sight, its content neither scrolled nor squeezed (its column of passages and times
-// asked 776 pixels in every language, 780 framed in English).
-TEST_P(DialoguesDatesLangues, TheProgressionsAspectariansFitTheScreenWithoutScrolling)
+// Secondary/Secondary) and the graphic cycles (Transits > Graphic Cycles, Directions > Progressed
+// Graphic Cycles, Transits > Helio Graphic Cycles) in every language: the dialog stands whole on
+// a 768-pixel screen, its OK and Cancel in sight, its content neither scrolled nor squeezed (the
+// aspectarians' column of passages and times asked 776 pixels in every language, 780 framed in
+// English; the cycles' natal points under their transiting planets about 1090).
+TEST_P(DialoguesDatesLangues, TheProgressionsAspectariansAndGraphicCyclesFitTheScreenWithoutScrolling)
 {
     Executer([&](FrmPelwick& fenetre) {
         const QRect ecran = fenetre.screen()->availableGeometry();
-        for (const int commande : {400, 187}) {
+        for (const int commande : {400, 187, 81, 383, 603}) {
             SCOPED_TRACE(commande);
             QAction* a = essai::ActionMenu(fenetre, commande);
             ASSERT_NE(a, nullptr);
