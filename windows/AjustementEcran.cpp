@@ -112,7 +112,28 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Show && o->isWidgetType()) AjustementEcran::Ajuster(static_cast<QWidget*>(o));
+        if (e->type() == QEvent::Resize && o->isWidgetType()) Croissance(static_cast<QWidget*>(o));
         return false;
+    }
+
+private:
+    // A window placed that its own layout makes larger than the screen once shown (a text that
+    // wraps once the window has its width takes more lines) is placed and sized again by the rule:
+    // its buttons would otherwise run off the screen's lower edge.
+    static void Croissance(QWidget* w)
+    {
+        if (!w->isWindow() || !w->isVisible() || !w->property(kPlacee).toBool() || qobject_cast<QMenu*>(w) ||
+            qobject_cast<QMainWindow*>(w) || qobject_cast<QMessageBox*>(w) || w->property(kDefilement).toBool())
+            return;
+        if (w->isMaximized() || w->isFullScreen() || w->isMinimized()) return;
+        const QScreen* ecran = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+        if (!ecran) return;
+        const QRect dispo = ecran->availableGeometry();
+        const QMargins m = Cadre(w);
+        if (w->width() + m.left() + m.right() <= dispo.width() && w->height() + m.top() + m.bottom() <= dispo.height())
+            return;
+        w->setProperty(kPlacee, false);
+        AjustementEcran::Ajuster(w);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/EtatCarte.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "core/forms/ZoneMdi.h"
 #include "drawing/EtatDessin.h"
@@ -143,10 +144,22 @@ void FulCarte::Charger()
 
 void FulCarte::Montrer()
 {
+    // Montrer follows each drawing of the view: the size the chart was just drawn for.
+    const QSize dessinee = Pic->size();
     m_montree = true;
     Cadre()->showMaximized();
     Cadre()->raise();
     if (m_sous && ZoneMdiPrincipale) ZoneMdiPrincipale->setActiveSubWindow(m_sous);
+    // Drawn while the area had the view restored for a moment (a chart window maximised takes the
+    // maximised state back and forth), the chart was drawn for the restored size, a pixel high;
+    // maximised again here, it is drawn at once for the size the user sees. The redraw's own
+    // showing finds the size unchanged.
+    if (Pic->size() != dessinee && !m_redessinMontrer && isVisible() && ServicesVueAgrandie.Redessiner) {
+        m_redessin->stop();
+        const Restaurer<bool> garde(m_redessinMontrer);
+        m_redessinMontrer = true;
+        ServicesVueAgrandie.Redessiner();
+    }
 }
 
 void FulCarte::Cacher()

@@ -100,4 +100,6 @@ private:
     // of a resize have settled).
     bool m_montree = false;
     QTimer* m_redessin = nullptr;
+    // A redraw from Montrer is under way.
+    bool m_redessinMontrer = false;
 };

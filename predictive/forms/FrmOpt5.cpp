@@ -238,7 +238,10 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         c.points.push_back(b);
     }
     gp->setRowStretch(p.lignes, 1);
-    grille->addWidget(cadrePoints);
+    // The points' column holds the stellium orbs below the points, where it has room.
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(cadrePoints, 1);
+    grille->addLayout(gauche);
 
     // Aspects.
     if (p.aspectsOfferts) {
@@ -267,6 +270,9 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
     if (p.evenementsOfferts && !p.evenements.empty()) {
         auto* cadre = new QGroupBox(AvecDeuxPoints(2547), c.page);
         auto* ge = new QVBoxLayout(cadre);
+        // Rows closer than the style's: with the times below, this column sets the dialog's
+        // height, which a 768-pixel screen holds in every language only so.
+        ge->setSpacing(2);
         for (size_t i = 0; i < p.evenements.size(); ++i) {
             auto* b = new QCheckBox(p.evenements[i].legende, cadre);
             b->setVisible(p.evenements[i].visible);
@@ -281,6 +287,7 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
     // Times: duration, sort, orbs.
     auto* temps = new QGroupBox(c.page);
     auto* gt = new QVBoxLayout(temps);
+    gt->setSpacing(2);
     if (p.dureeOfferte) {
         auto* eti = new QLabel(Texte(p.jours ? 4216 : 2552), temps);
         gt->addWidget(eti);
@@ -367,7 +374,7 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         g->addWidget(c.TxtOrbAmas, 0, 1);
         g->addWidget(new QLabel(Texte(3409), cadre), 1, 0);
         g->addWidget(c.TxtOrbAmasDecli, 1, 1);
-        droite->addWidget(cadre);
+        gauche->addWidget(cadre);
     }
     // Primary directions.
     if (t == 4) {

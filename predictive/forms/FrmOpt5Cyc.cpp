@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using Ressources::Texte;
 
 namespace {
@@ -158,12 +160,14 @@ frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget
     }
     ChkTtesPla = new QCheckBox(Texte(4148), this);
     ChkTtesPla->setChecked(modele.ttesPla);
-    milieu->addWidget(ChkTtesPla);
     CadPlaNat = new QGroupBox(Texte(1210) + SuffixeLibelle, this);
     {
         auto* g = new QGridLayout(CadPlaNat);
+        g->setVerticalSpacing(2);
         const int n = int(modele.natals.size());
-        const int rangees = n <= 0 ? 1 : (n - 1) / 3 + 1;
+        // Four columns: the natal points stand beside the natal aspects, and the dialog within a
+        // screen 768 pixels high.
+        const int rangees = n <= 0 ? 1 : (n - 1) / 4 + 1;
         for (int j = 0; j < n; ++j) {
             CyclesGraphiques::CasePoint& b = modele.natals[size_t(j)];
             auto* c = new QCheckBox(b.legende, CadPlaNat);
@@ -175,7 +179,6 @@ frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget
             ChkPla.push_back(c);
         }
     }
-    milieu->addWidget(CadPlaNat);
     milieu->addStretch();
     colonnes->addLayout(milieu);
 
@@ -186,17 +189,22 @@ frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget
     CadAsp = new QGroupBox(Texte(1283) + SuffixeLibelle, this);
     {
         auto* g = new QGridLayout(CadAsp);
+        g->setVerticalSpacing(2);
+        // In the four columns of the natal points below them.
+        const int rangees = std::max(1, int(modele.aspects.size() + 3) / 4);
         for (size_t k = 0; k < modele.aspects.size(); ++k) {
             const GestionOptions::CaseAspect& a = modele.aspects[k];
             auto* c = new QCheckBox(a.legende, CadAsp);
             c->setObjectName(QStringLiteral("ChkAsp(%1)").arg(a.index));
             c->setChecked(a.coche);
             connect(c, &QCheckBox::toggled, this, [this, k](bool b) { modele.aspects[k].coche = b; });
-            g->addWidget(c, int(k) % 14, int(k) / 14);
+            g->addWidget(c, int(k) % rangees, int(k) / rangees);
             ChkAsp.push_back(c);
         }
     }
     droite->addWidget(CadAsp);
+    droite->addWidget(ChkTtesPla);
+    droite->addWidget(CadPlaNat);
     droite->addStretch();
     colonnes->addLayout(droite);
     l->addLayout(colonnes);

@@ -517,9 +517,14 @@ TEST_F(CartesVisibles, TheStartSphereIsDrawnAndRearrangingShowsNoHiddenWindow)
                     // Made smaller by the user, the sphere is drawn again at its new size, with the
                     // hint telling how to turn it read whole in its corner.
                     Lecteur lecteur;
+                    const QString legende = f->LabelData[0]->text();
                     w->resize(w->width() - 40, w->height() - 30);
                     t.restart();
                     while (t.elapsed() < 300) QApplication::processEvents();
+                    parcours::Photographier(w, 901, QStringLiteral("start resized"), w->windowTitle());
+                    // The caption line over the picture still names the moment and the place
+                    // (their coordinates too) the sphere shows.
+                    EXPECT_EQ(f->LabelData[0]->text().toStdString(), legende.toStdString());
                     QStringList ecrits;
                     for (const auto& [surface, textes] : lecteur.textes)
                         for (const Texte& e : textes) ecrits << e.texte.trimmed();

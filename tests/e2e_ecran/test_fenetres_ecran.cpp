@@ -9,13 +9,19 @@
 #include "ParcoursFenetres.h"
 
 #include "drawing/EtatDessin.h"
+#include "e2e/MenusEssai.h"
 #include "windows/AjustementEcran.h"
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/InstallationPalette.h"
 #include "panels/forms/FenetresPanneaux.h"
 
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <QTest>
 
@@ -70,6 +76,33 @@ TEST(AjustementEcranZone, AWindowOfTheDocumentAreaFitsTheArea)
     petit->show();
     QApplication::processEvents();
     EXPECT_EQ(petit->geometry(), QRect(10, 20, 200, 150));
+}
+
+// A dialog that fits when it is shown and that its layout makes taller than the screen afterwards
+// (its text taking more lines once the window has its width: the English date-search dialogs
+// grew to 780 px) is brought back within the screen, its content scrolling, its buttons reachable.
+TEST(AjustementEcranZone, ADialogThatGrowsPastTheScreenOnceShownIsBroughtBack)
+{
+    AjustementEcran::Installer();
+    const QRect dispo = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog d;
+    auto* l = new QVBoxLayout(&d);
+    auto* texte = new QLabel(QStringLiteral("une ligne"), &d);
+    l->addWidget(texte);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+    l->addWidget(ok);
+    d.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(dispo.contains(d.frameGeometry()));
+    const QSize avant = d.size();
+    texte->setMinimumHeight(dispo.height() + 100);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(dispo.contains(d.frameGeometry()))
+        << d.frameGeometry().width() << "x" << d.frameGeometry().height() << " at " << d.frameGeometry().x() << ","
+        << d.frameGeometry().y();
+    EXPECT_NE(d.findChild<QScrollArea*>(QStringLiteral("DefilementFenetre")), nullptr) << "the content does not scroll";
+    EXPECT_GE(d.width(), avant.width());
 }
 
 // Escape in a dialog opened from the menus, the document area empty: nothing opens there.
@@ -317,5 +350,71 @@ TEST_F(BandesLaterales, NoWindowOfTheAreaStandsUnderASideBar)
     EXPECT_GT(vues, 20);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " windows:\n" << qPrintable(fautes.join(u'\n'));
 }
+
+}  // namespace essai_fenetres_ecran
+namespace essai_fenetres_ecran {
+
+namespace {
+
+class DialoguesDatesLangues : public FenetresEcran, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        FenetresEcran::SetUp();
+        m_langue = qgetenv("VELMOR_LANGUE");
+        qputenv("VELMOR_LANGUE", GetParam());
+    }
+    void TearDown() override
+    {
+        qputenv("VELMOR_LANGUE", m_langue);
+        FenetresEcran::TearDown();
+    }
+    QByteArray m_langue;
+};
+
+}  // namespace
+
+// The aspectarians of the progressions (Transits > Transits/Progressions, Directions >
+// Secondary/Secondary) and the graphic cycles (Transits > Graphic Cycles, Directions > Progressed
+// Graphic Cycles, Transits > Helio Graphic Cycles) in every language: the dialog stands whole on
+// a 768-pixel screen, its OK and Cancel in sight, its content neither scrolled nor squeezed (the
+// aspectarians' column of passages and times asked 776 pixels in every language, 780 framed in
+// English; the cycles' natal points under their transiting planets about 1090).
+TEST_P(DialoguesDatesLangues, TheProgressionsAspectariansAndGraphicCyclesFitTheScreenWithoutScrolling)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        const QRect ecran = fenetre.screen()->availableGeometry();
+        for (const int commande : {400, 187, 81, 383, 603}) {
+            SCOPED_TRACE(commande);
+            QAction* a = essai::ActionMenu(fenetre, commande);
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->isEnabled());
+            bool vu = false;
+            QTimer t;
+            t.setInterval(5);
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible() || vu) return;
+                vu = true;
+                // The dialog's layout settles (its wrapped texts take their lines) once it is up.
+                QTest::qWait(150);
+                EXPECT_TRUE(ecran.contains(d->frameGeometry()))
+                    << d->frameGeometry().width() << "x" << d->frameGeometry().height();
+                EXPECT_EQ(d->findChild<QScrollArea*>(QStringLiteral("DefilementFenetre")), nullptr)
+                    << qPrintable(d->windowTitle()) << " scrolls";
+                // Nor squeezed below the height its controls ask for.
+                const int cadre = d->frameGeometry().height() - d->height();
+                EXPECT_LE(d->sizeHint().height() + cadre, ecran.height()) << qPrintable(d->windowTitle());
+                d->reject();
+            });
+            t.start();
+            a->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(vu) << "no dialog came up";
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, DialoguesDatesLangues, ::testing::Values("FR", "US", "IT", "SP"));
 
 }  // namespace essai_fenetres_ecran
