@@ -17,6 +17,7 @@
 #include "astro/GardeSlot.h"
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
@@ -297,7 +298,7 @@ ReglesCentreRecherche::ReglesCentreRecherche(int16_t commande)
 {
     std::copy(CentreSlot.begin(), CentreSlot.end(), m_regles.begin());
     const bool helio = AS::DansClasseCommande("aspectarian-helio", commande);
-    const int16_t natal = helio && CodeDemarrage != 266 ? 1 : 0;
+    const int16_t natal = helio && !NatalGeocentriqueGarde() ? 1 : 0;
     CentreSlot[1] = helio ? 1 : 0;
     if (CentreSlot[0] != natal && JourJulienSlot[0] != kSansDate) {
         m_natal = std::make_unique<GardeSlotCalcul>(0);
