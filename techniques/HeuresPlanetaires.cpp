@@ -225,7 +225,7 @@ bool MaitresJourHeure(bool preparer, bool lignes, bool liste, int16_t& maitreHeu
         int16_t sl = niveau ? niveau(CommandeCarte) : int16_t(0);
         if (sl <= 0 || sl >= kNombreSlots) sl = 1;
         const Restaurer<double> moment2(JourJulienSlot[2]);
-        if (JourJulienSlot[1] != kSansDate) JourJulienSlot[2] = JourJulienSlot[1];
+        JourJulienSlot[2] = JourJulienSlot[1];
         JourPlanetaire jl = j;
         int16_t maitre = maitreJour;
         int16_t slotListe = s;
