@@ -614,7 +614,9 @@ void EcrireTableauForcesIndiennes(int16_t methode, const DonneesForces& d, const
     const auto T = [](int32_t n) { return Ressources::Texte(n); };
     const auto cellule = [](const QString& t, bool fin = false) { Ancien::AjouterCellule(Texte(t), fin); };
     const auto force = [&](double v, bool fin = false) { cellule(FormatForce(v), fin); };
-    const auto nom = [](int16_t indien, bool fin = false) { Ancien::AjouterCellule(Nom(OrdrePlanetesIndiennes(indien)), fin); };
+    const auto nom = [](int16_t indien, bool fin = false) {
+        Ancien::AjouterCellule(Nom(OrdrePlanetesIndiennes(indien)), fin);
+    };
     const auto nomTexte = [](int16_t indien) { return GestionOptions::NomPoint(OrdrePlanetesIndiennes(indien)); };
     // An aspect's cell: its angle on three digits, "=", its value on two at least.
     const auto aspect = [](double angle, double valeur, bool fin) {
@@ -721,7 +723,8 @@ void EcrireTableauForcesIndiennes(int16_t methode, const DonneesForces& d, const
         titre += QStringLiteral(" / 4");
         if (m6 && colonne == 1) titre += MiseEnForme::EntreParentheses(QString(r.marques[3]));
         cellule(titre);
-        for (int16_t i = 0; i <= 6; ++i) cellule(connue(i) ? FormatForce(r.aspectsRecus[size_t(i)][colonne] / 4) : QString(), i == 6);
+        for (int16_t i = 0; i <= 6; ++i)
+            cellule(connue(i) ? FormatForce(r.aspectsRecus[size_t(i)][colonne] / 4) : QString(), i == 6);
     }
     cellule(T(1754));
     for (int16_t i = 0; i <= 6; ++i) {

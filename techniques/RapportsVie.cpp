@@ -105,7 +105,8 @@ int16_t Hyleg(bool seul, bool ecrire)
                 const LieuHyleg& lieu = r.lieux[size_t(i)];
                 for (int16_t k : lieu.dignites[size_t(p)])
                     Ajouter(int16_t(p + 1), int16_t(2 + i), T(I8::TexteDignite(k)), CouleurPoint(p));
-                for (int16_t code : lieu.aspects[size_t(p)]) Ajouter(int16_t(p + 1), int16_t(2 + i), NomAspect(code).Texte);
+                for (int16_t code : lieu.aspects[size_t(p)])
+                    Ajouter(int16_t(p + 1), int16_t(2 + i), NomAspect(code).Texte);
             }
         }
         if (r.regleNocturne) {

@@ -577,9 +577,11 @@ TEST_F(ForcesTableau, TheIndianStrengthsOfADivisionalChartAreThoseOfTheChartItse
                 const int orientation = Colonne(*g, QStringLiteral("Orien."), size_t(composantes));
                 const int total = Ligne(*g, QStringLiteral("Total Calculs"));
                 ASSERT_GE(total, 0) << Vider(*g, 20).toStdString();
-                const char* const kOrdreIndien[7] = {"Soleil", "Lune", "Mars", "Mercure", "Jupiter", "Vénus", "Saturne"};
+                const char* const kOrdreIndien[7] = {"Soleil", "Lune", "Mars", "Mercure",
+                                                     "Jupiter", "Vénus", "Saturne"};
                 std::map<QString, QString> totaux;
-                for (size_t i = 0; i < 7; ++i) totaux[QString::fromUtf8(kOrdreIndien[i])] = g->texte(size_t(total), i + 1);
+                for (size_t i = 0; i < 7; ++i)
+                    totaux[QString::fromUtf8(kOrdreIndien[i])] = g->texte(size_t(total), i + 1);
                 const int soleil = Ligne(*g, QStringLiteral("Soleil"), composantes);
                 const int lune = Ligne(*g, QStringLiteral("Lune"), composantes);
                 ASSERT_GE(soleil, 1) << Vider(*g, 20).toStdString();
@@ -665,7 +667,9 @@ TEST_F(ForcesTableau, TheIndianStrengthsTableIsWrittenInItsSections)
             const char* const kValeurs[4] = {"15.0", "30.0", "45.0", "60.0"};
             for (size_t k = 0; k < 4; ++k) {
                 const QString ligne = g->texte(size_t(tiers) + 2 + k, 0);
-                EXPECT_TRUE(ligne.startsWith(QStringLiteral("Maître ") + QString::fromUtf8(kPeriodes[k]) + QStringLiteral(" (")))
+                const QString debut =
+                    QStringLiteral("Maître ") + QString::fromUtf8(kPeriodes[k]) + QStringLiteral(" (");
+                EXPECT_TRUE(ligne.startsWith(debut))
                     << qPrintable(ligne);
                 EXPECT_EQ(g->texte(size_t(tiers) + 2 + k, 1), QString::fromUtf8(kValeurs[k]));
             }
@@ -683,11 +687,12 @@ TEST_F(ForcesTableau, TheIndianStrengthsTableIsWrittenInItsSections)
             EXPECT_EQ(g->texte(size_t(soleil) - 1, 1), QStringLiteral("Soleil"));
             EXPECT_TRUE(g->texte(size_t(soleil), 1).isEmpty());
             for (size_t c = 2; c <= 7; ++c)
-                EXPECT_TRUE(kAspect.match(g->texte(size_t(soleil), c)).hasMatch()) << qPrintable(g->texte(size_t(soleil), c));
+                EXPECT_TRUE(kAspect.match(g->texte(size_t(soleil), c)).hasMatch())
+                    << qPrintable(g->texte(size_t(soleil), c));
             EXPECT_EQ(g->texte(size_t(difference) - 2, 0),
                       QString::fromUtf8(m == 6 ? "Sous-total / 4" : "Somme des 'moins' / 4"));
-            EXPECT_TRUE(g->texte(size_t(difference) - 1, 0)
-                            .startsWith(QString::fromUtf8(m == 6 ? "Signe aspects Mercure / 4 (" : "Somme des 'plus' / 4")));
+            const char* const deuxieme = m == 6 ? "Signe aspects Mercure / 4 (" : "Somme des 'plus' / 4";
+            EXPECT_TRUE(g->texte(size_t(difference) - 1, 0).startsWith(QString::fromUtf8(deuxieme)));
             // The totals: in virupas, then in rupas followed by the mark.
             const int total = Ligne(*g, QStringLiteral("Total Calculs"));
             ASSERT_GT(total, difference);
@@ -711,7 +716,8 @@ TEST_F(ForcesTableau, TheIndianStrengthsTableIsWrittenInItsSections)
                 EXPECT_EQ(g->texte(resume, 1), QStringLiteral("Forces"));
                 EXPECT_EQ(g->texte(resume, 2), QStringLiteral("Position"));
                 EXPECT_EQ(g->texte(resume, 3), QStringLiteral("Maître"));
-                EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d{3}\\.\\d$")).match(g->texte(resume + 1, 1)).hasMatch())
+                const QRegularExpression kForce(QStringLiteral("^-?\\d{3}\\.\\d$"));
+                EXPECT_TRUE(kForce.match(g->texte(resume + 1, 1)).hasMatch())
                     << qPrintable(g->texte(resume + 1, 1));
             }
         }
