@@ -499,8 +499,11 @@ PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects,
                 n.orbes.push_back(e);
             }
     const std::vector<double> cuspes = entreesMaisons ? CuspesRecherche(0) : std::vector<double>{};
+    // The sign starts of the zodiac in use (unequal constellations included).
+    std::array<double, 12> debuts{};
+    for (int16_t s = 0; s < 12; ++s) debuts[size_t(s)] = I8::DebutSigne(s) / I8::kDegre;
     prep.cibles = PreparerCibles(prep.aspects, prep.natals, mode, cuspes, entreesSignes,
-                                 entreesTermes ? LimitesTermes(commande) : std::vector<LimiteTerme>{});
+                                 entreesTermes ? LimitesTermes(commande) : std::vector<LimiteTerme>{}, &debuts);
     return prep;
 }
 
