@@ -194,6 +194,8 @@ void TableauMiPoints(int16_t commande)
                                                                   kColonneValeur}
                                            : std::vector<int16_t>{kColonnePoint, kColonneValeur};
     if (commande == 413) groupe.push_back(kColonneNumero);
+    // The checking start code 393 gives each group one more column of signs.
+    if (CodeDemarrage == 393) groupe.push_back(kColonneSigne);
     const int16_t w = int16_t(groupe.size());
     std::vector<int16_t> colonnes;
     for (int g = 0; g < 5; ++g) colonnes.insert(colonnes.end(), groupe.begin(), groupe.end());

@@ -387,6 +387,32 @@ TEST_F(Uranien, TheSixHouseSystemsTableNamesItsLevelWhenChartsAreCompared)
     });
 }
 
+// Under the checking start code 393 every group of a midpoint list has one more column, a column of
+// signs left empty: in the joined layout of 413 a group is the name, the value, the entry number
+// and that column, so the second group starts at the fifth column.
+TEST_F(Uranien, UnderStartCode393EachGroupOfTheMidpointListHasOneMoreColumn)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        OptInt[18] = 0;
+        for (const auto& [c, largeur] : {std::pair{0, size_t(3)}, std::pair{393, size_t(4)}}) {
+            SCOPED_TRACE(c);
+            CodeDemarrage = c;
+            Declencher(fenetre, 413);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(g->codes.size(), 5 * largeur) << qPrintable(Vider(*g, 20));
+            EXPECT_EQ(g->texte(0, 2), QStringLiteral("1")) << qPrintable(Vider(*g, 20));
+            EXPECT_FALSE(g->texte(0, largeur).isEmpty());
+            if (largeur == 4) {
+                EXPECT_EQ(g->codes[3], 61);
+                for (size_t l = 0; l < g->lignes.size(); ++l) EXPECT_TRUE(g->texte(l, 3).isEmpty()) << l;
+            }
+        }
+    });
+}
+
 TEST_F(Uranien, TheMidpointListReadsDownItsGroupsInDialOrder)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
