@@ -13,8 +13,17 @@ inline bool ConverseTableauSuivant = false;
 // the table window of that search takes it over, the search reads it there, not in the current
 // table window.
 inline bool ChoixConverseEnAttente = false;
+// Under start code 266 the heliocentric aspectarian to the natal chart (602) may keep the natal
+// chart seen from the Earth: the dialog's box sets it on OK, the transit search clears it when it
+// ends. The level rules read it through NatalGeocentriqueGarde.
+inline bool NatalGeocentriqueForce = false;
+
+#include "core/LigneCommande.h"
 
 #include <cstdint>
+
+// The natal level of the heliocentric aspectarians stays geocentric (start code 266 with the box).
+inline bool NatalGeocentriqueGarde() { return CodeDemarrage == 266 && NatalGeocentriqueForce; }
 
 // A date search started from a chart (a point dropped on another, a point's menu): the two
 // elements it joins. One-shot: the next table window keeps it in its descriptor and clears it;

@@ -84,10 +84,21 @@ float Cibles::PlusGrandEcart() const
     return ecart;
 }
 
+int16_t Cibles::Signe(double longitude) const
+{
+    // The last sign whose start the longitude has reached, counted from the first start.
+    const double l = FC::Normaliser360(longitude - debutsSignes[0]);
+    int k = 1;
+    while (k < 12 && FC::Normaliser360(debutsSignes[size_t(k)] - debutsSignes[0]) <= l) ++k;
+    return int16_t(k);
+}
+
 Cibles PreparerCibles(const std::vector<AspectRecherche>& aspects, const std::vector<PointNatal>& natals, int mode,
-                      const std::vector<double>& cuspes, bool signes, const std::vector<LimiteTerme>& termes)
+                      const std::vector<double>& cuspes, bool signes, const std::vector<LimiteTerme>& termes,
+                      const std::array<double, 12>* debutsSignes)
 {
     Cibles c;
+    if (debutsSignes) c.debutsSignes = *debutsSignes;
     c.mode = (mode >= 1 && mode <= 4) ? mode : 1;
     c.parPaire = c.mode == 1 ? 1 : (c.mode == 4 ? 3 : 2);
     c.nbAspects = int(aspects.size());
@@ -124,7 +135,7 @@ Cibles PreparerCibles(const std::vector<AspectRecherche>& aspects, const std::ve
     }
     if (signes)
         for (int i = 0; i < 12; ++i, ++k) {
-            c.longitudes[k] = 30.0 * i;
+            c.longitudes[k] = FC::Normaliser360(c.debutsSignes[size_t(i)]);
             c.codes[k] = int16_t(i - 34);
         }
     for (const LimiteTerme& t : termes) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -62,8 +63,13 @@ struct Cibles {
     int mode = 1;
     int nbAspects = 0;
     bool entreesSignes = false, entreesMaisons = false;
+    // The starts of the twelve signs, degrees from 0 Aries: 30 degrees apart, or those of the
+    // unequal constellations.
+    std::array<double, 12> debutsSignes{0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330};
     // The largest gap between neighbouring targets, degrees (the wrap included).
     float PlusGrandEcart() const;
+    // The sign (1..12) of a longitude in degrees, by the signs' starts.
+    int16_t Signe(double longitude) const;
 };
 
 // A term boundary: its longitude (degrees) and its code, the ruler of the term it opens - 67.
@@ -74,8 +80,11 @@ struct LimiteTerme {
 
 // The targets of a search (mode: 1 exact, 2 orb entry and exit, 3 orb entry and exact, 4 all
 // three); cusps (8 or 12 longitudes, or none), sign starts and term boundaries as chosen.
+// `debutsSignes`, when given, are the starts of the signs (degrees) for the sign starts and the
+// signs of the targets.
 Cibles PreparerCibles(const std::vector<AspectRecherche>& aspects, const std::vector<PointNatal>& natals, int mode,
-                      const std::vector<double>& cuspes, bool signes, const std::vector<LimiteTerme>& termes = {});
+                      const std::vector<double>& cuspes, bool signes, const std::vector<LimiteTerme>& termes = {},
+                      const std::array<double, 12>* debutsSignes = nullptr);
 
 // Splits a target number: natal point (or boundary code rank), aspect entry, sub-kind.
 struct IndexCible {

@@ -330,6 +330,8 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
     maison1 = OptInt[235] != 0;
     profectionsDiurnesOffertes = carte == 99;
     profectionsDiurnes = OptInt[221] != 0;
+    natalGeocentriqueOffert = CodeDemarrage == 266 && carte == 602;
+    natalGeocentrique = false;
     niveau3Offert = AS::DansClasseCommande("dialogue-dates-niveau3", precedente);
     niveau3 = false;
     legendeNiveau3 = DX::EstRechercheFenetreMemo(carte) ? QStringLiteral("Calculer aspects avec thème de la dernière carte")
@@ -338,7 +340,8 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
     converse = ConverseTableauSuivant;
     saisieOfferte = precedente == 310;
     methodeTertiaireOfferte = carte != 120 && A(reglage.drapeaux, {384, 385, 397});
-    methodeTertiaire = OptInt[49] == 1 ? 1 : 0;
+    // A stored value other than 0 and 1 ticks neither item and stays as it is unless one is chosen.
+    methodeTertiaire = OptInt[49] == 0 || OptInt[49] == 1 ? OptInt[49] : int16_t(-1);
 
     // Tab P.
     if (lettres.contains(u'P')) {
@@ -662,7 +665,7 @@ std::optional<Refus> Modele::Verifier() const
 
 void Modele::EnregistrerOptions()
 {
-    if (methodeTertiaireOfferte) OptInt[49] = methodeTertiaire;
+    if (methodeTertiaireOfferte && methodeTertiaire >= 0) OptInt[49] = methodeTertiaire;
     if (dureeMultiOfferte) {
         const DAT1::LectureNombre d = DAT1::LireDuree(dureeMulti);
         if (d.valide) OptInt2[54] = d.valeur;
@@ -696,6 +699,7 @@ void Modele::EnregistrerOptions()
     }
     if (presentationVisible) OptInt[91] = presentation;
     if (profectionsDiurnesOffertes) OptInt[221] = profectionsDiurnes ? 1 : 0;
+    NatalGeocentriqueForce = natalGeocentriqueOffert && natalGeocentrique;
     if (niveau3Offert) RechercheSurNiveau3 = niveau3;
     if (converseOffert) {
         ConverseTableauSuivant = converse;

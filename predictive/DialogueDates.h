@@ -152,7 +152,7 @@ public:
     // Tab P.
     int16_t sens = 0, methode = -1, mondZod = 0, latitude = 0, cle = 0;
     bool methodeTertiaireOfferte = false;
-    int16_t methodeTertiaire = 0;
+    int16_t methodeTertiaire = 0;   // the ticked item of MenMet, -1 when neither is
     bool presetsOfferts = false;
     // Presentation.
     bool presentationVisible = false;
@@ -168,6 +168,10 @@ public:
     bool maison1Offerte = false, maison1 = false;
     bool maison2Offerte = false, maison2 = false;
     bool profectionsDiurnesOffertes = false, profectionsDiurnes = false;
+    // Under start code 266 the heliocentric aspectarian to the natal chart (602) offers to keep the
+    // natal chart seen from the Earth (ChkDiv, always unticked at the opening;
+    // NatalGeocentriqueForce on OK).
+    bool natalGeocentriqueOffert = false, natalGeocentrique = false;
     // The aspects measured against the level-3 chart (ChkNiv3: always unticked at the opening,
     // RechercheSurNiveau3 on OK) and the results shown as a converse table (ChkRegresse:
     // ConverseTableauSuivant on OK).

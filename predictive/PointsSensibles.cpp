@@ -55,11 +55,6 @@ bool DrapeauRecherche(int position)
     return position >= 1 && position <= s.size() && s.at(position - 1) == u'1';
 }
 
-int16_t SigneDeLongitude(double l)
-{
-    return int16_t(std::clamp(int(std::floor(l / 30.0)), 0, 11) + 1);
-}
-
 }  // namespace
 
 std::vector<LignePointSensible> LignesPointsSensibles(const DX::PreparationCibles& p, const std::function<bool()>& arret)
@@ -72,12 +67,12 @@ std::vector<LignePointSensible> LignesPointsSensibles(const DX::PreparationCible
         const int32_t k = c.ordre[size_t(rang)];
         const double l = c.longitudes[size_t(k)];
         const int16_t code = c.codes[size_t(k)];
-        const int16_t signe = SigneDeLongitude(l);
+        const int16_t signe = c.Signe(l);
         if (signe != signePrecedent) {
             LignePointSensible entete;
             entete.enteteSigne = true;
             entete.signe = signe;
-            entete.longitude = 30.0 * (signe - 1);
+            entete.longitude = c.debutsSignes[size_t(signe - 1)];
             lignes.push_back(entete);
             signePrecedent = signe;
         }

@@ -17,6 +17,7 @@
 #include "astro/GardeSlot.h"
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
@@ -297,7 +298,7 @@ ReglesCentreRecherche::ReglesCentreRecherche(int16_t commande)
 {
     std::copy(CentreSlot.begin(), CentreSlot.end(), m_regles.begin());
     const bool helio = AS::DansClasseCommande("aspectarian-helio", commande);
-    const int16_t natal = helio && CodeDemarrage != 266 ? 1 : 0;
+    const int16_t natal = helio && !NatalGeocentriqueGarde() ? 1 : 0;
     CentreSlot[1] = helio ? 1 : 0;
     if (CentreSlot[0] != natal && JourJulienSlot[0] != kSansDate) {
         m_natal = std::make_unique<GardeSlotCalcul>(0);
@@ -498,8 +499,11 @@ PreparationCibles PreparerCiblesRecherche(int16_t commande, int16_t slotAspects,
                 n.orbes.push_back(e);
             }
     const std::vector<double> cuspes = entreesMaisons ? CuspesRecherche(0) : std::vector<double>{};
+    // The sign starts of the zodiac in use (unequal constellations included).
+    std::array<double, 12> debuts{};
+    for (int16_t s = 0; s < 12; ++s) debuts[size_t(s)] = I8::DebutSigne(s) / I8::kDegre;
     prep.cibles = PreparerCibles(prep.aspects, prep.natals, mode, cuspes, entreesSignes,
-                                 entreesTermes ? LimitesTermes(commande) : std::vector<LimiteTerme>{});
+                                 entreesTermes ? LimitesTermes(commande) : std::vector<LimiteTerme>{}, &debuts);
     return prep;
 }
 

@@ -90,8 +90,8 @@ double DateDeTempsDirige(int16_t commandeCarte, double jour);
 double DateSoleilVrai(int16_t commandeCarte, double date);
 // The centre rules of the chart levels for the time of a search of `commande`, given back after
 // it: the natal level (slot 0) and the start (slot 1) seen from the Sun for the heliocentric
-// aspectarians (the natal level from the Earth under start code 266), from the Earth for every
-// other search, whatever rule the chart shown left on them. A natal chart computed under the other
+// aspectarians (the natal level from the Earth under start code 266 when the dialog asked it), from
+// the Earth for every other search, whatever rule the chart shown left on them. A natal chart computed under the other
 // rule is computed again in its slot, lent for the search and given back with the rules.
 class ReglesCentreRecherche {
 public:

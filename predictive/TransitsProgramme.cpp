@@ -20,6 +20,7 @@
 #include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/CatalogueCommandes.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/Commandes.h"
 #include "core/Messages.h"
 #include "core/DialoguesCommuns.h"
@@ -44,6 +45,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -937,6 +939,8 @@ bool PreparerTroisiemeNiveau(int16_t commande)
 RechercheTransits LancerRechercheTransits(int16_t commande, const std::function<bool()>& arret)
 {
     RechercheTransits r;
+    // The natal chart kept seen from the Earth serves the search the dialog set up, and no other.
+    const auto oublier = qScopeGuard([] { NatalGeocentriqueForce = false; });
     const GardeSlotCourant garde;
     const Restaurer<int16_t> remettre(CommandeCarte);
     CommandeCarte = commande;

@@ -7,6 +7,7 @@
 #include "astro/CalculTheme.h"
 #include "astro/EmblemeAspects.h"
 #include "astro/OrbesAspects.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "drawing/EtatDessin.h"
@@ -282,7 +283,7 @@ int16_t InitRegleNiveaux(int16_t k)
     case 313: CentreSlot = {1, 3, 3, 0}; break;
     case 565: case 601: case 602: case 603: case 604:
         CentreSlot[1] = CentreSlot[2] = 1;
-        if (CodeDemarrage != 266) CentreSlot[0] = 1;
+        if (!NatalGeocentriqueGarde()) CentreSlot[0] = 1;
         break;
     default: break;
     }

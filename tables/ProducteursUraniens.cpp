@@ -21,6 +21,7 @@
 #include "core/SortieTableau.h"
 #include "core/Vb.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/GestionCouleurs.h"
 #include "drawing/Titres.h"
 #include "drawing/ServicesMemoPopup.h"
 #include "options/GestionOptionsNoms.h"
@@ -193,6 +194,8 @@ void TableauMiPoints(int16_t commande)
                                                                   kColonneValeur}
                                            : std::vector<int16_t>{kColonnePoint, kColonneValeur};
     if (commande == 413) groupe.push_back(kColonneNumero);
+    // The checking start code 393 gives each group one more column of signs.
+    if (CodeDemarrage == 393) groupe.push_back(kColonneSigne);
     const int16_t w = int16_t(groupe.size());
     std::vector<int16_t> colonnes;
     for (int g = 0; g < 5; ++g) colonnes.insert(colonnes.end(), groupe.begin(), groupe.end());
@@ -314,22 +317,33 @@ void ListeAnnees()
     for (const int16_t c : Uranian::CodesListe(
              Uranian::ListePointsUraniens(false, QStringLiteral("00"), true, QStringLiteral("-1"), 1)))
         if (c < 0 || !SansPosition(0, c)) codes.push_back(c);
+    // A year of arc is a tropical year, or 360 days under the start codes 107 and 106 (with
+    // option 168).
+    const double annee =
+        CodeDemarrage == 107 || (CodeDemarrage == 106 && OptInt[168] == 1) ? 360.0 : Uranian::kAnneeTropique;
     const auto liste = Uranian::ListeAnnees(Uranian::ConstruireMiPoints(426, codes, 0, dial), dial, JourJulienSlot[2],
-                                            CalendrierSlot[2], Uranian::kAnneeTropique);
+                                            CalendrierSlot[2], annee);
     GestionDate::GetDat0(4, CalendrierSlot[2], JourJulienSlot[2]);
     int mois = int(MoisDat);
     const bool detaille = OptInt[18] == 1;
-    // Four quarters of a degree (three months each), one column each, read down.
-    std::vector<std::array<QString, 4>> grille;
+    // Four quarters of a degree (three months each), one column each, read down; the month
+    // markers, the separator and the first entry (the directing arc's own place) in dark grey.
+    std::vector<std::array<TypCelluleTableau, 4>> grille;
+    const TypCelluleTableau blanche = GestionGrille::FaireCellule(QString());
+    const std::array<TypCelluleTableau, 4> vide{blanche, blanche, blanche, blanche};
     std::array<size_t, 4> lignes{};
-    for (const Uranian::EntreeAnnee& a : liste) {
+    for (size_t n = 0; n < liste.size(); ++n) {
+        const Uranian::EntreeAnnee& a = liste[n];
         const Uranian::EntreeMiPoint& e = a.entree;
         const size_t q = size_t(std::clamp(int(Vb::Int(4 * double(a.distance))), 0, 3));
         QString texte;
+        bool gris = n == 0;
         if (e.point1 == -1 && e.point2 == -1) {
             texte = QStringLiteral("---");
+            gris = true;
         } else if (e.point1 == -1) {
             mois = e.point2;
+            gris = true;
         } else if (e.point1 == e.point2) {
             texte = detaille ? NomTexte(e.point1) : u'*' + NomTexte(e.point1);
         } else {
@@ -338,13 +352,15 @@ void ListeAnnees()
                              : NomTexte(e.point1) + signe + NomTexte(e.point2);
         }
         texte += u' ' + MiseEnForme::FormatAngle(e.cle, 47) + u' ' + u' ' + QString::number(mois);
-        if (grille.size() <= lignes[q]) grille.resize(lignes[q] + 1);
-        grille[lignes[q]++][q] = texte;
+        if (grille.size() <= lignes[q]) grille.resize(lignes[q] + 1, vide);
+        TypCelluleTableau c = GestionGrille::FaireCellule(texte);
+        if (gris) c.Couleur = GestionCouleurs::CouleurGrisFonce();
+        grille[lignes[q]++][q] = c;
     }
     GestionGrille::DefinirColonnes({kColonneAnnee, kColonneAnnee, kColonneAnnee, kColonneAnnee});
     ProducteursTableaux::EcrireAvecTitre([&] {
         for (const auto& ligne : grille) {
-            for (const QString& t : ligne) Cellule(t);
+            for (const TypCelluleTableau& c : ligne) GestionGrille::AjouterCellule(c);
             GestionGrille::FinLigneTableau();
         }
     });

@@ -215,6 +215,7 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
     // Qualities: the benefic marks and the lunar phase p.
     const double e = Norm360(L[1] - L[0]);
     const double p = TiersAngle(e <= 180 ? e : e - 180);
+    r.phase = p;
     r.marques = QString(7, u'.');
     for (int16_t i = 0; i <= 6; ++i) r.marques[i] = MarqueBienfaisant(i, e);
     if (m8) {
@@ -232,6 +233,7 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
             }
         r.marques[3] = moins && !plus ? u'-' : u'+';
     }
+    r.marquesQualites = r.marques;
     for (int16_t i = 0; i <= 6; ++i) ajouter(i, kNaturelle, kPoidsNaturels[i] * 60.0 / 7.0);
 
     // Friendship and divisional dignity.
@@ -248,14 +250,16 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
             const double debut = m6 ? kMoolaDebut6[t] : kMoolaDebut8[t], fin = m6 ? kMoolaFin6[t] : kMoolaFin8[t];
             moola = debut <= L[size_t(i)] && L[size_t(i)] < fin;
         }
-        for (int16_t b : kVargas) {
+        for (size_t v = 0; v < 7; ++v) {
+            const int16_t b = kVargas[v];
             int16_t hora = -1;
             const int16_t s = SigneVargaPlanete(b, L[size_t(i)], hora);
             const int16_t maitre = b == 2 ? hora : MaitreSigneIndien(s);
             int16_t code = maitre >= 0 && maitre <= 8 ? relations[size_t(kIndienDuPoint[maitre])] : int16_t(0);
             if (maitre == t) code = 3;
             if (b == 1 && moola) code = 5;
-            ajouter(i, kDignite, ValeurDigniteVarga(code));
+            r.vargas[size_t(i)][v] = ValeurDigniteVarga(code);
+            ajouter(i, kDignite, r.vargas[size_t(i)][v]);
         }
         // Exaltation: a third of the distance from the debilitation point.
         const int16_t x = (m8 ? kExaltations8 : kExaltations)[t];
@@ -299,7 +303,8 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
 
     // The third of the day (Jupiter always has it) and the lords of time.
     ajouter(4, kTiersJour, 60);
-    ajouter(kMaitresTiers[std::clamp(int(std::floor(d.positionSoleil / 60.0)), 0, 5)], kTiersJour, 60);
+    r.maitreTiers = kMaitresTiers[std::clamp(int(std::floor(d.positionSoleil / 60.0)), 0, 5)];
+    ajouter(r.maitreTiers, kTiersJour, 60);
     const double kLords[4] = {15, 30, 45, 60};
     for (size_t k = 0; k < 4; ++k)
         if (d.seigneurs[k] >= 0 && d.seigneurs[k] <= 6) ajouter(d.seigneurs[k], kSeigneursTemps, kLords[k]);
@@ -319,14 +324,16 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
         }
 
     // Aspects between the seven planets, in two columns.
-    std::array<std::array<double, 2>, 7> recus{};
-    double recuMercure = 0;
+    auto& recus = r.aspectsRecus;
+    double& recuMercure = r.recuMercure;
     for (int16_t i = 0; i <= 6; ++i) {
         if (!d.connue[size_t(i)]) continue;
         const double s = r.marques[i] == u'-' ? -1 : 1;
         for (int16_t a = 0; a <= 6; ++a) {
             if (a == i || !d.connue[size_t(a)]) continue;
+            r.anglesAspects[size_t(i)][size_t(a)] = Norm360(L[size_t(a)] - L[size_t(i)]);
             const double v = ValeurAspectIndien(i, L[size_t(a)] - L[size_t(i)]) * s;
+            r.aspects[size_t(i)][size_t(a)] = v;
             const int colonne = m6 ? (i == 3 || a == 3 ? 1 : 0) : (v >= 0 ? 1 : 0);
             recus[size_t(a)][size_t(colonne)] += v;
             if (a == 3) recuMercure += v;
@@ -338,7 +345,8 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
         const bool benefique = recuMercure >= 0;
         signeMercure = benefique ? 1 : -1;
         r.marques[3] = benefique ? u'+' : u'-';
-        ajouter(3, kLunaison, benefique ? p : 60 - p);
+        r.lunaisonMercure = benefique ? p : 60 - p;
+        ajouter(3, kLunaison, r.lunaisonMercure);
     }
     for (int16_t i = 0; i <= 6; ++i)
         if (d.connue[size_t(i)]) ajouter(i, kAspects, (signeMercure * recus[size_t(i)][1] + recus[size_t(i)][0]) / 4);
@@ -355,8 +363,10 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
             m[1] = ForceDirectionnelleMaison(h, x);
             for (int16_t a = 0; a <= 6; ++a) {
                 if (!d.connue[size_t(a)]) continue;
+                r.anglesCuspes[size_t(h)][size_t(a)] = Norm360(x - L[size_t(a)]);
                 double v = ValeurAspectIndien(a, x - L[size_t(a)]) * (r.marques[a] == u'-' ? -1 : 1);
                 if (a != 3 && a != 4) v /= 4;
+                r.aspectsCuspes[size_t(h)][size_t(a)] = v;
                 m[2] += v;
             }
             m[3] = m[0] + m[1] + m[2];
@@ -600,66 +610,169 @@ void TableauForcesIndiennes()
 
 void EcrireTableauForcesIndiennes(int16_t methode, const DonneesForces& d, const ResultatForces& r)
 {
-
-    // The components, a row a planet.
+    const bool m6 = methode == 6;
+    const auto T = [](int32_t n) { return Ressources::Texte(n); };
+    const auto cellule = [](const QString& t, bool fin = false) { Ancien::AjouterCellule(Texte(t), fin); };
+    const auto force = [&](double v, bool fin = false) { cellule(FormatForce(v), fin); };
+    const auto nom = [](int16_t indien, bool fin = false) {
+        Ancien::AjouterCellule(Nom(OrdrePlanetesIndiennes(indien)), fin);
+    };
+    const auto nomTexte = [](int16_t indien) { return GestionOptions::NomPoint(OrdrePlanetesIndiennes(indien)); };
+    // An aspect's cell: its angle on three digits, "=", its value on two at least.
+    const auto aspect = [](double angle, double valeur, bool fin) {
+        const long v = std::lround(valeur);
+        Ancien::AjouterCellule(Texte(QStringLiteral("%1=%2%3")
+                                         .arg(std::lround(angle), 3, 10, QChar(u'0'))
+                                         .arg(v < 0 ? QStringLiteral("-") : QString())
+                                         .arg(std::labs(v), 2, 10, QChar(u'0'))),
+                               fin);
+    };
+    const auto connue = [&](int16_t i) { return d.connue[size_t(i)]; };
+    const auto composante = [&](int16_t i, ComposanteForce c) { return r.composantes[size_t(i)][size_t(c)]; };
+    const int16_t derniere = m6 ? 8 : 6;
     Placer(0, 0);
-    Ancien::AjouterCellule(Texte(MiseEnForme::TitreColonnePlanetes(false)));
-    Ancien::AjouterCellule(Texte(Ressources::Texte(1762)));
-    const int32_t kTitres[kNombreComposantes] = {8315, 1739, 1740, -1, 1741, 1742, 1743, 1744, 1745, 1746, 1763, 8316, 8317, 8318, 8319};
-    for (int32_t t : kTitres)
-        Ancien::AjouterCellule(Texte(t < 0 ? Ressources::Texte(1740) + QStringLiteral("10") : Ressources::Texte(t)));
-    Ancien::AjouterCellule(Texte(Ressources::Texte(1755)));
-    Ancien::AjouterCellule(Texte(Ressources::Texte(1728) + QStringLiteral(" / 60")));
-    int16_t ligne = 0;
-    const int16_t derniere = methode == 6 ? 8 : 6;
-    for (int16_t i = 0; i <= derniere; ++i) {
-        if (!d.connue[size_t(i)]) continue;
-        Placer(++ligne, 0);
-        Ancien::AjouterCellule(Nom(OrdrePlanetesIndiennes(i)));
-        Ancien::AjouterCellule(Texte(i <= 6 ? QString(r.marques[i]) : QString()));
-        for (int16_t c = 0; c < kNombreComposantes; ++c) {
-            // Rahu and Ketu have only their divisional dignity and their exaltation.
-            const bool sans = i > 6 && c != kDignite && c != kExaltation;
-            const bool inconnu = c == kMouvement && i <= 6 && r.mouvementInconnu[size_t(i)];
-            Ancien::AjouterCellule(Texte(sans      ? QString()
-                                         : inconnu ? QStringLiteral("?")
-                                                   : FormatForce(r.composantes[size_t(i)][size_t(c)])));
-        }
-        Ancien::AjouterCellule(Texte(FormatForce(r.total[size_t(i)])));
-        Ancien::AjouterCellule(Texte(i <= 6 ? FormatForce(r.total[size_t(i)] / 60) : QString()));
+
+    // The qualities: each planet's benefic mark and its natural strength.
+    cellule(MiseEnForme::TitreColonnePlanetes(false));
+    cellule(T(1762));
+    cellule(T(1763), true);
+    for (int16_t i = 0; i <= 6; ++i) {
+        if (!connue(i)) continue;
+        nom(i);
+        cellule(QString(r.marquesQualites[i]));
+        force(composante(i, kNaturelle), true);
     }
 
-    // The planetary wars: winner and gain, loser and loss.
+    // The dignities in the seven divisional charts, after the mark and the name.
+    cellule(QString());
+    cellule(QString());
+    for (const int16_t b : kVargas) cellule(u'/' + QString::number(b));
+    cellule(T(1737), true);
+    for (int16_t i = 0; i <= derniere; ++i) {
+        if (!connue(i)) continue;
+        cellule(i <= 6 ? QString(r.marquesQualites[i]) : QString());
+        nom(i);
+        for (const double v : r.vargas[size_t(i)]) force(v);
+        force(composante(i, kDignite), true);
+    }
+
+    // Exaltation, sex, decans, angularity, direction, declination, day and night, lunar phase and
+    // motion; Rahu and Ketu have their exaltation only.
+    cellule(QString());
+    for (const int32_t t : {1739, 1740, -1, 1741, 1742, 1743, 1744, 1745})
+        cellule(t < 0 ? T(1740) + QStringLiteral("10") : T(t));
+    cellule(T(1746), true);
+    for (int16_t i = 0; i <= derniere; ++i) {
+        if (!connue(i)) continue;
+        nom(i);
+        force(composante(i, kExaltation), i > 6);
+        if (i > 6) continue;
+        for (const ComposanteForce c : {kSexe, kDecan, kAngularite, kDirection, kDeclinaison, kJourNuit})
+            force(composante(i, c));
+        // Mercury's phase under method 6 comes with the aspects it receives (below).
+        force(composante(i, kLunaison) - (i == 3 ? r.lunaisonMercure : 0));
+        if (r.mouvementInconnu[size_t(i)]) cellule(QStringLiteral("?"), true);
+        else force(composante(i, kMouvement), true);
+    }
+
+    // The third of the day: Jupiter's, then its lord's.
+    cellule(T(1747) + QStringLiteral(" ="));
+    cellule(QStringLiteral(" 60.00"), true);
+    cellule(T(1748) + QStringLiteral(" (") + nomTexte(r.maitreTiers) + QStringLiteral(") = "));
+    force(60, true);
+
+    // The lords of the year, month, day and hour.
+    const int32_t kPeriodes[4] = {2202, 1820, 2199, 1897};
+    const double kLords[4] = {15, 30, 45, 60};
+    for (size_t k = 0; k < 4; ++k) {
+        const int16_t s = d.seigneurs[k];
+        if (s < 0 || s > 6) continue;
+        cellule(T(1714) + u' ' + T(kPeriodes[k]) + QStringLiteral(" (") + nomTexte(s) + QStringLiteral(") = "));
+        force(kLords[k], true);
+    }
+
+    // The planetary wars: the gain, the winner, the loss, the loser.
     for (int16_t g = 0; g < r.nombreGuerres; ++g) {
         const GuerrePlanetes& w = r.guerres[size_t(g)];
-        Placer(++ligne, 0);
-        Ancien::AjouterCellule(Texte(Ressources::Texte(1749)));
-        Ancien::AjouterCellule(Nom(OrdrePlanetesIndiennes(w.gagnant)));
-        Ancien::AjouterCellule(Texte(FormatForce(w.valeur)));
-        Ancien::AjouterCellule(Nom(OrdrePlanetesIndiennes(w.perdant)));
-        Ancien::AjouterCellule(Texte(FormatForce(-w.valeur)));
+        force(w.valeur);
+        if (g == 0) cellule(T(1749));
+        nom(w.gagnant);
+        force(-w.valeur);
+        nom(w.perdant, true);
     }
 
-    // The house strengths of method 6.
-    if (methode != 6) return;
-    ligne = int16_t(ligne + 2);
-    Placer(ligne, 0);
-    Ancien::AjouterCellule(Texte(Ressources::Texte(1722)));
-    Ancien::AjouterCellule(Texte(Ressources::Texte(1714)));
-    Ancien::AjouterCellule(Texte(Ressources::Texte(1723)));
-    Ancien::AjouterCellule(Texte(Ressources::Texte(8320)));
-    Ancien::AjouterCellule(Texte(Ressources::Texte(8319)));
-    Ancien::AjouterCellule(Texte(Ressources::Texte(1681)));
-    Ancien::AjouterCellule(Texte(Ressources::Texte(1733)));
-    for (int16_t h = 0; h < 12; ++h) {
-        Placer(++ligne, 0);
+    // The aspects each planet casts on the others, a row a planet.
+    cellule(QString());
+    for (int16_t a = 0; a <= 6; ++a) nom(a, a == 6);
+    for (int16_t i = 0; i <= 6; ++i) {
+        if (!connue(i)) continue;
+        nom(i);
+        for (int16_t a = 0; a <= 6; ++a) {
+            if (a == i || !connue(a)) cellule(QString(), a == 6);
+            else aspect(r.anglesAspects[size_t(i)][size_t(a)], r.aspects[size_t(i)][size_t(a)], a == 6);
+        }
+    }
+    if (m6 && connue(3)) {
+        cellule(T(1750) + u' ' + FormatForce(r.recuMercure), true);
+        cellule(T(1751) + QStringLiteral(" : "));
+        force(r.lunaisonMercure, true);
+    }
+    // The two columns of the aspects received, over 4, then what they add.
+    for (size_t colonne = 0; colonne < 2; ++colonne) {
+        QString titre = m6 ? T(colonne == 0 ? 1737 : 1752) : T(colonne == 0 ? 1753 : 3074);
+        titre += QStringLiteral(" / 4");
+        if (m6 && colonne == 1) titre += MiseEnForme::EntreParentheses(QString(r.marques[3]));
+        cellule(titre);
+        for (int16_t i = 0; i <= 6; ++i)
+            cellule(connue(i) ? FormatForce(r.aspectsRecus[size_t(i)][colonne] / 4) : QString(), i == 6);
+    }
+    cellule(T(1754));
+    for (int16_t i = 0; i <= 6; ++i) {
+        if (connue(i)) force(composante(i, kAspects), i == 6);
+        else cellule(QString(), i == 6);
+    }
+
+    // The totals in virupas, then in rupas with the marks.
+    Ancien::FinLigne();
+    cellule(T(1755));
+    for (int16_t i = 0; i <= 6; ++i) cellule(connue(i) ? FormatForce(r.total[size_t(i)]) : QString(), i == 6);
+    cellule(T(1728) + QStringLiteral(" / 60"));
+    for (int16_t i = 0; i <= 6; ++i)
+        cellule(connue(i) ? FormatForce(r.total[size_t(i)] / 60) + QString(r.marques[i]) + u' ' : QString(), i == 6);
+
+    // The house strengths of method 6: the lord's strength, the direction of the cusp's sign, the
+    // aspects on the cusp; then a house a row with its total, its cusp and its lord.
+    if (!m6) return;
+    Ancien::FinLigne();
+    cellule(T(1722));
+    cellule(T(1714));
+    cellule(T(1723));
+    for (int16_t a = 0; a <= 6; ++a) cellule(GestionOptions::AbreviationPoint(OrdrePlanetesIndiennes(a)), a == 6);
+    const auto nombre = [](double v) { return QString::number(float(v), 'g', 7); };
+    const auto nomMaison = [](int16_t h) {
         bool replier = false;
         int16_t maison = int16_t(h + 1), flags = 0;
-        Ancien::AjouterCellule(Texte(GestionOptions::NomMaison(replier, maison, flags).Texte));
+        return GestionOptions::NomMaison(replier, maison, flags).Texte;
+    };
+    for (int16_t h = 0; h < 12; ++h) {
         const auto& m = r.maisons[size_t(h)];
-        Ancien::AjouterCellule(Nom(r.maitresMaisons[size_t(h)]));
-        for (double v : m) Ancien::AjouterCellule(Texte(FormatForce(v)));
-        Ancien::AjouterCellule(Texte(QStringLiteral("%1").arg(int(std::floor(d.cuspes[size_t(h)])), 3, 10, QChar(u'0'))));
+        cellule(nomMaison(h));
+        cellule(nombre(m[0]));
+        cellule(nombre(m[1]));
+        for (int16_t a = 0; a <= 6; ++a) {
+            if (!connue(a)) cellule(QString(), a == 6);
+            else aspect(r.anglesCuspes[size_t(h)][size_t(a)], r.aspectsCuspes[size_t(h)][size_t(a)], a == 6);
+        }
+    }
+    cellule(MiseEnForme::TitreColonnePlanetes(true));
+    cellule(T(1681));
+    cellule(T(1733));
+    cellule(T(1714), true);
+    for (int16_t h = 0; h < 12; ++h) {
+        cellule(nomMaison(h));
+        cellule(QString::number(r.maisons[size_t(h)][3], 'f', 1).rightJustified(5, u'0'));
+        cellule(QStringLiteral("%1").arg(int(std::floor(d.cuspes[size_t(h)])), 3, 10, QChar(u'0')));
+        Ancien::AjouterCellule(Nom(r.maitresMaisons[size_t(h)]), true);
     }
 }
 

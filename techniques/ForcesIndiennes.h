@@ -79,6 +79,22 @@ struct ResultatForces {
     // Method 6: the house strengths (lord, direction, aspects on the cusp, total).
     std::array<std::array<double, 4>, 12> maisons{};
     std::array<int16_t, 12> maitresMaisons{};   // chart points
+    // The details the strengths table shows: the value of each of the seven divisional dignities
+    // (charts 1, 2, 3, 7, 9, 12, 30) of planets 0..8; the angle (degrees, 0..360) and the value
+    // (signed by the aspecting planet's mark, 0 outside 30..300 degrees) of the aspect that planet
+    // i casts on planet a, and of the aspect that each planet casts on each cusp; the two columns
+    // of the aspects each planet receives, Mercury's received sum and the lunar phase p; the lord of
+    // the third of the day (Indian index).
+    std::array<std::array<double, 7>, 9> vargas{};
+    std::array<std::array<double, 7>, 7> anglesAspects{}, aspects{};
+    std::array<std::array<double, 7>, 12> anglesCuspes{}, aspectsCuspes{};
+    std::array<std::array<double, 2>, 7> aspectsRecus{};
+    double recuMercure = 0, phase = 0;
+    // The marks after the qualities (Mercury undecided under method 6 until its aspects), and the
+    // phase Mercury then takes (p, or 60 - p when the aspects it receives make it malefic).
+    QString marquesQualites;
+    double lunaisonMercure = 0;
+    int16_t maitreTiers = 0;
 };
 
 ResultatForces CalculerForcesIndiennes(const DonneesForces& d);
@@ -108,9 +124,10 @@ int16_t ZodiaqueMethodeIndienne(int16_t methode);
 // the chart data the strengths were computed from.
 ResultatForces ForcesIndiennesDuTheme(int16_t slot, int16_t methode, DonneesForces* donnees = nullptr);
 
-// The strengths table of the chart of slot 0 under the strengths method OptInt(38) (6 or 8): a
-// row a planet with its components, its total in virupas and in rupas, the planetary wars, and
-// under method 6 the house strengths. Chart state and options are given back afterwards; the
+// The strengths table of the chart of slot 0 under the strengths method OptInt(38) (6 or 8), in
+// sections of rows: the qualities, the divisional dignities, the other components, the third of
+// the day, the lords of time, the planetary wars, the aspects, the totals in virupas and in rupas,
+// and under method 6 the house strengths with their summary. Chart state and options are given back afterwards; the
 // totals of the seven planets are left in ForcesPlanetes of the slot, where the strengths are
 // ranked and read.
 void TableauForcesIndiennes();

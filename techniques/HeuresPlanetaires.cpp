@@ -1,5 +1,6 @@
 #include "techniques/HeuresPlanetaires.h"
 
+#include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
 #include "astro/GardeSlot.h"
 #include "astro/PositionsPlanetes.h"
@@ -9,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "core/Vb.h"
 #include "core/Commandes.h"
 #include "core/GestionFontes.h"
@@ -216,8 +218,28 @@ bool MaitresJourHeure(bool preparer, bool lignes, bool liste, int16_t& maitreHeu
         LigneMaitre(1896, s, maitreHeure);
     }
     if (liste) {
-        static constexpr int32_t kReperes[4] = {3309, 3310, 3311, 3312};
+        // The hours listed are those of the planetary day of the chart's aspect level (the second
+        // level when that is the natal one), slot 2 taking the second level's moment for the time
+        // of the list; the natal day when that level has no moment.
+        const auto& niveau = ASP::ServicesVoisinsAspects.NiveauAspectsCommande;
+        int16_t sl = niveau ? niveau(CommandeCarte) : int16_t(0);
+        if (sl <= 0 || sl >= kNombreSlots) sl = 1;
+        const Restaurer<double> moment2(JourJulienSlot[2]);
+        JourJulienSlot[2] = JourJulienSlot[1];
+        JourPlanetaire jl = j;
         int16_t maitre = maitreJour;
+        int16_t slotListe = s;
+        if (JourJulienSlot[size_t(sl)] != kSansDate) {
+            jl = CalculerJourPlanetaire(JourJulienSlot[size_t(sl)], LongitudeLieuSlot[size_t(sl)],
+                                        LatitudeLieuSlot[size_t(sl)], sl);
+            if (!jl.defini) {
+                Messages::Afficher(Ressources::Texte(1552));
+                return false;
+            }
+            maitre = jl.jourSemaine;
+            slotListe = sl;
+        }
+        static constexpr int32_t kReperes[4] = {3309, 3310, 3311, 3312};
         for (int i = 0; i < 24; ++i) {
             if (FlagAbandon) break;
             if (i % 6 == 0) {
@@ -225,7 +247,7 @@ bool MaitresJourHeure(bool preparer, bool lignes, bool liste, int16_t& maitreHeu
                 LigneRapport(QStringLiteral("* ") + Ressources::Texte(kReperes[i / 6]) + QStringLiteral(" *"));
                 FinLigne();
             }
-            LigneRapport(TexteMoment(DebutHeureInegale(j, i), s));
+            LigneRapport(TexteMoment(DebutHeureInegale(jl, i), slotListe));
             AjouterCellule(CellulePoint(PointDuJour(maitre)), true);
             maitre = int16_t((maitre + 5) % 7);
         }

@@ -42,9 +42,11 @@ int16_t MaitreHeure(int16_t maitreJour, double heure);
 bool HeurePlanetaire(float& heure, int16_t& maitreJour, int16_t& maitreHeure);
 
 // The day and hour rulers of the natal chart (slot 0): with `lignes`, the two report rows; with
-// `liste`, the 24 hours of its planetary day with their clock times. With `preparer` the frame is
-// prepared (a table of its own). False, with message 1552 "Latitude trop importante." and no
-// rows, where the Sun does not rise or set that day.
+// `liste`, the 24 hours with their clock times of the planetary day of the chart's aspect level
+// (the second level when that is the natal one; slot 2 at the second level's moment), or of the
+// natal day when that level has no moment. With `preparer` the frame is prepared (a table of its
+// own). False, with message 1552 "Latitude trop importante.", where the Sun does not rise or set
+// that day (with no rows when it is the natal day).
 bool MaitresJourHeure(bool preparer, bool lignes, bool liste, int16_t& maitreHeure, int16_t& maitreJour);
 
 // A text followed by the day and hour rulers of every chart level shown, the rulers named with the

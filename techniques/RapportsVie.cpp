@@ -42,11 +42,12 @@ void Ajouter(int16_t ligne, int16_t colonne, const QString& texte, int32_t coule
     CompleterCellule(l, colonne, avant.isEmpty() ? texte : QStringLiteral(", ") + texte, couleur);
 }
 
-QString NomAspect(int16_t code)
+// An aspect's name with its colour.
+TypTexteCouleur NomAspect(int16_t code)
 {
     AspectCourant = code;
     int16_t flags = 4;
-    return GestionOptions::TexteAspect(flags).Texte;
+    return GestionOptions::TexteAspect(flags);
 }
 
 QString NomMaisonHuit()
@@ -104,7 +105,8 @@ int16_t Hyleg(bool seul, bool ecrire)
                 const LieuHyleg& lieu = r.lieux[size_t(i)];
                 for (int16_t k : lieu.dignites[size_t(p)])
                     Ajouter(int16_t(p + 1), int16_t(2 + i), T(I8::TexteDignite(k)), CouleurPoint(p));
-                for (int16_t code : lieu.aspects[size_t(p)]) Ajouter(int16_t(p + 1), int16_t(2 + i), NomAspect(code));
+                for (int16_t code : lieu.aspects[size_t(p)])
+                    Ajouter(int16_t(p + 1), int16_t(2 + i), NomAspect(code).Texte);
             }
         }
         if (r.regleNocturne) {
@@ -154,9 +156,16 @@ int16_t Anerete(bool seul, bool ecrire)
             if (d.conjointMaitre) Ajouter(l, 3, maitre);
             if (p == 6 && r.saturneAfflige) Ajouter(l, 4, T(3235));
             if (p == alchocoden) Ajouter(l, 4, T(3224));
+            // A strike by antiscion in the candidate's colour, by square or opposition in the
+            // aspect's.
             for (const FrappeAnerete& f : r.frappes[size_t(p)]) {
                 const QString nom = GestionOptions::NomPointCouleur(0, f.significateur, 4).Texte;
-                Ajouter(l, 5, (f.code == 0 ? T(3237) : NomAspect(f.code)) + u' ' + nom);
+                if (f.code == 0) {
+                    Ajouter(l, 5, T(3237) + u' ' + nom, CouleurPoint(p));
+                } else {
+                    const TypTexteCouleur aspect = NomAspect(f.code);
+                    Ajouter(l, 5, aspect.Texte + u' ' + nom, aspect.Couleur);
+                }
             }
             if (r.d[size_t(p)] > 0)
                 Ajouter(l, 6, QString(Vb::CInt(2 * r.scores[size_t(p)]), u'*'), CouleurPoint(p));

@@ -11,6 +11,7 @@
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 
@@ -232,7 +233,7 @@ std::array<QString, 7> TextesSolution(const SolutionTrutine& s, double naissance
     const double d = naissance - s.conception;
     const double heures = std::abs(naissance - s.naissance) * 24.0;
     return {QString::number(d / kMoisSynodiqueTrutine, 'f', 1),
-            QString::number(std::lround(d)),
+            QString::number(Vb::CLng(d)),
             Ressources::Texte(s.regleAsc == 0 ? 3318 : 3319),
             GestionOptions::NomPoint(s.regleLune == 0 ? 20 : 22) + QStringLiteral(" ") + Ressources::Texte(2203),
             MiseEnForme::FormatDateHeure(1, 0, calendrier, s.conception),

@@ -181,6 +181,13 @@ void frmOpt5::Construire()
         ChkDiv->setChecked(modele.profectionsDiurnes);
         connect(ChkDiv, &QCheckBox::toggled, this, [this](bool v) { modele.profectionsDiurnes = v; });
         bas->addWidget(ChkDiv);
+    } else if (modele.natalGeocentriqueOffert) {
+        // A fixed caption, the same in every language.
+        ChkDiv = new QCheckBox(QStringLiteral("Forcer le Natal en Géocentrique"), this);
+        ChkDiv->setObjectName(QStringLiteral("ChkDiv"));
+        ChkDiv->setChecked(modele.natalGeocentrique);
+        connect(ChkDiv, &QCheckBox::toggled, this, [this](bool v) { modele.natalGeocentrique = v; });
+        bas->addWidget(ChkDiv);
     }
     if (modele.converseOffert) {
         ChkRegresse = new QCheckBox(Texte(4768), this);

@@ -10,6 +10,7 @@
 #include "astro/CalculTheme.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/Ressources.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
@@ -726,6 +727,42 @@ TEST_F(DialogueDatesProgramme, TheZodiacOrWorldDirectionsAndTheDiurnalProfection
                                  QStringLiteral("-a- & -b-")}));
     EXPECT_EQ(profections, QStringLiteral("Profections dans le mouvement diurne"));
     EXPECT_TRUE(horsOnglets);
+}
+
+// The method of the tertiary directions (384) in the dialog's menu: the stored method's item is
+// ticked; a stored value that is neither method ticks neither item, and OK without a choice keeps
+// it.
+TEST_F(DialogueDatesProgramme, TheTertiaryMethodMenuTicksTheStoredMethodOnlyAndOkKeepsAnOtherValue)
+{
+    struct {
+        int16_t stocke;
+        bool premier, second;
+    } cas[] = {{0, true, false}, {1, false, true}, {2, false, false}};
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.stocke);
+            OptInt[49] = c.stocke;
+            QString titre;
+            std::vector<bool> coches;
+            Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                             auto* f = static_cast<frmOpt5*>(w);
+                             for (QAction* a : f->Menus->actions())
+                                 if (a->menu() && a->text() == Ressources::Texte(1500)) {
+                                     titre = a->text();
+                                     for (QAction* item : a->menu()->actions()) coches.push_back(item->isChecked());
+                                 }
+                             f->CmdOP[0]->click();
+                         }}});
+            const int ouvertes = FenetresTableau::NombreOuvertes();
+            Lancer(384, QStringLiteral("Directions tertiaires"));
+            for (int i = 0; i < 250 && FenetresTableau::NombreOuvertes() == ouvertes; ++i) QTest::qWait(20);
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+            EXPECT_EQ(OptInt[49], c.stocke);
+            EXPECT_EQ(titre, QStringLiteral("Méthode"));
+            EXPECT_EQ(coches, (std::vector<bool>{c.premier, c.second}));
+        }
+    });
 }
 
 }  // namespace

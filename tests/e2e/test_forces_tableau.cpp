@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <array>
 #include <map>
 
@@ -525,11 +526,19 @@ TEST_F(ForcesTableau, TheLedgersFigureRowScoresTheEndsOfThePattern)
     }
 }
 
-// The column of the heading cell reading `texte` in row 0; -1 when none.
-int Colonne(const GrilleTableau& g, const QString& texte)
+// The column of the cell reading `texte` in row `ligne`; -1 when none.
+int Colonne(const GrilleTableau& g, const QString& texte, size_t ligne = 0)
 {
     for (size_t c = 0; c < 24; ++c)
-        if (g.texte(0, c) == texte) return int(c);
+        if (g.texte(ligne, c) == texte) return int(c);
+    return -1;
+}
+
+// The first row at or after `depuis` holding `texte` in some column; -1 when none.
+int LigneAvec(const GrilleTableau& g, const QString& texte, int depuis = 0)
+{
+    for (int l = depuis; l < int(g.lignes.size()); ++l)
+        if (Colonne(g, texte, size_t(l)) >= 0) return l;
     return -1;
 }
 
@@ -561,12 +570,20 @@ TEST_F(ForcesTableau, TheIndianStrengthsOfADivisionalChartAreThoseOfTheChartItse
                 Commande(70);
                 const GrilleTableau* g = GrilleCourante();
                 ASSERT_NE(g, nullptr);
-                const int orientation = Colonne(*g, QStringLiteral("Orien.")), total = Colonne(*g, QStringLiteral("Total Calculs"));
-                ASSERT_GE(orientation, 0) << Vider(*g, 20).toStdString();
+                // The components' section is headed by "Orien." among its titles, a planet a row;
+                // the totals stand in one row, the planets in the Indian order.
+                const int composantes = LigneAvec(*g, QStringLiteral("Orien."));
+                ASSERT_GE(composantes, 0) << Vider(*g, 20).toStdString();
+                const int orientation = Colonne(*g, QStringLiteral("Orien."), size_t(composantes));
+                const int total = Ligne(*g, QStringLiteral("Total Calculs"));
                 ASSERT_GE(total, 0) << Vider(*g, 20).toStdString();
+                const char* const kOrdreIndien[7] = {"Soleil", "Lune", "Mars", "Mercure",
+                                                     "Jupiter", "Vénus", "Saturne"};
                 std::map<QString, QString> totaux;
-                for (size_t l = 1; l < g->lignes.size(); ++l) totaux[g->texte(l, 0)] = g->texte(l, size_t(total));
-                const int soleil = Ligne(*g, QStringLiteral("Soleil")), lune = Ligne(*g, QStringLiteral("Lune"));
+                for (size_t i = 0; i < 7; ++i)
+                    totaux[QString::fromUtf8(kOrdreIndien[i])] = g->texte(size_t(total), i + 1);
+                const int soleil = Ligne(*g, QStringLiteral("Soleil"), composantes);
+                const int lune = Ligne(*g, QStringLiteral("Lune"), composantes);
                 ASSERT_GE(soleil, 1) << Vider(*g, 20).toStdString();
                 ASSERT_GE(lune, 1);
                 EXPECT_EQ(g->texte(size_t(soleil), size_t(orientation)), QStringLiteral("51.8")) << Vider(*g, 20).toStdString();
@@ -587,6 +604,121 @@ TEST_F(ForcesTableau, TheIndianStrengthsOfADivisionalChartAreThoseOfTheChartItse
                 for (size_t p = 0; p < 7; ++p)
                     EXPECT_EQ(HI::FormatForce(ForcesPlanetes[0][p]), totaux[QString::fromUtf8(kSept[p])]) << kSept[p];
                 EXPECT_EQ(LongitudePoint[0], montre);
+            }
+        }
+    });
+}
+
+// The Indian strengths table (methods 6 and 8) in its sections, as the user reads them: the
+// qualities with the natural strengths (a seventh of 60 virupas per weight: Sun 7, Moon 6, Venus 5,
+// Jupiter 4, Mercury 3, Mars 2, Saturn 1), the seven divisional dignities with their subtotal, the
+// components (Mercury's day and night strength is 60 at any hour), the third of the day, the lords
+// of time, the aspects between the planets as "angle=value", the two columns of the aspects
+// received and their difference, the totals in virupas and in rupas with the marks, and under
+// method 6 the house strengths with their summary. The lords of the year and the month under
+// method 6 are the weekdays of 1 January 1965 (a Friday: Venus) and 1 March 1965 (a Monday: the
+// Moon); the birth day, 15 March 1965 in the afternoon, is a Monday (the Moon) (the Gregorian
+// calendar).
+TEST_F(ForcesTableau, TheIndianStrengthsTableIsWrittenInItsSections)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[51] = 0;
+        const QRegularExpression kAspect(QStringLiteral("^\\d{3}=-?\\d{2}$"));
+        for (const int16_t m : {int16_t(6), int16_t(8)}) {
+            SCOPED_TRACE(m);
+            OptInt[38] = m;
+            Commande(70);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            const std::string vu = Vider(*g, 12).toStdString();
+            EXPECT_EQ(g->texte(0, 1), QStringLiteral("Qualité")) << vu;
+            EXPECT_EQ(g->texte(0, 2), QStringLiteral("Luminos."));
+            const std::pair<const char*, const char*> naturelles[] = {
+                {"Soleil", "60.0"}, {"Lune", "51.4"}, {"Vénus", "42.9"}, {"Jupiter", "34.3"},
+                {"Mercure", "25.7"}, {"Mars", "17.1"}, {"Saturne", "08.6"}};
+            for (const auto& [nom, valeur] : naturelles) {
+                const int l = Ligne(*g, QString::fromUtf8(nom));
+                ASSERT_GE(l, 1) << nom << vu;
+                EXPECT_EQ(g->texte(size_t(l), 2), QString::fromUtf8(valeur)) << nom;
+            }
+            const int vargas = LigneAvec(*g, QStringLiteral("/30"));
+            ASSERT_GT(vargas, 0) << vu;
+            QStringList titres;
+            for (size_t c = 2; c <= 9; ++c) titres << g->texte(size_t(vargas), c);
+            EXPECT_EQ(titres, (QStringList{"/1", "/2", "/3", "/7", "/9", "/12", "/30", "Sous-total"}));
+            // Rahu and Ketu have their dignities under method 6 only.
+            const int composantes = LigneAvec(*g, QStringLiteral("Orien."));
+            ASSERT_GT(composantes, vargas) << vu;
+            EXPECT_EQ(composantes - vargas - 1, m == 6 ? 9 : 7) << vu;
+            titres.clear();
+            for (size_t c = 1; c <= 9; ++c) titres << g->texte(size_t(composantes), c);
+            EXPECT_EQ(titres, (QStringList{"Exalt.", "Sexe", "Sexe10", "Quadr.", "Orien.", "Décli.", "HrSoLu",
+                                           "Lunai.", "Mouvt"}));
+            const int mercure = Ligne(*g, QStringLiteral("Mercure"), composantes);
+            ASSERT_GT(mercure, composantes);
+            EXPECT_EQ(g->texte(size_t(mercure), 7), QStringLiteral("60.0"));
+            const int tiers = Ligne(*g, QStringLiteral("Heure/24 (Jup) ="));
+            ASSERT_GT(tiers, mercure) << vu;
+            EXPECT_EQ(g->texte(size_t(tiers), 1), QStringLiteral(" 60.00"));
+            EXPECT_TRUE(g->texte(size_t(tiers) + 1, 0).startsWith(QStringLiteral("soit ("))) << vu;
+            EXPECT_EQ(g->texte(size_t(tiers) + 1, 1), QStringLiteral("60.0"));
+            const char* const kPeriodes[4] = {"Année", "Mois", "Jour", "Heure"};
+            const char* const kValeurs[4] = {"15.0", "30.0", "45.0", "60.0"};
+            for (size_t k = 0; k < 4; ++k) {
+                const QString ligne = g->texte(size_t(tiers) + 2 + k, 0);
+                const QString debut =
+                    QStringLiteral("Maître ") + QString::fromUtf8(kPeriodes[k]) + QStringLiteral(" (");
+                EXPECT_TRUE(ligne.startsWith(debut))
+                    << qPrintable(ligne);
+                EXPECT_EQ(g->texte(size_t(tiers) + 2 + k, 1), QString::fromUtf8(kValeurs[k]));
+            }
+            if (m == 6) {
+                EXPECT_EQ(g->texte(size_t(tiers) + 2, 0), QStringLiteral("Maître Année (Vénus) = "));
+                EXPECT_EQ(g->texte(size_t(tiers) + 3, 0), QStringLiteral("Maître Mois (Lune) = "));
+            }
+            EXPECT_EQ(g->texte(size_t(tiers) + 4, 0), QStringLiteral("Maître Jour (Lune) = "));
+            // The aspects: a planet a row, a planet a column, blank against itself.
+            const int difference = Ligne(*g, QStringLiteral("Différence"));
+            ASSERT_GT(difference, tiers) << vu;
+            const int soleil = Ligne(*g, QStringLiteral("Soleil"), tiers);
+            ASSERT_GT(soleil, tiers);
+            ASSERT_LT(soleil, difference);
+            EXPECT_EQ(g->texte(size_t(soleil) - 1, 1), QStringLiteral("Soleil"));
+            EXPECT_TRUE(g->texte(size_t(soleil), 1).isEmpty());
+            for (size_t c = 2; c <= 7; ++c)
+                EXPECT_TRUE(kAspect.match(g->texte(size_t(soleil), c)).hasMatch())
+                    << qPrintable(g->texte(size_t(soleil), c));
+            EXPECT_EQ(g->texte(size_t(difference) - 2, 0),
+                      QString::fromUtf8(m == 6 ? "Sous-total / 4" : "Somme des 'moins' / 4"));
+            const char* const deuxieme = m == 6 ? "Signe aspects Mercure / 4 (" : "Somme des 'plus' / 4";
+            EXPECT_TRUE(g->texte(size_t(difference) - 1, 0).startsWith(QString::fromUtf8(deuxieme)));
+            // The totals: in virupas, then in rupas followed by the mark.
+            const int total = Ligne(*g, QStringLiteral("Total Calculs"));
+            ASSERT_GT(total, difference);
+            EXPECT_EQ(g->texte(size_t(total) + 1, 0), QStringLiteral("Total / 60"));
+            const size_t kPoints[7] = {0, 1, 4, 2, 5, 3, 6};   // the Indian order
+            for (size_t i = 0; i < 7; ++i) {
+                EXPECT_EQ(g->texte(size_t(total), i + 1), HI::FormatForce(ForcesPlanetes[0][kPoints[i]]));
+                const QString rupas = g->texte(size_t(total) + 1, i + 1);
+                EXPECT_TRUE(rupas.startsWith(HI::FormatForce(ForcesPlanetes[0][kPoints[i]] / 60))) << qPrintable(rupas);
+                EXPECT_TRUE(rupas.endsWith(QStringLiteral("+ ")) || rupas.endsWith(QStringLiteral("- ")))
+                    << qPrintable(rupas);
+            }
+            const int maisons = Ligne(*g, QStringLiteral("Forces Maisons"));
+            EXPECT_EQ(maisons > total, m == 6) << vu;
+            if (m == 6) {
+                EXPECT_EQ(g->texte(size_t(maisons), 1), QStringLiteral("Maître"));
+                EXPECT_EQ(g->texte(size_t(maisons), 2), QStringLiteral("en Signe"));
+                for (size_t h = 1; h <= 12; ++h)
+                    EXPECT_TRUE(kAspect.match(g->texte(size_t(maisons) + h, 3)).hasMatch()) << h;
+                const size_t resume = size_t(maisons) + 13;
+                EXPECT_EQ(g->texte(resume, 1), QStringLiteral("Forces"));
+                EXPECT_EQ(g->texte(resume, 2), QStringLiteral("Position"));
+                EXPECT_EQ(g->texte(resume, 3), QStringLiteral("Maître"));
+                const QRegularExpression kForce(QStringLiteral("^-?\\d{3}\\.\\d$"));
+                EXPECT_TRUE(kForce.match(g->texte(resume + 1, 1)).hasMatch())
+                    << qPrintable(g->texte(resume + 1, 1));
             }
         }
     });

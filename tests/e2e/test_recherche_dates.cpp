@@ -25,6 +25,7 @@
 #include "core/GestionDate.h"
 #include "core/LigneCommande.h"
 #include "options/Options.h"
+#include "options/OptionsFichier.h"
 #include "palette/EtatPalette.h"
 #include "predictive/FichierDates.h"
 #include "predictive/PageGraphique.h"
@@ -894,6 +895,74 @@ TEST_F(RechercheDates, TheAspectarianCommandsListTheirYearInATableWindow)
             const qsizetype rang = lignes.indexOf(QString::fromUtf8(c.attendue));
             ASSERT_GE(rang, 0) << c.commande << "\n" << qPrintable(lignes.join(u'\n'));
             EXPECT_NEAR(l.enregistrements[size_t(rang)].date1, c.reference, c.minutes / 1440) << c.commande;
+        }
+    });
+}
+
+// The heliocentric aspectarian to the natal chart (602) aims at the natal chart seen from the Sun;
+// under start code 266 its dialog offers, outside the tabs and unticked, the fixed box "Forcer le
+// Natal en Géocentrique", and the natal chart is seen from the Earth only when the user ticks it.
+// Venus seen from the Sun comes 8° before the natal Pluto seen from the Sun at 8785.518886
+// (tests/predictive/data/references_natal_1990.mjs) and before the natal Pluto seen from the Earth
+// at 8784.726794 (tests/predictive/data/references_aspectarians.mjs), astronomy-engine 2.1.19; to
+// 15 minutes, as in the test above.
+TEST_F(RechercheDates, UnderStartCode266TheHeliocentricAspectarianAimsAtTheNatalChartFromTheEarthOnlyWhenAsked)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        // The start code of the session, as typed in the advanced options (the options read
+        // again on the way take it back).
+        const Restaurer<int32_t> code(CodeDemarrage), session(OPNEW::CodeDemarrageSession);
+        struct {
+            int32_t codeDemarrage;
+            bool cocher;
+            const char* boite;   // the box's caption, empty when there is none
+            const char* attendue;
+            double reference;
+        } cas[] = {
+            {0, false, "", "21.Jan.2024 00h 35 (033a07m)|Vénus|000°+|Pluton", 8785.518886},
+            {266, true, "Forcer le Natal en Géocentrique", "20.Jan.2024 05h 30 (033a07m)|Vénus|000°+|Pluton",
+             8784.726794},
+            {266, false, "Forcer le Natal en Géocentrique", "21.Jan.2024 00h 35 (033a07m)|Vénus|000°+|Pluton",
+             8785.518886},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.codeDemarrage << (c.cocher ? " ticked" : ""));
+            CodeDemarrage = OPNEW::CodeDemarrageSession = c.codeDemarrage;
+            QAction* action = ActionCommande(fenetre.menuBar(), 602);
+            ASSERT_NE(action, nullptr);
+            JourJulienSlot[1] = 8765.5;
+            SortieRecherche = 4;
+            QString boite;
+            bool cocheeALOuverture = true, horsOnglets = false;
+            Veilleur veilleur({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                                    auto* f = static_cast<frmOpt5*>(w);
+                                    if (f->ChkDiv) {
+                                        boite = f->ChkDiv->text();
+                                        cocheeALOuverture = f->ChkDiv->isChecked();
+                                        horsOnglets = !f->PicTab->isAncestorOf(f->ChkDiv);
+                                        f->ChkDiv->setChecked(c.cocher);
+                                    }
+                                    f->CmdOP[0]->click();
+                                }}});
+            ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_EQ(boite, QString::fromUtf8(c.boite));
+            if (!boite.isEmpty()) {
+                EXPECT_FALSE(cocheeALOuverture);
+                EXPECT_TRUE(horsOnglets);
+            }
+            FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(w, nullptr);
+            const ModeleGrille& m = w->Modele();
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            QStringList lignes;
+            for (int r = 0; r < m.rowCount(); ++r) lignes << CellulesCodes(m, r, {38, 36, 35, 32});
+            const qsizetype rang = lignes.indexOf(QString::fromUtf8(c.attendue));
+            ASSERT_GE(rang, 0) << qPrintable(lignes.join(u'\n'));
+            ASSERT_EQ(size_t(m.rowCount()), l.enregistrements.size());
+            EXPECT_NEAR(l.enregistrements[size_t(rang)].date1, c.reference, 15.0 / 1440);
         }
     });
 }

@@ -160,6 +160,57 @@ protected:
     }
 };
 
+// The year list after the solar arc (426): the rows the directing arc meets in the degree after
+// it, quarter by quarter, each with the month it is met in. The month markers (a row without a
+// name: the key and the month) and the arc's own first row stand in dark grey, the named rows in
+// the table's colour. The first day of each month is met at the arc plus the time from the
+// directed date in years of arc, a tropical year or 360 days under start code 107: there every
+// marker stands farther from the arc's first row, by at most 365.24219647 / 360 of its distance
+// (and the minute the keys are written to), and some of them a minute farther at least.
+TEST_F(Uranien, TheYearListGreysItsMonthsAndTakesTheYearOfItsStartCode)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const QRegularExpression kCle(QStringLiteral("(\\d+)° (\\d+)'   (\\d+)$"));
+        const auto minutes = [](const QRegularExpressionMatch& m) {
+            return m.captured(1).toInt() * 60 + m.captured(2).toInt();
+        };
+        std::map<int32_t, std::map<int, int>> distances;   // start code: month: minutes from the arc
+        for (const int32_t c : {0, 107}) {
+            SCOPED_TRACE(c);
+            CodeDemarrage = c;
+            Declencher(fenetre, 426);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            const std::string vu = Vider(*g, 4).toStdString();
+            const int32_t gris = GestionCouleurs::CouleurGrisFonce();
+            const QRegularExpressionMatch arc = kCle.match(g->texte(0, 0));
+            ASSERT_TRUE(arc.hasMatch()) << vu;
+            for (size_t l = 0; l < g->lignes.size(); ++l)
+                for (size_t q = 0; q < 4; ++q) {
+                    const QString t = g->texte(l, q);
+                    if (t.isEmpty()) continue;
+                    const QRegularExpressionMatch m = kCle.match(t);
+                    const bool marqueur = m.hasMatch() && t.startsWith(u' ');
+                    EXPECT_EQ(g->lignes[l][q].couleur == gris, marqueur || (l == 0 && q == 0))
+                        << qPrintable(t) << "\n" << vu;
+                    if (marqueur) distances[c][m.captured(3).toInt()] = std::abs(minutes(m) - minutes(arc));
+                }
+            EXPECT_EQ(distances[c].size(), size_t(12)) << vu;
+        }
+        int plusLoin = 0;
+        for (const auto& [mois, d] : distances[0]) {
+            SCOPED_TRACE(mois);
+            ASSERT_TRUE(distances[107].count(mois));
+            const int d107 = distances[107][mois];
+            EXPECT_GE(d107, d);
+            EXPECT_LE(d107, d * 365.24219647 / 360 + 1);
+            if (d107 > d) ++plusLoin;
+        }
+        EXPECT_GT(plusLoin, 0);
+    });
+}
+
 TEST_F(Uranien, ThePositionsTableShowsTheHypotheticalPlanetsFoldedOnTheDials)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
@@ -332,6 +383,32 @@ TEST_F(Uranien, TheSixHouseSystemsTableNamesItsLevelWhenChartsAreCompared)
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->texte(0, 0), compare ? QStringLiteral(".1.") : QString()) << qPrintable(Vider(*g));
             EXPECT_EQ(g->texte(0, 1), GestionOptions::NomPoint(19)) << qPrintable(Vider(*g));
+        }
+    });
+}
+
+// Under the checking start code 393 every group of a midpoint list has one more column, a column of
+// signs left empty: in the joined layout of 413 a group is the name, the value, the entry number
+// and that column, so the second group starts at the fifth column.
+TEST_F(Uranien, UnderStartCode393EachGroupOfTheMidpointListHasOneMoreColumn)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        OptInt[18] = 0;
+        for (const auto& [c, largeur] : {std::pair{0, size_t(3)}, std::pair{393, size_t(4)}}) {
+            SCOPED_TRACE(c);
+            CodeDemarrage = c;
+            Declencher(fenetre, 413);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(g->codes.size(), 5 * largeur) << qPrintable(Vider(*g, 20));
+            EXPECT_EQ(g->texte(0, 2), QStringLiteral("1")) << qPrintable(Vider(*g, 20));
+            EXPECT_FALSE(g->texte(0, largeur).isEmpty());
+            if (largeur == 4) {
+                EXPECT_EQ(g->codes[3], 61);
+                for (size_t l = 0; l < g->lignes.size(); ++l) EXPECT_TRUE(g->texte(l, 3).isEmpty()) << l;
+            }
         }
     });
 }

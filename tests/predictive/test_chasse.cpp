@@ -6,6 +6,7 @@
 
 #include "core/Mapi.h"
 
+#include <array>
 #include <QMap>
 
 #include <cmath>
@@ -114,6 +115,33 @@ TEST(Chasse, SignsAndCuspsAreTargetsWithTheirOwnCodesAndTheLargestGapIsMeasured)
     const DX::Cibles deux = DX::PreparerCibles(aspects, {{0, 0.0, {}}, {1, 90.5, {}}, {2, 181, {}}, {3, 270.5, {}}},
                                                1, {}, false);
     EXPECT_FLOAT_EQ(deux.PlusGrandEcart(), 90.5f);
+}
+
+// Under unequal constellations the sign starts are targets where each sign begins, and the signs
+// of the targets follow those starts: with Taurus from 25 to 62 degrees (and the other signs 30
+// degrees from there on), 61 degrees is in Taurus and 62 in Gemini; a zodiac whose first sign does
+// not begin at 0 counts its last sign over 0 degrees.
+TEST(Chasse, UnequalSignsPlaceTheirStartsAndTheSignsOfTheTargets)
+{
+    const auto aspects = DX::PreparerListeAspects(QStringLiteral("01 "), Decrire);
+    std::vector<DX::PointNatal> natals{{0, 15.0, {}}};
+    const std::array<double, 12> inegaux{0, 25, 62, 92, 122, 152, 182, 212, 242, 272, 302, 332};
+    const DX::Cibles t = DX::PreparerCibles(aspects, natals, 1, {}, true, {}, &inegaux);
+    ASSERT_EQ(t.nombre, 1 + 12);
+    for (size_t s = 0; s < 12; ++s) {
+        EXPECT_EQ(t.codes[1 + s], int16_t(int(s) - 34)) << s;
+        EXPECT_DOUBLE_EQ(t.longitudes[1 + s], inegaux[s]) << s;
+    }
+    const std::array<double, 12> decales{10, 40, 70, 100, 130, 160, 190, 220, 250, 280, 310, 340};
+    const DX::Cibles d = DX::PreparerCibles(aspects, natals, 1, {}, false, {}, &decales);
+    const DX::Cibles egaux = DX::PreparerCibles(aspects, natals, 1, {}, false);
+    const struct {
+        const DX::Cibles* cibles;
+        double longitude;
+        int16_t signe;
+    } cas[] = {{&t, 24.9, 1}, {&t, 25, 2}, {&t, 61, 2}, {&t, 62, 3}, {&t, 359, 12}, {&egaux, 59.99, 2},
+               {&egaux, 60, 3}, {&d, 5, 12}, {&d, 10, 1}, {&d, 345, 12}};
+    for (const auto& c : cas) EXPECT_EQ(c.cibles->Signe(c.longitude), c.signe) << c.longitude;
 }
 
 // The events of a search with a position function.

@@ -9,6 +9,8 @@
 
 #include <QMap>
 
+#include <array>
+
 namespace essai_points_sensibles {
 
 namespace {
@@ -79,6 +81,19 @@ TEST(PointsSensibles, SignStartsGiveEveryHeadingAndNoRowOfTheirOwn)
     ASSERT_EQ(entetes.size(), 12U);
     for (int s = 1; s <= 12; ++s) EXPECT_EQ(entetes[size_t(s - 1)], QStringLiteral("*%1").arg(s));
     EXPECT_EQ(lignes.size(), 12U + 2U);
+}
+
+// Under unequal constellations the headings follow the signs' own starts: with Gemini beginning
+// at 75 degrees the sextile's targets at 67 and 73 degrees stand under Taurus.
+TEST(PointsSensibles, TheHeadingsFollowTheStartsOfUnequalSigns)
+{
+    DX::PreparationCibles p;
+    p.aspects = DX::PreparerListeAspects(QStringLiteral("03 "), Decrire);
+    p.natals = {{2, 10.0, {3.0, 3.0}}};
+    const std::array<double, 12> debuts{0, 30, 75, 90, 120, 150, 180, 210, 240, 270, 300, 330};
+    p.cibles = DX::PreparerCibles(p.aspects, p.natals, 2, {}, false, {}, &debuts);
+    EXPECT_EQ(Texte(DAT1::LignesPointsSensibles(p)),
+              (std::vector<QString>{"*2", "2 60 -1 67", "2 60 1 73", "*11", "2 60 -1 307", "2 60 1 313"}));
 }
 
 TEST(PointsSensibles, AStopRequestEndsTheRowsWhereTheyAre)

@@ -174,8 +174,10 @@ TEST_F(HeuresPlanetairesTest, ThePlanetaryDayChangesAtSunriseNotAtMidnight)
 
 TEST_F(HeuresPlanetairesTest, TheReportListsTheRulersAndTheTwentyFourHours)
 {
-    // 15 March 1965, 14:30 in Paris (UT+1): Monday, the Moon's day, in its seventh day hour.
+    // 15 March 1965, 14:30 in Paris (UT+1): Monday, the Moon's day, in its seventh day hour. No
+    // second level: the hours listed are the natal day's.
     Theme(-12709.9375, 48.8667, 2.35, 1);
+    JourJulienSlot[1] = kSansDate;
     int16_t maitreHeure = -1, maitreJour = -1;
     ASSERT_TRUE(Ancien::MaitresJourHeure(true, true, true, maitreHeure, maitreJour));
     EXPECT_EQ(maitreJour, 1);
@@ -200,6 +202,37 @@ TEST_F(HeuresPlanetairesTest, TheReportListsTheRulersAndTheTwentyFourHours)
     for (size_t i = 0; i < t.lignes.size(); ++i)
         if (!t.Texte(i, 1).isEmpty()) ++heures;
     EXPECT_EQ(heures, 2 + 24);
+}
+
+// The list of hours is the planetary day of the second level: with the Paris chart of Monday 15
+// March 1965 natal and the second level at Rome on Friday 21 June 2024, 06:10 UT (UT+2), the rows
+// of the rulers stay the natal ones (the Moon's day and hour) and the hours begin at Rome's sunrise
+// on Friday, 03:35 UT (day number 8937.649305, tests/techniques/data/references_heures.tsv,
+// astronomy-engine 2.1.19), 05h 35 legal time, ruled by Venus, then Mercury. Without a moment on
+// the second level the natal day is listed (the test above).
+TEST_F(HeuresPlanetairesTest, TheHoursListedAreThoseOfTheSecondLevelsDay)
+{
+    Theme(-12709.9375, 48.8667, 2.35, 1);
+    JourJulienSlot[1] = 8937.756944;
+    LatitudeLieuSlot[1] = 41.9f;
+    LongitudeLieuSlot[1] = 12.5f;
+    DecalageUTSlot[1] = 2;
+    CalendrierSlot[1] = 0;
+    const double deux = JourJulienSlot[2];
+    int16_t maitreHeure = -1, maitreJour = -1;
+    ASSERT_TRUE(Ancien::MaitresJourHeure(true, true, true, maitreHeure, maitreJour));
+    EXPECT_EQ(maitreJour, 1);
+    const TableauMemoire& t = GestionGrille::Memoire();
+    ASSERT_TRUE(t.termine);
+    EXPECT_EQ(t.Texte(1, 1), QStringLiteral("Lune"));
+    EXPECT_EQ(t.Texte(2, 1), QStringLiteral("Lune"));
+    EXPECT_EQ(t.Texte(4, 0), QStringLiteral("* Lever du Soleil *"));
+    EXPECT_TRUE(t.Texte(5, 0).endsWith(QStringLiteral("5h 35")) || t.Texte(5, 0).endsWith(QStringLiteral("5h 34")))
+        << t.Texte(5, 0).toStdString();
+    EXPECT_TRUE(t.Texte(5, 0).contains(QStringLiteral("2024"))) << t.Texte(5, 0).toStdString();
+    EXPECT_EQ(t.Texte(5, 1), QString::fromUtf8("Vénus"));
+    EXPECT_EQ(t.Texte(6, 1), QStringLiteral("Mercure"));
+    EXPECT_EQ(JourJulienSlot[2], deux);
 }
 
 TEST_F(HeuresPlanetairesTest, TheChartTitleNamesTheRulersOfEachLevelShown)

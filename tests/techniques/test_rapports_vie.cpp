@@ -6,6 +6,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "techniques/CadreRapport.h"
 #include "techniques/RapportsVie.h"
 
@@ -89,6 +90,47 @@ TEST_F(RapportsVie, AnaretaBlockStaysInItsRowsAndListsTheAnareta)
     EXPECT_EQ(Cellule(base + 9, 3), QString());
     EXPECT_EQ(Ancien::BlocRapport().size(), size_t(base + 10));
     EXPECT_EQ(Ancien::LigneTableau, base + 10);
+}
+
+// The strikes of the candidates, on the same chart: Venus squares Mars (the Alchocoden), written
+// in the square's colour; with the Moon at 125 degrees, Mars (55 degrees) and the Moon are
+// antiscia (their longitudes add up to 180 degrees: mirrored about the 0 Cancer - 0 Capricorn
+// axis), written in Mars's colour, the colour of its name in the planets' column.
+TEST_F(RapportsVie, TheStrikesOfTheAnaretaTakeTheAspectsColourOrTheCandidatesForAnAntiscion)
+{
+    ASSERT_TRUE(m_langue.charge());
+    constexpr int32_t kCarre = 0x123456;
+    const int32_t avant = OptCouleur[151];
+    const int16_t couleurs = OptInt[278];
+    OptInt[278] = 1;   // the tables name the points in their colours: here a colour a point
+    const auto couleurPoint = Voisins.CouleurPoint;
+    Voisins.CouleurPoint = [](int16_t p) { return 0x100000 + p; };
+    OptCouleur[151] = kCarre;   // the square's colour
+    const auto cellule = [](size_t l, size_t c) { return Ancien::BlocRapport()[l][c]; };
+    struct {
+        double lune;
+        size_t ligne;   // the candidate's row
+        const char* texte;
+        bool couleurAspect;
+    } cas[] = {{260, 4, "Carré Mars", true}, {125, 5, "Antisce Lune", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Ancien::CadreRapport cadre(true, 7);
+        Planetes(285, {25, c.lune, 100, 140, 55, 200, 300});
+        Diurne(false);
+        const int16_t base = 12;
+        Ancien::LigneBaseTableau = base;
+        Ancien::Anerete(false, true);
+        const auto frappe = cellule(base + c.ligne, 5);
+        EXPECT_TRUE(frappe.cellule.Texte.split(QStringLiteral(", ")).contains(QString::fromUtf8(c.texte)))
+            << qPrintable(frappe.cellule.Texte);
+        const int32_t attendue = c.couleurAspect ? kCarre : cellule(base + c.ligne, 0).cellule.Couleur;
+        EXPECT_EQ(frappe.cellule.Couleur, attendue);
+        if (!c.couleurAspect) EXPECT_NE(attendue, OptCouleur[245]);
+    }
+    OptCouleur[151] = avant;
+    OptInt[278] = couleurs;
+    Voisins.CouleurPoint = couleurPoint;
 }
 
 }  // namespace

@@ -85,6 +85,27 @@ TEST(Trutine, ABirthThatAlreadyFitsIsNotMoved)
     EXPECT_LT(decalage, 12.0);
 }
 
+// The days between the conception and the birth as the table writes them: rounded to the nearest
+// whole day, a half day to the even one (200.5 days read 200, 201.5 read 202), and the lunations
+// (of 29.53059 days) to a tenth.
+TEST(Trutine, TheDaysOfASolutionRoundAHalfDayToTheEvenDay)
+{
+    struct {
+        double jours;
+        const char* texte;
+        const char* lunaisons;
+    } cas[] = {{200.5, "200", "6.8"}, {201.5, "202", "6.8"}, {200.4, "200", "6.8"}, {295.3, "295", "10.0"}};
+    const double naissance = 1000.25;
+    for (const auto& c : cas) {
+        Ancien::SolutionTrutine s;
+        s.conception = naissance - c.jours;
+        s.naissance = naissance;
+        const std::array<QString, 7> t = Ancien::TextesSolution(s, naissance, 0);
+        EXPECT_EQ(t[1], QString::fromLatin1(c.texte)) << c.jours;
+        EXPECT_EQ(t[0], QString::fromLatin1(c.lunaisons)) << c.jours;
+    }
+}
+
 // Corrections that do not converge (a misreported motion) or cannot be made (an Ascendant that
 // stands still) give no solution at all rather than wrong ones.
 TEST(Trutine, CorrectionsThatDoNotConvergeAreDropped)
