@@ -4,6 +4,7 @@
 
 #include "atlas/ZvTemps.h"
 #include "core/Dossiers.h"
+#include "core/Ressources.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -112,6 +113,34 @@ TEST_F(EteTzdata, TableDeZonesEtDeDates)
         if (local.date().year() > 2030)
             EXPECT_NE(t.GetMsgId(), ZvTemps::kApresTable) << c.pays << " " << c.moment;
     }
+}
+
+// The French reading, like the others, goes on past the early 2024 changes of the northern and
+// the southern zones: the summer time of the later years is the IANA data's, never the regime of
+// the last change read before them.
+TEST_F(EteTzdata, EveryLanguageReadsTheDataPastTheYear2024)
+{
+    const Cas cas[] = {
+        {9076, "Europe/Paris", "PARIS", 48.86, 2.35, "2025-07-14T12:00"},
+        {9076, "Europe/Paris", "PARIS", 48.86, 2.35, "2024-04-15T12:00"},
+        {9052, "America/Santiago", "SANTIAGO", -33.45, -70.67, "2024-01-15T12:00"},
+        {9011, "Australia/Sydney", "SYDNEY", -33.87, 151.21, "2025-01-15T12:00"},
+        {9138, "Pacific/Auckland", "AUCKLAND", -36.85, 174.76, "2026-01-15T12:00"},
+    };
+    const int16_t langue = LangueCourante;
+    for (const int16_t l : {int16_t(1), int16_t(2)}) {
+        LangueCourante = l;
+        for (const Cas& c : cas) {
+            const QDateTime local = QDateTime::fromString(QString::fromLatin1(c.moment), Qt::ISODate);
+            ZvTemps& t = TempsEte();
+            const float h = t.GetHeureEte(c.pays, QString::fromLatin1(c.ville), Jour(local), c.latitude, c.longitude,
+                                          int16_t(local.date().day()), int16_t(local.date().month()),
+                                          int16_t(local.date().year()));
+            EXPECT_NEAR(h, DecalageTz(c.zone, local), kTolerance) << l << " " << c.pays << " " << c.moment;
+            EXPECT_NE(t.GetMsgId(), ZvTemps::kApresTable) << l << " " << c.pays << " " << c.moment;
+        }
+    }
+    LangueCourante = langue;
 }
 
 // Every number of the country table, every 733 days from 1850 to 2150 at noon, against its IANA
