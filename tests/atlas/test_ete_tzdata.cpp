@@ -18,6 +18,14 @@ namespace {
 
 constexpr double kTolerance = 0.01 + 1e-6;   // hours
 
+struct Cas {
+    int32_t pays;
+    const char* zone;
+    const char* ville;
+    double latitude, longitude;
+    const char* moment;   // local, ISO
+};
+
 class EteTzdata : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,20 +45,21 @@ protected:
                local.time().msecsSinceStartOfDay() / 86400000.0;
     }
 
+    // The offset that the look-up gives for a case (its local moment read from the case).
+    static float HeureEteDuCas(const Cas& c, QDateTime& local)
+    {
+        local = QDateTime::fromString(QString::fromLatin1(c.moment), Qt::ISODate);
+        return TempsEte().GetHeureEte(c.pays, QString::fromLatin1(c.ville), Jour(local), c.latitude, c.longitude,
+                                      int16_t(local.date().day()), int16_t(local.date().month()),
+                                      int16_t(local.date().year()));
+    }
+
     // Offset of the IANA zone for a local wall-clock time, in hours.
     static double DecalageTz(const char* zone, const QDateTime& local)
     {
         const QDateTime dt(local.date(), local.time(), QTimeZone(zone));
         return dt.offsetFromUtc() / 3600.0;
     }
-};
-
-struct Cas {
-    int32_t pays;
-    const char* zone;
-    const char* ville;
-    double latitude, longitude;
-    const char* moment;   // local, ISO
 };
 
 TEST_F(EteTzdata, TableDeZonesEtDeDates)
@@ -103,11 +112,9 @@ TEST_F(EteTzdata, TableDeZonesEtDeDates)
         {9138, "Pacific/Auckland", "AUCKLAND", -36.85, 174.76, "2150-01-15T12:00"},
     };
     for (const Cas& c : cas) {
-        const QDateTime local = QDateTime::fromString(QString::fromLatin1(c.moment), Qt::ISODate);
+        QDateTime local;
+        const float h = HeureEteDuCas(c, local);
         ZvTemps& t = TempsEte();
-        const float h = t.GetHeureEte(c.pays, QString::fromLatin1(c.ville), Jour(local), c.latitude, c.longitude,
-                                      int16_t(local.date().day()), int16_t(local.date().month()),
-                                      int16_t(local.date().year()));
         EXPECT_NEAR(h, DecalageTz(c.zone, local), kTolerance) << c.pays << " " << c.moment;
         // The data run on with the rules of the zones that keep summer time.
         if (local.date().year() > 2030)
@@ -131,13 +138,10 @@ TEST_F(EteTzdata, EveryLanguageReadsTheDataPastTheYear2024)
     for (const int16_t l : {int16_t(1), int16_t(2)}) {
         LangueCourante = l;
         for (const Cas& c : cas) {
-            const QDateTime local = QDateTime::fromString(QString::fromLatin1(c.moment), Qt::ISODate);
-            ZvTemps& t = TempsEte();
-            const float h = t.GetHeureEte(c.pays, QString::fromLatin1(c.ville), Jour(local), c.latitude, c.longitude,
-                                          int16_t(local.date().day()), int16_t(local.date().month()),
-                                          int16_t(local.date().year()));
+            QDateTime local;
+            const float h = HeureEteDuCas(c, local);
             EXPECT_NEAR(h, DecalageTz(c.zone, local), kTolerance) << l << " " << c.pays << " " << c.moment;
-            EXPECT_NE(t.GetMsgId(), ZvTemps::kApresTable) << l << " " << c.pays << " " << c.moment;
+            EXPECT_NE(TempsEte().GetMsgId(), ZvTemps::kApresTable) << l << " " << c.pays << " " << c.moment;
         }
     }
     LangueCourante = langue;
