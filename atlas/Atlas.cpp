@@ -300,9 +300,11 @@ QString ChercherPaysRegion(QString& pays, QString& noms)
             PremierEnregAtlas[n] = idx.DoublePremierEnreg / 2.0f;
             CleAtlas[n] = idx.CleCodage;
             if (f.lire(r + 1, suivant)) FinEnregAtlas[n] = Atlas::LireIndex(suivant).DoublePremierEnreg / 2.0f;
+            // The names the place is grouped under: its country part, then the summer-time groups
+            // it shares with other places ("Pologne" gives "CentralEurop|Autriche"). A town not
+            // found in the place itself is searched in the places of each.
             noms = partiePays;
-            // The town searches look in the country part only; the summer-time groups serve the
-            // group tables (ConstruireGroupes).
+            if (!groupes.isEmpty()) noms += (noms.isEmpty() ? QString() : QStringLiteral("|")) + groupes;
             return affiche.trimmed();
         }
         if (estNombre) break;

@@ -230,6 +230,9 @@ int32_t ZvTemps::GetDut(const QString& NomPays, double JulX, float& Dutx)
         const float h = FormatEte::DecalageDeCode(donnee.code);
 
         if (JulX < d && d != 0 && a == PremierEnreg) k = kHeureLocale;
+        // The data are read to their end in every language. A reading cut at a fixed horizon
+        // (early 2024) would leave every later moment under the last change before it: standard
+        // time all through the summers of the years after, for a user of one language only.
         DateOk = d;
         if (arret || d == 0 || JulX < d) break;
 

@@ -120,6 +120,9 @@ void CopierSaisie(int16_t mode, int16_t& cible, int16_t& source)
             DecalageUTSlot[cible] = Ete::DecalageUTParDefaut();
         }
         if (DecalageUTSlot[cible] == 99.0f) DecalageUTSlot[cible] = OptSimple[3];
+        // A standard zone given by the user ("%") is the usual place's, which its offset option
+        // holds: every later look-up of the slot adds summer time to that zone, not to zone 0.
+        if (TypeDecalageSlot[cible] == 5) HeuresDecalageSlot[cible] = Vb::EntierArrondi<int16_t>(OptSimple[3]);
         SansHeureSlot[cible] = 0;
         // The slot holds universal time: the present instant itself, whatever the computer's zone.
         JourJulienSlot[cible] = Saisie::JourPresentUT();

@@ -181,7 +181,12 @@ bool AppliquerModeDepart(const QString& modeDemande)
                              ? QStringLiteral("nat")
                              : modeDemande;
     CommandeDepart = CommandeDepartDe(mode);
-    if (CommandeDepart != 0) GestionOptions::MemoParametresCommande(false, false, CommandeDepart);
+    if (CommandeDepart != 0) {
+        // The start chart is drawn with the parameters last chosen for its command, the graduated
+        // strip shown on it included.
+        GestionOptions::MemoParametresCommande(false, false, CommandeDepart);
+        TypeReglette = ChoixReglette;
+    }
     if (CommandeDepart == 0) {
         GestionOptions::AppliquerTypeAffichage(true, 78);
         return false;

@@ -94,6 +94,38 @@ TEST_F(AtlasTest, ParisIsFoundInFranceWithItsCoordinates)
     EXPECT_EQ(form.zone, QStringLiteral("France 75 1hE"));
 }
 
+// A town typed under a country that shares its summer-time history with others (Austria and the
+// places of the group "Autriche") and not in that country is searched in the group's places, and
+// taken once the user confirms it. Reference coordinates: GeoNames.
+TEST_F(AtlasTest, ATownOfAnotherPlaceOfTheCountrysSummerTimeGroupIsTakenOnceConfirmed)
+{
+    struct Cas {
+        const char* tape;
+        int32_t pays;   // the place the town is taken in
+        double lat, lon;
+    } cas[] = {
+        {"Wiener Neustadt", 9017, 47.80485, 16.23196},
+        {"Sopron", 9092, 47.68501, 16.59049},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape);
+        form = FormulaireEnregistre{};
+        form.pays = QStringLiteral("AUTRICHE");
+        form.textePays = QStringLiteral("Autriche");
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        EXPECT_EQ(Geo::ChercherVille(true, false, false, false, QString::fromUtf8(c.tape), false, false), 0);
+        ASSERT_EQ(boites.textes.size(), 1);
+        EXPECT_TRUE(boites.textes[0].startsWith(u'\'' + QString::fromUtf8(c.tape) + QStringLiteral("' ("))) <<
+            boites.textes[0].toStdString();
+        EXPECT_TRUE(boites.textes[0].contains(QStringLiteral(" : ") + Ressources::Texte(c.pays)))
+            << boites.textes[0].toStdString();
+        EXPECT_EQ(CodePaysAtlas[0], c.pays);
+        EXPECT_NEAR(Coordonnee(1), c.lat + 0.001, 2e-5);
+        EXPECT_NEAR(Coordonnee(2), c.lon + 0.00001, 2e-5);
+        EXPECT_FALSE(form.messages.join(u'|').contains(Ressources::Texte(4336).left(10)));
+    }
+}
+
 TEST_F(AtlasTest, AccentedTownFoundFromPlainLetters)
 {
     Messages::Enregistreur boites(Messages::Reponse::Oui);

@@ -84,7 +84,7 @@ protected:
         return QString();
     }
 
-    // English: the data are read to their end (the French reading stops at a horizon in 2024).
+    // The English library (every language reads the data to their end: EteTzdata.EveryLanguageReadsTheDataPastTheYear2024).
     LangueChargee langue{2, QStringLiteral("US")};
     QString pays, ville;
 };

@@ -4,6 +4,7 @@
 
 #include "atlas/ZvTemps.h"
 #include "core/Dossiers.h"
+#include "core/Ressources.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,6 +17,14 @@ namespace essai_ete_tzdata {
 namespace {
 
 constexpr double kTolerance = 0.01 + 1e-6;   // hours
+
+struct Cas {
+    int32_t pays;
+    const char* zone;
+    const char* ville;
+    double latitude, longitude;
+    const char* moment;   // local, ISO
+};
 
 class EteTzdata : public ::testing::Test {
 protected:
@@ -36,20 +45,21 @@ protected:
                local.time().msecsSinceStartOfDay() / 86400000.0;
     }
 
+    // The offset that the look-up gives for a case (its local moment read from the case).
+    static float HeureEteDuCas(const Cas& c, QDateTime& local)
+    {
+        local = QDateTime::fromString(QString::fromLatin1(c.moment), Qt::ISODate);
+        return TempsEte().GetHeureEte(c.pays, QString::fromLatin1(c.ville), Jour(local), c.latitude, c.longitude,
+                                      int16_t(local.date().day()), int16_t(local.date().month()),
+                                      int16_t(local.date().year()));
+    }
+
     // Offset of the IANA zone for a local wall-clock time, in hours.
     static double DecalageTz(const char* zone, const QDateTime& local)
     {
         const QDateTime dt(local.date(), local.time(), QTimeZone(zone));
         return dt.offsetFromUtc() / 3600.0;
     }
-};
-
-struct Cas {
-    int32_t pays;
-    const char* zone;
-    const char* ville;
-    double latitude, longitude;
-    const char* moment;   // local, ISO
 };
 
 TEST_F(EteTzdata, TableDeZonesEtDeDates)
@@ -102,16 +112,39 @@ TEST_F(EteTzdata, TableDeZonesEtDeDates)
         {9138, "Pacific/Auckland", "AUCKLAND", -36.85, 174.76, "2150-01-15T12:00"},
     };
     for (const Cas& c : cas) {
-        const QDateTime local = QDateTime::fromString(QString::fromLatin1(c.moment), Qt::ISODate);
+        QDateTime local;
+        const float h = HeureEteDuCas(c, local);
         ZvTemps& t = TempsEte();
-        const float h = t.GetHeureEte(c.pays, QString::fromLatin1(c.ville), Jour(local), c.latitude, c.longitude,
-                                      int16_t(local.date().day()), int16_t(local.date().month()),
-                                      int16_t(local.date().year()));
         EXPECT_NEAR(h, DecalageTz(c.zone, local), kTolerance) << c.pays << " " << c.moment;
         // The data run on with the rules of the zones that keep summer time.
         if (local.date().year() > 2030)
             EXPECT_NE(t.GetMsgId(), ZvTemps::kApresTable) << c.pays << " " << c.moment;
     }
+}
+
+// The French reading, like the others, goes on past the early 2024 changes of the northern and
+// the southern zones: the summer time of the later years is the IANA data's, never the regime of
+// the last change read before them.
+TEST_F(EteTzdata, EveryLanguageReadsTheDataPastTheYear2024)
+{
+    const Cas cas[] = {
+        {9076, "Europe/Paris", "PARIS", 48.86, 2.35, "2025-07-14T12:00"},
+        {9076, "Europe/Paris", "PARIS", 48.86, 2.35, "2024-04-15T12:00"},
+        {9052, "America/Santiago", "SANTIAGO", -33.45, -70.67, "2024-01-15T12:00"},
+        {9011, "Australia/Sydney", "SYDNEY", -33.87, 151.21, "2025-01-15T12:00"},
+        {9138, "Pacific/Auckland", "AUCKLAND", -36.85, 174.76, "2026-01-15T12:00"},
+    };
+    const int16_t langue = LangueCourante;
+    for (const int16_t l : {int16_t(1), int16_t(2)}) {
+        LangueCourante = l;
+        for (const Cas& c : cas) {
+            QDateTime local;
+            const float h = HeureEteDuCas(c, local);
+            EXPECT_NEAR(h, DecalageTz(c.zone, local), kTolerance) << l << " " << c.pays << " " << c.moment;
+            EXPECT_NE(TempsEte().GetMsgId(), ZvTemps::kApresTable) << l << " " << c.pays << " " << c.moment;
+        }
+    }
+    LangueCourante = langue;
 }
 
 // Every number of the country table, every 733 days from 1850 to 2150 at noon, against its IANA

@@ -6,6 +6,7 @@
 #include "atlas/PaysEte.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
@@ -17,6 +18,7 @@
 #include "core/Ressources.h"
 #include "drawing/Curseurs.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/Predicats.h"
 #include "help/forms/FenetreAide.h"
 #include "platform/SurfaceImage.h"
 #include "shell/ClassesCommandes.h"
@@ -207,6 +209,34 @@ TEST_F(DemarrageProgramme, NatalStartModeDrawsTheSavedChart)
     ASSERT_EQ(roues.size(), 1u);
     EXPECT_EQ(roues[0], Surfaces.fenetre[0]);
     EXPECT_GT(Encre(), 0.02);
+}
+
+// The natal chart of the start is drawn with the graduated strip that the chart parameters dialog
+// last showed on that command, as the command drawn from the menu would be.
+TEST_F(DemarrageProgramme, TheStartChartShowsTheGraduatedStripLastChosenForItsCommand)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    PreparerRunPrecedent(QStringLiteral("nat"));
+    QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
+    RegletteAffichee = 2;
+    GestionOptions::MemoParametresCommande(false, true, 78);
+    RegletteAffichee = 0;
+    std::vector<int16_t> reglettes;
+    bool montree = false;
+    const auto peintre = PeintreRoue;
+    PeintreRoue = [&](SurfaceDessin& s, const ParametresDessinCarte& p) {
+        reglettes.push_back(TypeReglette);
+        montree = GRZ::AfficherReglette(CommandeCarte, FamilleTextes);
+        Dessin::DessinerCarte(s, p);
+    };
+    FenetreDemarrage f;
+    const bool demarre = Demarrage::Demarrer(f);
+    PeintreRoue = peintre;
+    ASSERT_TRUE(demarre);
+    EXPECT_EQ(CommandeCarte, 78);
+    ASSERT_EQ(reglettes.size(), 1u);
+    EXPECT_EQ(reglettes[0], 2);
+    EXPECT_TRUE(montree);
 }
 
 TEST_F(DemarrageProgramme, UnknownOrCapitalisedModeKeepsTheWelcomeDrawing)
