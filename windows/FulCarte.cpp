@@ -105,7 +105,12 @@ FulCarte::FulCarte(QWidget* parent) : QWidget(parent)
     m_redessin->setSingleShot(true);
     m_redessin->setInterval(0);
     connect(m_redessin, &QTimer::timeout, this, [this] {
-        if (m_montree && isVisible() && ServicesVueAgrandie.Redessiner) ServicesVueAgrandie.Redessiner();
+        if (!m_montree || !isVisible() || !ServicesVueAgrandie.Redessiner) return;
+        // Behind another window of the area (a table chosen from the menus while the view was up),
+        // the view is drawn again where it stands: the window in front stays so.
+        const Restaurer<bool> garde(m_redessinDerriere);
+        m_redessinDerriere = EstDerriere();
+        ServicesVueAgrandie.Redessiner(m_redessinDerriere);
     });
     Surfaces.agrandie = &Pic->Surface();
     if (ZoneMdiPrincipale) {
@@ -119,6 +124,7 @@ FulCarte::FulCarte(QWidget* parent) : QWidget(parent)
 
 FulCarte::~FulCarte()
 {
+    RendreOptionZone();
     if (Surfaces.agrandie == &Pic->Surface()) Surfaces.agrandie = nullptr;
 }
 
@@ -142,11 +148,26 @@ void FulCarte::Charger()
     PlacerBouton();
 }
 
+bool FulCarte::EstDerriere() const
+{
+    if (!m_sous || !ZoneMdiPrincipale || !isVisible()) return false;
+    QMdiSubWindow* courante = ZoneMdiPrincipale->currentSubWindow();
+    return courante && courante != m_sous && courante->isVisible();
+}
+
 void FulCarte::Montrer()
 {
     // Montrer follows each drawing of the view: the size the chart was just drawn for.
     const QSize dessinee = Pic->size();
     m_montree = true;
+    if (m_redessinDerriere) return;
+    // The view stands for a window of its own over the area: a window shown while it is up (a
+    // table chosen from the menus) comes in front of it at its own size, and is not maximised in
+    // its turn as the area does with a window activated after a maximised one.
+    if (m_sous && ZoneMdiPrincipale) {
+        if (!m_optionZone) m_optionZone = ZoneMdiPrincipale->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+        ZoneMdiPrincipale->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    }
     Cadre()->showMaximized();
     Cadre()->raise();
     if (m_sous && ZoneMdiPrincipale) ZoneMdiPrincipale->setActiveSubWindow(m_sous);
@@ -158,7 +179,7 @@ void FulCarte::Montrer()
         m_redessin->stop();
         const Restaurer<bool> garde(m_redessinMontrer);
         m_redessinMontrer = true;
-        ServicesVueAgrandie.Redessiner();
+        ServicesVueAgrandie.Redessiner(false);
     }
 }
 
@@ -167,6 +188,14 @@ void FulCarte::Cacher()
     m_montree = false;
     m_redessin->stop();
     Cadre()->hide();
+    RendreOptionZone();
+}
+
+void FulCarte::RendreOptionZone()
+{
+    if (!m_optionZone || !ZoneMdiPrincipale) return;
+    ZoneMdiPrincipale->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, *m_optionZone);
+    m_optionZone.reset();
 }
 
 bool FulCarte::EstMaximisee() const { return Cadre()->isMaximized(); }

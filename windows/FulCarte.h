@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMdiSubWindow;
 class QPushButton;
@@ -24,8 +25,10 @@ struct ServicesFulCarte {
     // double click and the chart bars. Installed by the command layer. Default: nothing.
     std::function<void()> AfficherPleinEcran;
     // Draws the chart of the enlarged view again on its picture, once the window has a new size.
-    // Installed by the command layer. Default: nothing (the picture keeps the drawing it had).
-    std::function<void()> Redessiner;
+    // `derriere`: another window of the area stands in front of the view; the drawing leaves the
+    // output and the command of that window as they were. Installed by the command layer.
+    // Default: nothing (the picture keeps the drawing it had).
+    std::function<void(bool derriere)> Redessiner;
     // The return to the chart window (display record read back, output mode 0). Default: the
     // output mode is set back to 0.
     std::function<void()> Retour;
@@ -81,8 +84,12 @@ public:
     static constexpr int kMargeBouton = 90;
 
     bool EstMaximisee() const;
+    // Another window of the document area is the current one, in front of the view.
+    bool EstDerriere() const;
     ImageAgrandie* Pic;
     QPushButton* CmdOk;
+    // The command of the chart shown (the current command when the view was opened).
+    int16_t Commande = 0;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -102,4 +109,10 @@ private:
     QTimer* m_redessin = nullptr;
     // A redraw from Montrer is under way.
     bool m_redessinMontrer = false;
+    // A redraw of the view behind another window is under way: it is not brought to the front.
+    bool m_redessinDerriere = false;
+    // The area's option of maximising the window activated after a maximised one, as it was
+    // before the view was shown (given back when it is hidden).
+    std::optional<bool> m_optionZone;
+    void RendreOptionZone();
 };

@@ -84,13 +84,26 @@ void Installer()
         FulCarte* f = FulCarte::Instance();
         f->setProperty("Tag", int(tag));
         f->setWindowTitle(titre);
+        f->Commande = CommandeCourante;
     };
     VueAgrandie::Services.Montrer = [] { FulCarte::Instance()->Montrer(); };
     VueAgrandie::Services.Cacher = [] {
-        if (FulCarte* f = FulCarte::Existante(); f && f->isVisible()) f->hide();
+        if (FulCarte* f = FulCarte::Existante(); f && f->isVisible()) f->Cacher();
     };
     ServicesVueAgrandie.AfficherPleinEcran = &AS::AfficherPleinEcran;
-    ServicesVueAgrandie.Redessiner = &AS::RedessinerPleinEcran;
+    ServicesVueAgrandie.Redessiner = [](bool derriere) {
+        // The view draws the chart it was opened for, not a command run since (a table chosen
+        // from the menus while it was up). Behind that command's window, it leaves the window's
+        // command and output as they were.
+        const int16_t courante = CommandeCourante, carte = CommandeCarte, mode = ModeAffichage, slot = SlotCourant;
+        if (const FulCarte* f = FulCarte::Existante(); f && f->Commande != 0) CommandeCourante = f->Commande;
+        AS::RedessinerPleinEcran();
+        if (!derriere) return;
+        CommandeCourante = courante;
+        CommandeCarte = carte;
+        ModeAffichage = mode;
+        SlotCourant = slot;
+    };
     ServicesVueAgrandie.Retour = &AS::RetourPleinEcran;
     // A chart window maximised or double-clicked opens the enlarged view; its return brings the
     // chart window to the front again.
