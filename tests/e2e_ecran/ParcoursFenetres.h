@@ -12,6 +12,8 @@
 #include "windows/FenetresCarte.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QDir>
 #include <QFile>
@@ -178,6 +180,22 @@ inline QSet<QWidget*> Hautes(FrmPelwick& fenetre)
 // A window activated while another is maximised (the enlarged view) takes the maximised state over:
 // the area stops painting until the window system's activation events have gone through, and a
 // picture taken meanwhile shows a blank or scattered sheet in place of the window's contents.
+// Lets the program's events run for a while: the maps and the enlarged view draw once their window
+// has its size. A drawing that the events run may take most of the while on a loaded machine: the
+// wait starts again after it, so that what it left queued (a redraw at the size the window took in
+// the meantime) gets its turn.
+inline void Attendre()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300) {
+        QElapsedTimer pas;
+        pas.start();
+        QApplication::processEvents();
+        if (pas.elapsed() > 50) t.restart();
+    }
+}
+
 inline void AttendrePeintureZone(FrmPelwick& fenetre)
 {
     for (int i = 0; i < 200 && !fenetre.zoneMdi()->updatesEnabled(); ++i) QTest::qWait(5);

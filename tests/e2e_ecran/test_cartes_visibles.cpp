@@ -246,21 +246,7 @@ private:
 
 using CartesVisibles = ProgrammeEssai;
 
-// Lets the program's events run for a while: the maps and the enlarged view draw once their window
-// has its size. A drawing that the events run may take most of the while on a loaded machine: the
-// wait starts again after it, so that what it left queued (a redraw at the size the window took in
-// the meantime) gets its turn.
-void Attendre()
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 300) {
-        QElapsedTimer pas;
-        pas.start();
-        QApplication::processEvents();
-        if (pas.elapsed() > 50) t.restart();
-    }
-}
+using parcours::Attendre;
 
 // The box of what is drawn on a picture: every pixel of another colour than the commonest one (the
 // background).

@@ -20,18 +20,7 @@ namespace essai_tableaux_vue_agrandie {
 
 namespace {
 
-// Lets the program's events run for a while (the enlarged view draws once its window has its size).
-void Attendre()
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 300) {
-        QElapsedTimer pas;
-        pas.start();
-        QApplication::processEvents();
-        if (pas.elapsed() > 50) t.restart();
-    }
-}
+using parcours::Attendre;
 
 // The table windows of the menus tried, each a window of rows of its own.
 struct CasTableau {
