@@ -13,6 +13,7 @@
 #include "windows/AjustementEcran.h"
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/InstallationPalette.h"
+#include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
 
 #include <QDialog>
@@ -217,6 +218,37 @@ TEST_F(ContenanceEcran, TheFunctionScreenLeavesTheMenusReachable)
         EXPECT_GE(ecran->geometry().top() - 30, basMenus) << "the menus end at " << basMenus;
         EXPECT_TRUE(fenetre.screen()->availableGeometry().contains(cadre))
             << cadre.width() << "x" << cadre.height() << " at " << cadre.x() << "," << cadre.y();
+    });
+}
+
+// The function screen shows its tiles whole, within the screen: none is cut by the window's edge
+// (the last column used to be half out of sight on a 1366-pixel screen); the columns beyond the
+// window are wholly out of sight, for the sideways scroll.
+TEST_F(ContenanceEcran, TheFunctionScreenShowsItsTilesWhole)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        Metro::DechargerEcranFonctions();
+        QTest::mouseClick(fenetre.barreGauche(), Qt::LeftButton);
+        QApplication::processEvents();
+        Metro::FrmMetro1* ecran = Metro::EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        ASSERT_TRUE(ecran->isVisible());
+        Photographier(ecran, 1, QStringLiteral("function_screen"), ecran->windowTitle());
+        const QRect zone = fenetre.screen()->availableGeometry();
+        EXPECT_TRUE(zone.contains(ecran->frameGeometry()))
+            << ecran->width() << "x" << ecran->height() << " at " << ecran->x() << "," << ecran->y();
+        QStringList coupees;
+        int vues = 0;
+        for (const Metro::BoutonPanneau* b : ecran->Pic1->findChildren<Metro::BoutonPanneau*>(QStringLiteral("CmdMetro")))
+            if (b->isVisible()) {
+                const QRect r(b->mapTo(ecran, QPoint(0, 0)), b->size());
+                if (ecran->rect().contains(r)) ++vues;
+                else if (ecran->rect().intersects(r))
+                    coupees << QStringLiteral("%1 at %2,%3").arg(b->tag.section(u'|', 0, 0).trimmed()).arg(r.x()).arg(r.y());
+            }
+        EXPECT_GT(vues, 30);
+        EXPECT_TRUE(coupees.isEmpty()) << "the window is " << ecran->width() << "x" << ecran->height() << " at "
+                                       << ecran->x() << "; cut:\n" << qPrintable(coupees.join(u'\n'));
     });
 }
 
