@@ -13,12 +13,15 @@
 #include "windows/AjustementEcran.h"
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/InstallationPalette.h"
+#include "palette/Disponibilite.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QToolButton>
@@ -448,5 +451,53 @@ TEST_P(DialoguesDatesLangues, TheProgressionsAspectariansAndGraphicCyclesFitTheS
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, DialoguesDatesLangues, ::testing::Values("FR", "US", "IT", "SP"));
+
+}  // namespace essai_fenetres_ecran
+
+namespace essai_fenetres_ecran {
+
+namespace {
+
+using PaletteLangues = DialoguesDatesLangues;
+
+}  // namespace
+
+// The tools palette's "Lists and Tables" page in every language: each button reads its whole
+// caption in a legible size, or, where none fits, a caption cut with an ellipsis whose tool tip
+// begins with the whole caption; no two buttons read the same ("Positio", "Positio" and "Midpt.",
+// "Midpt." were cut from "Positions of the asteroids", "Positions of the stars", "Midpt.Pos" and
+// "Midpt.Conj").
+TEST_P(PaletteLangues, TheListsAndTablesButtonsReadTheirCaptions)
+{
+    Executer([&](FrmPelwick&) {
+        FrmRevaruNew* palette = PaletteOutils::Fenetre();
+        ASSERT_NE(palette, nullptr);
+        palette->SelectionnerOnglet(3);
+        QApplication::processEvents();
+        Photographier(palette, 3, QStringLiteral("palette"), QString::fromLatin1(GetParam()));
+        QStringList fautes, lus;
+        int entiers = 0;
+        for (size_t b = 0; b < palette->ButO.size(); ++b) {
+            const QPushButton* o = palette->ButO[b];
+            if (!o || !o->isVisible() || o->parentWidget() != palette->CadTab[3]) continue;
+            QString legende, bulle;
+            int16_t groupe = 0;
+            ASSERT_TRUE(GestionRevaru::LegendeBoutonPalette(palette->CommandeBouton[b], legende, bulle, groupe));
+            QStyleOptionButton option;
+            option.initFrom(o);
+            const int place = o->style()->subElementRect(QStyle::SE_PushButtonContents, &option, o).width();
+            EXPECT_GE(o->font().pointSizeF(), 8.0) << qPrintable(o->text());
+            if (o->text() == legende && o->fontMetrics().horizontalAdvance(legende) <= place) ++entiers;
+            else if (!o->text().endsWith(u'…') || o->toolTip().section(u'\n', 0, 0) != legende)
+                fautes << QStringLiteral("\"%1\" for \"%2\" (tip \"%3\")").arg(o->text(), legende, o->toolTip());
+            if (lus.contains(o->text())) fautes << QStringLiteral("\"%1\" twice").arg(o->text());
+            lus << o->text();
+        }
+        EXPECT_GT(entiers, 40);
+        EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, PaletteLangues, ::testing::Values("FR", "US", "IT", "SP"));
 
 }  // namespace essai_fenetres_ecran
