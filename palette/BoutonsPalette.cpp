@@ -171,6 +171,17 @@ bool AppuyerCommandePalette(int16_t c, bool droit, bool shift)
     return true;
 }
 
+namespace {
+
+// The short captions of the palette for the commands whose title has no short part: their
+// titles are far wider than a palette button.
+constexpr std::pair<int16_t, int32_t> kLegendesCourtes[] = {
+    {101, 8980}, {493, 8981}, {53, 8982}, {30, 8983}, {188, 8984}, {189, 8985}, {373, 8986},
+    {365, 8987}, {367, 8988}, {370, 8989}, {541, 8990}, {366, 8991}, {368, 8992},
+};
+
+}  // namespace
+
 bool LegendeBoutonPalette(int16_t c, QString& legende, QString& bulle, int16_t& groupe)
 {
     GroupePaletteCommande = -1;
@@ -186,6 +197,9 @@ bool LegendeBoutonPalette(int16_t c, QString& legende, QString& bulle, int16_t& 
     legende = (parties.size() > 1 ? parties[1] : parties[0]).trimmed();
     bulle = (parties.size() > 2 ? parties[2] : QString()).trimmed();
     if (bulle.isEmpty()) bulle = legende;
+    if (parties.size() == 1)
+        for (const auto& [commande, court] : kLegendesCourtes)
+            if (commande == c && TextesLangue && TextesLangue->ATexte(court)) legende = Ressources::Texte(court);
     return true;
 }
 

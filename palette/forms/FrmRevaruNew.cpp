@@ -48,6 +48,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QButtonGroup>
 #include <QTabBar>
 #include <QToolButton>
@@ -333,6 +335,42 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     AfficherModele();
 }
 
+namespace {
+
+// The smallest size a palette caption is given: below it the captions are not read at ease.
+constexpr double kTailleLegendeMin = 8.0;
+
+}  // namespace
+
+void AjusterLegendePalette(QPushButton* bouton)
+{
+    const QString legende = bouton->property("legende").toString();
+    if (legende.isEmpty()) return;
+    QStyleOptionButton o;
+    o.initFrom(bouton);
+    const int place = bouton->style()->subElementRect(QStyle::SE_PushButtonContents, &o, bouton).width() - 2;
+    // From the page's font: the same size, in a condensed face, then smaller, half a point at a
+    // time; what still does not fit is cut with an ellipsis, its whole caption in the tool tip.
+    QFont f = bouton->parentWidget() ? bouton->parentWidget()->font() : bouton->font();
+    const auto tient = [&](const QFont& p) { return QFontMetrics(p).horizontalAdvance(legende) <= place; };
+    if (!tient(f)) f.setStretch(QFont::Condensed);
+    const double taille = f.pointSizeF();
+    while (!tient(f) && f.pointSizeF() - 0.5 >= kTailleLegendeMin) f.setPointSizeF(f.pointSizeF() - 0.5);
+    // A caption cut anyway is cut in the page's size, which reads better than a few more letters.
+    if (!tient(f)) f.setPointSizeF(taille);
+    bouton->setFont(f);
+    bouton->setProperty("legendeCoupee", !tient(f));
+    bouton->setText(tient(f) ? legende : QFontMetrics(f).elidedText(legende, Qt::ElideRight, place));
+    bouton->setToolTip(BulleLegendeCoupee(bouton, bouton->toolTip()));
+}
+
+QString BulleLegendeCoupee(const QPushButton* bouton, const QString& bulle)
+{
+    const QString legende = bouton->property("legende").toString();
+    if (!bouton->property("legendeCoupee").toBool() || bulle.startsWith(legende)) return bulle;
+    return bulle.isEmpty() ? legende : legende + u'\n' + bulle;
+}
+
 void FrmRevaruNew::ConstruirePalette()
 {
     PaletteEnConstruction = true;
@@ -351,6 +389,7 @@ void FrmRevaruNew::ConstruirePalette()
         offert[size_t(b)] = true;
         GroupeBouton[size_t(b)] = groupe < 0 ? 0 : groupe;
         bouton->setText(legende);
+        bouton->setProperty("legende", legende);
         bouton->setToolTip(bulle);
         bouton->setProperty("Tag", QString::number(groupe));
         flux.push_back({int16_t(b), CommandeBouton[size_t(b)], GroupeBouton[size_t(b)]});
@@ -368,8 +407,8 @@ void FrmRevaruNew::ConstruirePalette()
             bouton->setParent(CadTab[size_t(p)]);
             bouton->setGeometry(EnPixels(bp.place));
             bouton->show();
-            // The caption fitted to the button (a narrower font, then cut), except in Arabic.
-            if (LangueCourante != 6 && GestionFontes::AjusterLegende) GestionFontes::AjusterLegende(bouton);
+            // The caption fitted to the button and kept legible, except in Arabic.
+            if (LangueCourante != 6) AjusterLegendePalette(bouton);
         }
         if (p == 3) {
             // The section labels of page 3 ("--- Aspects ---" before the aspect grids); under start
@@ -651,12 +690,13 @@ void FrmRevaruNew::MajInfoBullesPalette(int16_t seulement)
         const int16_t c = CommandeBouton[size_t(b)];
         if (seulement != 0 && c != seulement) continue;
         QPushButton* bouton = ButO[size_t(b)];
-        QString bulle = GestionRevaru::InfoBulleTechnique(c, bouton->text());
+        const QString legende = bouton->property("legende").toString();
+        QString bulle = GestionRevaru::InfoBulleTechnique(c, legende.isEmpty() ? bouton->text() : legende);
         if (c == 213 || c == 243) {
             CommandeTitre = c;
             bulle = GestionRevaru::GetInfoBulleSuivant();
         }
-        bouton->setToolTip(bulle);
+        bouton->setToolTip(BulleLegendeCoupee(bouton, bulle));
     }
     CommandeTitre = titre;
     for (int16_t u = 0; u < 5; ++u) {

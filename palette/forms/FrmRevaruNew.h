@@ -114,3 +114,11 @@ private:
     int BasPage(int page) const;
     QTimer* m_animation = nullptr;
 };
+
+// A palette button's caption (its "legende" property) fitted to its width and kept legible: the
+// page's font, then a condensed face, then smaller down to 8 points; what still does not fit is
+// cut with an ellipsis, and the tool tip then begins with the whole caption.
+void AjusterLegendePalette(QPushButton* bouton);
+// The tool tip of a button whose caption AjusterLegendePalette cut: the whole caption, then the
+// tip, on two lines; any other button's tip as it is.
+QString BulleLegendeCoupee(const QPushButton* bouton, const QString& bulle);

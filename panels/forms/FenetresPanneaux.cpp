@@ -416,6 +416,7 @@ void FrmMetro1::ConstruirePanneau(bool montrer)
         FichierUtilisateur::SignalerEchec(m_modele->Fichier().Chemin(), erreur);
     m_modele->Construire();
     Synchroniser();
+    MontrerTuilesEntieres();
     QApplication::restoreOverrideCursor();
     if (montrer) show();
 }
@@ -428,6 +429,7 @@ void FrmMetro1::Reinitialiser(int16_t mode)
     m_modele->Fichier().Charger(&erreur);
     m_modele->Reinitialiser();
     Synchroniser();
+    MontrerTuilesEntieres();
     RegKeys::EcrireOption(QStringLiteral("Metr1Idx"), QStringLiteral("%1").arg(mode, 2, 10, QLatin1Char('0')));
 }
 
@@ -463,6 +465,7 @@ bool FrmMetro1::AjouterCommande(int16_t commande, const QString& legende, int16_
 {
     if (!m_modele->AjouterCommande(commande, legende, indexCouleur)) return false;
     Synchroniser();
+    MontrerTuilesEntieres();
     return true;
 }
 
@@ -471,6 +474,44 @@ void FrmMetro1::Disposer(bool trier)
     Pic1->move(0, 0);
     m_modele->Disposer(trier);
     Synchroniser();
+    MontrerTuilesEntieres();
+}
+
+void FrmMetro1::MontrerTuilesEntieres()
+{
+    const Grille g = Grille::Ecran();
+    // The columns and rows in use (the background may be scrolled sideways).
+    int colonnes = 0, bas = 0;
+    for (const Tuile& t : m_modele->Tuiles()) {
+        colonnes = std::max(colonnes, int(t.place.colonne) + 1);
+        bas = std::max(bas, Pic1->y() + EnPixels(g.Haut(t.place.ligne) + g.HauteurBouton() + g.MargeY()));
+    }
+    // The window's width that ends where column k starts (the columns before it whole), and the
+    // one that ends with column k.
+    const auto finColonnes = [&](int k) { return Pic1->x() + EnPixels(g.Gauche(k)); };
+    const auto finColonne = [&](int k) { return Pic1->x() + EnPixels(g.Gauche(k) + g.LargeurBouton()); };
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s || colonnes == 0) return;
+    const QRect zone = s->availableGeometry();
+    // The desktop's frame around the window: its own once framed, else the main window's.
+    QMargins cadre(0, 0, 0, 0);
+    const QWidget* encadree = isVisible() ? this : FenetrePrincipale();
+    if (encadree && encadree->isVisible()) {
+        const QRect c = encadree->frameGeometry(), i = encadree->geometry();
+        cadre = QMargins(i.left() - c.left(), i.top() - c.top(), c.right() - i.right(), c.bottom() - i.bottom());
+    }
+    QRect r = geometry();
+    for (int c = 0; c < colonnes; ++c)
+        if (finColonnes(c) < r.width() && r.width() < finColonne(c)) {
+            // Column c is cut by the right edge: the window grows to the left to show it whole
+            // when the screen has the room, else it ends before it. The right edge stays, and the
+            // columns beyond stay out of sight, for the sideways scroll.
+            const int largeurMax = r.right() + 1 - (zone.left() + cadre.left());
+            r.setLeft(r.right() + 1 - (finColonnes(c + 1) <= largeurMax ? finColonnes(c + 1) : finColonnes(c)));
+            break;
+        }
+    if (bas > r.height()) r.setHeight(std::max(r.height(), std::min(bas, zone.bottom() - cadre.bottom() + 1 - r.top())));
+    if (r != geometry()) setGeometry(r);
 }
 
 void FrmMetro1::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod)

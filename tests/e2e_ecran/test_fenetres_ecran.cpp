@@ -13,11 +13,15 @@
 #include "windows/AjustementEcran.h"
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/InstallationPalette.h"
+#include "palette/Disponibilite.h"
+#include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QToolButton>
@@ -220,6 +224,37 @@ TEST_F(ContenanceEcran, TheFunctionScreenLeavesTheMenusReachable)
     });
 }
 
+// The function screen shows its tiles whole, within the screen: none is cut by the window's edge
+// (the last column used to be half out of sight on a 1366-pixel screen); the columns beyond the
+// window are wholly out of sight, for the sideways scroll.
+TEST_F(ContenanceEcran, TheFunctionScreenShowsItsTilesWhole)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        Metro::DechargerEcranFonctions();
+        QTest::mouseClick(fenetre.barreGauche(), Qt::LeftButton);
+        QApplication::processEvents();
+        Metro::FrmMetro1* ecran = Metro::EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        ASSERT_TRUE(ecran->isVisible());
+        Photographier(ecran, 1, QStringLiteral("function_screen"), ecran->windowTitle());
+        const QRect zone = fenetre.screen()->availableGeometry();
+        EXPECT_TRUE(zone.contains(ecran->frameGeometry()))
+            << ecran->width() << "x" << ecran->height() << " at " << ecran->x() << "," << ecran->y();
+        QStringList coupees;
+        int vues = 0;
+        for (const Metro::BoutonPanneau* b : ecran->Pic1->findChildren<Metro::BoutonPanneau*>(QStringLiteral("CmdMetro")))
+            if (b->isVisible()) {
+                const QRect r(b->mapTo(ecran, QPoint(0, 0)), b->size());
+                if (ecran->rect().contains(r)) ++vues;
+                else if (ecran->rect().intersects(r))
+                    coupees << QStringLiteral("%1 at %2,%3").arg(b->tag.section(u'|', 0, 0).trimmed()).arg(r.x()).arg(r.y());
+            }
+        EXPECT_GT(vues, 30);
+        EXPECT_TRUE(coupees.isEmpty()) << "the window is " << ecran->width() << "x" << ecran->height() << " at "
+                                       << ecran->x() << "; cut:\n" << qPrintable(coupees.join(u'\n'));
+    });
+}
+
 // The tools palette names its three pages whole (their tabs, in the palette's width).
 TEST_F(ContenanceEcran, TheToolsPaletteShowsTheNamesOfItsPagesWhole)
 {
@@ -416,5 +451,53 @@ TEST_P(DialoguesDatesLangues, TheProgressionsAspectariansAndGraphicCyclesFitTheS
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, DialoguesDatesLangues, ::testing::Values("FR", "US", "IT", "SP"));
+
+}  // namespace essai_fenetres_ecran
+
+namespace essai_fenetres_ecran {
+
+namespace {
+
+using PaletteLangues = DialoguesDatesLangues;
+
+}  // namespace
+
+// The tools palette's "Lists and Tables" page in every language: each button reads its whole
+// caption in a legible size, or, where none fits, a caption cut with an ellipsis whose tool tip
+// begins with the whole caption; no two buttons read the same ("Positio", "Positio" and "Midpt.",
+// "Midpt." were cut from "Positions of the asteroids", "Positions of the stars", "Midpt.Pos" and
+// "Midpt.Conj").
+TEST_P(PaletteLangues, TheListsAndTablesButtonsReadTheirCaptions)
+{
+    Executer([&](FrmPelwick&) {
+        FrmRevaruNew* palette = PaletteOutils::Fenetre();
+        ASSERT_NE(palette, nullptr);
+        palette->SelectionnerOnglet(3);
+        QApplication::processEvents();
+        Photographier(palette, 3, QStringLiteral("palette"), QString::fromLatin1(GetParam()));
+        QStringList fautes, lus;
+        int entiers = 0;
+        for (size_t b = 0; b < palette->ButO.size(); ++b) {
+            const QPushButton* o = palette->ButO[b];
+            if (!o || !o->isVisible() || o->parentWidget() != palette->CadTab[3]) continue;
+            QString legende, bulle;
+            int16_t groupe = 0;
+            ASSERT_TRUE(GestionRevaru::LegendeBoutonPalette(palette->CommandeBouton[b], legende, bulle, groupe));
+            QStyleOptionButton option;
+            option.initFrom(o);
+            const int place = o->style()->subElementRect(QStyle::SE_PushButtonContents, &option, o).width();
+            EXPECT_GE(o->font().pointSizeF(), 8.0) << qPrintable(o->text());
+            if (o->text() == legende && o->fontMetrics().horizontalAdvance(legende) <= place) ++entiers;
+            else if (!o->text().endsWith(u'…') || o->toolTip().section(u'\n', 0, 0) != legende)
+                fautes << QStringLiteral("\"%1\" for \"%2\" (tip \"%3\")").arg(o->text(), legende, o->toolTip());
+            if (lus.contains(o->text())) fautes << QStringLiteral("\"%1\" twice").arg(o->text());
+            lus << o->text();
+        }
+        EXPECT_GT(entiers, 40);
+        EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, PaletteLangues, ::testing::Values("FR", "US", "IT", "SP"));
 
 }  // namespace essai_fenetres_ecran
