@@ -503,11 +503,11 @@ void FrmMetro1::MontrerTuilesEntieres()
     QRect r = geometry();
     for (int c = 0; c < colonnes; ++c)
         if (finColonnes(c) < r.width() && r.width() < finColonne(c)) {
-            // Column c is cut by the right edge: the window grows to the left to show it whole
-            // when the screen has the room, else it ends before it. The right edge stays, and the
-            // columns beyond stay out of sight, for the sideways scroll.
-            const int largeurMax = r.right() + 1 - (zone.left() + cadre.left());
-            r.setLeft(r.right() + 1 - (finColonnes(c + 1) <= largeurMax ? finColonnes(c + 1) : finColonnes(c)));
+            // Column c is cut by the right edge: the window ends before it. Its right edge stays
+            // and its left edge moves right, so that it leaves the tool palette along the main
+            // window's left side in sight; the columns beyond stay out of sight, for the sideways
+            // scroll.
+            r.setLeft(r.right() + 1 - finColonnes(c));
             break;
         }
     if (bas > r.height()) r.setHeight(std::max(r.height(), std::min(bas, zone.bottom() - cadre.bottom() + 1 - r.top())));

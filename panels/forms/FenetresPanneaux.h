@@ -93,9 +93,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // The tiles are seen whole: a window whose right edge cuts a column grows to the left to show
-    // it (or ends before it when the screen has no room), one whose bottom cuts a row grows down
-    // within the screen's available area; one that cuts no tile keeps its size.
+    // The tiles are seen whole: a window whose right edge cuts a column ends before it (its left
+    // edge moves right, clear of the tool palette), one whose bottom cuts a row grows down within
+    // the screen's available area; one that cuts no tile keeps its size.
     void MontrerTuilesEntieres();
     std::unique_ptr<EcranFonctions> m_modele;
     int m_xEnfonce = 0;
