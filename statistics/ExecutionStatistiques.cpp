@@ -3,6 +3,7 @@
 #include "astro/Aspects.h"
 #include "astro/CalculTheme.h"
 #include "charts/DialoguesFichiers.h"
+#include "charts/EcritureCartes.h"
 #include "charts/EtatCartes.h"
 #include "charts/FichiersCartes.h"
 #include "charts/LigneCarte.h"
@@ -655,6 +656,8 @@ QByteArray TexteTableauMemoire()
     return r;
 }
 
+bool CommutateurQuestionnaire() { return LigneCommande.contains(QLatin1String("FIERS")); }
+
 bool GenreIndependant(int16_t genre) { return genre >= 0 && genre <= 21 && genre != 15; }
 
 int32_t RepartirFichiers(const QStringList& chemins, int16_t genre, const std::function<bool(int32_t)>& avancement)
@@ -823,7 +826,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     }
     // "FIERS" on the command line: the questionnaire script of the local folder is run and tabled,
     // whatever the kind dialog wrote.
-    const bool questionnaire = LigneCommandeOutils::ContientCommutateur(QStringLiteral("FIERS"));
+    const bool questionnaire = CommutateurQuestionnaire();
     FichierSelectionStat = questionnaire ? QStringLiteral("Pordane.Stt") : QStringLiteral("Select.Stt");
     const QString script = LireScript(DossierLocal + FichierSelectionStat);
     // Kind 15 keeps its "# CA2" header: the engine computes each chart with its second chart, the
@@ -899,11 +902,15 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         if (!GAM::ExtraireFichierCartes(liste)) continue;
         const QString nom = NomFichierCourant;
         chemin = dossier + nom;
-        if (nom.compare(QLatin1String("Stat.gam"), Qt::CaseInsensitive) == 0)
-            chemin = DossierDocuments + QStringLiteral("Velmor_Gam/Back/") + nom;
+        // The selected charts themselves (their very name): read from the copy just made in the
+        // backup folder, wherever they were chosen. Another file of that name in another case is
+        // a chart file of the user's, read where it is.
+        if (nom == QLatin1String("Stat.gam")) chemin = S0A::CheminSauvegarde(nom);
         titres << nom;
         montrer();
-        ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), avancer, nullptr, independante);
+        // A file gone from the disk since it was chosen is said; the next one is read.
+        if (ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), avancer, nullptr, independante) < 0)
+            Messages::Afficher(Ressources::Texte(1574), chemin);
         arrete = FlagAbandon || !FC::TestInterruption();
     }
     AS::GestionAttente(0, false);
@@ -941,6 +948,9 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             EcrireFichierResultat(cheminResultat);
         }
     }
+    // The chart files chosen are remembered for the next statistics command, unless the run was
+    // stopped (or wrote its own file: the distances, the strengths).
+    if (!arrete && !distances && !forces) A2::LireEcrireFichiers(true);
     // After the table and the result file; a stopped run writes nothing.
     if (anglesGroupes && !arrete && NombreCartesLues > 0)
         FichierUtilisateur::EcrireOuSignaler(CheminTableAngles(), tableAngles.Texte(orbeAngles));

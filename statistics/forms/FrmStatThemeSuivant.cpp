@@ -6,9 +6,11 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNoms.h"
 #include "shell/Dispatch.h"
 #include "shell/NiveauxCarte.h"
@@ -114,7 +116,8 @@ void FrmStatThemeSuivant::MontrerResultat(const QString& source, const GENSTT::R
     if (r.sansHeure > 0)
         examines += QStringLiteral(" (") + Texte(5236).replace(u'|', QString::number(r.sansHeure)) + u')';
     Num->setText(examines);
-    Theme->setText(GENSTT::LibelleConditionStat);
+    // The description of the selection moves up to the chart's place; its own line gives the count.
+    Theme->setText(Sel->text().isEmpty() ? GENSTT::LibelleConditionStat : Sel->text());
     Sel->setText(Texte(1809) + QStringLiteral(" : ") + Texte(1429) + u' ' + QString::number(r.selectionnes));
     Nbr->clear();
     CmdCan->show();
@@ -131,7 +134,12 @@ void FrmStatThemeSuivant::Naviguer(int sens)
     // The chart of the next (or previous) rank of Stat.gam into slot 0, then computed and drawn in
     // the current chart window as the natal chart.
     if (!SA::ChargerCarteSuivante(sens == 0)) return;
-    CommandeCourante = CommandeCarte = 78;
+    // The natal chart, or the heliocentric chart under start code 313 (the selection then computed
+    // the charts heliocentric too), for the window's only level.
+    const int16_t commande = CodeDemarrage == 313 ? 107 : 78;
+    CommandeCourante = CommandeCarte = commande;
+    CommandesNiveaux[0] = CommandesNiveauxMemo[0] = commande;
+    AS::InitRegleNiveaux(commande);
     GroupeMenu = 0;
     ModeAffichage = 0;
     AS::CalculerAfficherType();
@@ -140,13 +148,19 @@ void FrmStatThemeSuivant::Naviguer(int sens)
 
 void FrmStatThemeSuivant::ListerStatGam()
 {
+    // Stat.gam removed from the disk while the window is open: said, and no empty table.
+    GAM::LecteurCartes lecteur;
+    const QString chemin = DossierCartes + QStringLiteral("Stat.gam");
+    if (!lecteur.ouvrir(chemin)) {
+        Messages::Afficher(Texte(1574), chemin);
+        return;
+    }
     ModeAffichage = 1;
     CommandeCourante = 617;
+    CommandeTableau = 0;
     GestionGrille::InitColonnesTableau(-1, 0, 0);
     GestionGrille::OuvrirTableau(Texte(5361));
-    GAM::LecteurCartes lecteur;
-    if (lecteur.ouvrir(DossierCartes + QStringLiteral("Stat.gam")))
-        while (FC::TestInterruption() && lecteur.lireSuivante())
-            if (LigneCarteCourante.contains(u',')) GestionGrille::AjouterCelluleTexte(LigneCarteCourante, true);
+    while (FC::TestInterruption() && lecteur.lireSuivante())
+        if (LigneCarteCourante.contains(u',')) GestionGrille::AjouterCelluleTexte(LigneCarteCourante, true);
     GestionGrille::TerminerTableau();
 }
