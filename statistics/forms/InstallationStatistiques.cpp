@@ -24,6 +24,7 @@
 #include "statistics/EtatStatistiques.h"
 #include "charts/DialoguesFichiers.h"
 #include "core/Commandes.h"
+#include "drawing/EtatDessin.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -75,7 +76,11 @@ void SelectionnerCartes()
         QString choix = OptStr[10];
         ~GardeChoix() { OptStr[10] = choix; }
     } garde;
-    if (!FrmStatSelection::Choisir()) return;
+    if (!FrmStatSelection::Choisir()) {
+        // The dialog took the selection's command as the chart's: the chart window's own comes back.
+        CommandeCarte = CommandeCarteFenetre;
+        return;
+    }
     const int16_t genre = OptInt2[278];
     // The selection script is written before the chart files are chosen (not under "FIERS", which
     // runs the user's own script); its description then names the aspect filters.

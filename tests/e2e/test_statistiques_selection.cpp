@@ -325,6 +325,29 @@ TEST_F(SelectionStatistiques, ACountingLineBeyondTheThousandCountersHasNoCount)
     });
 }
 
+// Cancel in the selection dialog runs nothing and gives the natal chart drawn in the chart window
+// its command back (the dialog had taken the selection's).
+TEST_F(SelectionStatistiques, CancellingTheSelectionDialogKeepsTheChartWindowsCommand)
+{
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        ASSERT_EQ(CommandeCarte, 78);
+        QFile::remove(DossierCartes + QStringLiteral("Stat.gam"));
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [](QWidget* w) { static_cast<FrmStatSelection*>(w)->CmdOP[1]->click(); }}});
+        bool fichiers = false;
+        AS::InstallerPresentateur([&fichiers](const AS::DemandeDialogue&) {
+            fichiers = true;
+            return QStringList{};
+        });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_FALSE(fichiers) << "no file dialog after Cancel";
+        EXPECT_EQ(CommandeCarte, 78);
+        EXPECT_EQ(FrmStatThemeSuivant::Instance(false), nullptr);
+    });
+}
+
 // Under start code 313 the browsing shows each selected chart as the heliocentric chart; the list
 // of the selected charts, asked for once Stat.gam is gone from the disk, says the file is missing
 // and opens no empty table.
