@@ -795,6 +795,14 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     const bool forces = genre == 22;
     if (forces) {
         FichierResultatStat = CheminFichierForces();
+        // The strengths file is replaced at the end of the run: one that cannot be (its folder
+        // closed to writing, a folder of that name) is said before any chart is read.
+        const QFileInfo fichier(FichierResultatStat);
+        const QFileInfo dossierForces(fichier.absolutePath());
+        if (fichier.isDir() || !dossierForces.isDir() || !dossierForces.isWritable()) {
+            Messages::Afficher(Ressources::TexteParametres(8690, {QStringLiteral("|1"), FichierResultatStat}));
+            return;
+        }
     } else if (!EstTypeStat5a9(genre)) {
         TitreDialogue = Ressources::Texte(1813);
         AS::DialogueFichier(true, 6, false, false);

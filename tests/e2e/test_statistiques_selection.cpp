@@ -96,13 +96,15 @@ protected:
         AS::InstallerPresentateur(nullptr);
         return veilleur.vus;
     }
-    // Command 36, "Planètes en Signe", over a chart file, the result file in the chart folder.
-    static QStringList Repartir(const QString& cartes, const QString& resultat)
+    // Command 36 over a chart file, the result file in the chart folder; the kind whose caption
+    // starts with `genre` ("Planètes en Signe" unless told).
+    static QStringList Repartir(const QString& cartes, const QString& resultat, const QString& genre = QString())
     {
-        Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [](QWidget* w) {
+        const QString legende = genre.isEmpty() ? Ressources::Texte(2311) : genre;
+        Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [legende](QWidget* w) {
                                 auto* f = static_cast<FrmStatRepartition*>(w);
                                 for (QRadioButton* b : f->CB)
-                                    if (b->text() == Ressources::Texte(2311)) b->setChecked(true);
+                                    if (b->text().startsWith(legende)) b->setChecked(true);
                                 f->CmdOP[0]->click();
                             }}});
         AS::InstallerPresentateur([cartes, resultat](const AS::DemandeDialogue& d) {
@@ -407,6 +409,30 @@ TEST_F(SelectionStatistiques, AChartFileNamedLikeTheSelectionInCapitalsIsReadWhe
         EXPECT_EQ(Fichiers[5], QStringLiteral("STAT.GAM"));
     },
     [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+}
+
+// The strengths file (kind 22, offered under start code 92) is named after the dominant-planet
+// method in the documents folder; when it cannot be replaced (here a folder of that name) the run
+// says so before reading any chart, and shows no table.
+TEST_F(SelectionStatistiques, AStrengthsFileThatCannotBeReplacedIsSaidBeforeTheRun)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireCartes(DossierCartes + QStringLiteral("Forces.gam"), QStringLiteral("Forces"));
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 92;
+        const QString chemin = GENSTT::CheminFichierForces();
+        QFile::remove(chemin);
+        ASSERT_TRUE(QDir().mkpath(chemin));
+        GestionGrille::Memoire().titre = QStringLiteral("avant");
+        const QStringList vus = Repartir(cartes, QString(), QStringLiteral("G\u00E9n\u00E9rer "));
+        CodeDemarrage = code;
+        ASSERT_EQ(vus.size(), 1) << qPrintable(vus.join(u'\n'));
+        EXPECT_TRUE(vus[0].contains(Ressources::TexteParametres(8690, {QStringLiteral("|1"), chemin})))
+            << qPrintable(vus[0]);
+        EXPECT_EQ(GestionGrille::Memoire().titre, QStringLiteral("avant"));
+        EXPECT_TRUE(QFileInfo(chemin).isDir());
+        QDir(chemin).removeRecursively();
+    });
 }
 
 // The concordances tell their progress in the busy window: what is computed and how many charts,
