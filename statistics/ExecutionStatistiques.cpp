@@ -27,6 +27,7 @@
 #include "options/Options.h"
 #include "options/GestionOptionsNoms.h"
 #include "shell/CopiesSlots.h"
+#include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
 #include "shell/Attente.h"
@@ -933,6 +934,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     // The distances wrote their own file: no table.
     if (!arrete && !distances) {
         if (NombreCartesLues == 0) {
+            if (ServicesDispatch.Bip) ServicesDispatch.Bip();
             Messages::Afficher(Ressources::Texte(choisirVerification ? 1567 : 1566));
         } else if (forces) {
             // The records of the charts processed, then the three closing lines and the table.

@@ -22,6 +22,7 @@
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "statistics/EtatStatistiques.h"
 #include "statistics/ExecutionStatistiques.h"
@@ -432,6 +433,27 @@ TEST_F(SelectionStatistiques, AStrengthsFileThatCannotBeReplacedIsSaidBeforeTheR
         EXPECT_EQ(GestionGrille::Memoire().titre, QStringLiteral("avant"));
         EXPECT_TRUE(QFileInfo(chemin).isDir());
         QDir(chemin).removeRecursively();
+    });
+}
+
+// A distribution that finds no chart in its file beeps and says "Aucun thème analysé !".
+TEST_F(SelectionStatistiques, ADistributionWithoutChartsBeepsAndSaysSo)
+{
+    Executer([&](FrmPelwick&) {
+        const QString vide = DossierCartes + QStringLiteral("Vide.gam");
+        {
+            QFile f(vide);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("\r\n");
+        }
+        int bips = 0;
+        const auto bip = ServicesDispatch.Bip;
+        ServicesDispatch.Bip = [&bips] { ++bips; };
+        const QStringList vus = Repartir(vide, QStringLiteral("Vide.sta"));
+        ServicesDispatch.Bip = bip;
+        ASSERT_EQ(vus.size(), 1) << qPrintable(vus.join(u'\n'));
+        EXPECT_TRUE(vus[0].contains(Ressources::Texte(1566))) << qPrintable(vus[0]);
+        EXPECT_EQ(bips, 1);
     });
 }
 
