@@ -910,6 +910,8 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     while (!liste.isEmpty() && !arrete) {
         if (!GAM::ExtraireFichierCartes(liste)) continue;
         const QString nom = NomFichierCourant;
+        // The file settings remember the last file read (the dialog gave all the names at once).
+        Fichiers[5] = nom;
         chemin = dossier + nom;
         // The selected charts themselves (their very name): read from the copy just made in the
         // backup folder, wherever they were chosen. Another file of that name in another case is

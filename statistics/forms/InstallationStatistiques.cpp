@@ -143,6 +143,8 @@ void ExecuterSelection(const QStringList& chemins, const QString& condition, con
         [&](const QString& chemin) {
             source = chemin;
             montrerFichier(chemin);
+            // The file settings remember the last file read.
+            Fichiers[5] = QFileInfo(chemin).fileName();
         });
     AS::GestionAttente(0, false);
     if (!r.lancee || r.arretee) {

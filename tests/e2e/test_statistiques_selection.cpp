@@ -412,6 +412,36 @@ TEST_F(SelectionStatistiques, AChartFileNamedLikeTheSelectionInCapitalsIsReadWhe
     [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
 }
 
+// Two chart files chosen at once: the counts of both are added, and the file settings written
+// after the run remember the last file read (the dialog's list of names never reaches them).
+TEST_F(SelectionStatistiques, TwoChartFilesAreCountedTogetherAndTheLastIsRemembered)
+{
+    Executer([&](FrmPelwick&) {
+        const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
+        const QString autre = EcrireCartes(DossierCartes + QStringLiteral("Autre.gam"), QStringLiteral("Autre"));
+        Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [](QWidget* w) {
+                                auto* f = static_cast<FrmStatRepartition*>(w);
+                                for (QRadioButton* b : f->CB)
+                                    if (b->text() == Ressources::Texte(2311)) b->setChecked(true);
+                                f->CmdOP[0]->click();
+                            }}});
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue& d) {
+            return d.enregistrer ? QStringList{DossierCartes + QStringLiteral("Deux.sta")} : QStringList{essai, autre};
+        });
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        const int soleil = LigneSoleil(t);
+        ASSERT_GT(soleil, 0);
+        EXPECT_EQ(t.Texte(size_t(soleil), 1), QStringLiteral("20"));
+        Fichiers[5] = QStringLiteral("x.gam");
+        ASSERT_TRUE(A2::LireEcrireFichiers(false));
+        EXPECT_EQ(Fichiers[5], QStringLiteral("Autre.gam"));
+        EXPECT_EQ(Fichiers[7], DossierCartes);
+    });
+}
+
 // The strengths file (kind 22, offered under start code 92) is named after the dominant-planet
 // method in the documents folder; when it cannot be replaced (here a folder of that name) the run
 // says so before reading any chart, and shows no table.
