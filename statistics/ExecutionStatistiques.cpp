@@ -933,18 +933,22 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         PrenomSlot[0].clear();
     }
 
+    // The strengths of the charts processed, from their records.
+    const auto resumeForces = [] {
+        QByteArray enregistrements;
+        QFile dat(DossierLocal + QStringLiteral("ForcesFichier.dat"));
+        if (SC2::CompteurCartes > 0 && dat.open(QIODevice::ReadOnly))
+            enregistrements = dat.read(qint64(SC2::CompteurCartes) * 40);
+        return ResumerForces(enregistrements, SC2::CompteurCartes);
+    };
     // The distances wrote their own file: no table.
     if (!arrete && !distances) {
         if (NombreCartesLues == 0) {
             if (ServicesDispatch.Bip) ServicesDispatch.Bip();
             Messages::Afficher(Ressources::Texte(choisirVerification ? 1567 : 1566));
         } else if (forces) {
-            // The records of the charts processed, then the three closing lines and the table.
-            QByteArray enregistrements;
-            QFile dat(DossierLocal + QStringLiteral("ForcesFichier.dat"));
-            if (SC2::CompteurCartes > 0 && dat.open(QIODevice::ReadOnly))
-                enregistrements = dat.read(qint64(SC2::CompteurCartes) * 40);
-            const ResumeForces resume = ResumerForces(enregistrements, SC2::CompteurCartes);
+            // The lines of the charts processed, then the three closing lines, and the table.
+            const ResumeForces resume = resumeForces();
             if (!lignesForces.isEmpty()) lignesForces << LignesResumeForces(resume);
             QByteArray texte;
             for (const QString& l : lignesForces) texte += Cp1252::Encoder(l) + "\r\n";
@@ -959,6 +963,10 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             if (EstTypeStat5a9(genre)) EcrireEtDessinerRoue(genre, PlaneteStat1, PlaneteStat2);
             EcrireFichierResultat(cheminResultat);
         }
+    } else if (forces && NombreCartesLues > 0) {
+        // A stopped strengths run still shows the table of the charts processed so far; the
+        // strengths file is left as it was (never a file without its closing lines).
+        EcrireTableForces(resumeForces());
     }
     // The chart files chosen are remembered for the next statistics command, unless the run was
     // stopped (or wrote its own file: the distances, the strengths).

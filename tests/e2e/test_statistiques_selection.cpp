@@ -487,6 +487,44 @@ TEST_F(SelectionStatistiques, ADistributionWithoutChartsBeepsAndSaysSo)
     });
 }
 
+// A strengths run stopped as it starts its second file still shows the table of the 120 charts of
+// the first file (its heading gives their number), and writes no strengths file.
+TEST_F(SelectionStatistiques, AStoppedStrengthsRunShowsTheChartsProcessedSoFar)
+{
+    Executer([&](FrmPelwick&) {
+        const QString un = EcrireCartes(DossierCartes + QStringLiteral("ForcesUn.gam"), QStringLiteral("Un"));
+        const QString deux = EcrireCartes(DossierCartes + QStringLiteral("ForcesDeux.gam"), QStringLiteral("Deux"));
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 92;
+        const QString chemin = GENSTT::CheminFichierForces();
+        QFile::remove(chemin);
+        GestionGrille::Memoire().titre = QStringLiteral("avant");
+        // The busy window names each file as its reading starts: the stop is asked there.
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString&, double) {
+            if (legende == deux) FlagAbandon = true;
+        };
+        Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [](QWidget* w) {
+                                auto* f = static_cast<FrmStatRepartition*>(w);
+                                for (QRadioButton* b : f->CB)
+                                    if (b->text().startsWith(QStringLiteral("G\u00E9n\u00E9rer "))) b->setChecked(true);
+                                f->CmdOP[0]->click();
+                            }}});
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{un, deux}; });
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
+        CodeDemarrage = code;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        EXPECT_EQ(t.titre, QStringLiteral("G\u00E9n\u00E9rer ") + chemin);
+        ASSERT_EQ(t.lignes.size(), 11u);
+        EXPECT_EQ(t.Texte(0, 0), QStringLiteral("120"));
+        EXPECT_EQ(t.Texte(1, 0), GestionOptions::NomPoint(0));
+        EXPECT_FALSE(QFile::exists(chemin));
+    });
+}
+
 // The concordances tell their progress in the busy window: what is computed and how many charts,
 // then the bar through the reading, the introduction and the lessons, never going back.
 TEST_F(SelectionStatistiques, TheConcordancesShowTheirProgressInTheBusyWindow)
