@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using Ressources::Texte;
 
 namespace {
@@ -33,6 +35,14 @@ QPointer<FrmStatThemeSuivant>& Fenetre()
 {
     static QPointer<FrmStatThemeSuivant> f;
     return f;
+}
+
+// The program's main window (none in a program without it).
+QWidget* FenetrePrincipale()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FrmPelwick")) return w;
+    return nullptr;
 }
 }  // namespace
 
@@ -100,6 +110,15 @@ void FrmStatThemeSuivant::closeEvent(QCloseEvent* e)
 void FrmStatThemeSuivant::showEvent(QShowEvent* e)
 {
     ModeStatistique = true;
+    // Placed once, as it opens: 200 twips from the main window's left edge, a third of the way
+    // down the room the main window leaves below it.
+    if (QWidget* fenetre = FenetrePrincipale(); !m_place && fenetre) {
+        m_place = true;
+        adjustSize();
+        const QRect principale = fenetre->geometry();
+        const int marge = 200 * logicalDpiX() / 1440;
+        move(principale.left() + marge, principale.top() + std::max(0, (principale.height() - height()) / 3));
+    }
     QWidget::showEvent(e);
 }
 

@@ -131,7 +131,7 @@ protected:
 // Suns in Aries of both files come sorted by name (the "Autre" charts before the "Essai" ones).
 TEST_F(SelectionStatistiques, TheWindowNamesTheFileBeingReadAndTheDescriptionMovesUp)
 {
-    Executer([&](FrmPelwick&) {
+    Executer([&](FrmPelwick& fenetre) {
         const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
         const QString autre = EcrireCartes(DossierCartes + QStringLiteral("Autre.gam"), QStringLiteral("Autre"));
         const QStringList vus = Selectionner({essai, autre});
@@ -142,6 +142,13 @@ TEST_F(SelectionStatistiques, TheWindowNamesTheFileBeingReadAndTheDescriptionMov
         EXPECT_EQ(f->Theme->text(), GENSTT::LibelleConditionStat + SuffixeLibelle);
         EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 20"));
         EXPECT_EQ(f->Num->text(), Ressources::Texte(1808) + SuffixeLibelle + QStringLiteral(" 240"));
+        // Placed 200 twips from the main window's left edge, a third of the way down what is left
+        // of its height.
+        const QRect principale = fenetre.geometry();
+        EXPECT_EQ(f->x(), principale.left() + 200 * f->logicalDpiX() / 1440);
+        // (its height, fixed as it opened, has followed its labels since)
+        EXPECT_GT(f->y(), principale.top());
+        EXPECT_LE(f->y(), principale.top() + principale.height() / 3);
         const QStringList stat = LignesFichier(DossierCartes + QStringLiteral("Stat.gam"));
         ASSERT_EQ(stat.size(), 20);
         EXPECT_TRUE(stat[0].startsWith(QStringLiteral("Autre30*"))) << qPrintable(stat[0]);
