@@ -88,6 +88,16 @@ protected:
                      f->CmdOP[0]->click();
                  }}};
     }
+    // The condition the editor writes for the Sun in Aries ("Planète en Signe"), without dialogs.
+    static void ConditionSoleilBelier()
+    {
+        CommandeCourante = 245;
+        OptInt2[278] = 3;
+        GENSTT::ChoixConditionEditeur c;
+        c.points1 = {0, 0, GestionOptions::NomPoint(0)};
+        c.signesS = {0, 0, GestionOptions::NomSigne(0)};
+        GENSTT::AppliquerCondition(c, false);
+    }
     // Command 245 run on chart files as a user runs it; the windows met without an answer.
     static QStringList Selectionner(const QStringList& fichiers)
     {
@@ -166,12 +176,7 @@ TEST_F(SelectionStatistiques, AStoppedSelectionOverTwoFilesIsSortedToo)
     Executer([&](FrmPelwick&) {
         const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
         const QString autre = EcrireCartes(DossierCartes + QStringLiteral("Autre.gam"), QStringLiteral("Autre"));
-        CommandeCourante = 245;
-        OptInt2[278] = 3;
-        GENSTT::ChoixConditionEditeur c;
-        c.points1 = {0, 0, GestionOptions::NomPoint(0)};
-        c.signesS = {0, 0, GestionOptions::NomSigne(0)};
-        GENSTT::AppliquerCondition(c, false);
+        ConditionSoleilBelier();
         QStringList lus;
         const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers(
             {essai, autre}, 3, [](int32_t examines, int32_t) { return examines < 155; },
@@ -194,12 +199,7 @@ TEST_F(SelectionStatistiques, AChartFileGoneFromTheDiskIsSaidAndTheNextIsRead)
     Executer([&](FrmPelwick&) {
         const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
         const QString parti = DossierCartes + QStringLiteral("Parti.gam");
-        CommandeCourante = 245;
-        OptInt2[278] = 3;
-        GENSTT::ChoixConditionEditeur c;
-        c.points1 = {0, 0, GestionOptions::NomPoint(0)};
-        c.signesS = {0, 0, GestionOptions::NomSigne(0)};
-        GENSTT::AppliquerCondition(c, false);
+        ConditionSoleilBelier();
         {
             Veilleur veilleur;
             const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({parti, essai}, 3);
