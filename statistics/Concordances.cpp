@@ -188,7 +188,8 @@ QByteArray Concordances::DocumentLecons() const
         if (!montres[size_t(p)]) continue;
         ++lecon;
         if (progression && p % 3 == 0)
-            progression(QString::number(lecon - 1) + u'/' + QString::number(montresTous) + u' ' + Ressources::Texte(1863),
+            progression(QString::number(lecon - 1) + u'/' + QString::number(montresTous) + u' '
+                            + Ressources::Texte(1863),
                         0.65 + 0.3 * double(lecon - 1) / double(montresTous));
         l << u'_' + GestionRTF::TexteVersRtf(Ressources::Texte(4184)) + u' '
                  + QStringLiteral("%1").arg(lecon, 2, 10, QLatin1Char('0')) + QStringLiteral("\\par ");
@@ -320,7 +321,8 @@ bool CalculerConcordances()
                 }
             }
             c.themes.push_back(std::move(t));
-            if (f > 0 && NombreCartesLues % pasLecture == 0) progres(QString(), 0.3 * double(NombreCartesLues) / double(f));
+            if (f > 0 && NombreCartesLues % pasLecture == 0)
+                progres(QString(), 0.3 * double(NombreCartesLues) / double(f));
             if (c.themes.size() % 16 == 0) FC::DoEventsSiLibre();
             FlagAbandon = FlagAbandon || !FC::TestInterruption();
         }

@@ -55,7 +55,8 @@ QString Filtres()
 
 // Kind 26: every chart line whose date lies between the limits of slots 0 and 1, kept whole, in
 // the order read, into Stat.gam (written once, whole lines only, when the run ends or is stopped).
-ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement,
+ResultatSelection SelectionnerEntreDates(const QStringList& chemins,
+                                         const std::function<bool(int32_t, int32_t)>& avancement,
                                          const std::function<void(const QString&)>& fichierLu);
 
 }  // namespace
@@ -304,7 +305,8 @@ ResultatSelection SelectionnerLignes(const QStringList& chemins, const std::func
     return r;
 }
 
-ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement,
+ResultatSelection SelectionnerEntreDates(const QStringList& chemins,
+                                         const std::function<bool(int32_t, int32_t)>& avancement,
                                          const std::function<void(const QString&)>& fichierLu)
 {
     const double debut = LimiteDateSlot(0).toDouble();

@@ -60,6 +60,12 @@ QString EcrireCartes(const QString& chemin, const QString& prefixe)
     return chemin;
 }
 
+// The label of the selected count: "Sélectionnés : N° n".
+QString Selectionnes(int n)
+{
+    return Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + u' ' + QString::number(n);
+}
+
 QStringList LignesFichier(const QString& chemin)
 {
     QFile f(chemin);
@@ -107,9 +113,9 @@ protected:
         AS::InstallerPresentateur(nullptr);
         return veilleur.vus;
     }
-    // Command 36 over a chart file, the result file in the chart folder; the kind whose caption
-    // starts with `genre` ("Planètes en Signe" unless told).
-    static QStringList Repartir(const QString& cartes, const QString& resultat, const QString& genre = QString())
+    // Command 36 with the files the presenter gives, the kind whose caption starts with `genre`
+    // ("Planètes en Signe" unless told) chosen in the kind dialog; the windows met without an answer.
+    static QStringList Repartir(const AS::PresentateurDialogue& presentateur, const QString& genre = QString())
     {
         const QString legende = genre.isEmpty() ? Ressources::Texte(2311) : genre;
         Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [legende](QWidget* w) {
@@ -118,12 +124,19 @@ protected:
                                     if (b->text().startsWith(legende)) b->setChecked(true);
                                 f->CmdOP[0]->click();
                             }}});
-        AS::InstallerPresentateur([cartes, resultat](const AS::DemandeDialogue& d) {
-            return QStringList{d.enregistrer ? DossierCartes + resultat : cartes};
-        });
+        AS::InstallerPresentateur(presentateur);
         Commande(36);
         AS::InstallerPresentateur(nullptr);
         return veilleur.vus;
+    }
+    // The same over one chart file, the result file in the chart folder.
+    static QStringList Repartir(const QString& cartes, const QString& resultat, const QString& genre = QString())
+    {
+        return Repartir(
+            [cartes, resultat](const AS::DemandeDialogue& d) {
+                return QStringList{d.enregistrer ? DossierCartes + resultat : cartes};
+            },
+            genre);
     }
     static int LigneSoleil(const TableauMemoire& t)
     {
@@ -150,7 +163,7 @@ TEST_F(SelectionStatistiques, TheWindowNamesTheFileBeingReadAndTheDescriptionMov
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->File->text(), Ressources::Texte(1807) + u' ' + autre + QStringLiteral("  ->  Stat.gam"));
         EXPECT_EQ(f->Theme->text(), GENSTT::LibelleConditionStat + SuffixeLibelle);
-        EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 20"));
+        EXPECT_EQ(f->Sel->text(), Selectionnes(20));
         EXPECT_EQ(f->Num->text(), Ressources::Texte(1808) + SuffixeLibelle + QStringLiteral(" 240"));
         // Placed 200 twips from the main window's left edge, a third of the way down what is left
         // of its height.
@@ -210,22 +223,13 @@ TEST_F(SelectionStatistiques, AChartFileGoneFromTheDiskIsSaidAndTheNextIsRead)
         }
         // The distribution: the file is removed while the result file is being named.
         EcrireCartes(parti, QStringLiteral("Parti"));
-        Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [](QWidget* w) {
-                                auto* f = static_cast<FrmStatRepartition*>(w);
-                                for (QRadioButton* b : f->CB)
-                                    if (b->text() == Ressources::Texte(2311)) b->setChecked(true);
-                                f->CmdOP[0]->click();
-                            }}});
-        AS::InstallerPresentateur([&](const AS::DemandeDialogue& d) {
+        const QStringList vus = Repartir([&](const AS::DemandeDialogue& d) {
             if (!d.enregistrer) return QStringList{parti, essai};
             QFile::remove(parti);
             return QStringList{DossierCartes + QStringLiteral("Deux.sta")};
         });
-        Commande(36);
-        AS::InstallerPresentateur(nullptr);
-        ASSERT_EQ(veilleur.vus.size(), 1) << qPrintable(veilleur.vus.join(u'\n'));
-        EXPECT_TRUE(veilleur.vus[0].contains(parti) && veilleur.vus[0].contains(Ressources::Texte(1574)))
-            << qPrintable(veilleur.vus[0]);
+        ASSERT_EQ(vus.size(), 1) << qPrintable(vus.join(u'\n'));
+        EXPECT_TRUE(vus[0].contains(parti) && vus[0].contains(Ressources::Texte(1574))) << qPrintable(vus[0]);
         const TableauMemoire& t = GestionGrille::Memoire();
         const int soleil = LigneSoleil(t);
         ASSERT_GT(soleil, 0);
@@ -282,7 +286,7 @@ TEST_F(SelectionStatistiques, TheQuestionnaireSwitchInSmallLettersIsNotRecognise
         EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 10"));
+        EXPECT_EQ(f->Sel->text(), Selectionnes(10));
         f->CmdCan->click();
         QApplication::processEvents();
         const QStringList vusRepartition = Repartir(essai, QStringLiteral("Essai.sta"));
@@ -343,7 +347,8 @@ TEST_F(SelectionStatistiques, CancellingTheSelectionDialogKeepsTheChartWindowsCo
         MontrerThemeNatal();
         ASSERT_EQ(CommandeCarte, 78);
         QFile::remove(DossierCartes + QStringLiteral("Stat.gam"));
-        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [](QWidget* w) { static_cast<FrmStatSelection*>(w)->CmdOP[1]->click(); }}});
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"),
+                            [](QWidget* w) { static_cast<FrmStatSelection*>(w)->CmdOP[1]->click(); }}});
         bool fichiers = false;
         AS::InstallerPresentateur([&fichiers](const AS::DemandeDialogue&) {
             fichiers = true;
@@ -403,7 +408,8 @@ TEST_F(SelectionStatistiques, BrowsingUnderStartCode313AndTheListOfAMissingFile)
 TEST_F(SelectionStatistiques, AChartFileNamedLikeTheSelectionInCapitalsIsReadWhereItIs)
 {
     Executer([&](FrmPelwick&) {
-        const QString cartes = EcrireCartes(DossierDocuments + QStringLiteral("Autres/STAT.GAM"), QStringLiteral("Grand"));
+        const QString cartes =
+            EcrireCartes(DossierDocuments + QStringLiteral("Autres/STAT.GAM"), QStringLiteral("Grand"));
         const QStringList vus = Repartir(cartes, QStringLiteral("Grand.sta"));
         EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         const TableauMemoire& t = GestionGrille::Memoire();
@@ -416,7 +422,10 @@ TEST_F(SelectionStatistiques, AChartFileNamedLikeTheSelectionInCapitalsIsReadWhe
         ASSERT_TRUE(A2::LireEcrireFichiers(false));
         EXPECT_EQ(Fichiers[5], QStringLiteral("STAT.GAM"));
     },
-    [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+    [] {
+        ThemeDuDemarrage(
+            QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,"));
+    });
 }
 
 // Two chart files chosen at once: the counts of both are added, and the file settings written
@@ -426,18 +435,10 @@ TEST_F(SelectionStatistiques, TwoChartFilesAreCountedTogetherAndTheLastIsRemembe
     Executer([&](FrmPelwick&) {
         const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
         const QString autre = EcrireCartes(DossierCartes + QStringLiteral("Autre.gam"), QStringLiteral("Autre"));
-        Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [](QWidget* w) {
-                                auto* f = static_cast<FrmStatRepartition*>(w);
-                                for (QRadioButton* b : f->CB)
-                                    if (b->text() == Ressources::Texte(2311)) b->setChecked(true);
-                                f->CmdOP[0]->click();
-                            }}});
-        AS::InstallerPresentateur([&](const AS::DemandeDialogue& d) {
+        const QStringList vus = Repartir([&](const AS::DemandeDialogue& d) {
             return d.enregistrer ? QStringList{DossierCartes + QStringLiteral("Deux.sta")} : QStringList{essai, autre};
         });
-        Commande(36);
-        AS::InstallerPresentateur(nullptr);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         const TableauMemoire& t = GestionGrille::Memoire();
         const int soleil = LigneSoleil(t);
         ASSERT_GT(soleil, 0);
@@ -511,18 +512,11 @@ TEST_F(SelectionStatistiques, AStoppedStrengthsRunShowsTheChartsProcessedSoFar)
         ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString&, double) {
             if (legende == deux) FlagAbandon = true;
         };
-        Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [](QWidget* w) {
-                                auto* f = static_cast<FrmStatRepartition*>(w);
-                                for (QRadioButton* b : f->CB)
-                                    if (b->text().startsWith(QStringLiteral("G\u00E9n\u00E9rer "))) b->setChecked(true);
-                                f->CmdOP[0]->click();
-                            }}});
-        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{un, deux}; });
-        Commande(36);
-        AS::InstallerPresentateur(nullptr);
+        const QStringList vus = Repartir([&](const AS::DemandeDialogue&) { return QStringList{un, deux}; },
+                                         QStringLiteral("G\u00E9n\u00E9rer "));
         ServicesDialogues.MettreAJourAttente = mettreAJour;
         CodeDemarrage = code;
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         const TableauMemoire& t = GestionGrille::Memoire();
         EXPECT_EQ(t.titre, QStringLiteral("G\u00E9n\u00E9rer ") + chemin);
         ASSERT_EQ(t.lignes.size(), 11u);
