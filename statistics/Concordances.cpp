@@ -9,6 +9,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
@@ -22,6 +23,8 @@
 #include "shell/FichiersReglages.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "texts/LectureClef.h"
+
+#include <algorithm>
 
 namespace GENSTT {
 
@@ -159,8 +162,18 @@ QByteArray Concordances::DocumentIntro(const QString& fichiers) const
     l << Ressources::Texte(4090) + QStringLiteral(" : ") + fichiers + QStringLiteral("\\par ");
     l << Ressources::Texte(1808) + SuffixeLibelle + u' ' + QString::number(themes.size()) + u' ' + Ressources::Texte(3525)
              + QStringLiteral("\\par ");
-    for (const Similitude& s : Similitudes())
-        if (montres[size_t(s.point)]) l << LigneSimilitude(s);
+    const std::vector<Similitude> tout = Similitudes();
+    const size_t n = tout.size();
+    const size_t pas = std::max<size_t>(1, n > 0 ? (n - 1) / 10 : 1);
+    for (size_t k = 0; k < n; ++k) {
+        if (montres[size_t(tout[k].point)]) l << LigneSimilitude(tout[k]);
+        if (progression && k % pas == 0) {
+            // A single finding: the bar stays at its start.
+            const double part = n > 1 ? double(k) / double(n - 1) : 0.0;
+            progression(QString::number(k) + u'/' + QString::number(n > 0 ? n - 1 : 0) + u' ' + Ressources::Texte(1863),
+                        0.35 + 0.3 * part);
+        }
+    }
     return Document(l);
 }
 
@@ -169,10 +182,15 @@ QByteArray Concordances::DocumentLecons() const
     const std::vector<Similitude> tout = Similitudes();
     QStringList l;
     l << u'_' + Ressources::Texte(4179) + QStringLiteral("\\par ");
+    const int montresTous = int(std::count(montres.begin(), montres.end(), true));
     int lecon = 0;
     for (int16_t p = 0; p < 47; ++p) {
         if (!montres[size_t(p)]) continue;
         ++lecon;
+        if (progression && p % 3 == 0)
+            progression(QString::number(lecon - 1) + u'/' + QString::number(montresTous) + u' '
+                            + Ressources::Texte(1863),
+                        0.65 + 0.3 * double(lecon - 1) / double(montresTous));
         l << u'_' + GestionRTF::TexteVersRtf(Ressources::Texte(4184)) + u' '
                  + QStringLiteral("%1").arg(lecon, 2, 10, QLatin1Char('0')) + QStringLiteral("\\par ");
         const auto section = [&](uint8_t genre, int32_t titre) {
@@ -257,6 +275,13 @@ bool CalculerConcordances()
     }
     AS::GestionAttente(-2, false);
     FlagAbandon = false;
+    // The busy window: what is computed, then the bar through the reading (to 0.3), the
+    // introduction (0.35 to 0.65) and the lessons (0.65 to 0.95).
+    const auto progres = [](const QString& legende, double fraction) {
+        if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(legende, QString(), fraction);
+    };
+    progres(Ressources::Texte(1868) + u' ' + QString::number(f) + u' ' + Ressources::Texte(3525), 0.0);
+    const int32_t pasLecture = std::max(1, f / 10);
     for (const QString& nom : noms) {
         if (FlagAbandon || !GAM::EstFichierCartes(nom)) continue;
         GAM::LecteurCartes lecteur;
@@ -296,11 +321,16 @@ bool CalculerConcordances()
                 }
             }
             c.themes.push_back(std::move(t));
+            if (f > 0 && NombreCartesLues % pasLecture == 0)
+                progres(QString(), 0.3 * double(NombreCartesLues) / double(f));
             if (c.themes.size() % 16 == 0) FC::DoEventsSiLibre();
             FlagAbandon = FlagAbandon || !FC::TestInterruption();
         }
     }
+    progres(Ressources::Texte(1868), 0.33);
+    c.progression = progres;
     g_dernieres = c;
+    g_dernieres.progression = nullptr;
     const QString local = DossierLocal;
     const bool ecrit = FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("Concordances.gam"), Cp1252::Encoder(c.TexteGam()))
                        && FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("Concordances.sta"), Cp1252::Encoder(c.TexteSta()))

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace GENSTT {
@@ -52,6 +53,8 @@ public:
     std::array<bool, 47> angles{};
     bool aspects = true;
     std::vector<ThemeConcordance> themes;
+    // Told while the documents are written: the busy window's caption and its bar's fraction.
+    std::function<void(const QString& legende, double fraction)> progression;
 
     // The findings in their sorted order (all points; the documents list the shown ones).
     std::vector<Similitude> Similitudes() const;

@@ -3,6 +3,7 @@
 #include "astro/Aspects.h"
 #include "astro/CalculTheme.h"
 #include "charts/DialoguesFichiers.h"
+#include "charts/EcritureCartes.h"
 #include "charts/EtatCartes.h"
 #include "charts/FichiersCartes.h"
 #include "charts/LigneCarte.h"
@@ -26,6 +27,7 @@
 #include "options/Options.h"
 #include "options/GestionOptionsNoms.h"
 #include "shell/CopiesSlots.h"
+#include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
 #include "shell/Attente.h"
@@ -655,6 +657,8 @@ QByteArray TexteTableauMemoire()
     return r;
 }
 
+bool CommutateurQuestionnaire() { return LigneCommande.contains(QLatin1String("FIERS")); }
+
 bool GenreIndependant(int16_t genre) { return genre >= 0 && genre <= 21 && genre != 15; }
 
 int32_t RepartirFichiers(const QStringList& chemins, int16_t genre, const std::function<bool(int32_t)>& avancement)
@@ -792,6 +796,14 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     const bool forces = genre == 22;
     if (forces) {
         FichierResultatStat = CheminFichierForces();
+        // The strengths file is replaced at the end of the run: one that cannot be (its folder
+        // closed to writing, a folder of that name) is said before any chart is read.
+        const QFileInfo fichier(FichierResultatStat);
+        const QFileInfo dossierForces(fichier.absolutePath());
+        if (fichier.isDir() || !dossierForces.isDir() || !dossierForces.isWritable()) {
+            Messages::Afficher(Ressources::TexteParametres(8690, {QStringLiteral("|1"), FichierResultatStat}));
+            return;
+        }
     } else if (!EstTypeStat5a9(genre)) {
         TitreDialogue = Ressources::Texte(1813);
         AS::DialogueFichier(true, 6, false, false);
@@ -823,7 +835,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     }
     // "FIERS" on the command line: the questionnaire script of the local folder is run and tabled,
     // whatever the kind dialog wrote.
-    const bool questionnaire = LigneCommandeOutils::ContientCommutateur(QStringLiteral("FIERS"));
+    const bool questionnaire = CommutateurQuestionnaire();
     FichierSelectionStat = questionnaire ? QStringLiteral("Pordane.Stt") : QStringLiteral("Select.Stt");
     const QString script = LireScript(DossierLocal + FichierSelectionStat);
     // Kind 15 keeps its "# CA2" header: the engine computes each chart with its second chart, the
@@ -898,12 +910,18 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     while (!liste.isEmpty() && !arrete) {
         if (!GAM::ExtraireFichierCartes(liste)) continue;
         const QString nom = NomFichierCourant;
+        // The file settings remember the last file read (the dialog gave all the names at once).
+        Fichiers[5] = nom;
         chemin = dossier + nom;
-        if (nom.compare(QLatin1String("Stat.gam"), Qt::CaseInsensitive) == 0)
-            chemin = DossierDocuments + QStringLiteral("Velmor_Gam/Back/") + nom;
+        // The selected charts themselves (their very name): read from the copy just made in the
+        // backup folder, wherever they were chosen. Another file of that name in another case is
+        // a chart file of the user's, read where it is.
+        if (nom == QLatin1String("Stat.gam")) chemin = S0A::CheminSauvegarde(nom);
         titres << nom;
         montrer();
-        ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), avancer, nullptr, independante);
+        // A file gone from the disk since it was chosen is said; the next one is read.
+        if (ExecuterScriptFichier(chemin, corps, GenreDemandeHeure(genre), avancer, nullptr, independante) < 0)
+            Messages::Afficher(Ressources::Texte(1574), chemin);
         arrete = FlagAbandon || !FC::TestInterruption();
     }
     AS::GestionAttente(0, false);
@@ -915,17 +933,22 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         PrenomSlot[0].clear();
     }
 
+    // The strengths of the charts processed, from their records.
+    const auto resumeForces = [] {
+        QByteArray enregistrements;
+        QFile dat(DossierLocal + QStringLiteral("ForcesFichier.dat"));
+        if (SC2::CompteurCartes > 0 && dat.open(QIODevice::ReadOnly))
+            enregistrements = dat.read(qint64(SC2::CompteurCartes) * 40);
+        return ResumerForces(enregistrements, SC2::CompteurCartes);
+    };
     // The distances wrote their own file: no table.
     if (!arrete && !distances) {
         if (NombreCartesLues == 0) {
+            if (ServicesDispatch.Bip) ServicesDispatch.Bip();
             Messages::Afficher(Ressources::Texte(choisirVerification ? 1567 : 1566));
         } else if (forces) {
-            // The records of the charts processed, then the three closing lines and the table.
-            QByteArray enregistrements;
-            QFile dat(DossierLocal + QStringLiteral("ForcesFichier.dat"));
-            if (SC2::CompteurCartes > 0 && dat.open(QIODevice::ReadOnly))
-                enregistrements = dat.read(qint64(SC2::CompteurCartes) * 40);
-            const ResumeForces resume = ResumerForces(enregistrements, SC2::CompteurCartes);
+            // The lines of the charts processed, then the three closing lines, and the table.
+            const ResumeForces resume = resumeForces();
             if (!lignesForces.isEmpty()) lignesForces << LignesResumeForces(resume);
             QByteArray texte;
             for (const QString& l : lignesForces) texte += Cp1252::Encoder(l) + "\r\n";
@@ -940,7 +963,14 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
             if (EstTypeStat5a9(genre)) EcrireEtDessinerRoue(genre, PlaneteStat1, PlaneteStat2);
             EcrireFichierResultat(cheminResultat);
         }
+    } else if (forces && NombreCartesLues > 0) {
+        // A stopped strengths run still shows the table of the charts processed so far; the
+        // strengths file is left as it was (never a file without its closing lines).
+        EcrireTableForces(resumeForces());
     }
+    // The chart files chosen are remembered for the next statistics command, unless the run was
+    // stopped (or wrote its own file: the distances, the strengths).
+    if (!arrete && !distances && !forces) A2::LireEcrireFichiers(true);
     // After the table and the result file; a stopped run writes nothing.
     if (anglesGroupes && !arrete && NombreCartesLues > 0)
         FichierUtilisateur::EcrireOuSignaler(CheminTableAngles(), tableAngles.Texte(orbeAngles));

@@ -73,6 +73,10 @@ int16_t CartesDifferees(int16_t mode);
 // (0 when the step or the end is not usable); slot 0's moment is given back at the end.
 int32_t ExecuterScriptPas(const QString& corps, double pas, const std::function<bool(int32_t)>& avancement = {});
 
+// "FIERS" on the command line, in capitals as typed: the statistics commands run the user's own
+// questionnaire scripts of the local folder (Pordane.Stt, Melvisco.Stt) and table their counts.
+bool CommutateurQuestionnaire();
+
 // The criteria of the script engine back to their start (no counting switched on, no offset):
 // a run never inherits the settings of an earlier script.
 void ReinitialiserCriteres();

@@ -55,7 +55,9 @@ QString Filtres()
 
 // Kind 26: every chart line whose date lies between the limits of slots 0 and 1, kept whole, in
 // the order read, into Stat.gam (written once, whole lines only, when the run ends or is stopped).
-ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement);
+ResultatSelection SelectionnerEntreDates(const QStringList& chemins,
+                                         const std::function<bool(int32_t, int32_t)>& avancement,
+                                         const std::function<void(const QString&)>& fichierLu);
 
 }  // namespace
 
@@ -128,20 +130,39 @@ bool SauverStatGam()
     return FichierUtilisateur::CopierOuSignaler(source, S0A::CheminSauvegarde(kStatGam));
 }
 
-ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre,
-                                       const std::function<bool(int32_t, int32_t)>& avancement)
+bool EcrireScriptSelection(int16_t genre)
 {
-    ResultatSelection r;
-    QStringList lignes = ComposerScriptSelection(genre);
-    if (lignes.isEmpty() || (ConditionStat.isEmpty() && genre != 26 && genre != 29)) return r;
+    const QStringList lignes = ComposerScriptSelection(genre);
+    if (lignes.isEmpty() || (ConditionStat.isEmpty() && genre != 26 && genre != 29)) return false;
     QByteArray octets;
     for (const QString& l : lignes) octets += Cp1252::Encoder(l) + "\r\n";
     FichierSelectionStat = QStringLiteral("Select.Stt");
-    if (!FichierUtilisateur::EcrireOuSignaler(DossierLocal + FichierSelectionStat, octets)) return r;
+    if (!FichierUtilisateur::EcrireOuSignaler(DossierLocal + FichierSelectionStat, octets)) return false;
+    // The description the window of the selected charts shows names the aspect filters too.
+    if (ConditionStat.contains(QLatin1String("@a"))) LibelleConditionStat += Filtres();
+    return true;
+}
+
+ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre,
+                                       const std::function<bool(int32_t, int32_t)>& avancement,
+                                       const std::function<void(const QString&)>& fichierLu)
+{
+    if (!CommutateurQuestionnaire() && !EcrireScriptSelection(genre)) return {};
+    return ExecuterSelectionFichiers(chemins, genre, avancement, fichierLu);
+}
+
+ResultatSelection ExecuterSelectionFichiers(const QStringList& chemins, int16_t genre,
+                                            const std::function<bool(int32_t, int32_t)>& avancement,
+                                            const std::function<void(const QString&)>& fichierLu)
+{
+    ResultatSelection r;
+    QStringList lignes;
     // "FIERS" on the command line: the user's questionnaire script Melvisco.Stt is run in place of
-    // the selection script just written (never written by the program), its counts tabled after.
+    // the selection script (never written by the program), its counts tabled after; its counters
+    // are the variables 1 to 1000 (a condition line ending in a greater number counts only in the
+    // number of charts selected).
     size_t variables = 1;
-    if (LigneCommandeOutils::ContientCommutateur(QStringLiteral("FIERS"))) {
+    if (CommutateurQuestionnaire()) {
         QFile f(DossierLocal + QStringLiteral("Melvisco.Stt"));
         if (!f.open(QIODevice::ReadOnly) || f.size() > SC::kTailleScriptMax) {
             Messages::Afficher(Ressources::Texte(1574), DossierLocal + QStringLiteral("Melvisco.Stt"));
@@ -149,18 +170,27 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
         }
         FichierSelectionStat = QStringLiteral("Melvisco.Stt");
         lignes = Cp1252::Decoder(f.readAll()).split(u'\n');
-        for (QString& l : lignes) {
+        for (QString& l : lignes)
             if (l.endsWith(u'\r')) l.chop(1);
-            if (l.startsWith(u'\u00AB')) variables = std::max<size_t>(variables, size_t(std::max<int16_t>(0, SC2::NombreFinal(l))) + 1);
-        }
+        variables = 1001;
         r.questionnaire = lignes;
+    } else {
+        FichierSelectionStat = QStringLiteral("Select.Stt");
+        QFile f(DossierLocal + FichierSelectionStat);
+        if (!f.open(QIODevice::ReadOnly) || f.size() > SC::kTailleScriptMax) {
+            Messages::Afficher(Ressources::Texte(1574), DossierLocal + FichierSelectionStat);
+            return r;
+        }
+        lignes = Cp1252::Decoder(f.readAll()).split(u'\n');
+        for (QString& l : lignes)
+            if (l.endsWith(u'\r')) l.chop(1);
     }
     // The previous selection is kept in the backup folder before it is replaced.
     if (!SauverStatGam()) return r;
     const QString statGam = Dossiers::CheminSansCasse(DossierCartes, kStatGam);
     if (QFileInfo(statGam).isFile() && !QFile::remove(statGam)) return r;
 
-    if (genre == 26) return SelectionnerEntreDates(chemins, avancement);
+    if (genre == 26 && r.questionnaire.isEmpty()) return SelectionnerEntreDates(chemins, avancement, fichierLu);
     const QString corps = CorpsScript(lignes.join(u'\n'));
     const int16_t commande = CommandeCourante;
     CommandeCourante = 245;
@@ -177,12 +207,14 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
         QString source = chemin;
         if (QFileInfo(chemin).fileName() == kStatGam) source = S0A::CheminSauvegarde(kStatGam);
         ++fichiers;
-        const int32_t n = ExecuterScriptFichier(source, corps, SelectionDemandeHeure(genre), [&](int32_t) {
+        if (fichierLu) fichierLu(source);
+        const int32_t lues = ExecuterScriptFichier(source, corps, SelectionDemandeHeure(genre), [&](int32_t) {
             const int32_t choisis = SC2::VariablesScript.empty() ? 0 : static_cast<int32_t>(SC2::VariablesScript[0]);
             r.arretee = avancement && !avancement(NombreCartesLues, choisis);
             return !r.arretee;
         });
-        (void)n;
+        // A file gone from the disk since it was chosen is said; the next one is read.
+        if (lues < 0) Messages::Afficher(Ressources::Texte(1574), source);
         if (FlagAbandon || r.arretee) {
             r.arretee = true;
             break;
@@ -193,7 +225,8 @@ ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre
     r.selectionnes = SC2::VariablesScript.empty() ? 0 : static_cast<int32_t>(SC2::VariablesScript[0]);
     if (!r.questionnaire.isEmpty() && !r.arretee) EcrireTableQuestionnaire(r.questionnaire, SC2::VariablesScript);
     FichierSelectionStat = QStringLiteral("Select.Stt");
-    if (!r.arretee && fichiers > 1 && QFileInfo(DossierCartes + kStatGam).isFile()) SA::TrierFichierCartes(DossierCartes + kStatGam);
+    // Charts of several files are sorted by name, what a stopped run selected too.
+    if (fichiers > 1 && QFileInfo(DossierCartes + kStatGam).isFile()) SA::TrierFichierCartes(DossierCartes + kStatGam);
     SC2::VariablesScript.assign(1, 0.0f);
     CommandeCourante = commande;
     FlagAbandon = false;
@@ -234,18 +267,25 @@ namespace {
 // after each chart and stops the run by answering false; a raised abandon flag stops it too when
 // `abandon` is set.
 ResultatSelection SelectionnerLignes(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement,
-                                     bool abandon, const std::function<bool(const QString&)>& garder)
+                                     const std::function<void(const QString&)>& fichierLu, bool abandon,
+                                     const std::function<bool(const QString&)>& garder)
 {
     ResultatSelection r;
     r.lancee = true;
     QByteArray choisies;
+    int32_t fichiers = 0;
     NombreCartesLues = 0;
     FlagAbandon = false;
     for (const QString& chemin : chemins) {
         QString source = chemin;
         if (QFileInfo(chemin).fileName() == kStatGam) source = S0A::CheminSauvegarde(kStatGam);
+        if (fichierLu) fichierLu(source);
+        ++fichiers;
         GAM::LecteurCartes lecteur;
-        if (!lecteur.ouvrir(source)) continue;
+        if (!lecteur.ouvrir(source)) {
+            Messages::Afficher(Ressources::Texte(1574), source);
+            continue;
+        }
         while (!r.arretee && lecteur.lireSuivante()) {
             const QString ligne = LigneCarteCourante;
             if (!ligne.contains(u',')) continue;
@@ -259,23 +299,27 @@ ResultatSelection SelectionnerLignes(const QStringList& chemins, const std::func
         if (r.arretee) break;
     }
     r.examines = NombreCartesLues;
-    if (r.selectionnes > 0) FichierUtilisateur::EcrireOuSignaler(DossierCartes + kStatGam, choisies);
+    if (r.selectionnes > 0 && FichierUtilisateur::EcrireOuSignaler(DossierCartes + kStatGam, choisies) && fichiers > 1)
+        SA::TrierFichierCartes(DossierCartes + kStatGam);
     FlagAbandon = false;
     return r;
 }
 
-ResultatSelection SelectionnerEntreDates(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement)
+ResultatSelection SelectionnerEntreDates(const QStringList& chemins,
+                                         const std::function<bool(int32_t, int32_t)>& avancement,
+                                         const std::function<void(const QString&)>& fichierLu)
 {
     const double debut = LimiteDateSlot(0).toDouble();
     const double fin = LimiteDateSlot(1).toDouble();
-    return SelectionnerLignes(chemins, avancement, false,
+    return SelectionnerLignes(chemins, avancement, fichierLu, false,
                               [&](const QString& ligne) { return DateEntreLimites(ligne, debut, fin); });
 }
 
 }  // namespace
 
 ResultatSelection SelectionnerPlagesPositions(const QStringList& chemins,
-                                              const std::function<bool(int32_t, int32_t)>& avancement)
+                                              const std::function<bool(int32_t, int32_t)>& avancement,
+                                              const std::function<void(const QString&)>& fichierLu)
 {
     if (!SauverStatGam()) return {};
     const QString statGam = Dossiers::CheminSansCasse(DossierCartes, kStatGam);
@@ -283,7 +327,7 @@ ResultatSelection SelectionnerPlagesPositions(const QStringList& chemins,
     // The points taking part are those the search's dialog marked for its command.
     const int16_t commande = CommandeCarte, slot = SlotCourant;
     CommandeCarte = 545;
-    ResultatSelection r = SelectionnerLignes(chemins, avancement, true, [](const QString& ligne) {
+    ResultatSelection r = SelectionnerLignes(chemins, avancement, fichierLu, true, [](const QString& ligne) {
         bool erreur = false;
         SA::ChargerLigneCarte(true, 0, ligne, erreur);
         SlotCourant = 0;

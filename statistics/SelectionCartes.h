@@ -45,18 +45,32 @@ struct ResultatSelection {
     QStringList questionnaire;
 };
 
-// Runs the selection of kind `genre` over chart files given as full paths (a name "Stat.gam" is read
-// from the backup folder). `avancement` gets the charts examined and selected so far and returns
-// false to stop.
+// Writes the selection script of kind `genre` into the local folder as Select.Stt (the checked
+// writer); with an aspect condition the description LibelleConditionStat then names the aspect
+// filters chosen, as the window of the selected charts shows it. False when there is no condition
+// or the file could not be written (told).
+bool EcrireScriptSelection(int16_t genre);
+
+// Runs the selection script written by EcrireScriptSelection (under "FIERS" the user's Melvisco.Stt)
+// over chart files given as full paths (a name "Stat.gam" is read from the backup folder).
+// `avancement` gets the charts examined and selected so far and returns false to stop;
+// `fichierLu` is told the path of each file before it is read. Stat.gam is sorted by name when
+// more than one file was read, after a stopped run too.
+ResultatSelection ExecuterSelectionFichiers(const QStringList& chemins, int16_t genre,
+                                            const std::function<bool(int32_t, int32_t)>& avancement = {},
+                                            const std::function<void(const QString&)>& fichierLu = {});
+// Both: the script written (not under "FIERS"), then run.
 ResultatSelection SelectionnerFichiers(const QStringList& chemins, int16_t genre,
-                                       const std::function<bool(int32_t, int32_t)>& avancement = {});
+                                       const std::function<bool(int32_t, int32_t)>& avancement = {},
+                                       const std::function<void(const QString&)>& fichierLu = {});
 
 // The step-by-step search of zodiacal configurations run over chart files (command 545 under start
 // code 307): each chart of the files, at its own moment in chart slot 0, whose points taking part
 // lie in the position ranges of that search (and move as it asks) goes to Stat.gam. The previous
 // Stat.gam is kept in the backup folder first, as for every selection.
 ResultatSelection SelectionnerPlagesPositions(const QStringList& chemins,
-                                              const std::function<bool(int32_t, int32_t)>& avancement = {});
+                                              const std::function<bool(int32_t, int32_t)>& avancement = {},
+                                              const std::function<void(const QString&)>& fichierLu = {});
 
 // The listing of the selected charts that follows a selection under start code 192: a table of
 // the charts of Stat.gam in file order, each loaded into chart slot 2: its rank, the chart line

@@ -7,9 +7,11 @@
 #include "core/Commandes.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNoms.h"
 #include "shell/Dispatch.h"
 #include "shell/NiveauxCarte.h"
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using Ressources::Texte;
 
 namespace {
@@ -32,6 +36,14 @@ QPointer<FrmStatThemeSuivant>& Fenetre()
 {
     static QPointer<FrmStatThemeSuivant> f;
     return f;
+}
+
+// The program's main window (none in a program without it).
+QWidget* FenetrePrincipale()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FrmPelwick")) return w;
+    return nullptr;
 }
 }  // namespace
 
@@ -99,6 +111,15 @@ void FrmStatThemeSuivant::closeEvent(QCloseEvent* e)
 void FrmStatThemeSuivant::showEvent(QShowEvent* e)
 {
     ModeStatistique = true;
+    // Placed once, as it opens: 200 twips from the main window's left edge, a third of the way
+    // down the room the main window leaves below it.
+    if (QWidget* fenetre = FenetrePrincipale(); !m_place && fenetre) {
+        m_place = true;
+        adjustSize();
+        const QRect principale = fenetre->geometry();
+        const int marge = 200 * logicalDpiX() / 1440;
+        move(principale.left() + marge, principale.top() + std::max(0, (principale.height() - height()) / 3));
+    }
     QWidget::showEvent(e);
 }
 
@@ -115,7 +136,8 @@ void FrmStatThemeSuivant::MontrerResultat(const QString& source, const GENSTT::R
     if (r.sansHeure > 0)
         examines += QStringLiteral(" (") + Texte(5236).replace(u'|', QString::number(r.sansHeure)) + u')';
     Num->setText(examines);
-    Theme->setText(GENSTT::LibelleConditionStat);
+    // The description of the selection moves up to the chart's place; its own line gives the count.
+    Theme->setText(Sel->text().isEmpty() ? GENSTT::LibelleConditionStat : Sel->text());
     Sel->setText(Texte(1809) + QStringLiteral(" : ") + Texte(1429) + u' ' + QString::number(r.selectionnes));
     Nbr->clear();
     CmdCan->show();
@@ -132,10 +154,11 @@ void FrmStatThemeSuivant::Naviguer(int sens)
     // The chart of the next (or previous) rank of Stat.gam into slot 0, then computed and drawn in
     // the current chart window.
     if (!SA::ChargerCarteSuivante(sens == 0)) return;
-    // Each chart shown alone, as the natal chart (heliocentric under start code 313).
+    // The natal chart, or the heliocentric chart under start code 313 (the selection then computed
+    // the charts heliocentric too), for the window's only level.
     const int16_t commande = CodeDemarrage == 313 ? int16_t(107) : int16_t(78);
     CommandeCourante = CommandeCarte = commande;
-    CommandesNiveaux[0] = commande;
+    CommandesNiveaux[0] = CommandesNiveauxMemo[0] = commande;
     AS::InitRegleNiveaux(commande);
     GroupeMenu = 0;
     ModeAffichage = 0;
@@ -145,13 +168,19 @@ void FrmStatThemeSuivant::Naviguer(int sens)
 
 void FrmStatThemeSuivant::ListerStatGam()
 {
+    // Stat.gam removed from the disk while the window is open: said, and no empty table.
+    GAM::LecteurCartes lecteur;
+    const QString chemin = DossierCartes + QStringLiteral("Stat.gam");
+    if (!lecteur.ouvrir(chemin)) {
+        Messages::Afficher(Texte(1574), chemin);
+        return;
+    }
     ModeAffichage = 1;
     CommandeCourante = 617;
+    CommandeTableau = 0;
     GestionGrille::InitColonnesTableau(-1, 0, 0);
     GestionGrille::OuvrirTableau(Texte(5361));
-    GAM::LecteurCartes lecteur;
-    if (lecteur.ouvrir(DossierCartes + QStringLiteral("Stat.gam")))
-        while (FC::TestInterruption() && lecteur.lireSuivante())
-            if (LigneCarteCourante.contains(u',')) GestionGrille::AjouterCelluleTexte(LigneCarteCourante, true);
+    while (FC::TestInterruption() && lecteur.lireSuivante())
+        if (LigneCarteCourante.contains(u',')) GestionGrille::AjouterCelluleTexte(LigneCarteCourante, true);
     GestionGrille::TerminerTableau();
 }

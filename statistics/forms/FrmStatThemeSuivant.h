@@ -49,6 +49,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    bool m_place = false;   // placed beside the main window at its first showing
     void Naviguer(int sens);
     void ListerStatGam();
 };

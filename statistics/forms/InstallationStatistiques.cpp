@@ -12,6 +12,7 @@
 #include "statistics/RoueStatistique.h"
 #include "astro/Symboliques.h"
 #include "tables/ProducteursTableaux.h"
+#include "charts/EtatCartes.h"
 #include "charts/FichiersCartes.h"
 #include "statistics/forms/FrmStatRepartition.h"
 #include "statistics/forms/FrmStatSelection.h"
@@ -23,6 +24,7 @@
 #include "statistics/EtatStatistiques.h"
 #include "charts/DialoguesFichiers.h"
 #include "core/Commandes.h"
+#include "drawing/EtatDessin.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
@@ -61,7 +63,8 @@ QStringList ChoisirFichiersSelection()
 }
 
 using Avancement = std::function<bool(int32_t, int32_t)>;
-using Selection = std::function<GENSTT::ResultatSelection(const QStringList&, const Avancement&)>;
+using FichierLu = std::function<void(const QString&)>;
+using Selection = std::function<GENSTT::ResultatSelection(const QStringList&, const Avancement&, const FichierLu&)>;
 
 void ExecuterSelection(const QStringList& chemins, const QString& condition, const Selection& selectionner);
 
@@ -73,14 +76,22 @@ void SelectionnerCartes()
         QString choix = OptStr[10];
         ~GardeChoix() { OptStr[10] = choix; }
     } garde;
-    if (!FrmStatSelection::Choisir()) return;
+    if (!FrmStatSelection::Choisir()) {
+        // The dialog took the selection's command as the chart's: the chart window's own comes back.
+        CommandeCarte = CommandeCarteFenetre;
+        return;
+    }
     const int16_t genre = OptInt2[278];
+    // The selection script is written before the chart files are chosen (not under "FIERS", which
+    // runs the user's own script); its description then names the aspect filters.
+    if (!GENSTT::CommutateurQuestionnaire() && !GENSTT::EcrireScriptSelection(genre)) return;
     OPNEW::LireEcrireOptions(false, true);
     const QStringList chemins = ChoisirFichiersSelection();
     if (chemins.isEmpty()) return;
-    ExecuterSelection(chemins, GENSTT::LibelleConditionStat, [genre](const QStringList& c, const auto& avancement) {
-        return GENSTT::SelectionnerFichiers(c, genre, avancement);
-    });
+    ExecuterSelection(chemins, GENSTT::LibelleConditionStat,
+                      [genre](const QStringList& c, const Avancement& avancement, const FichierLu& fichierLu) {
+                          return GENSTT::ExecuterSelectionFichiers(c, genre, avancement, fichierLu);
+                      });
 }
 
 // Command 545 under start code 307: the step-by-step search's conditions (its dialog already
@@ -95,15 +106,20 @@ void SelectionnerPlagesPositions()
     else chemins = ChoisirFichiersSelection();
     if (chemins.isEmpty()) return;
     ExecuterSelection(chemins, Ressources::NettoyerLibelle(Ressources::TexteMenu(4713, 0)),
-                      [](const QStringList& c, const auto& avancement) {
-                          return GENSTT::SelectionnerPlagesPositions(c, avancement);
+                      [](const QStringList& c, const Avancement& avancement, const FichierLu& fichierLu) {
+                          return GENSTT::SelectionnerPlagesPositions(c, avancement, fichierLu);
                       });
 }
 
 void ExecuterSelection(const QStringList& chemins, const QString& condition, const Selection& selectionner)
 {
     FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(true);
-    f->File->setText(Ressources::Texte(1807) + u' ' + chemins.join(QStringLiteral(", ")) + QStringLiteral("  ->  Stat.gam"));
+    // The file being read (the backup copy for Stat.gam), the chart being examined and the counts.
+    QString source = chemins.value(0);
+    const auto montrerFichier = [f](const QString& chemin) {
+        f->File->setText(Ressources::Texte(1807) + u' ' + chemin + QStringLiteral("  ->  Stat.gam"));
+    };
+    montrerFichier(source);
     f->Sel->setText(condition + SuffixeLibelle);
     f->CmdCan->hide();
     f->CmdNxt[0]->hide();
@@ -112,15 +128,24 @@ void ExecuterSelection(const QStringList& chemins, const QString& condition, con
     QElapsedTimer pompe;
     pompe.start();
     AS::GestionAttente(-1, true);
-    const GENSTT::ResultatSelection r = selectionner(chemins, [&](int32_t examines, int32_t choisis) {
-        if (pompe.elapsed() >= 20) {
-            f->Num->setText(Ressources::Texte(1428) + u' ' + QString::number(examines));
-            f->Nbr->setText(Ressources::Texte(1429) + u' ' + QString::number(choisis));
-            FC::DoEventsSiLibre();
-            pompe.restart();
-        }
-        return FC::TestInterruption();
-    });
+    const GENSTT::ResultatSelection r = selectionner(
+        chemins,
+        [&](int32_t examines, int32_t choisis) {
+            if (pompe.elapsed() >= 20) {
+                f->Theme->setText(LigneCarteCourante);
+                f->Num->setText(Ressources::Texte(1428) + u' ' + QString::number(examines));
+                f->Nbr->setText(Ressources::Texte(1429) + u' ' + QString::number(choisis));
+                FC::DoEventsSiLibre();
+                pompe.restart();
+            }
+            return FC::TestInterruption();
+        },
+        [&](const QString& chemin) {
+            source = chemin;
+            montrerFichier(chemin);
+            // The file settings remember the last file read.
+            Fichiers[5] = QFileInfo(chemin).fileName();
+        });
     AS::GestionAttente(0, false);
     if (!r.lancee || r.arretee) {
         f->close();
@@ -137,7 +162,7 @@ void ExecuterSelection(const QStringList& chemins, const QString& condition, con
         f->close();
         return;
     }
-    f->MontrerResultat(chemins.join(QStringLiteral(", ")), r);
+    f->MontrerResultat(source, r);
     f->CmdCan->show();
     // Start code 192: the selected charts listed in a table window in place of the browsing.
     if (CodeDemarrage == 192 && QFileInfo::exists(DossierCartes + QStringLiteral("Stat.gam"))) {

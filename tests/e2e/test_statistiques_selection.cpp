@@ -1,0 +1,574 @@
+// The chart selection and the distribution statistics where the user meets them: the window of the
+// selected charts while and after a selection over two chart files, the selected-charts file after a
+// stopped run, the questionnaire switch of the command line, a chart file named like the selected
+// charts in another case, and the busy window of the concordances.
+//
+// Independent values: the chart files of tests/e2e/CartesStatistiquesEssai.h hold charts on the 5th
+// of each month at noon UT, when the Sun stands 11 to 17 degrees into the sign the calendar gives
+// (Aries on 5 April): ten charts a month give ten Suns in Aries, the charts numbered 30 to 39 of
+// each file (the months before April hold 30 charts).
+
+#include "ProgrammeEssai.h"
+#include "CartesStatistiquesEssai.h"
+#include "charts/DialoguesFichiers.h"
+#include "charts/EtatCartes.h"
+#include "charts/FichiersCartes.h"
+#include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
+#include "core/LigneCommande.h"
+#include "core/PostMenuGestion.h"
+#include "core/Ressources.h"
+#include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
+#include "options/Options.h"
+#include "shell/EtatDispatch.h"
+#include "shell/FichiersReglages.h"
+#include "statistics/EtatStatistiques.h"
+#include "statistics/ExecutionStatistiques.h"
+#include "statistics/GenerateurConditions.h"
+#include "statistics/ModelesConditions.h"
+#include "statistics/SelectionCartes.h"
+#include "statistics/forms/FrmGenStt.h"
+#include "statistics/forms/FrmStatRepartition.h"
+#include "statistics/forms/FrmStatSelection.h"
+#include "statistics/forms/FrmStatThemeSuivant.h"
+#include "texts/CodesScript.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace essai_statistiques_selection {
+
+namespace {
+
+std::array<int, 12> DixParMois()
+{
+    std::array<int, 12> m;
+    m.fill(10);
+    return m;
+}
+
+QString EcrireCartes(const QString& chemin, const QString& prefixe)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    if (f.open(QIODevice::WriteOnly)) f.write(FichierCartesStatistiques(DixParMois(), prefixe, false));
+    return chemin;
+}
+
+// The label of the selected count: "Sélectionnés : N° n".
+QString Selectionnes(int n)
+{
+    return Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + u' ' + QString::number(n);
+}
+
+QStringList LignesFichier(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList r;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.contains(',')) r << QString::fromLatin1(l.trimmed());
+    return r;
+}
+
+class SelectionStatistiques : public ProgrammeEssai {
+protected:
+    // "Planète en Signe" in the selection dialog, the Sun and Aries in the condition editor, OK.
+    static std::map<QString, Veilleur::Reponse> ReponsesSoleilBelier()
+    {
+        return {{QStringLiteral("FrmStatSelection"),
+                 [](QWidget* w) {
+                     auto* f = static_cast<FrmStatSelection*>(w);
+                     for (QRadioButton* b : f->CB)
+                         if (b->text() == Ressources::Texte(2298)) b->click();
+                 }},
+                {QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                     auto* f = static_cast<FrmGenStt*>(w);
+                     for (FrmGenStt::Cadre& k : f->Cadres)
+                         if (k.modele.caractere == u'P' || k.modele.caractere == u'S') k.options[0]->click();
+                     f->CmdOP[0]->click();
+                 }}};
+    }
+    // The condition the editor writes for the Sun in Aries ("Planète en Signe"), without dialogs.
+    static void ConditionSoleilBelier()
+    {
+        CommandeCourante = 245;
+        OptInt2[278] = 3;
+        GENSTT::ChoixConditionEditeur c;
+        c.points1 = {0, 0, GestionOptions::NomPoint(0)};
+        c.signesS = {0, 0, GestionOptions::NomSigne(0)};
+        GENSTT::AppliquerCondition(c, false);
+    }
+    // Command 245 run on chart files as a user runs it; the windows met without an answer.
+    static QStringList Selectionner(const QStringList& fichiers)
+    {
+        Veilleur veilleur(ReponsesSoleilBelier());
+        AS::InstallerPresentateur([fichiers](const AS::DemandeDialogue&) { return fichiers; });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        return veilleur.vus;
+    }
+    // Command 36 with the files the presenter gives, the kind whose caption starts with `genre`
+    // ("Planètes en Signe" unless told) chosen in the kind dialog; the windows met without an answer.
+    static QStringList Repartir(const AS::PresentateurDialogue& presentateur, const QString& genre = QString())
+    {
+        const QString legende = genre.isEmpty() ? Ressources::Texte(2311) : genre;
+        Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [legende](QWidget* w) {
+                                auto* f = static_cast<FrmStatRepartition*>(w);
+                                for (QRadioButton* b : f->CB)
+                                    if (b->text().startsWith(legende)) b->setChecked(true);
+                                f->CmdOP[0]->click();
+                            }}});
+        AS::InstallerPresentateur(presentateur);
+        Commande(36);
+        AS::InstallerPresentateur(nullptr);
+        return veilleur.vus;
+    }
+    // The same over one chart file, the result file in the chart folder.
+    static QStringList Repartir(const QString& cartes, const QString& resultat, const QString& genre = QString())
+    {
+        return Repartir(
+            [cartes, resultat](const AS::DemandeDialogue& d) {
+                return QStringList{d.enregistrer ? DossierCartes + resultat : cartes};
+            },
+            genre);
+    }
+    static int LigneSoleil(const TableauMemoire& t)
+    {
+        const QString soleil = GestionOptions::NomPointCouleur(0, 0, 4).Texte.trimmed();
+        for (size_t l = 0; l < t.lignes.size(); ++l)
+            if (t.Texte(l, 0).trimmed() == soleil) return int(l);
+        return -1;
+    }
+};
+
+}  // namespace
+
+// Two chart files: while the second is read the window names it (the last file read stays named),
+// the description of the selection moves to the chart's line when the run ends, and the twenty
+// Suns in Aries of both files come sorted by name (the "Autre" charts before the "Essai" ones).
+TEST_F(SelectionStatistiques, TheWindowNamesTheFileBeingReadAndTheDescriptionMovesUp)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
+        const QString autre = EcrireCartes(DossierCartes + QStringLiteral("Autre.gam"), QStringLiteral("Autre"));
+        const QStringList vus = Selectionner({essai, autre});
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->File->text(), Ressources::Texte(1807) + u' ' + autre + QStringLiteral("  ->  Stat.gam"));
+        EXPECT_EQ(f->Theme->text(), GENSTT::LibelleConditionStat + SuffixeLibelle);
+        EXPECT_EQ(f->Sel->text(), Selectionnes(20));
+        EXPECT_EQ(f->Num->text(), Ressources::Texte(1808) + SuffixeLibelle + QStringLiteral(" 240"));
+        // Placed 200 twips from the main window's left edge, a third of the way down what is left
+        // of its height.
+        const QRect principale = fenetre.geometry();
+        EXPECT_EQ(f->x(), principale.left() + 200 * f->logicalDpiX() / 1440);
+        // (its height, fixed as it opened, has followed its labels since)
+        EXPECT_GT(f->y(), principale.top());
+        EXPECT_LE(f->y(), principale.top() + principale.height() / 3);
+        const QStringList stat = LignesFichier(DossierCartes + QStringLiteral("Stat.gam"));
+        ASSERT_EQ(stat.size(), 20);
+        EXPECT_TRUE(stat[0].startsWith(QStringLiteral("Autre30*"))) << qPrintable(stat[0]);
+        EXPECT_TRUE(stat[19].startsWith(QStringLiteral("Essai39*"))) << qPrintable(stat[19]);
+        f->CmdCan->click();
+        QApplication::processEvents();
+    });
+}
+
+// A selection over two files stopped in the second one keeps what it selected, sorted by name: the
+// ten April charts of the first file and the five first of the second (its charts 30 to 34 are the
+// 151st to 155th examined).
+TEST_F(SelectionStatistiques, AStoppedSelectionOverTwoFilesIsSortedToo)
+{
+    Executer([&](FrmPelwick&) {
+        const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
+        const QString autre = EcrireCartes(DossierCartes + QStringLiteral("Autre.gam"), QStringLiteral("Autre"));
+        ConditionSoleilBelier();
+        QStringList lus;
+        const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers(
+            {essai, autre}, 3, [](int32_t examines, int32_t) { return examines < 155; },
+            [&lus](const QString& chemin) { lus << chemin; });
+        EXPECT_TRUE(r.arretee);
+        EXPECT_EQ(r.selectionnes, 15);
+        EXPECT_EQ(lus, (QStringList{essai, autre}));
+        const QStringList stat = LignesFichier(DossierCartes + QStringLiteral("Stat.gam"));
+        ASSERT_EQ(stat.size(), 15);
+        EXPECT_TRUE(stat[0].startsWith(QStringLiteral("Autre30*"))) << qPrintable(stat[0]);
+        EXPECT_TRUE(stat[4].startsWith(QStringLiteral("Autre34*"))) << qPrintable(stat[4]);
+        EXPECT_TRUE(stat[5].startsWith(QStringLiteral("Essai30*"))) << qPrintable(stat[5]);
+    });
+}
+
+// A chart file removed from the disk after it was chosen is said ("Ce fichier est absent", titled
+// with its path), and the run goes on with the next file: the selection, then the distribution.
+TEST_F(SelectionStatistiques, AChartFileGoneFromTheDiskIsSaidAndTheNextIsRead)
+{
+    Executer([&](FrmPelwick&) {
+        const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
+        const QString parti = DossierCartes + QStringLiteral("Parti.gam");
+        ConditionSoleilBelier();
+        {
+            Veilleur veilleur;
+            const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({parti, essai}, 3);
+            EXPECT_EQ(r.selectionnes, 10);
+            ASSERT_EQ(veilleur.vus.size(), 1) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_TRUE(veilleur.vus[0].contains(parti) && veilleur.vus[0].contains(Ressources::Texte(1574)))
+                << qPrintable(veilleur.vus[0]);
+        }
+        // The distribution: the file is removed while the result file is being named.
+        EcrireCartes(parti, QStringLiteral("Parti"));
+        const QStringList vus = Repartir([&](const AS::DemandeDialogue& d) {
+            if (!d.enregistrer) return QStringList{parti, essai};
+            QFile::remove(parti);
+            return QStringList{DossierCartes + QStringLiteral("Deux.sta")};
+        });
+        ASSERT_EQ(vus.size(), 1) << qPrintable(vus.join(u'\n'));
+        EXPECT_TRUE(vus[0].contains(parti) && vus[0].contains(Ressources::Texte(1574))) << qPrintable(vus[0]);
+        const TableauMemoire& t = GestionGrille::Memoire();
+        const int soleil = LigneSoleil(t);
+        ASSERT_GT(soleil, 0);
+        EXPECT_EQ(t.Texte(size_t(soleil), 1), QStringLiteral("10"));
+    });
+}
+
+// The aspect filters chosen in the condition editor are written into the selection script and
+// named in the description the window of the selected charts shows.
+TEST_F(SelectionStatistiques, TheAspectFiltersAreNamedInTheDescription)
+{
+    Executer([&](FrmPelwick&) {
+        struct Cas {
+            int16_t cote, phase;
+            QString mots;
+        };
+        const QString gauche = Ressources::Texte(3393).section(u'|', 0, 0);
+        const QString droit = Ressources::Texte(3394).section(u'|', 0, 0);
+        const std::vector<Cas> cas{{0, 0, QString()},
+                                   {1, 0, QStringLiteral(" (") + gauche + u')'},
+                                   {2, 2, QStringLiteral(" (") + droit + u' ' + Ressources::Texte(2043) + u')'},
+                                   {0, 1, QStringLiteral(" (") + Ressources::Texte(2515) + u')'}};
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(k.mots.toStdString());
+            GENSTT::ConditionStat = QStringLiteral("@aSOL\u00B0LUN\u00B0CNJ");
+            GENSTT::LibelleConditionStat = QStringLiteral("Soleil Conjonction Lune");
+            GENSTT::ChoixGaucheDroitStat = k.cote;
+            GENSTT::ChoixAppliquantStat = k.phase;
+            ASSERT_TRUE(GENSTT::EcrireScriptSelection(15));
+            EXPECT_EQ(GENSTT::LibelleConditionStat, QStringLiteral("Soleil Conjonction Lune") + k.mots);
+            QFile f(DossierLocal + QStringLiteral("Select.Stt"));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QStringList script = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+            EXPECT_TRUE(script.contains(GENSTT::LibelleConditionStat)) << qPrintable(script.join(u'\n'));
+        }
+        GENSTT::ChoixGaucheDroitStat = GENSTT::ChoixAppliquantStat = 0;
+    });
+}
+
+// The questionnaire switch is "FIERS" in capitals: written in small letters the selection and the
+// distribution run the dialogs' scripts, whatever questionnaire scripts the local folder holds.
+TEST_F(SelectionStatistiques, TheQuestionnaireSwitchInSmallLettersIsNotRecognised)
+{
+    Executer([&](FrmPelwick&) {
+        const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
+        for (const QString& nom : {QStringLiteral("Melvisco.Stt"), QStringLiteral("Pordane.Stt")}) {
+            QFile f(DossierLocal + nom);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("# CALCUL THEME\r\nN\r\n\r\nRien\r\n=====\r\n");
+        }
+        const QString ligneCommande = LigneCommande;
+        LigneCommande = QStringLiteral("fiers");
+        const QStringList vus = Selectionner({essai});
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Sel->text(), Selectionnes(10));
+        f->CmdCan->click();
+        QApplication::processEvents();
+        const QStringList vusRepartition = Repartir(essai, QStringLiteral("Essai.sta"));
+        LigneCommande = ligneCommande;
+        EXPECT_TRUE(vusRepartition.isEmpty()) << qPrintable(vusRepartition.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        EXPECT_NE(t.titre, QStringLiteral("Pordane.Stt"));
+        const int soleil = LigneSoleil(t);
+        ASSERT_GT(soleil, 0);
+        EXPECT_EQ(t.Texte(size_t(soleil), 1), QStringLiteral("10"));
+    });
+}
+
+// Under "FIERS" the counting script's counters are the variables 1 to 1000: a condition line ending
+// in 1001 still selects its charts, but its row of the table holds no count and the group's
+// subtotal leaves it out.
+TEST_F(SelectionStatistiques, ACountingLineBeyondTheThousandCountersHasNoCount)
+{
+    Executer([&](FrmPelwick&) {
+        const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
+        GENSTT::PreparerCodesScript();
+        ASSERT_FALSE(SC3::CodeSigne(0).isEmpty());
+        const QString c = QStringLiteral("\u00AB@xSOL\u00B0");
+        const QStringList lignes{QStringLiteral("# CALCUL THEME"), QStringLiteral("N"), QString(),
+                                 QStringLiteral("Soleil en B\u00E9lier"),
+                                 c + SC3::CodeSigne(0) + QStringLiteral("\u00B0:\"Stat.gam\" 1000"),
+                                 QStringLiteral("Soleil en Taureau"),
+                                 c + SC3::CodeSigne(1) + QStringLiteral("\u00B0:\"Stat.gam\" 1001"),
+                                 QStringLiteral("==========")};
+        {
+            QFile f(DossierLocal + QStringLiteral("Melvisco.Stt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(lignes.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        }
+        const QString ligneCommande = LigneCommande;
+        LigneCommande = QStringLiteral("FIERS");
+        const QStringList vus = Selectionner({essai});
+        LigneCommande = ligneCommande;
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        EXPECT_EQ(t.titre, QStringLiteral("Melvisco.Stt"));
+        ASSERT_EQ(t.lignes.size(), 4u);
+        EXPECT_EQ(t.Texte(0, 0), lignes[3]);
+        EXPECT_EQ(t.Texte(0, 1), QStringLiteral("10"));
+        EXPECT_EQ(t.Texte(1, 0), lignes[5]);
+        EXPECT_EQ(t.Texte(1, 1), QString());
+        EXPECT_EQ(t.Texte(2, 0), lignes[7]);
+        EXPECT_EQ(t.Texte(3, 0), QStringLiteral("10"));
+        EXPECT_EQ(LignesFichier(DossierCartes + QStringLiteral("Stat.gam")).size(), 20);
+    });
+}
+
+// Cancel in the selection dialog runs nothing and gives the natal chart drawn in the chart window
+// its command back (the dialog had taken the selection's).
+TEST_F(SelectionStatistiques, CancellingTheSelectionDialogKeepsTheChartWindowsCommand)
+{
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        ASSERT_EQ(CommandeCarte, 78);
+        QFile::remove(DossierCartes + QStringLiteral("Stat.gam"));
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"),
+                            [](QWidget* w) { static_cast<FrmStatSelection*>(w)->CmdOP[1]->click(); }}});
+        bool fichiers = false;
+        AS::InstallerPresentateur([&fichiers](const AS::DemandeDialogue&) {
+            fichiers = true;
+            return QStringList{};
+        });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_FALSE(fichiers) << "no file dialog after Cancel";
+        EXPECT_EQ(CommandeCarte, 78);
+        EXPECT_EQ(FrmStatThemeSuivant::Instance(false), nullptr);
+    });
+}
+
+// Under start code 313 the browsing shows each selected chart as the heliocentric chart; the list
+// of the selected charts, asked for once Stat.gam is gone from the disk, says the file is missing
+// and opens no empty table.
+TEST_F(SelectionStatistiques, BrowsingUnderStartCode313AndTheListOfAMissingFile)
+{
+    Executer([&](FrmPelwick&) {
+        const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
+        const QStringList vus = Selectionner({essai});
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        ASSERT_NE(f, nullptr);
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 313;
+        f->CmdNxt[0]->click();
+        QApplication::processEvents();
+        CodeDemarrage = code;
+        EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
+        EXPECT_EQ(CommandeCarte, 107);
+        EXPECT_EQ(CommandesNiveaux[0], 107);
+        f->CmdNxt[0]->click();
+        QApplication::processEvents();
+        EXPECT_EQ(CommandeCarte, 78);
+        EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai31"));
+
+        ASSERT_TRUE(QFile::remove(DossierCartes + QStringLiteral("Stat.gam")));
+        GestionGrille::Memoire().titre = QStringLiteral("avant");
+        {
+            Veilleur veilleur;
+            f->CmdStatGam->click();
+            QApplication::processEvents();
+            ASSERT_EQ(veilleur.vus.size(), 1) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_TRUE(veilleur.vus[0].contains(Ressources::Texte(1574))) << qPrintable(veilleur.vus[0]);
+        }
+        EXPECT_EQ(GestionGrille::Memoire().titre, QStringLiteral("avant"));
+        f->CmdCan->click();
+        QApplication::processEvents();
+    });
+}
+
+// The distribution reads the backup copy for the selected charts' own name only: a chart file of
+// the user's called "STAT.GAM" is read where it was chosen (ten Suns in Aries), and the chart file
+// chosen is remembered in the file settings for the next statistics command.
+TEST_F(SelectionStatistiques, AChartFileNamedLikeTheSelectionInCapitalsIsReadWhereItIs)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes =
+            EcrireCartes(DossierDocuments + QStringLiteral("Autres/STAT.GAM"), QStringLiteral("Grand"));
+        const QStringList vus = Repartir(cartes, QStringLiteral("Grand.sta"));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        const int soleil = LigneSoleil(t);
+        ASSERT_GT(soleil, 0);
+        EXPECT_EQ(t.Texte(size_t(soleil), 1), QStringLiteral("10"));
+        EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Raroza")) << "the user's chart is back";
+        // Read back from the disk: the settings written after the run name the file chosen.
+        Fichiers[5] = QStringLiteral("autre.gam");
+        ASSERT_TRUE(A2::LireEcrireFichiers(false));
+        EXPECT_EQ(Fichiers[5], QStringLiteral("STAT.GAM"));
+    },
+    [] {
+        ThemeDuDemarrage(
+            QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,"));
+    });
+}
+
+// Two chart files chosen at once: the counts of both are added, and the file settings written
+// after the run remember the last file read (the dialog's list of names never reaches them).
+TEST_F(SelectionStatistiques, TwoChartFilesAreCountedTogetherAndTheLastIsRemembered)
+{
+    Executer([&](FrmPelwick&) {
+        const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
+        const QString autre = EcrireCartes(DossierCartes + QStringLiteral("Autre.gam"), QStringLiteral("Autre"));
+        const QStringList vus = Repartir([&](const AS::DemandeDialogue& d) {
+            return d.enregistrer ? QStringList{DossierCartes + QStringLiteral("Deux.sta")} : QStringList{essai, autre};
+        });
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        const int soleil = LigneSoleil(t);
+        ASSERT_GT(soleil, 0);
+        EXPECT_EQ(t.Texte(size_t(soleil), 1), QStringLiteral("20"));
+        Fichiers[5] = QStringLiteral("x.gam");
+        ASSERT_TRUE(A2::LireEcrireFichiers(false));
+        EXPECT_EQ(Fichiers[5], QStringLiteral("Autre.gam"));
+        EXPECT_EQ(Fichiers[7], DossierCartes);
+    });
+}
+
+// The strengths file (kind 22, offered under start code 92) is named after the dominant-planet
+// method in the documents folder; when it cannot be replaced (here a folder of that name) the run
+// says so before reading any chart, and shows no table.
+TEST_F(SelectionStatistiques, AStrengthsFileThatCannotBeReplacedIsSaidBeforeTheRun)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireCartes(DossierCartes + QStringLiteral("Forces.gam"), QStringLiteral("Forces"));
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 92;
+        const QString chemin = GENSTT::CheminFichierForces();
+        QFile::remove(chemin);
+        ASSERT_TRUE(QDir().mkpath(chemin));
+        GestionGrille::Memoire().titre = QStringLiteral("avant");
+        const QStringList vus = Repartir(cartes, QString(), QStringLiteral("G\u00E9n\u00E9rer "));
+        CodeDemarrage = code;
+        ASSERT_EQ(vus.size(), 1) << qPrintable(vus.join(u'\n'));
+        EXPECT_TRUE(vus[0].contains(Ressources::TexteParametres(8690, {QStringLiteral("|1"), chemin})))
+            << qPrintable(vus[0]);
+        EXPECT_EQ(GestionGrille::Memoire().titre, QStringLiteral("avant"));
+        EXPECT_TRUE(QFileInfo(chemin).isDir());
+        QDir(chemin).removeRecursively();
+    });
+}
+
+// A distribution that finds no chart in its file beeps and says "Aucun thème analysé !".
+TEST_F(SelectionStatistiques, ADistributionWithoutChartsBeepsAndSaysSo)
+{
+    Executer([&](FrmPelwick&) {
+        const QString vide = DossierCartes + QStringLiteral("Vide.gam");
+        {
+            QFile f(vide);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("\r\n");
+        }
+        int bips = 0;
+        const auto bip = ServicesDispatch.Bip;
+        ServicesDispatch.Bip = [&bips] { ++bips; };
+        const QStringList vus = Repartir(vide, QStringLiteral("Vide.sta"));
+        ServicesDispatch.Bip = bip;
+        ASSERT_EQ(vus.size(), 1) << qPrintable(vus.join(u'\n'));
+        EXPECT_TRUE(vus[0].contains(Ressources::Texte(1566))) << qPrintable(vus[0]);
+        EXPECT_EQ(bips, 1);
+    });
+}
+
+// A strengths run stopped as it starts its second file still shows the table of the 120 charts of
+// the first file (its heading gives their number), and writes no strengths file.
+TEST_F(SelectionStatistiques, AStoppedStrengthsRunShowsTheChartsProcessedSoFar)
+{
+    Executer([&](FrmPelwick&) {
+        const QString un = EcrireCartes(DossierCartes + QStringLiteral("ForcesUn.gam"), QStringLiteral("Un"));
+        const QString deux = EcrireCartes(DossierCartes + QStringLiteral("ForcesDeux.gam"), QStringLiteral("Deux"));
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 92;
+        const QString chemin = GENSTT::CheminFichierForces();
+        QFile::remove(chemin);
+        GestionGrille::Memoire().titre = QStringLiteral("avant");
+        // The busy window names each file as its reading starts: the stop is asked there.
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString&, double) {
+            if (legende == deux) FlagAbandon = true;
+        };
+        const QStringList vus = Repartir([&](const AS::DemandeDialogue&) { return QStringList{un, deux}; },
+                                         QStringLiteral("G\u00E9n\u00E9rer "));
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
+        CodeDemarrage = code;
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        EXPECT_EQ(t.titre, QStringLiteral("G\u00E9n\u00E9rer ") + chemin);
+        ASSERT_EQ(t.lignes.size(), 11u);
+        EXPECT_EQ(t.Texte(0, 0), QStringLiteral("120"));
+        EXPECT_EQ(t.Texte(1, 0), GestionOptions::NomPoint(0));
+        EXPECT_FALSE(QFile::exists(chemin));
+    });
+}
+
+// The concordances tell their progress in the busy window: what is computed and how many charts,
+// then the bar through the reading, the introduction and the lessons, never going back.
+TEST_F(SelectionStatistiques, TheConcordancesShowTheirProgressInTheBusyWindow)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = DossierCartes + QStringLiteral("Famille.gam");
+        {
+            std::array<int, 12> mois{};
+            mois[0] = 3;
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartesStatistiques(mois, QStringLiteral("Famille"), false));
+        }
+        // The captions and the bar, as long as the command writes its files (the lessons window it
+        // opens afterwards computes its chart under captions of its own).
+        std::vector<std::pair<QString, double>> vues;
+        const auto mettreAJour = ServicesDialogues.MettreAJourAttente;
+        ServicesDialogues.MettreAJourAttente = [&](const QString& legende, const QString&, double fraction) {
+            vues.emplace_back(legende, fraction);
+        };
+        Veilleur veilleur;
+        AS::InstallerPresentateur([cartes](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+        Commande(454);
+        AS::InstallerPresentateur(nullptr);
+        ServicesDialogues.MettreAJourAttente = mettreAJour;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const QString creation = u' ' + Ressources::Texte(1863);
+        while (!vues.empty() && !vues.back().first.endsWith(creation)) vues.pop_back();
+        ASSERT_GE(vues.size(), 5u);
+        EXPECT_EQ(vues[0].first, Ressources::Texte(1868) + QStringLiteral(" 3 ") + Ressources::Texte(3525));
+        // The reading: the caption kept, the bar to 0.3 for the three charts; then "Calcul" at 0.33.
+        EXPECT_TRUE(vues[1].first.isEmpty());
+        EXPECT_DOUBLE_EQ(vues[3].second, 0.3);
+        EXPECT_EQ(vues[4].first, Ressources::Texte(1868));
+        EXPECT_DOUBLE_EQ(vues[4].second, 0.33);
+        // The introduction from its first finding at 0.35, the lessons from 0.65, never back.
+        ASSERT_GE(vues.size(), 6u);
+        EXPECT_TRUE(vues[5].first.startsWith(QStringLiteral("0/"))) << qPrintable(vues[5].first);
+        EXPECT_DOUBLE_EQ(vues[5].second, 0.35);
+        for (size_t i = 1; i < vues.size(); ++i) EXPECT_GE(vues[i].second, vues[i - 1].second) << i;
+        EXPECT_GE(vues.back().second, 0.65);
+        EXPECT_LE(vues.back().second, 0.95);
+    });
+}
+
+}  // namespace essai_statistiques_selection
