@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     OutilsFuzz::Initialiser();
     // The place names are the texts of the French library, loaded once for the whole run.
-    static LangueChargee* langue = new LangueChargee(1, QStringLiteral("FR"));
+    static const LangueChargee langue(1, QStringLiteral("FR"));
     (void)langue;
     NomFrance = Ressources::Texte(9076);
     AtlasComplet = true;
