@@ -152,6 +152,9 @@ TEST_F(CarteCielE2e, AStartInTheSphereModeShowsTheCelestialSphereOfTheChart)
             ThemeDuDemarrage(kJour);
             A2::LireEcrireFichiers(false);
             Fichiers[43] = QStringLiteral("sphere");
+            // The sky of the natal chart, not of the study chart (the present moment for a new
+            // user): the names checked below stand where that fixed sky puts them.
+            Fichiers[42] = QStringLiteral("1");
             A2::LireEcrireFichiers(true);
         });
     EXPECT_EQ(commande, 490);
