@@ -30,6 +30,7 @@
 #include "statistics/forms/FrmStatSelection.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
 #include "CartesStatistiquesEssai.h"
+#include "ConditionsStatistiquesEssai.h"
 #include "tables/forms/FenetresTableau.h"
 
 #include <QDir>
@@ -622,11 +623,7 @@ TEST_F(GenresStatistiques, TheSelectionQuestionnaireCountsItsLines)
                                  QStringLiteral("Soleil en Taureau"),
                                  c + QStringLiteral("@xSOL") + deg + SC3::CodeSigne(1) + deg + QStringLiteral(":\"Stat.gam\" 2"),
                                  QStringLiteral("==========")};
-        {
-            QFile f(DossierLocal + QStringLiteral("Melvisco.Stt"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(lignes.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
-        }
+        ASSERT_TRUE(EcrireQuestionnaire(lignes));
         const QString ligneCommande = LigneCommande;
         LigneCommande = QStringLiteral("FIERS");
         CommandeCourante = 245;

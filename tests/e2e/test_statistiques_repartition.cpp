@@ -55,6 +55,7 @@
 #include "texts/Abreviations.h"
 #include "texts/RequetesScript.h"
 #include "CartesStatistiquesEssai.h"
+#include "ConditionsStatistiquesEssai.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -140,12 +141,7 @@ protected:
     // Aries, then the file's charts selected.
     static GENSTT::ResultatSelection SelectionnerSoleilBelierSansDialogue(const QString& fichier)
     {
-        CommandeCourante = 245;
-        OptInt2[278] = 3;
-        GENSTT::ChoixConditionEditeur c;
-        c.points1 = {0, 0, GestionOptions::NomPoint(0)};
-        c.signesS = {0, 0, GestionOptions::NomSigne(0)};
-        GENSTT::AppliquerCondition(c, false);
+        ConditionSoleilBelier();
         return GENSTT::SelectionnerFichiers({fichier}, 3);
     }
     // The browsing window after that selection over the April charts of an observed file (numbers
@@ -524,39 +520,6 @@ TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
             EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         },
         [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
-}
-
-// Under start code 313 the selected charts are browsed as heliocentric charts, each alone in the
-// chart window; otherwise as natal charts.
-TEST_F(StatistiquesRepartition, UnderStartCode313TheSelectedChartsAreBrowsedHeliocentric)
-{
-    for (const int32_t code : {0, 313}) {
-        SCOPED_TRACE(code);
-        Executer(
-            [&](FrmPelwick&) {
-                MontrerThemeNatal();
-                Veilleur veilleur;
-                GENSTT::ResultatSelection r;
-                FrmStatThemeSuivant* f = FenetreSelectionAvril(r);
-                ASSERT_NE(f, nullptr);
-                ASSERT_EQ(r.selectionnes, 10);
-                const int32_t garde = CodeDemarrage;
-                CodeDemarrage = code;
-                f->CmdNxt[0]->click();
-                QApplication::processEvents();
-                CodeDemarrage = garde;
-                EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
-                EXPECT_EQ(CommandeFenetre, code == 313 ? 107 : 78);
-                EXPECT_EQ(NombreNiveauxFenetre, 1);
-                f->CmdCan->click();
-                QApplication::processEvents();
-                EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-            },
-            [] {
-                ThemeDuDemarrage(
-                    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,"));
-            });
-    }
 }
 
 // The condition editor as a user fills it: the Sun, then Aries, OK; the condition is the Sun in

@@ -10,6 +10,7 @@
 
 #include "ProgrammeEssai.h"
 #include "CartesStatistiquesEssai.h"
+#include "ConditionsStatistiquesEssai.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
 #include "charts/FichiersCartes.h"
@@ -21,6 +22,7 @@
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
@@ -93,16 +95,6 @@ protected:
                          if (k.modele.caractere == u'P' || k.modele.caractere == u'S') k.options[0]->click();
                      f->CmdOP[0]->click();
                  }}};
-    }
-    // The condition the editor writes for the Sun in Aries ("Planète en Signe"), without dialogs.
-    static void ConditionSoleilBelier()
-    {
-        CommandeCourante = 245;
-        OptInt2[278] = 3;
-        GENSTT::ChoixConditionEditeur c;
-        c.points1 = {0, 0, GestionOptions::NomPoint(0)};
-        c.signesS = {0, 0, GestionOptions::NomSigne(0)};
-        GENSTT::AppliquerCondition(c, false);
     }
     // Command 245 run on chart files as a user runs it; the windows met without an answer.
     static QStringList Selectionner(const QStringList& fichiers)
@@ -316,11 +308,7 @@ TEST_F(SelectionStatistiques, ACountingLineBeyondTheThousandCountersHasNoCount)
                                  QStringLiteral("Soleil en Taureau"),
                                  c + SC3::CodeSigne(1) + QStringLiteral("\u00B0:\"Stat.gam\" 1001"),
                                  QStringLiteral("==========")};
-        {
-            QFile f(DossierLocal + QStringLiteral("Melvisco.Stt"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(lignes.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
-        }
+        ASSERT_TRUE(EcrireQuestionnaire(lignes));
         const QString ligneCommande = LigneCommande;
         LigneCommande = QStringLiteral("FIERS");
         const QStringList vus = Selectionner({essai});
@@ -379,12 +367,17 @@ TEST_F(SelectionStatistiques, BrowsingUnderStartCode313AndTheListOfAMissingFile)
         f->CmdNxt[0]->click();
         QApplication::processEvents();
         CodeDemarrage = code;
+        // Each chart alone in the chart window, heliocentric under 313 and natal otherwise.
         EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai30"));
         EXPECT_EQ(CommandeCarte, 107);
         EXPECT_EQ(CommandesNiveaux[0], 107);
+        EXPECT_EQ(CommandeFenetre, 107);
+        EXPECT_EQ(NombreNiveauxFenetre, 1);
         f->CmdNxt[0]->click();
         QApplication::processEvents();
         EXPECT_EQ(CommandeCarte, 78);
+        EXPECT_EQ(CommandeFenetre, 78);
+        EXPECT_EQ(NombreNiveauxFenetre, 1);
         EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Essai31"));
 
         ASSERT_TRUE(QFile::remove(DossierCartes + QStringLiteral("Stat.gam")));

@@ -202,17 +202,24 @@ TEST_F(ContenanceEcran, EveryWindowTheMenusOpenFitsTheScreen)
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " windows:\n" << qPrintable(fautes.join(u'\n'));
 }
 
+// The function screen opened anew from the left side bar, as the user opens it; null when none
+// shows.
+static Metro::FrmMetro1* OuvrirEcranFonctions(FrmPelwick& fenetre)
+{
+    Metro::DechargerEcranFonctions();
+    QTest::mouseClick(fenetre.barreGauche(), Qt::LeftButton);
+    QApplication::processEvents();
+    Metro::FrmMetro1* ecran = Metro::EcranFonctionsFenetre();
+    return ecran && ecran->isVisible() ? ecran : nullptr;
+}
+
 // The function screen, opened from the left side bar, stands below the main window's menus (they
 // stay reachable) and within the screen.
 TEST_F(ContenanceEcran, TheFunctionScreenLeavesTheMenusReachable)
 {
     Executer([&](FrmPelwick& fenetre) {
-        Metro::DechargerEcranFonctions();
-        QTest::mouseClick(fenetre.barreGauche(), Qt::LeftButton);
-        QApplication::processEvents();
-        Metro::FrmMetro1* ecran = Metro::EcranFonctionsFenetre();
+        Metro::FrmMetro1* ecran = OuvrirEcranFonctions(fenetre);
         ASSERT_NE(ecran, nullptr);
-        ASSERT_TRUE(ecran->isVisible());
         const QRect cadre = ecran->frameGeometry();
         const int basMenus = fenetre.menuBar()->mapToGlobal(QPoint(0, fenetre.menuBar()->height())).y();
         EXPECT_GE(cadre.top(), basMenus) << "the menus end at " << basMenus;
@@ -230,12 +237,8 @@ TEST_F(ContenanceEcran, TheFunctionScreenLeavesTheMenusReachable)
 TEST_F(ContenanceEcran, TheFunctionScreenShowsItsTilesWhole)
 {
     Executer([&](FrmPelwick& fenetre) {
-        Metro::DechargerEcranFonctions();
-        QTest::mouseClick(fenetre.barreGauche(), Qt::LeftButton);
-        QApplication::processEvents();
-        Metro::FrmMetro1* ecran = Metro::EcranFonctionsFenetre();
+        Metro::FrmMetro1* ecran = OuvrirEcranFonctions(fenetre);
         ASSERT_NE(ecran, nullptr);
-        ASSERT_TRUE(ecran->isVisible());
         Photographier(ecran, 1, QStringLiteral("function_screen"), ecran->windowTitle());
         const QRect zone = fenetre.screen()->availableGeometry();
         EXPECT_TRUE(zone.contains(ecran->frameGeometry()))
