@@ -34,9 +34,10 @@ bool ChargerCarteVoisine(int16_t commande, bool* charge = nullptr);
 bool ChercherNomLigne(int16_t ligne);
 
 // ---- Tool tips ----
-// The tool tip of a palette button: the technique name of the title service for its command
-// (cleaned of its "&" and trailing "..."), or the caption given when there is none; 56 and 461
-// keep the caption.
+// The tool tip of a palette button: the technique name of the title service for its command,
+// read as a sentence (a title's long form, no accelerator "&" nor trailing "...", a level without
+// a chart named by its level name), or the caption given when there is none; 56 and 461 keep the
+// caption.
 QString InfoBulleTechnique(int16_t commande, const QString& legende);
 // The tool tip of unit button `unite` (0 minutes, 1 hours, 2 days, 3 months, 4 years):
 // "Modify : <unit>", and its caption.

@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -1145,12 +1146,39 @@ void AjusterEtiquette(QLabel* e)
     e->setProperty(kTailleAjustee, e->size());
 }
 
+// A frame's title kept clear of the controls it holds: a frame whose controls stand higher than
+// the title's lower edge grows upwards by the difference, its controls keeping their places.
+void DegagerTitre(QGroupBox* g)
+{
+    if (g->title().isEmpty()) return;
+    const QRect titre = RectTitreCadre(*g);
+    int haut = g->height();
+    for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) haut = std::min(haut, w->y());
+    const int manque = std::min(titre.bottom() + 1 - haut, g->y());
+    if (manque <= 0) return;
+    g->setGeometry(g->x(), g->y() - manque, g->width(), g->height() + manque);
+    for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->move(w->x(), w->y() + manque);
+}
+
 }  // namespace
+
+QRect RectTitreCadre(const QGroupBox& g)
+{
+    QStyleOptionGroupBox o;
+    o.initFrom(&g);
+    o.text = g.title();
+    o.textAlignment = g.alignment();
+    o.lineWidth = 1;
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g.isFlat()) o.features |= QStyleOptionFrame::Flat;
+    return g.style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, &g);
+}
 
 void AjusterLegendes(QWidget* fenetre)
 {
     for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) AjusterLegende(b);
     for (QLabel* e : fenetre->findChildren<QLabel*>()) AjusterEtiquette(e);
+    for (QGroupBox* g : fenetre->findChildren<QGroupBox*>()) DegagerTitre(g);
 }
 
 FenetreSaisie* FormulaireCourant() { return g_courant; }

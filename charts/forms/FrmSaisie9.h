@@ -153,8 +153,11 @@ T FinDispatch(int16_t commande)
 // Fits the captions of the buttons, check boxes and option buttons of a window to their controls
 // as the designed sizes intend: a caption too wide for one line is cut at its blanks onto the
 // lines the control's height holds; only when that is not enough is its font made smaller (down
-// to three quarters). Captions changed since are fitted again from their full text.
+// to three quarters). Captions changed since are fitted again from their full text. A frame whose
+// controls would cross its title grows upwards above them.
 void AjusterLegendes(QWidget* fenetre);
+// Where a frame's title is drawn, in the frame's coordinates.
+QRect RectTitreCadre(const QGroupBox& cadre);
 // The level whose day box the "+" key gives the focus to in an entry of two or three levels (entry
 // kinds -1 and -2), from the current level and whether each level's day box is visible and
 // enabled; -1 when the focus stays where it is. The full form falls back on level 2's box from

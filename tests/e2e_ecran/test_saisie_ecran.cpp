@@ -1,8 +1,8 @@
 // The chart entry form as a new user meets it on the smallest desktop the program supports
 // (1366 x 768), in each interface language: opened from its menu item, every caption of the form
 // is drawn whole (its text fits the room its label has), the line of the universal time stands
-// clear of the zone's caption and shows its minutes, and the form opens without a notice that
-// the usual country is unknown.
+// clear of the zone's caption and shows its minutes, the sex title stands clear of its buttons,
+// and the form opens without a notice that the usual country is unknown.
 #include "ParcoursFenetres.h"
 
 #include "charts/SaisieNiveaux.h"
@@ -11,7 +11,9 @@
 #include "e2e/MenusEssai.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -174,6 +176,44 @@ TEST_P(SaisieEcran, EveryCaptionOfTheEntryFormIsDrawnWhole)
     });
 }
 
+// A chart of New York already entered: its level shows the zone's caption and the UT line.
+const QString kNewYork =
+    QStringLiteral("Client*NY,1990070421.15,074W0023,40N4251,USA #New York,New York City,04W00,F.,,,,");
+
+// The "Sex:" title of each shown level reads whole above its option buttons: none of the buttons
+// crosses the title's place in the frame.
+void VerifierTitreSexe(FenetreSaisie& f)
+{
+    int vus = 0;
+    for (int l = 0; l < 3; ++l) {
+        QGroupBox* cadre = f.CadSx[size_t(l)];
+        if (!cadre || !cadre->isVisibleTo(&f)) continue;
+        ++vus;
+        EXPECT_TRUE(cadre->title().startsWith(Ressources::Texte(1740))) << cadre->title().toStdString();
+        const QRect titre = SaisieFenetres::RectTitreCadre(*cadre);
+        EXPECT_FALSE(titre.isEmpty());
+        for (int k = 0; k < 3; ++k) {
+            const QRadioButton* b = f.Sx[size_t(l * 3 + k)];
+            EXPECT_FALSE(titre.intersects(b->geometry()))
+                << "level " << l << " button " << k << " " << b->text().toStdString() << " crosses the title";
+        }
+    }
+    EXPECT_GE(vus, 2) << "the natal and level 2 columns show their sex";
+}
+
+TEST_P(SaisieEcran, TheSexTitleStandsClearOfItsButtons)
+{
+    // With VELMOR_GALERIE set, the two forms are pictured as they were checked.
+    const QString langue = QString::fromLatin1(GetParam().langue);
+    int rang = 0;
+    auto voir = [&](FenetreSaisie& f) {
+        VerifierTitreSexe(f);
+        Photographier(&f, ++rang, QStringLiteral("Saisie_") + langue, QStringLiteral("sexe"));
+    };
+    OuvrirSaisie(voir);
+    OuvrirSaisie(voir, kNewYork);
+}
+
 TEST_P(SaisieEcran, TheFormOpensWithoutANoticeThatTheUsualCountryIsUnknown)
 {
     OuvrirSaisie([](FenetreSaisie& f) {
@@ -185,10 +225,6 @@ TEST_P(SaisieEcran, TheFormOpensWithoutANoticeThatTheUsualCountryIsUnknown)
                 EXPECT_FALSE(m.texte.contains(inconnu)) << m.texte.toStdString();
     });
 }
-
-// A chart of New York already entered: its level shows the zone's caption and the UT line.
-const QString kNewYork =
-    QStringLiteral("Client*NY,1990070421.15,074W0023,40N4251,USA #New York,New York City,04W00,F.,,,,");
 
 TEST_P(SaisieEcran, WithAChartOfNewYorkEveryCaptionIsWholeAndTheUniversalTimeLineIsClear)
 {

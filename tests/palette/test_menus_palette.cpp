@@ -1,6 +1,7 @@
 // The chart-line menu's commands by line, the aspect-slot selectors, and the derived-chart
 // buttons' values and clicks in their three modes (what each writes into the options and the
-// chart state).
+// chart state), and the technique names of the buttons' tool tips.
+#include "common/LangueChargee.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
@@ -46,6 +47,38 @@ TEST(SelecteursAspects, OneLevelAlwaysShowsOneAndThreeLevelsCycle)
         EXPECT_EQ(SlotsAspects[1], p.slot);
     }
     EXPECT_EQ(SlotsAspects[0], 0);
+}
+
+// The technique names in the buttons' tool tips, as the language files spell them: a title's long
+// form rather than its raw "|" parts, an "&" standing for "and" kept with single blanks, and the
+// name of a level that holds no chart of its own (level 3 at start) in its place.
+TEST(InfoBullesTechniques, ReadAsSentencesInTheFourLanguages)
+{
+    struct Cas {
+        int16_t langue;
+        const char* code;
+        int16_t commande;
+        const char* attendu;
+    } const cas[] = {
+        {1, "FR", 586, "Liste des aspects identiques (Natal/Carte affichée)"},
+        {2, "US", 586, "List of identical aspects (Natal/Displayed chart)"},
+        {3, "IT", 586, "Elenco degli aspetti identici (Natale/Carta mostrata)"},
+        {4, "SP", 586, "Lista de los aspectos idénticos (Natal/Carta mostrada)"},
+        {1, "FR", 629, "Aspects (Niveau 3/Natal)"},
+        {2, "US", 629, "Aspects (Level 3/Natal)"},
+        {3, "IT", 630, "Aspetti (Livello 3/Carta mostrata)"},
+        {4, "SP", 631, "Aspectos (Nivel 3/Nivel 3)"},
+        {1, "FR", 189, "Pts astronomie & Pla.hypothétiques"},
+        {2, "US", 189, "Astronomy pts & hypothetical Pla."},
+        {3, "IT", 189, "Pti astronomia & Pia.ipotetici"},
+        {4, "SP", 189, "Ptos astronomía & Pla.hipotéticos"},
+    };
+    for (const Cas& c : cas) {
+        LangueChargee langue{c.langue, QString::fromLatin1(c.code)};
+        ASSERT_TRUE(langue.charge()) << c.code;
+        EXPECT_EQ(InfoBulleTechnique(c.commande, QStringLiteral("legende")), QString::fromUtf8(c.attendu))
+            << c.code << " " << c.commande;
+    }
 }
 
 class BoutonsDC : public ::testing::Test {
