@@ -5,6 +5,7 @@
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FenetreTexte.h"
+#include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/ZonesClic.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 
 namespace FenetresDispatch {
 
@@ -95,14 +97,15 @@ void Installer()
         // The view draws the chart it was opened for, not a command run since (a table chosen
         // from the menus while it was up). Behind that command's window, it leaves the window's
         // command and output as they were.
-        const int16_t courante = CommandeCourante, carte = CommandeCarte, mode = ModeAffichage, slot = SlotCourant;
+        std::optional<Restaurer<int16_t>> courante, carte, mode, slot;
+        if (derriere) {
+            courante.emplace(CommandeCourante);
+            carte.emplace(CommandeCarte);
+            mode.emplace(ModeAffichage);
+            slot.emplace(SlotCourant);
+        }
         if (const FulCarte* f = FulCarte::Existante(); f && f->Commande != 0) CommandeCourante = f->Commande;
         AS::RedessinerPleinEcran();
-        if (!derriere) return;
-        CommandeCourante = courante;
-        CommandeCarte = carte;
-        ModeAffichage = mode;
-        SlotCourant = slot;
     };
     ServicesVueAgrandie.Retour = &AS::RetourPleinEcran;
     // A chart window maximised or double-clicked opens the enlarged view; its return brings the
