@@ -1,9 +1,11 @@
 #include "speciaux/forms/Calculator.h"
 
 #include "core/DialoguesCommuns.h"
+#include "core/forms/FontesApplication.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "help/SujetsAide.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "shell/EtatDispatch.h"
 
 #include <QEvent>
@@ -92,6 +94,8 @@ Calculator::Calculator(QWidget* parent) : QDialog(parent)
     CmdAid = Bouton(this, Ressources::Texte(1201), 4020, 2400, 1100, 375, QStringLiteral("CmdAid"));
     CmdAid->installEventFilter(new FiltreAide(CmdAid));
 
+    GestionFontes::AppliquerTailleEcran(this);
+
     m_modele.Message = [this](const QString& texte) { Messages::Afficher(texte, windowTitle()); };
     for (int n = 0; n < 10; ++n)
         connect(Number[size_t(n)], &QPushButton::clicked, this, [this, n] {
@@ -128,12 +132,19 @@ Calculator::Calculator(QWidget* parent) : QDialog(parent)
 
 void Calculator::Montrer() { ReadOut->setText(m_modele.Affichage()); }
 
+void Calculator::changeEvent(QEvent* e)
+{
+    // The calculator's page is the help of whatever the user does while it is the active window.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) AIDEWIN::CommandeAide = 268;
+    QDialog::changeEvent(e);
+}
+
 Calculator* Calculator::Ouvrir(QWidget* parent)
 {
     static QPointer<Calculator> ouverte;
     if (!ouverte) {
         ouverte = new Calculator(parent);
-        if (parent) ouverte->move(parent->geometry().center() - ouverte->rect().center());
+        GestionOptionsFenetres::CentrerDialogue(ouverte);
     }
     ouverte->show();
     ouverte->raise();

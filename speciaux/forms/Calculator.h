@@ -31,6 +31,9 @@ public:
 
     const Calculatrice::Modele& Modele() const { return m_modele; }
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void Montrer();
     Calculatrice::Modele m_modele;

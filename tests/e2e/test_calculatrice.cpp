@@ -4,6 +4,7 @@
 // zero is refused with its message and the first operand stays.
 
 #include "core/DialoguesCommuns.h"
+#include "help/SujetsAide.h"
 #include "RechercheEssai.h"
 #include "speciaux/forms/Calculator.h"
 
@@ -51,6 +52,14 @@ TEST_F(CalculatriceFenetre, TheMenuOpensTheCalculatorAndItsKeysWork)
         EXPECT_FALSE(c->isModal());
         EXPECT_FALSE(c->ReadOut->isEnabled());
         EXPECT_EQ(c->ReadOut->text(), QString());
+
+        // Made active again after the main window, the calculator gives F1 its own page back.
+        fenetre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        AIDEWIN::CommandeAide = 0;
+        c->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+        EXPECT_EQ(AIDEWIN::CommandeAide, 268);
 
         Cliquer(*c, {"1", "2", ".", "3", "0", "4", "5"});
         EXPECT_EQ(c->ReadOut->text(), QStringLiteral("12.3045"));
