@@ -165,6 +165,12 @@ void AfficherGraphiqueForces()
         ModeAffichage = mode;
     }
     if (ServicesDispatch.PreparerFenetreCarte) ServicesDispatch.PreparerFenetreCarte(true);
+    // The page dialog of a print cancelled: nothing drawn, the window left as it was.
+    if (DialogueAnnule) {
+        DialogueAnnule = false;
+        SlotCourant = s;
+        return;
+    }
     if (ModeAffichage == 0) {
         std::array<float, 47> scores{};
         std::array<bool, 47> retenus{};

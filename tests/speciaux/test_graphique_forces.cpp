@@ -2,7 +2,10 @@
 // worked by hand from the placement rule: column k of n at x = (k / (n + 1) + 0.1 - 0.5) x 1000, a
 // score s at y = (-(s - min) / (1.2 (max - min)) - 0.1 + 0.5) x 0.9 x 1000.
 
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/Forces.h"
+#include "shell/EtatDispatch.h"
 #include "speciaux/GraphiqueForces.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +104,31 @@ TEST(GraphiqueForces, RedrawsKeepTheScoresAndADragChangesOnlyThePointMoved)
     EXPECT_EQ(ForcesPlanetes[2][4], 10);
     EXPECT_FALSE(MA::DeplacerPoint(g, 9, 0, 2));
     ForcesPlanetes = garde;
+}
+
+// Printing the graph with its page dialog cancelled draws nothing and completes no window; the
+// cancel is used up, so the next command is not stopped by it, and the graph on the screen stays.
+TEST(GraphiqueForces, ACancelledPageDialogStopsThePrintBeforeAnythingIsDrawn)
+{
+    const auto preparer = ServicesDispatch.PreparerFenetreCarte;
+    const auto finaliser = ServicesDispatch.FinaliserFenetreCarte;
+    const int16_t mode = ModeAffichage;
+    int finies = 0;
+    ServicesDispatch.PreparerFenetreCarte = [](bool) { DialogueAnnule = true; };
+    ServicesDispatch.FinaliserFenetreCarte = [&] { ++finies; };
+    auto s = SansScores();
+    s[0] = 10;
+    s[1] = 40;
+    MA::GraphiqueCourant = MA::PlacerGraphique(s, Tous());
+    ModeAffichage = 7;
+    MA::AfficherGraphiqueForces();
+    EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(finies, 0);
+    ASSERT_EQ(MA::GraphiqueCourant.points.size(), 2u);
+    EXPECT_EQ(MA::GraphiqueCourant.points[1].y, -390);
+    ServicesDispatch.PreparerFenetreCarte = preparer;
+    ServicesDispatch.FinaliserFenetreCarte = finaliser;
+    ModeAffichage = mode;
 }
 
 }  // namespace essai_graphique_forces
