@@ -172,6 +172,11 @@ CourbesForces CalculerCourbes()
 void AfficherCourbes()
 {
     const CourbesForces c = CalculerCourbes();
+    // The span in the chart window's caption line, also when a stop or an empty range leaves
+    // nothing (or only the first curves) drawn.
+    TitresFenetreCarte.libelles[size_t(std::clamp<int>(NiveauCourant, 0, 2))] = Ressources::TexteParametres(
+        1274, {QStringLiteral("|1"), MiseEnForme::FormatDateHeure(2, 4, CalendrierSlot[0], c.debut),
+               QStringLiteral("|2"), MiseEnForme::FormatDateHeure(2, 4, CalendrierSlot[0], c.fin)});
     SurfaceDessin* s = GR1::SurfaceCourante();
     if (!s || c.moments.empty() || c.haut - c.bas == 0) return;
     // The drawing area: the window's square, or on a portrait sheet a flatter one.
@@ -242,10 +247,6 @@ void AfficherCourbes()
                 ServicesDuDessin.MemoriserZoneClic(2, glyphes[i].code, float(places[i].x()), float(places[i].y()), unite / 2);
         if (n % 4 == 3) GR1::RafraichirSurface();
     }
-    // The span in the chart window's caption line.
-    TitresFenetreCarte.libelles[size_t(std::clamp<int>(NiveauCourant, 0, 2))] = Ressources::TexteParametres(
-        1274, {QStringLiteral("|1"), MiseEnForme::FormatDateHeure(2, 4, CalendrierSlot[0], c.debut),
-               QStringLiteral("|2"), MiseEnForme::FormatDateHeure(2, 4, CalendrierSlot[0], c.fin)});
 }
 
 }  // namespace MA

@@ -12,6 +12,7 @@
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/EtatTitres.h"
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
@@ -126,6 +127,16 @@ TEST_F(CourbesForces, TheScoresOfADayEveryQuarterOfAnHour)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
         EXPECT_EQ(lignes.size(), 366);
+        EXPECT_EQ(JourJulienSlot[0], natal);
+
+        // Stopped before its first step, the display draws nothing and still names its day.
+        auto& libelle = TitresFenetreCarte.libelles[size_t(std::clamp<int>(NiveauCourant, 0, 2))];
+        libelle.clear();
+        FlagAbandon = true;
+        MA::AfficherCourbes();
+        FlagAbandon = false;
+        EXPECT_TRUE(libelle.startsWith(QStringLiteral("du 15")) && libelle.contains(QStringLiteral(" au 16")))
+            << qPrintable(libelle);
         EXPECT_EQ(JourJulienSlot[0], natal);
     });
 }
