@@ -169,7 +169,7 @@ void ParametresCarte::Enregistrer() const
         }
     }
     if (dureeVisible) OptInt2[52] = Mois(duree);
-    if (presentationVisible) ChoixPresentation = presentation;
+    ChoixPresentation = presentationVisible ? presentation : int16_t(0);
 }
 
 }  // namespace ASTROGEO

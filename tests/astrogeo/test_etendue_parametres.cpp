@@ -253,8 +253,11 @@ TEST_F(ParametresDialogue, TheDurationTypedIsRoundedHalfToEvenAndTwelveBelowOne)
     EXPECT_TRUE(p.dureeVisible);
     EXPECT_EQ(p.legendeDuree, QStringLiteral("Durée en mois :"));
     p.duree = QStringLiteral("-3");
+    // A map without a presentation choice records the flat map for its command.
+    ChoixPresentation = 1;
     p.Enregistrer();
     EXPECT_EQ(OptInt2[52], 12);
+    EXPECT_EQ(ChoixPresentation, 0);
     for (const CasePoint& b : p.points) {
         EXPECT_LE(b.point, 18);
         EXPECT_NE(b.point, 17);
