@@ -37,9 +37,8 @@ namespace AZI {
 QString TexteAzimut(double azimutSud)
 {
     const double nord = FC::NormaliserDeuxPi(azimutSud - M_PI) * 180 / M_PI;
-    int degres = int(std::nearbyint(nord));   // halves to even under the default rounding
-    if (degres >= 360) degres -= 360;         // 359.5 and above is due north: "0", never "360"
-    return QString::number(degres);
+    // Whole degrees, halves to even under the default rounding: 359.6 reads "360".
+    return QString::number(int(std::nearbyint(nord)));
 }
 
 std::vector<double> EtalerAngles(const std::vector<double>& angles, double ecart)

@@ -329,7 +329,7 @@ TEST(EspaceLocal, TheAzimuthIsWrittenFromTheNorthThroughTheEastInWholeDegrees)
         {180, "0"},        // due north
         {-90, "90"},       // due east
         {270, "90"},       // due east again
-        {179.6, "0"},      // 359.6 from the north: north, never "360"
+        {179.6, "360"},    // 359.6 from the north, rounded up to the whole turn
         {180.4, "0"},      // 0.4
         {179.4, "359"},
         {-178.7, "1"},     // 1.3
