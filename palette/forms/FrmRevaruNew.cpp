@@ -295,6 +295,8 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
     });
     CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
     CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
+    // The two buttons below the pages fit their captions as the pages' buttons do.
+    for (QPushButton* b : {CmdOptions, CmdChgeOutil}) b->setProperty("legende", b->text());
     CmdChgeOutil->setProperty(kAide, 175);
     connect(CmdChgeOutil, &QPushButton::clicked, this, [this] { emit ChangementDemande(); });
     LibIndic = new QLabel(QStringLiteral("->"), this);
@@ -528,6 +530,8 @@ void FrmRevaruNew::DisposerFenetre(int H)
     const int b = 330;
     CmdOptions->setGeometry(Px(90), Px(H - 750), Px(1000), Px(b));
     CmdChgeOutil->setGeometry(Px(90 + 1000 + 90), Px(H - 750), Px(1000), Px(b));
+    if (LangueCourante != 6)
+        for (QPushButton* bouton : {CmdOptions, CmdChgeOutil}) AjusterLegendePalette(bouton);
     const int indicateur = H - 1200 - (b + 550) + 350;
     LibIndic->setGeometry(Px(90), Px(indicateur), Px(W - 180), Px(1000));
     LibReaf->setGeometry(Px(90), Px(indicateur - 350), Px(W - 180), Px(b));

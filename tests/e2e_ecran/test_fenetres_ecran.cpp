@@ -501,6 +501,26 @@ TEST_P(PaletteLangues, TheListsAndTablesButtonsReadTheirCaptions)
     });
 }
 
+// The two buttons below the pages ("Options" and the switch to the other palette, "Formato 1/2"
+// was cut to "ormato 1/2" in Italian) read their whole captions in every language.
+TEST_P(PaletteLangues, TheButtonsBelowThePagesReadTheirWholeCaptions)
+{
+    Executer([&](FrmPelwick&) {
+        FrmRevaruNew* palette = PaletteOutils::Fenetre();
+        ASSERT_NE(palette, nullptr);
+        QApplication::processEvents();
+        for (const QPushButton* o : {palette->CmdOptions, palette->CmdChgeOutil}) {
+            ASSERT_NE(o, nullptr);
+            QStyleOptionButton option;
+            option.initFrom(o);
+            const int place = o->style()->subElementRect(QStyle::SE_PushButtonContents, &option, o).width();
+            EXPECT_LE(o->fontMetrics().horizontalAdvance(o->text()), place) << qPrintable(o->text());
+            EXPECT_FALSE(o->text().endsWith(u'…')) << qPrintable(o->text());
+            EXPECT_GE(o->font().pointSizeF(), 8.0) << qPrintable(o->text());
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Langues, PaletteLangues, ::testing::Values("FR", "US", "IT", "SP"));
 
 }  // namespace essai_fenetres_ecran
