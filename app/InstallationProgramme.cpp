@@ -67,15 +67,59 @@
 #include "windows/InstallationCartesMonde.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 
 namespace Programme {
+
+namespace {
+
+// The program's icon, drawn once at each size the desktop asks for: a chart wheel, twelve
+// houses round a small centre, in the night blue and gold of the start sphere.
+QIcon IconeProgramme()
+{
+    QIcon icone;
+    for (const int n : {16, 24, 32, 48, 64, 128}) {
+        QPixmap image(n, n);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre(n / 2.0, n / 2.0);
+        const double r = n / 2.0 - std::max(0.5, n / 32.0);
+        p.setPen(QPen(QColor(0xF2, 0xC2, 0x4B), std::max(1.0, n / 16.0)));
+        p.setBrush(QColor(0x1F, 0x3A, 0x6E));
+        p.drawEllipse(centre, r, r);
+        const double interieur = r * 0.3, exterieur = r * 0.82;
+        p.setPen(QPen(QColor(0xE8, 0xEC, 0xF4), std::max(1.0, n / 40.0)));
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * M_PI / 6;
+            p.drawLine(centre + QPointF(std::cos(a), std::sin(a)) * interieur,
+                       centre + QPointF(std::cos(a), std::sin(a)) * exterieur);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, exterieur, exterieur);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xF2, 0xC2, 0x4B));
+        p.drawEllipse(centre, interieur, interieur);
+        p.end();
+        icone.addPixmap(image);
+    }
+    return icone;
+}
+
+}  // namespace
 
 void NommerApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("VELMOR"));
     QCoreApplication::setApplicationName(QStringLiteral("Velmor11"));
+    // Every window's title bar (the chart windows of the document area too) shows the program's
+    // icon rather than the toolkit's.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setWindowIcon(IconeProgramme());
     // No display name: the desktop would add it to every window title, and the main window's
     // title already names the program ("Velmor 11 - English Version"). Boxes without a title of
     // their own take Messages::TitreProgramme.

@@ -114,6 +114,10 @@ TEST_F(LangueDemarrage, AnEnglishEnvironmentGivesEnglishMenusAndATitleNamingTheP
         EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Velmor 11 - English Version"));
         EXPECT_EQ(TitreMontre(fenetre.windowTitle()).count(QStringLiteral("Velmor")), 1)
             << TitreMontre(fenetre.windowTitle()).toStdString();
+        // The program's own icon in the title bars, the document area's chart windows included
+        // (without it they showed the toolkit's logo).
+        EXPECT_FALSE(fenetre.windowIcon().isNull());
+        EXPECT_GE(QApplication::windowIcon().availableSizes().size(), 4);
 
         const auto anglais = LegendesBarre(fenetre.menuBar());
         ASSERT_GT(anglais.size(), 50u);
