@@ -112,10 +112,11 @@ std::optional<VilleBase> VillePrincipale(const QString& base, double latitude, d
     }
     std::optional<VilleBase> r;
     sqlite3_stmt* st = nullptr;
+    // A town listed twice (the second time under its own-language name) keeps its first name.
     const char* sql =
         "SELECT CodePelwick, COALESCE(NULLIF(Name, ''), NameND), Lat, Lon FROM Cities "
         "WHERE Lat BETWEEN ?1 AND ?2 AND Lon BETWEEN ?3 AND ?4 AND (?5 = '' OR AbrevPays = ?5) "
-        "AND CodePelwick > 9000 ORDER BY Population DESC LIMIT 1";
+        "AND CodePelwick > 9000 ORDER BY Population DESC, rowid ASC LIMIT 1";
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
         sqlite3_bind_double(st, 1, latitude - rayon);
         sqlite3_bind_double(st, 2, latitude + rayon);

@@ -233,9 +233,13 @@ def main():
     p.add_argument('--source', required=True)
     p.add_argument('--sortie', required=True)
     p.add_argument('--divisions', default='')
+    # Second rows of towns under their own-language names (noms_locaux.tsv, see README.md).
+    p.add_argument('--noms-locaux', default='')
     a = p.parse_args()
     os.makedirs(a.sortie, exist_ok=True)
     villes = lire_villes(a.source)
+    if a.noms_locaux:
+        villes += lire_villes(a.noms_locaux)
     divisions = lire_divisions(a.divisions)
     # The full atlas divides France into its departments; the standard atlas and the city
     # database keep France whole.

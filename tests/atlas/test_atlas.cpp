@@ -176,6 +176,32 @@ TEST_F(AtlasTest, ExactSearchMatchesWholeWordsOnly)
     }
 }
 
+// The Italian capitals that GeoNames names in English are found under their official names too,
+// at the same place (GeoNames coordinates; official names of the ISTAT list of the comuni).
+TEST_F(AtlasTest, ItalianCapitalsAreFoundUnderTheirOwnNamesAndTheirEnglishOnes)
+{
+    Messages::Enregistreur boites(Messages::Reponse::Oui);
+    QString pays = QStringLiteral("ITALIE"), noms;
+    S0A::ChercherPaysRegion(pays, noms);
+    ASSERT_GT(PremierEnregAtlas[0], 0);
+    struct Cas {
+        const char* tape;
+        double lat, lon;
+    } cas[] = {{"Roma", 41.89193, 12.51133},   {"Rome", 41.89193, 12.51133},   {"Milano", 45.46427, 9.18951},
+               {"Milan", 45.46427, 9.18951},   {"Napoli", 40.85216, 14.26811}, {"Torino", 45.07049, 7.68682},
+               {"Firenze", 43.77925, 11.24626}, {"Venezia", 45.43713, 12.33265}, {"Genova", 44.40478, 8.94439}};
+    for (const Cas& c : cas) {
+        form.coordonnees.clear();
+        bool appliquer = true;
+        int16_t confirmer = 0;
+        QString region, ville = QString::fromUtf8(c.tape);
+        EXPECT_TRUE(Geo::ChercherVilleAtlas(true, false, false, false, false, appliquer, confirmer, region,
+                                            QStringLiteral("Italie"), true, ville)) << c.tape;
+        EXPECT_NEAR(Coordonnee(1), c.lat + 0.001, 1e-4) << c.tape;
+        EXPECT_NEAR(Coordonnee(2), c.lon + 0.00001, 1e-4) << c.tape;
+    }
+}
+
 TEST_F(AtlasTest, ListModeListsContainedNamesOnce)
 {
     // The department of Saint-Denis (Seine-Saint-Denis, 93).
