@@ -1,5 +1,6 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 
+#include "core/Commandes.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "core/EntierSur.h"
@@ -139,8 +140,9 @@ QString LibelleCarte(int16_t o1, int16_t o2, bool mode, int16_t s)
     case 1: t = Texte(2204); break;
     case 2: t = Texte(CommandeDesPositions() ? 1347 : 3427); break;
     default: {
+        // An empty level (345) has no technique to describe: it reads as the level's name.
         const int16_t c = s >= 0 && s <= 3 ? CommandesNiveaux[s] : 254;
-        if (c != 254 && c != 0) t = Voisin::GetDescriptionTechnique(slot, c, o2, o1, false);
+        if (c != 254 && c != 0 && c != kNiveauVide) t = Voisin::GetDescriptionTechnique(slot, c, o2, o1, false);
         else t = Texte(s == 2 ? 1677 : 2120);
     }
     }
@@ -149,9 +151,15 @@ QString LibelleCarte(int16_t o1, int16_t o2, bool mode, int16_t s)
     return t;
 }
 
+// A side whose slot no level shows reads as the level's name, so that the two charts of a title
+// read whole ("Aspects (Level 3/Natal)" rather than "Aspects (/Natal)").
 QString LibelleDeuxCartes(int16_t o1, int16_t o2, bool mode, int16_t a, int16_t b)
 {
-    return LibelleCarte(o1, o2, mode, a) + u'/' + LibelleCarte(o1, o2, mode, b);
+    auto libelle = [&](int16_t s) {
+        const QString l = LibelleCarte(o1, o2, mode, s);
+        return l.trimmed().isEmpty() ? NomNiveauCarte(s) : l;
+    };
+    return libelle(a) + u'/' + libelle(b);
 }
 
 // ==================== Level buttons ====================

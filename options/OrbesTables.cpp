@@ -53,6 +53,7 @@ TableOrbes RemplirTableOrbes(bool premierDialogue, double gauche, int largeurLib
         colonne = ColonneDuCode(code, premierDialogue, colonne);
         if (!premierDialogue && code == 31) lignes[0] += 4;
         e.colonne = colonne;
+        e.ligne = lignes[colonne];
         e.libLeft = colonne * (w + l + 150) + gauche;
         e.libWidth = l - 75;
         e.libTop = h * lignes[colonne] + 720;

@@ -18,6 +18,7 @@ struct LigneTableOrbes {
     int32_t fond = 0;       // its opaque background (the chart background)
     bool gras = false;      // major aspects
     int colonne = 0;
+    int ligne = 0;          // its row in its column (from 0)
     double libLeft = 0, libTop = 0, libWidth = 0;
     double oaLeft = 0, oaTop = 0;
     QString texteOrbe;      // first orb dialog only: the orb, selected

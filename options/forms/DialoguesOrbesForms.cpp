@@ -35,6 +35,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace DialoguesOrbesFenetres {
 
 namespace {
@@ -590,28 +593,39 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
         record.colonneCliquee = static_cast<int16_t>(c);
     });
     if (record.modePaires) {
+        // The aspects in columns by kind (majors, minors, programmable), each label with its box on
+        // its right; a heading stands in the row above the first aspect of its kind, and the
+        // parallels and antiscia under the majors after their gap of four rows.
         auto* liste = new QWidget(m_zone);
         auto* gl = new QGridLayout(liste);
-        gl->addWidget(new QLabel(record.libellePourcent, liste), 0, 0, 1, 2);
-        int rangee = 1;
+        int colonnes = 1, rangees = 0;
+        for (const auto& l : record.table.lignes) {
+            colonnes = std::max(colonnes, l.colonne + 1);
+            rangees = std::max(rangees, l.ligne + 1);
+        }
+        gl->addWidget(new QLabel(record.libellePourcent, liste), 0, 0, 1, 2 * colonnes);
         const std::array<const GestionOptions::EnteteTableOrbes*, 3> entetes{
             &record.table.majeurs, &record.table.mineurs, &record.table.autres};
+        int hauteur = 0;
         for (const auto& l : record.table.lignes) {
             const size_t r = static_cast<size_t>(l.rang);
-            // Each heading stands over the first aspect of its kind.
+            const int rangee = 2 + l.ligne;
             for (size_t i = 0; i < entetes.size(); ++i)
                 if (entetes[i]->visible && entetes[i]->rang == l.rang)
-                    gl->addWidget(EtiquetteEnteteOrbes(*entetes[i], QString::fromLatin1(kNomsEntetes[i]), liste), rangee++,
-                                  0, 1, 2);
+                    gl->addWidget(EtiquetteEnteteOrbes(*entetes[i], QString::fromLatin1(kNomsEntetes[i]), liste),
+                                  rangee - 1, 2 * l.colonne, 1, 2);
             auto* lib = new QLabel(l.texte, liste);
             lib->setObjectName(QStringLiteral("LibAsp(%1)").arg(l.rang));
             Colorer(lib, l.couleur, l.fond);
             OA[r] = new QLineEdit(record.coefficientsAspects[r], liste);
             lib->setVisible(l.visible);
             OA[r]->setVisible(l.visible);
-            gl->addWidget(lib, rangee, 0);
-            gl->addWidget(OA[r], rangee++, 1);
+            hauteur = std::max(hauteur, OA[r]->sizeHint().height());
+            gl->addWidget(lib, rangee, 2 * l.colonne);
+            gl->addWidget(OA[r], rangee, 2 * l.colonne + 1);
         }
+        // Empty rows keep their height, so that the rows of every column line up.
+        for (int rangee = 1; rangee < 2 + rangees; ++rangee) gl->setRowMinimumHeight(rangee, hauteur);
         g->addWidget(liste, 1, 2);
         auto* explication = new QLabel(record.explication, m_zone);
         explication->setWordWrap(true);
