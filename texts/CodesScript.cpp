@@ -1,5 +1,7 @@
 #include "texts/CodesScript.h"
 
+#include "astro/PointsConfigurables.h"
+#include "core/Commandes.h"
 #include "core/Vb.h"
 #include "texts/Abreviations.h"
 
@@ -176,6 +178,14 @@ QString CodeFixePoint(int16_t point)
 
 QString CodeDePoint(int16_t point)
 {
+    // While the table of Uranian text keys (command 507) is written, a configurable point is
+    // named by what it stands for: an asteroid by its asteroid code + 132 ("CER", "ERI" ...),
+    // another point by its stored body code; a point left undefined has no code.
+    if (CommandeCourante == 507 && point >= 24 && point <= 46) {
+        const PointSupplementaire& r = TablePointsSupplementaires[size_t(point - 24)];
+        if (r.Type == 0) return {};
+        point = r.Type == -5 ? int16_t(r.Code + 132) : r.Code;
+    }
     if (CodesImagesPoints && point >= -12 && point <= -1) return kSignesImages.mid((point + 12) * 3, 3);
     if (CodesImagesPoints && point >= 0 && point <= 22) return kPointsImages.mid(point * 3, 3);
     if (point >= -12 && point <= 46) return TableAbreviations[point];

@@ -197,7 +197,7 @@ void Stocker(QChar lettre, int rangee, int16_t valeur, Evaluation& e)
         case 8: case 9: e.terme = Faux; break;
         case 10:
             if (valeur >= 0 && valeur < kNombrePoints && SlotCourant >= 0 && SlotCourant < kNombreSlots)
-                RotationSecteurs = 375.0 - LongitudePoint[size_t(SlotCourant)][size_t(valeur)];
+                RotationSecteurs = 375.0 - LongitudePoint[size_t(SlotCourant)][size_t(valeur)] * 180.0 / FC::Pi;
             break;
         default: break;
         }
