@@ -15,13 +15,13 @@
 #include "texts/EtatScript.h"
 #include "texts/RequetesScript.h"
 
-namespace essai_requetes_rotation {
+namespace essai_requetes_statistiques {
 
 namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
-class RequetesRotation : public DossiersTextes {
+class RequetesStatistiques : public DossiersTextes {
 protected:
     void SetUp() override
     {
@@ -56,7 +56,7 @@ protected:
     QString m_ligne;
 };
 
-TEST_F(RequetesRotation, TheRotationPutsThePointFifteenDegreesIntoTheFirstSector)
+TEST_F(RequetesStatistiques, TheRotationPutsThePointFifteenDegreesIntoTheFirstSector)
 {
     struct Cas { const char* requete; double rotation; };
     const Cas cas[] = {{"@Y=10\u00CD00:", 275.0}, {"@Y=10\u00CD01:", 24.5}};
@@ -68,7 +68,7 @@ TEST_F(RequetesRotation, TheRotationPutsThePointFifteenDegreesIntoTheFirstSector
     }
 }
 
-TEST_F(RequetesRotation, UnderTheQuestionnaireSwitchACountOfDeclinationsIsTracedInTheDocuments)
+TEST_F(RequetesStatistiques, UnderTheQuestionnaireSwitchACountOfDeclinationsIsTracedInTheDocuments)
 {
     constexpr double kObliquite = 23.4392911;
     ObliquiteSlot[0] = kObliquite * kDeg;
@@ -96,4 +96,4 @@ TEST_F(RequetesRotation, UnderTheQuestionnaireSwitchACountOfDeclinationsIsTraced
 
 }  // namespace
 
-}  // namespace essai_requetes_rotation
+}  // namespace essai_requetes_statistiques
