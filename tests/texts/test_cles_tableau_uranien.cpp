@@ -2,7 +2,8 @@
 // of): a configurable point is named there by what it stands for, not by the number of its slot.
 // The expected codes are those of the module's key table: an asteroid keyed by its asteroid code
 // + 132 (Ceres, asteroid 106, keys as "CER"), a Uranian point left as itself keeps its own code,
-// and a slot defined as nothing has no code.
+// a slot defined as nothing has no code, and a fixed star (whose number is its catalogue line,
+// here 5) keeps the code of its slot rather than the code of point 5, Jupiter.
 
 #include "common/OptionsVides.h"
 #include "outils_textes.h"
@@ -36,12 +37,16 @@ protected:
         GestionShowTextes::InitAbreviations(1, true);
         LongitudePoint[0].fill(0);
         // Mars, the centre, and three Uranian slots on one degree: every pair lies on the centre.
-        for (size_t p : {size_t(4), size_t(39), size_t(40), size_t(41)}) LongitudePoint[0][p] = 30.5 * kDegre;
+        for (size_t p : {size_t(4), size_t(39), size_t(40), size_t(41), size_t(42)})
+            LongitudePoint[0][p] = 30.5 * kDegre;
         for (int16_t p = 24; p <= 46; ++p) ASTHEME::ReinitialiserPointParDefaut(p);
         PointSupplementaire& ceres = TablePointsSupplementaires[39 - 24];
         ceres.Type = -5;
         ceres.Code = 106;
         TablePointsSupplementaires[41 - 24].Type = 0;
+        PointSupplementaire& etoile = TablePointsSupplementaires[42 - 24];
+        etoile.Type = 1;
+        etoile.Code = 5;
         SlotCourant = 0;
         SlotsAspects[0] = SlotsAspects[1] = 0;
         Uranian::SetOrbeHarmonique(1, 1.5f);
@@ -84,6 +89,7 @@ TEST_F(ClesTableauUranien, AConfigurablePointIsKeyedByTheBodyItStandsFor)
     CommandeCourante = 507;
     EXPECT_EQ(SC3::CodeDePoint(39), QStringLiteral("CER"));
     EXPECT_EQ(SC3::CodeDePoint(41), QString());
+    EXPECT_EQ(SC3::CodeDePoint(42), QStringLiteral("KR.")) << "a star: the code of its slot, not Jupiter's";
     EXPECT_EQ(SC3::CodeDePoint(4), QStringLiteral("MAR")) << "a chart point is left as it is";
 }
 
