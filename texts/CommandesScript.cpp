@@ -329,7 +329,9 @@ void Calculer(const QString& jeton)
         GAM::VerifierLigneQck(ligne, true);
         double decalage = 0;
         if (ligne.contains(u',')) {
-            if (ModeAffichage == 1) GestionGrille::AjouterCelluleTexte(ligne);
+            // Listed in the table of the check of the templates, on a row of its own so that the
+            // keys' rows keep their columns.
+            if (ModeAffichage == 1) GestionGrille::AjouterCelluleTexte(ligne, true);
             bool faute = false;
             SA::ChargerLigneCarte(true, slot, ligne, faute);
             // CAD: the chart line gives the place, the moment stays, with the offset it was

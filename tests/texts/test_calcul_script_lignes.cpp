@@ -87,6 +87,24 @@ TEST_F(CalculScriptLignes, AFixedColumnLineIsLoadedAsTheChartItStandsFor)
     EXPECT_NEAR(LatitudeLieuSlot[0], 48 + 52 / 60.0 + 12 / 3600.0, 1e-3);
 }
 
+// In the check of the templates (the keys listed in a table) the chart line a script loads is
+// listed there, on a row of its own before its keys.
+TEST_F(CalculScriptLignes, InATableTheChartLineLoadedIsListed)
+{
+    const QString ligne = QStringLiteral("Durand*Paul,1950031514.3000,002E2115.,48N5212,France,Paris,01E00.");
+    ModeAffichage = 1;
+    GestionGrille::InitColonnesTableau(3, 1, 0);
+    GestionGrille::OuvrirTableau(QStringLiteral("Natal"));
+    Lancer(QStringLiteral("# CA!\nN\n") + ligne + QStringLiteral("\n"));
+    const TableauMemoire& t = GestionGrille::Memoire();
+    QStringList cellules;
+    for (size_t l = 0; l < t.lignes.size(); ++l)
+        for (size_t c = 0; c < t.lignes[l].cellules.size(); ++c) cellules << t.Texte(l, c);
+    EXPECT_TRUE(t.ligneEnCours.cellules.empty()) << "the row is ended";
+    EXPECT_TRUE(cellules.contains(ligne)) << qPrintable(cellules.join(u'|'));
+    ModeAffichage = 14;
+}
+
 TEST_F(CalculScriptLignes, CadTakesThePlaceAndKeepsTheMomentWithItsOffset)
 {
     // The slot's chart: 4 July 1976 at 12:00 in New York, five hours west (17:00 UT).
