@@ -1,5 +1,7 @@
 #include "texts/CodesScript.h"
 
+#include "astro/PointsConfigurables.h"
+#include "core/Commandes.h"
 #include "core/Vb.h"
 #include "texts/Abreviations.h"
 
@@ -176,6 +178,17 @@ QString CodeFixePoint(int16_t point)
 
 QString CodeDePoint(int16_t point)
 {
+    // While the table of Uranian text keys (command 507) is written, a configurable point is
+    // named by the body it stands for: an asteroid by its asteroid code + 132 ("CER", "ERI" ...),
+    // a planet or a special point by its body code; a point left undefined has no code. The other
+    // kinds store a catalogue line (a star, a part, a midpoint pair ...), no body code: they keep
+    // the code of their slot rather than the unrelated point that number would name.
+    if (CommandeCourante == 507 && point >= 24 && point <= 46) {
+        const PointSupplementaire& r = TablePointsSupplementaires[size_t(point - 24)];
+        if (r.Type == 0) return {};
+        if (r.Type == -5) point = int16_t(r.Code + 132);
+        else if ((r.Type == -12 || r.Type == -17) && r.Code >= 0) point = r.Code;
+    }
     if (CodesImagesPoints && point >= -12 && point <= -1) return kSignesImages.mid((point + 12) * 3, 3);
     if (CodesImagesPoints && point >= 0 && point <= 22) return kPointsImages.mid(point * 3, 3);
     if (point >= -12 && point <= 46) return TableAbreviations[point];

@@ -7,6 +7,7 @@
 #include "charts/EtatCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
+#include "charts/Qck.h"
 #include "texts/CheminsScript.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -19,6 +20,7 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
+#include "core/SortieTableau.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -79,6 +81,9 @@ bool Ecrire(const QString& fichier, const QString& clef, const QString& option =
 
 double Degres(double radians) { return FC::Normaliser360(radians * 180.0 / FC::Pi); }
 
+// A chart field of a script: 0 (or less) the natal chart, any higher value the chart of slot 2. The
+// aspect finder is given that slot too, not the number as written: it reads latitudes, mundane
+// positions and orb factors from its slots, and slot 1 holds no chart of the script.
 int16_t SlotDeCarte(int carte) { return carte < 1 ? 0 : 2; }
 
 QString Abrev(int code) { return code >= -13 && code <= 55 ? TableAbreviations[code] : QString(); }
@@ -315,13 +320,27 @@ void Calculer(const QString& jeton)
         if (!TexteAmas.isEmpty()) SA::ChargerLigneCarte(true, 1, TexteAmas, faute);
     }
     if (jeton == QLatin1String("CA!") || jeton == QLatin1String("CAD")) {
-        const double jour = JourJulienSlot[size_t(slot)];
-        const QString ligne = LireLigneParametre();
+        const size_t s = size_t(slot);
+        const double jour = JourJulienSlot[s];
+        const float decalageUT = DecalageUTSlot[s];
+        const int16_t heuresDecalage = HeuresDecalageSlot[s];
+        QString ligne = LireLigneParametre();
+        // A fixed-column line is taken as the chart line it stands for (its date holds a comma).
+        GAM::VerifierLigneQck(ligne, true);
         double decalage = 0;
         if (ligne.contains(u',')) {
+            // Listed in the table of the check of the templates, on a row of its own so that the
+            // keys' rows keep their columns.
+            if (ModeAffichage == 1) GestionGrille::AjouterCelluleTexte(ligne, true);
             bool faute = false;
             SA::ChargerLigneCarte(true, slot, ligne, faute);
-            if (jeton == QLatin1String("CAD")) JourJulienSlot[size_t(slot)] = jour;
+            // CAD: the chart line gives the place, the moment stays, with the offset it was
+            // entered under. The loaded day is already universal time: no offset shift follows.
+            if (jeton == QLatin1String("CAD")) {
+                JourJulienSlot[s] = jour;
+                DecalageUTSlot[s] = decalageUT;
+                HeuresDecalageSlot[s] = heuresDecalage;
+            }
         } else {
             decalage = Vb::Val(ligne);
             // A shift beyond some thirty thousand years is no date a chart can take.

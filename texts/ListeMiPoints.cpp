@@ -15,6 +15,7 @@
 #include "options/OptionsVoisins.h"
 #include "techniques/Uranien.h"
 #include "texts/Abreviations.h"
+#include "texts/CodesScript.h"
 #include "texts/RecherchesModules.h"
 
 #include <cmath>
@@ -64,7 +65,7 @@ QString TexteFormule(int16_t a, int16_t b, int16_t c)
     // Repeated points once.
     QStringList codes;
     for (int16_t p : ordonnes) {
-        const QString code = GestionShowTextes::CodeDePoint(p);
+        const QString code = SC3::CodeDePoint(p);
         if (!codes.contains(code)) codes << code;
     }
     return codes.join(u' ').trimmed();

@@ -16,6 +16,7 @@
 #include "texts/CheminsScript.h"
 #include "texts/CodesScript.h"
 #include "texts/EtatScript.h"
+#include "texts/LecteurScript.h"
 #include "texts/TestsCarteScript.h"
 
 #include <QDir>
@@ -64,6 +65,11 @@ QString RTrim(const QString& t)
     qsizetype n = t.size();
     while (n > 0 && t[n - 1] == u' ') --n;
     return t.left(n);
+}
+
+void Bip()
+{
+    if (ServicesSortieScript.Bip) ServicesSortieScript.Bip();
 }
 
 int16_t Sature(int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, -32768, 32767)); }
@@ -197,7 +203,7 @@ void Stocker(QChar lettre, int rangee, int16_t valeur, Evaluation& e)
         case 8: case 9: e.terme = Faux; break;
         case 10:
             if (valeur >= 0 && valeur < kNombrePoints && SlotCourant >= 0 && SlotCourant < kNombreSlots)
-                RotationSecteurs = 375.0 - LongitudePoint[size_t(SlotCourant)][size_t(valeur)];
+                RotationSecteurs = 375.0 - LongitudePoint[size_t(SlotCourant)][size_t(valeur)] * 180.0 / FC::Pi;
             break;
         default: break;
         }
@@ -273,7 +279,10 @@ void AppliquerCritere(const CritereLu& c, Evaluation& e)
     for (int r = premiere; r <= derniere; ++r) {
         const int16_t v1 = ValeurOperande(a, r);
         const int16_t v2 = ValeurOperande(b, r);
-        if (e.connectif < 0 || e.connectif > 4) continue;   // a connective that forbids the criterion
+        if (e.connectif < 0 || e.connectif > 4) {   // a connective that forbids the criterion
+            Bip();
+            continue;
+        }
         int64_t resultat = 0;
         int operateur = op;
         switch (operateur) {
@@ -297,7 +306,7 @@ void AppliquerCritere(const CritereLu& c, Evaluation& e)
             e.terme = static_cast<int16_t>(~e.courante);
             resultat = e.courante == Faux ? int64_t(v1) + v2 : v1;
             break;
-        default: operateur = 0; resultat = 0; break;
+        default: Bip(); operateur = 0; resultat = 0; break;
         }
         if (operateur >= 11 && operateur <= 16) e.terme = static_cast<int16_t>(e.terme & resultat);
         if (operateur == 17) {
@@ -334,6 +343,7 @@ void LireLigneAnnexe(int entetes)
         for (int i = 0; i < entetes && !gAnnexe.atEnd(); ++i) gAnnexe.readLine();
     }
     if (gAnnexe.atEnd()) {
+        Bip();
         FlagAbandon = true;
         return;
     }

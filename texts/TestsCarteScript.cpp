@@ -5,6 +5,8 @@
 #include "astro/CalculTheme.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
+#include "core/Dossiers.h"
+#include "core/FichierUtilisateur.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
@@ -66,6 +68,19 @@ void AjouterVariable(int n, float valeur)
 
 // ---- Sector counts for the statistics of distributions -----------------------------------------
 
+// Appends the natal moment and the declination to Melvisco.Txt (a failure told once a run).
+void TracerDeclinaison(double degres)
+{
+    static bool signale = false;
+    if (CompteurCartes <= 1) signale = false;
+    const QString chemin = DossierDocuments + QStringLiteral("Melvisco.Txt");
+    const QByteArray ligne = (Vb::CStr(JourJulienSlot[0]) + u'\t' + Vb::CStr(degres)).toLatin1() + "\r\n";
+    QString erreur;
+    if (FichierUtilisateur::Ajouter(chemin, ligne, &erreur)) return;
+    if (!signale) FichierUtilisateur::SignalerEchec(chemin, erreur);
+    signale = true;
+}
+
 int16_t CompterSecteur(int16_t N)
 {
     const int16_t p = PointsOperandes[0];
@@ -114,6 +129,9 @@ int16_t CompterSecteur(int16_t N)
         TableCriteres.Ecrire(kColonneY, 2, S);
     }
     const double largeur = (K == 5 || K == 6 || K == 7) ? S / 10.0 : 360.0 / S;
+    // Under the questionnaire switch the declinations counted are traced, one chart a line, in
+    // the user's documents folder.
+    if (K == 5 && LigneCommande.contains(QLatin1String("FIERS"))) TracerDeclinaison(V * kDegres);
     int secteur = 0;
     if (K == 9) secteur = maison - 1 + DecalageVariables;
     else {
