@@ -38,9 +38,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 
 namespace essai_dialogue_dates {
@@ -549,6 +551,64 @@ TEST_F(DialogueDatesProgramme, TheSizeEstimateFollowsThePointsTickedAndTheLength
             .arg(natals * points * 2);
     };
     EXPECT_EQ(commentaires, (QStringList{attendu(365, 1), attendu(365, 2), attendu(730, 3)}));
+}
+
+// The multiple search says, as a moving point is ticked in its aspectarians' tab, how many days a
+// line of its results stands for: the line height times the step of the search from the points
+// ticked. The step by the points chosen: Mars 2.5 days, the Moon 0.5 day, so a line with Mars alone
+// stands for five times as many days as with the Moon. The years of a page of 42 lines are told
+// under start code 1 only. The other searches show their size estimate instead.
+TEST_F(DialogueDatesProgramme, TheMultipleSearchTellsTheDaysALineOfResultsStandsFor)
+{
+    for (const int32_t code : {0, 1}) {
+        SCOPED_TRACE(code);
+        QStringList textes, commentaires;
+        bool cache = false;
+        Executer([&](FrmPelwick&) {
+            ChargerNatal();
+            OptStr[8] = QStringLiteral("1   1         ");
+            // The start code of the session, which the options read back during the dialog keep.
+            const int32_t demarrage = CodeDemarrage, session = OPNEW::CodeDemarrageSession;
+            CodeDemarrage = OPNEW::CodeDemarrageSession = code;
+            Reponses r({{QStringLiteral("MultiDat"), [](QWidget* w) { static_cast<MultiDat*>(w)->CmdOk->click(); }},
+                        {QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                             auto* f = static_cast<frmOpt5*>(w);
+                             frmOpt5::ControlesPanneau& a = f->panneaux[1];
+                             ASSERT_NE(a.Eti1, nullptr);
+                             cache = !a.Eti1->isVisibleTo(f);
+                             const auto& points = f->modele.panneaux[1].points;
+                             for (const int16_t choisi : {int16_t(4), int16_t(1)}) {
+                                 for (size_t i = 0; i < a.points.size(); ++i)
+                                     if (a.points[i]->isChecked() && points[i].code != choisi) a.points[i]->click();
+                                 for (size_t i = 0; i < a.points.size(); ++i)
+                                     if (!a.points[i]->isChecked() && points[i].code == choisi) a.points[i]->click();
+                                 textes << a.Eti1->text();
+                                 commentaires << a.EtiComment->text();
+                             }
+                             f->CmdOP[1]->click();
+                         }}});
+            Lancer(296, QStringLiteral("Recherche de dates multiples"));
+            CodeDemarrage = demarrage;
+            OPNEW::CodeDemarrageSession = session;
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+        });
+        EXPECT_TRUE(cache);
+        ASSERT_EQ(textes.size(), 2);
+        const QRegularExpression forme(QStringLiteral("^\\(environ (\\d+\\.\\d) jours par ligne\\)$"));
+        const auto m = forme.match(textes[0]), l = forme.match(textes[1]);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(textes[0]);
+        ASSERT_TRUE(l.hasMatch()) << qPrintable(textes[1]);
+        const double mars = m.captured(1).toDouble(), lune = l.captured(1).toDouble();
+        EXPECT_NEAR(mars / lune, 5.0, 0.01);
+        if (code == 1) {
+            // Mars: more than five years a page of 42 lines.
+            const double annees = std::nearbyint(mars * 42 / 365.24219647);
+            ASSERT_GT(annees, 5);
+            EXPECT_EQ(commentaires[0], QStringLiteral("( - environ %1 ans)").arg(annees, 0, 'f', 1));
+        } else {
+            EXPECT_FALSE(commentaires[0].startsWith(u'(')) << qPrintable(commentaires[0]);
+        }
+    }
 }
 
 // The stellium orbs of the aspectarian's tab follow the stellium aspects clicked: the orb in
