@@ -154,6 +154,10 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
         ChxSys[static_cast<size_t>(i)] = b;
         connect(b, &QRadioButton::clicked, this, &EpGenererEph::ChoisirSysteme);
     }
+    // The first system of the list, Placidus, in bold.
+    QFont gras = ChxSys[0]->font();
+    gras.setBold(true);
+    ChxSys[0]->setFont(gras);
     ChxSys[static_cast<size_t>(reglages.systeme)]->setChecked(true);
     tab->addWidget(cadSys, 3, 0, 1, 2);
     Cad66 = new QGroupBox(Ressources::Texte(4744), CadTables);

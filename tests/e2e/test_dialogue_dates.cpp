@@ -222,13 +222,14 @@ TEST_F(DialogueDatesProgramme, TheFixedOrbsMenuStoresTheOrbsWithTheDateSearchOk)
 // that the start-up installs.
 TEST_F(DialogueDatesProgramme, TheParametersDialogShowsTheSymbolicRateAndOkStoresTheChoice)
 {
-    QString titre;
+    QString titre, selection;
     Executer([&](FrmPelwick&) {
-        OptSimple[9] = 1.0f;
+        OptSimple[9] = 1.5f;
         ASSERT_TRUE(ServicesParametres.AfficherSousDialogue);
         Reponses r({{QStringLiteral("DirSymb"), [&](QWidget* w) {
                          auto* d = static_cast<DirSymb*>(w);
                          titre = d->windowTitle();
+                         selection = d->TxtVitSym->selectedText();
                          d->ChxVit[2]->click();   // the mean motion of the Moon
                          d->CmdOk->click();
                      }}});
@@ -238,6 +239,8 @@ TEST_F(DialogueDatesProgramme, TheParametersDialogShowsTheSymbolicRateAndOkStore
         EXPECT_FLOAT_EQ(OptSimple[9], 13.1764f);
     });
     EXPECT_EQ(titre, QStringLiteral("Pas des Directions Symboliques"));
+    // The stored rate opens selected in its box.
+    EXPECT_EQ(selection, QStringLiteral("1.5"));
 }
 
 // Closed by its close box, the symbolic rate dialog counts as accepted for the retrograde option

@@ -155,6 +155,8 @@ TEST_F(DialogueEphemerides, TablesOfHousesAt48Degrees51AndKochRefusedAt70)
     EpGenererEph d(550);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("VELMOR Tables des Maisons"));
     EXPECT_EQ(d.TxtLat->text(), QStringLiteral("45"));
+    EXPECT_TRUE(d.ChxSys[0]->font().bold());
+    EXPECT_FALSE(d.ChxSys[1]->font().bold());
     d.TxtLat->setText(QStringLiteral("48.51"));
     d.ChxSys[0]->click();   // Placidus
     ASSERT_TRUE(d.GenererEcran());
