@@ -17,6 +17,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "platform/SurfaceImprimante.h"
 #include "predictive/forms/BoutonsDialogue.h"
 
@@ -58,6 +59,9 @@ EpGenererEph* EpGenererEph::Afficher(int16_t commande)
     g_instance = new EpGenererEph(commande);
     g_instance->setAttribute(Qt::WA_DeleteOnClose);
     g_instance->show();
+    // Centred over the main window, once its layout has given it its size.
+    g_instance->adjustSize();
+    GestionOptionsFenetres::CentrerDialogue(g_instance.data());
     return g_instance.data();
 }
 

@@ -15,6 +15,7 @@
 #include "ephemeris/forms/EpPageEph.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
+#include "options/forms/AideDialoguesForms.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -273,6 +274,22 @@ TEST_F(DialogueEphemerides, LeavingTheLatitudeBoxBeyondTheSystemsLimitIsRefused)
     d.TxtLat->setText(QStringLiteral("66.30"));
     emit d.TxtLat->editingFinished();
     EXPECT_EQ(boites.textes.size(), 1);
+}
+
+// The dialog opens centred across the main window, a little above its middle (35 % of the height
+// left free above it).
+TEST_F(DialogueEphemerides, TheDialogOpensCentredOverTheMainWindow)
+{
+    QWidget principale;
+    principale.resize(2000, 1600);
+    QWidget* avant = FenetrePrincipaleOptions;
+    FenetrePrincipaleOptions = &principale;
+    EpGenererEph* d = EpGenererEph::Afficher(549);
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(d->pos().x(), (2000 - d->width()) / 2.0, 2);
+    EXPECT_NEAR(d->pos().y(), (1600 - d->height()) * 0.35, 2);
+    FenetrePrincipaleOptions = avant;
+    delete d;
 }
 
 // The latitude box opens with the last latitude typed, unless it lies beyond the limit of the
