@@ -913,7 +913,9 @@ void Modele::EstimerCalculs(int16_t n)
     const double jour = JourJulienSlot[1];
     GererPanneaux(false);
     double debut = 0, fin = 0;
-    const double pas = pasRecherche;
+    // The step of the search from the moving points now ticked.
+    double pas = 0, debutPas = 0, finPas = 0;
+    DX::CalculerPasRecherche(commandePrecedente, debutPas, finPas, pas);
     const bool periode = DAT1::PeriodeRecherche(commandeCarte, commandePrecedente, false, debut, fin, false);
     const int64_t pasTotal = periode && pas > 0 ? int64_t(std::llround((fin - debut) / pas)) : 0;
     int64_t mobiles = 0, natalsCompte = 0;

@@ -210,9 +210,6 @@ public:
     bool NumeroMoisActif() const;
     QChar LettreCourante() const;
     int16_t PanneauCourant() const;   // 0 N, 1..5, 6 "1"
-    // The pace of the searches in days, for the size estimate (one day until the transit engine
-    // gives its own).
-    double pasRecherche = 1.0;
     // The height in twips of a line of text at 9.75 points on the chart window's picture (the window
     // measures it; 195 is 13 pixels at 96 dots an inch).
     double hauteurLigne = 195;

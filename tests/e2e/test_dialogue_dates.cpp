@@ -516,10 +516,13 @@ TEST_F(DialogueDatesProgramme, TheLengthAndAspectsChosenReachTheSearchThatOkRuns
 }
 
 // The size estimate of the transits aspectarian follows the points ticked and the length typed:
-// one natal point a moving point, a step a day, two aspects.
+// one natal point a moving point, two aspects, and the steps of the search over its length, the step
+// following the points ticked: the Sun alone 3.5 days (104 steps in a tropical year of 365.2422
+// days), with the Moon half a day (730 steps, 1461 over two years).
 TEST_F(DialogueDatesProgramme, TheSizeEstimateFollowsThePointsTickedAndTheLengthTyped)
 {
     QStringList commentaires;
+    std::vector<int16_t> codes;
     int natals = 0;
     Executer([&](FrmPelwick&) {
         ChargerNatal();
@@ -534,6 +537,8 @@ TEST_F(DialogueDatesProgramme, TheSizeEstimateFollowsThePointsTickedAndTheLength
                          for (QCheckBox* b : a.points)
                              if (b->isChecked()) b->click();
                          Taper(a.TxtDur, QStringLiteral("12"));
+                         for (size_t i = 0; i < 3 && i < a.points.size(); ++i)
+                             codes.push_back(f->modele.panneaux[1].points[i].code);
                          a.points[0]->click();
                          commentaires << a.EtiComment->text();
                          a.points[1]->click();
@@ -553,7 +558,8 @@ TEST_F(DialogueDatesProgramme, TheSizeEstimateFollowsThePointsTickedAndTheLength
             .arg(natals * points)
             .arg(natals * points * 2);
     };
-    EXPECT_EQ(commentaires, (QStringList{attendu(365, 1), attendu(365, 2), attendu(730, 3)}));
+    ASSERT_EQ(codes, (std::vector<int16_t>{0, 1, 2}));   // the Sun, the Moon, Mercury
+    EXPECT_EQ(commentaires, (QStringList{attendu(104, 1), attendu(730, 2), attendu(1461, 3)}));
 }
 
 // The multiple search says, as a moving point is ticked in its aspectarians' tab, how many days a
