@@ -236,20 +236,21 @@ TEST_F(DialogueEphemerides, TheHintLineFollowsTheFocus)
 TEST_F(DialogueEphemerides, TheUsersOwnSiderealOffsetIsTheOneTyped)
 {
     const double garde = OptReel[72];
-    OptReel[72] = 24.0;
+    // The offset kept in the options, 24° 06' 50": the box shows it, and left as it is it stays.
+    OptReel[72] = 24.0 + 6.0 / 60 + 50.0 / 3600;
     EpGenererEph d(549);
     d.TxtAnnee[0]->setText(QStringLiteral("2024"));
     d.ChxSid[4]->setChecked(true);
     EXPECT_TRUE(d.TxtSideral->isEnabled());
     struct Cas {
-        const char* texte;
+        const char* texte;   // nullptr: the box as it opened
         double decalage;
-    } cas[] = {{"21.3000", 21.5}, {"20.1530", 20.0 + 15.0 / 60 + 30.0 / 3600}};
+    } cas[] = {{nullptr, 24.0 + 6.0 / 60 + 50.0 / 3600}, {"21.3000", 21.5}, {"20.1530", 20.0 + 15.0 / 60 + 30.0 / 3600}};
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.texte);
-        d.TxtSideral->setText(QString::fromLatin1(c.texte));
+        SCOPED_TRACE(c.texte ? c.texte : "as it opened");
+        if (c.texte) d.TxtSideral->setText(QString::fromLatin1(c.texte));
         ASSERT_TRUE(d.GenererEcran());
-        EXPECT_NEAR(OptReel[72], c.decalage, 1e-6);
+        EXPECT_NEAR(OptReel[72], c.decalage, 0.5 / 3600) << d.TxtSideral->text().toStdString();
         const double soleil = PositionsJour[1][1][static_cast<size_t>(DemiPageEph)];
         EXPECT_NEAR(soleil, 280.03902 - 0.335247 - c.decalage, 0.005);
     }
