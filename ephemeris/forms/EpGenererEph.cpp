@@ -242,8 +242,12 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     connect(ChxDeltaT[0], &QRadioButton::toggled, this, [this](bool c) { if (c) TxtDeltaT->setText(QStringLiteral("0")); });
     for (auto* b : ChxDeltaT)
         connect(b, &QRadioButton::toggled, this, [this] { TxtDeltaT->setEnabled(ChxDeltaT[2]->isChecked()); });
-    // A latitude beyond the limit of the chosen system is refused as the box is left.
+    // A latitude beyond the limit of the chosen system is refused as the box is left for another
+    // control of the dialog; the output buttons say it themselves, and a message box or another
+    // window taking the focus leaves the box alone.
     connect(TxtLat, &QLineEdit::editingFinished, this, [this] {
+        const QWidget* vers = QApplication::focusWidget();
+        if (vers && (vers->window() != this || vers == CmdOk[0] || vers == CmdOk[1] || vers == CmdQuit)) return;
         if (TxtLat->isVisibleTo(this)) VerifierLatitude();
     });
     connect(TxtAnnee[0], &QLineEdit::editingFinished, this, [this] { VerifierAnnee(0); });
