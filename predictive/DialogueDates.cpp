@@ -14,6 +14,7 @@
 #include "core/MiseEnForme.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "options/BoucleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
@@ -26,6 +27,7 @@
 #include "predictive/CyclesDeuxPlanetes.h"
 #include "predictive/DatesPreparees.h"
 #include "predictive/Recherche.h"
+#include "predictive/TransitsProgramme.h"
 #include "techniques/ReglesTraditionnelles.h"
 
 #include <QFile>
@@ -802,7 +804,9 @@ void Modele::CliquerPoint(int16_t panneau, int16_t index, bool coche)
         if (commandeCarte == 457)
             for (size_t i = 0; i < boites.size(); ++i)
                 if (int(i) != index) boites[i].coche = false;
-        if (commandeCarte != 310) EstimerCalculs(1);
+        if (commandeCarte != 310) AfficherPasParLigne(1);
+    } else if (panneau == 2) {
+        if (commandeCarte != 310) AfficherPasParLigne(2);
     } else if (panneau == 4) {
         // The Sun, the Moon and the Part of Fortune go with their significator codes 119 to 121.
         const int16_t code = boites[size_t(index)].code;
@@ -839,7 +843,7 @@ void Modele::CliquerAspect(int16_t panneau, int16_t index, bool coche)
             p.amasLongitudeActif = coche;
         }
     }
-    EstimerCalculs(panneau);
+    AfficherPasParLigne(panneau);
 }
 
 void Modele::CliquerNatal(int16_t index, bool coche, bool maj)
@@ -854,6 +858,50 @@ void Modele::CliquerNatal(int16_t index, bool coche, bool maj)
     m_derniereCase = index;
 }
 
+void Modele::AfficherPasParLigne(int16_t n)
+{
+    if (commandeCarte != 310 && commandeCarte != 296) {
+        EstimerCalculs(n);
+        return;
+    }
+    if ((n != 1 && n != 2) || !panneaux[size_t(n)].present) return;
+    Panneau& p = panneaux[size_t(n)];
+    const QString copie = DossierTemp + QStringLiteral("PasParLigne.tmp");
+    if (!OPNEW::LireEcrireFichierOptions(0, copie, true)) return;
+    const double jour = JourJulienSlot[1];
+    const int16_t calendrier = CalendrierSlot[1];
+    // The choices on screen into the slots, for the step of the search, which takes the moving
+    // points of the panel: those of the command that reads the panel's point string.
+    GererPanneaux(false);
+    const Restaurer<int16_t> carte(CommandeCarte);
+    switch (p.codes.points) {
+    case 16: CommandeCarte = 187; break;
+    case 17: CommandeCarte = 310; break;
+    case 19: CommandeCarte = 186; break;
+    case 100: CommandeCarte = 601; break;
+    default: CommandeCarte = 113; break;
+    }
+    double debut = 0, fin = 0, pas = 0;
+    const bool periode = DX::CalculerPasRecherche(commandePrecedente, debut, fin, pas);
+    const double jours = hauteurLigne * pas;
+    p.pasParLigne =
+        Ressources::TexteParametres(2549, {QStringLiteral("|1"), QString::number(jours, 'f', 1)});
+    if (CodeDemarrage == 1) {
+        // A page of 42 lines, in years, when it covers more than five.
+        const double annees = jours * 42 / 365.24219647;
+        const QString texte = annees > 5 ? QStringLiteral(" - ") + Ressources::Texte(2560) + u' ' +
+                                               QString::number(std::nearbyint(annees), 'f', 1) + u' ' +
+                                               Ressources::Texte(3246)
+                                         : QString();
+        p.commentaire = u'(' + texte + u')';
+    }
+    OPNEW::LireEcrireFichierOptions(0, copie, false);
+    QFile::remove(copie);
+    JourJulienSlot[1] = jour;
+    CalendrierSlot[1] = calendrier;
+    if (periode) JourJulienSlot[2] = debut;
+}
+
 void Modele::EstimerCalculs(int16_t n)
 {
     if (n != 1 && n != 2) return;
@@ -865,7 +913,9 @@ void Modele::EstimerCalculs(int16_t n)
     const double jour = JourJulienSlot[1];
     GererPanneaux(false);
     double debut = 0, fin = 0;
-    const double pas = pasRecherche;
+    // The step of the search from the moving points now ticked.
+    double pas = 0, debutPas = 0, finPas = 0;
+    DX::CalculerPasRecherche(commandePrecedente, debutPas, finPas, pas);
     const bool periode = DAT1::PeriodeRecherche(commandeCarte, commandePrecedente, false, debut, fin, false);
     const int64_t pasTotal = periode && pas > 0 ? int64_t(std::llround((fin - debut) / pas)) : 0;
     int64_t mobiles = 0, natalsCompte = 0;

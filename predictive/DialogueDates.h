@@ -77,6 +77,9 @@ struct Panneau {
     // The stellium orbs are open while a stellium aspect that uses them is ticked (see CliquerAspect).
     bool amasLongitudeActif = true, amasDeclinaisonActif = true;
     QString commentaire;                 // size estimate (A and B)
+    // The risings and settings (310) and the multiple search (296): the days a line of their
+    // results stands for (text 2549), beside the orb label Eti1.
+    QString pasParLigne;
 };
 
 // What went wrong on OK: the text, its title, and the control to go back to ("TxtDat",
@@ -134,6 +137,12 @@ public:
     void ChoisirSens(int16_t sens);                           // Conv(0..2)
     // The comment of panel 1 or 2: the options are saved around the pass and put back.
     void EstimerCalculs(int16_t n);
+    // What a click on a point or aspect box of panel 1 or 2 shows: the size estimate, or for the
+    // risings and settings (310) and the multiple search (296) the days a line of results stands
+    // for, the line height (`hauteurLigne`) times the step of the search from the choices on screen,
+    // and under start code 1 the years of a page of 42 lines in the comment. The options and slot
+    // 1's date are put back; slot 2 keeps the search's first date.
+    void AfficherPasParLigne(int16_t n);
 
     // ---- What the window reads ----
     int16_t commandePrecedente = 0, commandeCarte = 0;
@@ -201,9 +210,9 @@ public:
     bool NumeroMoisActif() const;
     QChar LettreCourante() const;
     int16_t PanneauCourant() const;   // 0 N, 1..5, 6 "1"
-    // The pace of the searches in days, for the size estimate (one day until the transit engine
-    // gives its own).
-    double pasRecherche = 1.0;
+    // The height in twips of a line of text at 9.75 points on the chart window's picture (the window
+    // measures it; 195 is 13 pixels at 96 dots an inch).
+    double hauteurLigne = 195;
 
 private:
     void GererPanneaux(bool charger);

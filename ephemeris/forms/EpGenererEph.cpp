@@ -4,6 +4,8 @@
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
 #include "core/CartesSlots.h"
+#include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -15,9 +17,11 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "platform/SurfaceImprimante.h"
 #include "predictive/forms/BoutonsDialogue.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QEvent>
@@ -55,6 +59,9 @@ EpGenererEph* EpGenererEph::Afficher(int16_t commande)
     g_instance = new EpGenererEph(commande);
     g_instance->setAttribute(Qt::WA_DeleteOnClose);
     g_instance->show();
+    // Centred over the main window, once its layout has given it its size.
+    g_instance->adjustSize();
+    GestionOptionsFenetres::CentrerDialogue(g_instance.data());
     return g_instance.data();
 }
 
@@ -151,6 +158,10 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
         ChxSys[static_cast<size_t>(i)] = b;
         connect(b, &QRadioButton::clicked, this, &EpGenererEph::ChoisirSysteme);
     }
+    // The first system of the list, Placidus, in bold.
+    QFont gras = ChxSys[0]->font();
+    gras.setBold(true);
+    ChxSys[0]->setFont(gras);
     ChxSys[static_cast<size_t>(reglages.systeme)]->setChecked(true);
     tab->addWidget(cadSys, 3, 0, 1, 2);
     Cad66 = new QGroupBox(Ressources::Texte(4744), CadTables);
@@ -231,6 +242,14 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     connect(ChxDeltaT[0], &QRadioButton::toggled, this, [this](bool c) { if (c) TxtDeltaT->setText(QStringLiteral("0")); });
     for (auto* b : ChxDeltaT)
         connect(b, &QRadioButton::toggled, this, [this] { TxtDeltaT->setEnabled(ChxDeltaT[2]->isChecked()); });
+    // A latitude beyond the limit of the chosen system is refused as the box is left for another
+    // control of the dialog; the output buttons say it themselves, and a message box or another
+    // window taking the focus leaves the box alone.
+    connect(TxtLat, &QLineEdit::editingFinished, this, [this] {
+        const QWidget* vers = QApplication::focusWidget();
+        if (vers && (vers->window() != this || vers == CmdOk[0] || vers == CmdOk[1] || vers == CmdQuit)) return;
+        if (TxtLat->isVisibleTo(this)) VerifierLatitude();
+    });
     connect(TxtAnnee[0], &QLineEdit::editingFinished, this, [this] { VerifierAnnee(0); });
     connect(TxtAnnee[1], &QLineEdit::editingFinished, this, [this] { VerifierAnnee(1); });
     // A new year: the calendar box only after 1582, the delta T of that year in whole seconds; the
@@ -312,11 +331,12 @@ void EpGenererEph::AideFocus(QObject* objet, bool entree)
         TxtComment->setText(Ressources::Texte(4748));
 }
 
-// The year boxes check their text when they lose the focus, which the dialog's own destruction
-// makes them do once this class is gone: they are let go first.
+// The year and latitude boxes check their text when they lose the focus, which the dialog's own
+// destruction makes them do once this class is gone: they are let go first.
 EpGenererEph::~EpGenererEph()
 {
     for (QLineEdit* t : TxtAnnee) disconnect(t, nullptr, this, nullptr);
+    disconnect(TxtLat, nullptr, this, nullptr);
 }
 
 int16_t EpGenererEph::SystemeChoisi() const
@@ -331,9 +351,16 @@ void EpGenererEph::ChoisirSysteme()
     TxtComment->clear();
     SystemeMaisonsTable = SystemeChoisi();
     Cad66->setVisible(EpGenTable::FixerLatitudeMaxTable(SystemeMaisonsTable, ObliquiteAnneeTable));
+    VerifierLatitude();
+}
+
+void EpGenererEph::VerifierLatitude()
+{
     const auto l = ReglagesEph::LireLatitude(TxtLat->text(), 90);
     const QString message = ReglagesEph::MessageLatitude(l.valeur, LatitudeMaxTable, TexteLatitudeMaxTable);
+    TxtComment->clear();
     if (l.valide && !message.isEmpty()) {
+        QApplication::beep();
         Messages::Afficher(message);
         TxtLat->setFocus();
     }
@@ -344,6 +371,7 @@ void EpGenererEph::VerifierAnnee(int i)
     const QString message = ReglagesEph::MessageAnnee(TxtAnnee[static_cast<size_t>(i)]->text().toInt(), m_premiereAnnee,
                                                        m_derniereAnnee);
     if (message.isEmpty()) return;
+    QApplication::beep();
     Messages::Afficher(message);
     if (m_ephemerides) TxtComment->clear();
     TxtAnnee[static_cast<size_t>(i)]->setFocus();
@@ -364,6 +392,9 @@ bool EpGenererEph::LireControles(EpGenTable::Table& table)
                 LibelleZodiaqueEph = b->text();
                 break;
             }
+        // The user's own zodiac takes the offset typed, degrees, a point, then minutes and seconds
+        // ("24.0650" for 24° 06' 50").
+        if (ZodiaqueEphemeride == 1) OptReel[72] = FC::SexagesimalEnDecimal(true, FC::ValPoint(TxtSideral->text()));
         LibelleSideralEph = Ressources::Texte(4730);
         ModeDeltaTEph = ChxDeltaT[0]->isChecked() ? 0 : ChxDeltaT[2]->isChecked() ? 2 : 1;
         DeltaTUtilisateurEph = TxtDeltaT->text().replace(u',', u'.').toDouble();
@@ -430,7 +461,10 @@ bool EpGenererEph::GenererSur(QPagedPaintDevice& peripherique)
 void EpGenererEph::Imprimer()
 {
     QPrinter imprimante;
-    QPrintDialog dialogue(&imprimante, this);
-    if (dialogue.exec() != QDialog::Accepted) return;
+    // Under start code 2 the pages go to the default printer without the print dialog.
+    if (CodeDemarrage != 2) {
+        QPrintDialog dialogue(&imprimante, this);
+        if (dialogue.exec() != QDialog::Accepted) return;
+    }
     GenererSur(imprimante);
 }

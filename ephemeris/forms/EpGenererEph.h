@@ -75,6 +75,9 @@ protected:
 private:
     void ChoisirSysteme();
     void VerifierAnnee(int i);
+    // The latitude typed against the limit of the chosen house system: beep, message 4750, focus
+    // back in the box; the hint line is cleared.
+    void VerifierLatitude();
     void Imprimer();
     int16_t SystemeChoisi() const;
     // The latitude the table box opens with: the last one typed, or the place of the chart in

@@ -46,6 +46,9 @@ DirSymb::DirSymb(QWidget* parent) : QDialog(parent)
     TxtVitSym->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^-?\\d{0,3}([.,]\\d{0,6})?$")), TxtVitSym));
     l->addWidget(TxtVitSym);
+    // The stored rate opens selected, ready to be typed over.
+    TxtVitSym->setFocus();
+    TxtVitSym->setSelection(0, 10);
     Label1 = new QLabel(modele.Legende(), this);
     l->addWidget(Label1);
     ChkRetro = new QCheckBox(Texte(4845), this);

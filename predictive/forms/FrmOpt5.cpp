@@ -31,6 +31,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,6 +107,10 @@ frmOpt5::frmOpt5(const GestionOptions::ContexteDialogue& contexte, QWidget* pare
     const QString legende = Ressources::NettoyerLibelle(contexte.legende);
     setWindowTitle(modele.reglage.lettre.isNull() || legende.isEmpty() ? modele.titre : legende);
     modele.legendeFenetre = windowTitle();
+    // A line of results at 9.75 points, in twips, for the days a line stands for.
+    QFont police = font();
+    police.setPointSizeF(9.75);
+    modele.hauteurLigne = QFontMetricsF(police, this).height() * 1440.0 / std::max(1, logicalDpiY());
     LettresOnglets[5] = modele.lettres;
     OngletCourant[5] = modele.ongletCourant;
     Construire();
@@ -446,6 +451,11 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         droite->addWidget(cadre);
     }
     if (t <= 2) {
+        // The days a line of results stands for (risings and settings, multiple search).
+        c.Eti1 = new QLabel(c.page);
+        c.Eti1->setObjectName(QStringLiteral("Eti1(%1)").arg(t));
+        c.Eti1->setVisible(false);
+        droite->addWidget(c.Eti1);
         c.EtiComment = new QLabel(c.page);
         c.EtiComment->setWordWrap(true);
         droite->addWidget(c.EtiComment);
@@ -653,6 +663,10 @@ void frmOpt5::Rafraichir()
         if (c.TxtOrbAmasDecli && c.TxtOrbAmasDecli->text() != p.amasDeclinaison)
             c.TxtOrbAmasDecli->setText(p.amasDeclinaison);
         if (c.EtiComment) c.EtiComment->setText(p.commentaire);
+        if (c.Eti1) {
+            c.Eti1->setText(p.pasParLigne);
+            c.Eti1->setVisible(!p.pasParLigne.isEmpty());
+        }
     }
     for (size_t i = 0; i < ChkPla.size() && i < modele.natals.size(); ++i) {
         const QSignalBlocker b(ChkPla[i]);

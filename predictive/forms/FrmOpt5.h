@@ -47,6 +47,7 @@ public:
         QLineEdit* TxtOrbAmas = nullptr;
         QLineEdit* TxtOrbAmasDecli = nullptr;
         QLabel* EtiComment = nullptr;
+        QLabel* Eti1 = nullptr;   // the days a line of results stands for (310, 296)
     };
 
     DialogueDates::Modele modele;

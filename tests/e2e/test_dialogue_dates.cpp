@@ -38,9 +38,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 
 namespace essai_dialogue_dates {
@@ -220,13 +222,14 @@ TEST_F(DialogueDatesProgramme, TheFixedOrbsMenuStoresTheOrbsWithTheDateSearchOk)
 // that the start-up installs.
 TEST_F(DialogueDatesProgramme, TheParametersDialogShowsTheSymbolicRateAndOkStoresTheChoice)
 {
-    QString titre;
+    QString titre, selection;
     Executer([&](FrmPelwick&) {
-        OptSimple[9] = 1.0f;
+        OptSimple[9] = 1.5f;
         ASSERT_TRUE(ServicesParametres.AfficherSousDialogue);
         Reponses r({{QStringLiteral("DirSymb"), [&](QWidget* w) {
                          auto* d = static_cast<DirSymb*>(w);
                          titre = d->windowTitle();
+                         selection = d->TxtVitSym->selectedText();
                          d->ChxVit[2]->click();   // the mean motion of the Moon
                          d->CmdOk->click();
                      }}});
@@ -236,6 +239,8 @@ TEST_F(DialogueDatesProgramme, TheParametersDialogShowsTheSymbolicRateAndOkStore
         EXPECT_FLOAT_EQ(OptSimple[9], 13.1764f);
     });
     EXPECT_EQ(titre, QStringLiteral("Pas des Directions Symboliques"));
+    // The stored rate opens selected in its box.
+    EXPECT_EQ(selection, QStringLiteral("1.5"));
 }
 
 // Closed by its close box, the symbolic rate dialog counts as accepted for the retrograde option
@@ -511,10 +516,13 @@ TEST_F(DialogueDatesProgramme, TheLengthAndAspectsChosenReachTheSearchThatOkRuns
 }
 
 // The size estimate of the transits aspectarian follows the points ticked and the length typed:
-// one natal point a moving point, a step a day, two aspects.
+// one natal point a moving point, two aspects, and the steps of the search over its length, the step
+// following the points ticked: the Sun alone 3.5 days (104 steps in a tropical year of 365.2422
+// days), with the Moon half a day (730 steps, 1461 over two years).
 TEST_F(DialogueDatesProgramme, TheSizeEstimateFollowsThePointsTickedAndTheLengthTyped)
 {
     QStringList commentaires;
+    std::vector<int16_t> codes;
     int natals = 0;
     Executer([&](FrmPelwick&) {
         ChargerNatal();
@@ -529,6 +537,8 @@ TEST_F(DialogueDatesProgramme, TheSizeEstimateFollowsThePointsTickedAndTheLength
                          for (QCheckBox* b : a.points)
                              if (b->isChecked()) b->click();
                          Taper(a.TxtDur, QStringLiteral("12"));
+                         for (size_t i = 0; i < 3 && i < a.points.size(); ++i)
+                             codes.push_back(f->modele.panneaux[1].points[i].code);
                          a.points[0]->click();
                          commentaires << a.EtiComment->text();
                          a.points[1]->click();
@@ -548,7 +558,66 @@ TEST_F(DialogueDatesProgramme, TheSizeEstimateFollowsThePointsTickedAndTheLength
             .arg(natals * points)
             .arg(natals * points * 2);
     };
-    EXPECT_EQ(commentaires, (QStringList{attendu(365, 1), attendu(365, 2), attendu(730, 3)}));
+    ASSERT_EQ(codes, (std::vector<int16_t>{0, 1, 2}));   // the Sun, the Moon, Mercury
+    EXPECT_EQ(commentaires, (QStringList{attendu(104, 1), attendu(730, 2), attendu(1461, 3)}));
+}
+
+// The multiple search says, as a moving point is ticked in its aspectarians' tab, how many days a
+// line of its results stands for: the line height times the step of the search from the points
+// ticked. The step by the points chosen: Mars 2.5 days, the Moon 0.5 day, so a line with Mars alone
+// stands for five times as many days as with the Moon. The years of a page of 42 lines are told
+// under start code 1 only. The other searches show their size estimate instead.
+TEST_F(DialogueDatesProgramme, TheMultipleSearchTellsTheDaysALineOfResultsStandsFor)
+{
+    for (const int32_t code : {0, 1}) {
+        SCOPED_TRACE(code);
+        QStringList textes, commentaires;
+        bool cache = false;
+        Executer([&](FrmPelwick&) {
+            ChargerNatal();
+            OptStr[8] = QStringLiteral("1   1         ");
+            // The start code of the session, which the options read back during the dialog keep.
+            const int32_t demarrage = CodeDemarrage, session = OPNEW::CodeDemarrageSession;
+            CodeDemarrage = OPNEW::CodeDemarrageSession = code;
+            Reponses r({{QStringLiteral("MultiDat"), [](QWidget* w) { static_cast<MultiDat*>(w)->CmdOk->click(); }},
+                        {QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                             auto* f = static_cast<frmOpt5*>(w);
+                             frmOpt5::ControlesPanneau& a = f->panneaux[1];
+                             ASSERT_NE(a.Eti1, nullptr);
+                             cache = !a.Eti1->isVisibleTo(f);
+                             const auto& points = f->modele.panneaux[1].points;
+                             for (const int16_t choisi : {int16_t(4), int16_t(1)}) {
+                                 for (size_t i = 0; i < a.points.size(); ++i)
+                                     if (a.points[i]->isChecked() && points[i].code != choisi) a.points[i]->click();
+                                 for (size_t i = 0; i < a.points.size(); ++i)
+                                     if (!a.points[i]->isChecked() && points[i].code == choisi) a.points[i]->click();
+                                 textes << a.Eti1->text();
+                                 commentaires << a.EtiComment->text();
+                             }
+                             f->CmdOP[1]->click();
+                         }}});
+            Lancer(296, QStringLiteral("Recherche de dates multiples"));
+            CodeDemarrage = demarrage;
+            OPNEW::CodeDemarrageSession = session;
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+        });
+        EXPECT_TRUE(cache);
+        ASSERT_EQ(textes.size(), 2);
+        const QRegularExpression forme(QStringLiteral("^\\(environ (\\d+\\.\\d) jours par ligne\\)$"));
+        const auto m = forme.match(textes[0]), l = forme.match(textes[1]);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(textes[0]);
+        ASSERT_TRUE(l.hasMatch()) << qPrintable(textes[1]);
+        const double mars = m.captured(1).toDouble(), lune = l.captured(1).toDouble();
+        EXPECT_NEAR(mars / lune, 5.0, 0.01);
+        if (code == 1) {
+            // Mars: more than five years a page of 42 lines.
+            const double annees = std::nearbyint(mars * 42 / 365.24219647);
+            ASSERT_GT(annees, 5);
+            EXPECT_EQ(commentaires[0], QStringLiteral("( - environ %1 ans)").arg(annees, 0, 'f', 1));
+        } else {
+            EXPECT_FALSE(commentaires[0].startsWith(u'(')) << qPrintable(commentaires[0]);
+        }
+    }
 }
 
 // The stellium orbs of the aspectarian's tab follow the stellium aspects clicked: the orb in

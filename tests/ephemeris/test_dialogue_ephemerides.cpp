@@ -13,7 +13,9 @@
 #include "ephemeris/ReglagesEphemerides.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "ephemeris/forms/EpPageEph.h"
+#include "options/Options.h"
 #include "options/OptionsVoisins.h"
+#include "options/forms/AideDialoguesForms.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -154,6 +156,8 @@ TEST_F(DialogueEphemerides, TablesOfHousesAt48Degrees51AndKochRefusedAt70)
     EpGenererEph d(550);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("VELMOR Tables des Maisons"));
     EXPECT_EQ(d.TxtLat->text(), QStringLiteral("45"));
+    EXPECT_TRUE(d.ChxSys[0]->font().bold());
+    EXPECT_FALSE(d.ChxSys[1]->font().bold());
     d.TxtLat->setText(QStringLiteral("48.51"));
     d.ChxSys[0]->click();   // Placidus
     ASSERT_TRUE(d.GenererEcran());
@@ -221,6 +225,72 @@ TEST_F(DialogueEphemerides, TheHintLineFollowsTheFocus)
     focus(t.Chx66[0], true);
     EXPECT_EQ(t.TxtComment->text(), QStringLiteral("Aux latitudes polaires, choisir la définition du MC utilisée pour la table des Maisons"));
     EXPECT_EQ(t.LibSig->text().split(u'\n').last(), QStringLiteral("XII"));
+}
+
+// The user's own sidereal zodiac takes the offset typed in the dialog (degrees, a point, minutes and
+// seconds), not the one kept in the options: the Sun of 1 January 2024 0h UT stands at the offset
+// plus the precession since J2000 short of its tropical place. Reference: the apparent tropical
+// longitude of the Sun then, 280.03902° (astronomy-engine 2.1.19, GeoVector with aberration,
+// Ecliptic of date), and the general precession in longitude from J2000, 5028.796195" T +
+// 1.1054348" T² (IAU 2006, T = 0.2399863 century): 0.335247°.
+TEST_F(DialogueEphemerides, TheUsersOwnSiderealOffsetIsTheOneTyped)
+{
+    const double garde = OptReel[72];
+    // The offset kept in the options, 24° 06' 50": the box shows it, and left as it is it stays.
+    OptReel[72] = 24.0 + 6.0 / 60 + 50.0 / 3600;
+    EpGenererEph d(549);
+    d.TxtAnnee[0]->setText(QStringLiteral("2024"));
+    d.ChxSid[4]->setChecked(true);
+    EXPECT_TRUE(d.TxtSideral->isEnabled());
+    struct Cas {
+        const char* texte;   // nullptr: the box as it opened
+        double decalage;
+    } cas[] = {{nullptr, 24.0 + 6.0 / 60 + 50.0 / 3600}, {"21.3000", 21.5}, {"20.1530", 20.0 + 15.0 / 60 + 30.0 / 3600}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte ? c.texte : "as it opened");
+        if (c.texte) d.TxtSideral->setText(QString::fromLatin1(c.texte));
+        ASSERT_TRUE(d.GenererEcran());
+        EXPECT_NEAR(OptReel[72], c.decalage, 0.5 / 3600) << d.TxtSideral->text().toStdString();
+        const double soleil = PositionsJour[1][1][static_cast<size_t>(DemiPageEph)];
+        EXPECT_NEAR(soleil, 280.03902 - 0.335247 - c.decalage, 0.005);
+    }
+    OptReel[72] = garde;
+}
+
+// Leaving the latitude box with a latitude beyond the limit of the chosen system beeps, says so and
+// puts the focus back; the hint line is cleared.
+TEST_F(DialogueEphemerides, LeavingTheLatitudeBoxBeyondTheSystemsLimitIsRefused)
+{
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    EpGenererEph d(550);
+    d.ChxSys[2]->click();   // Koch, at 45°
+    ASSERT_TRUE(boites.textes.isEmpty());
+    emit d.TxtLat->textEdited(QStringLiteral("70.00"));
+    d.TxtLat->setText(QStringLiteral("70.00"));
+    EXPECT_FALSE(d.TxtComment->text().isEmpty());
+    emit d.TxtLat->editingFinished();
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_EQ(boites.textes[0], QStringLiteral("Les latitudes doivent être comprises entre -66.33 et 66.33."));
+    EXPECT_TRUE(d.TxtComment->text().isEmpty());
+    d.TxtLat->setText(QStringLiteral("66.30"));
+    emit d.TxtLat->editingFinished();
+    EXPECT_EQ(boites.textes.size(), 1);
+}
+
+// The dialog opens centred across the main window, a little above its middle (35 % of the height
+// left free above it).
+TEST_F(DialogueEphemerides, TheDialogOpensCentredOverTheMainWindow)
+{
+    QWidget principale;
+    principale.resize(2000, 1600);
+    QWidget* avant = FenetrePrincipaleOptions;
+    FenetrePrincipaleOptions = &principale;
+    EpGenererEph* d = EpGenererEph::Afficher(549);
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(d->pos().x(), (2000 - d->width()) / 2.0, 2);
+    EXPECT_NEAR(d->pos().y(), (1600 - d->height()) * 0.35, 2);
+    FenetrePrincipaleOptions = avant;
+    delete d;
 }
 
 // The latitude box opens with the last latitude typed, unless it lies beyond the limit of the

@@ -389,8 +389,11 @@ TEST_F(DialogueDatesEssai, TheSizeEstimateFollowsThePointsAndTheSpanAndLeavesThe
     const struct {
         int points;
         QString duree;
-        int pas;   // one step a day: 12 months are 365 days, 24 months 730
-    } cas[] = {{1, QStringLiteral("12"), 365}, {3, QStringLiteral("12"), 365}, {3, QStringLiteral("24"), 730}};
+        int pas;   // the steps of the search: the Sun alone 3.5 days, with the Moon half a day
+    } cas[] = {{1, QStringLiteral("12"), 104}, {3, QStringLiteral("12"), 730}, {3, QStringLiteral("24"), 1461}};
+    ASSERT_GE(a.points.size(), 3u);
+    EXPECT_EQ(a.points[0].code, 0);
+    EXPECT_EQ(a.points[1].code, 1);
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.points << " points, " << c.duree.toStdString() << " months");
         for (size_t i = 0; i < a.points.size(); ++i) a.points[i].coche = int(i) < c.points;
