@@ -122,11 +122,6 @@ void Preset(Table& t, int e)
 {
     static const int16_t kArguments[5][4] = {{0}, {0, 1}, {0, 1, 2, 3}, {-2, -1, 0, 1}, {0, 2}};
     if (t.genre < 1 || t.genre > 4 || e < 0 || e >= 4) return;
-    const InstantaneOptions garde = InstantaneOptions::Prendre();
-    OptInt[109] = t.memoPresets[0];
-    OptInt[110] = t.memoPresets[1];
-    OptInt[111] = t.memoPresets[2];
-    OptInt[148] = t.memoPresets[3];
     const int16_t a = kArguments[t.genre][e];
     switch (t.genre) {
     case 1: I8::ChoisirDecans(a); break;
@@ -134,10 +129,10 @@ void Preset(Table& t, int e)
     case 3: I8::ChoisirMaitrises(a); break;
     default: I8::ChoisirExaltations(a); break;
     }
+    // The lists show the new table; the method buttons keep what the user chose, which OK writes.
     t.chaines[0] = OptStr[SlotChaine(t.genre, 0)];
     if (t.genre == 3) t.chaines[1] = OptStr[SlotChaine(3, 1)];
     t.memoPresets = {OptInt[109], OptInt[110], OptInt[111], OptInt[148]};
-    garde.Remettre();
     Lire(t);
 }
 

@@ -6,8 +6,10 @@
 // ("00", "..", two blanks: no ruler; " 5" reads as "05"). Each list box shows a strengths column
 // (0 none, 1..16 the points, 17 the extra point holding body 92, 18 point 47).
 //
-// The dialog edits a record: a preset of its menu fills the record, OK writes it; Cancel writes
-// nothing. An entry whose code has no place in the lists is written back as it was stored.
+// The dialog edits a record: OK writes it, Cancel writes nothing. A preset of its menu rewrites the
+// table's option strings at once and reads them into the record, so Cancel leaves the preset in
+// place; the snapshot that the techniques page restores on its own Cancel is what undoes it. An
+// entry whose code has no place in the lists is written back as it was stored.
 
 #include <QString>
 #include <array>
@@ -45,7 +47,8 @@ QString LegendeListe(int i);
 int16_t ColonneDeTexte(const QString& deux);
 QString TexteDeColonne(int16_t colonne);
 
-// A preset of the menu applied to the record (the options are left as they were).
+// A preset of the menu applied to the options at once, then read into the record (the method
+// chosen in the record is kept).
 void Preset(Table& t, int entree);
 // Writes the record into the options; returns the number of slots changed.
 int Accepter(const Table& t);

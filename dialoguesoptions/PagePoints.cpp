@@ -40,6 +40,8 @@ Etat Ouvrir()
     e.etendu = OptInt[186] == 1;
     for (int16_t p : {19, 20, 21, 22})
         if (Chiffre(OptStr[11], p) == u'0' && Chiffre(OptStr[10], p) != u'0') {
+            // The extended choice is then the stored one too: OK keeps it.
+            OptInt[186] = 1;
             e.etendu = true;
             break;
         }

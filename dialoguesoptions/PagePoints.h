@@ -32,7 +32,8 @@ struct Etat {
 // The listed points in row order: the offered points in display order, then 24, 25 and 17.
 std::vector<int16_t> PointsListes();
 // The record of the stored options. The page opens in the extended choice when OptInt(186) is 1,
-// or when one of MC, Ascendant, IC, Descendant is hidden on level 2 but not on level 1.
+// or when one of MC, Ascendant, IC, Descendant is hidden on level 2 but not on level 1, which
+// sets OptInt(186) to 1 (the loop's snapshot undoes it on Cancel).
 Etat Ouvrir();
 // Rows per column for n listed points (at most three columns).
 int LignesParColonne(int n);

@@ -18,6 +18,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "statistics/ScriptRepartition.h"
+#include "statistics/TablesStatistiques.h"
 #include "texts/EtatScript.h"
 
 #include <algorithm>
@@ -71,16 +72,12 @@ QString LibelleClasseRoue(int16_t genre, int v)
 void ValeursEtatRoue(int16_t genre, const std::vector<double>& comptes, float& valeur1, float& valeur2)
 {
     valeur1 = valeur2 = 0;
-    if ((genre != 6 && genre != 7) || comptes.empty()) return;
-    double total = 0;
-    for (double c : comptes) total += c;
-    if (total == 0) return;
-    const double n = double(comptes.size());
-    const double moyenne = total / n;
-    double s = 0;
-    for (double c : comptes) s += (c - moyenne) * (c - moyenne);
-    valeur1 = float(s / total);
-    valeur2 = float(std::sqrt(s / n));
+    if (genre != 6 && genre != 7) return;
+    double moyenne = 0, ecart = 0;
+    if (!MoyenneEcart(comptes, moyenne, ecart)) return;
+    // The table's deviation is the root of the summed squares over the row total.
+    valeur1 = float(ecart * ecart);
+    valeur2 = float(ecart);
 }
 
 std::vector<double> ComptesEtat(const SC::EtatStatistique& etat)

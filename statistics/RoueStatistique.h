@@ -47,7 +47,7 @@ QString LibelleClasseRoue(int16_t genre, int v);
 
 // The two values of the state file for the counts of a graph kind: for the one-planet kinds 6
 // and 7, the summed squared deviations of the planet's row from its mean divided by its total, and
-// the row's standard deviation as the table shows it; 0 and 0 for the 360-degree kinds (no point
+// the row's deviation as the table shows it (the root of the first); 0 and 0 for the 360-degree kinds (no point
 // row). Both 0 when the row has no count.
 void ValeursEtatRoue(int16_t genre, const std::vector<double>& comptes, float& valeur1, float& valeur2);
 

@@ -209,7 +209,7 @@ void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
         // A matrix row with fewer points than columns keeps the summary cells in their columns.
         if (comptes.size() < size_t(n)) ColonneTableauCourante = static_cast<int16_t>(1 + n);
         double moyenne = 0, ecart = 0;
-        if (MoyenneEcart(comptes, moyenne, ecart)) {
+        if (MoyenneEcart(comptes, moyenne, ecart, n)) {
             Texte(Vb::Format(moyenne, QStringLiteral("#0.00")));
             Texte(Vb::Format(ecart, QStringLiteral("#0.00")));
         } else {
@@ -249,17 +249,19 @@ QString TitreStatistique(int16_t genre)
     return t;
 }
 
-bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& ecart)
+bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& ecart, int classes)
 {
     moyenne = ecart = 0;
-    if (comptes.empty()) return false;
+    if (classes <= 0) classes = int(comptes.size());
+    if (classes <= 0) return false;
     double total = 0;
     for (const double c : comptes) total += c;
     if (total == 0) return false;
-    moyenne = total / double(comptes.size());
+    // The mean is held in single precision, like the counts it comes from.
+    moyenne = double(float(total / double(classes)));
     double s = 0;
     for (const double c : comptes) s += (c - moyenne) * (c - moyenne);
-    ecart = std::sqrt(s / double(comptes.size()));
+    ecart = std::sqrt(s / total);
     return true;
 }
 

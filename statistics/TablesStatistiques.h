@@ -5,10 +5,10 @@
 // points of a pair matrix) with its mean, standard deviation and total; the graph kinds as twelve
 // blocks of 30 degrees; the midpoint kinds as a count row and a percentage row.
 //
-// Standard deviation: the "Ecart-Type" column is the population standard deviation of the row's
-// counts over its classes, the square root of the summed squared differences from the mean
-// divided by the number of classes (a row of one 10 and eleven 0 reads 2.76). The mean and the
-// deviation of a row without counts are "?".
+// Mean and deviation: the "Moy." column is the row total over the number of classes; the
+// "Ecart-Type" column is the square root of the summed squared differences of the counts from that
+// mean divided by the row total, not by the number of classes (a row of one 10 and eleven 0 reads
+// 0.83 and 3.03). The mean and the deviation of a row without counts are "?".
 //
 // Kinds 0 to 9, 12 to 14 and 16 to 21, the strengths file of kind 22 and the questionnaire table;
 // kind 15 writes its own file and has no table.
@@ -26,8 +26,9 @@ namespace GENSTT {
 // the name of the verification mode in parentheses when one is set.
 QString TitreStatistique(int16_t genre);
 
-// The mean and the standard deviation of a row of counts (see above); false when the total is 0.
-bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& ecart);
+// The mean and the deviation of a row of counts over `classes` classes (see above; 0 or less: the
+// number of counts); false when the total is 0.
+bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& ecart, int classes = 0);
 
 // Writes the table of kind `genre` with `colonnes` table columns (classes + 4) from the counts.
 // Opens and finishes the table. False for the kinds not built.

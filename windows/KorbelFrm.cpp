@@ -343,9 +343,22 @@ void KorbelFrm::accept()
 
 void KorbelFrm::closeEvent(QCloseEvent* e)
 {
-    // The title bar's close is Cancel.
+    // The dialog closing itself by OK or Cancel goes; the title bar's close is OK: the same
+    // checks, and the dialog stays open on a faulty field.
+    if (m_fin) {
+        e->accept();
+        return;
+    }
     e->ignore();
-    reject();
+    accept();
+}
+
+void KorbelFrm::done(int r)
+{
+    const bool fin = m_fin;
+    m_fin = true;
+    QDialog::done(r);
+    m_fin = fin;
 }
 
 bool KorbelFrm::Regler(Resultat& resultat)

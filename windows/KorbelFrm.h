@@ -3,8 +3,8 @@
 // of data (birth data or events), the data (the chart file of the file settings, a .gam list or
 // an .xls workbook, or rows pasted from a spreadsheet, converted into a chart file of the
 // temporary folder on OK), and the special midpoints (seven typed ones, or pasted lines). The typed
-// midpoints, the kind and the orb go to the options on OK only; Cancel, Escape and the title
-// bar's close keep nothing.
+// midpoints, the kind and the orb go to the options on OK only, the title bar's close counting as
+// OK; Cancel and Escape keep nothing.
 
 #include <QDialog>
 #include <QString>
@@ -50,6 +50,7 @@ public:
 
 public slots:
     void accept() override;
+    void done(int r) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -62,4 +63,5 @@ private:
 
     Resultat m_resultat;
     bool m_chargement = false;
+    bool m_fin = false;   // OK or Cancel is closing the dialog
 };

@@ -7,6 +7,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "options/forms/DialoguesOrbesForms.h"
 #include "dialoguesoptions/PointProgrammable.h"
 #include "dialoguesoptions/forms/ChoixPoints.h"
@@ -31,6 +32,14 @@ namespace {
 
 // The help topic of the points page.
 constexpr int32_t kAidePoints = 2200;
+// The room of a point's caption, twips.
+constexpr int kLargeurNom = 2100;
+
+// A colour of the options (red in the low byte) for a style sheet.
+QString CouleurCss(int32_t c)
+{
+    return QStringLiteral("rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+}
 
 }  // namespace
 
@@ -76,11 +85,19 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent, kAidePoints)
         const int c = r / parColonne, ligne = r % parColonne + 1;
         const PagePoints::Ligne& l = m_etat.lignes[size_t(r)];
         for (int k = 0; k < 6; ++k) {
-            auto* b = new QCheckBox(k == 0 ? GestionOptions::NomPoint(l.point) : QString(), Cad);
+            auto* b = new QCheckBox(Cad);
             b->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(noms[k])).arg(r));
             if (k == 0) {
+                // The point's full name cut to the caption's room; in the point's own colour on
+                // the chart background when each planet has its colour.
+                QString nom;
+                b->setText(GestionOptionsFenetres::TronquerTexteLargeur(b, kLargeurNom, l.point, nom));
                 b->setProperty("Tag", QString::number(l.point));
                 b->setLayoutDirection(Qt::RightToLeft);
+                if (OptCouleur[279] == 0)
+                    b->setStyleSheet(QStringLiteral("QCheckBox { color: %1; background-color: %2; }")
+                                         .arg(CouleurCss(GestionCouleurs::CouleurPoint(l.point)),
+                                              CouleurCss(OptCouleur[241])));
             }
             grille->addWidget(b, ligne, c * 7 + k, 1, 1, k == 0 ? Qt::Alignment() : Qt::AlignCenter);
             colonnesBoites[size_t(k)]->push_back(b);
@@ -150,6 +167,7 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent, kAidePoints)
                                    u'+' + Ressources::TexteParametres(1676, {QStringLiteral("|1"), QStringLiteral("3")}),
                                this);
     CmdHarmo->setObjectName(QStringLiteral("CmdHarmo"));
+    CmdHarmo->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(235, 235, 235); }"));
     for (QPushButton* b : {CmdAxe, CmdDetails, CmdHarmo}) {
         b->setAutoDefault(false);
         boutons->addWidget(b);

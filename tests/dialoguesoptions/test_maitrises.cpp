@@ -1,7 +1,7 @@
 // The rulership tables: the option strings read into the list boxes and written back. Entries
 // "00", ".." and blanks are no ruler and come back as "00"; " 5" reads as "05"; codes 47 and 92
 // (strengths columns 18 and 17) come back as stored when the lists cannot show them, and in the
-// lists of the school presets 897 to 899. A preset fills the record only: the options change on OK.
+// lists of the school presets 897 to 899. A preset rewrites the option strings at once.
 #include "dialoguesoptions/Maitrises.h"
 #include "options/Options.h"
 
@@ -91,19 +91,23 @@ TEST_F(Maitrises_, DecansAreZeroPaddedAndDomicilesKeepTheirSecondColumn)
     EXPECT_EQ(OptInt[149], 1);
 }
 
-TEST_F(Maitrises_, APresetChangesTheRecordOnlyAndTheExileMethodSurvivesIt)
+TEST_F(Maitrises_, APresetRewritesTheOptionsAtOnceAndTheExileMethodSurvivesItOnOk)
 {
     OptStr[27] = Douze(QStringLiteral("05"));
     OptStr[28] = Douze(QStringLiteral("00"), QStringLiteral("00"));
     OptInt[149] = 1;
-    const auto avant = InstantaneOptions::Prendre();
     Maitrises::Table t = Maitrises::Ouvrir(3);
     Maitrises::Preset(t, 2);   // the usual rulers
-    EXPECT_TRUE(InstantaneOptions::Prendre() == avant);   // Cancel now would leave the options as they were
-    EXPECT_NE(t.chaines[0], OptStr[27]);
+    // The usual domiciles, Aries first: Mars (code 4, "05"), Venus ("04"), Mercury ("03"), the
+    // Moon ("02"), the Sun ("01"), Mercury, Venus, Pluto ("10"), Jupiter ("06"), Saturn ("07"),
+    // Uranus ("08"), Neptune ("09"): the table every textbook gives for the modern rulers.
+    EXPECT_EQ(OptStr[27].left(24), QStringLiteral("050403020103041006070809"));
+    EXPECT_EQ(t.chaines[0], OptStr[27]);
+    // The preset sets the exile method back to its first choice; the dialog keeps the user's.
+    EXPECT_EQ(OptInt[149], 0);
     EXPECT_EQ(t.methode, 1);
     Maitrises::Accepter(t);
-    EXPECT_EQ(OptStr[27], t.chaines[0]);
+    EXPECT_EQ(OptStr[27].left(24), QStringLiteral("050403020103041006070809"));
     EXPECT_EQ(OptInt[149], 1);
 }
 

@@ -105,7 +105,8 @@ TEST_F(OptionsCouleurs, AColouringModeOutsideItsChoicesOpensOnTheFirstAndAnUntou
 }
 
 // A colour preset changes the colours at once and writes them to the options file: the dialog
-// closed without OK afterwards, the file read back holds the preset's colours and number.
+// closed without OK afterwards, the file read back holds the preset's colours and number, while
+// the options in memory are those of the loop's snapshot again.
 TEST_F(OptionsCouleurs, AColourPresetIsWrittenToTheOptionsFileAtOnce)
 {
     bool vu = false;
@@ -116,6 +117,7 @@ TEST_F(OptionsCouleurs, AColourPresetIsWrittenToTheOptionsFileAtOnce)
             MontrerThemeNatal();
             OptInt[93] = 0;
             OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), true);
+            const auto avant = OptCouleur;
             Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
                                     auto* f = static_cast<FrmOpt4*>(w);
                                     vu = true;
@@ -130,6 +132,11 @@ TEST_F(OptionsCouleurs, AColourPresetIsWrittenToTheOptionsFileAtOnce)
             Commande(262);
             ASSERT_TRUE(vu);
             EXPECT_EQ(boites, QStringList{Ressources::Texte(1541)});
+            EXPECT_EQ(OptInt[93], 0);
+            EXPECT_TRUE(OptCouleur == avant);
+            bool differentes = false;
+            for (size_t i = 1; i < attendues.size(); ++i) differentes |= attendues[i] != avant[i];
+            EXPECT_TRUE(differentes);
             OptInt[93] = 0;
             std::fill(OptCouleur.begin() + 1, OptCouleur.end(), 0);   // 0: the format marker
             ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), false));

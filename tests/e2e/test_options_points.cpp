@@ -14,9 +14,14 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "options/forms/Controles.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -180,6 +185,95 @@ TEST_F(OptionsPoints, CancelAfterARedefinitionPutsThePointBackAndTheFileStaysAsI
             EXPECT_EQ(OptPointsDef[26], def);
         },
         [] { ThemeDuDemarrage(kJour); });
+}
+
+// The angles hidden on level 2 but shown on level 1 open the page in the extended choice, whatever
+// the stored mode says: the level-2 and level-3 boxes are there, the mode button offers the
+// simplified choice, and OK stores the extended choice.
+TEST_F(OptionsPoints, AnAngleHiddenOnLevelTwoOpensTheExtendedChoiceWhichOkStores)
+{
+    bool vu = false, niveaux = false;
+    QString mode;
+    Executer([&](FrmPelwick&) {
+        for (int s : {10, 11, 20})
+            if (OptStr[size_t(s)].size() < 47) OptStr[size_t(s)] = OptStr[size_t(s)].leftJustified(47, u'9');
+        OptStr[10][20] = u'1';   // the Ascendant shown on the natal chart
+        OptStr[11][20] = u'0';   // hidden on the second chart
+        OptInt[186] = 0;
+        Veilleur veilleur({{QStringLiteral("FrmOpt2"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt2*>(w);
+                                vu = true;
+                                mode = f->CmdDetails->text();
+                                niveaux = !f->ChkPl2.empty() && f->ChkPl2[0]->isVisibleTo(f) && f->ChkAs3[0]->isVisibleTo(f);
+                                f->CmdGo->click();
+                            }}});
+        Commande(260);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_TRUE(vu);
+        EXPECT_EQ(mode, Ressources::Texte(4370));
+        EXPECT_TRUE(niveaux);
+        EXPECT_EQ(OptInt[186], 1);
+        OptInt[186] = 0;
+        OPNEW::LireEcrireOptions(false, false);
+        EXPECT_EQ(OptInt[186], 1) << "the options file holds the extended choice";
+    });
+}
+
+// Each point's caption is its name cut to the caption's room (2100 twips, here in a large font);
+// with each planet in its own colour the caption is drawn in the point's colour on the chart
+// background, otherwise in the box's own colours.
+TEST_F(OptionsPoints, TheCaptionsAreTheNamesCutToTheirRoomInThePointsColours)
+{
+    struct Vu {
+        QStringList legendes, noms;
+        std::vector<double> largeurs;
+        QRgb fond = 0;
+    };
+    const auto ouvrir = [](int16_t mode, Vu& vu) {
+        OptCouleur[279] = mode;
+        OptCouleur[241] = 0x654321;   // RGB(33, 67, 101), red in the low byte
+        Veilleur veilleur({{QStringLiteral("FrmOpt2"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt2*>(w);
+                                f->adjustSize();
+                                for (QCheckBox* b : f->ChkPl1) {
+                                    vu.legendes << b->text();
+                                    vu.noms << GestionOptions::NomPoint(b->property("Tag").toString().toShort());
+                                    vu.largeurs.push_back(ControlesOptions::EnTwips(int(QFontMetricsF(b->font()).horizontalAdvance(b->text()))));
+                                }
+                                const QImage image = f->ChkPl1[0]->grab().toImage();
+                                vu.fond = image.pixel(1, image.height() / 2);
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(260);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    };
+    Executer([&](FrmPelwick&) {
+        Vu couleurs, defaut;
+        {
+            // A large font, so that the longer names do not fit their room.
+            const QFont avant = QApplication::font();
+            QFont grande = avant;
+            grande.setPointSizeF(avant.pointSizeF() * 3);
+            QApplication::setFont(grande);
+            ouvrir(0, couleurs);
+            QApplication::setFont(avant);
+        }
+        ouvrir(1, defaut);
+        ASSERT_FALSE(couleurs.legendes.isEmpty());
+        int coupes = 0;
+        for (qsizetype i = 0; i < couleurs.legendes.size(); ++i) {
+            SCOPED_TRACE(couleurs.noms[i].toStdString());
+            EXPECT_FALSE(couleurs.legendes[i].isEmpty());
+            EXPECT_LE(couleurs.largeurs[size_t(i)], 2100.0);
+            if (i > 0) EXPECT_TRUE(couleurs.noms[i].startsWith(couleurs.legendes[i]));
+            if (couleurs.legendes[i] != couleurs.noms[i]) ++coupes;
+        }
+        EXPECT_GT(coupes, 0) << "some name is longer than the room";
+        EXPECT_EQ(qRed(couleurs.fond), 0x21);
+        EXPECT_EQ(qGreen(couleurs.fond), 0x43);
+        EXPECT_EQ(qBlue(couleurs.fond), 0x65);
+        EXPECT_NE(defaut.fond & 0xFFFFFF, couleurs.fond & 0xFFFFFF);
+    });
 }
 
 TEST_F(OptionsPoints, TheDefaultChoiceOfTheInitMenuWritesEachProgrammablePointsOwnLine)

@@ -25,6 +25,7 @@
 #include "dialoguesoptions/forms/FrmPointExterne.h"
 #include "dialoguesoptions/forms/Maitrise.h"
 #include "options/CycleOptions.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "options/forms/BarreOnglets.h"
 #include "options/OptionsFichier.h"
@@ -32,6 +33,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <map>
 #include <QTemporaryDir>
@@ -291,6 +293,42 @@ TEST_F(OptionsTechniques, ARulershipPresetThenCancelLeavesTheOptionsAsTheyWere)
         EXPECT_NE(domicilesDansLaTable, domiciles);
         EXPECT_EQ(OptStr[27], domiciles);
         EXPECT_EQ(Contenu(chemin), avant);
+    });
+}
+
+// A rulership preset is the options' at once: the traditional domiciles chosen in the table's menu,
+// the table cancelled, the page accepted: Scorpio is Mars's in the options and in the file, as the
+// list box showed it after the preset (modern rulers before: Scorpio Pluto's).
+TEST_F(OptionsTechniques, ARulershipPresetStaysWhenTheTableIsCancelledAndThePageAccepted)
+{
+    bool vu = false;
+    QString scorpionApres;
+    Executer([&](FrmPelwick&) {
+        OptStr[27] = QStringLiteral("050403020103041006070809");
+        OptStr[28] = QStringLiteral("000000000000000500000706");
+        OPNEW::LireEcrireOptions(false, true);
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                f->PicTab->setCurrentIndex(f->PicTab->count() - 1);   // the strengths tab
+                                f->CmdDomi->click();   // the rulership dialog, answered below
+                                f->CmdGo->click();
+                            }},
+                           {QStringLiteral("Maitrise"), [&](QWidget* w) {
+                                auto* m = static_cast<Maitrise*>(w);
+                                vu = true;
+                                EXPECT_EQ(m->Mait1[7]->currentText(), GestionOptions::NomPoint(9));
+                                m->Men1[1]->trigger();   // "Choix Traditionnel"
+                                scorpionApres = m->Mait1[7]->currentText();
+                                m->CmdOP[1]->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_TRUE(vu);
+        EXPECT_EQ(scorpionApres, GestionOptions::NomPoint(4));
+        EXPECT_EQ(OptStr[27].left(24), QStringLiteral("050403020103040506070706"));
+        OptStr[27].clear();
+        ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(false), false));
+        EXPECT_EQ(OptStr[27].left(24), QStringLiteral("050403020103040506070706"));
     });
 }
 

@@ -210,9 +210,10 @@ TEST_F(StatistiquesRepartition, PlanetsInSignsThenTheComparisonWithTheControlFil
                 SCOPED_TRACE(mois);
                 EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(mois))), QString::number(kObserve[size_t(mois - 1)]));
             }
-            // Mean 10; population deviation over the 12 signs: sqrt((10^2 + 10^2) / 12) = 4.08.
+            // Mean 10; the deviation divides the squared differences by the row total, not by the
+            // 12 signs: sqrt((10^2 + 10^2) / 120) = 1.29 (over the signs it would read 4.08).
             EXPECT_EQ(t.Texte(size_t(soleil), 13).replace(u',', u'.'), QStringLiteral("10.00"));
-            EXPECT_EQ(t.Texte(size_t(soleil), 14).replace(u',', u'.'), QStringLiteral("4.08"));
+            EXPECT_EQ(t.Texte(size_t(soleil), 14).replace(u',', u'.'), QStringLiteral("1.29"));
             // Every point of every chart falls in one sign: each row totals the 120 charts.
             for (size_t l = 1; l < t.lignes.size(); ++l) EXPECT_EQ(t.Texte(l, 15), QStringLiteral("120")) << l;
         }

@@ -1379,13 +1379,13 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
         EXPECT_EQ(OptStr[10], chaine10);
         (void)jourNatal;
 
-        // Closed by its title bar: Cancel, nothing written.
+        // Left by Escape: Cancel, nothing written.
         QFile::remove(sortie);
         ouvert.clear();
         Reponses r2({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
                           auto* f = static_cast<KorbelFrm*>(w);
                           f->TxtMiPt[0]->setText(abrev(2));
-                          f->close();
+                          f->reject();
                       }}});
         action->trigger();
         QApplication::processEvents();
@@ -1448,6 +1448,50 @@ TEST_F(Uranien, TheSpecialMidpointsDialogChangesTheDataOfTheDirectedChart)
             EXPECT_EQ(ligne, QStringLiteral("1.3.2024"));
         });
     }
+}
+
+// The special midpoints dialog closed by its title bar acts as OK: an orb over the limit is refused
+// with its message and the dialog stays open; the orb mended, the close box stores the typed
+// midpoints (Jupiter/Mercury as Mercury then Jupiter), the kind of data and the orb.
+TEST_F(Uranien, TheSpecialMidpointsDialogsCloseBoxActsAsOk)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        if (m_repondeur) m_repondeur->stop();
+        OptInt[249] = 0;
+        QStringList messages;
+        bool ouvertApres = false;
+        // The points' two-letter abbreviations of the dial's option set.
+        const auto abrev = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::AbreviationPoint(int16_t(p));
+        };
+        Reponses r({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
+                         auto* f = static_cast<KorbelFrm*>(w);
+                         f->ChxMiPt[0]->click();
+                         f->TxtMiPt[0]->setText(abrev(5) + u'/' + abrev(2));   // Jupiter/Mercury
+                         for (size_t k = 1; k < 7; ++k) f->TxtMiPt[k]->setText(abrev(0));
+                         f->ChxType[1]->click();
+                         f->TxtOrb->setText(QStringLiteral("4"));
+                         {
+                             Messages::Enregistreur boites(Messages::Reponse::Ok);
+                             f->close();
+                             messages = boites.textes;
+                         }
+                         ouvertApres = f->isVisible();
+                         f->TxtOrb->setText(QStringLiteral("1,5"));
+                         f->close();
+                     }}});
+        KorbelFrm::Resultat resultat;
+        EXPECT_TRUE(KorbelFrm::Regler(resultat));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_EQ(messages, QStringList{Ressources::TexteParametres(2024, {QStringLiteral("|1"), QStringLiteral("3")})});
+        EXPECT_TRUE(ouvertApres);
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(OptStr[55], QStringLiteral("002005"));
+        EXPECT_EQ(OptStr[56], QStringLiteral("000"));
+        EXPECT_EQ(OptInt[249], 1);
+        EXPECT_FLOAT_EQ(Uranian::GetOrbeHarmonique(4), 1.5f);
+    });
 }
 
 // Rows pasted from a spreadsheet (a backslash separates fields like a tab) become a chart file

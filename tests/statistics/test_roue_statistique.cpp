@@ -100,11 +100,16 @@ TEST(RoueStatistique, LabelsOfTheClasses)
 TEST(RoueStatistique, TheTwoValuesOfTheStateFile)
 {
     // One sector of 36 charts, 35 empty: mean 1, summed squares 35^2 + 35 x 1 = 1260;
-    // 1260 / 36 = 35 and the deviation over the 36 classes sqrt(1260 / 36) = 5.916.
+    // over the total 1260 / 36 = 35, and the table's deviation sqrt(35) = 5.916.
     float a = -1, b = -1;
     GENSTT::ValeursEtatRoue(6, Comptes(36, {{0, 36}}), a, b);
-    EXPECT_NEAR(a, 35.0, 1e-5);
+    EXPECT_NEAR(a, 35.0, 1e-4);
     EXPECT_NEAR(b, std::sqrt(35.0), 1e-5);
+    // One count of 10 and 35 of 0 over the 36 sectors: mean 10/36, summed squares
+    // 9.722^2 + 35 x 0.2778^2 = 97.22 (by hand); over the total 10: 9.722, root 3.118.
+    GENSTT::ValeursEtatRoue(6, Comptes(36, {{4, 10}}), a, b);
+    EXPECT_NEAR(a, 9.7222, 1e-3);
+    EXPECT_NEAR(b, 3.1180, 1e-3);
     GENSTT::ValeursEtatRoue(7, Comptes(36, {{0, 36}}), a, b);
     EXPECT_NEAR(a, 35.0, 1e-5);
     // No point row for the 360-degree kinds; no count, no value.

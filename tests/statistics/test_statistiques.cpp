@@ -9,6 +9,7 @@
 #include "core/Commandes.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "core/VbFormat.h"
 #include "options/Options.h"
 #include "statistics/ComparaisonStatistiques.h"
 #include "statistics/EtatStatistiques.h"
@@ -271,20 +272,29 @@ TEST_F(Statistiques, TheDialogListsOnlyTheKindsThatAreCounted)
     EXPECT_EQ(entrees.front().legende, QStringLiteral("Planètes en Signe"));
 }
 
-TEST_F(Statistiques, TheDeviationColumnIsThePopulationStandardDeviationOverTheClasses)
+TEST_F(Statistiques, TheDeviationColumnDividesTheSquaredDifferencesByTheRowTotal)
 {
-    // One count of 10 and eleven of 0: mean 10/12 = 0.8333; squared differences 84.03 + 11 x 0.694
-    // = 91.67; over the 12 classes 7.639, whose root is 2.764.
+    // The worked case of the distribution tables: one count of 10 and eleven of 0 over 12
+    // columns, total 10: mean 10/12 = 0.83; squared differences 84.03 + 11 x 0.694 = 91.67;
+    // over the row total 9.167, whose root is 3.03 (over the 12 classes it would be 2.76).
     std::vector<double> une(12, 0.0);
     une[3] = 10;
     double m = 0, e = 0;
     ASSERT_TRUE(GENSTT::MoyenneEcart(une, m, e));
-    EXPECT_NEAR(m, 0.8333, 1e-4);
-    EXPECT_NEAR(e, 2.7639, 1e-4);
-    // 2, 4, 4, 4, 5, 5, 7, 9: mean 5, population deviation 2 (the textbook example).
+    EXPECT_EQ(Vb::Format(m, QStringLiteral("#0.00")).replace(u',', u'.'), QStringLiteral("0.83"));
+    EXPECT_EQ(Vb::Format(e, QStringLiteral("#0.00")).replace(u',', u'.'), QStringLiteral("3.03"));
+    // 2, 4, 4, 4, 5, 5, 7, 9 (total 40): mean 5, squared differences 32 (by hand), 32 / 40 = 0.8.
     ASSERT_TRUE(GENSTT::MoyenneEcart({2, 4, 4, 4, 5, 5, 7, 9}, m, e));
     EXPECT_DOUBLE_EQ(m, 5.0);
-    EXPECT_DOUBLE_EQ(e, 2.0);
+    EXPECT_NEAR(e, std::sqrt(0.8), 1e-12);
+    // Kind 17's rows: the mean divides by the seven columns, the two empty first ones included;
+    // 7 and 0 in the term columns (total 7): mean 1, squares 36 + 6 x 1 = 42, 42 / 7 = 6.
+    ASSERT_TRUE(GENSTT::MoyenneEcart({0, 0, 7, 0, 0, 0, 0}, m, e, 7));
+    EXPECT_DOUBLE_EQ(m, 1.0);
+    EXPECT_NEAR(e, std::sqrt(6.0), 1e-12);
+    // A matrix row shorter than its columns still divides the total by the columns.
+    ASSERT_TRUE(GENSTT::MoyenneEcart({4, 4}, m, e, 4));
+    EXPECT_DOUBLE_EQ(m, 2.0);
     EXPECT_FALSE(GENSTT::MoyenneEcart(std::vector<double>(12, 0.0), m, e));
     EXPECT_FALSE(GENSTT::MoyenneEcart({}, m, e));
 }
