@@ -214,8 +214,8 @@ TEST_F(RoueStatistique, TheZodiacGraphDrawsItsWheelFromItsStateFile)
 
 // Kind 7: the Sun by decan. The state file holds the Sun's row of 36 decans, 10 in the second decan
 // of each sign, and the table's two values of that row: mean 120 / 36, summed squares
-// 12 (10 - 10/3)^2 + 24 (10/3)^2 = 800, 800 / 120 = 6.667 and sqrt(800 / 36) = 4.714. The wheel
-// has a line and a label for every decan.
+// 12 (10 - 10/3)^2 + 24 (10/3)^2 = 800, 800 / 120 = 6.667 and the table's deviation, the squares over
+// the row's total, sqrt(800 / 120) = 2.582. The wheel has a line and a label for every decan.
 TEST_F(RoueStatistique, TheDecanGraphKeepsTheSunsRowAndItsTwoValues)
 {
     Executer([&](FrmPelwick&) {
@@ -230,7 +230,7 @@ TEST_F(RoueStatistique, TheDecanGraphKeepsTheSunsRowAndItsTwoValues)
         EXPECT_EQ(l[3], QStringLiteral(" 36 "));
         EXPECT_EQ(l[4], QStringLiteral(" 0 "));
         EXPECT_NEAR(l[6].trimmed().toDouble(), 800.0 / 120, 1e-4);
-        EXPECT_NEAR(l[7].trimmed().toDouble(), std::sqrt(800.0 / 36), 1e-4);
+        EXPECT_NEAR(l[7].trimmed().toDouble(), std::sqrt(800.0 / 120), 1e-4);
         std::array<int, 36> attendu{};
         for (int mois = 1; mois <= 12; ++mois) attendu[size_t(3 * SigneDuMois(mois) + 1)] = 10;
         for (int c = 0; c < 36; ++c) EXPECT_EQ(l[8 + c].trimmed().toInt(), attendu[size_t(c)]) << c;
