@@ -87,8 +87,9 @@ void PreparerTraceCarte()
     const int16_t S = SlotCourant;
     const int16_t C = CommandeCarte;
     const bool exterieur = S == 1 || S == 2;
-    // 1. The drawing type of the options.
-    if (Opt(263) != 1) GestionOptions::AppliquerTypeAffichage(false, C);
+    // 1. The drawing type of the options, unless the parameters dialog's choice stays in force or
+    // a command panel launched the command (its dialog chose the type).
+    if (Opt(263) != 1 && !LancementPanneau) GestionOptions::AppliquerTypeAffichage(false, C);
     // 2. Series and step flags.
     AnneauPointsSansHeure = (C == 104 && exterieur)
                             || (C == 74 && S == 2 && TypeDessinCarte != 9 && SystemeMaisonsSlot[2] == kSansMaisons);
