@@ -234,7 +234,7 @@ bool LecteurCartes::lireSuivante()
         if (fin()) return false;
         l = m_lignes.at(m_index++);
     }
-    LigneCarteCourante = m_type == 2 && l.contains(u',') ? S0A::DechiffrerLigneProtegee(l, 2, false) : l;
+    LigneCarteCourante = m_type == 2 && l.contains(u',') ? S0A::DechiffrerLigneProtegee(l, 2, true) : l;
     return true;
 }
 
@@ -287,7 +287,7 @@ void LireCarteNumero(const QString& source, int32_t& n)
             ++compteur;
             LigneCarteCourante = lignes[i];
         }
-        LigneCarteCourante = S0A::DechiffrerLigneProtegee(LigneCarteCourante, type, false);
+        LigneCarteCourante = S0A::DechiffrerLigneProtegee(LigneCarteCourante, type, true);
     }
     if (compteur != n) n = compteur;
 }

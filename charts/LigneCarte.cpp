@@ -18,6 +18,7 @@
 #include "core/LigneCommande.h"
 #include "core/Mapi.h"
 #include "core/Messages.h"
+#include "core/Vb.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -439,19 +440,21 @@ QString DechiffrerLigneProtegee(const QString& ligne, int16_t type, bool remplac
     // Deciphered text may carry the padding of its last block.
     while (r.endsWith(QChar(0))) r.chop(1);
     if (remplacerPays) {
-        const QString pays = LigneCarte::Champ(r, 5);
-        if (pays.startsWith(u'9')) {
-            bool ok = false;
-            const int numero = pays.trimmed().toInt(&ok);
-            if (ok) {
+        // The country of a protected line may be given by the number of its text (9000 and
+        // above): the four characters after the fourth comma, the text put in their place.
+        qsizetype q = -1;
+        for (int n = 0; n < 4; ++n) {
+            q = r.indexOf(u',', q + 1);
+            if (q < 0) break;
+        }
+        if (q >= 10 && q + 1 < r.size() && r[q + 1] == u'9') {
+            const int numero = int(Vb::Val(r.mid(q + 1, 4)));
+            if (numero >= 9000) {
                 QString texte = Ressources::Texte(numero);
                 const qsizetype soul = texte.indexOf(QStringLiteral("__"));
                 if (soul >= 0) texte = texte.left(soul);
                 texte.remove(u'#');
-                QStringList champs;
-                for (int i = 1; i <= 12; ++i) champs << LigneCarte::Champ(r, i);
-                champs[4] = texte;
-                r = champs.join(u',');
+                r = r.left(q + 1) + texte + r.mid(q + 5);
             }
         }
     }

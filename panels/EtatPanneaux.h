@@ -2,13 +2,16 @@
 // The launch state of the command panels, read by the dialogs a panel command opens and by the
 // chart windows (which ignore their mouse for a second after a click on a panel button).
 
+#include "shell/EtatDispatch.h"
+
 #include <cstdint>
 #include <functional>
 
 namespace Metro {
 
-// A command launched from a panel button runs.
-inline bool LancementParPanneau = false;
+// A command launched from a panel button runs (the command layer's flag, which the ring
+// preparation reads).
+inline bool& LancementParPanneau = ::LancementPanneau;
 // A panel command runs at once, with the parameters last used for it.
 inline bool ExecutionDirecte = false;
 // The command of the bar button last clicked.

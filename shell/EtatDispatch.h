@@ -72,6 +72,9 @@ inline bool TableauEnCours = false;        // a table window is being filled
 inline bool FenetreCarteActive = true;     // the active window is a chart window
 inline bool SansTableauAssocie = false;    // the table that follows some charts is not shown
 inline bool ReaffichageEnCours = false;
+// A command launched from a command panel's button runs (the panels set it, as
+// Metro::LancementParPanneau): the drawing keeps the type the panel's dialog chose.
+inline bool LancementPanneau = false;
 inline bool GardeReaffichage = false;      // the one redisplay before a copy, save or e-mail
 inline bool ExecutionInterne = false;      // the program runs the command by itself
 inline bool FenetreNeuve = false;          // the chart goes to a new chart window

@@ -6,6 +6,7 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/SphereLocale.h"
+#include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -74,7 +75,11 @@ bool SetCommandeCarte()
                      327, 333, 334, 335, 336, 339, 352, 374, 376, 383, 390, 391, 393, 399, 403, 404, 406, 407, 409,
                      415, 419, 452, 453, 456, 458, 459, 460, 465, 490, 492, 494, 497, 523, 553, 564, 565, 573, 589,
                      603, 604, 620, 636, 637})) {
+        const bool aucune = CommandeCarte == 0 || CommandeCarte == kAucuneCommande;
         CommandeCarte = c;
+        // No chart was shown: the entry levels take the fields of the new command, from an empty
+        // chart record.
+        if (aucune) S0A::GetLegendesNiveaux(true);
         return true;
     }
     if (EstPasTemps(c)) return true;
@@ -87,8 +92,9 @@ void PreparerTraceCarte()
     const int16_t S = SlotCourant;
     const int16_t C = CommandeCarte;
     const bool exterieur = S == 1 || S == 2;
-    // 1. The drawing type of the options.
-    if (Opt(263) != 1) GestionOptions::AppliquerTypeAffichage(false, C);
+    // 1. The drawing type of the options, unless the parameters dialog's choice stays in force or
+    // a command panel launched the command (its dialog chose the type).
+    if (Opt(263) != 1 && !LancementPanneau) GestionOptions::AppliquerTypeAffichage(false, C);
     // 2. Series and step flags.
     AnneauPointsSansHeure = (C == 104 && exterieur)
                             || (C == 74 && S == 2 && TypeDessinCarte != 9 && SystemeMaisonsSlot[2] == kSansMaisons);

@@ -6,6 +6,8 @@
 #include "astro/CalculTheme.h"
 #include "astro/OrbesAspects.h"
 #include "core/FC.h"
+#include "core/PostMenuGestion.h"
+#include "drawing/Curseurs.h"
 #include "atlas/EtatSaisie.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
@@ -201,14 +203,17 @@ bool AssurerCarteCalculee()
     return CarteCalculee;
 }
 
-void RestaurerPointeurSouris() {}
+void RestaurerPointeurSouris() { Visual::SetPointeurSouris(0); }
 
 void RechargerOptionsRafraichir(bool mode, bool cacher, int16_t commande)
 {
+    // A reload can come while a dialog was filling its controls: their handlers run again.
+    ChargementEnCours = false;
     if (OptInt[6] != 0 || ZodiaquesNiveaux[1] != -1) {
         OptInt[167] = -2;
         ZodiaquesNiveaux[1] = -2;
     }
+    MarquesNiveaux.fill(0);
     // The options were read again: the charts take their house system.
     AS::ChoisirSystemeMaisons(OptInt[1]);
     SystemeMaisonsDefaut = CentreSlot[0] != 0 ? int16_t(-6) : OptInt[1];

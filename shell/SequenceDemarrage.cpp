@@ -35,6 +35,7 @@
 #include "options/LangueTextesDepart.h"
 #include "core/RegKeys.h"
 #include "platform/SurfaceImage.h"
+#include "shell/Attente.h"
 #include "shell/BarreMenus.h"
 #include "shell/CopiesSlots.h"
 #include "shell/Demarrage.h"
@@ -334,7 +335,8 @@ bool Demarrer(FenetreDemarrage& f)
     Controle(f, ModeTrace, QStringLiteral("A15"));
     if (ServicesPalette.ConstruirePalette) ServicesPalette.ConstruirePalette(true);
     Controle(f, ModeTrace, QStringLiteral("A16"));
-    // The File menu and the first chart window are ready since the menu bar and the inner sequence.
+    // No document is shown yet: the File menu's save, copy and print items wait for one.
+    AS::ActiverMenusFichier(-1);
     Controle(f, ModeTrace, QStringLiteral("A17a"));
     Controle(f, ModeTrace, QStringLiteral("A17b"));
     Controle(f, TraceStop2, QStringLiteral("2@ Après Bandes Latèrales"));

@@ -22,6 +22,7 @@
 #include "drawing/ImpressionCarte.h"
 #include "drawing/MenusOptionsCarte.h"
 #include "shell/ActionsMenus.h"
+#include "shell/Attente.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/OuvertureBureau.h"
@@ -314,6 +315,7 @@ void Installer()
     FenetresTableau::SurActivation = [] {
         FenetreCarteActive = false;
         CommandeFenetreActive = CommandeTableau;
+        AS::ActiverMenusFichier(1);
     };
     // The last table window closed: the current chart window to the front.
     FenetresTableau::SurDerniereFermee = [] {

@@ -591,6 +591,7 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
     connect(Grid1, &QTableWidget::cellClicked, this, [this](int r, int c) {
         record.ligneCliquee = static_cast<int16_t>(r);
         record.colonneCliquee = static_cast<int16_t>(c);
+        SelectionnerApresClic(r, c);
     });
     if (record.modePaires) {
         // The aspects in columns by kind (majors, minors, programmable), each label with its box on
@@ -700,6 +701,23 @@ void OrbTab3::AfficherGrille()
             if (x.fond >= 0) item->setBackground(Couleur(x.fond));
         }
     Grid1->resizeColumnsToContents();
+}
+
+void OrbTab3::SelectionnerApresClic(int ligne, int colonne)
+{
+    // Per point, a click shows what typing will change: a point's orb with its first resulting
+    // orb, else the coefficient of the clicked column (row 1) with the orb below it.
+    if (record.modePaires || m_selectionEnCours || (ligne == 1 && colonne == 1)) return;
+    if (Grid1->rowCount() < 3 || Grid1->columnCount() < 3) return;
+    m_selectionEnCours = true;
+    Grid1->clearSelection();
+    if (colonne == 1) {
+        Grid1->setRangeSelected(QTableWidgetSelectionRange(ligne, 1, ligne, 2), true);
+    } else {
+        Grid1->setCurrentCell(1, colonne, QItemSelectionModel::NoUpdate);
+        Grid1->setRangeSelected(QTableWidgetSelectionRange(1, colonne, 2, colonne), true);
+    }
+    m_selectionEnCours = false;
 }
 
 void OrbTab3::AfficherCoefficients()

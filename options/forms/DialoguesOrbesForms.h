@@ -146,6 +146,10 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void AfficherGrille();
     void AfficherCoefficients();
+    // After a click on the table: the cell that typing changes becomes current, with its row or
+    // column shown selected.
+    void SelectionnerApresClic(int ligne, int colonne);
+    bool m_selectionEnCours = false;
 };
 
 // Registers frmOpt3 and OrbTab3 with the options-dialog loop.

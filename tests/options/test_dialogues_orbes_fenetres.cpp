@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -424,5 +425,73 @@ TEST_F(FenetresOrbes, ADoubleClickedOrbOpensTheValueBoxAndTakesItsValue)
     ServicesDialogues.AfficherInpBox = avant;
     OrdrePointsListe = ordre;
 }
+
+}  // namespace essai_dialogues_orbes_fenetres
+
+namespace essai_dialogues_orbes_fenetres {
+
+namespace {
+
+// Per point, a click on a resulting orb makes its column's coefficient the cell that typing
+// changes, shown selected with the orb below it; a click on a point's orb keeps that orb current,
+// shown with its first resulting orb, and typed digits change the orb.
+TEST_F(FenetresOrbes, AClickedResultingOrbLetsTypingChangeItsColumnsCoefficient)
+{
+    OptInt[62] = 1;
+    OptInt2[17 + 1] = 100;
+    OptInt2[70] = 100;
+    const QString ordre = OrdrePointsListe;
+    OrdrePointsListe = QStringLiteral("00010203040506070809");
+    for (int k : {10, 11, 20}) OptStr[static_cast<size_t>(k)] = QString(47, u'1');
+    for (int p = 0; p <= 46; ++p) OptInt2[static_cast<size_t>(80 + p)] = 100;
+    DialoguesOrbesFenetres::OrbTab3 f;
+    f.show();
+    QApplication::processEvents();
+    int conjonction = -1;
+    for (size_t k = 0; k < f.record.codes.size(); ++k)
+        if (f.record.codes[k] == 1) conjonction = static_cast<int>(k + 2);
+    ASSERT_GE(conjonction, 2);
+    ASSERT_GE(f.Grid1->rowCount(), 5);
+    auto cliquer = [&f](int ligne, int colonne) {
+        f.Grid1->scrollToItem(f.Grid1->item(ligne, colonne));
+        const QPointF centre = f.Grid1->visualItemRect(f.Grid1->item(ligne, colonne)).center();
+        const QPointF global = f.Grid1->viewport()->mapToGlobal(centre);
+        for (QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(genre, centre, global, Qt::LeftButton,
+                          genre == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(f.Grid1->viewport(), &e);
+        }
+    };
+    auto taper = [&f](const char* touches) {
+        for (const char* t = touches; *t; ++t) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_0 + (*t - '0'), Qt::NoModifier, QString(QChar(*t)));
+            QApplication::sendEvent(f.Grid1, &e);
+        }
+    };
+    ASSERT_EQ(f.Grid1->item(1, conjonction)->text(), QStringLiteral("100%"));
+    ASSERT_EQ(f.Grid1->item(4, 1)->text(), QString::fromUtf8("10.0°"));
+
+    cliquer(4, conjonction);
+    EXPECT_EQ(f.Grid1->currentRow(), 1);
+    EXPECT_EQ(f.Grid1->currentColumn(), conjonction);
+    EXPECT_TRUE(f.Grid1->item(1, conjonction)->isSelected());
+    EXPECT_TRUE(f.Grid1->item(2, conjonction)->isSelected());
+    EXPECT_FALSE(f.Grid1->item(4, conjonction)->isSelected());
+    taper("60");
+    // The first digit replaces the shown "100%", the second follows it.
+    EXPECT_EQ(f.Grid1->item(1, conjonction)->text(), QStringLiteral("60"));
+    EXPECT_EQ(f.record.grille[1][static_cast<size_t>(conjonction)].texte, QStringLiteral("60"));
+
+    cliquer(4, 1);
+    EXPECT_EQ(f.Grid1->currentRow(), 4);
+    EXPECT_EQ(f.Grid1->currentColumn(), 1);
+    EXPECT_TRUE(f.Grid1->item(4, 2)->isSelected());
+    taper("6");
+    EXPECT_EQ(f.Grid1->item(4, 1)->text(), QStringLiteral("6"));
+    EXPECT_EQ(f.Grid1->item(1, conjonction)->text(), QStringLiteral("60"));
+    OrdrePointsListe = ordre;
+}
+
+}  // namespace
 
 }  // namespace essai_dialogues_orbes_fenetres
