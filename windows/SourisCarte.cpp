@@ -744,7 +744,8 @@ void LegendesMenuFond(MenuContextuelModele& menu, bool variantes)
     e[6].Caption = T(CodeDemarrage == 46 || CodeDemarrage == 47 ? 1298 : 5078);
     static const char* const kPresentations[3] = {"Présentation v12", "Présentation v11", "Présentation en Cercle"};
     for (int i = 0; i < 3; ++i)
-        e[size_t(20 + i)].Caption = variantes ? QString::fromUtf8(kPresentations[i]) : Ressources::TextePartie(4109 + i, 1);
+        e[size_t(20 + i)].Caption =
+            variantes ? QString::fromUtf8(kPresentations[i]) : Ressources::TextePartie(4109 + i, 1);
     const bool mandala = CommandeCourante == 409;
     e[24].Caption = mandala ? T(4156) : QString();
     const bool carte = CommandeCarte == 299;
@@ -779,7 +780,8 @@ bool RemplirMenuFond(const ContexteMenus& c)
         if (k == u"roue") {
             // The three presentations of the chains' figure under start code 373 are always offered.
             const bool r = variantes
-                           || (!c.memeCartePrecedente && c.anneaux >= l.parametre - 1 && c.anneaux >= 1 && l.parametre - 1 <= 3);
+                           || (!c.memeCartePrecedente && c.anneaux >= l.parametre - 1 && c.anneaux >= 1
+                               && l.parametre - 1 <= 3);
             sortie = sortie || r;
             return r;
         }
@@ -859,7 +861,8 @@ void RemplirMenuPoint(const ContexteMenus& c)
     if (menu.Entrees.size() > 24) menu.Entrees[22].Visible = menu.Entrees[23].Visible || menu.Entrees[24].Visible;
     // The midpoints entry names the two charts whose midpoints it lists when they differ.
     if (menu.Entrees.size() > 3 && menu.Entrees[3].Visible && SlotsAspects[0] != SlotsAspects[1])
-        menu.Entrees[3].Caption += u' ' + GestionOptions::LibelleDeuxCartes(0, 0, false, SlotsAspects[0], SlotsAspects[1]);
+        menu.Entrees[3].Caption +=
+            u' ' + GestionOptions::LibelleDeuxCartes(0, 0, false, SlotsAspects[0], SlotsAspects[1]);
     // The Uranian pictures entry opens the list of the point's pictures, filled for this point.
     if (menu.Entrees.size() > 4 && menu.Entrees[4].Visible) RemplirMenuFiguresUraniennes(p);
     // The aspect entries name the point's level and the other levels.

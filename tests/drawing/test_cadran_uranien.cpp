@@ -253,7 +253,8 @@ TEST_F(PointDialRoue, TheSectorsAreDarkGreyAndTheCentreReadsThePointerAtDoubleSi
                 if (q.couleur == fonce) ++secteursFonces;
             }
             // The largest text of the face.
-            if (q.genre == PrimitiveDessin::Genre::Texte && (!centre || q.police.Size > centre->police.Size)) centre = &q;
+            if (q.genre == PrimitiveDessin::Genre::Texte && (!centre || q.police.Size > centre->police.Size))
+                centre = &q;
         }
         EXPECT_EQ(secteurs, 8);
         EXPECT_EQ(secteursFonces, 8);
