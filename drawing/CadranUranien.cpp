@@ -16,6 +16,7 @@
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/Fonds.h"
 #include "drawing/GeometrieRoue.h"
 #include "core/Restaurer.h"
 #include "drawing/SurfacesDessin.h"
@@ -43,7 +44,7 @@ constexpr int16_t kDirections90 = 419;
 double g_sensOrdonnees = -1;
 
 struct Couleurs {
-    int32_t trait, contraste, fleche, axes;
+    int32_t trait, contraste, fleche, axes, secteurs;
 };
 
 void Segment(SurfaceDessin& s, double angle, double r1, double r2, int32_t couleur)
@@ -52,9 +53,10 @@ void Segment(SurfaceDessin& s, double angle, double r1, double r2, int32_t coule
     s.Line(float(a.x()), float(a.y()), float(b.x()), float(b.y()), couleur);
 }
 
-// A text centred on a point.
+// A text centred on a point. Under start code 164 the dial's texts follow the text size option.
 void Libelle(SurfaceDessin& s, const QString& texte, QPointF centre, int32_t couleur, float taille)
 {
+    if (CodeDemarrage == 164) taille = taille * float(OptInt[28]) / 100.0f;
     s.Font().Size = taille;
     s.SetForeColor(couleur);
     s.SetCurrentX(float(centre.x() - s.TextWidth(texte) / 2));
@@ -273,9 +275,10 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     }
     const MetriqueCadran m = CalculerMetriqueCadran(taille);
     const bool imprimante = ModeAffichage == 7;
-    Couleurs c{GestionCouleurs::CouleurElement(180), 0, GestionCouleurs::CouleurElement(181), OptCouleur[245]};
+    Couleurs c{GestionCouleurs::CouleurElement(180), 0, GestionCouleurs::CouleurElement(181), OptCouleur[245],
+               GestionCouleurs::CouleurGrisFonce()};
     c.contraste = GestionCouleurs::CouleurQBContraste(c.trait);
-    if (ApercuCadran) c.trait = c.contraste = c.fleche = c.axes = GestionCouleurs::CouleurGrisClair();
+    if (ApercuCadran) c.trait = c.contraste = c.fleche = c.axes = c.secteurs = GestionCouleurs::CouleurGrisClair();
 
     // The pointer of the level: its angle in (-pi, pi], its folded position as point 23.
     const size_t niveau = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
@@ -289,6 +292,9 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     const double P = AngleDessinCadran(position, H, decalage);
 
     s.SetDrawWidth(1);
+    // The face's disc takes the chart's background where the background is drawn (on paper); the
+    // face dragged is all light grey.
+    if (!ApercuCadran && GR1::SurfaceCourante() == &s) GR1::DessinerFondDisque(false, float(m.R), float(m.R));
     s.Circle(0, 0, m.R, c.trait);
     Visual::ZonesClic.rayonDisque[size_t(Visual::VueCourante())] = 1.03f * m.R;
     if (imprimante && OptInt[163] == 1) {
@@ -326,7 +332,7 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     }
     for (const auto& [x, w] : (H == 1 && CodeDemarrage == 278) ? std::vector<std::pair<double, double>>{} : SecteursCadran(H)) {
         const double debut = FC::NormaliserDeuxPi(P - (x + w) * kDeg), fin = FC::NormaliserDeuxPi(P - x * kDeg);
-        s.Circle(0, 0, m.Rb, c.trait, debut, fin);
+        s.Circle(0, 0, m.Rb, c.secteurs, debut, fin);
     }
     s.SetDrawWidth(1);
     s.Circle(0, 0, m.Rb - 25 * m.s, c.trait);
@@ -397,7 +403,7 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     }
     // The pointer's dial position at the centre.
     const double v = FC::Normaliser360(-a / kDeg - 89.99999) / H;
-    Libelle(s, MiseEnForme::FormatAngleSimple(float(v), 14), QPointF(0, 0), c.axes, m.T);
+    Libelle(s, MiseEnForme::FormatAngleSimple(float(v), 14), QPointF(0, 0), c.axes, 2 * m.T);
 
     // One ring of folded positions a level, outside the face.
     const std::vector<AnneauCadran> anneaux = AnneauxCadran(m, nombre, directions90);

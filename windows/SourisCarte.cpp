@@ -728,6 +728,33 @@ ContexteMenus ContexteCourant()
     return c;
 }
 
+namespace {
+
+// Start code 373 on the chains' figure: the redisplay entries choose its presentation.
+bool PresentationsChaines() { return CodeDemarrage == 373 && CommandesNiveaux[0] == 306; }
+
+// The background entries whose captions follow the chart the menu opens on: the midpoints, the
+// redisplay entries under the chains' presentations, and the mandala's axes or the sky maps'
+// other views. A caption given for one chart is given back for the next.
+void LegendesMenuFond(MenuContextuelModele& menu, bool variantes)
+{
+    auto& e = menu.Entrees;
+    if (e.size() <= 26) return;
+    const auto T = [](int32_t n) { return Ressources::Texte(n); };
+    e[6].Caption = T(CodeDemarrage == 46 || CodeDemarrage == 47 ? 1298 : 5078);
+    static const char* const kPresentations[3] = {"Présentation v12", "Présentation v11", "Présentation en Cercle"};
+    for (int i = 0; i < 3; ++i)
+        e[size_t(20 + i)].Caption =
+            variantes ? QString::fromUtf8(kPresentations[i]) : Ressources::TextePartie(4109 + i, 1);
+    const bool mandala = CommandeCourante == 409;
+    e[24].Caption = mandala ? T(4156) : QString();
+    const bool carte = CommandeCarte == 299;
+    e[25].Caption = mandala ? T(4157) : T(carte ? 4146 : 2357);
+    e[26].Caption = mandala ? T(4158) : T(carte ? 4147 : 2358);
+}
+
+}  // namespace
+
 bool RemplirMenuFond(const ContexteMenus& c)
 {
     MenuContextuelModele& menu = Menu(MenuContextuel::Fond);
@@ -736,6 +763,7 @@ bool RemplirMenuFond(const ContexteMenus& c)
         return ServicesSouris.CommandeDisponible ? ServicesSouris.CommandeDisponible(commande) : true;
     };
     bool sortie = false;
+    const bool variantes = PresentationsChaines();
     auto montrer = [&](const LigneMenuCarte& l) -> bool {
         const QString& k = l.condition;
         if (k == u"toujours") return true;
@@ -750,7 +778,10 @@ bool RemplirMenuFond(const ContexteMenus& c)
             return !Parmi(n, {0, 36, 254, 266, 337}) && !c.agrandi;
         }
         if (k == u"roue") {
-            const bool r = !c.memeCartePrecedente && c.anneaux >= l.parametre - 1 && c.anneaux >= 1 && l.parametre - 1 <= 3;
+            // The three presentations of the chains' figure under start code 373 are always offered.
+            const bool r = variantes
+                           || (!c.memeCartePrecedente && c.anneaux >= l.parametre - 1 && c.anneaux >= 1
+                               && l.parametre - 1 <= 3);
             sortie = sortie || r;
             return r;
         }
@@ -782,6 +813,7 @@ bool RemplirMenuFond(const ContexteMenus& c)
         menu.Entrees[0].Enabled = false;
     }
     if (menu.Entrees.size() > 29) menu.Entrees[29].Caption = Ressources::Texte(4116).replace(QStringLiteral("|1"), QStringLiteral("bmp"));
+    LegendesMenuFond(menu, variantes);
     for (size_t i = 0; i < menu.Entrees.size(); ++i)
         if (menu.Entrees[i].Visible && !Parmi(int16_t(i), {0, 1, 17, 27, 33})) return true;
     return false;
@@ -827,6 +859,12 @@ void RemplirMenuPoint(const ContexteMenus& c)
     };
     AppliquerTableMenu(menu, TableMenuPoint(), montrer, true);
     if (menu.Entrees.size() > 24) menu.Entrees[22].Visible = menu.Entrees[23].Visible || menu.Entrees[24].Visible;
+    // The midpoints entry names the two charts whose midpoints it lists when they differ.
+    if (menu.Entrees.size() > 3 && menu.Entrees[3].Visible && SlotsAspects[0] != SlotsAspects[1])
+        menu.Entrees[3].Caption +=
+            u' ' + GestionOptions::LibelleDeuxCartes(0, 0, false, SlotsAspects[0], SlotsAspects[1]);
+    // The Uranian pictures entry opens the list of the point's pictures, filled for this point.
+    if (menu.Entrees.size() > 4 && menu.Entrees[4].Visible) RemplirMenuFiguresUraniennes(p);
     // The aspect entries name the point's level and the other levels.
     if (menu.Entrees.size() > 17) {
         const int16_t niveau = Voisin::NiveauDeSaisie(c.slot);

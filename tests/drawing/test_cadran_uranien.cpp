@@ -217,4 +217,60 @@ TEST_F(PointDialRoue, TheFaceIsLightGreyWhileThePointerIsDragged)
     HauteurEchelleCarte = hauteur;
 }
 
+// The 90-degree dial's face (outside a drag): its eight marked sectors, every other 5 degrees, are
+// arcs in dark grey on the scale's circle, in a wider pen; the pointer's position at the centre is
+// written at twice the dial's text size T = 15 s (the face radius being 286 s); under start code
+// 164 the dial's texts follow the text size option.
+TEST_F(PointDialRoue, TheSectorsAreDarkGreyAndTheCentreReadsThePointerAtDoubleSize)
+{
+    const auto largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
+    const int16_t code = CodeDemarrage, option = OptInt[28];
+    const bool apercu = Dessin::ApercuCadran;
+    LargeurEchelleCarte = HauteurEchelleCarte = 1000;
+    Dessin::ApercuCadran = false;
+    ParametresDessinCarte p;
+    p.typeDessin = 13;
+    p.slotsNiveaux = {-1, -1, -1};
+    const int32_t fonce = GestionCouleurs::CouleurGrisFonce();
+    ASSERT_NE(GestionCouleurs::CouleurElement(180), fonce);
+    struct Cas {
+        int16_t code, option28;
+        double facteur;
+    };
+    for (const Cas c : {Cas{0, 100, 1.0}, Cas{164, 150, 1.5}}) {
+        SCOPED_TRACE(c.code);
+        CodeDemarrage = c.code;
+        OptInt[28] = c.option28;
+        ecran->Vider();
+        Dessin::DessinerCadranUranien(*ecran, p);
+        double rayonFace = 0;
+        int secteurs = 0, secteursFonces = 0;
+        const PrimitiveDessin* centre = nullptr;
+        for (const PrimitiveDessin& q : ecran->Primitives()) {
+            if (q.genre == PrimitiveDessin::Genre::Ellipse && rayonFace == 0) rayonFace = q.rayon;
+            if (q.genre == PrimitiveDessin::Genre::Arc && q.plume.Largeur == 5) {
+                ++secteurs;
+                if (q.couleur == fonce) ++secteursFonces;
+            }
+            // The largest text of the face.
+            if (q.genre == PrimitiveDessin::Genre::Texte && (!centre || q.police.Size > centre->police.Size))
+                centre = &q;
+        }
+        EXPECT_EQ(secteurs, 8);
+        EXPECT_EQ(secteursFonces, 8);
+        ASSERT_GT(rayonFace, 0);
+        ASSERT_NE(centre, nullptr) << "no position written at the centre";
+        // The pointer at rest reads 0, centred on the face.
+        EXPECT_TRUE(centre->texte.startsWith(u'0')) << qPrintable(centre->texte);
+        EXPECT_LT(std::fabs(centre->debut.x()), 3 * centre->police.Size);
+        EXPECT_LT(std::fabs(centre->debut.y()), centre->police.Size);
+        EXPECT_NEAR(centre->police.Size, c.facteur * 2 * 15 * rayonFace / 286, 0.05);
+    }
+    CodeDemarrage = code;
+    OptInt[28] = option;
+    Dessin::ApercuCadran = apercu;
+    LargeurEchelleCarte = largeur;
+    HauteurEchelleCarte = hauteur;
+}
+
 }  // namespace essai_test_cadran_uranien

@@ -153,6 +153,10 @@ TEST_F(TableauxVueAgrandie, TheViewBehindATableIsDrawnAgainWhereItStandsWhenResi
             EXPECT_GT(pile.indexOf(tableau), pile.indexOf(static_cast<QMdiSubWindow*>(vue->parentWidget())))
                 << "the enlarged view came over the table";
             EXPECT_EQ(fenetre.zoneMdi()->currentSubWindow(), tableau);
+            // Nor does the chart window the view was opened from: the user still reads the table.
+            QMdiSubWindow* dessus = Dessus(fenetre.zoneMdi());
+            EXPECT_EQ(dessus, tableau) << "on top: \"" << qPrintable(dessus ? dessus->windowTitle() : QString())
+                                       << "\"";
             EXPECT_TRUE(vue->isVisible());
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });

@@ -6,6 +6,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
+#include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/MenusContextuels.h"
 #include "core/Ressources.h"
@@ -14,6 +15,7 @@
 #include "drawing/ZonesClic.h"
 #include "windows/FenetresCarte.h"
 #include "windows/SourisCarte.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
@@ -393,6 +395,106 @@ TEST_F(MenuPointClic, AspectsWithAnotherLevelNeedALevelThatHasAspects)
         EXPECT_EQ(e[16].Visible, c.entree16);
         EXPECT_FALSE(e[17].Visible);
     }
+}
+
+// The point menu's midpoint entry names the two charts when the aspects join two of them; the
+// Uranian pictures entry opens the list of the clicked point's pictures, renewed for each point.
+TEST_F(MenuPointClic, TheMidpointAndPictureEntriesNameTheChartsAndTheClickedPoint)
+{
+    const int16_t gardes[2] = {SlotsAspects[0], SlotsAspects[1]};
+    // The midpoint and picture commands can run.
+    const auto titre = ::Voisins.TitreCommandeDe;
+    ::Voisins.TitreCommandeDe = [](int16_t c) { return c == 93 || c == 505; };
+    struct Cas {
+        const char* nom;
+        int16_t slot0, slot1;
+        QString legende;
+    };
+    const QString milieux = Ressources::Texte(5330);
+    const Cas cas[] = {
+        {"one chart", 0, 0, milieux},
+        {"natal and second chart", 0, 2, milieux + u' ' + Ressources::Texte(2203) + u'/' + Ressources::Texte(3427)},
+    };
+    CommandesNiveaux = {78, 78, 345, 345};
+    NombreNiveauxFenetre = 2;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SlotsAspects[0] = c.slot0;
+        SlotsAspects[1] = c.slot1;
+        const auto& e = CliquerPoint(4);
+        ASSERT_GE(e.size(), 27u);
+        ASSERT_TRUE(e[3].Visible);
+        EXPECT_EQ(e[3].Caption, c.legende);
+    }
+    SlotsAspects[0] = gardes[0];
+    SlotsAspects[1] = gardes[1];
+    // The natal chart shows its ten planets.
+    FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+    const QString selection = OptStr[10];
+    OptStr[10] = QString(10, u'1').leftJustified(47, u'0');
+    for (int16_t p : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(testing::Message() << "point " << p);
+        const auto& e = CliquerPoint(p);
+        ASSERT_TRUE(e[4].Visible);
+        const auto& liste = Menu(MenuContextuel::Pla).SousMenu;
+        const QString debut = Ressources::TextePartie(4563, 1) + u' ' + GestionOptions::NomPoint(p) + u' ';
+        int visibles = 0;
+        for (const EntreeMenuContextuel& s : liste) {
+            if (!s.Visible) continue;
+            ++visibles;
+            EXPECT_TRUE(s.Caption.startsWith(debut)) << qPrintable(s.Caption);
+        }
+        EXPECT_EQ(visibles, 10) << "the pictures of the point are not listed";
+    }
+    OptStr[10] = selection;
+    FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
+    ::Voisins.TitreCommandeDe = titre;
+}
+
+// The background entries captioned for the chart the menu opens on: the midpoints' entry, the
+// presentations of the chains' figure under start code 373, the mandala's axes and the sky
+// maps' views; captions given for one chart are given back for the next.
+TEST_F(MenusCarte, TheBackgroundEntriesAreCaptionedForTheChartTheMenuOpensOn)
+{
+    const auto T = [](int32_t n) { return Ressources::Texte(n); };
+    struct Cas {
+        const char* nom;
+        int16_t code, commande, niveau0;
+        QString milieux, reafficher, axes, vue1, vue2;
+    };
+    const Cas cas[] = {
+        {"natal chart", 0, 78, 78, T(5078), Ressources::TextePartie(4109, 1), {}, T(2357), T(2358)},
+        {"sky map", 0, 299, 78, T(5078), Ressources::TextePartie(4109, 1), {}, T(4146), T(4147)},
+        {"Uranian mandala", 0, 409, 78, T(5078), Ressources::TextePartie(4109, 1), T(4156), T(4157), T(4158)},
+        {"start code 46", 46, 78, 78, T(1298), Ressources::TextePartie(4109, 1), {}, T(2357), T(2358)},
+        {"chains' figure under start code 373", 373, 306, 306, T(5078), QString::fromUtf8("Présentation v12"), {},
+         T(2357), T(2358)},
+        {"natal chart again", 0, 78, 78, T(5078), Ressources::TextePartie(4109, 1), {}, T(2357), T(2358)},
+    };
+    const int16_t gardeCode = CodeDemarrage;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CodeDemarrage = c.code;
+        CommandeCourante = CommandeCarte = CommandeFenetre = c.commande;
+        CommandesNiveaux = {c.niveau0, 345, 345, 345};
+        ContexteMenus contexte;
+        contexte.memeCartePrecedente = true;
+        RemplirMenuFond(contexte);
+        const auto& e = Menu(MenuContextuel::Fond).Entrees;
+        ASSERT_EQ(e.size(), 45u);
+        EXPECT_EQ(e[6].Caption, c.milieux);
+        EXPECT_EQ(e[20].Caption, c.reafficher);
+        EXPECT_EQ(e[24].Caption, c.axes);
+        EXPECT_EQ(e[24].Visible, c.commande == 409);
+        EXPECT_EQ(e[25].Caption, c.vue1);
+        EXPECT_EQ(e[26].Caption, c.vue2);
+        // The three presentations are offered whatever the chart shown before.
+        if (c.code == 373) {
+            EXPECT_EQ(e[22].Caption, QString::fromUtf8("Présentation en Cercle"));
+            for (int i : {20, 21, 22}) EXPECT_TRUE(e[size_t(i)].Visible) << "entry " << i;
+        }
+    }
+    CodeDemarrage = gardeCode;
 }
 
 TEST(FichiersPopup, TheFileNameFollowsTheTextSetAndTheLanguage)
