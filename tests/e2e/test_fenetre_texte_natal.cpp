@@ -17,13 +17,18 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace essai_fenetre_texte_natal {
 
@@ -135,6 +140,61 @@ TEST_P(FenetreTexteNatal, TheParagraphTitlesOfTheUsersNatalTextNameEachAspectAft
         }
         EXPECT_GE(aspects, 10) << t->TxtLib->toPlainText().left(2000).toStdString();
         t->close();
+    });
+}
+
+// Quit and Escape leave the text window and bring the main window back to the front, minimised as
+// the user left it.
+TEST_P(FenetreTexteNatal, LeavingTheTextWindowBringsTheMainWindowToTheFront)
+{
+    ExecuterDansLaLangue([](FrmPelwick& fenetre) {
+        EssaiCartes::CarteAnne();
+        const std::vector<std::pair<const char*, std::function<void(FrmShowTextes&)>>> facons = {
+            {"Quit", [](FrmShowTextes& t) { t.CmdCan->click(); }},
+            {"Escape", [](FrmShowTextes& t) { QTest::keyClick(&t, Qt::Key_Escape); }},
+        };
+        for (const auto& [nom, quitter] : facons) {
+            FrmShowTextes* t = essai::OuvrirTextesMenu(fenetre, 421, 1);
+            ASSERT_TRUE(t) << nom;
+            ASSERT_TRUE(t->isVisible()) << nom;
+            fenetre.showMinimized();
+            QApplication::processEvents();
+            ASSERT_TRUE(fenetre.isMinimized()) << nom;
+            quitter(*t);
+            QApplication::processEvents();
+            EXPECT_FALSE(fenetre.isMinimized()) << nom;
+            EXPECT_TRUE(fenetre.isVisible()) << nom;
+            if (FrmShowTextes* reste = FrmShowTextes::Fenetre(1, false)) EXPECT_FALSE(reste->isVisible()) << nom;
+        }
+    });
+}
+
+// The karmic study's panel says from which day its forecasts run (chart 1's moment), and says it
+// again when the user comes back to the window after moving that chart.
+TEST_P(FenetreTexteNatal, TheKarmicPanelNamesTheDayItsForecastsStartFromAtEachActivation)
+{
+    ExecuterDansLaLangue([](FrmPelwick& fenetre) {
+        EssaiCartes::CarteAnne();
+        MontrerThemeNatal();
+        // 2026 December 17 at noon UT, then 2027 March 1 (JD 2461392.0 and 2461466.0, the Julian-day
+        // tables of the Astronomical Almanac).
+        JourJulienSlot[1] = 2461392.0 - 2451545.0;
+        FrmShowTextes* f = essai::OuvrirTextesMenu(fenetre, 468, 6);
+        ASSERT_TRUE(f);
+        const auto ligne = [f] {
+            const QLabel* l = f->CadVelmor->findChild<QLabel*>(QStringLiteral("LibQor2"));
+            return l && l->isVisibleTo(f) ? l->text() : QString();
+        };
+        const char* const debuts[][2] = {{"Pr\u00e9visions \u00e0 partir du", "Forecasts"},
+                                         {"17", "17"}, {"2026", "2026"}};
+        const bool fr = QLatin1String(GetParam().code) == QLatin1String("FR");
+        for (const auto& d : debuts)
+            EXPECT_TRUE(ligne().contains(QString::fromUtf8(d[fr ? 0 : 1]))) << ligne().toStdString();
+        JourJulienSlot[1] = 2461466.0 - 2451545.0;
+        QEvent active(QEvent::WindowActivate);
+        QApplication::sendEvent(f, &active);
+        EXPECT_TRUE(ligne().contains(QStringLiteral("2027"))) << ligne().toStdString();
+        f->close();
     });
 }
 
