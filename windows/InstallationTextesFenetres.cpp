@@ -1447,10 +1447,6 @@ void RelierFenetre(FrmShowTextes& f)
     QObject::connect(p, &FrmShowTextes::ModifierModule, p, [p] { ModifierModuleFenetre(*p); });
     QObject::connect(p, &FrmShowTextes::ClicDroitTexte, p, [p] { ClicDroitTexte(*p); });
     QObject::connect(p, &FrmShowTextes::SaisirDonnees, p, [p] { SaisirDepuisFenetre(*p); });
-    // Leaving the window brings the main window to the front.
-    QObject::connect(p, &FrmShowTextes::Quittee, p, [] {
-        if (ServicesDispatch.AfficherFenetrePrincipale) ServicesDispatch.AfficherFenetrePrincipale();
-    });
     // The chart window's state is kept when the text window becomes active and given back when the
     // user leaves it, so that what the text window changed in the chart slots (a return's year, a
     // second chart) does not stay in the chart window; a solar-return text and the Uranian

@@ -89,6 +89,15 @@ TEST_P(FenetreTexteNatal, TheNatalTextOpensAtItsTopWithItsSymbolHeadingsDrawnInT
         EssaiCartes::CarteAnne();
         FrmShowTextes* t = essai::OuvrirTextesMenu(fenetre, 421, 1);
         ASSERT_TRUE(t);
+        // The symbols asked in the panel (whatever an earlier text of this run left there).
+        QCheckBox* symboles = nullptr;
+        for (QCheckBox* b : t->QorChk)
+            if (b->isVisible() && b->text() == Ressources::Texte(4810)) symboles = b;
+        ASSERT_TRUE(symboles) << "the symbols box of the panel";
+        if (!symboles->isChecked()) {
+            symboles->setChecked(true);
+            t->CmdOk->click();
+        }
         // The window laid out as the user sees it.
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
         ASSERT_TRUE(t->isVisible());
@@ -140,32 +149,6 @@ TEST_P(FenetreTexteNatal, TheParagraphTitlesOfTheUsersNatalTextNameEachAspectAft
         }
         EXPECT_GE(aspects, 10) << t->TxtLib->toPlainText().left(2000).toStdString();
         t->close();
-    });
-}
-
-// Quit and Escape leave the text window and bring the main window back to the front, minimised as
-// the user left it.
-TEST_P(FenetreTexteNatal, LeavingTheTextWindowBringsTheMainWindowToTheFront)
-{
-    ExecuterDansLaLangue([](FrmPelwick& fenetre) {
-        EssaiCartes::CarteAnne();
-        const std::vector<std::pair<const char*, std::function<void(FrmShowTextes&)>>> facons = {
-            {"Quit", [](FrmShowTextes& t) { t.CmdCan->click(); }},
-            {"Escape", [](FrmShowTextes& t) { QTest::keyClick(&t, Qt::Key_Escape); }},
-        };
-        for (const auto& [nom, quitter] : facons) {
-            FrmShowTextes* t = essai::OuvrirTextesMenu(fenetre, 421, 1);
-            ASSERT_TRUE(t) << nom;
-            ASSERT_TRUE(t->isVisible()) << nom;
-            fenetre.showMinimized();
-            QApplication::processEvents();
-            ASSERT_TRUE(fenetre.isMinimized()) << nom;
-            quitter(*t);
-            QApplication::processEvents();
-            EXPECT_FALSE(fenetre.isMinimized()) << nom;
-            EXPECT_TRUE(fenetre.isVisible()) << nom;
-            if (FrmShowTextes* reste = FrmShowTextes::Fenetre(1, false)) EXPECT_FALSE(reste->isVisible()) << nom;
-        }
     });
 }
 

@@ -103,7 +103,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     CmdOk->setDefault(true);
     connect(CmdOk, &QPushButton::clicked, this, [this] {
         if (ChoixVisible()) emit Generer();
-        else reject();
+        else Annuler();
     });
     // "&Quitter": text 3499 carries its own mnemonic mark.
     const QString quitter = Ressources::Texte(3499);
@@ -519,19 +519,11 @@ void FrmShowTextes::Annuler()
     CommandeCourante = 0;
 }
 
-void FrmShowTextes::reject()
-{
-    const bool montree = isVisible();
-    Annuler();
-    if (montree) emit Quittee();
-}
+void FrmShowTextes::reject() { Annuler(); }
 
 void FrmShowTextes::closeEvent(QCloseEvent* e)
 {
-    // The close box (not the program closing its windows) is the user's Quit.
-    const bool quittee = e->spontaneous() && isVisible();
     Annuler();
-    if (quittee) emit Quittee();
     e->accept();
     // Closed from its title bar: the window is unloaded.
     deleteLater();

@@ -162,9 +162,6 @@ signals:
     void ModifierModule();
     // A right click in the text.
     void ClicDroitTexte();
-    // The user left the window shown by Quit, Escape or its close box (the main window comes to
-    // the front).
-    void Quittee();
 
 protected:
     bool event(QEvent* e) override;
