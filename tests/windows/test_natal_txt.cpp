@@ -17,6 +17,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/InstallationCommandes.h"
+#include "shell/PostMenu.h"
 #include "texts/Abreviations.h"
 #include "windows/NatalTxt.h"
 
@@ -141,7 +142,8 @@ TEST_F(DialogueNatalTxt, CancelEscapeAndNoScriptGiveNothingBack)
     }
 }
 
-// The help button shows the help of the command the dialog serves.
+// The help button shows the help of the command the dialog serves; the right button shows it in
+// the other help format.
 TEST_F(DialogueNatalTxt, TheHelpButtonShowsTheCommandsHelp)
 {
     const int16_t courante = CommandeCourante;
@@ -154,6 +156,13 @@ TEST_F(DialogueNatalTxt, TheHelpButtonShowsTheCommandsHelp)
         EXPECT_TRUE(d.CmdOP[2]->isEnabled());
         EXPECT_EQ(d.CmdOP[2]->text(), Ressources::Texte(1201));
         QTest::mouseClick(d.CmdOP[2], Qt::LeftButton);
+        QList<std::pair<int32_t, bool>> formats;
+        const auto parametres = ServicesParametres.AfficherAide;
+        ServicesParametres.AfficherAide = [&formats](int32_t sujet, bool autre) { formats.append({sujet, autre}); };
+        QTest::mouseClick(d.CmdOP[2], Qt::LeftButton);
+        emit d.CmdOP[2]->customContextMenuRequested(QPoint(2, 2));
+        ServicesParametres.AfficherAide = parametres;
+        EXPECT_EQ(formats, (QList<std::pair<int32_t, bool>>{{329, false}, {329, true}}));
     }
     ServicesDispatch.AfficherAide = aide;
     CommandeCourante = courante;
