@@ -725,6 +725,29 @@ void PreparerCarteUnKarmique()
     if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
 }
 
+// Over the duration frames of a dated text, the day its forecasts start from: the moment of the
+// forecast chart (slot 1; slot 2 holds the end of the period once a text was made). Written again
+// at each activation of the window, the chart may have moved meanwhile.
+QString TexteDebutPrevisions()
+{
+    return Ressources::TexteParametres(4809, {QStringLiteral("|1"), MiseEnForme::FormatDateSlot(1, 1)});
+}
+
+void LigneDebutPrevisions(FrmShowTextes& f)
+{
+    auto* colonne = qobject_cast<QVBoxLayout*>(f.CadVelmor->layout());
+    auto* duree = f.CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"));
+    if (!colonne || !duree) return;
+    auto* debut = f.CadVelmor->findChild<QLabel*>(QStringLiteral("LibQor2"));
+    if (!debut) {
+        debut = new QLabel(f.CadVelmor);
+        debut->setObjectName(QStringLiteral("LibQor2"));
+        debut->setWordWrap(true);
+        colonne->insertWidget(colonne->indexOf(duree), debut);
+    }
+    debut->setText(TexteDebutPrevisions());
+}
+
 // The duration boxes of the study's forecast (months of the progressions, 6 to 60; of the slow
 // planets' directions, 36 to 240), each under its part's box, kept in the options.
 void DureesKarmiques(FrmShowTextes& f)
@@ -756,6 +779,7 @@ void DureesKarmiques(FrmShowTextes& f)
         const QSignalBlocker garde(boite);
         boite->setValue(OptInt2[size_t(d.option)]);
     }
+    LigneDebutPrevisions(f);
 }
 
 void MontrerChoixKarmique(const QString& titre)
@@ -972,16 +996,7 @@ void DureesDatees(FrmShowTextes& f, int16_t commande)
         boite->setValue(std::clamp<int>(OptInt2[size_t(c.option)], c.minimum, c.maximum));
         boite->setEnabled(c.actif);
     }
-    // Over the frames, the day the forecasts start from: the moment of the forecast chart (slot 1;
-    // slot 2 holds the end of the period once a text was made).
-    auto* debut = f.CadVelmor->findChild<QLabel*>(QStringLiteral("LibQor2"));
-    if (!debut) {
-        debut = new QLabel(f.CadVelmor);
-        debut->setObjectName(QStringLiteral("LibQor2"));
-        debut->setWordWrap(true);
-        colonne->insertWidget(colonne->indexOf(f.CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"))), debut);
-    }
-    debut->setText(Ressources::TexteParametres(4809, {QStringLiteral("|1"), MiseEnForme::FormatDateSlot(1, 1)}));
+    LigneDebutPrevisions(f);
 }
 
 // The dominant methods offered for the dominants text, in the list's order: every method but 23
@@ -1440,6 +1455,7 @@ void RelierFenetre(FrmShowTextes& f)
     // stay.
     QObject::connect(p, &FrmShowTextes::Activee, p, [p] {
         p->LibDonnees1->setText(LigneDonneesFenetre(*p));
+        if (auto* debut = p->CadVelmor->findChild<QLabel*>(QStringLiteral("LibQor2"))) debut->setText(TexteDebutPrevisions());
         if (!SessionLibre()) return;
         AS::SauverChargerSession(0, false);
         p->setProperty("sessionGardee", true);

@@ -101,12 +101,14 @@ NatalTxt::NatalTxt(int genre, const QString& titre, QWidget* parent) : QDialog(p
         boutons->addWidget(CmdOP[i]);
     }
     CmdOP[0]->setDefault(true);
-    // The help of the command the dialog serves.
+    // The help of the command the dialog serves; the right button shows it in the other help
+    // format.
     const int32_t contexte = CommandeCourante;
     setProperty("HelpContextID", contexte);
-    connect(CmdOP[2], &QPushButton::pressed, this, [contexte] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(contexte);
-    });
+    connect(CmdOP[2], &QPushButton::pressed, this, [contexte] { PostMenu::AfficherAide(contexte, false); });
+    CmdOP[2]->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmdOP[2], &QWidget::customContextMenuRequested, this,
+            [contexte] { PostMenu::AfficherAide(contexte, true); });
     CmdSaisie = new QPushButton(Ressources::Texte(2184), this);
     CmdSaisie->setStyleSheet(QStringLiteral("background-color: #ffffc0"));
     boutons->addWidget(CmdSaisie);
@@ -149,6 +151,8 @@ NatalTxt::NatalTxt(int genre, const QString& titre, QWidget* parent) : QDialog(p
     });
     connect(CmdPlus1R, &QPushButton::clicked, this, [this] { ChangerRevolution(365.24219647); });
     connect(CmdMoins1R, &QPushButton::clicked, this, [this] { ChangerRevolution(-365.24219647); });
+    // 11970 twips wide, so that the scripts' titles read whole.
+    setMinimumWidth(798);
     if (m_choix.selection >= 0) {
         m_options[m_choix.selection]->setChecked(true);
         Cliquer(m_choix.selection);

@@ -17,6 +17,7 @@
 #include "shell/EtatDispatch.h"
 #include "shell/FichiersReglages.h"
 #include "shell/InstallationCommandes.h"
+#include "shell/PostMenu.h"
 #include "texts/Abreviations.h"
 #include "windows/NatalTxt.h"
 
@@ -141,22 +142,27 @@ TEST_F(DialogueNatalTxt, CancelEscapeAndNoScriptGiveNothingBack)
     }
 }
 
-// The help button shows the help of the command the dialog serves.
+// The help button shows the help of the command the dialog serves; the right button shows it in
+// the other help format (and without the help window's service, the command's help as the
+// dispatcher shows it).
 TEST_F(DialogueNatalTxt, TheHelpButtonShowsTheCommandsHelp)
 {
-    const int16_t courante = CommandeCourante;
+    const Restaurer<int16_t> courante(CommandeCourante);
     CommandeCourante = 329;
+    QList<std::pair<int32_t, bool>> formats;
     QList<int32_t> sujets;
-    const auto aide = ServicesDispatch.AfficherAide;
+    const Restaurer<decltype(ServicesParametres.AfficherAide)> parametres(ServicesParametres.AfficherAide);
+    const Restaurer<decltype(ServicesDispatch.AfficherAide)> aide(ServicesDispatch.AfficherAide);
     ServicesDispatch.AfficherAide = [&sujets](int32_t sujet) { sujets << sujet; };
-    {
-        NatalTxt d(2, QStringLiteral("Natal"));
-        EXPECT_TRUE(d.CmdOP[2]->isEnabled());
-        EXPECT_EQ(d.CmdOP[2]->text(), Ressources::Texte(1201));
-        QTest::mouseClick(d.CmdOP[2], Qt::LeftButton);
-    }
-    ServicesDispatch.AfficherAide = aide;
-    CommandeCourante = courante;
+    NatalTxt d(2, QStringLiteral("Natal"));
+    EXPECT_TRUE(d.CmdOP[2]->isEnabled());
+    EXPECT_EQ(d.CmdOP[2]->text(), Ressources::Texte(1201));
+    ServicesParametres.AfficherAide = [&formats](int32_t sujet, bool autre) { formats.append({sujet, autre}); };
+    QTest::mouseClick(d.CmdOP[2], Qt::LeftButton);
+    emit d.CmdOP[2]->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_EQ(formats, (QList<std::pair<int32_t, bool>>{{329, false}, {329, true}}));
+    ServicesParametres.AfficherAide = nullptr;
+    QTest::mouseClick(d.CmdOP[2], Qt::LeftButton);
     EXPECT_EQ(sujets, QList<int32_t>{329});
 }
 
