@@ -16,6 +16,7 @@
 #include <limits>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 namespace CANEW {
 namespace {
@@ -65,20 +66,6 @@ static_assert(kGroupe<0, false>.size() + kGroupe<0, true>.size() + kGroupe<1, fa
                   == kTermes.size(),
               "every term of the series lies in one group");
 
-// A group's terms as the three moments' sums read them: the coefficients as doubles and the place
-// of the term's D M product in a table of 5 x 5 (5 D + M + 2), worked out when compiling.
-struct TermeGroupe { double l, r; int8_t dm, mp, f; };
-template <int Puissance, bool AvecF>
-constexpr auto kGroupePrepare = [] {
-    constexpr auto& groupe = kGroupe<Puissance, AvecF>;
-    std::array<TermeGroupe, groupe.size()> t{};
-    for (size_t i = 0; i < groupe.size(); ++i) {
-        const Terme& k = groupe[i];
-        t[i] = {double(k.l), double(k.r), int8_t(5 * k.d + k.m + 2), k.mp, k.f};
-    }
-    return t;
-}();
-
 // A group's sums: of l sin A, l sin A cos x, l cos A sin x, r cos A, r cos A cos x and r sin A sin x,
 // A being a term's argument at jour and x its turn over h.
 struct SommesTermes { double l = 0, lc = 0, ls = 0, r = 0, rc = 0, rs = 0; };
@@ -99,6 +86,75 @@ constexpr auto kPairesDM = [] {
         paires[size_t(k.d < 0 ? -k.d : k.d)][size_t((k.d < 0 ? -k.m : k.m) + 2)] = true;
     return paires;
 }();
+
+// Those pairs listed (kd, km), and the place of a pair in the list: the table of the products holds
+// them and no other.
+constexpr size_t kNombrePairesDM = [] {
+    size_t n = 0;
+    for (const auto& ligne : kPairesDM)
+        for (bool b : ligne) n += b ? 1 : 0;
+    return n;
+}();
+constexpr auto kListePairesDM = [] {
+    std::array<std::array<int8_t, 2>, kNombrePairesDM> liste{};
+    size_t i = 0;
+    for (int kd = 0; kd <= 4; ++kd)
+        for (int km = -2; km <= 2; ++km)
+            if (kPairesDM[size_t(kd)][size_t(km + 2)]) liste[i++] = {int8_t(kd), int8_t(km)};
+    return liste;
+}();
+constexpr int8_t PlacePaireDM(int kd, int km)
+{
+    for (size_t i = 0; i < kListePairesDM.size(); ++i)
+        if (kListePairesDM[i][0] == kd && kListePairesDM[i][1] == km) return int8_t(i);
+    return -1;
+}
+
+// The products kd D + km M of the list from the rotations by the multiples of D and M, each made
+// where it is stored (no table filled first and written over).
+using TableDM = std::array<MultiplesAngles::Rotation, kNombrePairesDM>;
+template <class M>
+TableDM PairesDM(const M& d, const M& m)
+{
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return TableDM{(d[kListePairesDM[I][0]] * m[kListePairesDM[I][1]])...};
+    }(std::make_index_sequence<kNombrePairesDM>{});
+}
+
+// The latitude's terms as TroisVecteursLune reads them: the place of the term's D M pair (its
+// conjugate for a term in -D), worked out when compiling.
+struct TermeLatitudePrepare { double c; int8_t dm; bool conjugue; int8_t mp, f; };
+constexpr auto kLatitudePrepare = [] {
+    std::array<TermeLatitudePrepare, std::size(kLatitude)> t{};
+    for (size_t i = 0; i < t.size(); ++i) {
+        const TermeLatitude& k = kLatitude[i];
+        const bool conjugue = k.d < 0;
+        t[i] = {double(k.c), PlacePaireDM(conjugue ? -k.d : k.d, conjugue ? -k.m : k.m), conjugue, k.mp, k.f};
+    }
+    return t;
+}();
+
+// A group's terms as the three moments' sums read them: the coefficients as doubles and the place
+// of the term's D M product in the table of the pairs (kListePairesDM), worked out when compiling.
+struct TermeGroupe { double l, r; int8_t dm, mp, f; };
+template <int Puissance, bool AvecF>
+constexpr auto kGroupePrepare = [] {
+    constexpr auto& groupe = kGroupe<Puissance, AvecF>;
+    std::array<TermeGroupe, groupe.size()> t{};
+    for (size_t i = 0; i < groupe.size(); ++i) {
+        const Terme& k = groupe[i];
+        t[i] = {double(k.l), double(k.r), PlacePaireDM(k.d, k.m), k.mp, k.f};
+    }
+    return t;
+}();
+
+static_assert([] {
+    for (const Terme& k : kTermes)
+        if (PlacePaireDM(k.d, k.m) < 0) return false;
+    for (const TermeLatitudePrepare& k : kLatitudePrepare)
+        if (k.dm < 0) return false;
+    return true;
+}(), "every term's D M pair lies in the list");
 
 struct PositionLune { double longitude, latitude, distanceKm, vitesse; };
 
@@ -212,16 +268,11 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
     const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
     // The products D M of the terms (the same few pairs recur), then each term's rotation is one
     // product more (two with an F multiple).
-    // (Product kd D + km M at 5 kd + km + 2.)
-    Rotation dm[25];
-    for (int kd = 0; kd <= 4; ++kd)
-        for (int km = -2; km <= 2; ++km)
-            if (kPairesDM[kd][km + 2]) dm[5 * kd + km + 2] = md[kd] * mm[km];
+    const TableDM dm = PairesDM(md, mm);
     // A term in -D is the conjugate of the product in +D.
-    const auto produitDM = [](const Rotation (&table)[25], int kd, int km) {
-        if (kd >= 0) return table[5 * kd + km + 2];
-        const Rotation& x = table[5 * -kd - km + 2];
-        return Rotation{x.c, -x.s};
+    const auto produitDM = [](const TableDM& table, const TermeLatitudePrepare& k) {
+        const Rotation& x = table[size_t(k.dm)];
+        return k.conjugue ? Rotation{x.c, -x.s} : x;
     };
     using Sans = std::false_type;
     using Avec = std::true_type;
@@ -239,22 +290,19 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         const Tours v = toursDe(jourTours / 36525);
         const MultiplesAngles::Multiples<4> td(RotationPetitAngle(v.d)), tm(RotationPetitAngle(v.m)),
             tmp(RotationPetitAngle(v.mp)), tf(RotationPetitAngle(v.f));
-        Rotation tdm[25];
-        for (int kd = 0; kd <= 4; ++kd)
-            for (int km = -2; km <= 2; ++km)
-                if (kPairesDM[kd][km + 2]) tdm[5 * kd + km + 2] = td[kd] * tm[km];
+        const TableDM tdm = PairesDM(td, tm);
         size_t n = 0;
         const auto tourner = [&](std::span<const TermeGroupe> groupe, bool avecF) {
             for (const TermeGroupe& k : groupe)
-                memo.termes[n++] = avecF ? tdm[k.dm] * tmp[k.mp] * tf[k.f] : tdm[k.dm] * tmp[k.mp];
+                memo.termes[n++] = avecF ? tdm[size_t(k.dm)] * tmp[k.mp] * tf[k.f] : tdm[size_t(k.dm)] * tmp[k.mp];
         };
         for (int puissance = 0; puissance < 3; ++puissance) {
             tourner(sansF[puissance], false);
             tourner(avecF[puissance], true);
         }
-        for (size_t i = 0; i < std::size(kLatitude); ++i) {
-            const TermeLatitude& k = kLatitude[i];
-            memo.latitude[i] = produitDM(tdm, k.d, k.m) * tmp[k.mp] * tf[k.f];
+        for (size_t i = 0; i < kLatitudePrepare.size(); ++i) {
+            const TermeLatitudePrepare& k = kLatitudePrepare[i];
+            memo.latitude[i] = produitDM(tdm, k) * tmp[k.mp] * tf[k.f];
         }
         memo.autres = {RotationPetitAngle(131.849 * kDegre * hs), RotationPetitAngle(v.lp - v.f),
                        RotationPetitAngle(479264.29 * kDegre * hs)};
@@ -263,21 +311,25 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         return memo;
     }();
     // The sums of each group of terms (its factor in M applied once to them), at jour - h, jour and
-    // jour + h.
+    // jour + h. (A factor of 1 leaves a sum as it is.)
     double sl[3] = {0, 0, 0}, sr[3] = {0, 0, 0};
+    const double e2[3] = {e[0] * e[0], e[1] * e[1], e[2] * e[2]};
     const auto ajouter = [&](const SommesTermes& g, int puissance) {
-        for (int i = 0; i < 3; ++i) {
-            const double facteur = puissance == 0 ? 1.0 : (puissance == 1 ? e[i] : e[i] * e[i]);
-            const int signe = i - 1;
-            sl[i] += facteur * (i == 1 ? g.l : g.lc + signe * g.ls);
-            sr[i] += facteur * (i == 1 ? g.r : g.rc - signe * g.rs);
+        const double moinsL = g.lc - g.ls, plusL = g.lc + g.ls, moinsR = g.rc + g.rs, plusR = g.rc - g.rs;
+        if (puissance == 0) {
+            sl[0] += moinsL, sl[1] += g.l, sl[2] += plusL;
+            sr[0] += moinsR, sr[1] += g.r, sr[2] += plusR;
+            return;
         }
+        const double* f = puissance == 1 ? e : e2;
+        sl[0] += f[0] * moinsL, sl[1] += f[1] * g.l, sl[2] += f[2] * plusL;
+        sr[0] += f[0] * moinsR, sr[1] += f[1] * g.r, sr[2] += f[2] * plusR;
     };
     const Rotation* tour = tours.termes.data();
     const auto sommer = [&](std::span<const TermeGroupe> groupe, auto avecF) {
         SommesTermes g;
         for (const TermeGroupe& k : groupe) {
-            Rotation z = dm[k.dm] * mmp[k.mp];
+            Rotation z = dm[size_t(k.dm)] * mmp[k.mp];
             if constexpr (decltype(avecF)::value) z = z * mf[k.f];
             const Rotation& r = *tour++;
             // sin and cos of the argument at jour + h are z r, at jour - h z / r.
@@ -303,9 +355,9 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         return c * (sA * r.c + signe * cA * r.s);
     };
     double sbs = 0, sbc = 0, sbm = 0;
-    for (size_t i = 0; i < std::size(kLatitude); ++i) {
-        const TermeLatitude& k = kLatitude[i];
-        const Rotation z = produitDM(dm, k.d, k.m) * mmp[k.mp] * mf[k.f];
+    for (size_t i = 0; i < kLatitudePrepare.size(); ++i) {
+        const TermeLatitudePrepare& k = kLatitudePrepare[i];
+        const Rotation z = produitDM(dm, k) * mmp[k.mp] * mf[k.f];
         const Rotation& r = tours.latitude[i];
         const double a = k.c * z.s;
         sbm += a;
