@@ -113,8 +113,8 @@ constexpr int8_t PlacePaireDM(int kd, int km)
 // The products kd D + km M of the list from the rotations by the multiples of D and M, each made
 // where it is stored (no table filled first and written over).
 using TableDM = std::array<MultiplesAngles::Rotation, kNombrePairesDM>;
-template <class M>
-TableDM PairesDM(const M& d, const M& m)
+template <class MD, class MM>
+TableDM PairesDM(const MD& d, const MM& m)
 {
     return [&]<size_t... I>(std::index_sequence<I...>) {
         return TableDM{(d[kListePairesDM[I][0]] * m[kListePairesDM[I][1]])...};
@@ -147,6 +147,30 @@ constexpr auto kGroupePrepare = [] {
     }
     return t;
 }();
+
+// The least and the greatest multiple of M', and of F, in the terms of the longitude and distance
+// and in the latitude's; D and M enter by the pairs' list.
+constexpr int MultipleExtreme(int8_t Terme::*terme, int8_t TermeLatitude::*latitude, bool plusGrand)
+{
+    int n = 0;
+    for (const Terme& k : kTermes) n = plusGrand ? std::max<int>(n, k.*terme) : std::min<int>(n, k.*terme);
+    for (const TermeLatitude& k : kLatitude)
+        n = plusGrand ? std::max<int>(n, k.*latitude) : std::min<int>(n, k.*latitude);
+    return n;
+}
+constexpr int PairesExtreme(size_t argument, bool plusGrand)
+{
+    int n = 0;
+    for (const auto& paire : kListePairesDM) n = plusGrand ? std::max<int>(n, paire[argument]) : std::min<int>(n, paire[argument]);
+    return n;
+}
+// The rotations by the multiples of D, M, M' and F that TroisVecteursLune reads, and no other.
+using MultiplesD = MultiplesAngles::Multiples<PairesExtreme(0, true), PairesExtreme(0, false)>;
+using MultiplesM = MultiplesAngles::Multiples<PairesExtreme(1, true), PairesExtreme(1, false)>;
+using MultiplesMp = MultiplesAngles::Multiples<MultipleExtreme(&Terme::mp, &TermeLatitude::mp, true),
+                                               MultipleExtreme(&Terme::mp, &TermeLatitude::mp, false)>;
+using MultiplesF = MultiplesAngles::Multiples<MultipleExtreme(&Terme::f, &TermeLatitude::f, true),
+                                              MultipleExtreme(&Terme::f, &TermeLatitude::f, false)>;
 
 static_assert([] {
     for (const Terme& k : kTermes)
@@ -265,7 +289,10 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
 
     using MultiplesAngles::Rotation;
     using MultiplesAngles::RotationPetitAngle;
-    const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
+    const MultiplesD md(d);
+    const MultiplesM mm(m);
+    const MultiplesMp mmp(mp);
+    const MultiplesF mf(f);
     // The products D M of the terms (the same few pairs recur), then each term's rotation is one
     // product more (two with an F multiple).
     const TableDM dm = PairesDM(md, mm);
@@ -288,8 +315,10 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         // The turns of the multiples of each argument at that date, built like the multiples
         // themselves from the turn of the argument; a term's turn is their product.
         const Tours v = toursDe(jourTours / 36525);
-        const MultiplesAngles::Multiples<4> td(RotationPetitAngle(v.d)), tm(RotationPetitAngle(v.m)),
-            tmp(RotationPetitAngle(v.mp)), tf(RotationPetitAngle(v.f));
+        const MultiplesD td(RotationPetitAngle(v.d));
+        const MultiplesM tm(RotationPetitAngle(v.m));
+        const MultiplesMp tmp(RotationPetitAngle(v.mp));
+        const MultiplesF tf(RotationPetitAngle(v.f));
         const TableDM tdm = PairesDM(td, tm);
         size_t n = 0;
         const auto tourner = [&](std::span<const TermeGroupe> groupe, bool avecF) {
