@@ -666,13 +666,17 @@ bool ValeurSansDeplacer(int coordonnee, int corps, double t, double& valeur)
     if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
     const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
     const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    const bool ouvert = FichiersEphemerides[TypeFichierEphemeride(coordonnee, corps)] != 0;
+    // The current window covering t (ChargerFenetreEphemeride's test) gives the value at once.
+    if (2 * std::fabs(t - milieu) < e.Pas && milieu != 0 && milieu != kPasSansFenetre && ouvert) {
+        valeur = ValeurDeLaFenetre(coordonnee, corps, t);
+        return true;
+    }
     FenetrePrecedente& precedente = g_precedentes[coordonnee][corps];
     // When the current window does not cover t and DeplacerFenetreEphemeride would swap the one
     // held before back in, that one gives the value as it would once current: the same values and
     // coefficients (a window depends only on its place in the table).
-    const bool couverte = 2 * std::fabs(t - milieu) < e.Pas && milieu != 0;
-    if (FichiersEphemerides[TypeFichierEphemeride(coordonnee, corps)] != 0 && e.Pas != 0 && std::isfinite(t)
-        && milieu != kPasSansFenetre && precedente.milieu != kPasSansFenetre && !couverte) {
+    if (ouvert && e.Pas != 0 && std::isfinite(t) && milieu != kPasSansFenetre && precedente.milieu != kPasSansFenetre) {
         const double h = e.Pas;
         const double dernier = PasDe(coordonnee, corps, e).dernier;
         if (dernier >= 4) {
