@@ -441,10 +441,14 @@ void CalculerLune(double jour)
     VitessePoint[s][1] = static_cast<float>(p.vitesse);
 }
 
+namespace {
+
 // The osculating elements come from the Moon's geocentric position and velocity (the
 // velocity by a centred difference of the lunar series over 0.01 day), by the two-body
-// relations with the mass of the Earth and the Moon.
-ElementsOrbiteLune CalculerElementsOrbiteLune(double jour)
+// relations with the mass of the Earth and the Moon. The inclination is worked out only when
+// `inclinaison` (a true node's distance needs the axis and the eccentricity alone); it is 0
+// otherwise.
+ElementsOrbiteLune ElementsOsculateurs(double jour, bool inclinaison)
 {
     constexpr double h = 0.005;
     const auto vecteurs = TroisVecteursLune(jour, h);
@@ -461,26 +465,34 @@ ElementsOrbiteLune CalculerElementsOrbiteLune(double jour)
     std::array<double, 3> ev;
     for (int k = 0; k < 3; ++k) ev[k] = ((v2 - kMuTerreLune / rn) * r[k] - rv * v[k]) / kMuTerreLune;
     el.e = std::sqrt(ev[0] * ev[0] + ev[1] * ev[1] + ev[2] * ev[2]);
+    if (!inclinaison) return el;
     const std::array<double, 3> hv{r[1] * v[2] - r[2] * v[1], r[2] * v[0] - r[0] * v[2], r[0] * v[1] - r[1] * v[0]};
     const double hn = std::sqrt(hv[0] * hv[0] + hv[1] * hv[1] + hv[2] * hv[2]);
     el.i = std::acos(std::clamp(hv[2] / hn, -1.0, 1.0));
     return el;
 }
 
-namespace {
-
 // The osculating elements of the last date asked, kept for the next call at the same date (a
-// chart's true node and its Black Moons ask them one after the other).
-ElementsOrbiteLune ElementsOrbiteLuneDuJour(double jour)
+// chart's true node and its Black Moons ask them one after the other), with the inclination when
+// it was asked.
+ElementsOrbiteLune ElementsOrbiteLuneDuJour(double jour, bool inclinaison)
 {
     thread_local double dernierJour = std::numeric_limits<double>::quiet_NaN();
+    thread_local bool avecInclinaison = false;
     thread_local ElementsOrbiteLune dernier{};
-    if (jour != dernierJour) {
-        dernier = CalculerElementsOrbiteLune(jour);
+    if (jour != dernierJour || (inclinaison && !avecInclinaison)) {
+        dernier = ElementsOsculateurs(jour, inclinaison);
         dernierJour = jour;
+        avecInclinaison = inclinaison;
     }
     return dernier;
 }
+
+}  // namespace
+
+ElementsOrbiteLune CalculerElementsOrbiteLune(double jour) { return ElementsOsculateurs(jour, true); }
+
+namespace {
 
 // The true node's motion: its difference over a quarter of a day either side of the date, kept for
 // the last date whose node was computed (a chart asks the node, then its motion).
@@ -550,7 +562,7 @@ void CalculerNoeudsEtApogee(double t, int16_t drapeau, int16_t genreNoeud, int16
         const auto ecrit = [](int16_t p) { return p >= 0 && p <= 46; };
         const bool pourNoeud = genreNoeud != -1 && genreNoeud != 1 && (ecrit(pointNord) || ecrit(pointSud));
         const bool pourApogee = genreApogee != -1 && genreApogee != 1 && ecrit(pointApogee);
-        if (pourNoeud || pourApogee) osc = ElementsOrbiteLuneDuJour(t);
+        if (pourNoeud || pourApogee) osc = ElementsOrbiteLuneDuJour(t, pourApogee);
     } else {
         if (!noeudVraiFait) noeudVrai = noeudMoyen;
         if (!apogeeVraiFait) apogeeVrai = apogeeMoyen;
