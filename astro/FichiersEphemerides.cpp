@@ -337,6 +337,35 @@ QString DefautEnteteEtValeurs(int type, const uchar* octets, int64_t disponible,
     return QString();
 }
 
+// Int(x) (the floor) by a conversion to a whole number and back where |x| is below 2^52, where it
+// is exact: the same value as Vb::Int without the library's rounding sequence (a chart moves a
+// dozen windows a day on consecutive days, each place worked out from a floor).
+inline double Plancher(double x)
+{
+    if (!(std::fabs(x) < 0x1p52)) return Vb::Int(x);
+    const double r = static_cast<double>(static_cast<int64_t>(x));
+    return r > x ? r - 1 : r;
+}
+
+// The last window of a table, n = Int((E - S) / h + 0.5), and the inverse of its step, worked out
+// once for the header they come from (a division costs many multiplications, and a chart asks
+// thirty windows).
+struct PasDeTable {
+    double debut = 0, fin = 0;
+    float pas = 0;
+    double inverse = 0, dernier = 0;
+};
+std::array<std::array<PasDeTable, kNombreCorpsEphemerides>, 3> g_pasDesTables;
+inline const PasDeTable& PasDe(int coordonnee, int corps, const EnteteCorpsEphemeride& e)
+{
+    PasDeTable& p = g_pasDesTables[size_t(coordonnee)][size_t(corps)];
+    if (p.pas != e.Pas || p.debut != e.Debut || p.fin != e.Fin) {
+        const double h = e.Pas;
+        p = PasDeTable{e.Debut, e.Fin, e.Pas, 1 / h, Vb::Int((e.Fin - e.Debut) / h + 0.5)};
+    }
+    return p;
+}
+
 }  // namespace
 
 namespace CANEW {
@@ -437,13 +466,11 @@ bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t)
     if (FichiersEphemerides[type] == 0 || e.Pas == 0) return false;
     const double h = e.Pas;
     double& milieu = FenetreEphemerides.Milieu[coordonnee][corps];
-    // (A window never loaded has the middle date kPasSansFenetre: it is not reused, however
-    // large the step.)
-    if (2 * std::fabs(t - milieu) < h && milieu != 0 && milieu != kPasSansFenetre) return true;
+    // (ChargerFenetreEphemeride has found that the window does not cover t.)
     if (!std::isfinite(t)) return false;
-    double n = Vb::Int((t - e.Debut) / h + 0.5);
+    double n = Plancher((t - e.Debut) / h + 0.5);
     // The window stays inside the body's table: reading past it would read another body's values.
-    const double dernier = Vb::Int((e.Fin - e.Debut) / h + 0.5);
+    const double dernier = PasDe(coordonnee, corps, e).dernier;
     if (dernier < 4) return false;
     n = std::clamp(n, 2.0, dernier - 2);
     std::array<double, 5>& y = FenetreEphemerides.Valeurs[coordonnee][corps];
@@ -488,7 +515,11 @@ bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t)
             return false;
         }
     }
-    if (milieu != kPasSansFenetre) precedente = FenetrePrecedente{milieu, y, coefficients};
+    if (milieu != kPasSansFenetre) {
+        precedente.milieu = milieu;
+        precedente.valeurs = y;
+        precedente.coefficients = coefficients;
+    }
     y = lues;
     milieu = nouveauMilieu;
     coefficients.milieu = kPasSansFenetre;
@@ -512,15 +543,8 @@ void PrechargerFenetresEphemerides(double t, std::span<const int> lesCorps)
     const bool proche = std::fabs(t - dernierJour) <= 2;
     dernierJour = t;
     if (proche) return;
-    // The inverse of each table's step and its last window, worked out once for the header they
-    // come from (a division costs many multiplications, and a chart asks thirty windows). A record
-    // asked a step off at a window's edge only asks memory in vain.
-    struct Pas {
-        double debut = 0, fin = 0;
-        float pas = 0;
-        double inverse = 0, dernier = 0;
-    };
-    static std::array<std::array<Pas, kNombreCorpsEphemerides>, 3> pas;
+    // (The place from the inverse of the table's step: a record asked a step off at a window's edge
+    // only asks memory in vain.)
     for (const int corps : lesCorps) {
         if (corps < 0 || corps >= kNombreCorpsEphemerides) continue;
         for (int coordonnee = 0; coordonnee < 3; ++coordonnee) {
@@ -532,12 +556,9 @@ void PrechargerFenetresEphemerides(double t, std::span<const int> lesCorps)
             if (2 * std::fabs(t - milieu) < h && milieu != 0 && milieu != kPasSansFenetre) continue;
             // The records that ChargerFenetreEphemeride will read: asked for now, so that the memory
             // fetches of every window of the chart overlap instead of waiting one after another.
-            Pas& p = pas[size_t(coordonnee)][size_t(corps)];
-            if (p.pas != e.Pas || p.debut != e.Debut || p.fin != e.Fin) {
-                p = Pas{e.Debut, e.Fin, e.Pas, 1 / h, Vb::Int((e.Fin - e.Debut) / h + 0.5)};
-            }
+            const PasDeTable& p = PasDe(coordonnee, corps, e);
             if (p.dernier < 4) continue;
-            const double n = std::clamp(Vb::Int((t - e.Debut) * p.inverse + 0.5), 2.0, p.dernier - 2);
+            const double n = std::clamp(Plancher((t - e.Debut) * p.inverse + 0.5), 2.0, p.dernier - 2);
             const FichierOuvert& f = g_fichiers[type];
             const char* o = Enregistrements(f.octets, f.taille, static_cast<int64_t>(double(e.Premier) + n - 2), 5);
             if (o == nullptr) continue;
@@ -645,17 +666,21 @@ bool ValeurSansDeplacer(int coordonnee, int corps, double t, double& valeur)
     if (coordonnee < 0 || coordonnee > 2 || corps < 0 || corps >= kNombreCorpsEphemerides) return false;
     const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coordonnee][corps];
     const double milieu = FenetreEphemerides.Milieu[coordonnee][corps];
+    const bool ouvert = FichiersEphemerides[TypeFichierEphemeride(coordonnee, corps)] != 0;
+    // The current window covering t (ChargerFenetreEphemeride's test) gives the value at once.
+    if (2 * std::fabs(t - milieu) < e.Pas && milieu != 0 && milieu != kPasSansFenetre && ouvert) {
+        valeur = ValeurDeLaFenetre(coordonnee, corps, t);
+        return true;
+    }
     FenetrePrecedente& precedente = g_precedentes[coordonnee][corps];
     // When the current window does not cover t and DeplacerFenetreEphemeride would swap the one
     // held before back in, that one gives the value as it would once current: the same values and
     // coefficients (a window depends only on its place in the table).
-    const bool couverte = 2 * std::fabs(t - milieu) < e.Pas && milieu != 0;
-    if (FichiersEphemerides[TypeFichierEphemeride(coordonnee, corps)] != 0 && e.Pas != 0 && std::isfinite(t)
-        && milieu != kPasSansFenetre && precedente.milieu != kPasSansFenetre && !couverte) {
+    if (ouvert && e.Pas != 0 && std::isfinite(t) && milieu != kPasSansFenetre && precedente.milieu != kPasSansFenetre) {
         const double h = e.Pas;
-        const double dernier = Vb::Int((e.Fin - e.Debut) / h + 0.5);
+        const double dernier = PasDe(coordonnee, corps, e).dernier;
         if (dernier >= 4) {
-            const double n = std::clamp(Vb::Int((t - e.Debut) / h + 0.5), 2.0, dernier - 2);
+            const double n = std::clamp(Plancher((t - e.Debut) / h + 0.5), 2.0, dernier - 2);
             if (precedente.milieu == e.Debut + n * h) {
                 Coefficients& c = precedente.coefficients;
                 if (c.milieu != precedente.milieu) CoefficientsDe(c, precedente.valeurs, precedente.milieu, e.Pas);

@@ -101,7 +101,8 @@ bool LireValeurEphemeride(int type, int64_t enregistrement, float& valeur);
 // 2 |t - M| < h and M is not 0, else reloaded around n = Int((t - S) / h + 0.5) (kept inside the
 // body's table), longitudes made continuous across 0. False when the body has no table in an open
 // file or its records cannot be read. The window already covering t (most of a chart's asks) is
-// answered inline, without a call; DeplacerFenetreEphemeride does the rest.
+// answered inline, without a call; DeplacerFenetreEphemeride does the rest, without looking again
+// whether the window covers t.
 bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t);
 inline bool ChargerFenetreEphemeride(int coordonnee, int corps, double t)
 {

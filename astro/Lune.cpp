@@ -16,6 +16,7 @@
 #include <limits>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 namespace CANEW {
 namespace {
@@ -65,20 +66,6 @@ static_assert(kGroupe<0, false>.size() + kGroupe<0, true>.size() + kGroupe<1, fa
                   == kTermes.size(),
               "every term of the series lies in one group");
 
-// A group's terms as the three moments' sums read them: the coefficients as doubles and the place
-// of the term's D M product in a table of 5 x 5 (5 D + M + 2), worked out when compiling.
-struct TermeGroupe { double l, r; int8_t dm, mp, f; };
-template <int Puissance, bool AvecF>
-constexpr auto kGroupePrepare = [] {
-    constexpr auto& groupe = kGroupe<Puissance, AvecF>;
-    std::array<TermeGroupe, groupe.size()> t{};
-    for (size_t i = 0; i < groupe.size(); ++i) {
-        const Terme& k = groupe[i];
-        t[i] = {double(k.l), double(k.r), int8_t(5 * k.d + k.m + 2), k.mp, k.f};
-    }
-    return t;
-}();
-
 // A group's sums: of l sin A, l sin A cos x, l cos A sin x, r cos A, r cos A cos x and r sin A sin x,
 // A being a term's argument at jour and x its turn over h.
 struct SommesTermes { double l = 0, lc = 0, ls = 0, r = 0, rc = 0, rs = 0; };
@@ -99,6 +86,99 @@ constexpr auto kPairesDM = [] {
         paires[size_t(k.d < 0 ? -k.d : k.d)][size_t((k.d < 0 ? -k.m : k.m) + 2)] = true;
     return paires;
 }();
+
+// Those pairs listed (kd, km), and the place of a pair in the list: the table of the products holds
+// them and no other.
+constexpr size_t kNombrePairesDM = [] {
+    size_t n = 0;
+    for (const auto& ligne : kPairesDM)
+        for (bool b : ligne) n += b ? 1 : 0;
+    return n;
+}();
+constexpr auto kListePairesDM = [] {
+    std::array<std::array<int8_t, 2>, kNombrePairesDM> liste{};
+    size_t i = 0;
+    for (int kd = 0; kd <= 4; ++kd)
+        for (int km = -2; km <= 2; ++km)
+            if (kPairesDM[size_t(kd)][size_t(km + 2)]) liste[i++] = {int8_t(kd), int8_t(km)};
+    return liste;
+}();
+constexpr int8_t PlacePaireDM(int kd, int km)
+{
+    for (size_t i = 0; i < kListePairesDM.size(); ++i)
+        if (kListePairesDM[i][0] == kd && kListePairesDM[i][1] == km) return int8_t(i);
+    return -1;
+}
+
+// The products kd D + km M of the list from the rotations by the multiples of D and M, each made
+// where it is stored (no table filled first and written over).
+using TableDM = std::array<MultiplesAngles::Rotation, kNombrePairesDM>;
+template <class MD, class MM>
+TableDM PairesDM(const MD& d, const MM& m)
+{
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return TableDM{(d[kListePairesDM[I][0]] * m[kListePairesDM[I][1]])...};
+    }(std::make_index_sequence<kNombrePairesDM>{});
+}
+
+// The latitude's terms as TroisVecteursLune reads them: the place of the term's D M pair (its
+// conjugate for a term in -D), worked out when compiling.
+struct TermeLatitudePrepare { double c; int8_t dm; bool conjugue; int8_t mp, f; };
+constexpr auto kLatitudePrepare = [] {
+    std::array<TermeLatitudePrepare, std::size(kLatitude)> t{};
+    for (size_t i = 0; i < t.size(); ++i) {
+        const TermeLatitude& k = kLatitude[i];
+        const bool conjugue = k.d < 0;
+        t[i] = {double(k.c), PlacePaireDM(conjugue ? -k.d : k.d, conjugue ? -k.m : k.m), conjugue, k.mp, k.f};
+    }
+    return t;
+}();
+
+// A group's terms as the three moments' sums read them: the coefficients as doubles and the place
+// of the term's D M product in the table of the pairs (kListePairesDM), worked out when compiling.
+struct TermeGroupe { double l, r; int8_t dm, mp, f; };
+template <int Puissance, bool AvecF>
+constexpr auto kGroupePrepare = [] {
+    constexpr auto& groupe = kGroupe<Puissance, AvecF>;
+    std::array<TermeGroupe, groupe.size()> t{};
+    for (size_t i = 0; i < groupe.size(); ++i) {
+        const Terme& k = groupe[i];
+        t[i] = {double(k.l), double(k.r), PlacePaireDM(k.d, k.m), k.mp, k.f};
+    }
+    return t;
+}();
+
+// The least and the greatest multiple of M', and of F, in the terms of the longitude and distance
+// and in the latitude's; D and M enter by the pairs' list.
+constexpr int MultipleExtreme(int8_t Terme::*terme, int8_t TermeLatitude::*latitude, bool plusGrand)
+{
+    int n = 0;
+    for (const Terme& k : kTermes) n = plusGrand ? std::max<int>(n, k.*terme) : std::min<int>(n, k.*terme);
+    for (const TermeLatitude& k : kLatitude)
+        n = plusGrand ? std::max<int>(n, k.*latitude) : std::min<int>(n, k.*latitude);
+    return n;
+}
+constexpr int PairesExtreme(size_t argument, bool plusGrand)
+{
+    int n = 0;
+    for (const auto& paire : kListePairesDM) n = plusGrand ? std::max<int>(n, paire[argument]) : std::min<int>(n, paire[argument]);
+    return n;
+}
+// The rotations by the multiples of D, M, M' and F that TroisVecteursLune reads, and no other.
+using MultiplesD = MultiplesAngles::Multiples<PairesExtreme(0, true), PairesExtreme(0, false)>;
+using MultiplesM = MultiplesAngles::Multiples<PairesExtreme(1, true), PairesExtreme(1, false)>;
+using MultiplesMp = MultiplesAngles::Multiples<MultipleExtreme(&Terme::mp, &TermeLatitude::mp, true),
+                                               MultipleExtreme(&Terme::mp, &TermeLatitude::mp, false)>;
+using MultiplesF = MultiplesAngles::Multiples<MultipleExtreme(&Terme::f, &TermeLatitude::f, true),
+                                              MultipleExtreme(&Terme::f, &TermeLatitude::f, false)>;
+
+static_assert([] {
+    for (const Terme& k : kTermes)
+        if (PlacePaireDM(k.d, k.m) < 0) return false;
+    for (const TermeLatitudePrepare& k : kLatitudePrepare)
+        if (k.dm < 0) return false;
+    return true;
+}(), "every term's D M pair lies in the list");
 
 struct PositionLune { double longitude, latitude, distanceKm, vitesse; };
 
@@ -209,19 +289,17 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
 
     using MultiplesAngles::Rotation;
     using MultiplesAngles::RotationPetitAngle;
-    const MultiplesAngles::Multiples<4> md(d), mm(m), mmp(mp), mf(f);
+    const MultiplesD md(d);
+    const MultiplesM mm(m);
+    const MultiplesMp mmp(mp);
+    const MultiplesF mf(f);
     // The products D M of the terms (the same few pairs recur), then each term's rotation is one
     // product more (two with an F multiple).
-    // (Product kd D + km M at 5 kd + km + 2.)
-    Rotation dm[25];
-    for (int kd = 0; kd <= 4; ++kd)
-        for (int km = -2; km <= 2; ++km)
-            if (kPairesDM[kd][km + 2]) dm[5 * kd + km + 2] = md[kd] * mm[km];
+    const TableDM dm = PairesDM(md, mm);
     // A term in -D is the conjugate of the product in +D.
-    const auto produitDM = [](const Rotation (&table)[25], int kd, int km) {
-        if (kd >= 0) return table[5 * kd + km + 2];
-        const Rotation& x = table[5 * -kd - km + 2];
-        return Rotation{x.c, -x.s};
+    const auto produitDM = [](const TableDM& table, const TermeLatitudePrepare& k) {
+        const Rotation& x = table[size_t(k.dm)];
+        return k.conjugue ? Rotation{x.c, -x.s} : x;
     };
     using Sans = std::false_type;
     using Avec = std::true_type;
@@ -237,24 +315,23 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         // The turns of the multiples of each argument at that date, built like the multiples
         // themselves from the turn of the argument; a term's turn is their product.
         const Tours v = toursDe(jourTours / 36525);
-        const MultiplesAngles::Multiples<4> td(RotationPetitAngle(v.d)), tm(RotationPetitAngle(v.m)),
-            tmp(RotationPetitAngle(v.mp)), tf(RotationPetitAngle(v.f));
-        Rotation tdm[25];
-        for (int kd = 0; kd <= 4; ++kd)
-            for (int km = -2; km <= 2; ++km)
-                if (kPairesDM[kd][km + 2]) tdm[5 * kd + km + 2] = td[kd] * tm[km];
+        const MultiplesD td(RotationPetitAngle(v.d));
+        const MultiplesM tm(RotationPetitAngle(v.m));
+        const MultiplesMp tmp(RotationPetitAngle(v.mp));
+        const MultiplesF tf(RotationPetitAngle(v.f));
+        const TableDM tdm = PairesDM(td, tm);
         size_t n = 0;
         const auto tourner = [&](std::span<const TermeGroupe> groupe, bool avecF) {
             for (const TermeGroupe& k : groupe)
-                memo.termes[n++] = avecF ? tdm[k.dm] * tmp[k.mp] * tf[k.f] : tdm[k.dm] * tmp[k.mp];
+                memo.termes[n++] = avecF ? tdm[size_t(k.dm)] * tmp[k.mp] * tf[k.f] : tdm[size_t(k.dm)] * tmp[k.mp];
         };
         for (int puissance = 0; puissance < 3; ++puissance) {
             tourner(sansF[puissance], false);
             tourner(avecF[puissance], true);
         }
-        for (size_t i = 0; i < std::size(kLatitude); ++i) {
-            const TermeLatitude& k = kLatitude[i];
-            memo.latitude[i] = produitDM(tdm, k.d, k.m) * tmp[k.mp] * tf[k.f];
+        for (size_t i = 0; i < kLatitudePrepare.size(); ++i) {
+            const TermeLatitudePrepare& k = kLatitudePrepare[i];
+            memo.latitude[i] = produitDM(tdm, k) * tmp[k.mp] * tf[k.f];
         }
         memo.autres = {RotationPetitAngle(131.849 * kDegre * hs), RotationPetitAngle(v.lp - v.f),
                        RotationPetitAngle(479264.29 * kDegre * hs)};
@@ -263,21 +340,25 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         return memo;
     }();
     // The sums of each group of terms (its factor in M applied once to them), at jour - h, jour and
-    // jour + h.
+    // jour + h. (A factor of 1 leaves a sum as it is.)
     double sl[3] = {0, 0, 0}, sr[3] = {0, 0, 0};
+    const double e2[3] = {e[0] * e[0], e[1] * e[1], e[2] * e[2]};
     const auto ajouter = [&](const SommesTermes& g, int puissance) {
-        for (int i = 0; i < 3; ++i) {
-            const double facteur = puissance == 0 ? 1.0 : (puissance == 1 ? e[i] : e[i] * e[i]);
-            const int signe = i - 1;
-            sl[i] += facteur * (i == 1 ? g.l : g.lc + signe * g.ls);
-            sr[i] += facteur * (i == 1 ? g.r : g.rc - signe * g.rs);
+        const double moinsL = g.lc - g.ls, plusL = g.lc + g.ls, moinsR = g.rc + g.rs, plusR = g.rc - g.rs;
+        if (puissance == 0) {
+            sl[0] += moinsL, sl[1] += g.l, sl[2] += plusL;
+            sr[0] += moinsR, sr[1] += g.r, sr[2] += plusR;
+            return;
         }
+        const double* f = puissance == 1 ? e : e2;
+        sl[0] += f[0] * moinsL, sl[1] += f[1] * g.l, sl[2] += f[2] * plusL;
+        sr[0] += f[0] * moinsR, sr[1] += f[1] * g.r, sr[2] += f[2] * plusR;
     };
     const Rotation* tour = tours.termes.data();
     const auto sommer = [&](std::span<const TermeGroupe> groupe, auto avecF) {
         SommesTermes g;
         for (const TermeGroupe& k : groupe) {
-            Rotation z = dm[k.dm] * mmp[k.mp];
+            Rotation z = dm[size_t(k.dm)] * mmp[k.mp];
             if constexpr (decltype(avecF)::value) z = z * mf[k.f];
             const Rotation& r = *tour++;
             // sin and cos of the argument at jour + h are z r, at jour - h z / r.
@@ -303,9 +384,9 @@ std::array<Vecteur, 3> TroisVecteursLune(double jour, double h)
         return c * (sA * r.c + signe * cA * r.s);
     };
     double sbs = 0, sbc = 0, sbm = 0;
-    for (size_t i = 0; i < std::size(kLatitude); ++i) {
-        const TermeLatitude& k = kLatitude[i];
-        const Rotation z = produitDM(dm, k.d, k.m) * mmp[k.mp] * mf[k.f];
+    for (size_t i = 0; i < kLatitudePrepare.size(); ++i) {
+        const TermeLatitudePrepare& k = kLatitudePrepare[i];
+        const Rotation z = produitDM(dm, k) * mmp[k.mp] * mf[k.f];
         const Rotation& r = tours.latitude[i];
         const double a = k.c * z.s;
         sbm += a;
@@ -360,10 +441,14 @@ void CalculerLune(double jour)
     VitessePoint[s][1] = static_cast<float>(p.vitesse);
 }
 
+namespace {
+
 // The osculating elements come from the Moon's geocentric position and velocity (the
 // velocity by a centred difference of the lunar series over 0.01 day), by the two-body
-// relations with the mass of the Earth and the Moon.
-ElementsOrbiteLune CalculerElementsOrbiteLune(double jour)
+// relations with the mass of the Earth and the Moon. The inclination is worked out only when
+// `inclinaison` (a true node's distance needs the axis and the eccentricity alone); it is 0
+// otherwise.
+ElementsOrbiteLune ElementsOsculateurs(double jour, bool inclinaison)
 {
     constexpr double h = 0.005;
     const auto vecteurs = TroisVecteursLune(jour, h);
@@ -380,26 +465,34 @@ ElementsOrbiteLune CalculerElementsOrbiteLune(double jour)
     std::array<double, 3> ev;
     for (int k = 0; k < 3; ++k) ev[k] = ((v2 - kMuTerreLune / rn) * r[k] - rv * v[k]) / kMuTerreLune;
     el.e = std::sqrt(ev[0] * ev[0] + ev[1] * ev[1] + ev[2] * ev[2]);
+    if (!inclinaison) return el;
     const std::array<double, 3> hv{r[1] * v[2] - r[2] * v[1], r[2] * v[0] - r[0] * v[2], r[0] * v[1] - r[1] * v[0]};
     const double hn = std::sqrt(hv[0] * hv[0] + hv[1] * hv[1] + hv[2] * hv[2]);
     el.i = std::acos(std::clamp(hv[2] / hn, -1.0, 1.0));
     return el;
 }
 
-namespace {
-
 // The osculating elements of the last date asked, kept for the next call at the same date (a
-// chart's true node and its Black Moons ask them one after the other).
-ElementsOrbiteLune ElementsOrbiteLuneDuJour(double jour)
+// chart's true node and its Black Moons ask them one after the other), with the inclination when
+// it was asked.
+ElementsOrbiteLune ElementsOrbiteLuneDuJour(double jour, bool inclinaison)
 {
     thread_local double dernierJour = std::numeric_limits<double>::quiet_NaN();
+    thread_local bool avecInclinaison = false;
     thread_local ElementsOrbiteLune dernier{};
-    if (jour != dernierJour) {
-        dernier = CalculerElementsOrbiteLune(jour);
+    if (jour != dernierJour || (inclinaison && !avecInclinaison)) {
+        dernier = ElementsOsculateurs(jour, inclinaison);
         dernierJour = jour;
+        avecInclinaison = inclinaison;
     }
     return dernier;
 }
+
+}  // namespace
+
+ElementsOrbiteLune CalculerElementsOrbiteLune(double jour) { return ElementsOsculateurs(jour, true); }
+
+namespace {
 
 // The true node's motion: its difference over a quarter of a day either side of the date, kept for
 // the last date whose node was computed (a chart asks the node, then its motion).
@@ -469,7 +562,7 @@ void CalculerNoeudsEtApogee(double t, int16_t drapeau, int16_t genreNoeud, int16
         const auto ecrit = [](int16_t p) { return p >= 0 && p <= 46; };
         const bool pourNoeud = genreNoeud != -1 && genreNoeud != 1 && (ecrit(pointNord) || ecrit(pointSud));
         const bool pourApogee = genreApogee != -1 && genreApogee != 1 && ecrit(pointApogee);
-        if (pourNoeud || pourApogee) osc = ElementsOrbiteLuneDuJour(t);
+        if (pourNoeud || pourApogee) osc = ElementsOrbiteLuneDuJour(t, pourApogee);
     } else {
         if (!noeudVraiFait) noeudVrai = noeudMoyen;
         if (!apogeeVraiFait) apogeeVrai = apogeeMoyen;

@@ -81,25 +81,34 @@ constexpr Terme kApogee[58] = {
     {-0.00059, 2, -3, -1, 0}, {0.00054, 0, -2, 1, 0},
 };
 
-// The largest multiple of an argument in the tables.
+// The least and the greatest multiple of an argument in the tables.
 constexpr int PlusGrandMultiple(int Terme::*argument)
 {
     int n = 0;
-    for (const Terme& k : kNoeud) n = std::max(n, k.*argument < 0 ? -(k.*argument) : k.*argument);
-    for (const Terme& k : kApogee) n = std::max(n, k.*argument < 0 ? -(k.*argument) : k.*argument);
+    for (const Terme& k : kNoeud) n = std::max(n, k.*argument);
+    for (const Terme& k : kApogee) n = std::max(n, k.*argument);
     return n;
 }
+constexpr int PlusPetitMultiple(int Terme::*argument)
+{
+    int n = 0;
+    for (const Terme& k : kNoeud) n = std::min(n, k.*argument);
+    for (const Terme& k : kApogee) n = std::min(n, k.*argument);
+    return n;
+}
+template <int Terme::*Argument>
+using MultiplesDe = MultiplesAngles::Multiples<PlusGrandMultiple(Argument), PlusPetitMultiple(Argument)>;
 
-// The rotations by the multiples of the four arguments at a date (D and l up to the apogee's
-// tenth, l' and F up to the fourth), kept for the last date asked: a chart asks the true node, its
-// motion and the true apogee at the same working date. One per thread.
+// The rotations by the multiples of the four arguments at a date (only those the tables hold: D from
+// 0 to 10, l from -8 to 4, l' and F a few either side), kept for the last date asked: a chart asks
+// the true node, its motion and the true apogee at the same working date. One per thread.
 struct MultiplesDuJour {
     double jour = std::numeric_limits<double>::quiet_NaN();
-    MultiplesAngles::Multiples<10> d{0.0}, l{0.0};
-    MultiplesAngles::Multiples<4> lp{0.0}, f{0.0};
+    MultiplesDe<&Terme::d> d{0.0};
+    MultiplesDe<&Terme::l> l{0.0};
+    MultiplesDe<&Terme::lp> lp{0.0};
+    MultiplesDe<&Terme::f> f{0.0};
 };
-static_assert(PlusGrandMultiple(&Terme::d) <= 10 && PlusGrandMultiple(&Terme::l) <= 10
-              && PlusGrandMultiple(&Terme::lp) <= 4 && PlusGrandMultiple(&Terme::f) <= 4);
 
 const MultiplesDuJour& Multiples(double jour, const Arguments& a)
 {

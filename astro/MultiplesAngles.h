@@ -37,9 +37,14 @@ inline Rotation RotationPetitAngle(double x)
 }
 inline constexpr double kPetitAngleMax = 0.05;
 
-// The rotations by k x for k = -Max .. Max.
-template <int Max>
+// The rotations by k x for k = Min .. Max (-Max .. Max unless told): a series whose terms hold no
+// multiple below Min (or above Max) has none of them made. The negative multiples are the
+// conjugates of the positive ones, which are made up to the larger of Max and -Min.
+template <int Max, int Min = -Max>
 class Multiples {
+    static_assert(Min <= 0 && Max >= 0, "the range holds 0");
+    static constexpr int Haut = Max > -Min ? Max : -Min;
+
 public:
     explicit Multiples(double x) { Calculer(x); }
     // From the rotation by x itself (its cosine and sine worked out otherwise).
@@ -48,15 +53,15 @@ public:
     void Calculer(double x) { Calculer(Rotation{std::cos(x), std::sin(x)}); }
     void Calculer(const Rotation& x)
     {
-        r_[Max] = {1, 0};
-        r_[Max + 1] = x;
-        for (int n = 2; n <= Max; ++n) r_[Max + n] = r_[Max + n - 1] * r_[Max + 1];
-        for (int n = 1; n <= Max; ++n) r_[Max - n] = {r_[Max + n].c, -r_[Max + n].s};
+        r_[-Min] = {1, 0};
+        if constexpr (Haut >= 1) r_[1 - Min] = x;
+        for (int n = 2; n <= Haut; ++n) r_[n - Min] = r_[n - 1 - Min] * r_[1 - Min];
+        for (int n = 1; n <= -Min; ++n) r_[-n - Min] = {r_[n - Min].c, -r_[n - Min].s};
     }
-    const Rotation& operator[](int k) const { return r_[Max + k]; }
+    const Rotation& operator[](int k) const { return r_[k - Min]; }
 
 private:
-    std::array<Rotation, 2 * Max + 1> r_;
+    std::array<Rotation, Haut - Min + 1> r_;
 };
 
 // The terms of a series' table that pass a test (a lambda without capture), as a table of their own

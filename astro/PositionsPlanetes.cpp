@@ -261,6 +261,22 @@ Choix ChoisirPlanete(int corps, int coord, double u)
     return ch;
 }
 
+// ChoisirPlanete for the three coordinates of a planet body at u. Its latitude and distance tables
+// span the days of its longitude table with the same step (in the files shipped): their choice is
+// then the longitude's, not worked out again.
+void ChoisirPlaneteCoordonnees(int corps, double u, Choix (&ch)[3])
+{
+    const EnteteCorpsEphemeride& e0 = EnteteEphemerides.Corps[0][corps];
+    const bool longitudeOuverte = FichiersEphemerides[TypeFichierEphemeride(0, corps)] != 0;
+    ch[0] = ChoisirPlanete(corps, 0, u);
+    for (int coord = 1; coord < 3; ++coord) {
+        const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coord][corps];
+        const bool commeLongitude = longitudeOuverte && FichiersEphemerides[TypeFichierEphemeride(coord, corps)] != 0
+                                 && e.Pas == e0.Pas && e.Debut == e0.Debut && e.Fin == e0.Fin;
+        ch[coord] = commeLongitude ? ch[0] : ChoisirPlanete(corps, coord, u);
+    }
+}
+
 // A secondary body's table serves the whole year range of the asteroid files, without blending.
 // The range is worked out once per call.
 Choix ChoisirSecondaire(Calcul& c, int corps, int coord)
@@ -360,11 +376,10 @@ struct EtatSeries {
 Spherique SoleilA(const Calcul& c, double u)
 {
     Choix ch[3];
+    if (FichiersPermis(c, 0, 0)) ChoisirPlaneteCoordonnees(0, u, ch);
     bool besoinSerie = false;
-    for (int coord = 0; coord < 3; ++coord) {
-        if (FichiersPermis(c, 0, 0)) ch[coord] = ChoisirPlanete(0, coord, u);
-        if (ch[coord].usage != Usage::Seul) besoinSerie = true;
-    }
+    for (const Choix& choix : ch)
+        if (choix.usage != Usage::Seul) besoinSerie = true;
     Spherique serie;
     if (besoinSerie) {
         EtatSeries garde(c.s);
@@ -618,18 +633,8 @@ void CalculerPoint(Calcul& c, int16_t p)
         }
     } else if (p <= 9 && FichiersPermis(c, p, corps)) {
         serieNecessaire = c.mode == 1 || c.mode == 2;
-        Choix longitude;
+        ChoisirPlaneteCoordonnees(corps, c.t, ch);
         for (int coord = 0; coord < 3; ++coord) {
-            // A planet's latitude and distance tables span the days of its longitude table with the
-            // same step (in the files shipped): the choice is then the longitude's, not worked out
-            // again.
-            const EnteteCorpsEphemeride& e = EnteteEphemerides.Corps[coord][corps];
-            const EnteteCorpsEphemeride& e0 = EnteteEphemerides.Corps[0][corps];
-            const bool commeLongitude = coord > 0 && FichiersEphemerides[TypeFichierEphemeride(coord, corps)] != 0
-                                     && FichiersEphemerides[TypeFichierEphemeride(0, corps)] != 0
-                                     && e.Pas == e0.Pas && e.Debut == e0.Debut && e.Fin == e0.Fin;
-            ch[coord] = commeLongitude ? longitude : ChoisirPlanete(corps, coord, c.t);
-            if (coord == 0) longitude = ch[0];
             // A window that cannot be read (a damaged stretch of the file) leaves the coordinate
             // to the series rather than clearing the point.
             if (ch[coord].usage != Usage::Aucun) {

@@ -53,6 +53,25 @@
 // with its motion 3.1k (the multiples of its arguments 1.4k), the true apogee 1.4k, the Sun the day
 // before and after (Chiron's and Ceres' motions) 2.3k, the points' selection 1.8k, the day's
 // obliquity and nutation 1.0k.
+// Measured again the same way (load 23-27, the least of 8 repetitions, three rounds alternated),
+// with: the D M products of the osculating orbit made where they are stored from a list fixed when
+// compiling, each argument's multiples made only over the range the terms hold, the true node's
+// distance without the orbit's inclination; a window's move taking the table's last window from
+// one place per header and its floor without the library's sequence, and not asking again whether
+// the window covers the date; the Sun's neighbour read at once from a window covering it. Every
+// value of the three reference files the same to their 13 digits:
+//   random dates         18.0-19.6 -> 15.8-17.7 us   (51.5k -> 48.6k instructions)
+//   consecutive days     12.1-13.9 -> 11.8-12.3 us   (39.0k -> 37.2k)
+//   with the Black Moons 16.2-17.4 -> 15.3-17.3 us   (53.1k -> 50.8k)
+// (a second measure at load 14-29 gave 12.6-14.6 -> 11.7-13.5 us on consecutive days; at these loads
+// the build before ran 1.6-1.8 times slower than at 11-20, and the times overlap). Scaled
+// by the instructions to the first machine, consecutive days come to about 2.96-3.05 us: the 3 us
+// is at the edge, not met with a margin. Where a consecutive day's 37.2k go now: the osculating
+// orbit 6.5k (sixty terms of about 27 instructions, nine sines and cosines of the library), the true
+// node with its motion 2.9k and the multiples of its arguments 1.2k, the true apogee 1.4k, the
+// windows moved 4.1k (fourteen a day, each read, checked and kept as the one held before), their
+// coefficients and values 2.2k, the Sun the day before and after 1.9k, the choice of each planet's
+// sources 1.5k, the points' selection 1.8k.
 #include "FichiersLivres.h"
 #include "astro/Analytique.h"
 #include "astro/FichiersEphemerides.h"

@@ -291,4 +291,35 @@ TEST_F(PositionsReference, NodesAndBlackMoonsStayWithinAThousandthOfASecondOfThe
     }
 }
 
+// The osculating orbit of a date is kept for the next ask at that date, and a chart whose only
+// lunar point is the true node needs no inclination of it: the true Black Moon asked next at the same
+// date (its latitude needs the inclination) still gets the reference's place, latitude included.
+TEST_F(PositionsReference, ATrueBlackMoonAskedAfterTheNodeAloneAtTheSameDateKeepsItsLatitude)
+{
+    const std::vector<double> dates = DatesNoeuds();
+    const std::vector<std::vector<double>> reference =
+        LireReference("positions_noeuds_reference.txt", dates, kColonnesNoeuds);
+    ASSERT_EQ(reference.size(), dates.size());
+    OptInt[54] = kGenres[0][0];   // true node
+    OptInt[55] = kGenres[0][1];
+    QString noeudSeul(47, u'0');
+    noeudSeul[12] = u'1';
+    QString avecLunesNoires(47, u'0');
+    for (int16_t p : kPointsLune) avecLunesNoires[p] = u'1';
+    static constexpr int16_t kNoeud[] = {12};
+    static constexpr int16_t kLuneNoireVraie[] = {14};
+    int latitudesNonNulles = 0;
+    for (size_t n = 0; n < dates.size(); n += 10) {
+        OptStr[10] = noeudSeul;
+        ValeursDesPoints(dates[n], kNoeud);
+        OptStr[10] = avecLunesNoires;
+        const std::vector<double> v = ValeursDesPoints(dates[n], kLuneNoireVraie);
+        // Point 14 is the third of the reference's points under the first options.
+        const double* r = reference[n].data() + 2 * 4;
+        ASSERT_TRUE(QuatreValeursProches(v.data(), r, 1e-6 * std::abs(r[2]) + 1e-12, 0.01)) << "day " << dates[n];
+        if (std::abs(r[1]) > 0.01) ++latitudesNonNulles;
+    }
+    EXPECT_GT(latitudesNonNulles, 10) << "the dates tell a latitude from none";
+}
+
 }  // namespace essai_positions_reference
