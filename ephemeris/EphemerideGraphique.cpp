@@ -259,6 +259,8 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
                 s.SetCurrentY(static_cast<float>(y1 + k * hauteurEtiquettes - s.TextHeight(glyphe) / 2));
             }
             s.Print(glyphe);
+            g.signes.emplace_back(static_cast<int16_t>(signe), p.datesHorizontales ? QPointF(x1 + k * largeurEtiquettes, v)
+                                                                                   : QPointF(v, y1 + k * hauteurEtiquettes));
             if (signe == 0) continue;
             ligneTravers(PositionDepuisFraction(p, t, FractionEchelle(p, 30 * signe * kPi / 180)), kGrisClair, true);
             ++g.bornesSignes;
@@ -290,6 +292,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
                 s.SetCurrentX(static_cast<float>(x - s.TextWidth(glyphe) / 2));
                 s.SetCurrentY(static_cast<float>(y - s.TextHeight(glyphe) / 2));
                 s.Print(glyphe);
+                if (lat < 0) g.signes.emplace_back(static_cast<int16_t>(signe), QPointF(x, y));
             }
             if (signe == 0) continue;
             const double xb = t.gauche + 30 * signe / 360.0 * t.largeur;
@@ -328,10 +331,11 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
         ++g.cuspides;
     }
 
-    // The natal points: a line across the plot at each one's value, labelled in the label band.
+    // The natal points: a dark grey line across the plot at each one's value, labelled (in the
+    // point's colour) in the label band.
     std::vector<EtiquetteBord> natals;
     for (const auto& [point, valeur] : p.pointsNatals) {
-        const double v = ligneValeur(valeur, CouleurCourbe(point));
+        const double v = ligneValeur(valeur, kGrisFonce);
         EtiquetteBord e;
         e.groupe = 4;
         e.position = v;

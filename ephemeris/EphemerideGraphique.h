@@ -128,6 +128,8 @@ struct Graphique {
     std::vector<Courbe> courbes;
     int graduations = 0;         // graduations drawn on the value axis
     int bornesSignes = 0;        // sign boundaries drawn
+    // The centre of each sign glyph of the value axis (sign 0-11), where a click names the sign.
+    std::vector<std::pair<int16_t, QPointF>> signes;
     int cuspides = 0;            // house cusp lines drawn
     int tropiques = 0;           // lines of declination 23°27 drawn
     // With the latitude against the longitude: the dates written along the curves ("15.01").
