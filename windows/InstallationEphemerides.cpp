@@ -7,6 +7,7 @@
 #include "drawing/AxeTemps.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/ZonesClic.h"
 #include "ephemeris/EphemerideGraphique.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "options/Options.h"
@@ -51,7 +52,12 @@ void Installer()
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (AS::DansClasseCommande("cycle-graphique", commande)) {
             if (SurfaceDessin* s = GR1::SurfaceCourante()) {
-                GraphicEphemeris::DessinerCycles(*s, commande, &AxeTempsCycles);
+                const GraphicEphemeris::Graphique& g = GraphicEphemeris::DessinerCycles(*s, commande, &AxeTempsCycles);
+                // A click on a sign glyph of the value axis names the sign (the graph is drawn
+                // in the surface's own units: the zones are kept before its offset).
+                const PaireSimple d = GR1::GetDecalageSurface();
+                for (const auto& [signe, centre] : g.signes)
+                    Visual::MemoriserZoneClic(Visual::ZoneSigne, signe, float(centre.x()) - d.x, float(centre.y()) - d.y, 15);
                 GR1::RafraichirSurface();
             }
         } else if (suivant) {
