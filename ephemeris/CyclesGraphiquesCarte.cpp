@@ -166,7 +166,7 @@ ParametresGraphique ParametresDesOptions(int16_t commande)
     return p;
 }
 
-Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const TraceurAxeCivil& axeTemps)
+Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const TraceurAxeCivil& axeTemps, const QRectF& zone)
 {
     // The heliocentric cycles compute the moving chart, and the natal chart unless the start code
     // keeps it geocentric, from the Sun, for the time of the run.
@@ -191,6 +191,7 @@ Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const Traceur
         ASTHEME::CalculerThemeCommande(commande, 0);
     }
     ParametresGraphique p = ParametresDesOptions(commande);
+    p.zone = zone;
     // The pairs are drawn both ways round (the pair mode every run sets).
     OptInt[173] = 1;
     if (auto* imprimante = dynamic_cast<SurfaceImprimante*>(&surface); imprimante && ModeAffichage == 7)

@@ -133,8 +133,9 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
     // Frame: the zone is the surface's scale; label bands measured in a 9.75-point font.
     s.Font().Size = 9.75f;
     s.Font().Name = QStringLiteral("Arial");
-    const double x1 = s.ScaleLeft(), y1 = s.ScaleTop();
-    const double x2 = x1 + s.ScaleWidth(), y2 = y1 + s.ScaleHeight();
+    const bool zone = p.zone.isValid();
+    const double x1 = zone ? p.zone.left() : s.ScaleLeft(), y1 = zone ? p.zone.top() : s.ScaleTop();
+    const double x2 = zone ? p.zone.right() : x1 + s.ScaleWidth(), y2 = zone ? p.zone.bottom() : y1 + s.ScaleHeight();
     const double hauteurEtiquettes = p.datesHorizontales ? s.TextHeight(QStringLiteral("X")) * 1.3
                                                          : s.TextHeight(QStringLiteral("X")) * 3;
     const double largeurEtiquettes = p.datesHorizontales ? s.TextWidth(QStringLiteral("XXXXX"))

@@ -11,6 +11,8 @@
 #include "ephemeris/EphemerideGraphique.h"
 #include "options/Options.h"
 #include "predictive/forms/FrmOpt5Cyc.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -59,6 +61,14 @@ TEST_F(CyclesSignes, TheMouseOverASignGlyphOfTheAxisNamesTheSign)
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         const GraphicEphemeris::Graphique& g = GraphicEphemeris::DernierGraphique();
         ASSERT_EQ(g.signes.size(), 12u);
+        // The graph stands on the window's picture.
+        const SurfaceDessin& image = GestionCarte::FenetreCourante()->Pic[0]->Surface();
+        EXPECT_GE(g.trace.x1, image.ScaleLeft() - 1e-6);
+        EXPECT_GE(g.trace.y1, image.ScaleTop() - 1e-6);
+        EXPECT_LE(g.trace.x2, image.ScaleLeft() + image.ScaleWidth() + 1e-6);
+        EXPECT_LE(g.trace.y2, image.ScaleTop() + image.ScaleHeight() + 1e-6);
+        EXPECT_GT(g.trace.largeur, 0.5 * image.ScaleWidth());
+        EXPECT_GT(g.trace.hauteur, 0.5 * image.ScaleHeight());
         // Over Taurus, Leo and Pisces, then over the middle of the plot (no sign there).
         const struct {
             size_t signe;
