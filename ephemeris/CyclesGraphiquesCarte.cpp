@@ -7,6 +7,8 @@
 
 #include "astro/AutresCalAstronomie.h"
 #include "astro/CalculTheme.h"
+#include "astro/CodesAspects.h"
+#include "astro/SphereLocale.h"
 #include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -127,24 +129,44 @@ ParametresGraphique ParametresDesOptions(int16_t commande)
             if (LongitudePoint[0][static_cast<size_t>(c)] == kSansValeur) continue;
             p.pointsNatals.emplace_back(c, ValeurSlot(0, c, natal));
         }
-        if (OptInt[162] == 1)
-            for (const QString& code : OptStr[commande == 383 ? 38 : 37].split(u' ', Qt::SkipEmptyParts)) {
+        if (OptInt[162] == 1) {
+            // The aspects of the kind plotted: on a declination or latitude axis the parallels
+            // only, the contra-parallel dropped when it would fall on the parallel (values folded).
+            QString liste = ASP::GetChaineAspectsActifs(p.declinaison ? 2 : 1, false, commande == 383 ? 38 : 37,
+                                                        QStringLiteral(" "));
+            if (p.declinaison && p.valeursAbsolues && liste == QStringLiteral("31 32 ")) liste = QStringLiteral("31 ");
+            for (const QString& code : liste.split(u' ', Qt::SkipEmptyParts)) {
                 bool ok = false;
                 const int a = code.toInt(&ok);
                 if (ok && a > 0) p.aspectsNatals.push_back(static_cast<int16_t>(a));
             }
+        }
     }
-    if (!p.declinaison && DrapeauCoche(commande, 0)) {
-        for (int i = 0; i < 12; ++i) {
-            const double v = CuspesSlot[0][static_cast<size_t>(i)];
-            if (v != kCuspeSansValeur) p.cuspides.emplace_back(static_cast<int16_t>(i + 1), v);
+    if (DrapeauCoche(commande, 0)) {
+        // The cusps the house system gives (the axes only for the special systems); on a
+        // declination or latitude axis the declination of each cusp on the ecliptic (the
+        // ecliptic itself on the transits' latitude axis), the first six when north and south
+        // are folded together.
+        const bool latitudeTransits = p.latitude && commande == 81;
+        const int16_t n = p.declinaison && p.valeursAbsolues ? 6 : 12;
+        GardeSlotCourant garde(0);
+        for (int16_t i = 0; i < n && !FlagAbandon; ++i) {
+            const size_t c = static_cast<size_t>(i);
+            if (!SphereLocale::EstCuspeAxeUranien(0, i) || CuspesSlot[0][c] == kCuspeSansValeur) continue;
+            double v = CuspesSlot[0][c];
+            if (p.declinaison) {
+                double a = 0;
+                if (latitudeTransits) v = 0;
+                else AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, 0, CuspesTropicalesSlot[0][c], v, a);
+            }
+            p.cuspides.emplace_back(static_cast<int16_t>(i + 1), v);
         }
         p.couleurCuspides = OptCouleur[218];
     }
     return p;
 }
 
-Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const TraceurAxeCivil& axeTemps)
+Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const TraceurAxeCivil& axeTemps, const QRectF& zone)
 {
     // The heliocentric cycles compute the moving chart, and the natal chart unless the start code
     // keeps it geocentric, from the Sun, for the time of the run.
@@ -169,6 +191,7 @@ Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const Traceur
         ASTHEME::CalculerThemeCommande(commande, 0);
     }
     ParametresGraphique p = ParametresDesOptions(commande);
+    p.zone = zone;
     // The pairs are drawn both ways round (the pair mode every run sets).
     OptInt[173] = 1;
     if (auto* imprimante = dynamic_cast<SurfaceImprimante*>(&surface); imprimante && ModeAffichage == 7)

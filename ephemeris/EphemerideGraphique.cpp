@@ -133,8 +133,9 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
     // Frame: the zone is the surface's scale; label bands measured in a 9.75-point font.
     s.Font().Size = 9.75f;
     s.Font().Name = QStringLiteral("Arial");
-    const double x1 = s.ScaleLeft(), y1 = s.ScaleTop();
-    const double x2 = x1 + s.ScaleWidth(), y2 = y1 + s.ScaleHeight();
+    const bool zone = p.zone.isValid();
+    const double x1 = zone ? p.zone.left() : s.ScaleLeft(), y1 = zone ? p.zone.top() : s.ScaleTop();
+    const double x2 = zone ? p.zone.right() : x1 + s.ScaleWidth(), y2 = zone ? p.zone.bottom() : y1 + s.ScaleHeight();
     const double hauteurEtiquettes = p.datesHorizontales ? s.TextHeight(QStringLiteral("X")) * 1.3
                                                          : s.TextHeight(QStringLiteral("X")) * 3;
     const double largeurEtiquettes = p.datesHorizontales ? s.TextWidth(QStringLiteral("XXXXX"))
@@ -259,6 +260,8 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
                 s.SetCurrentY(static_cast<float>(y1 + k * hauteurEtiquettes - s.TextHeight(glyphe) / 2));
             }
             s.Print(glyphe);
+            g.signes.emplace_back(static_cast<int16_t>(signe), p.datesHorizontales ? QPointF(x1 + k * largeurEtiquettes, v)
+                                                                                   : QPointF(v, y1 + k * hauteurEtiquettes));
             if (signe == 0) continue;
             ligneTravers(PositionDepuisFraction(p, t, FractionEchelle(p, 30 * signe * kPi / 180)), kGrisClair, true);
             ++g.bornesSignes;
@@ -290,6 +293,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
                 s.SetCurrentX(static_cast<float>(x - s.TextWidth(glyphe) / 2));
                 s.SetCurrentY(static_cast<float>(y - s.TextHeight(glyphe) / 2));
                 s.Print(glyphe);
+                if (lat < 0) g.signes.emplace_back(static_cast<int16_t>(signe), QPointF(x, y));
             }
             if (signe == 0) continue;
             const double xb = t.gauche + 30 * signe / 360.0 * t.largeur;
@@ -328,10 +332,11 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
         ++g.cuspides;
     }
 
-    // The natal points: a line across the plot at each one's value, labelled in the label band.
+    // The natal points: a dark grey line across the plot at each one's value, labelled (in the
+    // point's colour) in the label band.
     std::vector<EtiquetteBord> natals;
     for (const auto& [point, valeur] : p.pointsNatals) {
-        const double v = ligneValeur(valeur, CouleurCourbe(point));
+        const double v = ligneValeur(valeur, kGrisFonce);
         EtiquetteBord e;
         e.groupe = 4;
         e.position = v;

@@ -12,6 +12,7 @@
 // ends, with a short leader line; the labels of one edge are spread so that they do not overlap.
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -54,6 +55,9 @@ struct ParametresGraphique {
     std::vector<std::pair<int16_t, double>> cuspides;
     int32_t couleurCuspides = 0x808080;
     int epaisseur = 1;                   // pen width of the curves
+    // The drawable zone in the surface's units (below the data lines of a printed page, above the
+    // foot of the enlarged view); empty: the surface's whole scale.
+    QRectF zone;
     // Midpoints (longitudes): one curve an ordered pair of the list, the chosen points followed by
     // `membresPaires`, the members of the chosen pairs that were not chosen themselves. A point's
     // own curve is drawn when it was chosen, the midpoint of two points when the pair (first point
@@ -128,6 +132,8 @@ struct Graphique {
     std::vector<Courbe> courbes;
     int graduations = 0;         // graduations drawn on the value axis
     int bornesSignes = 0;        // sign boundaries drawn
+    // The centre of each sign glyph of the value axis (sign 0-11), where a click names the sign.
+    std::vector<std::pair<int16_t, QPointF>> signes;
     int cuspides = 0;            // house cusp lines drawn
     int tropiques = 0;           // lines of declination 23°27 drawn
     // With the latitude against the longitude: the dates written along the curves ("15.01").
@@ -206,7 +212,9 @@ ParametresGraphique ParametresDesOptions(int16_t commande);
 // (under the progressions the civil dates of the progressed period); none against the longitude.
 using TraceurAxeCivil =
     std::function<void(SurfaceDessin& surface, const Trace& trace, bool datesHorizontales, double debut, double fin)>;
-Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const TraceurAxeCivil& axeTemps = {});
+// `zone` the drawable zone (empty: the surface's whole scale).
+Graphique DessinerCycles(SurfaceDessin& surface, int16_t commande, const TraceurAxeCivil& axeTemps = {},
+                         const QRectF& zone = {});
 // What the last run of DessinerCycles drew (the graph on show in the chart window).
 const Graphique& DernierGraphique();
 

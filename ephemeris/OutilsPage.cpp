@@ -39,11 +39,15 @@ double g_uniteTrait = 1;
 
 double UniteTrait(const SurfaceDessin& s)
 {
-    if (dynamic_cast<const SurfaceImprimante*>(&s)) {
-        const double qualite = s.ResolutionY();
-        return qualite >= 150 ? qualite / 150 : 4;
-    }
+    if (const auto* imprimante = dynamic_cast<const SurfaceImprimante*>(&s))
+        return UniteTraitQualite(imprimante->PrintQuality());
     return 250 * std::fabs(s.PixelsParUniteY()) / 600;
+}
+
+double UniteTraitQualite(int qualite)
+{
+    if (qualite >= -4 && qualite <= -1) return -qualite;
+    return qualite >= 150 ? qualite / 150.0 : 4;
 }
 
 void Plume(SurfaceDessin& s, double facteur)

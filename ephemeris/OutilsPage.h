@@ -19,10 +19,13 @@ void Ecrire(SurfaceDessin& s, double x, double y, const QString& t);
 void Centrer(SurfaceDessin& s, double a, double b, double y, const QString& t);
 // Prints ending at x.
 void EcrireADroite(SurfaceDessin& s, double x, double y, const QString& t);
-// The pen width unit of a page: on the printer its resolution in dots per inch / 150 (4 below
-// 150 dpi), on the screen the page's height in pixels / 600. Lines are drawn 1.5 times as wide,
-// frame outlines and the main column rules 2.5 times.
+// The pen width unit of a page: on the printer by its print quality, on the screen the page's
+// height in pixels / 600. Lines are drawn 1.5 times as wide, frame outlines and the main column
+// rules 2.5 times.
 double UniteTrait(const SurfaceDessin& s);
+// The pen unit of a printer's print quality: the quality codes -1 to -4 give 1 to 4, a quality of
+// 150 dots per inch or more the dots per inch / 150, anything else (0, below 150 dpi, other codes) 4.
+double UniteTraitQualite(int qualite);
 // The pen at `facteur` times the page's pen unit (at least one pixel).
 void Plume(SurfaceDessin& s, double facteur);
 // The page in page units, white, black text, the pen at 1.5 times the page's unit.

@@ -7,6 +7,10 @@
 #include "drawing/AxeTemps.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/Roue.h"
+#include "drawing/Titres.h"
+#include "drawing/ZonesClic.h"
+#include "shell/RequetesDessin.h"
 #include "ephemeris/EphemerideGraphique.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "options/Options.h"
@@ -51,7 +55,21 @@ void Installer()
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
         if (AS::DansClasseCommande("cycle-graphique", commande)) {
             if (SurfaceDessin* s = GR1::SurfaceCourante()) {
-                GraphicEphemeris::DessinerCycles(*s, commande, &AxeTempsCycles);
+                // The drawable zone of the output mode; the enlarged view keeps its foot free.
+                const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
+                QRectF zone;
+                if (z.droite > z.gauche && z.bas > z.haut) {
+                    double bas = z.bas;
+                    if (ModeAffichage == -1)
+                        bas -= AS::RapportHauteurLargeur() * GestionCarte::GetEchelleSurface() * 30 * RapportVertical[0];
+                    if (bas > z.haut) zone = QRectF(QPointF(z.gauche, z.haut), QPointF(z.droite, bas));
+                }
+                const GraphicEphemeris::Graphique& g = GraphicEphemeris::DessinerCycles(*s, commande, &AxeTempsCycles, zone);
+                // A click on a sign glyph of the value axis names the sign (the graph is drawn
+                // in the surface's own units: the zones are kept before its offset).
+                const PaireSimple d = GR1::GetDecalageSurface();
+                for (const auto& [signe, centre] : g.signes)
+                    Visual::MemoriserZoneClic(Visual::ZoneSigne, signe, float(centre.x()) - d.x, float(centre.y()) - d.y, 15);
                 GR1::RafraichirSurface();
             }
         } else if (suivant) {

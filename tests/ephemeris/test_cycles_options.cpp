@@ -64,9 +64,10 @@ TEST(CyclesOptions, TheKindOfPassageChoosesTheValuesAndTheScale)
         EXPECT_EQ(p.points, (std::vector<int16_t>{0, 5})) << c.nom;
         EXPECT_DOUBLE_EQ(p.debut, 8765.5) << c.nom;
         EXPECT_NEAR(p.fin - p.debut, 365.24219 / 2, 1e-3) << c.nom;
-        // The signs are passed with the longitudes only; the cusps too.
+        // The signs are passed with the longitudes only; the cusps on every axis, the first six
+        // when north and south are folded.
         EXPECT_TRUE(p.passagesSignes) << c.nom;
-        if (c.declinaison) EXPECT_TRUE(p.cuspides.empty()) << c.nom;
+        EXPECT_EQ(p.cuspides.size(), c.replie ? 6u : 12u) << c.nom;
         if (c.declinaison) {
             SurfaceEnregistreuse s(QSize(1200, 800), 96);
             s.Scale(0, 0, 1200, 800);
