@@ -281,7 +281,10 @@ bool LireLatitude(const QString& texte, double& valeur)
         valeur = 0;
         return false;
     }
-    valeur = DegresMinutesSecondes(texte, k) + 1e-6;
+    // The millionth of a degree added to every reading must not push a pole (90N, 90S) out of
+    // range: the pole is read as 90 degrees exactly.
+    const double degres = DegresMinutesSecondes(texte, k);
+    valeur = degres == 90.0 ? 90.0 : degres + 1e-6;
     if (sud) valeur = -valeur;
     return std::fabs(valeur) <= 90.0;
 }

@@ -83,7 +83,7 @@ void CalculerPointOppose(int16_t slot, int16_t point, int16_t cible);
 double LireCoordonnee(const QString& texte);
 // Reads a longitude text; true when it lies within 180 degrees (or is the text "0" / "*0").
 bool LireLongitude(const QString& texte, float& valeur, bool& heures);
-// Reads a latitude text; true when it lies within 90 degrees.
+// Reads a latitude text; true when it lies within 90 degrees (a pole included).
 bool LireLatitude(const QString& texte, double& valeur);
 // A packed DD.MMSS value to decimal degrees.
 double SexagesimalEnDecimal(bool precis, double v);
