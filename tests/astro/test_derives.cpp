@@ -339,7 +339,7 @@ TEST_F(Derives, ConverseSemiArcDirectionsSolveTheLatitudeUnderTheirStartCode)
                                                                delta, alpha);
             const double ecart = std::fabs(
                 FC::NormaliserPi(SphereLocale::CalculerPositionMondaine(2, alpha, delta) - PositionMondainePoint[2][p]));
-            if (c.surLEcliptique) EXPECT_EQ(LatitudePoint[2][p], 0) << p;
+            if (c.surLEcliptique) { EXPECT_EQ(LatitudePoint[2][p], 0) << p; }
             (ecart < 1e-5 ? places : ecartes) += 1;
         }
         if (c.surLEcliptique) {

@@ -66,7 +66,7 @@ TEST(Eclipses, PublishedEclipsesAreClassifiedWithTheirMaximumGammaAndMagnitude)
         Eclipse::CalculerEclipse(c.jourApproche, centrale, maximum, magnitude, code);
         EXPECT_EQ(code, c.code);
         EXPECT_DOUBLE_EQ(maximum, s.maximum);
-        if (c.code == 191) EXPECT_TRUE(centrale);
+        if (c.code == 191) { EXPECT_TRUE(centrale); }
     }
 }
 
@@ -258,7 +258,7 @@ TEST_F(EclipsesPeriode, ThePathOfTwoThousandSeventeenAugustTwentyFirstFollowsThe
         const double minutes = (dessinee[i].jour - jour0) * 1440;
         SCOPED_TRACE(testing::Message() << "point " << i << " at " << minutes << " min");
         EXPECT_NEAR(minutes, std::round(minutes / 5) * 5, 1e-4);
-        if (i > 0) EXPECT_NEAR(dessinee[i].jour - dessinee[i - 1].jour, 5.0 / 1440, 1e-6);
+        if (i > 0) { EXPECT_NEAR(dessinee[i].jour - dessinee[i - 1].jour, 5.0 / 1440, 1e-6); }
         EXPECT_EQ(dessinee[i].code, 191);
         EXPECT_LT(dessinee[i].L2, 0.0);
         EXPECT_GT(dessinee[i].L1, 0.5);

@@ -332,7 +332,9 @@ TEST_F(FichiersEphemeridesTest, TheDayBeforeAndAfterLeaveTheWindowOfTheDateInPla
             double v = 0;
             ASSERT_TRUE(CANEW::ValeurSansDeplacer(0, 0, u, v)) << u;
             EXPECT_EQ(v, fraiches[u]) << "day " << t << " neighbour " << u;
-            if (resteEnPlace) EXPECT_EQ(FenetreEphemerides.Milieu[0][0], milieu) << "day " << t << " neighbour " << u;
+            if (resteEnPlace) {
+                EXPECT_EQ(FenetreEphemerides.Milieu[0][0], milieu) << "day " << t << " neighbour " << u;
+            }
         }
     }
 }

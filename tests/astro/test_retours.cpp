@@ -253,7 +253,7 @@ TEST_F(Retours, SteppingByTheUnitOfTheKind)
         ASTHEME::AvancerDateTheme(0, pas);
         EXPECT_NEAR(JourJulienSlot[c.slot] - 1000, c.deplacement, 1e-9) << c.commande;
         for (int s = 0; s < 4; ++s) {
-            if (s != c.slot) EXPECT_EQ(JourJulienSlot[s], 1000) << c.commande << " slot " << s;
+            if (s != c.slot) { EXPECT_EQ(JourJulienSlot[s], 1000) << c.commande << " slot " << s; }
         }
     }
 }

@@ -150,7 +150,7 @@ TEST_F(SphereMondaineTable, CuspsStepByThirtyDegreesAndSevenYearsEachBackwardsFr
     for (size_t i = 0; i < entrees.size(); ++i) {
         const auto& e = entrees[i];
         SCOPED_TRACE(testing::Message() << "entry " << i << ", code " << e.code << " at " << e.position);
-        if (i > 0) EXPECT_LE(entrees[i - 1].position, e.position);
+        if (i > 0) { EXPECT_LE(entrees[i - 1].position, e.position); }
         EXPECT_GE(e.position, 0.0);
         EXPECT_LT(e.position, 360.0);
         EXPECT_NEAR(e.jour - JourJulienSlot[0], (360 - e.position) / 30 * 7 * 365.24219647, 1e-6);
@@ -194,7 +194,7 @@ TEST_F(SphereMondaineTable, EachShownPointIsShiftedByEveryAspectBothWaysButConju
         EXPECT_EQ(a.count(180.0), 1u);
         EXPECT_EQ(a.count(-180.0), 0u);
         for (double x : a)
-            if (x != 0 && x != 180) EXPECT_EQ(a.count(x), a.count(-x)) << x;
+            if (x != 0 && x != 180) { EXPECT_EQ(a.count(x), a.count(-x)) << x; }
     }
 }
 
