@@ -14,27 +14,7 @@ namespace essai_colonnes_orbes_paires {
 
 namespace {
 
-class ColonnesOrbesPaires : public EtatNoms {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (!QApplication::instance()) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            s_app = new QApplication(s_argc, s_argv);
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_app;
-        s_app = nullptr;
-    }
-    static QApplication* s_app;
-    static inline int s_argc = 1;
-    static inline char s_nom[] = "options_tests";
-    static inline char* s_argv[] = {s_nom, nullptr};
-    LangueChargee m_langue{1, QStringLiteral("FR")};
-};
-QApplication* ColonnesOrbesPaires::s_app = nullptr;
+using ColonnesOrbesPaires = EtatNomsFenetres;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -71,4 +72,29 @@ protected:
 
 private:
     InstantaneOptions m_options = InstantaneOptions::Prendre();
+};
+
+// The same, for the tests that open the options' windows: an offscreen application made for the
+// suite when the executable has none, and the French language library.
+class EtatNomsFenetres : public EtatNoms {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QApplication::instance()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            s_app = new QApplication(s_argc, s_argv);
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_app;
+        s_app = nullptr;
+    }
+    LangueChargee m_langue{1, QStringLiteral("FR")};
+
+private:
+    static inline QApplication* s_app = nullptr;
+    static inline int s_argc = 1;
+    static inline char s_nom[] = "options_tests";
+    static inline char* s_argv[] = {s_nom, nullptr};
 };
