@@ -17,6 +17,7 @@
 #include "shell/EtatFenetres.h"
 #include "shell/FichiersReglages.h"
 #include "shell/SequenceDemarrage.h"
+#include "tables/forms/FenetresTableau.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FrmPelwick.h"
@@ -163,4 +164,22 @@ protected:
     Messages::Enregistreur messages;
     QTemporaryDir m_racine;
     std::unique_ptr<FrmPelwick> m_principale;
+};
+
+// The program started on the natal chart, for the tests of the table windows opened over it; the
+// table windows are closed after each test.
+class TableauxSurTheme : public ProgrammeDemarre {
+protected:
+    void SetUp() override
+    {
+        ProgrammeDemarre::SetUp();
+        if (HasFatalFailure()) return;
+        DessinerTheme();
+    }
+    void TearDown() override
+    {
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+        ProgrammeDemarre::TearDown();
+    }
 };

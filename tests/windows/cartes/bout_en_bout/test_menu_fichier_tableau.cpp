@@ -15,20 +15,8 @@ namespace essai_menu_fichier_tableau {
 
 namespace {
 
-class MenuFichierTableau : public ProgrammeDemarre {
+class MenuFichierTableau : public TableauxSurTheme {
 protected:
-    void SetUp() override
-    {
-        ProgrammeDemarre::SetUp();
-        if (HasFatalFailure()) return;
-        DessinerTheme();
-    }
-    void TearDown() override
-    {
-        FenetresTableau::FermerTout();
-        QApplication::processEvents();
-        ProgrammeDemarre::TearDown();
-    }
     QAction* Action(int commande) const
     {
         for (QAction* a : m_principale->menuBar()->findChildren<QAction*>())

@@ -33,20 +33,8 @@ namespace essai_tableau_aspects {
 
 namespace {
 
-class TableauAspects : public ProgrammeDemarre {
+class TableauAspects : public TableauxSurTheme {
 protected:
-    void SetUp() override
-    {
-        ProgrammeDemarre::SetUp();
-        if (HasFatalFailure()) return;
-        DessinerTheme();
-    }
-    void TearDown() override
-    {
-        FenetresTableau::FermerTout();
-        QApplication::processEvents();
-        ProgrammeDemarre::TearDown();
-    }
     static void Commande(int16_t c)
     {
         CommandeCourante = c;
