@@ -2,8 +2,8 @@
 // periods dialog and the start codes give (365.25 days, 360, the lunar year, the sidereal year) and
 // with the inner periods of each sub-period.
 
-#include "ProgrammeEssai.h"
 #include "MenusEssai.h"
+#include "TableauxEssai.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "options/Options.h"
@@ -20,16 +20,6 @@
 namespace essai_dasas_durees {
 
 namespace {
-
-// 15 March 1965, 14:30 in Paris (UT+1), 13:30 UT.
-const QString kNaissance =
-    QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
-
-const GrilleTableau* GrilleCourante()
-{
-    FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
-    return f ? &f->Modele().grille() : nullptr;
-}
 
 struct Cellule {
     size_t ligne, colonne;
@@ -56,8 +46,9 @@ const GrilleTableau* Periodes(FrmPelwick& fenetre, bool annee360, bool interPeri
 
 class DasasDurees : public ProgrammeEssai {};
 
-// Reference dates worked apart from the program: the Moon of the chart at 149.13882 tropical degrees
-// (astronomy-engine 2.1.19, EclipticGeoMoon at 1965-03-15 13:30 UT) stands 0.1854115 into the Sun's
+// Reference dates worked apart from the program, for the chart kJour (15 March 1965, 14:30 in
+// Paris, 13:30 UT): its Moon at 149.13882 tropical degrees (astronomy-engine 2.1.19,
+// EclipticGeoMoon at 1965-03-15 13:30 UT) stands 0.1854115 into the Sun's
 // nakshatra of the cycle of nine (Purva Phalguni), so 0.1854115 of the Sun's 6 years had run at
 // birth (JD 2438835.0625); the Vimshottari years (Brihat Parasara Hora Sastra, ch. 46) and the
 // start of each period, S = J - y x B then E = S + y x years x 360, with y days per degree of the
@@ -105,7 +96,7 @@ TEST_F(DasasDurees, EachLengthOfYearDatesThePeriodsOfTheTable)
                         << c.ligne << " " << c.colonne;
             }
         },
-        [&] { ThemeDuDemarrage(kNaissance); });
+        [&] { ThemeDuDemarrage(kJour); });
 }
 
 // With "Sous-Périodes : Ajouter Inter-Périodes" ticked, each main period has a row of its own with
@@ -147,7 +138,7 @@ TEST_F(DasasDurees, TheInnerPeriodsOfEachSubPeriodHaveARowOfTheirOwn)
             for (const Cellule& c : cellules)
                 EXPECT_EQ(g->texte(c.ligne, c.colonne), QString::fromUtf8(c.texte)) << c.ligne << " " << c.colonne;
         },
-        [&] { ThemeDuDemarrage(kNaissance); });
+        [&] { ThemeDuDemarrage(kJour); });
 }
 
 }  // namespace
