@@ -2,6 +2,7 @@
 // periods dialog and the start codes give (365.25 days, 360, the lunar year, the sidereal year) and
 // with the inner periods of each sub-period.
 
+#include "GlyphesEssai.h"
 #include "MenusEssai.h"
 #include "TableauxEssai.h"
 #include "core/LigneCommande.h"
@@ -137,6 +138,38 @@ TEST_F(DasasDurees, TheInnerPeriodsOfEachSubPeriodHaveARowOfTheirOwn)
             };
             for (const Cellule& c : cellules)
                 EXPECT_EQ(g->texte(c.ligne, c.colonne), QString::fromUtf8(c.texte)) << c.ligne << " " << c.colonne;
+        },
+        [&] { ThemeDuDemarrage(kJour); });
+}
+
+// The same inner periods with glyphs in tables: the glyphs of the two lords follow each other in
+// the row's first cell, a blank between them, and each inner period is its lord's glyph and its
+// date in the next column (the dates above).
+TEST_F(DasasDurees, WithGlyphsTheLordsOfASubPeriodFollowEachOther)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            MontrerThemeNatal();
+            const GlyphesEnTableaux glyphesEnTableaux;
+            const std::array<QString, 7>& glyphes = glyphesEnTableaux.glyphes;
+            const GrilleTableau* g = Periodes(fenetre, false, true);
+            ASSERT_NE(g, nullptr);
+            // Chart points: 0 the Sun, 1 the Moon, 2 Mercury, 4 Mars, 6 Saturn.
+            EXPECT_EQ(g->texte(3, 0), glyphes[0] + u' ' + glyphes[4]);
+            EXPECT_TRUE(g->cellule(3, 0).symbole);
+            EXPECT_EQ(g->texte(6, 0), glyphes[0] + u' ' + glyphes[6]);
+            const struct {
+                size_t ligne, colonne;
+                int16_t point;
+                const char* date;
+            } cellules[] = {{3, 1, 4, "21.Nov.1964"}, {3, 9, 2, "24.Jan.1965"}, {3, 15, 0, "12.Mar.1965"},
+                            {3, 17, 1, "18.Mar.1965"}, {6, 1, 6, "10.Déc.1966"}, {11, 1, 1, "02.Fév.1970"}};
+            for (const auto& c : cellules) {
+                SCOPED_TRACE(testing::Message() << c.ligne << " " << c.colonne);
+                EXPECT_TRUE(g->cellule(c.ligne, c.colonne).symbole);
+                EXPECT_EQ(g->texte(c.ligne, c.colonne), glyphes[size_t(c.point)]);
+                EXPECT_EQ(g->texte(c.ligne, c.colonne + 1), QString::fromUtf8(c.date));
+            }
         },
         [&] { ThemeDuDemarrage(kJour); });
 }
