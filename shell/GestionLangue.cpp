@@ -130,6 +130,11 @@ void ChoisirLangue()
     Ressources::ChargerLangue(true);
     ChargerTraductionsQt();
     RegKeys::EcrireOption(QStringLiteral("Language"), CodeLangue(LangueCourante));
+    AppliquerSeparateurDeuxPoints();
+}
+
+void AppliquerSeparateurDeuxPoints()
+{
     SeparateurDeuxPoints = LangueCourante == 2 ? QStringLiteral(":") : QStringLiteral(" :");
 }
 

@@ -26,6 +26,8 @@ int16_t LangueEnvironnement();
 // files of the program folder; loads its library, installs Qt's translations and stores the
 // choice.
 void ChoisirLangue();
+// The colon that ends a label in the interface language: ":" in English, " :" in the others.
+void AppliquerSeparateurDeuxPoints();
 
 // Installs Qt's own translations (qtbase_<fr|en|it|es>.qm of Qt's translations folder) for the
 // interface language in place of those installed before; false, and nothing installed, when there

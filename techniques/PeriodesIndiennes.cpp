@@ -115,10 +115,11 @@ void TableauDasas(const std::function<void()>& titre)
         GestionGrille::FinLigneTableau();
     }
     for (const PeriodeDasa& p : d.periodes) {
-        if (FlagAbandon) break;
+        // A stop request ends the table (and the print job it is sent to).
+        if (!FC::TestInterruption()) break;
         GestionGrille::AjouterCellule(CelluleMaitre(p.position));
         if (reglages.interPeriodes) GestionGrille::FinLigneTableau();
-        for (size_t i = 0; i < p.sousPeriodes.size() && !FlagAbandon; ++i) {
+        for (size_t i = 0; i < p.sousPeriodes.size() && FC::TestInterruption(); ++i) {
             const SousPeriodeDasa& s = p.sousPeriodes[i];
             const double fin = s.debut + d.joursParDegre * s.duree;
             // The sub-periods over before the birth are left out; the last one always shows.

@@ -79,6 +79,7 @@
 #include "shell/ClassesCommandes.h"
 #include "shell/TableCommandes.h"
 #include "shell/EtatDispatch.h"
+#include "shell/GestionLangue.h"
 #include "shell/PostMenu.h"
 #include "texts/RecherchesModules.h"
 #include "texts/forms/FrmShowTextes.h"
@@ -342,6 +343,8 @@ int main(int argc, char** argv)
                               QStringLiteral("SP")};
     LangueCourante = static_cast<int16_t>(langues.indexOf(a.langue));
     CodeLangueTexte = a.langue;
+    // The labels end with the language's colon, as the program's start-up sets it.
+    GestionLangue::AppliquerSeparateurDeuxPoints();
     if (!Ressources::ChargerLangue(true))
         return Erreur(QStringLiteral("the language library %1 is missing").arg(a.langue), 1);
     if (!SA::LigneCarteComplete(a.carte))
