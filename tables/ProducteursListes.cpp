@@ -219,8 +219,9 @@ QString TexteDivision(int16_t genre, bool ligneMaison, int16_t index, double lon
         }
         const int q = std::clamp(int(std::floor(d / 3.3333333333333335)), 0, 107);
         const int k = q / 4;
-        return marque + HI::NomNakshatra(int16_t(k)) + u' ' + QStringLiteral("%1").arg(k + 1, 2, 10, QChar(u'0')) + u'/' +
-               QString::number(q - 4 * k + 1) + QStringLiteral("  ") + QString::number(I8::MaisonLunaireEgale(d * FC::Degre));
+        return marque + HI::NomNakshatra(int16_t(k)) + u' ' + QStringLiteral("%1").arg(k + 1, 2, 10, QChar(u'0')) +
+               u'/' + QString::number(q - 4 * k + 1) + QStringLiteral("  ") +
+               QString::number(I8::MaisonLunaireEgale(d * FC::Degre));
     }
     case 3:
     case 4:
@@ -285,8 +286,8 @@ void TableauPositions()
         // The level's label carries its glyph, except in the two- and three-picture layouts, where
         // only slot 2's does.
         const bool glyphe = !((TypeDispositionMemorise == 2 || TypeDispositionMemorise == 3) && slot != 2);
-        g.Mettre(ligne, int(debut), GestionGrille::FaireCelluleSoulignee(GestionOptions::LibelleCarte(0, 0, glyphe, slot),
-                                                                        OptCouleur[246]));
+        g.Mettre(ligne, int(debut),
+                 GestionGrille::FaireCelluleSoulignee(GestionOptions::LibelleCarte(0, 0, glyphe, slot), OptCouleur[246]));
         const int16_t suivant = Code(debut + 1);
         if (suivant == 73) g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(QStringLiteral("_"), OptCouleur[246]));
         if (suivant == 45 || suivant == 27) {

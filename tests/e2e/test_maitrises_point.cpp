@@ -2,10 +2,10 @@
 // of a natal chart.
 //
 // Reference values: the longitudes from references_parts.mjs (astronomy-engine 2.1.19; 15 March
-// 1965, 14:30 Paris): Sun 354.7567 (24 deg 45' Pisces, to the nearest degree 25; house IX in Placidus), Moon 149.1388 (29 Leo,
-// house II). Pisces is a mutable water sign ruled by Jupiter and, in the modern scheme, Neptune;
-// the Sun has neither domicile, exaltation, exile nor fall there (peregrine). Leo is a fixed fire
-// sign with the Sun its only ruler; the Moon is peregrine in Leo. The 28 equal lunar mansions of
+// 1965, 14:30 Paris): Sun 354.7567 (24 deg 45' Pisces, 25 to the nearest degree; house IX in
+// Placidus), Moon 149.1388 (29 Leo, house II). Pisces is a mutable water sign ruled by Jupiter
+// and, in the modern scheme, Neptune; the Sun has neither domicile, exaltation, exile nor fall
+// there (peregrine). Leo is a fixed fire sign with the Sun its only ruler. The 28 equal lunar mansions of
 // 12 6/7 degrees put the Moon in the 12th (149.14 / 12.857 = 11.6).
 
 #include "TableauxEssai.h"
@@ -40,7 +40,8 @@ TEST_F(TableauxListes, TheRulershipTextOfAPointNamesItsSignsQualitiesHouseAndDis
         EXPECT_EQ(lune[3], QStringLiteral("Feu"));
         EXPECT_EQ(lune[6], QStringLiteral("en Maison II"));
         // A sign of a single ruler: one line of its dispositor.
-        EXPECT_EQ(lune.filter(QStringLiteral("Dispose de Lune")), QStringList{QStringLiteral("Soleil Dispose de Lune")});
+        EXPECT_EQ(lune.filter(QStringLiteral("Dispose de Lune")),
+                  QStringList{QStringLiteral("Soleil Dispose de Lune")});
         EXPECT_TRUE(lune.contains(QStringLiteral("Demeure Lunaire : 12"))) << lune.join(u'|').toStdString();
     });
 }

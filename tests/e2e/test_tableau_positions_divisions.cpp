@@ -1,6 +1,6 @@
 // The division column of the positions table (56) as the user reads it in its table window: the
 // nakshatra with its quarter and lunar mansion, the same from the opposite point for a chart whose
-// signs are reversed, and the ruler of the term.
+// signs are reversed (whose positions are shown at the opposite point), and the ruler of the term.
 //
 // Reference values: the longitudes from references_parts.mjs (astronomy-engine 2.1.19; 15 March
 // 1965, 14:30 Paris): Sun 354.7567, Moon 149.1388. The nakshatras are the 27 equal divisions of
@@ -49,8 +49,8 @@ TEST_F(TableauxListes, ThePositionsTablesDivisionColumnNamesTheNakshatraAndTheTe
             ASSERT_GT(soleil, 0);
             ASSERT_GT(lune, 0);
             // The reversed signs show the opposite point, and its nakshatra follows it.
-            EXPECT_EQ(g->texte(size_t(soleil), 1),
-                      c.inversion ? QString::fromUtf8("24° 45' 24\" Vierge*") : QString::fromUtf8("24° 45' 24\" Poissons"));
+            const char* const position = c.inversion ? "24° 45' 24\" Vierge*" : "24° 45' 24\" Poissons";
+            EXPECT_EQ(g->texte(size_t(soleil), 1), QString::fromUtf8(position));
             EXPECT_EQ(g->texte(size_t(soleil), 2), c.soleil);
             if (!c.lune.isEmpty()) EXPECT_EQ(g->texte(size_t(lune), 2), c.lune);
         }
