@@ -20,6 +20,7 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/Orbes.h"
 #include "tables/GenresTableaux.h"
@@ -27,6 +28,7 @@
 #include "tables/ProducteursCarte.h"
 #include "tables/ProducteursTableaux.h"
 #include "tables/TableauxDomitude.h"
+#include "techniques/Indien.h"
 #include "techniques/ReglesTraditionnelles.h"
 
 #include <algorithm>
@@ -165,10 +167,11 @@ int16_t Code(size_t colonne)
 }
 
 // Angles in the middle of a house: the Uranian systems, the systems whose angles fall mid-house,
-// and the systems 5, 14, 16, 17 and 18.
+// the systems 5, 14, 16, 17 and 18, and a composite chart whose houses option 3 sets to 5.
 bool AnglesMilieuMaison(int16_t slot)
 {
     const int16_t d = SystemeMaisonsSlot[size_t(slot)];
+    if (OptInt[3] == 5 && ServicesDesTitres.EstComposite && ServicesDesTitres.EstComposite(CommandeCarte)) return true;
     return SphereLocale::EstMaisonsUraniennes(d) || SphereLocale::EstAngleMilieuMaison(d) || d == 5 || d == 14 ||
            d == 16 || d == 17 || d == 18;
 }
@@ -182,11 +185,17 @@ QString NomMaison(int16_t maison)
     return GestionOptions::NomMaison(replier, h, flags).Texte;
 }
 
+// The longitude the divisions are counted from: the point option 53 names (its number + 1), else 0.
+double ReferenceDivision(int16_t slot)
+{
+    const int16_t reference = OptInt[53];
+    return reference > 0 && reference <= 47 ? LongitudePoint[size_t(slot)][size_t(reference - 1)] : 0.0;
+}
+
 // The label of the division of a longitude that option 52 asks for (empty when none).
 QString TexteDivision(int16_t genre, bool ligneMaison, int16_t index, double longitude, int16_t slot)
 {
-    const int16_t reference = OptInt[53];
-    const double r = reference > 0 && reference <= 47 ? LongitudePoint[size_t(slot)][size_t(reference - 1)] : 0.0;
+    const double r = ReferenceDivision(slot);
     if (genre != 1 && genre != 6 && ligneMaison) longitude = SphereLocale::GetDebutMaison(false, index, slot);
     const double v = longitude - r;
     switch (genre) {
@@ -195,9 +204,24 @@ QString TexteDivision(int16_t genre, bool ligneMaison, int16_t index, double lon
         if (ligneMaison || SansCuspesOrdinaires(SystemeMaisonsSlot[size_t(slot)]) ||
             SystemeMaisonsSlot[size_t(slot)] == -3)
             return {};
-        int16_t h = I8::MaisonDeLongitude(slot, true, 0, v);
+        int16_t h = I8::MaisonDeLongitude(slot, true, CodeDemarrage == 93 ? 1e-07f : 0.0f, v);
         if (OptInt[71] == 3) h = h % 12 + 1;
         return NomMaison(h);
+    }
+    case 2: {
+        // The nakshatra and its quarter (3 degrees 20'), then the lunar mansion; a chart of the
+        // southern hemisphere with its signs reversed counts from the opposite point, marked "*".
+        double d = FC::NormaliserDeuxPi(v) / FC::Degre;
+        QString marque;
+        if (InversionSignesSlot[size_t(slot)] != 0) {
+            d = FC::Normaliser360(d + 180.0);
+            marque = QStringLiteral("*");
+        }
+        const int q = std::clamp(int(std::floor(d / 3.3333333333333335)), 0, 107);
+        const int k = q / 4;
+        return marque + HI::NomNakshatra(int16_t(k)) + u' ' + QStringLiteral("%1").arg(k + 1, 2, 10, QChar(u'0')) +
+               u'/' + QString::number(q - 4 * k + 1) + QStringLiteral("  ") +
+               QString::number(I8::MaisonLunaireEgale(d * FC::Degre));
     }
     case 3:
     case 4:
@@ -259,8 +283,11 @@ void TableauPositions()
         int ligne = ligne0;
         if (premier)
             g.Mettre(ligne, 0, GestionGrille::FaireCelluleSoulignee(MiseEnForme::TitreColonnePlanetes(false), OptCouleur[246]));
-        g.Mettre(ligne, int(debut), GestionGrille::FaireCelluleSoulignee(GestionOptions::LibelleCarte(0, 0, true, slot),
-                                                                        OptCouleur[246]));
+        // The level's label carries its glyph, except in the two- and three-picture layouts, where
+        // only slot 2's does.
+        const bool glyphe = !((TypeDispositionMemorise == 2 || TypeDispositionMemorise == 3) && slot != 2);
+        g.Mettre(ligne, int(debut),
+                 GestionGrille::FaireCelluleSoulignee(GestionOptions::LibelleCarte(0, 0, glyphe, slot), OptCouleur[246]));
         const int16_t suivant = Code(debut + 1);
         if (suivant == 73) g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(QStringLiteral("_"), OptCouleur[246]));
         if (suivant == 45 || suivant == 27) {
@@ -402,6 +429,18 @@ void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t 
     if (SansPosition(longitude) || OptInt[52] == 0) return;
     const int16_t k = Code(colonne);
     if (k != 27 && k != 45 && k != 1) return;
+    if (OptInt[52] == 5) {
+        // The ruler of the term, by the term system of option 64, as its name or glyph.
+        GardeSlotCourant garde(slot);
+        int32_t debut = 0, fin = 0;
+        const double l = ligneMaison ? SphereLocale::GetDebutMaison(false, index, slot) : longitude;
+        const int16_t maitre = I8::MaitreDuTerme(false, l - ReferenceDivision(slot), OptInt[64], debut, fin);
+        if (maitre < 0) return;
+        TypCelluleTableau c;
+        c.prendre(GestionOptions::NomPointCouleur(0, maitre, -1));
+        g.Mettre(ligne, int(colonne), c);
+        return;
+    }
     const QString division = TexteDivision(OptInt[52], ligneMaison, ligneMaison ? index : point, longitude, slot);
     if (!division.isEmpty()) g.Texte(ligne, int(colonne), division, couleur);
 }

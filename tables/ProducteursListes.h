@@ -35,12 +35,14 @@ QString OrdreDistancesHarmoniques(int16_t slot);
 // The position of a point (point >= 0) or of a house cusp (ligneMaison, cusp `index`) of a slot
 // in row `ligne` from column `colonne`: its glyph part in the next column when that column is a
 // glyph column (code 73), then the division that option 52 asks for when the column after it
-// holds one (codes 27, 45, 1).
+// holds one (codes 27, 45, 1; under 5 the ruler of the term as its name or glyph).
 void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t slot, int16_t point, double longitude,
                            bool retro, bool ephemeride, int32_t couleur, bool ligneMaison, int16_t index);
 
 // A point's position in the second display system of kind `genre` (option 52: 1 and 6 the house,
-// 3, 4 and 7 the equal lunar mansion), measured from the reference point of option 53 when one is
-// set; empty for the other kinds and for a chart without ordinary houses. Longitude in radians.
+// 2 the nakshatra with its quarter and the equal lunar mansion, 3, 4 and 7 the equal lunar
+// mansion), measured from the reference point of option 53 when one is set; empty for the other
+// kinds (the term's ruler, 5, is a cell of its own) and for houses of a chart without ordinary
+// houses. Longitude in radians.
 QString PositionSecondaire(int16_t genre, int16_t point, double longitude, int16_t slot);
 }  // namespace ProducteursListes

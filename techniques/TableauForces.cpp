@@ -8,6 +8,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
@@ -93,10 +94,19 @@ Repartition RepartirCriteres(int16_t s, int16_t methode)
     return r;
 }
 
-QString Barre(double longueur)
+// A bar of Int(longueur + 0.5) characters, 0 to 40: "=" in a window without symbol font, else the
+// bar glyph of the symbol font in use (character 198 of the second font, symbol 331 of the first).
+// The report is written out when it closes, and the window then takes glyphs from option 18.
+TypCelluleTableau Barre(double longueur, int32_t couleur = -1)
 {
     const int n = std::clamp(int(std::floor(longueur + 0.5)), 0, 40);
-    return QString(n, QLatin1Char('='));
+    const bool glyphes = AvecFonteSymboles || OptInt[18] == 1;
+    QChar caractere = u'=';
+    if (glyphes)
+        caractere = FonteSymbolesA ? QChar(198) : QChar(char16_t(GestionFontes::CaractereSymbole(false, 331)));
+    TypCelluleTableau c = Texte(QString(n, caractere), couleur);
+    c.Symbole = glyphes;
+    return c;
 }
 
 // The score as the list shows it, with its share of the total.
@@ -177,7 +187,7 @@ void TableauForces()
             if (grille)
                 ++Ancien::ColonneTableau;
             else
-                Ancien::AjouterCellule(Texte(Barre(f < 0 ? 0 : double(f) * 40 / (r.maxForce + 2)), nom.Couleur));
+                Ancien::AjouterCellule(Barre(f < 0 ? 0 : double(f) * 40 / (r.maxForce + 2), nom.Couleur));
             Ancien::AjouterCellule(Texte(TexteScore(methode, p, ScoreMontre(f, total), total)), true);
         }
         Ancien::FinLigne();
@@ -222,7 +232,7 @@ void TableauForces()
         for (const auto& [critere, total] : {std::pair{int16_t(11), masculin}, std::pair{int16_t(12), feminin}}) {
             rangee(3);
             Ancien::AjouterCellule(Texte(GestionOptions::NomCritere(critere)));
-            Ancien::AjouterCellule(Texte(Barre(double(total) * 40 / (plusGrand + 2))));
+            Ancien::AjouterCellule(Barre(double(total) * 40 / (plusGrand + 2)));
             Ancien::AjouterCellule(Texte(CStr(total).trimmed()), true);
         }
         ++rang;
@@ -239,7 +249,7 @@ void TableauForces()
             const int total = restants[size_t(c)];
             restants[size_t(c)] = -9999;
             Ancien::AjouterCellule(Texte(GestionOptions::NomCritere(int16_t(c)), CouleurCritere(int16_t(c))));
-            Ancien::AjouterCellule(Texte(Barre(double(total) * 40 / r.maxTotal), CouleurCritere(int16_t(c))));
+            Ancien::AjouterCellule(Barre(double(total) * 40 / r.maxTotal, CouleurCritere(int16_t(c))));
             Ancien::AjouterCellule(Texte(CStr(total).trimmed()), true);
         } else {
             QString noms;

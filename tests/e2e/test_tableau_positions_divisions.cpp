@@ -1,0 +1,60 @@
+// The division column of the positions table (56) as the user reads it in its table window: the
+// nakshatra with its quarter and lunar mansion, the same from the opposite point for a chart whose
+// signs are reversed (whose positions are shown at the opposite point), and the ruler of the term.
+//
+// Reference values: the longitudes from references_parts.mjs (astronomy-engine 2.1.19; 15 March
+// 1965, 14:30 Paris): Sun 354.7567, Moon 149.1388. The nakshatras are the 27 equal divisions of
+// 13 degrees 20' from 0 Aries, each of four quarters of 3 degrees 20' (Revati 346 deg 40' - 360,
+// Uttara Phalguni 146 deg 40' - 160, Chitra 173 deg 20' - 186 deg 40'); the 28 lunar mansions of
+// 12 6/7 degrees each. The Egyptian terms as Ptolemy gives them (Tetrabiblos I.20): Pisces 19-28
+// Mars, Leo 24-30 Mars, Leo 6-11 Venus.
+//   Sun 354.7567: nakshatra 27 Revati, quarter 3 (8.09 degrees in), mansion 28 (354.76 / 12.857
+//   = 27.6); from the opposite point 174.7567: nakshatra 14 Chitra, quarter 1, mansion 14.
+//   Moon 149.1388: nakshatra 12 Uttara Phalguni, quarter 1 (2.47 degrees in), mansion 12.
+
+#include "TableauxEssai.h"
+#include "core/CartesSlots.h"
+#include "core/Restaurer.h"
+#include "options/Options.h"
+
+namespace essai_tableau_positions_divisions {
+
+
+TEST_F(TableauxListes, ThePositionsTablesDivisionColumnNamesTheNakshatraAndTheTermsRuler)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        struct Cas {
+            int16_t division, inversion;
+            QString soleil, lune;
+        };
+        const Cas cas[] = {
+            {2, 0, QStringLiteral("Revati 27/3  28"), QStringLiteral("Uttara Phalguni 12/1  12")},
+            {2, 1, QStringLiteral("*Chitra 14/1  14"), QString()},
+            {5, 0, QStringLiteral("Mar"), QStringLiteral("Mar")},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << "division " << c.division << ", reversed " << c.inversion);
+            const Restaurer<int16_t> division(OptInt[52]), termes(OptInt[64]), reference(OptInt[53]);
+            const Restaurer<int16_t> inversion(InversionSignesSlot[0]);
+            OptInt[52] = c.division;
+            OptInt[64] = 0;
+            OptInt[53] = 0;
+            InversionSignesSlot[0] = c.inversion;
+            Declencher(fenetre, 56);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            SCOPED_TRACE(Vider(*g).toStdString());
+            const int soleil = Ligne(*g, QStringLiteral("Sol"));
+            const int lune = Ligne(*g, QStringLiteral("Lun"));
+            ASSERT_GT(soleil, 0);
+            ASSERT_GT(lune, 0);
+            // The reversed signs show the opposite point, and its nakshatra follows it.
+            const char* const position = c.inversion ? "24° 45' 24\" Vierge*" : "24° 45' 24\" Poissons";
+            EXPECT_EQ(g->texte(size_t(soleil), 1), QString::fromUtf8(position));
+            EXPECT_EQ(g->texte(size_t(soleil), 2), c.soleil);
+            if (!c.lune.isEmpty()) EXPECT_EQ(g->texte(size_t(lune), 2), c.lune);
+        }
+    });
+}
+
+}  // namespace essai_tableau_positions_divisions
