@@ -196,7 +196,19 @@ TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
         BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
         ASSERT_NE(natal, nullptr);
         const QPoint avant = natal->pos();
-        // A right click puts it into edit mode; a drag two columns to the right moves it.
+        const QString bulle = natal->toolTip();
+        // A right click puts it into edit mode, where its tool tip reads "Déplacer"; a click
+        // without a move ends it, giving back the command's tool tip.
+        Cliquer(natal, Qt::RightButton);
+        EXPECT_EQ(natal->marqueEdition, 1);
+        natal->repaint();
+        EXPECT_EQ(natal->toolTip(), QStringLiteral("Déplacer"));
+        EXPECT_NE(bulle, QStringLiteral("Déplacer"));
+        Cliquer(natal);
+        EXPECT_EQ(natal->marqueEdition, 0);
+        natal->repaint();
+        EXPECT_EQ(natal->toolTip(), bulle);
+        // In edit mode again, a drag two columns to the right moves it.
         Cliquer(natal, Qt::RightButton);
         EXPECT_EQ(natal->marqueEdition, 1);
         Glisser(natal, QPoint(2 * EnPixels(2600), 0));
