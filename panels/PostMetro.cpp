@@ -342,6 +342,8 @@ void ModelePostMetro::CadreDessin(int16_t c)
     if (types.empty()) return;
     if (choisi < 0) TypeDessinCarte = TypeDessinInitial;
     RemplirCadreChoix(6, 1, int(types.size()), 0, choisi, 0);
+    // The drawing page of the help, unless the command has a help page of its own for the dialog.
+    if (ContexteAide == 0) Chx3[0].Aide = 2800;
     Cad3.Caption = AvecDeuxPoints(2131);
     for (size_t i = 0; i < types.size(); ++i) {
         Chx3[i].Caption = GestionOptions::NomTypeAffichage(types[i]);
@@ -596,6 +598,8 @@ void ModelePostMetro::ChoixCommande(int16_t c, int32_t codeDemarrage)
         Astuce = QStringLiteral("Z004");
     } else if (c == 40) {
         commandeBouton(2334, TexteMetro(2335));
+        // The long caption of the rates' button in 9 points (the form's font is 12).
+        CmdCmd.Echelle = 9.0 / 12.0;
     } else if (c == 41) {
         caseUne(Ressources::TexteLong(4912), OptInt[221] != 0);
         GroupeAffichageMaisons();
@@ -959,8 +963,9 @@ void ModelePostMetro::Presenter(int16_t genre)
     TypeDisposition = disposition;
     AS::InitRegleNiveaux(c);
     if (disposition == 0) {
-        const bool natale = GenreAspect == 1 || GenreAspect == -1;
-        niveau = c == 406 ? int16_t(5) : natale ? int16_t(0) : int16_t(2);
+        // A single chart: the aspects within the natal chart for a natal command (the catalogue's
+        // class, so the harmonic chart and the Trutine too), else within the chart computed.
+        niveau = c == 406 ? int16_t(5) : AS::EstCommandeNatale(c) ? int16_t(0) : int16_t(2);
     }
     // The aspects drawn: between the slots of the level chosen, none, or the command's own rule.
     ModeAffichageAspects = 1;

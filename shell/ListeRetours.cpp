@@ -59,6 +59,9 @@ QString RetourSuivant(FormeLibelle forme)
     if (CommandeCarte == 49 || CommandeCarte == 51) {
         int16_t glyphe = 0;
         libelle = GestionOptions::NomSigneCouleur(glyphe, int16_t(NumeroRevolution + 1), 4).Texte;
+        // A chart whose signs are read inverted (a polar or southern place, when the option asks
+        // for it) is marked.
+        if (InversionSignesSlot[size_t(SlotCourant)] != 0) libelle += u'*';
     } else if (CommandeCarte == 115) {
         libelle = GestionOptions::NomPoint(0) + QStringLiteral(" + ") + QString::number(NumeroRevolution * 30) + u'°';
     } else {

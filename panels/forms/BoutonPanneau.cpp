@@ -1,5 +1,7 @@
 #include "panels/forms/BoutonPanneau.h"
 
+#include "core/Ressources.h"
+
 #include "panels/Couleurs.h"
 #include "panels/FaceBouton.h"
 
@@ -58,8 +60,8 @@ void BoutonPanneau::paintEvent(QPaintEvent*)
     const float w = EnTwips(width()), h = EnTwips(height());
     const FaceBouton face = m_barre ? FaceBarre(tag, disponible, italique, w, h, mesure, ligne)
                                     : FaceTuile(tag, couleurFond, couleurTexte, fondFenetre, w, h, mesure, ligne);
-    // The help button shows its pop-up instead of a tool tip.
-    setToolTip(commande == 575 ? QString() : face.infoBulle);
+    // The help button shows its pop-up instead of a tool tip; a button in edit mode says it moves.
+    setToolTip(commande == 575 ? QString() : marqueEdition == 1 ? Ressources::Texte(5109) : face.infoBulle);
     // The gradient at 132 degrees, from the top-left corner.
     const double a = 132.0 * M_PI / 180.0;
     const QPointF centre(width() / 2.0, height() / 2.0);

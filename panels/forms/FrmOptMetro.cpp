@@ -1,7 +1,9 @@
 #include "panels/forms/FrmOptMetro.h"
 
-#include "core/Ressources.h"
 #include "core/Commandes.h"
+#include "core/MiseEnForme.h"
+#include "core/Ressources.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "shell/EtatDispatch.h"
 
 #include <QCloseEvent>
@@ -15,7 +17,9 @@ FrmOptMetro::FrmOptMetro(bool ecran, QWidget* parent) : QDialog(parent), m_ecran
 {
     setObjectName(QStringLiteral("FrmOptMetro"));
     setModal(true);
-    setWindowTitle(Ressources::TexteParametres(4373, {QStringLiteral("|1"), Ressources::Texte(5121)}));
+    // "Options : Ecran Fonctions :" for both panels.
+    setWindowTitle(
+        Ressources::TexteParametres(4373, {QStringLiteral("|1"), Ressources::Texte(5121) + SeparateurDeuxPoints}));
     auto* l = new QVBoxLayout(this);
     CadAddViaMenu = new QGroupBox(Ressources::Texte(ecran ? 5122 : 5123), this);
     auto* la = new QVBoxLayout(CadAddViaMenu);
@@ -46,9 +50,8 @@ FrmOptMetro::FrmOptMetro(bool ecran, QWidget* parent) : QDialog(parent), m_ecran
         DialogueAnnule = true;
         QDialog::reject();
     });
-    connect(CmdOP[2], &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(4300);
-    });
+    // Help: the dialog's page, the right button the other help format.
+    BrancherAideDialogue(CmdOP[2], [] { return int32_t(4300); });
     const Metro::OptionsPanneau o = Metro::LireOptionsPanneau(ecran);
     ChxAddMenu[o.ajouter ? 0 : 1]->setChecked(true);
     ChxClick[size_t(o.clic - 1)]->setChecked(true);

@@ -373,10 +373,14 @@ void FrmPostMetro1::Rafraichir()
     m_miseAJour = true;
     auto& m = m_modele;
     m.DisposerCadres();
+    // F1 (the program's help filter) reads the topic of the control or of its nearest parent that
+    // has one: a control's own, else the dialog's.
+    setProperty("HelpContextID", m.ContexteAide > 0 ? QVariant(m.ContexteAide) : QVariant());
     for (const Lien& l : m_liens) {
         Controle& c = *l.controle;
         QWidget* w = l.widget;
         const QSignalBlocker bloque(w);
+        w->setProperty("HelpContextID", c.Aide > 0 ? QVariant(c.Aide) : QVariant());
         const int hauteur = c.Height > 0 ? c.Height : l.hauteur;
         const int largeur = c.Width > 0 ? c.Width : 3600;
         w->setGeometry(Metro::EnPixels(float(c.Left)), Metro::EnPixels(float(c.Top)), Metro::EnPixels(float(largeur)),
@@ -404,6 +408,8 @@ void FrmPostMetro1::Rafraichir()
                 f.setPointSizeF(font().pointSizeF());
                 const int place = b->width() - 24;
                 while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(c.Caption) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
+            } else if (c.Echelle != 1.0) {
+                f.setPointSizeF(font().pointSizeF() * c.Echelle);
             }
             b->setFont(f);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {

@@ -5,6 +5,7 @@
 #include "core/FichierUtilisateur.h"
 #include "core/PostMenuGestion.h"
 #include "core/RegKeys.h"
+#include "core/Ressources.h"
 #include "options/BoucleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -233,7 +234,8 @@ void Installer()
         PostMetro::ModelePostMetro modele;
         modele.Ouvrir();
         {
-            FrmPostMetro1 d(modele, c.legende, Principale());
+            // "Paramètres de la carte : " and the command's title.
+            FrmPostMetro1 d(modele, Ressources::Texte(4932) + QStringLiteral(" : ") + c.legende, Principale());
             d.exec();
         }
         if (modele.Visible()) modele.Fermer(true);

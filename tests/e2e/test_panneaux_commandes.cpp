@@ -20,6 +20,8 @@
 #include "panels/forms/FenetresPanneaux.h"
 #include "windows/FrmShowPopUp.h"
 #include "panels/forms/FrmPostMetro1.h"
+#include "help/forms/FenetreAide.h"
+#include "help/forms/InstallationAide.h"
 #include "options/Options.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -39,7 +41,9 @@
 #include "drawing/EtatDessin.h"
 #include "texts/forms/FrmShowTextes.h"
 
+#include <QFileInfo>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QLabel>
 #include <QComboBox>
@@ -192,7 +196,19 @@ TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
         BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
         ASSERT_NE(natal, nullptr);
         const QPoint avant = natal->pos();
-        // A right click puts it into edit mode; a drag two columns to the right moves it.
+        const QString bulle = natal->toolTip();
+        // A right click puts it into edit mode, where its tool tip reads "Déplacer"; a click
+        // without a move ends it, giving back the command's tool tip.
+        Cliquer(natal, Qt::RightButton);
+        EXPECT_EQ(natal->marqueEdition, 1);
+        natal->repaint();
+        EXPECT_EQ(natal->toolTip(), QStringLiteral("Déplacer"));
+        EXPECT_NE(bulle, QStringLiteral("Déplacer"));
+        Cliquer(natal);
+        EXPECT_EQ(natal->marqueEdition, 0);
+        natal->repaint();
+        EXPECT_EQ(natal->toolTip(), bulle);
+        // In edit mode again, a drag two columns to the right moves it.
         Cliquer(natal, Qt::RightButton);
         EXPECT_EQ(natal->marqueEdition, 1);
         Glisser(natal, QPoint(2 * EnPixels(2600), 0));
@@ -543,6 +559,56 @@ TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDraw
         EXPECT_FALSE(carte->LabelData[0]->text().isEmpty());
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
     });
+}
+
+// The compact dialog of the natal tile is captioned "Paramètres de la carte : " and the command's
+// title. F1 in it opens the help of the control that has the focus: the drawing-type group's
+// first option its drawing page (2800), the other options, which have no topic of their own, the
+// page of the command (78), as the dialog itself does.
+TEST_F(PanneauxUtilisateur, F1InTheCompactDialogOpensTheHelpOfTheControlWithTheFocus)
+{
+    QList<int32_t> sujets;
+    QString titre, page, message;
+    bool vu = false, groupe = false, aide = false;
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                titre = d->windowTitle();
+                                QApplication::processEvents();
+                                groupe = d->Cad3 && d->Cad3->isVisible() && d->Chx3.size() >= 2;
+                                if (groupe) {
+                                    sujets << AideFenetres::SujetObjet(d->Chx3[0]) << AideFenetres::SujetObjet(d->Chx3[1]);
+                                    d->Chx3[0]->setFocus();
+                                    QTest::keyClick(d->Chx3[0], Qt::Key_F1);
+                                    if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible()) {
+                                        aide = true;
+                                        page = QFileInfo(a->Navigateur()->source().toLocalFile()).fileName();
+                                        message = a->Message()->isVisible() ? a->Message()->text() : QString();
+                                        a->close();
+                                    }
+                                }
+                                sujets << AideFenetres::SujetObjet(d);
+                                d->reject();
+                            }}});
+        Cliquer(natal, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+    ASSERT_TRUE(vu);
+    ASSERT_TRUE(groupe);
+    EXPECT_EQ(sujets, (QList<int32_t>{2800, 78, 78}));
+    // The help window shows the drawing page, or says that this topic's page is not installed.
+    ASSERT_TRUE(aide);
+    EXPECT_TRUE(page == QStringLiteral("2800.htm") || message.contains(QStringLiteral("2800")))
+        << page.toStdString() << " / " << message.toStdString();
+    const QString debut = QStringLiteral("Paramètres de la carte : ");
+    EXPECT_TRUE(titre.startsWith(debut) && titre.size() > debut.size()) << titre.toStdString();
 }
 
 // A solar-return tile: the compact dialog lists the returns around the second chart's date and

@@ -2,6 +2,7 @@
 // squares, the panel options dialog and the subclassing of a widget's events.
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/MenusContextuels.h"
 #include "core/RegKeys.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -141,6 +142,29 @@ TEST_F(OptionsPanneauEssai, TheCloseBoxKeepsTheChoicesAsOkDoesAndEscapeCancels)
     EXPECT_FALSE(DialogueAnnule);
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Add")), QStringLiteral("No"));
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Click")), QStringLiteral("1"));
+}
+
+// The dialog reads "Options : Ecran Fonctions :" for both panels; its Help button opens the
+// dialog's page (4300), the right button the other help format.
+TEST_F(OptionsPanneauEssai, TheCaptionNamesTheFunctionScreenAndHelpOpensTheDialogsPage)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    const auto avant = ServicesDialogues.AfficherAide;
+    std::vector<std::pair<int32_t, bool>> demandes;
+    ServicesDialogues.AfficherAide = [&demandes](int32_t c, bool autre) { demandes.emplace_back(c, autre); };
+    for (bool ecran : {true, false}) {
+        SCOPED_TRACE(ecran);
+        FrmOptMetro d(ecran);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Options : Ecran Fonctions :"));
+        EXPECT_EQ(d.CmdOP[2]->text(), QStringLiteral("&Aide"));
+        ASSERT_TRUE(d.CmdOP[2]->isEnabled());
+        d.CmdOP[2]->click();
+        emit d.CmdOP[2]->customContextMenuRequested(QPoint(2, 2));
+    }
+    ServicesDialogues.AfficherAide = avant;
+    const std::vector<std::pair<int32_t, bool>> attendues{{4300, false}, {4300, true}, {4300, false}, {4300, true}};
+    EXPECT_EQ(demandes, attendues);
 }
 
 TEST(MenuPanneau, TheScreensMenuOffersTheFourResetsTheBarsOneReset)

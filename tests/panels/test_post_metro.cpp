@@ -620,6 +620,75 @@ TEST_F(ChoixPostMetro, TheAspectLevelOfAReturnIsNamedByTheNatalAndTheTechnique)
     CommandeCarte = 254;
 }
 
+// "Pleine Page" draws the aspects within the natal chart for the commands of the natal class, the
+// harmonic chart (88) and the Trutine (376) among them, within the chart computed for a two-chart
+// command, and within the third chart for 406; the caption names the pair ("Natal" is text 2203).
+TEST_F(ChoixPostMetro, TheFullPageButtonDrawsTheNatalAspectsForANatalCommand)
+{
+    ASSERT_TRUE(m_langue.charge());
+    struct Cas {
+        int16_t commande;
+        std::array<int16_t, 2> paire;
+        bool natal;
+    };
+    for (const Cas& c : {Cas{88, {0, 0}, true}, Cas{376, {0, 0}, true}, Cas{83, {2, 2}, false}}) {
+        SCOPED_TRACE(c.commande);
+        CommandeCarte = c.commande;
+        ModelePostMetro m;
+        int16_t choix = 0;
+        m.GenreAspect = GenreAspects(c.commande, 0);
+        m.offres = ChoisirPresentations(c.commande, 0, choix);
+        m.Boutons = ConstruireBoutons(c.commande, m.offres, 0, {}, m.Niveau3Utilise);
+        m.BoutonVisible.assign(m.Boutons.size(), true);
+        size_t pleine = m.Boutons.size();
+        for (size_t i = 0; i < m.Boutons.size(); ++i)
+            if (m.Boutons[i].genre == 3) pleine = i;
+        ASSERT_LT(pleine, m.Boutons.size());
+        m.CliquerBouton(pleine);
+        EXPECT_EQ(TypeDisposition, 0);
+        EXPECT_EQ(ModeAffichageAspects, 1);
+        EXPECT_EQ((std::array<int16_t, 2>{SlotsAspects[0], SlotsAspects[1]}), c.paire);
+        if (c.natal) EXPECT_EQ(LegendeAspects, QStringLiteral("Natal/Natal"));
+        else EXPECT_FALSE(LegendeAspects.startsWith(QStringLiteral("Natal/")));
+    }
+    CommandeCarte = 254;
+}
+
+// The button of command 40 reads "Valeurs Arc Evolutif (Dom Néroman)..." in 9 points under the
+// frame "Méthode de calcul:"; the other commands' buttons keep the form's 12 points.
+TEST_F(ChoixPostMetro, TheRatesButtonOfCommand40ReadsItsLongCaptionInNinePoints)
+{
+    ASSERT_TRUE(m_langue.charge());
+    struct Cas {
+        int16_t commande;
+        const char* cadre;
+        const char* bouton;
+        double points;
+    };
+    const Cas cas[] = {
+        {40, "Méthode de calcul", "Valeurs Arc Evolutif (Dom Néroman)...", 9.0},
+        {306, "Modifier", "Domiciles...", 12.0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        CommandeCarte = c.commande;
+        ModelePostMetro m;
+        int16_t choix = 0;
+        m.offres = ChoisirPresentations(c.commande, 0, choix);
+        m.ChoixCommande(c.commande, 0);
+        m.Boutons = ConstruireBoutons(c.commande, m.offres, 0, [](int) { return QString(); }, m.Niveau3Utilise);
+        FrmPostMetro1 d(m, QStringLiteral("Essai"));
+        d.show();
+        QApplication::processEvents();
+        ASSERT_NE(d.CmdCmd, nullptr);
+        ASSERT_NE(d.CadCmd, nullptr);
+        EXPECT_EQ(d.CadCmd->title(), QString::fromUtf8(c.cadre) + SeparateurDeuxPoints);
+        EXPECT_EQ(d.CmdCmd->text(), QString::fromUtf8(c.bouton));
+        EXPECT_DOUBLE_EQ(d.CmdCmd->font().pointSizeF(), c.points);
+    }
+    CommandeCarte = 254;
+}
+
 // The dialogs a panel launch opens take the panels' look: the dark back colour with white text,
 // OK in palette 6 (255, 0, 15), Cancel in palette 3 (2, 140, 25), Help in the help category's
 // palette 0 (27, 161, 226); outside a panel launch they keep the style's face. A frame whose

@@ -6,6 +6,7 @@
 #include "common/LangueChargee.h"
 #include "options/GestionOptionsNoms.h"
 
+#include "astro/CalculTheme.h"
 #include "astro/ThemesDerives.h"
 #include "core/MiseEnForme.h"
 #include "core/PostMenuGestion.h"
@@ -117,6 +118,42 @@ TEST_F(RevolutionsDialogue, SolarIngressesAreYearlyEntriesIntoTheSignNamed)
         if (k > 1) EXPECT_NEAR(ListeDates.Jours[size_t(k)] - ListeDates.Jours[size_t(k - 1)], 365.2422, 0.05);
     }
     m.Fermer(false);
+    NomsPoints = noms;
+}
+
+// Lunar ingresses listed for a chart whose signs read inverted (the southern-chart option set and
+// the place found polar) carry a "*" after the sign's name; without the option they do not.
+TEST_F(RevolutionsDialogue, AnIngressOfAChartWithInvertedSignsIsMarkedByAStar)
+{
+    LangueChargee fr(1, QStringLiteral("FR"));
+    ASSERT_TRUE(fr.charge());
+    auto& services = ASTHEME::ServicesCalculInstalles();
+    const auto avant = services.EstCircumpolaire;
+    // The place test stands in for the southern-chart rule: every chart of the list is polar.
+    services.EstCircumpolaire = [](int16_t) { return true; };
+    const auto noms = NomsPoints;
+    for (int i = 1; i <= 12; ++i) NomsPoints[size_t(i)] = QStringLiteral("Signe%1").arg(i);
+    struct Cas {
+        int16_t option;
+        bool etoile;
+    };
+    for (const Cas c : {Cas{1, true}, Cas{0, false}}) {
+        SCOPED_TRACE(c.option);
+        OptInt[251] = c.option;
+        CommandePrecedente = CommandeCourante = CommandeCarte = 51;
+        ListeDates = ListeDatesType{};
+        ModelePostMenu m;
+        m.Ouvrir();
+        ASSERT_TRUE(m.RevolutionsCalculees);
+        for (int k = 1; k <= 12; ++k) {
+            const QString& l = ListeDates.Libelles[size_t(k)];
+            const QString signe = l.section(QStringLiteral(" : "), 0, 0);
+            ASSERT_TRUE(signe.startsWith(QStringLiteral("Signe"))) << qPrintable(l);
+            EXPECT_EQ(signe.endsWith(u'*'), c.etoile) << qPrintable(l);
+        }
+        m.Fermer(false);
+    }
+    services.EstCircumpolaire = avant;
     NomsPoints = noms;
 }
 
