@@ -112,7 +112,8 @@ TEST_F(EclipseCarte, ThePathIsDrawnForAChartWithinTwoDaysOfTheEclipseOnly)
     };
     for (int16_t commande : {int16_t(300), int16_t(299)}) {
         for (const Cas& c : cas) {
-            SCOPED_TRACE(QStringLiteral("command %1, chart %2").arg(commande).arg(QLatin1String(c.moment)).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("command %1, chart %2").arg(commande).arg(QLatin1String(c.moment)).toStdString());
             const QString ligne = QStringLiteral("Eclipse*Essai,%1,002E2100,48N5200,France #Ile-de-France,Paris,"
                                                  "01E00,M.,,,,")
                                       .arg(QLatin1String(c.moment));
