@@ -2,10 +2,13 @@
 // for a chart dated within two days of the eclipse, left out beyond. The reference moment is NASA's
 // greatest eclipse of 2024 April 8, 18:17 UT at 25°17.4'N 104°08.3'W (F. Espenak, NASA/GSFC,
 // eclipse.gsfc.nasa.gov); the charts are typed in Paris at one hour east of Greenwich (UT + 1).
+// The celestial sphere draws its reference circles with their options off and never the places of
+// the world file that the celestial map writes.
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/Dossiers.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "options/Options.h"
@@ -15,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,7 +26,7 @@
 
 #include <cmath>
 
-namespace essai_test_fenetre_eclipse_carte {
+namespace essai_test_pilote_cartes_ciel {
 
 namespace {
 
@@ -61,7 +65,7 @@ std::vector<QPointF> CroixChemin(const QList<PrimitiveDessin>& p)
     return r;
 }
 
-class EclipseCarte : public TableauxListes {
+class PiloteCartesCiel : public TableauxListes {
 protected:
     // A map command from the menu bar, its dialog answered as a user would: the flat map and only
     // the eclipse box ticked.
@@ -95,7 +99,7 @@ protected:
     }
 };
 
-TEST_F(EclipseCarte, ThePathIsDrawnForAChartWithinTwoDaysOfTheEclipseOnly)
+TEST_F(PiloteCartesCiel, ThePathIsDrawnForAChartWithinTwoDaysOfTheEclipseOnly)
 {
     struct Cas {
         const char* moment;   // local time, UT + 1
@@ -142,6 +146,60 @@ TEST_F(EclipseCarte, ThePathIsDrawnForAChartWithinTwoDaysOfTheEclipseOnly)
     }
 }
 
+// The names of the places of the shipped world file (the text before " - ").
+QStringList LieuxMonde()
+{
+    QStringList r;
+    QFile f(DossierProgramme + QStringLiteral("World1.geo"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return r;
+    while (!f.atEnd()) {
+        const QString ligne = QString::fromLatin1(f.readLine());
+        const qsizetype tiret = ligne.indexOf(QStringLiteral(" - "));
+        if (tiret > 0) r << ligne.left(tiret).trimmed();
+    }
+    return r;
+}
+
+QStringList TextesDessines(const QList<PrimitiveDessin>& p)
+{
+    QStringList r;
+    for (const PrimitiveDessin& q : p)
+        if (q.genre == PrimitiveDessin::Genre::Texte) r << q.texte;
+    return r;
+}
+
+TEST_F(PiloteCartesCiel, TheCelestialSphereDrawsItsCirclesWithTheirOptionsOffAndNeverThePlaces)
+{
+    const QString ligne =
+        QStringLiteral("Essai*Sphere,2024040820.18,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+    Demarrer(ligne, [&](FrmPelwick&) {
+        const QStringList lieux = LieuxMonde();
+        ASSERT_GT(lieux.size(), 50);
+        // Every layer off but the places.
+        for (int o = 114; o <= 133; ++o) OptInt[size_t(o)] = 0;
+        OptInt[147] = 1;
+        auto lieuxEcrits = [&lieux](const QStringList& textes) {
+            int n = 0;
+            for (const QString& l : lieux) n += textes.contains(l);
+            return n;
+        };
+        // The celestial map writes the places and none of the circles' names.
+        const QStringList ciel = TextesDessines(CarteEnregistree(300));
+        EXPECT_GT(lieuxEcrits(ciel), 20);
+        const QStringList cercles = {Ressources::Texte(3462), Ressources::Texte(3461), Ressources::Texte(3460),
+                                     Ressources::Texte(3463)};
+        for (const QString& n : cercles) EXPECT_FALSE(ciel.contains(n)) << qPrintable(n);
+        // The sphere: horizon, ecliptic, equator and meridian named, the hatching, no place.
+        const QList<PrimitiveDessin> p = CarteEnregistree(490);
+        const QStringList sphere = TextesDessines(p);
+        for (const QString& n : cercles) EXPECT_TRUE(sphere.contains(n)) << qPrintable(n);
+        EXPECT_EQ(lieuxEcrits(sphere), 0) << qPrintable(sphere.join(u'|'));
+        int hachures = 0;
+        for (const PrimitiveDessin& q : p) hachures += q.genre == PrimitiveDessin::Genre::Polygone;
+        EXPECT_GE(hachures, 1);
+    });
+}
+
 }  // namespace
 
-}  // namespace essai_test_fenetre_eclipse_carte
+}  // namespace essai_test_pilote_cartes_ciel
