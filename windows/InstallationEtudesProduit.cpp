@@ -300,6 +300,13 @@ void Relier(FrmOrvane& f)
         CommandeCourante = 0;
         OublierDonnees();
     });
+    // Help: the window's own document (OVNHelp in the language of the texts) in a pop-up beside it.
+    if (ServicesDispatch.AfficherDocumentAide) {
+        p->CmdAid->setEnabled(true);
+        QObject::connect(p, &FrmOrvane::AideDemandee, p, [p] {
+            if (ServicesDispatch.AfficherDocumentAide) ServicesDispatch.AfficherDocumentAide(592, p->windowTitle());
+        });
+    }
     // Activation hands the window's family, text command and module over to the program.
     QObject::connect(p, &FrmOrvane::Activee, p, [] { PrendreFenetre(); });
 }

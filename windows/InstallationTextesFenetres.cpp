@@ -81,6 +81,7 @@
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "tables/ImpressionTexteRiche.h"
+#include "tables/SortieListe.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
@@ -90,6 +91,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1848,7 +1850,16 @@ void Installer()
     };
     GestionShowTextes::ServicesCreation.AfficherSelection = [](const QString& titre, int16_t genre, bool entete) {
         FrmListView* f = FrmListView::Afficher(titre, genre, entete);
-        if (!f || f->property("aideReliee").toBool()) return;
+        if (!f) return;
+        // The rows in the text font of the listings (the list's own when none of them is installed),
+        // and the window's texts at the list's size.
+        QFont liste = f->ListView1->font();
+        if (const QString police = PO::NomPolice(false); !police.isEmpty()) liste.setFamily(police);
+        f->ListView1->setFont(liste);
+        QFont fenetre = f->font();
+        fenetre.setPointSizeF(liste.pointSizeF());
+        f->setFont(fenetre);
+        if (f->property("aideReliee").toBool()) return;
         f->setProperty("aideReliee", true);
         f->CmdOP[2]->setEnabled(true);
         QObject::connect(f, &FrmListView::AideDemandee, f,

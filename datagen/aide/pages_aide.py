@@ -12,7 +12,8 @@ Python's zoneinfo). The presentation of the training lessons ("@intro8") is writ
 Intro8<LANGUAGE>.rtf, those of the lessons of the Uranian and studies modules ("@intro1HLV",
 "@intro1VZO") as Intro1<LANGUAGE>.HLV.rtf and Intro1<LANGUAGE>.VZO.rtf, and the "How to..." document
 of the Help menu ("@howto") as HowTo<LANGUAGE>.rtf, and the help documents of the studies and Uranian
-modules ("@aideVZO", "@aideHLV") as VZOHelp<LANGUAGE>.rtf and HLVHelp<LANGUAGE>.rtf.
+modules ("@aideVZO", "@aideHLV") as VZOHelp<LANGUAGE>.rtf and HLVHelp<LANGUAGE>.rtf, and that of the
+chart interpretation window ("@aideOVN") as OVNHelp<LANGUAGE>.rtf.
 
 usage: pages_aide.py <source tree> <data folder> <stamp file>
 """
@@ -289,7 +290,7 @@ def main():
         for champs in lire_tsv(chemin_prose):
             if champs[0] == "@intro8":
                 intro = champs[1:]
-            elif champs[0] in ("@intro1HLV", "@intro1VZO", "@howto", "@aideVZO", "@aideHLV"):
+            elif champs[0] in ("@intro1HLV", "@intro1VZO", "@howto", "@aideVZO", "@aideHLV", "@aideOVN"):
                 documents[champs[0]] = champs[1:]
             elif len(champs) >= 2:
                 prose[champs[0]] = prose.get(champs[0], "") + champs[1]
@@ -384,7 +385,8 @@ def main():
         if intro:
             ecrire_intro_rtf(os.path.join(donnees, "Intro8%s.rtf" % langue), intro)
         noms = {"@intro1HLV": "Intro1%s.HLV.rtf", "@intro1VZO": "Intro1%s.VZO.rtf", "@howto": "HowTo%s.rtf",
-                "@aideVZO": "VZOHelp%s.rtf", "@aideHLV": "HLVHelp%s.rtf"}
+                "@aideVZO": "VZOHelp%s.rtf", "@aideHLV": "HLVHelp%s.rtf",
+                "@aideOVN": "OVNHelp%s.rtf"}
         for cle, paragraphes in documents.items():
             ecrire_intro_rtf(os.path.join(donnees, noms[cle] % langue), paragraphes)
 

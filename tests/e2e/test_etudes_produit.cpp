@@ -150,9 +150,9 @@ TEST_F(EtudesProduitProgramme, TheNatalStudyOfTheProductWindowIsWrittenAsCards)
         EXPECT_FALSE(f->CmdPrint->isEnabled());
         EXPECT_TRUE(f->CliqSurOk->isVisible());
         EXPECT_EQ(f->CmdCan->text(), QStringLiteral("&Quitter"));
-        // Numerology needs the program's numerology; help has no file: both wait, disabled.
+        // The numerology box is offered, and so is the window's help document.
         EXPECT_TRUE(f->QorChk[Orvane::kNumerologie]->isEnabled());
-        EXPECT_FALSE(f->CmdAid->isEnabled());
+        EXPECT_TRUE(f->CmdAid->isEnabled());
 
         f->CmdOk->click();
         QApplication::processEvents();

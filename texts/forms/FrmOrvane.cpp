@@ -91,7 +91,7 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
     const QString quitter = Ressources::Texte(3499);
     CmdCan = new QPushButton(quitter.startsWith(u'&') ? quitter : QStringLiteral("&") + quitter, this);
     CmdAid = new QPushButton(Ressources::Texte(1201), this);
-    // The product's help file (OVNHelp) is not shipped: the button stays disabled.
+    // Enabled by the layer that shows the help documents, when it joins the signal.
     CmdAid->setEnabled(false);
     CmdOk = new QPushButton(Ressources::Texte(1076), this);
     CmdOk->setDefault(true);
@@ -125,6 +125,7 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
     connect(CmdPlus1R, &QPushButton::clicked, this, [this] { emit ChangerRevolution(365.24219647); });
     connect(CmdMoins1R, &QPushButton::clicked, this, [this] { emit ChangerRevolution(-365.24219647); });
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOrvane::Imprimer);
+    connect(CmdAid, &QPushButton::clicked, this, &FrmOrvane::AideDemandee);
     connect(menEdiImprimer, &QAction::triggered, this, &FrmOrvane::ImprimerAvecOptions);
     connect(CmdWordPad, &QPushButton::clicked, this, &FrmOrvane::Exporter);
     connect(CmdEMail, &QPushButton::clicked, this, &FrmOrvane::EnvoyerEmail);

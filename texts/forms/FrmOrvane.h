@@ -77,6 +77,8 @@ signals:
     void ModifierModule();
     void Rafraichir();
     void Quitter();
+    // The Help button: the window's help document.
+    void AideDemandee();
     // The window became the active window.
     void Activee();
 
