@@ -524,6 +524,9 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
     if (CommandeCarte == 564)
         for (size_t i = 2; i < NomsCartesPositions.size(); ++i)
             if (!NomsCartesPositions[i].trimmed().isEmpty()) texte += u'|' + NomsCartesPositions[i].trimmed();
+    // The harmonic chart of an age names the day that age is reached.
+    if (CommandeCarte == 88 && AgeHarmoniqueActif)
+        texte += u'|' + T(1398) + u' ' + MiseEnForme::FormatDate(4, 2, CalendrierSlot[1], JourJulienCalculSlot[3]);
     if (EtatOptionRecherche(CommandeCarte)) {
         const double jour = CommandeCarte == 71 ? JourJulienSlot[2] : 2 * JourJulienSlot[0] - JourJulienSlot[2];
         texte += u'|' + T(1398) + u' ' + MiseEnForme::FormatDate(4, 2, CalendrierSlot[2], jour);

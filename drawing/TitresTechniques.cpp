@@ -421,8 +421,9 @@ QString GetNomTechnique(int16_t partie)
                 static constexpr int32_t kDessins[] = {2353, 2352, 2351, 2350, 2349, 2348, 0, 4355, 4356};
                 if (TypeDisposition >= 0 && TypeDisposition <= 8) d = kDessins[TypeDisposition];
             }
-            bool aucuneDate = false;
-            const QString description = GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, aucuneDate, false);
+            // The chart to be drawn again is named with its date when its technique is dated.
+            bool avecDate = true;
+            const QString description = GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, avecDate, false);
             QString suite;
             if (!description.isEmpty()) {
                 suite = QStringLiteral(" (") + description + u')';

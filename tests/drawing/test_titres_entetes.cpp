@@ -2,6 +2,7 @@
 // the printed table heading; the chart's size and scale on its surface.
 #include "FixtureTitres.h"
 #include "core/Dossiers.h"
+#include "core/Restaurer.h"
 #include "drawing/ApercuEcoles.h"
 #include "options/BoucleOptions.h"
 #include "options/OptionsFichier.h"
@@ -295,6 +296,34 @@ TEST_F(EnTetesTitres, CornerCaptionOfADatedTechniqueNamesItsDay)
     ASSERT_GE(t, 0) << textes.join(u'\n').toStdString();
     ASSERT_LT(t + 1, textes.size());
     EXPECT_EQ(S(textes[t + 1]), S("pour le 01.06.2030"));
+}
+
+// The harmonic chart of an age names, under its technique, the day that age is reached (a day
+// chosen for the test, written as the French string table's text 1398 and the day).
+TEST_F(EnTetesTitres, CornerCaptionOfAnAgeHarmonicNamesTheDayOfTheAge)
+{
+    OptInt[158] = 0;   // in the corners
+    OptInt[247] = 0;   // the harmonic of an age
+    CommandeCarte = CommandeCarteFenetre = 88;
+    CommandesNiveaux = {88, 345, 345, 345};
+    SaisiesNiveaux = {2, 0, 0, 0};
+    JourJulienCalculSlot[3] = GestionDate::JourJ2000(0, 15.5f, 3, 2031);
+    auto textes = [] {
+        SurfaceEnregistreuse image(QSize(800, 800), 96);
+        image.Scale(-500, -500, 500, 500);
+        TI::DessinerTitresImage(image);
+        QStringList t;
+        for (const auto& p : image.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte) t << p.texte;
+        return t;
+    };
+    const Restaurer<bool> age(AgeHarmoniqueActif);
+    for (const bool actif : {false, true}) {
+        SCOPED_TRACE(actif);
+        AgeHarmoniqueActif = actif;
+        const QStringList t = textes();
+        EXPECT_EQ(t.contains(QStringLiteral("pour le 15.03.2031")), actif) << t.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(EnTetesTitres, BaseTextSizeAndScaleOfAChartPicture)

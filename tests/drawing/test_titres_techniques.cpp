@@ -152,6 +152,32 @@ TEST_F(TechniquesTitres, TechniqueNamesByForm)
     EXPECT_EQ(TI::GetNumTexteCarteSphere(false), 2357);
 }
 
+// The redisplay commands name the chart they draw again; a dated technique keeps its date there.
+// The expected texts are the French string table's (langlib/texts/FR.txt: 4120, 1355, 3034, 1398,
+// 2353, 2352, 3410).
+TEST_F(TechniquesTitres, TheRedisplayNameDescribesTheChartWithItsDate)
+{
+    JourJulienSlot[1] = GestionDate::JourJ2000(0, 1.5f, 6, 2030);
+    SlotCourant = 2;
+    struct Cas {
+        int16_t carte;
+        int16_t disposition;
+        const char* attendu;
+    };
+    for (const Cas& c :
+         {Cas{71, 0, "Calculer et réafficher (Dir.Secondaires+Prog.Angles  pour le 01.06.2030) Pleine Page"},
+          Cas{74, 1, "Calculer et réafficher (Thème de Transits) Superposées sur 2 niveaux"},
+          Cas{0, 0, "Calculer et réafficher : Afficher une carte du Ciel avant d'utiliser cette commande"}}) {
+        SCOPED_TRACE(c.carte);
+        CommandeCarte = c.carte;
+        TypeDisposition = c.disposition;
+        CommandeTechnique = 127;
+        EXPECT_EQ(S(TI::GetNomTechnique(1)), S(c.attendu));
+        EXPECT_EQ(TitreCommande, 4120);
+    }
+    TitreCommande = 0;
+}
+
 // The options store names the chart levels with these descriptions once the layer is installed.
 TEST_F(TechniquesTitres, InstalledForTheLevelLabels)
 {
