@@ -179,21 +179,26 @@ void EnvoyerEmail()
     if (ServicesDispatch.EnvoyerParEmail) ServicesDispatch.EnvoyerParEmail(chemin, message);
 }
 
-// The chart picture of the current level opened in a picture editor, through a BMP in the
-// temporary folder; only from a chart window. A failure is told (the picture's writer tells its
-// own; a program that cannot be started gives "MsPaint " and the picture's path) and ends the
-// command there (false).
+// The chart picture of the current level, or from a table window the picture of its whole grid,
+// opened in a picture editor through a BMP in the temporary folder. A failure is told (the chart
+// picture's writer tells its own; a program that cannot be started gives "MsPaint " and the
+// picture's path) and ends the command there (false).
 bool Peinture()
 {
-    if (!FenetreCarteActive) return true;
-    AS::ReafficherAvantSortie();
     const QString chemin = DossierTemp + QStringLiteral("temp.bmp");
     if (QFileInfo::exists(chemin)) {
         QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(chemin);
     }
-    // The writer tells the user itself when the picture cannot be written.
-    if (ServicesDispatch.EnregistrerImageCarte) ServicesDispatch.EnregistrerImageCarte(chemin);
+    if (FenetreCarteActive) {
+        AS::ReafficherAvantSortie();
+        // The writer tells the user itself when the picture cannot be written.
+        if (ServicesDispatch.EnregistrerImageCarte) ServicesDispatch.EnregistrerImageCarte(chemin);
+    } else if (!(ServicesDispatch.EnregistrerImageTableau && ServicesDispatch.EnregistrerImageTableau(chemin))) {
+        // A table window: the picture of its grid, or the user is told it could not be written.
+        Messages::Afficher(Ressources::TexteParametres(4480, {QStringLiteral("|1"), chemin}));
+        return false;
+    }
     if (!QFileInfo::exists(chemin)) return false;
     // The desktop's program for pictures, else a picture editor found at start-up.
     if (ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin)) return true;

@@ -140,7 +140,10 @@ QImage ImageFenetreActive() {
     return fenetre->widget()->grab().toImage();
 }
 
+// A table window gives the picture of its whole grid, from its first row and column whatever
+// its scrolling; any other window what it shows.
 bool EnregistrerImageTableau(const QString& chemin) {
+    if (const FrmDonne* table = TableauActif()) return GestionCarte::EcrireImage(table->ImageGrille(), chemin);
     return GestionCarte::EcrireImage(ImageFenetreActive(), chemin);
 }
 

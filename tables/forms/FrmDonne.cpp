@@ -558,8 +558,11 @@ QImage FrmDonne::ImageGrille() const
     QImage image(std::max(largeur, 1), hauteurEntete + n * hauteurLigne, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    // Each cell as the grid shows it: its back colour first (the coloured blocks, the highlighted
+    // cells), its frame, then its text.
     auto cellule = [&](const QRect& r, const QVariant& texte, const QVariant& police, const QVariant& couleur,
-                       const QVariant& alignement) {
+                       const QVariant& alignement, const QVariant& fond) {
+        if (fond.isValid()) p.fillRect(r, fond.value<QColor>());
         p.setPen(QColor(200, 200, 200));
         p.drawRect(r.adjusted(0, 0, -1, -1));
         if (police.isValid()) p.setFont(police.value<QFont>());
@@ -573,11 +576,11 @@ QImage FrmDonne::ImageGrille() const
         const int w = Grid1->columnWidth(c);
         cellule(QRect(x, 0, w, hauteurEntete), m_modele.headerData(c, Qt::Horizontal),
                 m_modele.headerData(c, Qt::Horizontal, Qt::FontRole),
-                m_modele.headerData(c, Qt::Horizontal, Qt::ForegroundRole), {});
+                m_modele.headerData(c, Qt::Horizontal, Qt::ForegroundRole), {}, {});
         for (int r = 0; r < n; ++r) {
             const QModelIndex i = m_modele.index(r, c);
             cellule(QRect(x, hauteurEntete + r * hauteurLigne, w, hauteurLigne), i.data(), i.data(Qt::FontRole),
-                    i.data(Qt::ForegroundRole), i.data(Qt::TextAlignmentRole));
+                    i.data(Qt::ForegroundRole), i.data(Qt::TextAlignmentRole), i.data(Qt::BackgroundRole));
         }
         x += w;
     }
