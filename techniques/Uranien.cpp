@@ -216,7 +216,11 @@ QString ListePointsUraniens(bool brut, const QString& format, bool vernalEnTete,
                             int16_t modeNiveau)
 {
     QString r;
-    auto ecrire = [&](int16_t p) { r += Vb::Format(double(p), format); };
+    std::array<bool, 48> ecrit{};
+    auto ecrire = [&](int16_t p) {
+        r += Vb::Format(double(p), format);
+        if (p >= 0 && p < int16_t(ecrit.size())) ecrit[size_t(p)] = true;
+    };
     auto siChoisi = [&](int16_t slot, int16_t p) {
         if (FC::PointSelectionne(false, slot, p, modeNiveau)) ecrire(p);
     };
@@ -245,6 +249,18 @@ QString ListePointsUraniens(bool brut, const QString& format, bool vernalEnTete,
     for (int16_t k = 0; k < 2; ++k) {
         const int16_t p = int16_t(24 + k);
         if (Voisin::EstPointLune(p) && externes[k] != 0) siChoisi(0, p);
+    }
+    // On the natal chart and the dial's midpoints, the configurable points that stand for a local
+    // or geodetic angle and have a place (a point already listed is not listed twice).
+    if (CommandeFenetre == 78 || CommandeFenetre == 413) {
+        const auto& lieu = ASTHEME::ServicesPointsInstalles().GetLieuPoint;
+        for (int16_t p = 24; p <= 46; ++p) {
+            if (!Voisin::EstPointSpecial(0, p)) continue;
+            const PointSupplementaire* d = ASTHEME::PointSupplementaireDe(p);
+            double longitude = 0, latitude = 0;
+            if (lieu) lieu(d && d->Code >= 0 ? d->Code : p, longitude, latitude);
+            if ((longitude != 0 || latitude != 0) && !ecrit[size_t(p)]) ecrire(p);
+        }
     }
     return r;
 }

@@ -1,5 +1,6 @@
 #include "windows/FrmChronocrates.h"
 
+#include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ FrmChronocrates::FrmChronocrates(const Ancien::ReglagesChronocrates& reglages, Q
     setObjectName(QStringLiteral("FrmChronocrates"));
     setWindowTitle(Ressources::Texte(5047));
     auto* principal = new QVBoxLayout(this);
-    auto* methodes = new QGroupBox(Ressources::Texte(8352), this);
+    auto* methodes = new QGroupBox(Ressources::Texte(2334) + SeparateurDeuxPoints, this);
+    methodes->setObjectName(QStringLiteral("CadMethode"));
     auto* colonne = new QVBoxLayout(methodes);
     for (int16_t m = 0; m < 3; ++m) {
         OptMethode[size_t(m)] = new QRadioButton(Ancien::LibelleMethodeChronocrates(m), methodes);
@@ -32,10 +34,10 @@ FrmChronocrates::FrmChronocrates(const Ancien::ReglagesChronocrates& reglages, Q
     principal->addWidget(ChkNeuvieme);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    CmdOk = new QPushButton(QStringLiteral("OK"), this);
+    CmdOk = new QPushButton(Ressources::Texte(2079), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setDefault(true);
-    CmdAnnuler = new QPushButton(Ressources::Texte(8358), this);
+    CmdAnnuler = new QPushButton(Ressources::Texte(1074), this);
     CmdAnnuler->setObjectName(QStringLiteral("CmdAnnuler"));
     boutons->addWidget(CmdOk);
     boutons->addWidget(CmdAnnuler);
@@ -60,13 +62,9 @@ Ancien::ReglagesChronocrates FrmChronocrates::Reglages() const
     return r;
 }
 
-// The places are read for Valens' order only: their boxes are enabled with that method.
-void FrmChronocrates::ActualiserLieux()
-{
-    const bool utiles = Reglages().LieuxUtiles();
-    ChkMaisons->setEnabled(utiles);
-    ChkNeuvieme->setEnabled(utiles);
-}
+// Only Valens' order counts the active places: the house IX box is enabled with that method. The
+// house system box stays enabled, its choice kept for when Valens is chosen.
+void FrmChronocrates::ActualiserLieux() { ChkNeuvieme->setEnabled(Reglages().LieuxUtiles()); }
 
 bool FrmChronocrates::Regler()
 {

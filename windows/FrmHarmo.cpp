@@ -6,8 +6,10 @@
 #include "core/MiseEnForme.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "core/Vb.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "drawing/EtatDessin.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "options/forms/AideDialoguesForms.h"
@@ -33,6 +35,15 @@ QString Partie(int32_t texte, int n)
 {
     const QStringList parties = Ressources::Texte(texte).split(u'|');
     return parties.value(n, parties.value(0));
+}
+
+// The number of levels the chart command draws, whatever the window holds now: the levels are counted
+// on the window's own count and rings, which are put back.
+int16_t NiveauxDessines(int16_t commandeCarte)
+{
+    const Restaurer<int16_t> niveaux(NombreNiveauxFenetre), anneaux(NombreAnneaux);
+    AS::NombreNiveauxCommande(commandeCarte);
+    return NombreNiveauxFenetre;
 }
 
 }  // namespace
@@ -123,8 +134,9 @@ FrmHarmo::FrmHarmo(const Uranian::ReglagesHarmo& reglages, QWidget* parent) : QD
     ChkAddPos->setChecked(reglages.ajouterPositions);
     CadNbAxe->setVisible(reglages.AxesVisibles(CodeDemarrage));
     ChxAxe[reglages.axes == 2 ? 1 : reglages.axes == 4 ? 2 : 0]->setChecked(true);
-    CadNatEtu[0]->setVisible(NombreNiveauxFenetre > 1);
-    CadNatEtu[1]->setVisible(NombreNiveauxFenetre > 1 && c != 413);
+    const int16_t niveaux = NiveauxDessines(CommandeCarte);
+    CadNatEtu[0]->setVisible(niveaux > 1);
+    CadNatEtu[1]->setVisible(niveaux > 1 && c != 413);
     // Outside the three-level layouts the levels offered are those of the chart's aspect level.
     if (!reglages.dispositionTroisNiveaux) SlotCourant = AS::NiveauAspectsCommande(CommandeCarte);
     for (size_t g = 0; g < 3; ++g) {

@@ -10,13 +10,19 @@
 #include "techniques/MultiAxial.h"
 #include "windows/FilePrnt.h"
 #include "windows/FrmImprimante.h"
+#include "windows/FrmChronocrates.h"
 #include "windows/FrmHarmo.h"
 #include "windows/FrmMultiAxial.h"
 #include "windows/KorbelFrm.h"
 
+#include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "drawing/EtatDessin.h"
 #include "core/Restaurer.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -108,12 +114,13 @@ TEST_F(ChargementDialogues, AfterTheOutputDialogATabChosenIsRemembered)
 TEST_F(ChargementDialogues, TheHarmonicDialogOffersTheLevelsOfTheChartsAspectLevel)
 {
     const Restaurer<int16_t> slot(SlotCourant), carte(CommandeCarte), niveau(NiveauCourant),
-        niveaux(NombreNiveauxFenetre);
+        niveaux(NombreNiveauxFenetre), dispositionFenetre(TypeDisposition), anneaux(NombreAnneaux);
     CommandeCarte = 78;
     NiveauCourant = 0;
     NombreNiveauxFenetre = 3;
     for (const int16_t disposition : {int16_t(0), int16_t(8)}) {
         SCOPED_TRACE(disposition);
+        TypeDisposition = disposition;
         SlotCourant = 1;
         Uranian::ReglagesHarmo r;
         r.commande = 91;
@@ -127,6 +134,63 @@ TEST_F(ChargementDialogues, TheHarmonicDialogOffersTheLevelsOfTheChartsAspectLev
         EXPECT_EQ(f.ChxNth[0][troisNiveaux ? 1 : 0]->isChecked(), true);
         EXPECT_EQ(f.Reglages().niveaux[0], troisNiveaux ? 1 : 0);
     }
+}
+
+// The harmonic midpoint dialog offers its two "midpoint between" frames by the levels the chart
+// command draws, not by the levels the window counted last: a natal chart (one level) hides them
+// after a window of two levels, a two-level chart shows them after a window of one; the dial's
+// midpoints (413) never offer the second. The window's own count is left as it was.
+TEST_F(ChargementDialogues, TheHarmonicDialogsLevelFramesFollowTheLevelsTheChartDraws)
+{
+    const Restaurer<int16_t> slot(SlotCourant), carte(CommandeCarte), niveau(NiveauCourant),
+        niveaux(NombreNiveauxFenetre), disposition(TypeDisposition), anneaux(NombreAnneaux);
+    TypeDisposition = 0;
+    NiveauCourant = 0;
+    struct Cas {
+        int16_t carte;
+        int16_t niveauxFenetre;
+        int16_t commande;
+        bool premier;
+        bool second;
+    } cas[] = {{0, 2, 91, false, false},  {78, 2, 413, false, false}, {41, 1, 91, true, true},
+               {41, 1, 413, true, false}, {41, 2, 93, true, true}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(testing::Message() << "chart " << k.carte << " window " << k.niveauxFenetre << " command "
+                                        << k.commande);
+        CommandeCarte = k.carte;
+        NombreNiveauxFenetre = k.niveauxFenetre;
+        SlotCourant = 0;
+        Uranian::ReglagesHarmo r;
+        r.commande = k.commande;
+        r.harmonique = QStringLiteral("4");
+        FrmHarmo f(r);
+        EXPECT_EQ(f.CadNatEtu[0]->isVisibleTo(&f), k.premier);
+        EXPECT_EQ(f.CadNatEtu[1]->isVisibleTo(&f), k.second);
+        EXPECT_EQ(NombreNiveauxFenetre, k.niveauxFenetre);
+    }
+}
+
+// The chronocrators dialog: only Valens' order counts the active places, so the house IX box is
+// enabled with it alone, while the box of the chart's house system stays enabled whatever the method.
+TEST_F(ChargementDialogues, TheChronocratorsDialogEnablesTheHouseNineBoxForValensOnly)
+{
+    Ancien::ReglagesChronocrates r;
+    r.methode = 1;   // Maternus
+    r.maisonsDuTheme = true;
+    FrmChronocrates f(r);
+    EXPECT_TRUE(f.OptMethode[1]->isChecked());
+    EXPECT_FALSE(f.ChkNeuvieme->isEnabled());
+    EXPECT_TRUE(f.ChkMaisons->isEnabled());
+    EXPECT_TRUE(f.ChkMaisons->isChecked());
+    f.OptMethode[2]->setChecked(true);
+    EXPECT_TRUE(f.ChkNeuvieme->isEnabled());
+    EXPECT_TRUE(f.ChkMaisons->isEnabled());
+    f.OptMethode[0]->setChecked(true);
+    EXPECT_FALSE(f.ChkNeuvieme->isEnabled());
+    // The house system choice made under Junctin is the one given back.
+    f.ChkMaisons->setChecked(false);
+    EXPECT_FALSE(f.Reglages().maisonsDuTheme);
+    EXPECT_EQ(f.Reglages().methode, 0);
 }
 
 }  // namespace essai_chargement_dialogues

@@ -1,0 +1,105 @@
+// The Uranian positions table of a natal chart lists, after the Uranian points, the configurable
+// points that stand for a local or geodetic angle once their place is set: a point without a place
+// has no row. The table is the one the positions command writes (411), read as the user reads it.
+// The chronocrators dialog's frame and buttons as the user reads them.
+
+#include "TableauxEssai.h"
+#include "core/Dossiers.h"
+#include "core/EtatCarte.h"
+#include "core/Restaurer.h"
+#include "drawing/EtatDessin.h"
+#include "drawing/PointsSupplementaires.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
+#include "core/MiseEnForme.h"
+#include "windows/FrmChronocrates.h"
+#include "astro/PointsConfigurables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace essai_uranien_complements {
+
+namespace {
+
+// Degrees of a written angle such as "12°34'" or "1 Lio 23°45'".
+double DegresEcrits(const QString& texte)
+{
+    static const QRegularExpression motif(QStringLiteral("(\\d+)\\s*°\\s*(\\d+)?'?"));
+    const QRegularExpressionMatch m = motif.match(texte);
+    if (!m.hasMatch()) return -1;
+    return m.captured(1).toDouble() + m.captured(2).toDouble() / 60;
+}
+
+class UranienLieux : public TableauxListes {};
+
+}  // namespace
+
+TEST_F(UranienLieux, TheNatalPositionsTableListsTheLocalAnglePointsThatHaveAPlace)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<std::array<int16_t, 4>> lieux(LieuxPointsLocaux);
+        const Restaurer<PointSupplementaire> garde(TablePointsSupplementaires[30 - 24]);
+        // The place file's first line: Rome, 41°54' N, 12°30' E, the second local angle's place.
+        const QString fichier = DossierDocuments + QStringLiteral("Velmor_Geo/World.geo");
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Geo"));
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Rome,41N5400,012E3000\r\n");
+        f.close();
+        PointSupplementaire& p = TablePointsSupplementaires[30 - 24];
+        p.Type = 0;
+        p.Code = 163;   // the local MC of the second place
+        p.Defini = true;
+        // The row's name: the local angle and its place.
+        const QString nom = QStringLiteral("MC local 2: Rome");
+
+        LieuxPointsLocaux = {100, 100, 100, 100};   // no place chosen
+        Declencher(fenetre, 411);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(Ligne(*g, nom), -1) << qPrintable(Vider(*g));
+
+        LieuxPointsLocaux = {100, 140, 100, 100};   // the first line of the place file
+        Declencher(fenetre, 411);
+        g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const int l = Ligne(*g, nom);
+        ASSERT_GT(l, 0) << qPrintable(Vider(*g));
+        EXPECT_EQ(CommandeFenetre, 78);
+        // The MC of a sidereal time equal to the place's longitude on the sidereal clock
+        // (12.5 x (1 - 0.98564724 / 360) degrees): tan MC = tan RAMC / cos obliquity (Meeus,
+        // Astronomical Algorithms 14.2), with the obliquity of 1965 (23.443 degrees).
+        const double kRad = 3.14159265358979323846 / 180, eps = 23.443 * kRad;
+        const double ramc = 12.5 * (1 - 0.98564724 / 360) * kRad;
+        const double attendu = std::fmod(std::atan2(std::sin(ramc), std::cos(ramc) * std::cos(eps)) / kRad + 360, 360);
+        const QString ecrit = g->texte(size_t(l), 5);
+        EXPECT_NEAR(DegresEcrits(ecrit), attendu, 0.05) << qPrintable(ecrit);
+        // Folded on the 90-degree dial as the 360-degree value.
+        EXPECT_NEAR(DegresEcrits(g->texte(size_t(l), 4)), std::fmod(attendu, 90), 0.05);
+
+        QFile::remove(fichier);
+    });
+}
+
+// The chronocrators dialog in French: the window's title, the method frame with its colon, OK as
+// "OK, retour" and the cancel button.
+TEST_F(UranienLieux, TheChronocratorsDialogReadsItsMethodFrameAndButtons)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        FrmChronocrates f(Ancien::ReglagesChronocrates::Lire());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Chronocrates"));
+        const auto* cadre = f.findChild<QGroupBox*>(QStringLiteral("CadMethode"));
+        ASSERT_NE(cadre, nullptr);
+        EXPECT_EQ(cadre->title(), QStringLiteral("Méthode de calcul :"));
+        EXPECT_EQ(f.CmdOk->text(), QStringLiteral("OK, retour"));
+        EXPECT_EQ(f.CmdAnnuler->text(), QStringLiteral("A&nnuler"));
+    });
+}
+
+}  // namespace essai_uranien_complements
