@@ -6,6 +6,7 @@
 // April 8 with the path drawn through NASA's greatest eclipse (F. Espenak, NASA/GSFC: 18:17 UT at
 // 25°17'N 104°08'W); and the place pick, whose click hands the map's longitude and latitude to the
 // chart entry.
+#include "FigureEnregistree.h"
 #include "SaisiesDialogues.h"
 #include "TableauxEssai.h"
 #include "astrogeo/CarteMonde.h"
@@ -62,36 +63,12 @@ namespace essai_test_carte_astrogeo {
 
 namespace {
 
-QAction* ActionMenu(QMenuBar* barre, int commande)
-{
-    for (QAction* a : barre->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) return a;
-    return nullptr;
-}
-
 double Ecart(double a, double b, double periode)
 {
     double d = std::fmod(a - b, periode);
     if (d > periode / 2) d -= periode;
     if (d < -periode / 2) d += periode;
     return d;
-}
-
-// The map of the chart window drawn again on a recording surface of 1000 x 1000 units.
-QList<PrimitiveDessin> CarteEnregistree()
-{
-    SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
-    enregistreuse.Scale(-500, -500, 500, 500);
-    const SurfacesSortie surfaces = Surfaces;
-    const int16_t mode = ModeAffichage;
-    Surfaces.fenetre.fill(&enregistreuse);
-    ModeAffichage = 0;
-    const int16_t commande = CommandeCourante;
-    ServicesDispatch.DessinerFigure(299);
-    CommandeCourante = commande;
-    Surfaces = surfaces;
-    ModeAffichage = mode;
-    return enregistreuse.Primitives();
 }
 
 // Answers the map dialog: checks what it shows, chooses the flat map and the boxes asked for, OK.
@@ -139,7 +116,7 @@ protected:
         QTimer t;
         QObject::connect(&t, &QTimer::timeout, [&] { RepondreDialogue(r, cocher); });
         t.start(10);
-        QAction* a = ActionMenu(fenetre.menuBar(), 299);
+        QAction* a = essai::ActionBarre(fenetre.menuBar(), 299);
         EXPECT_NE(a, nullptr);
         if (!a) return r;
         EXPECT_TRUE(a->isEnabled());
@@ -238,7 +215,7 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         ASTROGEO::ServicesCarte.AfficherTableauParans();
 
         // The map drawn again: coastlines from the whole-world file, the lines of the points.
-        const QList<PrimitiveDessin> p = CarteEnregistree();
+        const QList<PrimitiveDessin> p = essai::FigureEnregistree(299);
         EXPECT_EQ(ASTROGEO::FichierCotesCarte, QStringLiteral("mwdb5.all"));
         qsizetype points = 0;
         for (const PrimitiveDessin& q : p)
@@ -329,7 +306,7 @@ TEST_F(CarteAstroGeo, EachMapCommandOfTheMenuOpensTheMapDialog)
             t.start(10);
             // The menus are built again for the start code, as the advanced options do.
             if (c.code != 0) OptionsVoisins::Appeler(OptionsVoisins::services.ConstruireMenus);
-            QAction* a = ActionMenu(fenetre.menuBar(), c.commande);
+            QAction* a = essai::ActionBarre(fenetre.menuBar(), c.commande);
             ASSERT_NE(a, nullptr);
             ASSERT_TRUE(a->isEnabled());
             a->trigger();
@@ -369,7 +346,7 @@ TEST_F(CarteAstroGeo, OnTheDayOfTheTotalEclipseOf2024ItsPathCrossesTheMap)
         const ReponseDialogue r = Carte(fenetre, {QStringLiteral("Eclipse")});
         ASSERT_TRUE(r.vu);
         EXPECT_EQ(OptInt[114], 1);
-        const QList<PrimitiveDessin> p = CarteEnregistree();
+        const QList<PrimitiveDessin> p = essai::FigureEnregistree(299);
         // The path: crosses of 6 units in OptCouleur 106, every 5 minutes of the central line.
         std::vector<QPointF> centres;
         for (const PrimitiveDessin& q : p)
@@ -400,7 +377,7 @@ TEST_F(CarteAstroGeo, TheHeliocentricChartDrawnAsAMapWritesTheDistancesFromTheSu
         // heliocentric chart chosen in the menu bar computes its own chart about the Sun.
         TableHelio = true;
         TypeTableHelio = 0;
-        QAction* helio = ActionMenu(fenetre.menuBar(), 107);
+        QAction* helio = essai::ActionBarre(fenetre.menuBar(), 107);
         ASSERT_NE(helio, nullptr);
         ASSERT_TRUE(helio->isEnabled());
         helio->trigger();
@@ -578,7 +555,7 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
         });
         carte.start(10);
         const double lon0 = LongitudeLieuSlot[0], lat0 = LatitudeLieuSlot[0];
-        QAction* entree = ActionMenu(fenetre.menuBar(), 249);
+        QAction* entree = essai::ActionBarre(fenetre.menuBar(), 249);
         ASSERT_NE(entree, nullptr);
         entree->trigger();
         QApplication::processEvents();
@@ -656,7 +633,7 @@ TEST_F(CarteAstroGeo, UnderTheChartParametersTheEntryOffersNoPickOnTheMap)
             }
         });
         dialogue.start(10);
-        QAction* natal = ActionMenu(fenetre.menuBar(), 78);
+        QAction* natal = essai::ActionBarre(fenetre.menuBar(), 78);
         ASSERT_NE(natal, nullptr);
         natal->trigger();
         QApplication::processEvents();

@@ -3,6 +3,7 @@
 // (menu command) writes each planet's azimuth as astronomy-engine 2.1.19 computes it
 // (references_espace_local.mjs); the local space map draws the azimuth lines of the points; every
 // command leaves slot 2, the current slot and the point selections as they were.
+#include "FigureEnregistree.h"
 #include "ReponsesModales.h"
 #include "SaisiesDialogues.h"
 #include "TableauxEssai.h"
@@ -48,30 +49,6 @@
 namespace essai_test_carte_ciel {
 
 namespace {
-
-QAction* ActionMenuCiel(QMenuBar* barre, int commande)
-{
-    for (QAction* a : barre->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) return a;
-    return nullptr;
-}
-
-// The figure of a command drawn again on a recording surface of 1000 x 1000 units.
-QList<PrimitiveDessin> FigureEnregistree(int16_t commande)
-{
-    SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
-    enregistreuse.Scale(-500, -500, 500, 500);
-    const SurfacesSortie surfaces = Surfaces;
-    const int16_t mode = ModeAffichage;
-    Surfaces.fenetre.fill(&enregistreuse);
-    ModeAffichage = 0;
-    const int16_t c = CommandeCourante;
-    ServicesDispatch.DessinerFigure(commande);
-    CommandeCourante = c;
-    Surfaces = surfaces;
-    ModeAffichage = mode;
-    return enregistreuse.Primitives();
-}
 
 // With VELMOR_CAPTURES naming a folder, the chart window is saved there as a PNG picture.
 void CapturerCiel(QWidget* w, const char* nom)
@@ -124,7 +101,7 @@ protected:
             d->CmdOP[0]->click();
         });
         t.start(10);
-        QAction* a = ActionMenuCiel(fenetre.menuBar(), commande);
+        QAction* a = essai::ActionBarre(fenetre.menuBar(), commande);
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(a->isEnabled());
         a->trigger();
@@ -145,7 +122,7 @@ TEST_F(CarteCielE2e, AStartInTheSphereModeShowsTheCelestialSphereOfTheChart)
             for (int n : {3462, 3461, 3460, 3463}) noms << Ressources::Texte(n);
             commande = CommandeCarte;
             disposition = TypeDisposition;
-            p = FigureEnregistree(490);
+            p = essai::FigureEnregistree(490);
             CapturerCiel(GestionCarte::FenetreCourante(), "Sphere490");
         },
         [] {
@@ -199,14 +176,14 @@ TEST_F(CarteCielE2e, TheSphereShowsTheSkyOfTheStudyChartUnderTheFactoryStartSett
             LatitudeLieuSlot[1] = LatitudeLieuSlot[0];
             JourJulienSlot[1] = jour - 0.5;
             Fichiers[42] = QStringLiteral("1");
-            const QList<PrimitiveDessin> natal = FigureEnregistree(490);
+            const QList<PrimitiveDessin> natal = essai::FigureEnregistree(490);
             Fichiers[42] = QStringLiteral("2");
-            const QList<PrimitiveDessin> etude = FigureEnregistree(490);
+            const QList<PrimitiveDessin> etude = essai::FigureEnregistree(490);
             EXPECT_EQ(JourJulienSlot[0], jour);
             // The natal chart moved to the study moment, drawn as the natal sky.
             Fichiers[42] = QStringLiteral("1");
             JourJulienSlot[0] = jour - 0.5;
-            const QList<PrimitiveDessin> nuit = FigureEnregistree(490);
+            const QList<PrimitiveDessin> nuit = essai::FigureEnregistree(490);
             JourJulienSlot[0] = jour;
             Fichiers[42] = QStringLiteral("2");
             // At 14:30 the Sun is in the view; twelve hours from the meridian, at 02:30, it is on
@@ -237,7 +214,7 @@ TEST_F(CarteCielE2e, TheSphereShowsTheSkyOfTheStudyChartUnderTheFactoryStartSett
 TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
-        QAction* a = ActionMenuCiel(fenetre.menuBar(), 465);
+        QAction* a = essai::ActionBarre(fenetre.menuBar(), 465);
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(a->isEnabled());
         const EtatTheme avant = EtatTheme::Lire();
@@ -246,7 +223,7 @@ TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
         EXPECT_EQ(CommandeFenetre, 465);
         EXPECT_EQ(EtatTheme::Lire(), avant);
         CapturerCiel(GestionCarte::FenetreCourante(), "EspaceLocal465");
-        const QList<PrimitiveDessin> p = FigureEnregistree(465);
+        const QList<PrimitiveDessin> p = essai::FigureEnregistree(465);
         // astronomy-engine 2.1.19, geocentric apparent places, 15 March 1965 13:30 UT at Paris,
         // azimuths from the north through the east (references_espace_local.mjs).
         struct Reference {
@@ -302,7 +279,7 @@ TEST_F(CarteCielE2e, TheStarMapFromItsDialogShowsTheConstellationsAndTheChosenCa
         });
         t.start(10);
         OptInt[141] = GestionListe::kCatalogueEtoilesCourant;
-        QAction* a = ActionMenuCiel(fenetre.menuBar(), 301);
+        QAction* a = essai::ActionBarre(fenetre.menuBar(), 301);
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(a->isEnabled());
         const EtatTheme avant = EtatTheme::Lire();
@@ -319,7 +296,7 @@ TEST_F(CarteCielE2e, TheStarMapFromItsDialogShowsTheConstellationsAndTheChosenCa
         EXPECT_EQ(CommandeFenetre, 301);
         EXPECT_EQ(EtatTheme::Lire(), avant);
         CapturerCiel(GestionCarte::FenetreCourante(), "Etoiles301");
-        const QList<PrimitiveDessin> p = FigureEnregistree(301);
+        const QList<PrimitiveDessin> p = essai::FigureEnregistree(301);
         int etoiles = 0;
         for (const PrimitiveDessin& q : p) etoiles += q.genre == PrimitiveDessin::Genre::Boite;
         EXPECT_GT(etoiles, 9000);
@@ -337,7 +314,7 @@ TEST_F(CarteCielE2e, TheCelestialMapOfTheDayOfTheEclipseOf2024ShowsItsPath)
         CarteDuMenu(fenetre, 300, {Ressources::Texte(1310), Ressources::Texte(3462)});
         EXPECT_EQ(OptInt[114], 1);
         const EtatTheme avant = EtatTheme::Lire();
-        const QList<PrimitiveDessin> p = FigureEnregistree(300);
+        const QList<PrimitiveDessin> p = essai::FigureEnregistree(300);
         EXPECT_EQ(EtatTheme::Lire(), avant);
         // The path: crosses of 6 units in OptCouleur 106, every 5 minutes of the central line, in
         // geographic longitude less the place's (x = degrees x 1000/360, y = -latitude x 1000/180).
@@ -406,7 +383,7 @@ TEST_F(CarteCielE2e, TheSpecialStartModesAddTheirLayersToTheCelestialMap)
             CommandeCarte = 300;
             const EtatTheme etat = EtatTheme::Lire();
             const double jour = JourJulienSlot[0], soleil = LongitudeTropicalePoint[0][0];
-            const QList<PrimitiveDessin> p = FigureEnregistree(300);
+            const QList<PrimitiveDessin> p = essai::FigureEnregistree(300);
             EXPECT_EQ(EtatTheme::Lire(), etat) << code;
             EXPECT_EQ(JourJulienSlot[0], jour) << code;
             EXPECT_EQ(LongitudeTropicalePoint[0][0], soleil) << code;
@@ -460,7 +437,7 @@ TEST_F(CarteCielE2e, TheAzimuthMapPlacesThePlanetsInTheSkyOfTheChartsPlace)
         // A map drawn before leaves another place and moment behind: the azimuth map takes its own.
         ASTROGEO::TempsSideralCarte = 4.0;
         ASTROGEO::LatitudeLieuCarte = -0.5;
-        QAction* a = ActionMenuCiel(fenetre.menuBar(), 55);
+        QAction* a = essai::ActionBarre(fenetre.menuBar(), 55);
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(a->isEnabled());
         const EtatTheme avant = EtatTheme::Lire();
@@ -471,7 +448,7 @@ TEST_F(CarteCielE2e, TheAzimuthMapPlacesThePlanetsInTheSkyOfTheChartsPlace)
         OptInt[119] = OptInt[125] = 1;
         ASTROGEO::TempsSideralCarte = 4.0;
         CapturerCiel(GestionCarte::FenetreCourante(), "CielLocal55");
-        const QList<PrimitiveDessin> p = FigureEnregistree(55);
+        const QList<PrimitiveDessin> p = essai::FigureEnregistree(55);
         // astronomy-engine 2.1.19 (references_espace_local.mjs): azimuth from the north through
         // the east and altitude; on the map x = the azimuth from the south through the west
         // folded onto the southern half, y = -altitude, 4.75 units a degree.
@@ -517,7 +494,7 @@ TEST_F(CarteCielE2e, TheLocalSpaceMapDrawsThePointsAzimuthLinesAndLeavesTheChart
             EXPECT_EQ(OptInt[133], 0);
             EXPECT_EQ(TypeDisposition, 0);
             CapturerCiel(GestionCarte::FenetreCourante(), c == 300 ? "Carte300" : "Carte393");
-            const QList<PrimitiveDessin> p = FigureEnregistree(c);
+            const QList<PrimitiveDessin> p = essai::FigureEnregistree(c);
             const QStringList t = Textes(p);
             for (int n : {3462, 3461, 3460}) EXPECT_TRUE(t.contains(Ressources::Texte(n))) << n;
             EXPECT_FALSE(t.contains(Ressources::Texte(3463)));   // the meridian is off
@@ -563,7 +540,7 @@ TEST_F(CarteCielE2e, ATwelveMonthTemporalCylinderIsGraduatedAtEachMonth)
         EXPECT_EQ(OptInt[119], 1);
         EXPECT_EQ(EtatTheme::Lire(), avant);
         CapturerCiel(GestionCarte::FenetreCourante(), "Cylindre404");
-        const QList<PrimitiveDessin> p = FigureEnregistree(404);
+        const QList<PrimitiveDessin> p = essai::FigureEnregistree(404);
         const ASTROGEO::BilanMouvement b = ASTROGEO::DernierMouvement;
         // Half-day steps over 365.24 days.
         EXPECT_EQ(b.pas, 731);
@@ -601,7 +578,7 @@ TEST_F(CarteCielE2e, UnderStartCode313TheCylinderIsHeliocentricAndPutsTheChartBa
                     points += q.pointsPixels;
             return points;
         };
-        const QList<QPoint> geocentrique = mars(FigureEnregistree(404));
+        const QList<QPoint> geocentrique = mars(essai::FigureEnregistree(404));
         const int pas = ASTROGEO::DernierMouvement.pas;
         ASSERT_GT(geocentrique.size(), 100);
         const EtatTheme avant = EtatTheme::Lire();
@@ -610,7 +587,7 @@ TEST_F(CarteCielE2e, UnderStartCode313TheCylinderIsHeliocentricAndPutsTheChartBa
         TableHelio = !distances;
         const int16_t code = CodeDemarrage;
         CodeDemarrage = 313;
-        const QList<QPoint> heliocentrique = mars(FigureEnregistree(404));
+        const QList<QPoint> heliocentrique = mars(essai::FigureEnregistree(404));
         CodeDemarrage = code;
         EXPECT_EQ(ASTROGEO::DernierMouvement.pas, pas);
         ASSERT_GT(heliocentrique.size(), 100);
@@ -622,7 +599,7 @@ TEST_F(CarteCielE2e, UnderStartCode313TheCylinderIsHeliocentricAndPutsTheChartBa
         TableHelio = distances;
         // The same start code again draws the same heliocentric cylinder.
         CodeDemarrage = 313;
-        EXPECT_EQ(mars(FigureEnregistree(404)), heliocentrique);
+        EXPECT_EQ(mars(essai::FigureEnregistree(404)), heliocentrique);
         CodeDemarrage = code;
     });
 }
@@ -678,7 +655,7 @@ TEST_F(CarteCielE2e, TheMapDialogsDataButtonEntersTheNatalChartOrTheStartOfTheCy
                              }
                              f->CmdOk[0]->click();
                          }}});
-            QAction* a = ActionMenuCiel(fenetre.menuBar(), c.commande);
+            QAction* a = essai::ActionBarre(fenetre.menuBar(), c.commande);
             ASSERT_NE(a, nullptr);
             ASSERT_TRUE(a->isEnabled());
             a->trigger();
@@ -692,7 +669,7 @@ TEST_F(CarteCielE2e, TheMapDialogsDataButtonEntersTheNatalChartOrTheStartOfTheCy
             }
             ASSERT_EQ(CommandeFenetre, 404);
             std::set<QString> mois;
-            for (const PrimitiveDessin& q : FigureEnregistree(404))
+            for (const PrimitiveDessin& q : essai::FigureEnregistree(404))
                 if (q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d{4}$"))))
                     mois.insert(q.texte);
             ASSERT_EQ(mois.size(), 12u);
@@ -716,7 +693,7 @@ TEST_F(CarteCielE2e, ThePlanetsMotionEndsMarsAfterOneRevolutionAndChangesNoOptio
         OptInt2[52] = 24;
         OptInt[131] = OptInt[119] = 1;
         const EtatTheme avant = EtatTheme::Lire();
-        FigureEnregistree(403);
+        essai::FigureEnregistree(403);
         const ASTROGEO::BilanMouvement b = ASTROGEO::DernierMouvement;
         ASSERT_GT(b.pas, 20);
         const double pas = 730.48439294 / b.pas;
@@ -731,7 +708,7 @@ TEST_F(CarteCielE2e, ThePlanetsMotionEndsMarsAfterOneRevolutionAndChangesNoOptio
         // at the centre, 40 map units an AU when a fast point is shown (x 1000/360 on the surface),
         // round and not squeezed; Mars's between 1.38 and 1.67 AU.
         OptInt[164] = 1;
-        const QList<PrimitiveDessin> h = FigureEnregistree(403);
+        const QList<PrimitiveDessin> h = essai::FigureEnregistree(403);
         OptInt[164] = 0;
         EXPECT_EQ(EtatTheme::Lire(), avant);
         std::vector<double> terre, mars;
@@ -778,7 +755,7 @@ TEST_F(CarteCielE2e, ThePlanetsMotionDatesEachMarkThatFindsItsPlace)
         // From 1 January 2025, 0h UT: JD 2460676.5 (Meeus, Astronomical Algorithms, ch. 7); the
         // slots count days from J2000.0, JD 2451545.
         JourJulienSlot[1] = 2460676.5 - 2451545.0;
-        const std::vector<QDate> soleil = dates(FigureEnregistree(403));
+        const std::vector<QDate> soleil = dates(essai::FigureEnregistree(403));
         const ASTROGEO::BilanMouvement b = ASTROGEO::DernierMouvement;
         ASSERT_EQ(b.pas, 366);   // one-day steps, days 0 to 365 of 365.24
         EXPECT_EQ(b.etiquettes, 19);
@@ -790,7 +767,7 @@ TEST_F(CarteCielE2e, ThePlanetsMotionDatesEachMarkThatFindsItsPlace)
         // The ten planets (Sun to Pluto) with the zodiac and the chart's glyphs.
         OptStr[22] = QString(10, u'1') + QString(37, u'0');
         OptInt[118] = OptInt[119] = OptInt[130] = OptInt[131] = 1;
-        const std::vector<QDate> dix = dates(FigureEnregistree(403));
+        const std::vector<QDate> dix = dates(essai::FigureEnregistree(403));
         EXPECT_EQ(ASTROGEO::DernierMouvement.etiquettes, 19);
         EXPECT_GE(dix.size(), 10u);                   // the first step marks every planet
         EXPECT_LT(dix.size(), size_t(10 * 19) / 2);   // most repeats of the slow planets are left out

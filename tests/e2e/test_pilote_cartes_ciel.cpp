@@ -4,6 +4,7 @@
 // eclipse.gsfc.nasa.gov); the charts are typed in Paris at one hour east of Greenwich (UT + 1).
 // The celestial sphere draws its reference circles with their options off and never the places of
 // the world file that the celestial map writes.
+#include "FigureEnregistree.h"
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -29,30 +30,6 @@
 namespace essai_test_pilote_cartes_ciel {
 
 namespace {
-
-QAction* ActionMenuCarte(QMenuBar* barre, int commande)
-{
-    for (QAction* a : barre->findChildren<QAction*>())
-        if (a->data().toInt() == commande && !a->isSeparator()) return a;
-    return nullptr;
-}
-
-// The map of a command drawn again on a recording surface of 1000 x 1000 units.
-QList<PrimitiveDessin> CarteEnregistree(int16_t commande)
-{
-    SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
-    enregistreuse.Scale(-500, -500, 500, 500);
-    const SurfacesSortie surfaces = Surfaces;
-    const int16_t mode = ModeAffichage;
-    Surfaces.fenetre.fill(&enregistreuse);
-    ModeAffichage = 0;
-    const int16_t c = CommandeCourante;
-    ServicesDispatch.DessinerFigure(commande);
-    CommandeCourante = c;
-    Surfaces = surfaces;
-    ModeAffichage = mode;
-    return enregistreuse.Primitives();
-}
 
 // The centres of the path's crosses: horizontal strokes of 6 units in the ecliptic's colour.
 std::vector<QPointF> CroixChemin(const QList<PrimitiveDessin>& p)
@@ -87,7 +64,7 @@ protected:
             d->CmdOP[0]->click();
         });
         t.start(10);
-        QAction* a = ActionMenuCarte(fenetre.menuBar(), commande);
+        QAction* a = essai::ActionBarre(fenetre.menuBar(), commande);
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(a->isEnabled());
         a->trigger();
@@ -127,7 +104,7 @@ TEST_F(PiloteCartesCiel, ThePathIsDrawnForAChartWithinTwoDaysOfTheEclipseOnly)
                 EXPECT_NEAR(eclipse - JourJulienSlot[0], c.joursAvant, 0.02);
                 CarteDuMenu(fenetre, commande);
                 EXPECT_EQ(OptInt[114], 1);
-                const std::vector<QPointF> croix = CroixChemin(CarteEnregistree(commande));
+                const std::vector<QPointF> croix = CroixChemin(essai::FigureEnregistree(commande));
                 if (!c.trace) {
                     EXPECT_TRUE(croix.empty()) << croix.size() << " crosses";
                     return;
@@ -184,13 +161,13 @@ TEST_F(PiloteCartesCiel, TheCelestialSphereDrawsItsCirclesWithTheirOptionsOffAnd
             return n;
         };
         // The celestial map writes the places and none of the circles' names.
-        const QStringList ciel = TextesDessines(CarteEnregistree(300));
+        const QStringList ciel = TextesDessines(essai::FigureEnregistree(300));
         EXPECT_GT(lieuxEcrits(ciel), 20);
         const QStringList cercles = {Ressources::Texte(3462), Ressources::Texte(3461), Ressources::Texte(3460),
                                      Ressources::Texte(3463)};
         for (const QString& n : cercles) EXPECT_FALSE(ciel.contains(n)) << qPrintable(n);
         // The sphere: horizon, ecliptic, equator and meridian named, the hatching, no place.
-        const QList<PrimitiveDessin> p = CarteEnregistree(490);
+        const QList<PrimitiveDessin> p = essai::FigureEnregistree(490);
         const QStringList sphere = TextesDessines(p);
         for (const QString& n : cercles) EXPECT_TRUE(sphere.contains(n)) << qPrintable(n);
         EXPECT_EQ(lieuxEcrits(sphere), 0) << qPrintable(sphere.join(u'|'));
