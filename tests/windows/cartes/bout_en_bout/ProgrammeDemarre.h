@@ -12,6 +12,7 @@
 #include "core/Ressources.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "shell/Dispatch.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -181,5 +182,14 @@ protected:
         FenetresTableau::FermerTout();
         QApplication::processEvents();
         ProgrammeDemarre::TearDown();
+    }
+    // Runs a command as the dispatcher runs a menu's command.
+    static void Commande(int16_t c)
+    {
+        CommandeCourante = c;
+        GroupeMenu = 0;
+        QString libelle;
+        AS::DispatcherCommande(libelle);
+        QApplication::processEvents();
     }
 };

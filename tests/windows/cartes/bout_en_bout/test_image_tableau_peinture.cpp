@@ -18,17 +18,7 @@ namespace essai_image_tableau_peinture {
 
 namespace {
 
-class ImageTableauPeinture : public TableauxSurTheme {
-protected:
-    static void Commande(int16_t c)
-    {
-        CommandeCourante = c;
-        GroupeMenu = 0;
-        QString libelle;
-        AS::DispatcherCommande(libelle);
-        QApplication::processEvents();
-    }
-};
+using ImageTableauPeinture = TableauxSurTheme;
 
 TEST_F(ImageTableauPeinture, FromATableWindowTheWholeGridGoesToThePictureEditor)
 {

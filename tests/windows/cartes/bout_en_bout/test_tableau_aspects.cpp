@@ -35,14 +35,6 @@ namespace {
 
 class TableauAspects : public TableauxSurTheme {
 protected:
-    static void Commande(int16_t c)
-    {
-        CommandeCourante = c;
-        GroupeMenu = 0;
-        QString libelle;
-        AS::DispatcherCommande(libelle);
-        QApplication::processEvents();
-    }
     // The orb column read back as degrees and minutes ("2°15" is 2 + 15/60).
     static double Orbe(const QString& t)
     {
