@@ -249,7 +249,8 @@ TEST_F(SaisiePaysTest, AChosenTownLineSetsThePlaceBoxesAndTheSimplifiedFormsZone
     CheminBaseVilles = QStringLiteral("/villes/monde.db");
     Niv(0).Base = true;
     GestionSaisie::AppliquerVilleChoisie(bruxelles, false, false);
-    EXPECT_EQ(Niv(0).Messages.last().texte, QStringLiteral("Ville 'Bruxelles' trouvée dans le fichier '/villes/monde.db'"));
+    EXPECT_EQ(Niv(0).Messages.last().texte,
+              QStringLiteral("Ville 'Bruxelles' trouvée dans le fichier '/villes/monde.db'"));
     EXPECT_EQ(Niv(0).Messages.last().couleur, kCouleurBleue);
     Niv(0).Base = false;
     CheminBaseVilles = base;
