@@ -266,6 +266,40 @@ TEST_F(ThemesDerives, LunationCharts)
     EXPECT_NEAR(JourJulienSlot[2], Jour(2000, 1, 14, 13, 34), 5 * kMinute);
 }
 
+// Stepping a shown full moon chart or lunar return by one unit of its kind, forward or back, and
+// computing it again gives the neighbouring full moon or return, as the step keys do. Reference
+// instants (UT day numbers from 2000 January 1, 12h): tests/astro/references_pas_derives.mjs,
+// astronomy-engine 2.1.19 (full moons: SearchMoonPhase(180); returns: the Moon's apparent
+// longitude of date back at its natal value of 1975 January 23, 16:48 UT).
+TEST_F(ThemesDerives, AStepOfTheShownChartGivesTheNeighbouringFullMoonOrReturn)
+{
+    Natal(Jour(1975, 1, 23, 16, 48));
+    const struct {
+        int16_t commande;
+        double depart;               // the first chart's prepared date
+        double attendus[4];          // the first chart, one step forward, two steps back
+    } cas[] = {
+        {50, 8785.0, {8790.24633, 8820.02164, 8790.24633, 8760.52353}},
+        {86, 8784.0, {8785.83383, 8813.06479, 8785.83383, 8758.58435}},
+    };
+    for (const auto& c : cas) {
+        Deriver(c.commande, c.depart);
+        EXPECT_NEAR(JourJulienSlot[2], c.attendus[0], 2 * kMinute) << c.commande;
+        const float pas[] = {1, -1, -1};
+        for (int i = 0; i < 3; ++i) {
+            float p = pas[i];
+            ASTHEME::AvancerDateTheme(0, p);
+            EXPECT_EQ(CommandeCourante, 44) << c.commande;
+            // The stepped date is refined again by the chart's own search.
+            SlotCourant = 2;
+            ASTHEME::CalculerThemeDerive(0);
+            EXPECT_NEAR(JourJulienSlot[2], c.attendus[i + 1], 2 * kMinute) << c.commande << " step " << i;
+            EXPECT_EQ(JourJulienCalculSlot[2], JourJulienSlot[2]) << c.commande;
+        }
+    }
+    EXPECT_TRUE(m_messages->textes.isEmpty());
+}
+
 // Solar ingress with the month index 13: stored back as 1, the Sun enters Taurus (published
 // 2000 April 19, 18:40 UT); the tithi index 31 is stored back as 1 and aims at 12 degrees.
 TEST_F(ThemesDerives, IngressAndTithiIndexes)

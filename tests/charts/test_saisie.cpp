@@ -354,6 +354,12 @@ TEST_F(SaisieTest, TownButtonOffersTheManualTownDialog)
         EXPECT_EQ(commandePendant, 0);
         EXPECT_EQ(CommandeCarte, 249);
         EXPECT_FALSE(DialogueAnnule);
+        // Without a country the level's message box says why the dialog came up, in red.
+        if (*c.zone == 0) {
+            ASSERT_FALSE(Niv(0).Messages.isEmpty());
+            EXPECT_EQ(Niv(0).Messages.first().texte, QStringLiteral("Il faut préciser le pays"));
+            EXPECT_EQ(Niv(0).Messages.first().couleur, kCouleurRouge);
+        }
         EXPECT_EQ(Niv(0).Ville, c.confirme ? QStringLiteral("Hameau") : QStringLiteral("Avant"));
         const QStringList geo = QDir(DossierGeo).entryList({QStringLiteral("*.geo")}, QDir::Files);
         QString contenu;

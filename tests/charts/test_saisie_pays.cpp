@@ -237,9 +237,23 @@ TEST_F(SaisiePaysTest, AChosenTownLineSetsThePlaceBoxesAndTheSimplifiedFormsZone
     EXPECT_EQ(Niv(0).Ville, QStringLiteral("Canberra"));
     EXPECT_EQ(Niv(0).Zone, QStringLiteral("AUSTRALIE CAPITALE"));
     EXPECT_EQ(CodePaysAtlas[0], 9009);
+    // The level's message box says which town was taken, in blue.
+    ASSERT_FALSE(Niv(0).Messages.isEmpty());
+    EXPECT_EQ(Niv(0).Messages.last().texte, QStringLiteral("Ville Canberra trouvée"));
+    EXPECT_EQ(Niv(0).Messages.last().couleur, kCouleurBleue);
     GestionSaisie::AppliquerVilleChoisie(bruxelles, true, false);
     EXPECT_EQ(Niv(0).Zone, QStringLiteral("BELGIQUE"));
     EXPECT_TRUE(Niv(0).Pays.isEmpty());
+    // A town of the city database names the file it comes from.
+    const QString base = CheminBaseVilles;
+    CheminBaseVilles = QStringLiteral("/villes/monde.db");
+    Niv(0).Base = true;
+    GestionSaisie::AppliquerVilleChoisie(bruxelles, false, false);
+    EXPECT_EQ(Niv(0).Messages.last().texte,
+              QStringLiteral("Ville 'Bruxelles' trouvée dans le fichier '/villes/monde.db'"));
+    EXPECT_EQ(Niv(0).Messages.last().couleur, kCouleurBleue);
+    Niv(0).Base = false;
+    CheminBaseVilles = base;
 
     // Simplified form: the zone row follows the country of the town.
     Debuter(-1, true);
