@@ -9,6 +9,8 @@
 
 #include "core/SortieTableau.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/MandalaUranien.h"
+#include "shell/Cartouche.h"
 #include "drawing/SurfacesDessin.h"
 #include "core/Messages.h"
 #include "options/GestionOptionsNoms.h"
@@ -16,6 +18,7 @@
 
 #include <QRectF>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -553,6 +556,50 @@ TEST_F(EnTetesTitres, PrintedSizeAndLevelKinds)
         TypeDisposition = int16_t(disposition);
         GestionCarte::DefinirSlotsDessin();
         EXPECT_EQ(SlotsDessin[0], attendu) << disposition;
+    }
+}
+
+
+// The Uranian mandala on screen writes the chart's name, date line and place line in its main
+// area: the rectangle right of its left column and below its top band, (-280, -270) to (480, 370)
+// on a square picture (half width 480, half height 370, column 200 wide, band 100 high). Printed,
+// or with the titles above the picture (OptInt(158) = 1), the corners stay empty.
+TEST_F(EnTetesTitres, TheMandalaWritesTheChartsCornerBlocksInItsMainArea)
+{
+    CommandeCarte = CommandeCarteFenetre = CommandeCourante = 409;
+    CommandesNiveaux[0] = 409;
+    ServicesDesTitres.ImprimerCartouche = &AS::ImprimerCartouche;   // the writer installed at start-up
+    DonneesMandala d;
+    d.compteurs.resize(3);
+    struct Cas {
+        bool imprimante;
+        int16_t opt158;
+        bool coins;
+    };
+    for (const Cas& c : {Cas{false, 0, true}, Cas{false, 1, false}, Cas{true, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.imprimante) + " " + std::to_string(c.opt158));
+        ecran->Vider();
+        OptInt[158] = c.opt158;
+        d.imprimante = c.imprimante;
+        Dessin::DessinerMandala(*ecran, d);
+        auto trouve = [this](const QString& morceau) -> std::optional<QPointF> {
+            for (const auto& p : ecran->Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.contains(morceau)) return p.debut;
+            return std::nullopt;
+        };
+        const auto nom = trouve(QStringLiteral("Jean Raroza"));
+        const auto date = trouve(QStringLiteral("12.12.2026"));
+        const auto lieu = trouve(QStringLiteral("Paris"));
+        ASSERT_EQ(nom.has_value(), c.coins);
+        ASSERT_EQ(date.has_value(), c.coins);
+        ASSERT_EQ(lieu.has_value(), c.coins);
+        if (!c.coins) continue;
+        const QRectF zone(QPointF(-280, -270), QPointF(480, 370));
+        for (const QPointF& p : {*nom, *date, *lieu}) EXPECT_TRUE(zone.contains(p)) << p.x() << ' ' << p.y();
+        // Name at the top left of the area, date line at its bottom left, place line at its bottom right.
+        EXPECT_TRUE(nom->x() < 100 && nom->y() < 50) << nom->x() << ' ' << nom->y();
+        EXPECT_TRUE(date->x() < 100 && date->y() > 50) << date->x() << ' ' << date->y();
+        EXPECT_TRUE(lieu->x() > 100 && lieu->y() > 50) << lieu->x() << ' ' << lieu->y();
     }
 }
 
