@@ -294,8 +294,10 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
         }
         for (const int16_t bloc : {int16_t(3), int16_t(1), int16_t(2)}) {
             TypTexteCouleur vide;
-            if (ServicesDesTitres.ImprimerCartouche) ServicesDesTitres.ImprimerCartouche(bloc, false, vide, QString(), zone);
-            else TI::EcrireCartoucheSimple(bloc, false, vide, QString(), zone);
+            if (ServicesDesTitres.ImprimerCartouche)
+                ServicesDesTitres.ImprimerCartouche(bloc, false, vide, QString(), zone);
+            else
+                TI::EcrireCartoucheSimple(bloc, false, vide, QString(), zone);
         }
     }
     return sommes;
