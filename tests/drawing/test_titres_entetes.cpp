@@ -236,6 +236,38 @@ TEST_F(EnTetesTitres, PrintedTableHeadingContinuesBelowItsLinesInsideThePage)
     ModeAffichage = 0;
 }
 
+// A printed table page at a scale writes each caption line in the font of its label in the
+// table window; the names line and the rest of the page keep the printer's font.
+TEST_F(EnTetesTitres, PrintedTableCaptionLinesKeepTheirLabelsFont)
+{
+    SurfaceEnregistreuse page(QSize(2480, 3508), 300);
+    page.Scale(-1000, 1400, 1000, -1400);
+    Surfaces.imprimante = &page;
+    ModeAffichage = 7;
+    page.Font().Name = QStringLiteral("Arial");
+    EnTeteTableauCourant.noms = QStringLiteral("Jean Raroza");
+    EnTeteTableauCourant.nomTechnique = QStringLiteral("Positions");
+    EnTeteTableauCourant.lignes[0].texte = QStringLiteral("Thème Natal : Samedi 12.12.2026 14h 30");
+    EnTeteTableauCourant.lignes[0].visible = true;
+    EnTeteTableauCourant.lignes[0].police = QStringLiteral("Courier New");
+    EnTeteTableauCourant.lignes[1].texte = QStringLiteral("Paris");
+    EnTeteTableauCourant.lignes[1].visible = true;
+    const RectangleSimple zone{-900, 1300, 900, -1300};
+    TI::ImprimerLignesTitrePage(false, 1.0f, zone);
+    QString policeLigne, policeLieu, policeNoms;
+    for (const auto& p : page.Primitives()) {
+        if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+        if (p.texte.startsWith(QStringLiteral("Thème Natal"))) policeLigne = p.police.Name;
+        if (p.texte == QStringLiteral("Paris")) policeLieu = p.police.Name;
+        if (p.texte.startsWith(QStringLiteral("Jean Raroza"))) policeNoms = p.police.Name;
+    }
+    EXPECT_EQ(policeLigne, QStringLiteral("Courier New"));
+    EXPECT_EQ(policeLieu, QStringLiteral("Arial"));   // a label without a font of its own
+    EXPECT_NE(policeNoms, QStringLiteral("Courier New"));
+    EXPECT_EQ(page.Font().Name, QStringLiteral("Arial"));
+    ModeAffichage = 0;
+}
+
 // The caption lines of a printed chart page with the chart data in line: each level's line names
 // its technique with the day it is computed for, and a page printed in its frame starts them a
 // tenth of a line lower.
