@@ -180,13 +180,14 @@ void DessinerCuspe(int16_t n, float rotation)
     float ex = 0, ey = 0;
     if (StyleCarre) {
         const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(3, n);
-        if (n >= 1 && n <= 3) {
+        // Beyond the cell, across the edge of the square it lies along.
+        if (n >= 2 && n <= 4) {
             ex = c.x;
             ey = c.y + 1.25f * c.h;
-        } else if (n >= 4 && n <= 6) {
+        } else if (n >= 5 && n <= 7) {
             ex = c.x + 1.4f * c.w;
             ey = c.y;
-        } else if (n >= 7 && n <= 9) {
+        } else if (n >= 8 && n <= 10) {
             ex = c.x;
             ey = c.y - 1.2f * c.h;
         } else {
@@ -327,7 +328,8 @@ void DessinerMaisonsAngles()
             if (!texte.Texte.isEmpty()) LongueurFleche *= 2;
             const float rm = 0.37f * LongueurFleche + RayonRepereInterieur;
             TracerMarqueCuspe(a, Px(rm, a), Py(rm, a), texte);
-            const float an = a + float(18 * kDegre);
+            // The sector's number in its middle, so the count reads alike both ways from the node.
+            const float an = a - float(18 * kDegre);
             const float rn = 0.37f * 2 * TailleSymboles + RayonRepereInterieur;
             TexteCentre(Px(rn, an), Py(rn, an), QString::number(numeros[j]), 0.8f, Couleur(218));
         }

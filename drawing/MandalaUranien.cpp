@@ -5,6 +5,8 @@
 #include "core/Commandes.h"
 #include "core/Vb.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/EtatTitres.h"
+#include "drawing/Titres.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNoms.h"
@@ -279,6 +281,24 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
                 float(sommesColonnesNeg[k].y()), Alignement::Centre, texte, 1, true);
         c.Texte(Uranian::TexteSommeMandala(sommes.lignesNegatives[k]), float(sommesLignesNeg[k].x()),
                 float(sommesLignesNeg[k].y()), Alignement::Centre, texte, 1, true);
+    }
+
+    // The chart's corner blocks (name, date line, place line) in the main area, unless printed or
+    // the titles go above the picture; the enlarged view lifts them clear of its strip.
+    if (!d.imprimante && OptInt[158] == 0) {
+        RectangleSimple zone{g.xL, g.yB, g.X, g.Y};
+        if (ModeAffichage == -1) {
+            const float h = float(s.TextHeight(QStringLiteral("X")));
+            zone.haut -= 1.5f * h;
+            zone.bas -= 0.5f * h;
+        }
+        for (const int16_t bloc : {int16_t(3), int16_t(1), int16_t(2)}) {
+            TypTexteCouleur vide;
+            if (ServicesDesTitres.ImprimerCartouche)
+                ServicesDesTitres.ImprimerCartouche(bloc, false, vide, QString(), zone);
+            else
+                TI::EcrireCartoucheSimple(bloc, false, vide, QString(), zone);
+        }
     }
     return sommes;
 }

@@ -686,6 +686,8 @@ float ImprimerLignesTitrePage(bool depuisLignesDonnees, float echelle, const Rec
     SurfaceDessin* p = Surfaces.imprimante;
     if (!p) return cadre.haut;
     const Restaurer<float> gardeTaille(p->Font().Size);
+    const Restaurer<QString> gardePolice(p->Font().Name);
+    const QString policeImprimante = p->Font().Name;
     float s = 12;
     int n = 0;
     auto ligne = [&](int k) -> QString {
@@ -756,6 +758,9 @@ float ImprimerLignesTitrePage(bool depuisLignesDonnees, float echelle, const Rec
                 p->Font().Size = s;
                 p->SetForeColor(GR::CouleurPourImprimante(false, OptCouleur[245]));
                 p->Font().Bold = p->Font().Italic = p->Font().Underline = false;
+                // Each line keeps the font of its label in the table window.
+                const QString police = kk >= 0 ? EnTeteTableauCourant.lignes[kk].police : QString();
+                p->Font().Name = police.isEmpty() ? policeImprimante : police;
                 y = ImprimerTexteCoupe(p, cadre, y, true, t);
             }
         }

@@ -597,6 +597,33 @@ TEST_F(Roue, TheNodalChartShowsTenSectorsNumberedFromTheNode)
     EXPECT_EQ(OptInt[5], 0);
 }
 
+TEST_F(Roue, TheNodalSectorsCountAlikeOnBothSidesOfTheNodalAxis)
+{
+    // The ten 36-degree sectors are counted from the node both ways round: the two sectors beside
+    // the node read 6, the two beside its opposite point read 2, and each number sits in the
+    // middle of its own sector.
+    OptInt[142] = 3;
+    CommandePrecedente = 335;
+    const double noeud = 77 * kDeg;
+    LongitudePoint[0][12] = noeud;
+    ParametresDessinCarte p;
+    p.commandes = {335, 254, 254};
+    Dessin::DessinerCarte(*ecran, p);
+    const float rn = 0.37f * 2 * TailleSymboles + RayonRepereInterieur;
+    std::map<int, QString> parSecteur;   // sector index from the node, counted with the zodiac
+    for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) {
+        const QPointF c = CentreTexte(*ecran, t);
+        if (std::abs(std::hypot(c.x(), c.y()) - rn) >= 3) continue;
+        const double longitude = FC::NormaliserDeuxPi(RotationSlot[0] - std::atan2(c.y(), c.x()) - noeud) / kDeg;
+        const double milieu = std::fmod(longitude, 36.0);
+        EXPECT_NEAR(milieu, 18.0, 2.0) << t.texte.toStdString() << " at " << longitude;
+        parSecteur[int(longitude / 36.0)] = t.texte;
+    }
+    ASSERT_EQ(parSecteur.size(), 10u);
+    const QString attendu[10] = {"6", "5", "4", "3", "2", "2", "3", "4", "5", "6"};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(parSecteur[k], attendu[k]) << "sector " << k;
+}
+
 TEST_F(Roue, TheMandalaSignStrokesNeverOverflowTheirTable)
 {
     // Every house empty and every sign without a label glyph: two strokes a sign on top of the
@@ -955,6 +982,40 @@ TEST_F(Roue, TheTraditionalSquareHasItsTwelveCellsAroundTheCentre)
     EXPECT_EQ(DeGenre(*ecran, PrimitiveDessin::Genre::Segment).size(), 4);
     GRZ::DessinerContourCase(4, 0, 0, 10, 10);
     EXPECT_EQ(DeGenre(*ecran, PrimitiveDessin::Genre::Segment).size(), 7);
+}
+
+TEST_F(Roue, TheSquareChartWritesEachCuspLabelOutsideItsOwnCell)
+{
+    // Each cusp's degree is written just outside the cell of its house, across the square's edge
+    // that the cell lies along (the cells' places as in the test above).
+    TypeDessinCarte = 6;
+    StyleCarre = true;
+    StyleCercleZodiacal = 0;
+    RayonZodiaqueInterieur = 180;
+    OptInt[15] = 1;
+    SlotCourant = 0;
+    AnneauCourant = 1;
+    NombreAnneaux = 1;
+    const int place[12][2] = {{-3, 0}, {-3, 2}, {-2, 3}, {0, 3}, {2, 3},  {3, 2},
+                              {3, 0},  {3, -2}, {2, -3}, {0, -3}, {-2, -3}, {-3, -2}};
+    for (int16_t n = 0; n < 12; ++n) {
+        SCOPED_TRACE(n);
+        ecran->Vider();
+        GRM::DessinerCuspe(n, RotationRoue);
+        const auto textes = DeGenre(*ecran, PrimitiveDessin::Genre::Texte);
+        ASSERT_FALSE(textes.empty());
+        const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(3, n);
+        const QPointF t = CentreTexte(*ecran, textes.front());
+        const double dx = t.x() - c.x, dy = t.y() - c.y;
+        if (std::abs(place[n][0]) == 3) {
+            // A cell of the left or right column: the label stands beyond it, level with it.
+            EXPECT_GT(dx * place[n][0], c.w) << dx << "," << dy;
+            EXPECT_LT(std::abs(dy), c.h) << dx << "," << dy;
+        } else {
+            EXPECT_GT(dy * place[n][1], c.h) << dx << "," << dy;
+            EXPECT_LT(std::abs(dx), c.w) << dx << "," << dy;
+        }
+    }
 }
 
 // ---- Whole drawings ----

@@ -9,6 +9,8 @@
 
 #include "core/SortieTableau.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/MandalaUranien.h"
+#include "shell/Cartouche.h"
 #include "drawing/SurfacesDessin.h"
 #include "core/Messages.h"
 #include "options/GestionOptionsNoms.h"
@@ -16,6 +18,7 @@
 
 #include <QRectF>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -230,6 +233,38 @@ TEST_F(EnTetesTitres, PrintedTableHeadingContinuesBelowItsLinesInsideThePage)
     EXPECT_LT(yLigne, yTitre);
     EXPECT_LT(yNoms, yLigne);
     EXPECT_GT(yNoms, 700.0);
+    ModeAffichage = 0;
+}
+
+// A printed table page at a scale writes each caption line in the font of its label in the
+// table window; the names line and the rest of the page keep the printer's font.
+TEST_F(EnTetesTitres, PrintedTableCaptionLinesKeepTheirLabelsFont)
+{
+    SurfaceEnregistreuse page(QSize(2480, 3508), 300);
+    page.Scale(-1000, 1400, 1000, -1400);
+    Surfaces.imprimante = &page;
+    ModeAffichage = 7;
+    page.Font().Name = QStringLiteral("Arial");
+    EnTeteTableauCourant.noms = QStringLiteral("Jean Raroza");
+    EnTeteTableauCourant.nomTechnique = QStringLiteral("Positions");
+    EnTeteTableauCourant.lignes[0].texte = QStringLiteral("Thème Natal : Samedi 12.12.2026 14h 30");
+    EnTeteTableauCourant.lignes[0].visible = true;
+    EnTeteTableauCourant.lignes[0].police = QStringLiteral("Courier New");
+    EnTeteTableauCourant.lignes[1].texte = QStringLiteral("Paris");
+    EnTeteTableauCourant.lignes[1].visible = true;
+    const RectangleSimple zone{-900, 1300, 900, -1300};
+    TI::ImprimerLignesTitrePage(false, 1.0f, zone);
+    QString policeLigne, policeLieu, policeNoms;
+    for (const auto& p : page.Primitives()) {
+        if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+        if (p.texte.startsWith(QStringLiteral("Thème Natal"))) policeLigne = p.police.Name;
+        if (p.texte == QStringLiteral("Paris")) policeLieu = p.police.Name;
+        if (p.texte.startsWith(QStringLiteral("Jean Raroza"))) policeNoms = p.police.Name;
+    }
+    EXPECT_EQ(policeLigne, QStringLiteral("Courier New"));
+    EXPECT_EQ(policeLieu, QStringLiteral("Arial"));   // a label without a font of its own
+    EXPECT_NE(policeNoms, QStringLiteral("Courier New"));
+    EXPECT_EQ(page.Font().Name, QStringLiteral("Arial"));
     ModeAffichage = 0;
 }
 
@@ -553,6 +588,50 @@ TEST_F(EnTetesTitres, PrintedSizeAndLevelKinds)
         TypeDisposition = int16_t(disposition);
         GestionCarte::DefinirSlotsDessin();
         EXPECT_EQ(SlotsDessin[0], attendu) << disposition;
+    }
+}
+
+
+// The Uranian mandala on screen writes the chart's name, date line and place line in its main
+// area: the rectangle right of its left column and below its top band, (-280, -270) to (480, 370)
+// on a square picture (half width 480, half height 370, column 200 wide, band 100 high). Printed,
+// or with the titles above the picture (OptInt(158) = 1), the corners stay empty.
+TEST_F(EnTetesTitres, TheMandalaWritesTheChartsCornerBlocksInItsMainArea)
+{
+    CommandeCarte = CommandeCarteFenetre = CommandeCourante = 409;
+    CommandesNiveaux[0] = 409;
+    ServicesDesTitres.ImprimerCartouche = &AS::ImprimerCartouche;   // the writer installed at start-up
+    DonneesMandala d;
+    d.compteurs.resize(3);
+    struct Cas {
+        bool imprimante;
+        int16_t opt158;
+        bool coins;
+    };
+    for (const Cas& c : {Cas{false, 0, true}, Cas{false, 1, false}, Cas{true, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.imprimante) + " " + std::to_string(c.opt158));
+        ecran->Vider();
+        OptInt[158] = c.opt158;
+        d.imprimante = c.imprimante;
+        Dessin::DessinerMandala(*ecran, d);
+        auto trouve = [this](const QString& morceau) -> std::optional<QPointF> {
+            for (const auto& p : ecran->Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.contains(morceau)) return p.debut;
+            return std::nullopt;
+        };
+        const auto nom = trouve(QStringLiteral("Jean Raroza"));
+        const auto date = trouve(QStringLiteral("12.12.2026"));
+        const auto lieu = trouve(QStringLiteral("Paris"));
+        ASSERT_EQ(nom.has_value(), c.coins);
+        ASSERT_EQ(date.has_value(), c.coins);
+        ASSERT_EQ(lieu.has_value(), c.coins);
+        if (!c.coins) continue;
+        const QRectF zone(QPointF(-280, -270), QPointF(480, 370));
+        for (const QPointF& p : {*nom, *date, *lieu}) EXPECT_TRUE(zone.contains(p)) << p.x() << ' ' << p.y();
+        // Name at the top left of the area, date line at its bottom left, place line at its bottom right.
+        EXPECT_TRUE(nom->x() < 100 && nom->y() < 50) << nom->x() << ' ' << nom->y();
+        EXPECT_TRUE(date->x() < 100 && date->y() > 50) << date->x() << ' ' << date->y();
+        EXPECT_TRUE(lieu->x() > 100 && lieu->y() > 50) << lieu->x() << ' ' << lieu->y();
     }
 }
 
