@@ -323,6 +323,17 @@ int16_t FrmShowTextes::LangueChoisie() const
     return 0;
 }
 
+void FrmShowTextes::DefinirLegendeCadre(const QString& ligne)
+{
+    auto* cadre = static_cast<QGroupBox*>(CadVelmor);
+    if (!ligne.isEmpty()) cadre->setTitle(ligne);
+    else cadre->setTitle(m_famille == 1 || m_famille == 2 ? Ressources::Texte(m_famille == 1 ? 4089 : 4088) : QString());
+    // Only the caption is bold: a style sheet's font does not pass to the boxes inside.
+    cadre->setStyleSheet(ligne.isEmpty() ? QString() : QStringLiteral("QGroupBox#CadVelmor { font-weight: bold; }"));
+}
+
+QString FrmShowTextes::LegendeCadre() const { return static_cast<const QGroupBox*>(CadVelmor)->title(); }
+
 void FrmShowTextes::DefinirCredit(const QString& credit)
 {
     LibCopyright->setVisible(!credit.isEmpty());
