@@ -1042,7 +1042,9 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
         commande, ligne, GestionShowTextes::IndexOptionsTexte(), GestionShowTextes::LibellesNiveauxDonnees);
     const int16_t type = GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
     const bool revolution = commande == 423 || commande == 443;
-    f->DefinirChoix(revolution ? LigneDateRevolution() : TI::DescriptionTechnique(0, type), liste);
+    // The technique heads the boxes; a solar return names its date in the panel's caption.
+    f->DefinirChoix(TI::DescriptionTechnique(0, type), liste);
+    f->DefinirLegendeCadre(revolution ? LigneDateRevolution() : QString());
     f->setProperty("commandeTexte", int(commande));
     f->setProperty("familleTexte", int(famille));
     f->setProperty("titreTexte", titre);
@@ -1087,7 +1089,7 @@ void MontrerChoix(int16_t commande, int16_t famille, const QString& titre)
             JourJulienSlot[2] += annee;
             f->LibDonnees1->setText(LigneDonneesFenetre(*f));
             if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
-            f->LibQor->setText(LigneDateRevolution());
+            f->DefinirLegendeCadre(LigneDateRevolution());
         });
         f->setProperty("generer", true);
     }
@@ -1402,7 +1404,7 @@ void SaisirDepuisFenetre(FrmShowTextes& f)
     const int16_t type = TypeSaisieFenetre(f);
     AS::InitNiveauxTexte(type);
     if (SaisirSecondTheme(commande, type)) {
-        if (commande == 423 || commande == 443) f.LibQor->setText(LigneDateRevolution());
+        if (commande == 423 || commande == 443) f.DefinirLegendeCadre(LigneDateRevolution());
         f.CliqSurOk->show();
     }
     CommandesNiveaux = commandes;

@@ -660,11 +660,14 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         ASSERT_TRUE(t->CmdPlus1R->isVisible());
         EXPECT_EQ(t->CmdPlus1R->text().toStdString(), "R\u00e9volution suivante");
         EXPECT_EQ(t->CmdMoins1R->text().toStdString(), "R\u00e9volution pr\u00e9c\u00e9dente");
-        EXPECT_TRUE(t->LibQor->text().startsWith(QStringLiteral("RS le"))) << t->LibQor->text().toStdString();
-        EXPECT_TRUE(t->LibQor->text().contains(QStringLiteral("2024"))) << t->LibQor->text().toStdString();
+        // The panel's caption names the return's date (in bold); the technique heads the boxes.
+        EXPECT_TRUE(t->LegendeCadre().startsWith(QStringLiteral("RS le"))) << t->LegendeCadre().toStdString();
+        EXPECT_TRUE(t->LegendeCadre().contains(QStringLiteral("2024"))) << t->LegendeCadre().toStdString();
+        EXPECT_TRUE(t->CadVelmor->styleSheet().contains(QStringLiteral("bold")));
+        EXPECT_EQ(t->LibQor->text().toStdString(), "R\u00e9volution Solaire");
         t->CmdPlus1R->click();
         EXPECT_TRUE(t->CliqSurOk->isVisible()) << "the text waits for OK";
-        EXPECT_TRUE(t->LibQor->text().contains(QStringLiteral("2025"))) << t->LibQor->text().toStdString();
+        EXPECT_TRUE(t->LegendeCadre().contains(QStringLiteral("2025"))) << t->LegendeCadre().toStdString();
         t->CmdOk->click();
         QApplication::processEvents();
         t = FrmShowTextes::Derniere();
@@ -685,7 +688,7 @@ TEST_F(TexteNatalProgramme, TheSolarReturnAsksTheYearAndShowsTheReturnOfThatYear
         QApplication::processEvents();
         SaisieFenetres::AvantAffichage = nullptr;
         EXPECT_TRUE(t->CliqSurOk->isVisible()) << "the text waits for OK";
-        EXPECT_TRUE(t->LibQor->text().contains(QStringLiteral("2027"))) << t->LibQor->text().toStdString();
+        EXPECT_TRUE(t->LegendeCadre().contains(QStringLiteral("2027"))) << t->LegendeCadre().toStdString();
         t->CmdOk->click();
         QApplication::processEvents();
         EXPECT_GT(JourJulienSlot[2], 2461539.5 - 2451545.0);

@@ -172,10 +172,9 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
 
     // The choice panel, in a scrolled column of 3240 twips (216 pixels).
     // The panel of the program's own texts and of the user's is captioned with whose texts they are.
-    auto* cadre = new QGroupBox;
-    if (m_famille == 1 || m_famille == 2) cadre->setTitle(Ressources::Texte(m_famille == 1 ? 4089 : 4088));
-    CadVelmor = cadre;
+    CadVelmor = new QGroupBox;
     CadVelmor->setObjectName(QStringLiteral("CadVelmor"));
+    DefinirLegendeCadre(QString());
     auto* colonne = new QVBoxLayout(CadVelmor);
     // The language frame at the top of the panel, filled by DefinirLangues; then the caption of
     // the boxes.
@@ -322,6 +321,18 @@ int16_t FrmShowTextes::LangueChoisie() const
         if (b->isChecked()) return int16_t(b->property("langue").toInt());
     return 0;
 }
+
+void FrmShowTextes::DefinirLegendeCadre(const QString& ligne)
+{
+    auto* cadre = static_cast<QGroupBox*>(CadVelmor);
+    if (!ligne.isEmpty()) cadre->setTitle(ligne);
+    else if (m_famille == 1 || m_famille == 2) cadre->setTitle(Ressources::Texte(m_famille == 1 ? 4089 : 4088));
+    else cadre->setTitle(QString());
+    // Only the caption is bold: a style sheet's font does not pass to the boxes inside.
+    cadre->setStyleSheet(ligne.isEmpty() ? QString() : QStringLiteral("QGroupBox#CadVelmor { font-weight: bold; }"));
+}
+
+QString FrmShowTextes::LegendeCadre() const { return static_cast<const QGroupBox*>(CadVelmor)->title(); }
 
 void FrmShowTextes::DefinirCredit(const QString& credit)
 {

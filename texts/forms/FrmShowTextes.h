@@ -99,6 +99,10 @@ public:
     // Shows the choice panel with the list's boxes under the caption (no caption: none shown); a box
     // of the second column stands beside the box before it.
     void DefinirChoix(const QString& legende, const ChoixTextes::Liste& liste);
+    // The panel's own caption: a solar-return text names its return's date there, in bold; an
+    // empty line gives back whose texts they are (texts 4089 and 4088).
+    void DefinirLegendeCadre(const QString& ligne);
+    QString LegendeCadre() const;
     void CacherChoix();
     // The language frame of the panel ("Langue des textes"): a button for each language offered
     // (codes 1 to 5), the one of `choisie` selected (the first when none is); hidden when no

@@ -1,0 +1,95 @@
+// The choice panel of the program's solar-return text as the user reads it, the program started in
+// French or in English (its language switch): the panel's frame is captioned with the return's date,
+// in bold, and moves with the previous/next return buttons; the label over the boxes names the
+// technique. The natal text's frame keeps saying whose texts they are.
+//
+// The year typed in the entry (1 June 2024) gives the return of 2024: the birth Sun (24 Taurus) comes
+// back in mid-May, so the date line names 2024, and 2025 after the next-return button.
+#include "CarteAnne.h"
+#include "MenusEssai.h"
+#include "ProgrammeEssai.h"
+#include "TextesMenu.h"
+#include "charts/forms/FrmSaisie9.h"
+#include "core/LigneCommande.h"
+#include "shell/GestionLangue.h"
+#include "texts/forms/FrmShowTextes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+
+namespace essai_legende_revolution {
+
+namespace {
+
+struct Langue {
+    const char* code;        // the language switch of the command line
+    const char* prefixe;     // how the return's date line opens
+    const char* technique;   // the label over the boxes
+    const char* suivante;    // the next-return button
+    const char* natal;       // the natal text's frame
+};
+
+class LegendeRevolution : public ProgrammeEssai, public ::testing::WithParamInterface<Langue> {
+protected:
+    void ExecuterDansLaLangue(const std::function<void(FrmPelwick&)>& pendant)
+    {
+        Executer(pendant, [] {
+            Programme::LireLigneCommande({QStringLiteral("/") + QLatin1String(GetParam().code)},
+                                         QCoreApplication::applicationDirPath());
+            GestionLangue::ChoisirLangue();
+        });
+    }
+};
+
+}  // namespace
+
+TEST_P(LegendeRevolution, TheSolarReturnPanelIsCaptionedWithTheReturnsDateAndFollowsTheNextReturn)
+{
+    ExecuterDansLaLangue([](FrmPelwick& fenetre) {
+        const Langue& l = GetParam();
+        EssaiCartes::CarteAnne();
+        MontrerThemeNatal();
+        QAction* action = essai::ActionMenu(fenetre, 423);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"1", "6", "2024", "12", "0"});
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        const auto legende = [t] { return t->LegendeCadre().toStdString(); };
+        EXPECT_TRUE(t->LegendeCadre().startsWith(QString::fromUtf8(l.prefixe))) << legende();
+        EXPECT_NE(legende().find("2024"), std::string::npos) << legende();
+        EXPECT_TRUE(t->CadVelmor->styleSheet().contains(QStringLiteral("bold")));
+        // Only the caption is bold: the boxes keep the window's weight.
+        ASSERT_FALSE(t->QorChk.empty());
+        EXPECT_FALSE(t->QorChk[0]->font().bold());
+        EXPECT_EQ(t->LibQor->text().toStdString(), l.technique);
+        EXPECT_EQ(t->CmdPlus1R->text().toStdString(), l.suivante);
+        t->CmdPlus1R->click();
+        EXPECT_NE(legende().find("2025"), std::string::npos) << legende();
+        EXPECT_EQ(t->LibQor->text().toStdString(), l.technique);
+        t->close();
+        QApplication::processEvents();
+
+        // The natal text: its frame says whose texts they are, not in bold.
+        FrmShowTextes* natal = essai::OuvrirTextesMenu(fenetre, 421, 1);
+        ASSERT_TRUE(natal);
+        EXPECT_EQ(natal->LegendeCadre().toStdString(), l.natal);
+        EXPECT_TRUE(natal->CadVelmor->styleSheet().isEmpty());
+        natal->close();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, LegendeRevolution,
+                         ::testing::Values(Langue{"FR", "RS le ", "R\u00e9volution Solaire", "R\u00e9volution suivante",
+                                                  "Interpr\u00e9tation Velmor"},
+                                           Langue{"US", "SR on ", "Solar Return", "Next return",
+                                                  "Velmor interpretation"}),
+                         [](const ::testing::TestParamInfo<Langue>& i) { return std::string(i.param.code); });
+
+}  // namespace essai_legende_revolution
