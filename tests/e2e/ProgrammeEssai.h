@@ -171,3 +171,18 @@ protected:
     MaisonEssai m_environnement;
     int m_bips = 0;
 };
+
+// The user's path run in the language of a command-line switch, for the tests run once a language:
+// `Langue` is the test's parameter, whose `code` is the switch ("FR", "US", ...).
+template <class Langue>
+class ProgrammeEnLangue : public ProgrammeEssai, public ::testing::WithParamInterface<Langue> {
+protected:
+    void ExecuterDansLaLangue(const std::function<void(FrmPelwick&)>& pendant)
+    {
+        Executer(pendant, [] {
+            Programme::LireLigneCommande({QStringLiteral("/") + QLatin1String(ProgrammeEnLangue::GetParam().code)},
+                                         QCoreApplication::applicationDirPath());
+            GestionLangue::ChoisirLangue();
+        });
+    }
+};

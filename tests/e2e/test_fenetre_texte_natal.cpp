@@ -39,17 +39,7 @@ struct Langue {
     const char* opposition; // the title of Jupiter's opposition to Uranus, up to its orb
 };
 
-class FenetreTexteNatal : public ProgrammeEssai, public ::testing::WithParamInterface<Langue> {
-protected:
-    void ExecuterDansLaLangue(const std::function<void(FrmPelwick&)>& pendant)
-    {
-        Executer(pendant, [] {
-            Programme::LireLigneCommande({QStringLiteral("/") + QLatin1String(GetParam().code)},
-                                         QCoreApplication::applicationDirPath());
-            GestionLangue::ChoisirLangue();
-        });
-    }
-};
+using FenetreTexteNatal = ProgrammeEnLangue<Langue>;
 
 // The runs of the text shown whose format names the glyph font: their text, and what is wrong with
 // each as the screen draws it (empty when the glyph font itself draws every character of it).

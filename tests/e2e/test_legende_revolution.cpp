@@ -32,17 +32,7 @@ struct Langue {
     const char* natal;       // the natal text's frame
 };
 
-class LegendeRevolution : public ProgrammeEssai, public ::testing::WithParamInterface<Langue> {
-protected:
-    void ExecuterDansLaLangue(const std::function<void(FrmPelwick&)>& pendant)
-    {
-        Executer(pendant, [] {
-            Programme::LireLigneCommande({QStringLiteral("/") + QLatin1String(GetParam().code)},
-                                         QCoreApplication::applicationDirPath());
-            GestionLangue::ChoisirLangue();
-        });
-    }
-};
+using LegendeRevolution = ProgrammeEnLangue<Langue>;
 
 }  // namespace
 

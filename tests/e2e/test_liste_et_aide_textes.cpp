@@ -43,17 +43,7 @@ struct Langue {
     const char* aideProduit;  // the opening words of the chart interpretation window's help
 };
 
-class ListeEtAideTextes : public ProgrammeEssai, public ::testing::WithParamInterface<Langue> {
-protected:
-    void ExecuterDansLaLangue(const std::function<void(FrmPelwick&)>& pendant)
-    {
-        Executer(pendant, [] {
-            Programme::LireLigneCommande({QStringLiteral("/") + QLatin1String(GetParam().code)},
-                                         QCoreApplication::applicationDirPath());
-            GestionLangue::ChoisirLangue();
-        });
-    }
-};
+using ListeEtAideTextes = ProgrammeEnLangue<Langue>;
 
 // The natal text opened from its menu item under start code 210 (put back afterwards): the list
 // beside it.
