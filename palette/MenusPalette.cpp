@@ -11,7 +11,6 @@
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
-#include "drawing/TablesTitres.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
@@ -190,27 +189,6 @@ QString PhraseTitre(const QString& nom)
     return r.trimmed();
 }
 
-// The two charts named after a technique whose level has no chart of its own ("Aspects (/Natal)"):
-// the level's name in its place.
-QString NiveauxNommes(int16_t commande, QString nom)
-{
-    const TablesTitres::LigneNom* ligne = TablesTitres::NomDe(commande);
-    if (!ligne || (ligne->modeNiveaux != 2 && ligne->modeNiveaux != 3)) return nom;
-    const bool deux = ligne->modeNiveaux == 2;
-    const int16_t a = deux ? SlotsAspects[0] : ligne->paire[0];
-    const int16_t b = deux ? SlotsAspects[1] : ligne->paire[1];
-    if (a < 0 || b < 0) return nom;
-    const QString la = GestionOptions::LibelleCarte(0, 0, deux, a);
-    const QString lb = GestionOptions::LibelleCarte(0, 0, deux, b);
-    const QString suite = QStringLiteral(" (") + la + u'/' + lb + u')';
-    if ((!la.trimmed().isEmpty() && !lb.trimmed().isEmpty()) || !nom.endsWith(suite)) return nom;
-    auto nomme = [](const QString& l, int16_t niveau) {
-        return l.trimmed().isEmpty() ? GestionOptions::NomNiveauCarte(niveau) : l;
-    };
-    nom.chop(suite.size());
-    return nom + QStringLiteral(" (") + nomme(la, a) + u'/' + nomme(lb, b) + u')';
-}
-
 }  // namespace
 
 QString InfoBulleTechnique(int16_t commande, const QString& legende)
@@ -220,7 +198,7 @@ QString InfoBulleTechnique(int16_t commande, const QString& legende)
     const int16_t titre = CommandeTitre;
     CommandeTechnique = commande;
     CommandeTitre = commande;
-    const QString nom = PhraseTitre(NiveauxNommes(commande, TI::GetNomTechnique(3)));
+    const QString nom = PhraseTitre(TI::GetNomTechnique(3));
     CommandeTechnique = technique;
     CommandeTitre = titre;
     return nom.isEmpty() ? legende : nom;
