@@ -593,7 +593,9 @@ void FinaliserFenetreCarte()
                 }
             }
         }
-        if (QWidget* cadre = Cadre(f)) cadre->raise();
+        // Drawn again for a new size, the chart stays where it stands among the windows (a table
+        // read in front of it stays in front).
+        if (QWidget* cadre = Cadre(f); cadre && !RedessinRedimension) cadre->raise();
         // The next-page window of the graph of dates stays in front of the chart; otherwise the
         // palette goes behind the windows at the end of the command.
         if (!(ServicesFenetres.AmenerPageSuivante && ServicesFenetres.AmenerPageSuivante()))

@@ -26,10 +26,7 @@
 #include <QTime>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
-#include <QScopeGuard>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -252,14 +249,6 @@ void FrmCarte::resizeEvent(QResizeEvent* e)
         ModeAffichage = 0;
         AS::GardeCommande garde;
         if (garde.Acquis()) {
-            // Resized with the document area while another window is in front of it (a table the
-            // user reads), the chart is drawn again where it stands: the windows that were in
-            // front of it come back in front, in their order.
-            const QList<QPointer<QMdiSubWindow>> devant = FenetresDevant();
-            const auto remettre = qScopeGuard([&devant] {
-                for (const QPointer<QMdiSubWindow>& w : devant)
-                    if (w) w->raise();
-            });
             // Drawn again at its new size, the chart keeps the points listed over it and their
             // crown.
             const Restaurer<bool> redimension(RedessinRedimension);
@@ -282,22 +271,6 @@ void FrmCarte::resizeEvent(QResizeEvent* e)
     }
     NoterPositionFenetre(this);
     RedimensionnementCarte = false;
-}
-
-QList<QPointer<QMdiSubWindow>> FrmCarte::FenetresDevant() const
-{
-    QList<QPointer<QMdiSubWindow>> devant;
-    auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QMdiArea* zone = sous ? sous->mdiArea() : nullptr;
-    if (!zone) return devant;
-    QMdiSubWindow* courante = zone->currentSubWindow();
-    if (!courante || courante == sous || !courante->isVisible()) return devant;
-    bool audessus = false;
-    for (QMdiSubWindow* w : zone->subWindowList(QMdiArea::StackingOrder)) {
-        if (w == sous) audessus = true;
-        else if (audessus && w->isVisible()) devant << w;
-    }
-    return devant;
 }
 
 void FrmCarte::closeEvent(QCloseEvent* e)

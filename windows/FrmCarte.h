@@ -4,23 +4,19 @@
 // paints, redrawn only when the chart, the options or the size change), the three level caption
 // labels and the four preview buttons. Its slot number in the window table (Tag) makes it the
 // current window in every handler; activation brings back the chart state and the option set it
-// was drawn with; a resize draws the chart again at the new size, behind the windows that stood
-// in front of it; closing marks its slot closed.
+// was drawn with; a resize draws the chart again at the new size; closing marks its slot closed.
 // The window's logic (window table, preparation and completion of a drawing, mouse, menus) lives
 // in FenetresCarte.h and SourisCarte.h; this class only turns widget events into those calls.
 
 #include "platform/SurfaceImage.h"
 
 #include <QLabel>
-#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 #include <array>
 #include <memory>
-
-class QMdiSubWindow;
 
 class FrmCarte;
 
@@ -89,8 +85,5 @@ protected:
 
 private:
     void ApercuClic(int bouton);
-    // The visible windows of the document area above this one, bottom first, when another window
-    // is the area's current one; empty otherwise.
-    QList<QPointer<QMdiSubWindow>> FenetresDevant() const;
     int16_t m_tag;
 };
