@@ -4,7 +4,10 @@ the statements that hold such a line (the rest of each file keeps its hand layou
 
     python3 scripts/lignes_longues.py             every .cpp and .h file git knows
     python3 scripts/lignes_longues.py FILE...     these files only
+    python3 scripts/lignes_longues.py --verifier DIR   lists the long lines of the sources under DIR (the
+                                                       build folders left out) and fails when there is one
 """
+import os
 import subprocess
 import sys
 
@@ -20,7 +23,28 @@ def lignes_longues(chemin):
     return [i + 1 for i, ligne in enumerate(lignes) if len(ligne) > LIMITE]
 
 
+def sources(racine):
+    for dossier, sous, noms in os.walk(racine):
+        sous[:] = sorted(d for d in sous if not d.startswith(('.', 'build')) and d != 'node_modules')
+        for nom in sorted(noms):
+            if nom.endswith(('.cpp', '.h')):
+                yield os.path.join(dossier, nom)
+
+
+def verifier(racine):
+    trouvees = 0
+    for chemin in sources(racine):
+        for n in lignes_longues(chemin):
+            print(f'{os.path.relpath(chemin, racine)}:{n}: longer than {LIMITE} columns')
+            trouvees += 1
+    if trouvees:
+        print(f'{trouvees} lines longer than {LIMITE} columns: python3 scripts/lignes_longues.py breaks them')
+    return 1 if trouvees else 0
+
+
 def main(arguments):
+    if arguments[:1] == ['--verifier']:
+        return verifier(arguments[1] if len(arguments) > 1 else '.')
     fichiers = arguments or subprocess.run(['git', 'ls-files', '*.cpp', '*.h'], capture_output=True, text=True,
                                            check=True).stdout.split()
     total = 0
