@@ -300,7 +300,8 @@ TEST_F(CarteCielE2e, TheStarMapFromItsDialogShowsTheConstellationsAndTheChosenCa
         CapturerCiel(GestionCarte::FenetreCourante(), "Etoiles301");
         const QList<PrimitiveDessin> p = essai::FigureEnregistree(301);
         int etoiles = 0;
-        for (const PrimitiveDessin& q : p) etoiles += q.genre == PrimitiveDessin::Genre::Boite;
+        for (const PrimitiveDessin& q : p)   // the fixed-star glyph of the symbol font
+            etoiles += q.genre == PrimitiveDessin::Genre::Texte && q.texte == QString(QChar(0xF000 + '#'));
         EXPECT_GT(etoiles, 9000);
         // The abbreviations of the 88 constellations (Serpens in two parts).
         const QStringList textes = Textes(p);
