@@ -154,6 +154,14 @@ void FrmCarte::MasquerNiveauxAuDela(int nombre)
     }
 }
 
+void FrmCarte::DefinirContexteAide(int16_t commande)
+{
+    ContexteAide = commande;
+    const QVariant v = commande > 0 ? QVariant(int(commande)) : QVariant();
+    setProperty("HelpContextID", v);
+    for (ImageNiveau* p : Pic) p->setProperty("HelpContextID", v);
+}
+
 void FrmCarte::Activer()
 {
     const int16_t precedent = FenetreCarteCourante;
