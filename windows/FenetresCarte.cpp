@@ -437,6 +437,9 @@ void PreparerFenetreCarte(bool avecTitres)
     if (mode != 0) {
         if (mode == 7 || mode == -1 || mode == 12 || mode == 9) {
             if (mode == 7) {
+                // The data in line on paper: their lines counted before the page is set up, so that
+                // a page that does not count them itself (landscape, graphic) has their number.
+                if (TI::GetDispositionTitre() == 1) NombreLignesTitre = TI::PreparerLignesDonnees(TypeDisposition);
                 GestionCarte::PreparerPageImprimante(avecTitres);
                 if (DialogueAnnule) return;
                 CadreCartePage = GetCadreNiveauPage();
