@@ -107,7 +107,8 @@ TEST_F(ColonnesOrbesPaires, ThePerPointOrbTableLeavesItsColumnsTheirRoom)
         ASSERT_TRUE(table.record.modePaires);
         ASSERT_GT(table.record.largeurs.size(), 3u);
         EXPECT_DOUBLE_EQ(table.record.largeurs[1], 100);
-        for (size_t c : {size_t(0), size_t(2), table.record.largeurs.size() - 1}) EXPECT_DOUBLE_EQ(table.record.largeurs[c], 500);
+        for (size_t c : {size_t(0), size_t(2), table.record.largeurs.size() - 1})
+            EXPECT_DOUBLE_EQ(table.record.largeurs[c], 500);
     }
 }
 
