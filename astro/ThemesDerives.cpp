@@ -231,8 +231,10 @@ void ChercherRevolution(int16_t mode)
     }
     case 452: {
         p = OptInt[195];
+        // The natal hour angle of the point, its right ascension with its latitude as the search
+        // takes it at each step.
         double delta = 0, alpha = 0;
-        EquatorialPoint(0, p, 0, delta, alpha);
+        EquatorialPoint(0, p, LatitudePoint[0][p], delta, alpha);
         T = TempsSideralSlot[0] - alpha;
         break;
     }

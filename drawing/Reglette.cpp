@@ -17,6 +17,14 @@ using namespace RoueInterne;
 
 namespace GRZ {
 
+bool TableauHautSurPage(int16_t commande)
+{
+    if (!AS::DansClasseCommande("marge-tableau-long", commande)) return false;
+    // A grid that cannot be read counts as a tall one.
+    const int32_t lignes = ServicesDesTitres.LignesGrille ? ServicesDesTitres.LignesGrille() : -1;
+    return lignes < 0 || lignes > 30;
+}
+
 ZoneDessin GetZoneDessin()
 {
     ZoneDessin z;
@@ -34,6 +42,9 @@ ZoneDessin GetZoneDessin()
         } else {
             // The chart data in line, or a graphic page with its data lines, above the drawing.
             mt = graphique ? (1.5f + 0.35f * float(TI::PreparerLignesDonnees(TypeDisposition))) * d : 1.5f * d;
+            // A tall table printed on a portrait page leaves its chart less room above.
+            if (s->Width() <= s->Height() && TableauHautSurPage(CommandeCourante))
+                mt = (0.4f + 0.3f * float(TI::PreparerLignesDonnees(TypeDisposition))) * d;
             ml = mr = mb = d;
         }
         if (TI::EstLigneDateImprimee()) mt += 0.45f * d;

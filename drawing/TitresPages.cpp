@@ -657,6 +657,9 @@ void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool 
     TypTexteCouleur& r = SymboleCourant;
     r.Symbole = OptInt[18] == 1;
     r.Taille = -2;
+    // A synastry printed with the data in line, its second level drawn.
+    const bool casSynastrie = GetDispositionTitre() == 1 && (CommandeCarte == 85 || CommandeCarte == 565) &&
+                              NiveauCourant == 1 && TypeDisposition == 2 && Impression();
     if (!pourCarte) {
         r.Taille = -1.15f;
         noms = EnTeteTableauCourant.noms;
@@ -671,8 +674,6 @@ void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool 
         noms = GetNomsTitre();
         description = DescriptionTechnique(SlotCourant, CommandeCarte, 0, true);
         const bool synastrieOrigine = AS::DansClasseCommande("composite-ou-helio", CommandeOrigineFenetre);
-        const bool casSynastrie = GetDispositionTitre() == 1 && (CommandeCarte == 85 || CommandeCarte == 565) &&
-                                  NiveauCourant == 1 && TypeDisposition == 2 && Impression();
         if (NombreImagesFenetre == 2) {
             if (NiveauCourant == 0) description.clear();
             else if (NiveauCourant == 1 && !(synastrieOrigine && !casSynastrie)) noms.clear();
@@ -682,13 +683,16 @@ void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool 
             if (NiveauCourant == 1 && EstCompositeSynastrie(CommandeOrigineFenetre)) noms.clear();
             r.Taille = -1;
         }
-        if (AS::DansClasseCommande("titre-sans-description", CommandeCourante) ||
-            AS::DansClasseCommande("carte-sans-description", CommandeCarte))
-            description.clear();
-        if (casSynastrie) description = T(1349);
-        int16_t modeLieu = 2;
-        if (EstCarteMondiale(modeLieu)) noms.clear();
     }
+    // For a table as for a chart: the tables whose heading names the technique already, and the
+    // Uranian tables, write no description beside the names; a printed synastry is named so; a
+    // mundane chart names no person.
+    if (AS::DansClasseCommande("titre-sans-description", CommandeCourante)
+        || AS::DansClasseCommande("carte-sans-description", CommandeCarte))
+        description.clear();
+    if (casSynastrie) description = T(1349);
+    int16_t modeLieu = 2;
+    if (EstCarteMondiale(modeLieu)) noms.clear();
     r.Texte = noms + QStringLiteral("   ") + description;
     GR::AjusterTailleTexte(surface, x1, x2, r);
     if (surface && surface->Font().Size > 20) surface->Font().Size = 20;

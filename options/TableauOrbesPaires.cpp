@@ -166,6 +166,16 @@ TableauOrbes3 OuvrirTableauOrbes(double largeurLibelle, double hauteurOA, double
     return t;
 }
 
+void ElargirColonnes(TableauOrbes3& t, const std::function<double(const QString&)>& largeurTexte)
+{
+    if (t.modePaires || t.grille.empty() || !largeurTexte) return;
+    t.largeurs.assign(t.grille[0].size(), 600);
+    for (size_t c = 2; c < t.largeurs.size(); ++c)
+        t.largeurs[c] = std::max(t.largeurs[c], largeurTexte(t.grille[0][c].texte) + 100);
+    for (size_t r = 2; r < t.grille.size(); ++r)
+        t.largeurs[0] = std::max(t.largeurs[0], largeurTexte(t.grille[r][0].texte) + 200);
+}
+
 void RafraichirEntetesAspects(TableauOrbes3& t)
 {
     if (t.modePaires) {

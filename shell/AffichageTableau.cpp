@@ -150,6 +150,8 @@ void AfficherTableau()
         ModeAffichage = 1;
         CommandeSecondaire = 0;
         Generer(c);
+        // The chart the grid describes first is the one the window state records as shown.
+        SlotAffiche = SlotsAspects[0];
         return;
     }
     if (Parmi(c, {29, 47, 92, 495, 623})) {

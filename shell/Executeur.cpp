@@ -325,6 +325,7 @@ void PaletteSurCarte(int16_t c)
         CommandeSecondaire = 0;
         if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(c);
     }
+    SlotAffiche = SlotsAspects[0];
 }
 
 // The emblem (436) and the planetary pattern (496) drawn over the chart shown; the redraws of the

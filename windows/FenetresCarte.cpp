@@ -379,9 +379,13 @@ void ActiverNiveauClique(int16_t niveau)
             SlotsAspects[0] = int16_t(AspectsPictures[p].digitValue());
             SlotsAspects[1] = int16_t(AspectsPictures[p + 1].digitValue());
         }
+        // The palette's indicator shows the level taken.
+        if (Visual::ServicesSouris.AfficherIndicateurPalette) Visual::ServicesSouris.AfficherIndicateurPalette();
     }
     CommandeFenetre = CommandesPictures[size_t(niveau)];
     CommandeCarte = CommandesPictures[size_t(niveau)];
+    // Start code 301 refreshes the palette's aspect buttons for the level.
+    if (CodeDemarrage == 301 && ServicesFenetres.MajMenusPalette) ServicesFenetres.MajMenusPalette();
 }
 
 namespace {
@@ -442,6 +446,9 @@ void PreparerFenetreCarte(bool avecTitres)
     if (mode != 0) {
         if (mode == 7 || mode == -1 || mode == 12 || mode == 9) {
             if (mode == 7) {
+                // The data in line on paper: their lines counted before the page is set up, so that
+                // a page that does not count them itself (landscape, graphic) has their number.
+                if (TI::GetDispositionTitre() == 1) NombreLignesTitre = TI::PreparerLignesDonnees(TypeDisposition);
                 GestionCarte::PreparerPageImprimante(avecTitres);
                 if (DialogueAnnule) return;
                 CadreCartePage = GetCadreNiveauPage();
@@ -491,7 +498,7 @@ void PreparerFenetreCarte(bool avecTitres)
     for (size_t i = 0; i < 3; ++i) TitresFenetreCarte.libelles[i] = f->LabelData[i]->text();
 
     // Place and size of the level picture, in twips of the window.
-    f->ContexteAide = CommandeCarte;
+    f->DefinirContexteAide(CommandeCarte);
     const double dx = DpiX(f), dy = DpiY(f);
     QLabel* libelle = f->LabelData[size_t(niveau)];
     const double hl = PixelsVersTwips(libelle->sizeHint().height(), dy);

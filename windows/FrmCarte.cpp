@@ -18,6 +18,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Attente.h"
 #include "shell/BarresLaterales.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -160,6 +161,14 @@ void FrmCarte::MasquerNiveauxAuDela(int nombre)
     }
 }
 
+void FrmCarte::DefinirContexteAide(int16_t commande)
+{
+    ContexteAide = commande;
+    const QVariant v = commande > 0 ? QVariant(int(commande)) : QVariant();
+    setProperty("HelpContextID", v);
+    for (ImageNiveau* p : Pic) p->setProperty("HelpContextID", v);
+}
+
 void FrmCarte::Activer()
 {
     const int16_t precedent = FenetreCarteCourante;
@@ -167,8 +176,10 @@ void FrmCarte::Activer()
     AS::ChoisirFenetreLibre(false);
     if (ModeAffichage == 3) return;
     ModeAffichage = 0;
-    // The window's own chart comes back into the slots when they hold the lesson picture's.
-    if (SauvegardeLecon[0] || (CommandeCarte != 0 && CommandeCarte != 254 && precedent != m_tag))
+    // The window's own chart comes back into the slots when they hold the lesson picture's, another
+    // window's, or those a list (a date search) left.
+    if (SauvegardeLecon[0] || (CommandeCarte != 0 && CommandeCarte != 254 && precedent != m_tag)
+        || AS::EstCommandeListe(CommandeCarte))
         AS::SauverChargerSession(0, true);
     FenetreCarteActive = true;
     CommandeTableau = 254;

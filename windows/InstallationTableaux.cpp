@@ -185,7 +185,7 @@ void Installer()
     // The time of a date cell ("14h30", "14:30:15", "2:30 PM"), as the table's sort reads it.
     MiseEnForme::services.LireHeureTexte = &GestionGrille::LireHeureTexte;
     // The heading of a table window: its descriptor (level-3 chart, command), its grid's size and
-    // the room the main window leaves.
+    // rows, and the room the main window leaves.
     ServicesDesTitres.DescripteurTableau = [](int16_t entier) -> int16_t {
         if (!Courante()) return 0;
         const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(FenetresTableau::Courante());
@@ -200,6 +200,10 @@ void Installer()
     ServicesDesTitres.HauteurGrille = []() -> int32_t {
         const FrmDonne* f = Courante();
         return f && f->GrilleDisposee().hauteur > 0 ? f->GrilleDisposee().hauteur : 3000;
+    };
+    ServicesDesTitres.LignesGrille = []() -> int32_t {
+        const FrmDonne* f = Courante();
+        return f ? int32_t(f->Modele().grille().lignes.size()) : -1;
     };
     ServicesDesTitres.LargeurFenetrePrincipalePixels = []() -> int32_t {
         for (QWidget* w : QApplication::topLevelWidgets())

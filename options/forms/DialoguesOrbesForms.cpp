@@ -12,6 +12,7 @@
 #include "options/BoucleOptions.h"
 #include "options/forms/AideDialoguesForms.h"
 #include "options/DecoupageDate.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "platform/SurfaceImprimante.h"
 
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 namespace DialoguesOrbesFenetres {
@@ -704,7 +707,14 @@ void OrbTab3::AfficherGrille()
             item->setForeground(Couleur(x.couleur));
             if (x.fond >= 0) item->setBackground(Couleur(x.fond));
         }
+    // The columns in twips as the table is laid out (the printed page keeps them too); on the
+    // screen a column never cuts what it holds.
+    const double twips = TwipsParPixelX > 0 ? TwipsParPixelX : 15;
+    const QFontMetricsF mesure(Grid1->font());
+    GestionOptions::ElargirColonnes(record, [&](const QString& t) { return mesure.horizontalAdvance(t) * twips; });
     Grid1->resizeColumnsToContents();
+    for (int c = 0; c < Grid1->columnCount() && size_t(c) < record.largeurs.size(); ++c)
+        Grid1->setColumnWidth(c, std::max(Grid1->columnWidth(c), int(std::lround(record.largeurs[size_t(c)] / twips))));
 }
 
 void OrbTab3::SelectionnerApresClic(int ligne, int colonne)

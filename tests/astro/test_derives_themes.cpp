@@ -227,6 +227,30 @@ TEST_F(ThemesDerives, CompositeChart)
 }
 
 // The natal chart kind leaves the derived slot without sky.
+// The daily chart (452) is the moment of each day at which its point stands at its natal hour
+// angle: the RAMC less the point's right ascension, the right ascension taken from its longitude
+// and its latitude (Meeus, Astronomical Algorithms, 2nd ed., eq. 13.3). For the Moon, up to 5
+// degrees off the ecliptic, a right ascension of the longitude alone moves the moment by minutes.
+TEST_F(ThemesDerives, TheDailyChartRepeatsTheNatalHourAngleOfItsPoint)
+{
+    const double naissance = Jour(1975, 1, 30, 16, 48);
+    OptInt[195] = 1;
+    Natal(naissance);
+    const auto angleHoraire = [](int s) {
+        const double l = LongitudeTropicalePoint[s][1], b = LatitudePoint[s][1], e = ObliquiteSlot[s];
+        const double ra = std::atan2(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l));
+        return Degres(TempsSideralSlot[s] - ra);
+    };
+    ASSERT_GT(std::abs(LatitudePoint[0][1]), 1 * kDeg) << "a Moon near the ecliptic shows nothing";
+    const double natal = angleHoraire(0);
+    for (int n : {1, 40, 365}) {
+        Deriver(452, naissance + n + 0.3);
+        EXPECT_NEAR(EcartDegres(angleHoraire(2), natal), 0, 10 * kSeconde) << n;
+        EXPECT_NEAR(JourJulienSlot[2], naissance + n, 0.6) << n;
+    }
+    EXPECT_TRUE(m_messages->textes.isEmpty());
+}
+
 TEST_F(ThemesDerives, NatalKindResetsTheDerivedSlot)
 {
     TempsSideralSlot[2] = 1.2;

@@ -1503,6 +1503,50 @@ TEST_F(Roue, ThePrintedZoneKeepsTheMarginsOfItsTitleLayout)
     ModeAffichage = 0;
 }
 
+// The Indian periods (122) and the tables 369 and 574 printed in portrait with the chart data in
+// line: a grid of more than 30 rows (its heading row counted) takes the top margin down from
+// 1.5 cm to 0.4 cm plus 0.3 cm a data line; a grid that cannot be read counts as a long one; a
+// shorter grid, a landscape page or another table keep 1.5 cm.
+TEST_F(Roue, ALongTableOnAPortraitPageLowersTheTopMarginOfItsPage)
+{
+    InstallationCommandes::InstallerServicesClasses();
+    ModeAffichage = 7;
+    OptInt[61] = 1;
+    OptInt[67] = 0;
+    const auto paysage = std::make_unique<SurfaceEnregistreuse>(QSize(2800, 2000), 300);
+    paysage->Scale(-500, -500, 500, 500);
+    const int16_t commandeCourante = CommandeCourante;
+    struct Cas {
+        const char* page;
+        int16_t commande;
+        int32_t lignes;       // rows of the table window's grid, -1 when there is none
+        bool enPaysage;
+        bool margeReduite;
+    };
+    for (const Cas& c : {Cas{"Indian periods, 31 rows", 122, 31, false, true},
+                         Cas{"Indian periods, 30 rows", 122, 30, false, false},
+                         Cas{"table 369, 45 rows", 369, 45, false, true},
+                         Cas{"table 574, no window", 574, -1, false, true},
+                         Cas{"Indian periods, 31 rows, landscape", 122, 31, true, false},
+                         Cas{"another table, 31 rows", 429, 31, false, false}}) {
+        SCOPED_TRACE(c.page);
+        Surfaces.imprimante = c.enPaysage ? paysage.get() : imprimante.get();
+        CommandeCourante = c.commande;
+        ServicesDesTitres.LignesGrille = [&c] { return c.lignes; };
+        const int16_t lignesDonnees = TI::PreparerLignesDonnees(TypeDisposition);
+        SurfaceDessin* s = Surfaces.imprimante;
+        const double cm = std::abs(s->ScaleY(1, 7, s->ScaleMode()));
+        const double haut = c.margeReduite ? 0.4 + 0.3 * lignesDonnees : 1.5;
+        const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
+        EXPECT_NEAR(z.haut, s->ScaleTop() + haut * cm, 0.5);
+        EXPECT_NEAR(z.bas, s->ScaleTop() + s->ScaleHeight() - cm, 0.5);
+    }
+    ServicesDesTitres.LignesGrille = nullptr;
+    Surfaces.imprimante = imprimante.get();
+    CommandeCourante = commandeCourante;
+    ModeAffichage = 0;
+}
+
 TEST_F(Roue, AStripWithoutPointsDrawsItsAxisAndThirtyOneTicks)
 {
     TypeReglette = 1;

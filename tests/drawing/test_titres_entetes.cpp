@@ -11,6 +11,7 @@
 #include "drawing/GeometrieRoue.h"
 #include "drawing/MandalaUranien.h"
 #include "shell/Cartouche.h"
+#include "shell/InstallationCommandes.h"
 #include "drawing/SurfacesDessin.h"
 #include "core/Messages.h"
 #include "options/GestionOptionsNoms.h"
@@ -234,6 +235,37 @@ TEST_F(EnTetesTitres, PrintedTableHeadingContinuesBelowItsLinesInsideThePage)
     EXPECT_LT(yLigne, yTitre);
     EXPECT_LT(yNoms, yLigne);
     EXPECT_GT(yNoms, 700.0);
+    ModeAffichage = 0;
+}
+
+// The printed heading of the Indian periods (122) names the technique once, in its title line: the
+// names line beside it carries no description. Another table (the positions, 56) has both.
+TEST_F(EnTetesTitres, PrintedHeadingOfTheIndianPeriodsNamesItsTechniqueOnce)
+{
+    InstallationCommandes::InstallerServicesClasses();
+    ModeAffichage = 7;
+    DemiLargeurPage = 900;
+    HautPage = 1350;
+    const Restaurer<int16_t> courante(CommandeCourante);
+    EnTeteTableauCourant.nomTechnique = QStringLiteral("Périodes Indiennes");
+    EnTeteTableauCourant.noms = QStringLiteral("Jean Raroza");
+    for (const auto& [commande, fois] : {std::pair{int16_t(122), 1}, std::pair{int16_t(56), 2}}) {
+        SCOPED_TRACE(commande);
+        SurfaceEnregistreuse page(QSize(2480, 3508), 300);
+        page.Scale(-1000, 1400, 1000, -1400);
+        Surfaces.imprimante = &page;
+        CommandeCourante = commande;
+        TI::ImprimerEnTeteTableau();
+        int technique = 0, noms = 0;
+        for (const auto& p : page.Primitives()) {
+            if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+            if (p.texte.contains(QStringLiteral("Périodes Indiennes"))) ++technique;
+            if (p.texte.contains(QStringLiteral("Jean Raroza"))) ++noms;
+        }
+        EXPECT_EQ(technique, fois);
+        EXPECT_EQ(noms, 1);
+        Surfaces.imprimante = nullptr;
+    }
     ModeAffichage = 0;
 }
 

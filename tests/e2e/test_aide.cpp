@@ -33,6 +33,7 @@
 #include "options/Options.h"
 #include "platform/SurfaceImage.h"
 #include "shell/EtatFenetres.h"
+#include "tables/forms/FenetresTableau.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -919,6 +920,39 @@ TEST_F(AideUtilisateur, TheMouseOnTheLessonPictureWorksOnTheCardAndTheChartWindo
             EXPECT_TRUE(garde.isNull());
             EXPECT_FALSE(SauvegardeLecon[0]);
             EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
+        },
+        [] {
+            ThemeDuDemarrage(
+                QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,"));
+        });
+}
+
+// F1 on a chart window opens the help of the chart it shows, whatever command ran since: here
+// the natal chart's page ("Natal.htm", the page the Help menu's natal topic opens), after a table
+// of another command was made.
+TEST_F(AideUtilisateur, F1OnAChartWindowOpensTheHelpOfTheChartItShows)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            FrmCarte* carte = GestionCarte::FenetresCarte[0];
+            ASSERT_NE(carte, nullptr);
+            ASSERT_EQ(CommandeFenetre, 78);
+            Commande(429);
+            ASSERT_NE(CommandeCourante, 78);
+            // The table window goes again: the next start would open on it.
+            const auto fermer = qScopeGuard([] { FenetresTableau::FermerCourante(); });
+            for (QWidget* w : {static_cast<QWidget*>(carte->Pic[0]), static_cast<QWidget*>(carte)}) {
+                SCOPED_TRACE(w->objectName().toStdString());
+                if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
+                QTest::keyClick(w, Qt::Key_F1);
+                FenetreAide* a = FenetreAide::Ouverte();
+                ASSERT_NE(a, nullptr);
+                ASSERT_TRUE(a->isVisible());
+                EXPECT_EQ(QFileInfo(a->Navigateur()->source().toLocalFile()).fileName(), QStringLiteral("Natal.htm"));
+                EXPECT_FALSE(a->Message()->isVisible()) << qPrintable(a->Message()->text());
+                a->close();
+            }
         },
         [] {
             ThemeDuDemarrage(

@@ -488,6 +488,33 @@ TEST_F(DispatchTest, MidpointTablesOverAListOfDatesAskForAChart)
     ServicesDispatch.AfficherFormulaire = formulaire;
 }
 
+// The aspect grids describe their own pair of charts (61 the natal chart with itself, 62 the
+// second chart against the natal, 630 the level-3 chart against the second); over the progressed
+// new moon (69) a pair with the second chart falls back to the natal one. The pair of the window
+// comes back after the grid, and the chart the grid described first is the one recorded as shown.
+TEST_F(DispatchTest, TheAspectGridsDescribeTheirPairAndRecordItsFirstChartAsShown)
+{
+    struct Cas {
+        int16_t commande, carte;
+        std::array<int16_t, 2> paire;
+    };
+    for (const Cas& c : {Cas{61, 78, {0, 0}}, Cas{62, 78, {2, 0}}, Cas{60, 78, {0, 2}}, Cas{630, 78, {3, 2}},
+                         Cas{43, 78, {2, 2}}, Cas{62, 69, {0, 0}}, Cas{60, 69, {0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.commande << " over " << c.carte);
+        std::array<int16_t, 2> vus{-9, -9};
+        ServicesDispatch.GenererTableau = [&](int16_t) { vus = {SlotsAspects[0], SlotsAspects[1]}; };
+        SlotsAspects[0] = 1;
+        SlotsAspects[1] = 1;
+        SlotAffiche = 9;
+        CommandeCarte = CommandeFenetre = c.carte;
+        CommandeCourante = c.commande;
+        AS::AfficherTableau();
+        EXPECT_EQ(vus, c.paire);
+        EXPECT_EQ((std::array<int16_t, 2>{SlotsAspects[0], SlotsAspects[1]}), (std::array<int16_t, 2>{1, 1}));
+        EXPECT_EQ(SlotAffiche, c.paire[0]);
+    }
+}
+
 // Under start code 160 a table describes the levels shown on the palette's level buttons, and
 // they are the aspect slots after it; the older palette has one button, the second slot stays.
 // Without the start code the buttons are not read.

@@ -518,6 +518,27 @@ TEST_F(FenetreCarte, ActivationBringsBackTheWindowsChartState)
     EXPECT_EQ(ModeAffichage, 0);
 }
 
+// Back on the chart window after a list of dates (a transit search shown as a list), the window's
+// chart comes back into the slots, though no other chart window was current in between.
+TEST_F(FenetreCarte, ActivationAfterAListOfDatesBringsBackTheWindowsChart)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    const auto niveaux = CommandesNiveaux;
+    const double jour = JourJulienSlot[0];
+    ASSERT_EQ(FenetreCarteCourante, 0);
+    const Restaurer<int16_t> sortie(SortieRecherche);
+    SortieRecherche = 1;
+    CommandeCarte = 98;
+    CommandesNiveaux = {98, 98, 345, 345};
+    JourJulienSlot[0] = jour + 400;
+    Fenetre()->Activer();
+    EXPECT_EQ(CommandesNiveaux, niveaux);
+    EXPECT_EQ(CommandeCarte, 78);
+    EXPECT_DOUBLE_EQ(JourJulienSlot[0], jour);
+    EXPECT_EQ(CommandeCourante, 78);
+}
+
 // The area activates its current window again whenever the main window comes back to the front
 // (a dialog closed, the desktop's focus): the command under way keeps its state. Coming to the chart
 // window from another window of the area brings the chart's state back.
