@@ -1018,6 +1018,10 @@ void GenererEtudes(int16_t codeSortie)
     const Restaurer<float> g13(LongitudeLieuSlot[2]), g14(LatitudeLieuSlot[2]), g15(DecalageUTSlot[2]);
     const Restaurer<QString> g16(VilleSlot[2]);
     const Restaurer<int16_t> g17(SortieRecherche), g18(TypeDisposition);
+    // The dated studies' date searches write their points and aspects where the user's own
+    // searches keep theirs: those come back too.
+    const Restaurer<QString> g19(OptStr[9]), g20(OptStr[12]), g21(OptStr[34]);
+    const Restaurer<int16_t> g22(OptInt2[250]), g23(OptInt2[182]), g24(OptInt2[72]);
     struct Fin {
         ~Fin() { EtudeEnCours = false; }
     } fin;

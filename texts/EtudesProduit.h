@@ -16,7 +16,8 @@
 // "_FICH FINALE|LE|...", "_FINALE|LE|..."). Labels are short French texts naming the card.
 //
 // The driver keeps and gives back every global it moves (slots 1 and 2's moments, the current
-// slot and commands, the layout, the aspect slots and list flags, options 38, 55 and 71).
+// slot and commands, the layout, the aspect slots and list flags, options 38, 55 and 71, and the
+// date searches' points, aspects and switches the dated studies set).
 //
 // Owns the hook table Orvane::ServicesEtudes (declared by Crochets::DeclarerTexts): the date
 // searches answer RechercherTransits, the command layer ImageCarte (EtudesProduitFenetres::Installer).

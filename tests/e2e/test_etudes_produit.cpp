@@ -810,3 +810,42 @@ TEST_F(EtudesProduitProgramme, TheStudiesLayTheirPartnerOutAndGiveTheMainWindowI
 }
 
 }  // namespace essai_etudes_produit
+
+namespace essai_etudes_produit {
+
+// The transits and the lunar calendar search the dates with points and aspects of their own, which
+// they write where the user's own date searches keep theirs: once the studies are shown, the user's
+// choices are back (the natal points, the moving points, the aspects, the search switches).
+TEST_F(EtudesProduitProgramme, TheDatedStudiesGiveTheUsersDateSearchChoicesBack)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        JourJulienSlot[1] = 2460310.5 - 2451545.0;   // 2024-01-01 0h UT
+        CalendrierSlot[1] = 0;
+        // The user's last transits search: the Moon and the Midheaven against Saturn, by trine only.
+        QString natals(47, u'0'), mobiles(47, u'0');
+        natals[1] = natals[19] = u'2';
+        mobiles[6] = u'2';
+        OptStr[9] = natals;
+        OptStr[12] = mobiles;
+        OptStr[34] = QStringLiteral(" 05");
+        OptInt2[250] = 0;
+        OptInt2[182] = 2;
+        OptInt2[72] = 0;
+        FrmOrvane* f = OuvrirProduit(QStringLiteral("000000000011000000"));
+        ASSERT_NE(f, nullptr);
+        f->CmdOk->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(Document().contains(QStringLiteral("_TRAN INTRO0"))) << qPrintable(Document().join(u'\n'));
+        ASSERT_TRUE(Document().contains(QStringLiteral("_CALE INTRO"))) << qPrintable(Document().join(u'\n'));
+        EXPECT_EQ(OptStr[9].toStdString(), natals.toStdString());
+        EXPECT_EQ(OptStr[12].toStdString(), mobiles.toStdString());
+        EXPECT_EQ(OptStr[34].toStdString(), " 05");
+        EXPECT_EQ(OptInt2[250], 0);
+        EXPECT_EQ(OptInt2[182], 2);
+        EXPECT_EQ(OptInt2[72], 0);
+        FrmOrvane::Decharger();
+    });
+}
+
+}  // namespace essai_etudes_produit
