@@ -91,7 +91,7 @@ void Natal(Constructeur& k, int16_t commande)
     point(20, 17, 19, false);
     point(21, 18, 12, etendus);
     point(22, 19, 13, etendus);
-    point(23, 20, OptInt[252] == 1 ? 15 : OptInt[252] == 2 ? 18 : 14, etendus);
+    point(23, kItemLuneNoire, PointLuneNoire(), etendus);
     PointConfigurable(k, 24, 21, 30, 6, 3373);
     k.liste.cases.back().cachee = etendus;
     PointConfigurable(k, 25, 22, 31, 7, 3375);
@@ -216,6 +216,17 @@ void Dominantes(Constructeur& k)
 }
 
 }  // namespace
+
+int16_t PointLuneNoire() { return OptInt[252] == 1 ? 15 : OptInt[252] == 2 ? 18 : 14; }
+
+void RenommerLuneNoire(Liste& liste)
+{
+    for (Case& c : liste.cases)
+        if (c.item == kItemLuneNoire) {
+            if (!c.cachee) c.libelle = NomPointCase(PointLuneNoire());
+            return;
+        }
+}
 
 Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOptions,
                     const std::array<QString, 5>& niveaux)

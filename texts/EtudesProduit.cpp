@@ -207,12 +207,16 @@ void FinEtude(bool suivante, bool impression)
 
 void InitOptionsEtude()
 {
+    // The chart window's layout follows where the partner stands: two charts in one wheel when he
+    // is the second chart, three levels when a forecast date takes the second place.
     if (TypeSaisie == 256 || TypeSaisie == 85) {
         ModeEtude = 1;
         SlotPartenaire = 1;
+        TypeDisposition = 1;
     } else {
         ModeEtude = 2;
         SlotPartenaire = 3;
+        TypeDisposition = 5;
     }
 }
 
@@ -1035,7 +1039,11 @@ void GenererEtudes(int16_t codeSortie)
     const Restaurer<double> g11(JourJulienSlot[1]), g12(JourJulienSlot[2]);
     const Restaurer<float> g13(LongitudeLieuSlot[2]), g14(LatitudeLieuSlot[2]), g15(DecalageUTSlot[2]);
     const Restaurer<QString> g16(VilleSlot[2]);
-    const Restaurer<int16_t> g17(SortieRecherche);
+    const Restaurer<int16_t> g17(SortieRecherche), g18(TypeDisposition);
+    // The dated studies' date searches write their points and aspects where the user's own
+    // searches keep theirs: those come back too.
+    const Restaurer<QString> g19(OptStr[9]), g20(OptStr[12]), g21(OptStr[34]);
+    const Restaurer<int16_t> g22(OptInt2[250]), g23(OptInt2[182]), g24(OptInt2[72]);
     struct Fin {
         ~Fin() { EtudeEnCours = false; }
     } fin;

@@ -9,6 +9,7 @@
 #include "drawing/TexteSymboles.h"
 #include "drawing/Titres.h"
 #include "shell/EtatDispatch.h"
+#include "shell/PostMenu.h"
 #include "windows/InstallationTextesFenetres.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@ QPointer<FrmShowPopUp> g_courante;
 // Buttons of the window, twips.
 constexpr int kLargeurBouton = 1215;
 constexpr int kHauteurBouton = 375;
+// The inner spacing of the text box, twips.
+constexpr double kMargeTexte = 150;
 
 QWidget* FenetrePrincipale()
 {
@@ -71,7 +74,12 @@ FrmShowPopUp::FrmShowPopUp(QWidget* parent) : QDialog(parent)
         QDialog::accept();
     });
     connect(CmdImp, &QPushButton::clicked, this, &FrmShowPopUp::Imprimer);
-    connect(CmdAid, &QPushButton::pressed, this, &FrmShowPopUp::Aide);
+    // Help answers the press of either button: the right one asks the other help format.
+    connect(CmdAid, &QPushButton::pressed, this, [this] { Aide(false); });
+    CmdAid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmdAid, &QWidget::customContextMenuRequested, this, [this] { Aide(true); });
+    // The text stands 150 twips inside the box's edges.
+    rtfTexte->document()->setDocumentMargin(TwipsEnPixels(kMargeTexte));
 }
 
 void FrmShowPopUp::reject()
@@ -80,14 +88,14 @@ void FrmShowPopUp::reject()
     QDialog::reject();
 }
 
-void FrmShowPopUp::Aide()
+void FrmShowPopUp::Aide(bool autreFormat)
 {
     if (CommandePrecedente == 598) {
         DialogueAnnule = true;
         QDialog::reject();
         return;
     }
-    if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(ContexteAide);
+    PostMenu::AfficherAide(ContexteAide, autreFormat);
 }
 
 QString FrmShowPopUp::TitreImpression() const

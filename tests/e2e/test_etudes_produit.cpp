@@ -35,6 +35,11 @@
 #include "texts/ModulesTexte.h"
 #include "texts/forms/FrmOrvane.h"
 #include "TextesMenu.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "tables/ModeleGrille.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -756,6 +761,108 @@ TEST_F(EtudesProduitProgramme, WithAForecastTheCoupleDataLineNamesThePartnerLast
         f->QorChk[Orvane::kTransits]->click();
         EXPECT_FALSE(f->LibDonnees1->text().contains(QStringLiteral("Partenaire : ")))
             << qPrintable(f->LibDonnees1->text());
+        FrmOrvane::Decharger();
+    });
+}
+
+}  // namespace essai_etudes_produit
+
+namespace essai_etudes_produit {
+
+// With a partner on the third level (the couple study and a forecast), the studies are made under
+// the layout of three levels (the transits' date search runs under it), and the main window keeps
+// its own: the table of every aspect asked over the natal chart afterwards lists the natal chart's
+// aspects alone, as before the window was opened; the partner of the couple study alone (the second
+// chart) leaves it as it is too.
+TEST_F(EtudesProduitProgramme, TheStudiesLayTheirPartnerOutAndGiveTheMainWindowItsLayoutBack)
+{
+    Executer(
+        [](FrmPelwick&) {
+            // The headings of the table of every aspect (command 278) run over the chart shown: one
+            // heading row ("Natal", "Aspect", "Natal", "Aspect") for each pair of levels it lists.
+            const auto EntetesTableauAspects = [] {
+                CommandeAcceptee(278);
+                FrmDonne* t = FenetresTableau::Fenetre(FenetresTableau::Courante());
+                if (!t) return QStringList();
+                const GrilleTableau& g = t->Modele().grille();
+                QStringList entetes;
+                for (size_t r = 0; r < g.lignes.size(); ++r)
+                    if (g.texte(r, 1) == QStringLiteral("Aspect")) entetes << g.texte(r, 0) + u'/' + g.texte(r, 2);
+                t->close();
+                QApplication::processEvents();
+                return entetes;
+            };
+            EcrireModule();
+            MontrerThemeNatal();
+            const QStringList natal = EntetesTableauAspects();
+            ASSERT_EQ(natal, QStringList{QStringLiteral("Natal/Natal")});
+            QList<int16_t> dispositions;
+            const auto recherche = Orvane::ServicesEtudes.RechercherTransits;
+            Orvane::ServicesEtudes.RechercherTransits = [&dispositions, recherche] {
+                dispositions << TypeDisposition;
+                return recherche ? recherche() : std::vector<Orvane::EvenementTransit>{};
+            };
+            const struct {
+                const char* choix;
+                QList<int16_t> dispositions;
+            } cas[] = {{"000000000110000000", {5}}, {"000000000100000000", {}}};
+            for (const auto& c : cas) {
+                SCOPED_TRACE(c.choix);
+                essai::ChargerLigne(1, essai::kLigneRome);
+                essai::ChargerLigne(3, essai::kLigneRome);
+                dispositions.clear();
+                FrmOrvane* f = OuvrirProduit(QString::fromLatin1(c.choix));
+                ASSERT_NE(f, nullptr);
+                f->CmdOk->click();
+                QApplication::processEvents();
+                EXPECT_EQ(dispositions, c.dispositions);
+                f->CmdCan->click();
+                QApplication::processEvents();
+                if (FrmCarte* carte = GestionCarte::FenetreCourante()) carte->Activer();
+                const QStringList entetes = EntetesTableauAspects();
+                EXPECT_EQ(entetes, natal) << qPrintable(entetes.join(QStringLiteral(", ")));
+            }
+            Orvane::ServicesEtudes.RechercherTransits = recherche;
+            FrmOrvane::Decharger();
+        },
+        [] { ThemeDuDemarrage(essai::kLigneLyon); });
+}
+
+}  // namespace essai_etudes_produit
+
+namespace essai_etudes_produit {
+
+// The transits and the lunar calendar search the dates with points and aspects of their own, which
+// they write where the user's own date searches keep theirs: once the studies are shown, the user's
+// choices are back (the natal points, the moving points, the aspects, the search switches).
+TEST_F(EtudesProduitProgramme, TheDatedStudiesGiveTheUsersDateSearchChoicesBack)
+{
+    Executer([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        JourJulienSlot[1] = 2460310.5 - 2451545.0;   // 2024-01-01 0h UT
+        CalendrierSlot[1] = 0;
+        // The user's last transits search: the Moon and the Midheaven against Saturn, by trine only.
+        QString natals(47, u'0'), mobiles(47, u'0');
+        natals[1] = natals[19] = u'2';
+        mobiles[6] = u'2';
+        OptStr[9] = natals;
+        OptStr[12] = mobiles;
+        OptStr[34] = QStringLiteral(" 05");
+        OptInt2[250] = 0;
+        OptInt2[182] = 2;
+        OptInt2[72] = 0;
+        FrmOrvane* f = OuvrirProduit(QStringLiteral("000000000011000000"));
+        ASSERT_NE(f, nullptr);
+        f->CmdOk->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(Document().contains(QStringLiteral("_TRAN INTRO0"))) << qPrintable(Document().join(u'\n'));
+        ASSERT_TRUE(Document().contains(QStringLiteral("_CALE INTRO"))) << qPrintable(Document().join(u'\n'));
+        EXPECT_EQ(OptStr[9].toStdString(), natals.toStdString());
+        EXPECT_EQ(OptStr[12].toStdString(), mobiles.toStdString());
+        EXPECT_EQ(OptStr[34].toStdString(), " 05");
+        EXPECT_EQ(OptInt2[250], 0);
+        EXPECT_EQ(OptInt2[182], 2);
+        EXPECT_EQ(OptInt2[72], 0);
         FrmOrvane::Decharger();
     });
 }

@@ -15,6 +15,7 @@
 #include "windows/FulCarte.h"
 #include "shell/EtatFenetres.h"
 #include "shell/InstallationCommandes.h"
+#include "shell/PostMenu.h"
 #include "shell/VueAgrandie.h"
 #include "windows/FrmShowPopUp.h"
 #include "windows/InstallationFenetresDispatch.h"
@@ -177,6 +178,54 @@ TEST_F(PopUpFenetreTest, ThePrintButtonAndTheCancelButtonFollowTheCommand)
     DialogueAnnule = true;
     QTest::keyClick(f, Qt::Key_Escape);
     EXPECT_FALSE(DialogueAnnule);
+}
+
+// The help button, when a caller shows it, opens the help of the window's context; its right button
+// the same help in the other format. Under the command before 598 either button cancels.
+TEST_F(PopUpFenetreTest, TheHelpButtonsRightButtonAsksTheOtherHelpFormat)
+{
+    const Restaurer<int16_t> courante(CommandeCourante), precedente(CommandePrecedente);
+    QList<std::pair<int32_t, bool>> demandes;
+    const auto aide = ServicesParametres.AfficherAide;
+    ServicesParametres.AfficherAide = [&demandes](int32_t sujet, bool autre) { demandes.append({sujet, autre}); };
+    CommandeCourante = 575;
+    CommandePrecedente = 0;
+    FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    f->CmdAid->show();
+    QTest::mouseClick(f->CmdAid, Qt::LeftButton);
+    emit f->CmdAid->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_EQ(demandes, (QList<std::pair<int32_t, bool>>{{3100, false}, {3100, true}}));
+    EXPECT_TRUE(f->isVisible());
+    CommandePrecedente = 598;
+    demandes.clear();
+    f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    f->CmdAid->show();
+    DialogueAnnule = false;
+    emit f->CmdAid->customContextMenuRequested(QPoint(2, 2));
+    ServicesParametres.AfficherAide = aide;
+    EXPECT_TRUE(demandes.isEmpty());
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_FALSE(f->isVisible());
+}
+
+// The text stands 150 twips (a tenth of an inch) inside the box: its first letter and its first
+// line are drawn that far from the box's left and top edges, for a plain text as for a rich one.
+TEST_F(PopUpFenetreTest, TheTextStandsATenthOfAnInchInsideTheBox)
+{
+    FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    const double marge = f->logicalDpiX() / 10.0;
+    const auto premiere = [f] {
+        QTextCursor c(f->rtfTexte->document());
+        c.movePosition(QTextCursor::Start);
+        return f->rtfTexte->cursorRect(c);
+    };
+    EXPECT_NEAR(premiere().left(), marge, 1.5);
+    EXPECT_NEAR(premiere().top(), marge, 1.5);
+    f->rtfTexte->setHtml(QStringLiteral("<p><b>gras</b> et simple</p>"));
+    EXPECT_NEAR(premiere().left(), marge, 1.5);
 }
 
 // The right button on the text opens the main window's text menu (its row copies the text).

@@ -157,8 +157,11 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     menOptTextes = options->addAction(Ressources::Texte(4036));
     menOptTextes->setObjectName(QStringLiteral("menOptTextes"));
     menOptTextes->setEnabled(GestionOptions::DialogueNommeDisponible(QStringLiteral("FrmOptTextes")));
-    connect(menOptTextes, &QAction::triggered, this,
-            [] { GestionOptions::AfficherDialogueNomme(QStringLiteral("FrmOptTextes")); });
+    // Accepted, the options may have chosen another Black Moon: its box takes that one's name.
+    connect(menOptTextes, &QAction::triggered, this, [this] {
+        const bool montre = GestionOptions::AfficherDialogueNomme(QStringLiteral("FrmOptTextes"));
+        if (montre && !DialogueAnnule) RenommerLuneNoire();
+    });
     QMenu* init = Menus->addMenu(Ressources::Texte(4456));
     init->setObjectName(QStringLiteral("MenIni1"));
     MenIni[0] = init->addAction(Ressources::Texte(4611));
@@ -399,6 +402,16 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
     if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->show();
     // Room for the panel beside the text (the midpoint report's window is placed by its mode).
     if (width() < 800 && !ModeMiPoints()) resize(800, std::max(height(), 560));
+}
+
+void FrmShowTextes::RenommerLuneNoire()
+{
+    ChoixTextes::RenommerLuneNoire(m_liste);
+    for (size_t i = 0; i < m_liste.cases.size() && i < QorChk.size(); ++i)
+        if (m_liste.cases[i].item == ChoixTextes::kItemLuneNoire) {
+            if (!m_liste.cases[i].cachee) QorChk[i]->setText(m_liste.cases[i].libelle);
+            break;
+        }
 }
 
 void FrmShowTextes::CacherChoix()
