@@ -605,6 +605,13 @@ void AfficherTableauResultats(const DAT1::LectureDates& l)
         o.modeCibles = DAT1::ModeCiblesCommande(CommandeCarte);
         o.calendrier = CalendrierSlot[2];
         o.coupee = ListeCoupee;
+        // The busy window's bar follows the rows, and its stop window is heard.
+        o.avancement = [](size_t ligne, size_t total) {
+            FC::DoEventsProtege();
+            if (ServicesDialogues.MettreAJourAttente && total > 0)
+                ServicesDialogues.MettreAJourAttente(QString(), QString(), double(ligne) / double(total));
+        };
+        o.evenements = [] { FC::DoEventsSiLibre(); };
         OptionsColonnesLot(o, CommandePrecedente);
         DAT1::ListerResultats(l.enregistrements, o);
     }
