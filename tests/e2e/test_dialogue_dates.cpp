@@ -860,7 +860,8 @@ TEST_F(DialogueDatesProgramme, TheHylegiacalSignificatorsAreOfferedToThePrimaryD
             Lancer(c.commande, QString::fromUtf8(c.legende));
             EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
             EXPECT_TRUE(onglets.contains(u'P')) << qPrintable(onglets);
-            EXPECT_EQ(items.contains(QStringLiteral("Significateurs hylégiaux")), c.offert) << qPrintable(items.join(u'|'));
+            EXPECT_EQ(items.contains(QStringLiteral("Significateurs hylégiaux")), c.offert)
+                << qPrintable(items.join(u'|'));
             EXPECT_TRUE(items.contains(Ressources::Texte(4611)));
         }
     });

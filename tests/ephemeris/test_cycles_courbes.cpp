@@ -121,7 +121,8 @@ TEST(CyclesCourbes, AMidpointPointsFoldedDeclinationsNeverMeetTheEdge)
     p.sansBords = {30};
     p.declinaison = true;
     p.valeursAbsolues = true;
-    const Graphique g = Dessiner(Surface(), p, [](int16_t, double jour) { return 10 * kDegre * std::sin(2 * kPi * jour / 20); });
+    const Graphique g =
+        Dessiner(Surface(), p, [](int16_t, double jour) { return 10 * kDegre * std::sin(2 * kPi * jour / 20); });
     const Courbe& c = g.courbes[0];
     ASSERT_EQ(c.morceaux.size(), 4u);
     EXPECT_EQ(c.tirets, (std::vector<bool>{false, true, false, true}));
