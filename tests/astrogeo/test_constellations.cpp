@@ -85,7 +85,8 @@ TEST(LigneConstellationTest, TheShippedFileHoldsTheEightyEightConstellations)
     // 88 constellations, Serpens in its two parts (SCp, SCd).
     EXPECT_EQ(debuts, 89);
     EXPECT_EQ(noms.size(), 89u);
-    EXPECT_EQ(zodiaque, (std::set<QString>{"Ari", "Tau", "Gem", "Cnc", "Leo", "Vir", "Lib", "Sco", "Sgr", "Cap", "Aqr", "Psc"}));
+    EXPECT_EQ(zodiaque,
+              (std::set<QString>{"Ari", "Tau", "Gem", "Cnc", "Leo", "Vir", "Lib", "Sco", "Sgr", "Cap", "Aqr", "Psc"}));
     EXPECT_GT(coins, 12000);
 }
 
@@ -150,7 +151,8 @@ TEST_F(CarteEtoiles, TheBoundariesTakeTheirConstellationsColourOnlyWithTheAbbrev
     for (const auto& p : lignes)
         for (qsizetype i = 1; i < p.pointsUtilisateur.size(); ++i) {
             const QPointF a = p.pointsUtilisateur[i - 1], b = p.pointsUtilisateur[i];
-            ASSERT_TRUE(std::fabs(a.x() - b.x()) < 1.01 || std::fabs(a.y() - b.y()) < 1.01) << a.x() << " " << a.y() << " " << b.x() << " " << b.y();
+            ASSERT_TRUE(std::fabs(a.x() - b.x()) < 1.01 || std::fabs(a.y() - b.y()) < 1.01)
+                << a.x() << " " << a.y() << " " << b.x() << " " << b.y();
         }
 
     ecran->Vider();
