@@ -289,10 +289,8 @@ void ListerResultats(std::vector<EnregistrementDate> r, const OptionsListe& o)
     lignes.reserve(r.size());
     const Restaurer<int16_t> aspect(AspectCourant);
     const Restaurer<float> angle(AngleAspectCourant);
-    const size_t pas = std::max<size_t>(10, size_t(std::llround(double(r.size()) / 10)));
     for (size_t i = 0; i < r.size(); ++i) {
-        if (FlagAbandon) break;
-        if (o.avancement && i % pas == 0) o.avancement(i, r.size());
+        if (!o.suivi.Avant(i, r.size())) break;
         const EnregistrementDate& e = r[i];
         Ligne l;
         l.e = e;
@@ -321,7 +319,7 @@ void ListerResultats(std::vector<EnregistrementDate> r, const OptionsListe& o)
             std::swap(l.position1, l.position2);
         if (CodeDemarrage == 295 || l.directions) l.maitreProfection = I8::MaitreAnneeProfection(e.date1);
         lignes.push_back(Cellules(l, codes, o, ecrites));
-        if (o.evenements && i % 50 == 0) o.evenements();
+        if (!o.suivi.Apres(i)) break;
     }
     // A column no result wrote is hidden; the cells a row has nothing for take the empty-cell mark.
     // A list written as a section of a larger table hides nothing: its columns hold the other

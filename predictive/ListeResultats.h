@@ -11,6 +11,7 @@
 
 #include "core/MiseEnFormeTypes.h"
 #include "predictive/FichierDates.h"
+#include "predictive/SuiviLignes.h"
 
 #include <QString>
 
@@ -29,12 +30,9 @@ struct OptionsListe {
     // Columns 51 and 52 of the searches over a chart file: the first name and the notes of the
     // record's chart line.
     std::function<QString(const EnregistrementDate&, int16_t code)> partieLigneCarte;
-    // While the rows are made: `avancement` at every tenth of them (every ten rows at least), with
-    // the row reached and their number (the busy window's bar), `evenements` every 50 rows (the
-    // pending window events, where the stop request comes from). A stop request (FlagAbandon)
-    // ends the rows there, the list then cut short ("...").
-    std::function<void(size_t ligne, size_t total)> avancement;
-    std::function<void()> evenements;
+    // The busy window's bar and the pending events while the rows are made; a stop ends the rows
+    // there, the list then cut short ("...").
+    SuiviLignes suivi;
 };
 
 // The technique column's text of a record's command, and the index of its colour

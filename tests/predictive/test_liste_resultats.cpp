@@ -170,7 +170,7 @@ TEST_F(ListeResultats, TheBarFollowsTheRowsAndAStopCutsTheListShort)
         GestionGrille::DefinirColonnes({38, 36, 35, 32});
         DAT1::OptionsListe o;
         std::vector<size_t> barre;
-        o.avancement = [&](size_t ligne, size_t total) {
+        o.suivi.avancement = [&](size_t ligne, size_t total) {
             barre.push_back(ligne);
             EXPECT_EQ(total, size_t(c.nombre));
         };
@@ -182,7 +182,7 @@ TEST_F(ListeResultats, TheBarFollowsTheRowsAndAStopCutsTheListShort)
     GestionGrille::DefinirColonnes({38, 36, 35, 32});
     DAT1::OptionsListe o;
     int appels = 0;
-    o.evenements = [&] {
+    o.suivi.evenements = [&] {
         if (++appels == 2) FlagAbandon = true;
     };
     DAT1::ListerResultats(resultats(120), o);
