@@ -610,7 +610,8 @@ void AfficherTableauResultats(const DAT1::LectureDates& l)
         break;
     }
     case 4:
-        DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2]);
+        DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2], SuiviAffichage(),
+                          ListeCoupee);
         break;
     case 5: case 7:
         EcrireTexteTransits(l.enregistrements);

@@ -357,6 +357,36 @@ TEST(TableauMois, EachEventIsARowWithItsValuesInTheMonthsOfItsDates)
     }
 }
 
+// The table of months follows its rows as the list does: a stop asked at the events of row 50
+// ends it after that row with a row "...", as does a search that reached its largest number of
+// results. One event a row: Saturn reaching Venus at 90° on each of 120 days from 2024-01-01.
+TEST(TableauMois, AStopOrAFullSearchEndsTheTableWithARowOfDots)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    GestionOptions::InitNomsZodiaque();
+    GestionGrille::InstallerDestination(nullptr);
+    const Restaurer<bool> abandon(FlagAbandon);
+    FlagAbandon = false;
+    std::vector<EnregistrementDate> r;
+    for (int i = 0; i < 120; ++i) r.push_back(Evenement(8765.5 + i, 6, 3, 90, " Car", 1, float(i)));
+    DAT1::SuiviLignes suivi;
+    int appels = 0;
+    suivi.evenements = [&] {
+        if (++appels == 2) FlagAbandon = true;
+    };
+    DAT1::TableauMois(r, 8765.5, 9131.5, 0, suivi);
+    const auto& m = GestionGrille::Memoire();
+    ASSERT_EQ(m.lignes.size(), 53u);   // the heading, rows 0 to 50, "..."
+    EXPECT_EQ(m.Texte(52, 0), QStringLiteral("..."));
+    FlagAbandon = false;
+    for (const bool coupee : {false, true}) {
+        DAT1::TableauMois({r.front()}, 8765.5, 9131.5, 0, {}, coupee);
+        ASSERT_EQ(GestionGrille::Memoire().lignes.size(), coupee ? 3u : 2u) << coupee;
+        if (coupee) EXPECT_EQ(GestionGrille::Memoire().Texte(2, 0), QStringLiteral("..."));
+    }
+}
+
 TEST(TextesEvenements, HousesAreNamedInTheCountingTheUserChose)
 {
     LangueChargee langue{1, QStringLiteral("FR")};
