@@ -14,9 +14,14 @@
 
 namespace DAT1 {
 
+// The bar: the row reached and the number of rows. The events: the pending window events.
+using AvancementLignes = std::function<void(size_t ligne, size_t total)>;
+using EvenementsLignes = std::function<void()>;
+
+// One display's record (given by its caller, not a hook of the start-up).
 struct SuiviLignes {
-    std::function<void(size_t ligne, size_t total)> avancement;
-    std::function<void()> evenements;
+    AvancementLignes avancement;
+    EvenementsLignes evenements;
 
     // Before row `i` of `total`; false when a stop ends the rows.
     bool Avant(size_t i, size_t total) const
