@@ -365,7 +365,7 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
         s.SetForeColor(0);
     }
     TracerCourbes(s, p, g, valeur, abscisse);
-    DessinerEtiquettesBords(s, g, p.datesHorizontales, std::move(natals), p.milieux);
+    DessinerEtiquettesBords(s, g, p.datesHorizontales, std::move(natals), p.milieux, p.tailleGlyphes);
     return g;
 }
 

@@ -343,6 +343,7 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
     converseOffert = AS::DansClasseCommande("dialogue-dates-converse", precedente);
     converse = ConverseTableauSuivant;
     saisieOfferte = precedente == 310;
+    significateursOfferts = AS::DansClasseCommande("recherche-directions", carte);
     methodeTertiaireOfferte = carte != 120 && A(reglage.drapeaux, {384, 385, 397});
     // A stored value other than 0 and 1 ticks neither item and stays as it is unless one is chosen.
     methodeTertiaire = OptInt[49] == 0 || OptInt[49] == 1 ? OptInt[49] : int16_t(-1);

@@ -289,8 +289,9 @@ void ListerResultats(std::vector<EnregistrementDate> r, const OptionsListe& o)
     lignes.reserve(r.size());
     const Restaurer<int16_t> aspect(AspectCourant);
     const Restaurer<float> angle(AngleAspectCourant);
-    for (const EnregistrementDate& e : r) {
-        if (FlagAbandon) break;
+    for (size_t i = 0; i < r.size(); ++i) {
+        if (!o.suivi.Avant(i, r.size())) break;
+        const EnregistrementDate& e = r[i];
         Ligne l;
         l.e = e;
         // Under the search of orb entries and exits, the exit of the orb reads as the exact aspect.
@@ -318,6 +319,7 @@ void ListerResultats(std::vector<EnregistrementDate> r, const OptionsListe& o)
             std::swap(l.position1, l.position2);
         if (CodeDemarrage == 295 || l.directions) l.maitreProfection = I8::MaitreAnneeProfection(e.date1);
         lignes.push_back(Cellules(l, codes, o, ecrites));
+        if (!o.suivi.Apres(i)) break;
     }
     // A column no result wrote is hidden; the cells a row has nothing for take the empty-cell mark.
     // A list written as a section of a larger table hides nothing: its columns hold the other

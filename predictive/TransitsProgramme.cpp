@@ -575,6 +575,9 @@ ParametresTransits ParametresCommande(int16_t commande)
     }
     p.mode = (lunaires || cycle) ? 1 : DAT1::ModeCiblesCommande(commande);
     if (p.mode < 1 || p.mode > 4) p.mode = 1;
+    // Without an aspect in longitude there is no orb to enter nor to leave: the targets are the
+    // exact ones, and nothing is said of the first day unless the retrogrades are asked for it.
+    if (p.aspects.empty()) p.mode = 1;
     const int16_t cibles = SlotCiblesFixes(commande);
     const int16_t slotPremier = natal ? cibles : 2;
     p.orbe = [slotPremier](int16_t code, int16_t a, int16_t b) {

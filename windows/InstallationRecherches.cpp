@@ -550,6 +550,20 @@ void Afficher()
     }
 }
 
+// While the rows of the results are made the busy window's bar follows them and its stop window
+// is heard.
+DAT1::SuiviLignes SuiviAffichage()
+{
+    DAT1::SuiviLignes s;
+    s.avancement = [](size_t ligne, size_t total) {
+        FC::DoEventsProtege();
+        if (ServicesDialogues.MettreAJourAttente && total > 0)
+            ServicesDialogues.MettreAJourAttente(QString(), QString(), double(ligne) / double(total));
+    };
+    s.evenements = [] { FC::DoEventsSiLibre(); };
+    return s;
+}
+
 // The results as the user asked them: a table of columns, a grid, a cycle, a table of months, a
 // transits text or a list of dates.
 void AfficherTableauResultats(const DAT1::LectureDates& l)
@@ -563,6 +577,8 @@ void AfficherTableauResultats(const DAT1::LectureDates& l)
         o.dateReference = JourJulienSlot[1];
         o.couleursCibles = OptCouleur[278] == 1;
         o.nomsCouleurValeur = CodeDemarrage != 88;
+        o.coupee = ListeCoupee;
+        o.suivi = SuiviAffichage();
         // The moving points chosen for the search, and the natal points of the date searches.
         o.mobileChoisi = [](int16_t p) { return FC::PointSelectionne(false, 2, p, 1); };
         o.cibleChoisie = [](int16_t p) {
@@ -581,6 +597,8 @@ void AfficherTableauResultats(const DAT1::LectureDates& l)
         o.planete2 = OptInt[85];
         o.aspects = OptStr[39];
         o.lignesPositions = OptInt[88];
+        o.coupee = ListeCoupee;
+        o.suivi = SuiviAffichage();
         // The dates of the angles, of the Moon before the Sun and of the points read from an
         // ephemeris file carry their time.
         const auto exact = [](int16_t p) { return DX::EstAngle(p) || EtatPointSlot[SlotCourant][size_t(p)] == 4; };
@@ -592,7 +610,8 @@ void AfficherTableauResultats(const DAT1::LectureDates& l)
         break;
     }
     case 4:
-        DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2]);
+        DAT1::TableauMois(l.enregistrements, JourJulienSlot[1], JourJulienSlot[2], CalendrierSlot[2], SuiviAffichage(),
+                          ListeCoupee);
         break;
     case 5: case 7:
         EcrireTexteTransits(l.enregistrements);
@@ -609,6 +628,7 @@ void AfficherTableauResultats(const DAT1::LectureDates& l)
         o.modeCibles = DAT1::ModeCiblesCommande(CommandeCarte);
         o.calendrier = CalendrierSlot[2];
         o.coupee = ListeCoupee;
+        o.suivi = SuiviAffichage();
         OptionsColonnesLot(o, CommandePrecedente);
         DAT1::ListerResultats(l.enregistrements, o);
     }

@@ -838,6 +838,39 @@ TEST_F(DialogueDatesProgramme, TheTertiaryMethodMenuTicksTheStoredMethodOnlyAndO
     });
 }
 
+// The points menu offers the hylegiacal significators ("Significateurs hylégiaux") to the primary
+// directions searched alone (112, 524), not to the general mode nor to the sensitive points, whose
+// primary-directions tab serves other searches too.
+TEST_F(DialogueDatesProgramme, TheHylegiacalSignificatorsAreOfferedToThePrimaryDirectionsAlone)
+{
+    const struct {
+        int16_t commande;
+        const char* legende;
+        bool offert;
+    } cas[] = {{112, "Directions primaires", true}, {524, "Directions zodiacales ou mondaines", true},
+               {263, "Recherches de dates", false}, {120, "Points sensibles", false}};
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.commande);
+            QString onglets;
+            QStringList items;
+            Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                             auto* f = static_cast<frmOpt5*>(w);
+                             onglets = f->modele.lettres;
+                             for (QAction* a : f->menPla1->actions()) items << a->text();
+                             f->CmdOP[1]->click();
+                         }}});
+            Lancer(c.commande, QString::fromUtf8(c.legende));
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+            EXPECT_TRUE(onglets.contains(u'P')) << qPrintable(onglets);
+            EXPECT_EQ(items.contains(QStringLiteral("Significateurs hylégiaux")), c.offert)
+                << qPrintable(items.join(u'|'));
+            EXPECT_TRUE(items.contains(Ressources::Texte(4611)));
+        }
+    });
+}
+
 }  // namespace
 
 }  // namespace essai_dialogue_dates

@@ -10,6 +10,7 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"
@@ -254,6 +255,45 @@ TEST_F(ReglagesCycles, TheTwoPlanetCycleWindowKeepsTwoPlanetsAndSavesOnOk)
     EXPECT_EQ(focus, QStringLiteral("TxtDat"));
     ASSERT_GE(aspects.size(), 2);
     EXPECT_EQ(aspects.mid(0, 2), (QStringList{QStringLiteral("0°"), QStringLiteral("180°")}));
+}
+
+// Under start code 356 the cycle of two planets also meets the pair at its natal separation (event
+// 80, first in the aspect grid): its box, in the note's colour, names the separation of the two
+// planets in the natal chart and follows the planets clicked, which are stored at once. Natal
+// longitudes set for the test: Mercury 10°, Mars 130°, Saturn 75°, so Mars from Saturn is 55.0°.
+TEST_F(ReglagesCycles, TheNatalSeparationsBoxFollowsThePlanetsClicked)
+{
+    QString avant, apres, marque, autre;
+    int16_t stockee = -1;
+    Executer([&](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<std::decay_t<decltype(LongitudePoint[0])>> natal(LongitudePoint[0]);
+        CodeDemarrage = 356;
+        OptInt[84] = 2;
+        OptInt[85] = 7;
+        Reponses r({{QStringLiteral("frmOptCyc2"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOptCyc2*>(w);
+                         ASSERT_FALSE(f->ChkAsp2.empty());
+                         avant = f->ChkAsp2[0]->text();
+                         marque = f->ChkAsp2[0]->styleSheet();
+                         if (f->ChkAsp2.size() > 1) autre = f->ChkAsp2[1]->styleSheet();
+                         const double degre = 3.14159265358979323846 / 180;
+                         LongitudePoint[0][2] = 10 * degre;
+                         LongitudePoint[0][4] = 130 * degre;
+                         LongitudePoint[0][7] = 75 * degre;
+                         f->ChkPla[4]->click();   // Mars replaces Mercury
+                         stockee = OptInt[84];
+                         apres = f->ChkAsp2[0]->text();
+                         f->CmdCan->click();
+                     }}});
+        Lancer(181, QStringLiteral("Aspectarian Cycles de 2 planètes"));
+        EXPECT_TRUE(r.fini());
+    });
+    EXPECT_EQ(stockee, 4);
+    EXPECT_NE(avant, apres);
+    EXPECT_TRUE(apres == QStringLiteral("55.0") || apres == QStringLiteral("55,0")) << qPrintable(apres);
+    EXPECT_TRUE(marque.contains(QStringLiteral("background"))) << qPrintable(marque);
+    EXPECT_FALSE(autre.contains(QStringLiteral("background"))) << qPrintable(autre);
 }
 
 // Command 81 through the options loop: the time-dependent points are the second list, shown with

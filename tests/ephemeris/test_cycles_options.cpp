@@ -7,6 +7,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "astro/ThemesDerives.h"
 #include "ephemeris/EphemerideGraphique.h"
 #include "options/Options.h"
@@ -144,9 +145,13 @@ TEST(CyclesOptions, TheHarmonicComesFromTheDefaultWhenNoneIsChosenAndTheDatesMay
     Options(0, 1, 0);
     TypeDisposition = -4;
     OptStr[30][13] = u'0';   // no sign passages (place 14 of command 81)
+    const Restaurer<int16_t> glyphes(OptInt[8]);
+    OptInt[8] = 140;
     const ParametresGraphique p = ParametresDesOptions(81);
     EXPECT_EQ(p.harmonique, 4);
     EXPECT_EQ(OptInt[170], 4);
+    // The labels at the edges take the charts' glyph size.
+    EXPECT_EQ(p.tailleGlyphes, 140);
     EXPECT_FALSE(p.datesHorizontales);
     EXPECT_FALSE(p.passagesSignes);
     TypeDisposition = 0;
