@@ -328,6 +328,8 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
     GestionOptionsFenetres::InitBoutonsOkAnnulerAide(this, 1076, true);
     // Help: the printer options' topic, the other help format with the right button.
     BrancherBoutonAide(CmdAid, kAideImprimante);
+    // F1 on any control opens the same topic.
+    setProperty("HelpContextID", kAideImprimante);
     if (CommandeOptions != 254) GestionOptionsFenetres::InitMenuOptions(this);
 
     ChxImpNoir[0]->setChecked(modele.noir);

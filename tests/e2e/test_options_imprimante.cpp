@@ -5,6 +5,7 @@
 #include "ProgrammeEssai.h"
 
 #include "AideEssai.h"
+#include "PageAide.h"
 #include "core/forms/ZoneMdi.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -24,6 +25,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QLabel>
 
 namespace essai_options_imprimante {
@@ -106,6 +108,27 @@ TEST_F(OptionsImprimanteChemin, HelpOpensThePrinterOptionsTopic)
     Executer([this](FrmPelwick&) { Commande(265); });
     EXPECT_TRUE(ouvert);
     EXPECT_EQ(aides, (AidesDemandees{{2750, false}, {2750, true}}));
+}
+
+// F1 on any control of the dialog opens the page its Help button opens (the printer's topic 2750,
+// the page of the print command), also when the dialog comes from the Options menu, whose own
+// command has a page of its own.
+TEST_F(OptionsImprimanteChemin, F1OpensThePageOfTheHelpButton)
+{
+    std::string parF1, parBouton;
+    Veilleur veilleur({{QStringLiteral("FrmImprimante"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmImprimante*>(w);
+                            QTest::keyClick(f->ChxOrient[0], Qt::Key_F1);
+                            parF1 = essai::PageAideMontree(248);
+                            f->CmdAid->click();
+                            parBouton = essai::PageAideMontree(248);
+                            f->CmdCan->click();
+                        }},
+                       // The frame of the help window, read and closed by the steps above.
+                       {QStringLiteral("QWidget"), [](QWidget*) {}}});
+    Executer([this](FrmPelwick&) { Commande(265); });
+    EXPECT_EQ(parF1, "Imprimer.htm");
+    EXPECT_EQ(parBouton, "Imprimer.htm");
 }
 
 TEST_F(OptionsImprimanteChemin, CancelBeforePrintingPrintsNothing)
