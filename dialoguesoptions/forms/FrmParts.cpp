@@ -67,7 +67,7 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
     }
     if (!m_figures) {
         for (int16_t m = 1; m <= 12; ++m) {
-            libelles << QStringLiteral("%1 %2").arg(Texte(1469)).arg(m);
+            libelles << NomMaison(m);
             codes << m_dico.codeMaison(m);
         }
         libelles << Texte(3250) << Texte(5029) << Texte(5038);
@@ -105,7 +105,9 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
     if (m_figures) {
         ChkSig[2]->setChecked(true);
     }
-    connect(ChkInMundo, &QCheckBox::clicked, this, [this](bool v) {
+    // Also when a row put into the frame sets or clears the box: a part computed in the world
+    // has its first factor and the fourth and fifth locked, any other part frees them.
+    connect(ChkInMundo, &QCheckBox::toggled, this, [this](bool v) {
         if (v) {
             CmbPla[0]->setCurrentIndex(CmbPla[0]->findData(m_dico.codePoint(20)));
             for (int k = 3; k < m_facteurs; ++k) CmbPla[size_t(k)]->setCurrentIndex(0);
@@ -160,6 +162,13 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
     FinChargement();
 }
 
+QString FrmParts::NomMaison(int16_t maison)
+{
+    bool replier = false;
+    int16_t drapeaux = 4;   // the word and the number
+    return GestionOptions::NomMaison(replier, maison, drapeaux).Texte;
+}
+
 QString FrmParts::NomFacteur(const FichierParts::Facteur& f) const
 {
     if (f.code.isEmpty()) return f.litteral;
@@ -167,7 +176,7 @@ QString FrmParts::NomFacteur(const FichierParts::Facteur& f) const
     for (int16_t p = 0; p <= 46; ++p)
         if (m_dico.codePoint(p) == f.code) nom = GestionOptions::NomPoint(p);
     for (int16_t m = 1; m <= 12; ++m)
-        if (m_dico.codeMaison(m) == f.code) nom = QStringLiteral("%1 %2").arg(Texte(1469)).arg(m);
+        if (m_dico.codeMaison(m) == f.code) nom = NomMaison(m);
     if (f.code == QLatin1String("GHO")) nom = Texte(1896);
     if (f.code == QLatin1String("PNL")) nom = Texte(5029);
     if (f.code == QLatin1String("ESP")) nom = Texte(5038);
@@ -216,7 +225,7 @@ void FrmParts::ChoisirLigne(int ligne)
     const FichierParts::Part& p = m_ligne >= 0 ? m_fichier.parts[size_t(m_ligne)] : vide;
     TxtPart->setText(p.nom);
     ChkDiurne->setChecked(false);
-    ChkInMundo->setChecked(false);
+    ChkInMundo->setChecked(!p.facteurs.empty() && p.facteurs[0].inMundo);
     for (int k = 0; k < m_facteurs; ++k) {
         const FichierParts::Facteur f = size_t(k) < p.facteurs.size() ? p.facteurs[size_t(k)] : FichierParts::Facteur{};
         if (!m_figures) ChkSig[size_t(k)]->setChecked(f.inverse);
@@ -225,7 +234,6 @@ void FrmParts::ChoisirLigne(int ligne)
         if (i >= 0) CmbPla[size_t(k)]->setCurrentIndex(i);
         else CmbPla[size_t(k)]->setEditText(f.code.isEmpty() ? f.litteral : f.code);
         if (f.diurne) ChkDiurne->setChecked(true);
-        if (k == 0 && f.inMundo) ChkInMundo->setChecked(true);
     }
     CadUnePart->setTitle(m_ligne >= 0 ? QString() : Texte(m_figures ? 4564 : 4470) + SuffixeLibelle);
     MajBoutons();

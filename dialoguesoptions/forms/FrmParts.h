@@ -46,6 +46,8 @@ private:
     FichierParts::Part PartDuCadre() const;
     void Remplir();
     void MajBoutons();
+    // A house as the program names it ("Maison 5").
+    static QString NomMaison(int16_t maison);
     QString NomFacteur(const FichierParts::Facteur& f) const;
     // The colour of a factor's cell: its point's or its house's, else that of the other factors.
     int32_t CouleurFacteur(const FichierParts::Facteur& f) const;

@@ -32,6 +32,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "texts/Abreviations.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
@@ -389,6 +390,58 @@ TEST_F(OptionsGraphisme, ThePartsEditorSavesTheDefaultPartsInTheCodeFormOnlyWhen
                 EXPECT_FALSE(nombre) << qPrintable(l);
             }
     });
+}
+
+// The parts editor names a house as the program does ("Maison 5", text 1434 "Maison" of the
+// French texts, not the plural "Maisons"), in its factor lists and in the list's cells. And the
+// "in mundo" box locks the first, fourth and fifth factors only while the part in the frame is
+// computed in the world: a row that is not frees them again, also after the user ticked the box.
+TEST_F(OptionsGraphisme, ThePartsEditorNamesTheHousesAndLocksOnlyTheFactorsOfAPartInTheWorld)
+{
+    QStringList maisons;
+    QString cellule;
+    std::vector<bool> actifs;
+    Veilleur veilleur({{QStringLiteral("FrmParts"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmParts*>(w);
+                            for (int i = 0; i < f->CmbPla[0]->count(); ++i)
+                                if (f->CmbPla[0]->itemText(i).startsWith(QStringLiteral("Maison")))
+                                    maisons << f->CmbPla[0]->itemText(i);
+                            ASSERT_EQ(f->ListView1->topLevelItemCount(), 2);
+                            cellule = f->ListView1->topLevelItem(1)->text(2);
+                            const auto choisir = [f](int ligne) {
+                                emit f->ListView1->itemClicked(f->ListView1->topLevelItem(ligne), 0);
+                                return std::vector<bool>{f->ChkInMundo->isChecked(), f->CmbPla[0]->isEnabled(),
+                                                         f->CmbPla[3]->isEnabled(), f->CmbPla[4]->isEnabled()};
+                            };
+                            EXPECT_EQ(choisir(0), (std::vector<bool>{true, false, false, false}));
+                            EXPECT_EQ(choisir(1), (std::vector<bool>{false, true, true, true}));
+                            // Ticked by the user on the other part, then that part taken again.
+                            f->ChkInMundo->click();
+                            EXPECT_FALSE(f->CmbPla[0]->isEnabled());
+                            actifs = choisir(1);
+                            f->CmdOP[1]->click();
+                        }}});
+    Executer([&](FrmPelwick&) {
+        // The codes of the points in the text language, as the editor reads them.
+        GestionShowTextes::InitAbreviations(LangueTextes);
+        const FichierParts::Dictionnaire d = FichierParts::DictionnaireProgramme();
+        QFile fichier(FichierParts::CheminUtilisateur(false));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(fichier).path()));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write((QStringLiteral("Part du monde,In Mundo ") + d.codePoint(20) + u',' + d.codePoint(1) + u',' +
+                       d.codePoint(0) + QStringLiteral("\r\nPart de la maison,") + d.codePoint(20) + u',' +
+                       d.codeMaison(5) + u',' + d.codePoint(0) + QStringLiteral("\r\n"))
+                          .toLatin1());
+        fichier.close();
+        Commande(502);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        QFile::remove(FichierParts::CheminUtilisateur(false));
+    });
+    ASSERT_EQ(maisons.size(), 12);
+    EXPECT_EQ(maisons.first(), QStringLiteral("Maison 1"));
+    EXPECT_EQ(maisons.last(), QStringLiteral("Maison 12"));
+    EXPECT_EQ(cellule, QStringLiteral("Maison 5"));
+    EXPECT_EQ(actifs, (std::vector<bool>{false, true, true, true}));
 }
 
 }  // namespace
