@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -131,6 +132,12 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
     }
     g->addLayout(boutons, m_facteurs + 2, 0, 1, 3);
     Contenu()->addWidget(CadUnePart);
+    LibExplain = new QLabel(Ressources::TexteParametres(4889, {QStringLiteral("|1"), Texte(m_figures ? 4888 : 4469),
+                                                               QStringLiteral("|2"), QStringLiteral("\n")}),
+                            this);
+    LibExplain->setObjectName(QStringLiteral("LibExplain"));
+    LibExplain->setWordWrap(true);
+    Contenu()->addWidget(LibExplain);
     connect(TxtPart, &QLineEdit::textChanged, this, [this] { MajBoutons(); });
     connect(CmdEnr, &QPushButton::clicked, this, [this] {
         if (m_ligne < 0 || size_t(m_ligne) >= m_fichier.parts.size()) return;

@@ -3,7 +3,7 @@
 // dialoguesoptions/FichierParts.h: the list ListView1 (a check box a row: unticked parts are kept
 // but not shown), the edit frame CadUnePart (TxtPart, ChkSig(k), ChkDomi1(k), CmbPla(k),
 // ChkDiurne, ChkInMundo) with Replace (CmdEnr), Add (CmdAdd) and Delete (CmdSup), and for the parts
-// the menu MenIni that brings the program's default parts back. OK writes the user's file only
+// the menu MenIni that brings the program's default parts back, and the explanation LibExplain. OK writes the user's file only
 // when the list changed; Cancel writes nothing.
 
 #include "dialoguesoptions/FichierParts.h"
@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 
@@ -31,6 +32,8 @@ public:
     std::vector<QComboBox*> CmbPla;
     QCheckBox *ChkDiurne = nullptr, *ChkInMundo = nullptr;
     QPushButton *CmdEnr = nullptr, *CmdAdd = nullptr, *CmdSup = nullptr;
+    // How a part or a figure is made of its points.
+    QLabel* LibExplain = nullptr;
 
     const FichierParts::Fichier& Fichier() const { return m_fichier; }
     // The row being edited, -1 none.

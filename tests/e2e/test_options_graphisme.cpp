@@ -396,13 +396,15 @@ TEST_F(OptionsGraphisme, ThePartsEditorSavesTheDefaultPartsInTheCodeFormOnlyWhen
 // French texts, not the plural "Maisons"), in its factor lists and in the list's cells. And the
 // "in mundo" box locks the first, fourth and fifth factors only while the part in the frame is
 // computed in the world: a row that is not frees them again, also after the user ticked the box.
+// Under the frame the page says how a part is made of its points.
 TEST_F(OptionsGraphisme, ThePartsEditorNamesTheHousesAndLocksOnlyTheFactorsOfAPartInTheWorld)
 {
     QStringList maisons;
-    QString cellule;
+    QString cellule, explication;
     std::vector<bool> actifs;
     Veilleur veilleur({{QStringLiteral("FrmParts"), [&](QWidget* w) {
                             auto* f = static_cast<FrmParts*>(w);
+                            explication = f->LibExplain->isVisibleTo(f) ? f->LibExplain->text() : QString();
                             for (int i = 0; i < f->CmbPla[0]->count(); ++i)
                                 if (f->CmbPla[0]->itemText(i).startsWith(QStringLiteral("Maison")))
                                     maisons << f->CmbPla[0]->itemText(i);
@@ -442,6 +444,9 @@ TEST_F(OptionsGraphisme, ThePartsEditorNamesTheHousesAndLocksOnlyTheFactorsOfAPa
     EXPECT_EQ(maisons.last(), QStringLiteral("Maison 12"));
     EXPECT_EQ(cellule, QStringLiteral("Maison 5"));
     EXPECT_EQ(actifs, (std::vector<bool>{false, true, true, true}));
+    // Under the frame, how a part is made (text 4889 with the word "Part" of text 4469).
+    EXPECT_EQ(explication.toStdString(), "Choisissez les points de la Part dans les listes ci-dessous.\n"
+                                         "La formule est : point 1 + point 2 - point 3.");
 }
 
 }  // namespace
