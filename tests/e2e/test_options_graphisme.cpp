@@ -49,6 +49,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTest>
+#include <QApplication>
 #include <QAbstractButton>
 
 namespace essai_options_graphisme {
@@ -390,6 +392,38 @@ TEST_F(OptionsGraphisme, ThePartsEditorSavesTheDefaultPartsInTheCodeFormOnlyWhen
                 EXPECT_FALSE(nombre) << qPrintable(l);
             }
     });
+}
+
+// A size box of the graphics page clicked into selects its value (its first three characters), so
+// that what the user types replaces it; a click elsewhere in the box afterwards places the cursor.
+TEST_F(OptionsGraphisme, ASizeBoxClickedIntoSelectsItsValue)
+{
+    QString choisi, apres;
+    bool focus = false;
+    Veilleur veilleur({{QStringLiteral("FrmOpt1"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmOpt1*>(w);
+                            f->activateWindow();
+                            QLineEdit* planetes = f->TX1[2];
+                            // The Planets tab shows the planets' size box.
+                            for (int i = 0; i < f->PicTab->count(); ++i)
+                                if (f->PicTab->tabText(i) == Ressources::Texte(1850)) f->PicTab->setCurrentIndex(i);
+                            planetes->setText(QStringLiteral("135"));
+                            QTest::mouseClick(planetes, Qt::LeftButton, {}, QPoint(4, planetes->height() / 2));
+                            QApplication::processEvents();
+                            focus = planetes->hasFocus();
+                            choisi = planetes->selectedText();
+                            QTest::mouseClick(planetes, Qt::LeftButton, {}, QPoint(4, planetes->height() / 2));
+                            QApplication::processEvents();
+                            apres = planetes->selectedText();
+                            f->CmdOP[1]->click();
+                        }}});
+    Executer([&](FrmPelwick&) {
+        Commande(259);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(choisi, QStringLiteral("135"));
+    EXPECT_EQ(apres, QString());
 }
 
 // The parts editor names a house as the program does ("Maison 5", text 1434 "Maison" of the
