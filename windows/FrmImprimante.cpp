@@ -461,6 +461,37 @@ void FrmImprimante::closeEvent(QCloseEvent* e)
 
 namespace {
 
+// The chart's size cannot be typed: the square charts and the commands 55 and 459 are drawn at
+// a size of their own (start code 350 lets it be typed whatever the chart).
+bool TailleCarteFixe(int16_t commande)
+{
+    if (CodeDemarrage == 350) return false;
+    return commande == 55 || commande == 459 || GR::EstDessinCarre(TypeDessinCarte);
+}
+
+// The chart's data cannot be printed on one line: three level pictures on a landscape page, the
+// chart of command 458, the dial of option 4, the chart of command 419 on paper.
+bool SansDonneesEnLigne()
+{
+    return (TypeDisposition == 3 && ModeAffichage == 7 && FrmImprimante::OrientationImprimante() == 2) ||
+           CommandePrecedente == 458 || (CommandeCarte == 415 && AS::OptionCadranCourant() == 4) ||
+           (CommandeCarte == 419 && ModeAffichage == 7);
+}
+
+// The chart's data cannot be printed in the corners of the page: a table or list, and the pages
+// whose corners are taken.
+bool SansDonneesDansAngles()
+{
+    if (CommandePrecedente == 458) return false;
+    if (ModeAffichage == 1) return true;
+    static constexpr std::array<int16_t, 36> pleins{81,  98,  99,  103, 106, 112, 113, 121, 181, 186, 187, 305,
+                                                    310, 359, 383, 384, 385, 395, 396, 397, 400, 401, 405, 408,
+                                                    409, 457, 492, 524, 545, 589, 595, 596, 601, 602, 603, 621};
+    static constexpr std::array<int16_t, 6> saufDisposition{299, 300, 301, 393, 403, 490};
+    const auto dans = [](const auto& l) { return std::find(l.begin(), l.end(), CommandeCarte) != l.end(); };
+    return dans(pleins) || (TypeDisposition != -2 && dans(saufDisposition));
+}
+
 // The settings of the current printer (no name: the system's default printer).
 struct ReglagesImprimante {
     QString nom;
@@ -530,6 +561,9 @@ OptionsImprimante::Contexte FrmImprimante::ContexteCourant()
     c.dessinCadran = Voisin::EstDessinCadran(TypeDessinCarte);
     c.paysageParDefaut = AS::EstPaysageParDefaut(CommandeFenetre);
     c.reglette = GRZ::AfficherReglette(CommandeFenetre);
+    c.tailleFixe = TailleCarteFixe(CommandeCarte);
+    c.sansDonneesEnLigne = SansDonneesEnLigne();
+    c.sansDonneesDansAngles = SansDonneesDansAngles();
     c.commandeOfferte = [](int16_t commande) { return AS1FO::TitreCommande(commande); };
     c.commandeNonRoue = [](int16_t commande) { return AS::EstCommandeNonRoue(commande); };
     return c;

@@ -151,6 +151,34 @@ TEST_F(OptionsImprimanteChemin, CancelBeforePrintingPrintsNothing)
         [] { ThemeDuDemarrage(kJour); });
 }
 
+// A chart drawn at a size of its own (the traditional square chart) is printed at that size: the
+// printer options offer no typed size for it, while a wheel's size can be typed.
+TEST_F(OptionsImprimanteChemin, ASquareChartOffersNoTypedSize)
+{
+    for (const int16_t type : {int16_t(0), int16_t(6)}) {
+        SCOPED_TRACE(testing::Message() << "drawing type " << type);
+        bool vu = false, tailleSaisie = false, tailleLibelle = false;
+        Executer(
+            [&](FrmPelwick&) {
+                OptInt[29] = type;
+                MontrerThemeNatal();
+                ASSERT_EQ(TypeDessinCarte, type);
+                Veilleur veilleur({{QStringLiteral("FrmImprimante"), [&](QWidget* w) {
+                                        auto* f = static_cast<FrmImprimante*>(w);
+                                        vu = true;
+                                        tailleSaisie = f->TxtDim->isEnabled();
+                                        tailleLibelle = f->EtiDim->isEnabled();
+                                        f->CmdCan->click();
+                                    }}});
+                Commande(248);
+            },
+            [] { ThemeDuDemarrage(kJour); });
+        ASSERT_TRUE(vu);
+        EXPECT_EQ(tailleSaisie, type == 0);
+        EXPECT_TRUE(tailleLibelle);
+    }
+}
+
 TEST_F(OptionsImprimanteChemin, PrintingATableWindowOffersNoChartPageOptions)
 {
     bool cadreCiel = true, fondGrille = false, reponse = false;
