@@ -74,6 +74,7 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
         libelles << Texte(3250) << Texte(5029) << Texte(5038);
         codes << QStringLiteral("GHO") << QStringLiteral("PNL") << QStringLiteral("ESP");
     }
+    m_codesInconnus.assign(size_t(m_facteurs), QString());
     for (int k = 0; k < m_facteurs; ++k) {
         auto* sig = new QCheckBox(QStringLiteral("- (") + Texte(2172) + u')', CadUnePart);
         sig->setObjectName(QStringLiteral("ChkSig(%1)").arg(k));
@@ -240,31 +241,38 @@ void FrmParts::ChoisirLigne(int ligne)
         const int i = f.code.isEmpty() ? -1 : CmbPla[size_t(k)]->findData(f.code);
         if (i >= 0) CmbPla[size_t(k)]->setCurrentIndex(i);
         else CmbPla[size_t(k)]->setEditText(f.code.isEmpty() ? f.litteral : f.code);
+        m_codesInconnus[size_t(k)] = i < 0 ? f.code : QString();
         if (f.diurne) ChkDiurne->setChecked(true);
     }
     CadUnePart->setTitle(m_ligne >= 0 ? QString() : Texte(m_figures ? 4564 : 4470) + SuffixeLibelle);
     MajBoutons();
 }
 
+FichierParts::Facteur FrmParts::FacteurDuCadre(int k) const
+{
+    FichierParts::Facteur f;
+    const QComboBox* c = CmbPla[size_t(k)];
+    const QString texte = c->currentText().trimmed();
+    // A typed name stands for its entry whatever its case; any other typed text is no factor (it
+    // would reach the file as a code the tables cannot read), but for a code the part had.
+    const int i = c->findText(texte, Qt::MatchFixedString);
+    if (texte.contains(u'#')) f.litteral = texte;
+    else if (i > 0) f.code = c->itemData(i).toString();
+    else if (!texte.isEmpty() && texte == m_codesInconnus[size_t(k)]) f.code = texte;
+    if (f.vide()) return f;
+    f.inMundo = k == 0 && ChkInMundo->isChecked();
+    f.inverse = ChkSig[size_t(k)]->isChecked();
+    f.diurne = k > 0 && ChkDiurne->isChecked();
+    f.maitre = ChkDomi1[size_t(k)]->isChecked();
+    return f;
+}
+
 FichierParts::Part FrmParts::PartDuCadre() const
 {
     FichierParts::Part p;
     p.nom = TxtPart->text().trimmed();
-    for (int k = 0; k < m_facteurs; ++k) {
-        FichierParts::Facteur f;
-        const QComboBox* c = CmbPla[size_t(k)];
-        const QString texte = c->currentText().trimmed();
-        const int i = c->findText(c->currentText());
-        if (texte.contains(u'#')) f.litteral = texte;
-        else if (i > 0) f.code = c->itemData(i).toString();
-        else if (!texte.isEmpty()) f.code = texte;
-        if (f.vide()) continue;
-        f.inMundo = k == 0 && ChkInMundo->isChecked();
-        f.inverse = ChkSig[size_t(k)]->isChecked();
-        f.diurne = k > 0 && ChkDiurne->isChecked();
-        f.maitre = ChkDomi1[size_t(k)]->isChecked();
-        p.facteurs.push_back(f);
-    }
+    for (int k = 0; k < m_facteurs; ++k)
+        if (const FichierParts::Facteur f = FacteurDuCadre(k); !f.vide()) p.facteurs.push_back(f);
     // The commas, quotes and line ends of a typed name would break the line.
     p.nom.remove(u',').remove(u'\r').remove(u'\n');
     return p;
@@ -274,7 +282,7 @@ void FrmParts::MajBoutons()
 {
     CmdEnr->setEnabled(m_ligne >= 0);
     CmdSup->setEnabled(m_ligne >= 0);
-    CmdAdd->setEnabled(!TxtPart->text().trimmed().isEmpty() && !CmbPla[0]->currentText().trimmed().isEmpty());
+    CmdAdd->setEnabled(!TxtPart->text().trimmed().isEmpty() && !FacteurDuCadre(0).vide());
 }
 
 void FrmParts::ChoixParDefaut()

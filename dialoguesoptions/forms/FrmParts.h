@@ -47,6 +47,8 @@ protected:
 
 private:
     FichierParts::Part PartDuCadre() const;
+    // Factor k of the frame (empty when the box names no entry, literal or kept code).
+    FichierParts::Facteur FacteurDuCadre(int k) const;
     void Remplir();
     void MajBoutons();
     // A house as the program names it ("Maison 5").
@@ -58,6 +60,9 @@ private:
     int m_facteurs;
     int m_ligne = -1;
     FichierParts::Dictionnaire m_dico;
+    // Per factor, a code of the part put into the frame that no list entry stands for (kept as
+    // it was when the part is replaced).
+    std::vector<QString> m_codesInconnus;
     FichierParts::Fichier m_fichier, m_ouverture;
     bool m_defaut = false;
 };

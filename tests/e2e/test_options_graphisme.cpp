@@ -426,6 +426,62 @@ TEST_F(OptionsGraphisme, ASizeBoxClickedIntoSelectsItsValue)
     EXPECT_EQ(apres, QString());
 }
 
+// A factor of the parts editor is an entry of its list: a name typed in any case stands for its
+// entry, any other typed text is no factor (it would reach the file as a code the tables cannot
+// read) and does not make a part that can be added; a code the part already had, that no entry
+// stands for, stays when the part is replaced.
+TEST_F(OptionsGraphisme, ThePartsEditorTakesTypedNamesForTheirEntriesAndNoOtherTypedText)
+{
+    std::vector<bool> ajoutPossible;
+    QStringList cellules;
+    QString inconnuApresRemplacement;
+    Veilleur veilleur({{QStringLiteral("FrmParts"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmParts*>(w);
+                            const FichierParts::Dictionnaire d = FichierParts::DictionnaireProgramme();
+                            ASSERT_EQ(f->ListView1->topLevelItemCount(), 1);
+                            emit f->ListView1->itemClicked(f->ListView1->topLevelItem(0), 0);
+                            f->CmdEnr->click();
+                            inconnuApresRemplacement = f->Fichier().parts[0].facteurs.at(1).code;
+                            f->ChoisirLigne(-1);
+                            const auto nom = [f](int k, const QString& code) {
+                                return f->CmbPla[size_t(k)]->itemText(f->CmbPla[size_t(k)]->findData(code));
+                            };
+                            f->TxtPart->setText(QStringLiteral("Nouvelle"));
+                            f->CmbPla[0]->setEditText(QStringLiteral("n'importe quoi"));
+                            ajoutPossible.push_back(f->CmdAdd->isEnabled());
+                            f->CmbPla[0]->setEditText(nom(0, d.codePoint(20)).toLower());
+                            f->CmbPla[1]->setEditText(QStringLiteral("n'importe quoi"));
+                            f->CmbPla[2]->setEditText(nom(2, d.codePoint(0)).toUpper());
+                            ajoutPossible.push_back(f->CmdAdd->isEnabled());
+                            f->CmdAdd->click();
+                            ASSERT_EQ(f->ListView1->topLevelItemCount(), 2);
+                            for (int c = 1; c <= 3; ++c) cellules << f->ListView1->topLevelItem(1)->text(c);
+                            cellules << nom(0, d.codePoint(20)) << nom(0, d.codePoint(0));
+                            f->CmdOP[1]->click();
+                        }}});
+    Executer([&](FrmPelwick&) {
+        GestionShowTextes::InitAbreviations(LangueTextes);
+        const FichierParts::Dictionnaire d = FichierParts::DictionnaireProgramme();
+        QFile fichier(FichierParts::CheminUtilisateur(false));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(fichier).path()));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write((QStringLiteral("Part ancienne,") + d.codePoint(20) + QStringLiteral(",XYZ,") + d.codePoint(0) +
+                       QStringLiteral("\r\n"))
+                          .toLatin1());
+        fichier.close();
+        Commande(502);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        QFile::remove(FichierParts::CheminUtilisateur(false));
+    });
+    EXPECT_EQ(inconnuApresRemplacement, QStringLiteral("XYZ"));
+    EXPECT_EQ(ajoutPossible, (std::vector<bool>{false, true}));
+    ASSERT_EQ(cellules.size(), 5);
+    // The new part: the Ascendant and the Sun, the free text left out; its third cell is empty.
+    EXPECT_EQ(cellules[0], cellules[3]);
+    EXPECT_EQ(cellules[1], cellules[4]);
+    EXPECT_EQ(cellules[2], QString());
+}
+
 // The parts editor names a house as the program does ("Maison 5", text 1434 "Maison" of the
 // French texts, not the plural "Maisons"), in its factor lists and in the list's cells. And the
 // "in mundo" box locks the first, fourth and fifth factors only while the part in the frame is
