@@ -5,6 +5,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
@@ -48,6 +49,8 @@ namespace {
 
 // The help topic of the printer options.
 constexpr int32_t kAideImprimante = 2750;
+// The width of the printer column, in twips.
+constexpr int kLargeurColonne = 3990;
 
 // The printer layer over a QPrinter. The four print qualities (draft to high) are the printer's
 // supported resolutions from the lowest up (the last one repeated when it has fewer than four).
@@ -125,6 +128,10 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
     for (int i = 0; i < modele.imprimantes.size(); ++i) {
         auto* b = new QRadioButton(modele.imprimantes[i], CadIP);
         b->setObjectName(QStringLiteral("ChxIp(%1)").arg(i));
+        // A long device name is cut to the printer column (the name whole in the tool tip).
+        b->setFixedWidth(TwipsEnPixels(b, kLargeurColonne - 240));
+        GestionOptionsFenetres::AjusterLegende(b, modele.imprimantes[i], false);
+        if (b->text() != modele.imprimantes[i]) b->setToolTip(modele.imprimantes[i]);
         lIp->addWidget(b);
         ChxIp.push_back(b);
         connect(b, &QRadioButton::clicked, this, [this, i] {

@@ -75,7 +75,9 @@ TEST_F(OptionsImprimanteChemin, ThePrinterChoiceListsTheSystemsPrintersOrSaysThe
                             ASSERT_NE(cadre, nullptr);
                             EXPECT_TRUE(cadre->isEnabled());
                             QStringList choix;
-                            for (auto* b : cadre->findChildren<QRadioButton*>()) choix << b->text();
+                            // (a long name is cut to the column, whole in the tool tip)
+                            for (auto* b : cadre->findChildren<QRadioButton*>())
+                                choix << (b->toolTip().isEmpty() ? b->text() : b->toolTip());
                             EXPECT_EQ(choix, systeme);
                             auto* aucune = cadre->findChild<QLabel*>(QStringLiteral("EtiAucuneImprimante"));
                             if (systeme.isEmpty()) {

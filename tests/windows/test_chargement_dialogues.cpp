@@ -91,6 +91,38 @@ TEST_F(ChargementDialogues, EachDialogIsReadyForClicksOnceItHasOpened)
     }
 }
 
+// The printer options list the printers by their device names; a name longer than the printer
+// column is cut to it (its whole name in the button's tool tip), a short one is shown whole.
+TEST_F(ChargementDialogues, ThePrinterOptionsCutALongPrinterNameToTheirColumn)
+{
+    class DeuxImprimantes final : public OptionsImprimante::Imprimantes {
+    public:
+        QStringList noms{QStringLiteral("Imprimante laser couleur du deuxieme etage, salle des consultations "
+                                        "et des archives du cabinet"),
+                         QStringLiteral("Bureau")};
+        QStringList Noms() const override { return noms; }
+        QString Courante() const override { return noms[1]; }
+        void Choisir(int) override {}
+        int16_t Orientation() const override { return 1; }
+        void DefinirOrientation(int16_t) override {}
+        int32_t Qualite() const override { return 600; }
+        void DefinirQualite(int32_t) override {}
+        int32_t ResolutionPeripherique() const override { return 600; }
+        void DefinirCouleur(bool) override {}
+    } imprimantes;
+    FrmImprimante f(imprimantes, OptionsImprimante::Contexte{}, nullptr);
+    ASSERT_EQ(f.ChxIp.size(), 2u);
+    const QString longue = imprimantes.noms[0];
+    const QString vue = f.ChxIp[0]->text();
+    EXPECT_FALSE(vue.isEmpty());
+    EXPECT_LT(vue.size(), longue.size());
+    EXPECT_TRUE(longue.startsWith(vue)) << vue.toStdString();
+    EXPECT_EQ(f.ChxIp[0]->toolTip(), longue);
+    EXPECT_EQ(f.ChxIp[1]->text(), QStringLiteral("Bureau"));
+    EXPECT_TRUE(f.ChxIp[1]->toolTip().isEmpty());
+    EXPECT_TRUE(f.ChxIp[1]->isChecked());
+}
+
 // Where the user meets it: after the output-destination dialog, a page chosen on the tab strip of
 // an options dialog is remembered for its next opening.
 TEST_F(ChargementDialogues, AfterTheOutputDialogATabChosenIsRemembered)
