@@ -3,8 +3,8 @@
 // dialoguesoptions/FichierParts.h: the list ListView1 (a check box a row: unticked parts are kept
 // but not shown), the edit frame CadUnePart (TxtPart, ChkSig(k), ChkDomi1(k), CmbPla(k),
 // ChkDiurne, ChkInMundo) with Replace (CmdEnr), Add (CmdAdd) and Delete (CmdSup), and for the parts
-// the menu MenIni that brings the program's default parts back, and the explanation LibExplain. OK writes the user's file only
-// when the list changed; Cancel writes nothing.
+// the menu MenIni that brings the program's default parts back, and the explanation LibExplain.
+// OK writes the user's file only when the list changed; Cancel writes nothing.
 
 #include "dialoguesoptions/FichierParts.h"
 #include "dialoguesoptions/forms/PageOptions.h"
