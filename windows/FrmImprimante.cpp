@@ -578,6 +578,15 @@ OptionsImprimante::Contexte FrmImprimante::ContexteCourant()
 
 bool FrmImprimante::Afficher()
 {
+    // Printing, outside the options loop: the printer settings reach the printer at OK, and the
+    // dialog has no Options menu, whose pages no loop would open.
+    CommandeOptions = 254;
+    DialogueImprimanteFerme = false;
+    return AfficherDansBoucle();
+}
+
+bool FrmImprimante::AfficherDansBoucle()
+{
     QPrinter imprimante(QPrinter::HighResolution);
     PreparerImprimante(imprimante);
     ImprimantesQt imprimantes(imprimante);
@@ -592,15 +601,11 @@ bool FrmImprimante::Afficher()
 void FrmImprimante::Installer()
 {
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmImprimante"),
-                                        [](const GestionOptions::ContexteDialogue&) { Afficher(); });
+                                        [](const GestionOptions::ContexteDialogue&) { AfficherDansBoucle(); });
     auto precedent = ServicesDispatch.AfficherFormulaire;
     ServicesDispatch.AfficherFormulaire = [precedent](const QString& nom) {
-        if (nom == QLatin1String("FrmImprimante")) {
-            // The print command: the printer settings reach the printer at OK.
-            CommandeOptions = 254;
-            DialogueImprimanteFerme = false;
-            return Afficher();
-        }
+        // The print command.
+        if (nom == QLatin1String("FrmImprimante")) return Afficher();
         if (nom == QLatin1String("FilePrnt")) return FilePrnt::Afficher();
         return precedent ? precedent(nom) : true;
     };

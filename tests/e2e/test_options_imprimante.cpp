@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -131,6 +132,26 @@ TEST_F(OptionsImprimanteChemin, F1OpensThePageOfTheHelpButton)
     Executer([this](FrmPelwick&) { Commande(265); });
     EXPECT_EQ(parF1, "Imprimer.htm");
     EXPECT_EQ(parBouton, "Imprimer.htm");
+}
+
+// Opened for printing from a window (the text product's Print menu) the dialog has no Options
+// menu, whose pages no options loop would open (before any options page was closed, the next
+// page is still 0); opened from the Options menu it has one.
+TEST_F(OptionsImprimanteChemin, PrintingFromAWindowOffersNoOptionsMenu)
+{
+    std::vector<bool> menus;
+    Veilleur veilleur({{QStringLiteral("FrmImprimante"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmImprimante*>(w);
+                            menus.push_back(f->findChild<QMenu*>(QStringLiteral("MenOpt1")) != nullptr);
+                            f->CmdCan->click();
+                        }}});
+    Executer([&](FrmPelwick&) {
+        CommandeOptions = 0;
+        FrmImprimante::Afficher();
+        Commande(265);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(menus, (std::vector<bool>{false, true}));
 }
 
 TEST_F(OptionsImprimanteChemin, CancelBeforePrintingPrintsNothing)
