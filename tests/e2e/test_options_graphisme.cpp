@@ -427,6 +427,24 @@ TEST_F(OptionsGraphisme, ASizeBoxClickedIntoSelectsItsValue)
     EXPECT_EQ(apres, QString());
 }
 
+// The user's parts file made of lines written with the codes of the text language (the codes the
+// editor reads), and the parts editor opened on it (`ouvrir`: command 502); the file is removed
+// afterwards.
+template <typename Lignes, typename Ouvrir>
+void EditerParts(Veilleur& veilleur, const Lignes& lignes, const Ouvrir& ouvrir)
+{
+    // The codes of the points in the text language, as the editor reads them.
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    QFile fichier(FichierParts::CheminUtilisateur(false));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fichier).path()));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(lignes(FichierParts::DictionnaireProgramme()).toLatin1());
+    fichier.close();
+    ouvrir();
+    EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    QFile::remove(FichierParts::CheminUtilisateur(false));
+}
+
 // A factor of the parts editor is an entry of its list: a name typed in any case stands for its
 // entry, any other typed text is no factor (it would reach the file as a code the tables cannot
 // read) and does not make a part that can be added; a code the part already had, that no entry
@@ -461,18 +479,13 @@ TEST_F(OptionsGraphisme, ThePartsEditorTakesTypedNamesForTheirEntriesAndNoOtherT
                             f->CmdOP[1]->click();
                         }}});
     Executer([&](FrmPelwick&) {
-        GestionShowTextes::InitAbreviations(LangueTextes);
-        const FichierParts::Dictionnaire d = FichierParts::DictionnaireProgramme();
-        QFile fichier(FichierParts::CheminUtilisateur(false));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(fichier).path()));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write((QStringLiteral("Part ancienne,") + d.codePoint(20) + QStringLiteral(",XYZ,") + d.codePoint(0) +
-                       QStringLiteral("\r\n"))
-                          .toLatin1());
-        fichier.close();
-        Commande(502);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-        QFile::remove(FichierParts::CheminUtilisateur(false));
+        EditerParts(
+            veilleur,
+            [](const FichierParts::Dictionnaire& d) {
+                return QStringLiteral("Part ancienne,") + d.codePoint(20) + QStringLiteral(",XYZ,") + d.codePoint(0) +
+                       QStringLiteral("\r\n");
+            },
+            [] { Commande(502); });
     });
     EXPECT_EQ(inconnuApresRemplacement, QStringLiteral("XYZ"));
     EXPECT_EQ(ajoutPossible, (std::vector<bool>{false, true}));
@@ -515,20 +528,14 @@ TEST_F(OptionsGraphisme, ThePartsEditorNamesTheHousesAndLocksOnlyTheFactorsOfAPa
                             f->CmdOP[1]->click();
                         }}});
     Executer([&](FrmPelwick&) {
-        // The codes of the points in the text language, as the editor reads them.
-        GestionShowTextes::InitAbreviations(LangueTextes);
-        const FichierParts::Dictionnaire d = FichierParts::DictionnaireProgramme();
-        QFile fichier(FichierParts::CheminUtilisateur(false));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(fichier).path()));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write((QStringLiteral("Part du monde,In Mundo ") + d.codePoint(20) + u',' + d.codePoint(1) + u',' +
+        EditerParts(
+            veilleur,
+            [](const FichierParts::Dictionnaire& d) {
+                return QStringLiteral("Part du monde,In Mundo ") + d.codePoint(20) + u',' + d.codePoint(1) + u',' +
                        d.codePoint(0) + QStringLiteral("\r\nPart de la maison,") + d.codePoint(20) + u',' +
-                       d.codeMaison(5) + u',' + d.codePoint(0) + QStringLiteral("\r\n"))
-                          .toLatin1());
-        fichier.close();
-        Commande(502);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-        QFile::remove(FichierParts::CheminUtilisateur(false));
+                       d.codeMaison(5) + u',' + d.codePoint(0) + QStringLiteral("\r\n");
+            },
+            [] { Commande(502); });
     });
     ASSERT_EQ(maisons.size(), 12);
     EXPECT_EQ(maisons.first(), QStringLiteral("Maison 1"));

@@ -33,11 +33,13 @@ namespace essai_chargement_dialogues {
 
 namespace {
 
-// A printer layer with one printer, enough for the printer options dialog to open.
+// A printer layer with one printer, enough for the printer options dialog to open (or with the
+// printers named, the last one current).
 class ImprimanteSeule final : public OptionsImprimante::Imprimantes {
 public:
-    QStringList Noms() const override { return {QStringLiteral("Bureau")}; }
-    QString Courante() const override { return QStringLiteral("Bureau"); }
+    QStringList noms{QStringLiteral("Bureau")};
+    QStringList Noms() const override { return noms; }
+    QString Courante() const override { return noms.last(); }
     void Choisir(int) override {}
     int16_t Orientation() const override { return 1; }
     void DefinirOrientation(int16_t) override {}
@@ -95,21 +97,10 @@ TEST_F(ChargementDialogues, EachDialogIsReadyForClicksOnceItHasOpened)
 // column is cut to it (its whole name in the button's tool tip), a short one is shown whole.
 TEST_F(ChargementDialogues, ThePrinterOptionsCutALongPrinterNameToTheirColumn)
 {
-    class DeuxImprimantes final : public OptionsImprimante::Imprimantes {
-    public:
-        QStringList noms{QStringLiteral("Imprimante laser couleur du deuxieme etage, salle des consultations "
-                                        "et des archives du cabinet"),
-                         QStringLiteral("Bureau")};
-        QStringList Noms() const override { return noms; }
-        QString Courante() const override { return noms[1]; }
-        void Choisir(int) override {}
-        int16_t Orientation() const override { return 1; }
-        void DefinirOrientation(int16_t) override {}
-        int32_t Qualite() const override { return 600; }
-        void DefinirQualite(int32_t) override {}
-        int32_t ResolutionPeripherique() const override { return 600; }
-        void DefinirCouleur(bool) override {}
-    } imprimantes;
+    ImprimanteSeule imprimantes;
+    imprimantes.noms = {QStringLiteral("Imprimante laser couleur du deuxieme etage, salle des consultations "
+                                       "et des archives du cabinet"),
+                        QStringLiteral("Bureau")};
     FrmImprimante f(imprimantes, OptionsImprimante::Contexte{}, nullptr);
     ASSERT_EQ(f.ChxIp.size(), 2u);
     const QString longue = imprimantes.noms[0];
