@@ -556,7 +556,8 @@ namespace essai_options_graphisme {
 namespace {
 
 // The symbols page shows the picture glyphs beside their styles: twelve boxes a row, the program's
-// GIF pictures of the signs and planets, and the user's BMP pictures only where the user put one.
+// GIF pictures of the signs and planets, and the user's BMP pictures only where the user put one;
+// its font previews at their sizes.
 TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
 {
     Executer([&](FrmPelwick&) {
@@ -586,6 +587,10 @@ TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
         ASSERT_FALSE(vu.isNull());
         EXPECT_EQ(vu.pixel(2, 2) & 0xFFFFFF, 0x000000u);
         EXPECT_EQ(vu.pixel(vu.width() - 3, vu.height() - 3) & 0xFFFFFF, 0xFFFFE1u);
+        // The font previews: the symbols font at 28 points, the astrological font at 28 for its
+        // asteroid version, else 24.
+        for (QLabel* l : {f.LibPlaAf[4], f.LibZodAf[4], f.LibZodAf[5]}) EXPECT_EQ(l->font().pointSize(), 28);
+        for (QLabel* l : {f.LibPlaAf[1], f.LibZodAf[1]}) EXPECT_EQ(l->font().pointSize(), FonteSymbolesA ? 28 : 24);
         QFile::remove(dossier + QStringLiteral("SUN.bmp"));
         QFile::remove(dossier + QStringLiteral("PIS.bmp"));
     }, [] { ThemeDuDemarrage(kJour); });
