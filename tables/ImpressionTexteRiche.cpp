@@ -1,5 +1,7 @@
 #include "tables/ImpressionTexteRiche.h"
 
+#include "core/Commandes.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
@@ -288,15 +290,20 @@ int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocu
         }
         sansEnTete = false;
     };
+    // A page the device refuses (the job cancelled at the printer, a failing printer) ends the
+    // printing at once.
+    bool echec = !peintre.isActive();
     auto nouvellePage = [&] {
-        if (!premiere) peripherique.newPage();
+        if (!premiere && !peripherique.newPage()) echec = true;
         premiere = false;
+        return !echec;
     };
 
     const std::vector<Morceau> morceaux = Decouper(document);
     for (const Morceau& m : morceaux) {
+        if (echec) break;
         if (!m.carte.isEmpty()) {
-            nouvellePage();
+            if (!nouvellePage()) break;
             if (demande.dessinerCarte) demande.dessinerCarte(peintre, zoneTexte, m.carte);
             sansEnTete = true;
             finirPage();
@@ -320,7 +327,7 @@ int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocu
         morceau.setPageSize(zoneTexte.size());
         const int pages = std::max(1, morceau.pageCount());
         for (int p = 0; p < pages; ++p) {
-            nouvellePage();
+            if (!nouvellePage()) break;
             peintre.save();
             peintre.translate(zoneTexte.left(), zoneTexte.top() - p * zoneTexte.height());
             const QRectF page(0, p * zoneTexte.height(), zoneTexte.width(), zoneTexte.height());
@@ -328,6 +335,10 @@ int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocu
             peintre.restore();
             finirPage();
         }
+    }
+    if (echec) {
+        DialogueAnnule = true;
+        return 0;
     }
     return numero;
 }

@@ -18,7 +18,7 @@
 // left out. There is no page limit.
 //
 // Draws with a QPainter opened on a paged device (a QPrinter or a QPdfWriter); the chart drawing
-// is the caller's (a callback). Owns nothing global.
+// is the caller's (a callback). Owns nothing global; sets DialogueAnnule when the device fails.
 
 #include <QLineF>
 #include <QPointF>
@@ -117,7 +117,9 @@ struct Demande {
 void PlacerImages(QTextDocument& document, double largeur, bool paysage, const Demande& demande);
 
 // Prints the document on the device (its painter opened by the caller on the same device);
-// returns the page counter after the last page.
+// returns the page counter after the last page. A painter that is not active or a page the device
+// refuses (the job cancelled at the printer, a printer failing) stops the printing: DialogueAnnule
+// is set and the result is 0.
 int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocument& document, const Demande& demande);
 
 }  // namespace ImpressionTexteRiche

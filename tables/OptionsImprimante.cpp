@@ -189,10 +189,17 @@ void Modele::ChoisirOrientation(bool p)
 
 int Modele::MajChkQuality()
 {
-    m_qualiteCourante = ResolutionLue(m_imprimantes.Qualite());
     int choisie = 0;
     int visibles = 0;
+    // Without an installed printer there is nothing to probe: no quality is offered.
+    const bool imprimante = !imprimantes.isEmpty();
+    m_qualiteCourante = imprimante ? ResolutionLue(m_imprimantes.Qualite()) : 0;
     for (int k = 1; k <= 4; ++k) {
+        if (!imprimante) {
+            m_resolutions[size_t(k)] = 0;
+            qualites[size_t(k)].visible = false;
+            continue;
+        }
         m_imprimantes.DefinirQualite(-k);
         int32_t q = ResolutionLue(m_imprimantes.Qualite());
         bool double_ = false;

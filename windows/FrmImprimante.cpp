@@ -5,6 +5,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
@@ -48,6 +49,8 @@ namespace {
 
 // The help topic of the printer options.
 constexpr int32_t kAideImprimante = 2750;
+// The width of the printer column, in twips.
+constexpr int kLargeurColonne = 3990;
 
 // The printer layer over a QPrinter. The four print qualities (draft to high) are the printer's
 // supported resolutions from the lowest up (the last one repeated when it has fewer than four).
@@ -125,6 +128,10 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
     for (int i = 0; i < modele.imprimantes.size(); ++i) {
         auto* b = new QRadioButton(modele.imprimantes[i], CadIP);
         b->setObjectName(QStringLiteral("ChxIp(%1)").arg(i));
+        // A long device name is cut to the printer column (the name whole in the tool tip).
+        b->setFixedWidth(TwipsEnPixels(b, kLargeurColonne - 240));
+        GestionOptionsFenetres::AjusterLegende(b, modele.imprimantes[i], false);
+        if (b->text() != modele.imprimantes[i]) b->setToolTip(modele.imprimantes[i]);
         lIp->addWidget(b);
         ChxIp.push_back(b);
         connect(b, &QRadioButton::clicked, this, [this, i] {
@@ -328,6 +335,8 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
     GestionOptionsFenetres::InitBoutonsOkAnnulerAide(this, 1076, true);
     // Help: the printer options' topic, the other help format with the right button.
     BrancherBoutonAide(CmdAid, kAideImprimante);
+    // F1 on any control opens the same topic.
+    setProperty("HelpContextID", kAideImprimante);
     if (CommandeOptions != 254) GestionOptionsFenetres::InitMenuOptions(this);
 
     ChxImpNoir[0]->setChecked(modele.noir);
@@ -459,6 +468,37 @@ void FrmImprimante::closeEvent(QCloseEvent* e)
 
 namespace {
 
+// The chart's size cannot be typed: the square charts and the commands 55 and 459 are drawn at
+// a size of their own (start code 350 lets it be typed whatever the chart).
+bool TailleCarteFixe(int16_t commande)
+{
+    if (CodeDemarrage == 350) return false;
+    return commande == 55 || commande == 459 || GR::EstDessinCarre(TypeDessinCarte);
+}
+
+// The chart's data cannot be printed on one line: three level pictures on a landscape page, the
+// chart of command 458, the dial of option 4, the chart of command 419 on paper.
+bool SansDonneesEnLigne()
+{
+    return (TypeDisposition == 3 && ModeAffichage == 7 && FrmImprimante::OrientationImprimante() == 2) ||
+           CommandePrecedente == 458 || (CommandeCarte == 415 && AS::OptionCadranCourant() == 4) ||
+           (CommandeCarte == 419 && ModeAffichage == 7);
+}
+
+// The chart's data cannot be printed in the corners of the page: a table or list, and the pages
+// whose corners are taken.
+bool SansDonneesDansAngles()
+{
+    if (CommandePrecedente == 458) return false;
+    if (ModeAffichage == 1) return true;
+    static constexpr std::array<int16_t, 36> pleins{81,  98,  99,  103, 106, 112, 113, 121, 181, 186, 187, 305,
+                                                    310, 359, 383, 384, 385, 395, 396, 397, 400, 401, 405, 408,
+                                                    409, 457, 492, 524, 545, 589, 595, 596, 601, 602, 603, 621};
+    static constexpr std::array<int16_t, 6> saufDisposition{299, 300, 301, 393, 403, 490};
+    const auto dans = [](const auto& l) { return std::find(l.begin(), l.end(), CommandeCarte) != l.end(); };
+    return dans(pleins) || (TypeDisposition != -2 && dans(saufDisposition));
+}
+
 // The settings of the current printer (no name: the system's default printer).
 struct ReglagesImprimante {
     QString nom;
@@ -528,12 +568,24 @@ OptionsImprimante::Contexte FrmImprimante::ContexteCourant()
     c.dessinCadran = Voisin::EstDessinCadran(TypeDessinCarte);
     c.paysageParDefaut = AS::EstPaysageParDefaut(CommandeFenetre);
     c.reglette = GRZ::AfficherReglette(CommandeFenetre);
+    c.tailleFixe = TailleCarteFixe(CommandeCarte);
+    c.sansDonneesEnLigne = SansDonneesEnLigne();
+    c.sansDonneesDansAngles = SansDonneesDansAngles();
     c.commandeOfferte = [](int16_t commande) { return AS1FO::TitreCommande(commande); };
     c.commandeNonRoue = [](int16_t commande) { return AS::EstCommandeNonRoue(commande); };
     return c;
 }
 
 bool FrmImprimante::Afficher()
+{
+    // Printing, outside the options loop: the printer settings reach the printer at OK, and the
+    // dialog has no Options menu, whose pages no loop would open.
+    CommandeOptions = 254;
+    DialogueImprimanteFerme = false;
+    return AfficherDansBoucle();
+}
+
+bool FrmImprimante::AfficherDansBoucle()
 {
     QPrinter imprimante(QPrinter::HighResolution);
     PreparerImprimante(imprimante);
@@ -549,15 +601,11 @@ bool FrmImprimante::Afficher()
 void FrmImprimante::Installer()
 {
     GestionOptions::EnregistrerDialogue(QStringLiteral("FrmImprimante"),
-                                        [](const GestionOptions::ContexteDialogue&) { Afficher(); });
+                                        [](const GestionOptions::ContexteDialogue&) { AfficherDansBoucle(); });
     auto precedent = ServicesDispatch.AfficherFormulaire;
     ServicesDispatch.AfficherFormulaire = [precedent](const QString& nom) {
-        if (nom == QLatin1String("FrmImprimante")) {
-            // The print command: the printer settings reach the printer at OK.
-            CommandeOptions = 254;
-            DialogueImprimanteFerme = false;
-            return Afficher();
-        }
+        // The print command.
+        if (nom == QLatin1String("FrmImprimante")) return Afficher();
         if (nom == QLatin1String("FilePrnt")) return FilePrnt::Afficher();
         return precedent ? precedent(nom) : true;
     };

@@ -86,8 +86,11 @@ public:
     static int16_t OrientationImprimante();
     // The context of an opening from the command layer's state.
     static OptionsImprimante::Contexte ContexteCourant();
-    // Shows the dialog modal on the current printer; true when accepted (the options saved).
+    // Shows the dialog modal on the current printer for printing (outside the options loop: no
+    // Options menu, the printer settings given at OK); true when accepted (the options saved).
     static bool Afficher();
+    // Shows it as the options loop's page (265).
+    static bool AfficherDansBoucle();
     static void Installer();
 
 protected:

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -122,6 +123,7 @@ void FrmOpt1::Construire()
         connect(BH1[size_t(i)], &QScrollBar::valueChanged, this,
                 [this, i](int v) { TX1[size_t(i)]->setText(QString::number(v)); });
         connect(TX1[size_t(i)], &QLineEdit::editingFinished, this, [this, i] { QuitterTaille(i); });
+        TX1[size_t(i)]->installEventFilter(this);
     };
 
     // General.
@@ -440,6 +442,20 @@ void FrmOpt1::QuitterTaille(int i)
         TX1[size_t(i)]->setText(QString::number(v));
         QApplication::beep();
     }
+}
+
+bool FrmOpt1::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn)
+        for (QLineEdit* t : TX1)
+            if (objet == t) {
+                // After the click that gave the focus, which would place the cursor instead.
+                QTimer::singleShot(0, t, [t] {
+                    if (t->hasFocus()) t->setSelection(0, 3);
+                });
+                break;
+            }
+    return PageOptions::eventFilter(objet, e);
 }
 
 void FrmOpt1::ChoisirImage()

@@ -72,6 +72,8 @@ public:
 
 protected:
     void Ecrire() override;
+    // A size box taking the focus selects its first three characters, which typing replaces.
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void Construire();

@@ -79,8 +79,10 @@ FrmOptSymb::FrmOptSymb(QWidget* parent) : PageOptions(547, 8, parent)
     auto* lPla = new QVBoxLayout(cadPla);
     auto* lZod = new QVBoxLayout(cadZod);
 
-    // The styles, from top to bottom 0, 2, 3, 4, (5,) 1, each with its preview.
+    // The styles, from top to bottom 0, 2, 3, 4, (5,) 1, each with its preview: the symbols font at
+    // 28 points, the astrological font at 28 (its asteroid version) or 24.
     const QString police = NomFonteSymboles;
+    const auto taille = [](int style) { return style == 1 && !FonteSymbolesA ? 24 : 28; };
     auto* gZod = new QButtonGroup(this);
     auto* gPla = new QButtonGroup(this);
     for (int style : {0, 2, 3, 4, 5, 1}) {
@@ -98,7 +100,7 @@ FrmOptSymb::FrmOptSymb(QWidget* parent) : PageOptions(547, 8, parent)
         }
         if (style == 1 || style == 4 || style == 5) {
             LibZodAf[size_t(style)] = LibelleApercu(cadZod, QStringLiteral("LibZodAf(%1)").arg(style),
-                                             style == 1 ? police : QStringLiteral("VelmorSymb"), 20);
+                                                    style == 1 ? police : QStringLiteral("VelmorSymb"), taille(style));
             lZod->addWidget(LibZodAf[size_t(style)]);
         }
         if (style == 5) continue;
@@ -116,7 +118,7 @@ FrmOptSymb::FrmOptSymb(QWidget* parent) : PageOptions(547, 8, parent)
         }
         if (style == 1 || style == 4) {
             LibPlaAf[size_t(style)] = LibelleApercu(cadPla, QStringLiteral("LibPlaAf(%1)").arg(style),
-                                             style == 1 ? police : QStringLiteral("VelmorSymb"), 20);
+                                                    style == 1 ? police : QStringLiteral("VelmorSymb"), taille(style));
             lPla->addWidget(LibPlaAf[size_t(style)]);
         }
     }

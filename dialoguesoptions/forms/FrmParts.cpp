@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -67,12 +68,13 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
     }
     if (!m_figures) {
         for (int16_t m = 1; m <= 12; ++m) {
-            libelles << QStringLiteral("%1 %2").arg(Texte(1469)).arg(m);
+            libelles << NomMaison(m);
             codes << m_dico.codeMaison(m);
         }
         libelles << Texte(3250) << Texte(5029) << Texte(5038);
         codes << QStringLiteral("GHO") << QStringLiteral("PNL") << QStringLiteral("ESP");
     }
+    m_codesInconnus.assign(size_t(m_facteurs), QString());
     for (int k = 0; k < m_facteurs; ++k) {
         auto* sig = new QCheckBox(QStringLiteral("- (") + Texte(2172) + u')', CadUnePart);
         sig->setObjectName(QStringLiteral("ChkSig(%1)").arg(k));
@@ -105,7 +107,9 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
     if (m_figures) {
         ChkSig[2]->setChecked(true);
     }
-    connect(ChkInMundo, &QCheckBox::clicked, this, [this](bool v) {
+    // Also when a row put into the frame sets or clears the box: a part computed in the world
+    // has its first factor and the fourth and fifth locked, any other part frees them.
+    connect(ChkInMundo, &QCheckBox::toggled, this, [this](bool v) {
         if (v) {
             CmbPla[0]->setCurrentIndex(CmbPla[0]->findData(m_dico.codePoint(20)));
             for (int k = 3; k < m_facteurs; ++k) CmbPla[size_t(k)]->setCurrentIndex(0);
@@ -129,6 +133,12 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
     }
     g->addLayout(boutons, m_facteurs + 2, 0, 1, 3);
     Contenu()->addWidget(CadUnePart);
+    LibExplain = new QLabel(Ressources::TexteParametres(4889, {QStringLiteral("|1"), Texte(m_figures ? 4888 : 4469),
+                                                               QStringLiteral("|2"), QStringLiteral("\n")}),
+                            this);
+    LibExplain->setObjectName(QStringLiteral("LibExplain"));
+    LibExplain->setWordWrap(true);
+    Contenu()->addWidget(LibExplain);
     connect(TxtPart, &QLineEdit::textChanged, this, [this] { MajBoutons(); });
     connect(CmdEnr, &QPushButton::clicked, this, [this] {
         if (m_ligne < 0 || size_t(m_ligne) >= m_fichier.parts.size()) return;
@@ -160,6 +170,13 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
     FinChargement();
 }
 
+QString FrmParts::NomMaison(int16_t maison)
+{
+    bool replier = false;
+    int16_t drapeaux = 4;   // the word and the number
+    return GestionOptions::NomMaison(replier, maison, drapeaux).Texte;
+}
+
 QString FrmParts::NomFacteur(const FichierParts::Facteur& f) const
 {
     if (f.code.isEmpty()) return f.litteral;
@@ -167,7 +184,7 @@ QString FrmParts::NomFacteur(const FichierParts::Facteur& f) const
     for (int16_t p = 0; p <= 46; ++p)
         if (m_dico.codePoint(p) == f.code) nom = GestionOptions::NomPoint(p);
     for (int16_t m = 1; m <= 12; ++m)
-        if (m_dico.codeMaison(m) == f.code) nom = QStringLiteral("%1 %2").arg(Texte(1469)).arg(m);
+        if (m_dico.codeMaison(m) == f.code) nom = NomMaison(m);
     if (f.code == QLatin1String("GHO")) nom = Texte(1896);
     if (f.code == QLatin1String("PNL")) nom = Texte(5029);
     if (f.code == QLatin1String("ESP")) nom = Texte(5038);
@@ -216,7 +233,7 @@ void FrmParts::ChoisirLigne(int ligne)
     const FichierParts::Part& p = m_ligne >= 0 ? m_fichier.parts[size_t(m_ligne)] : vide;
     TxtPart->setText(p.nom);
     ChkDiurne->setChecked(false);
-    ChkInMundo->setChecked(false);
+    ChkInMundo->setChecked(!p.facteurs.empty() && p.facteurs[0].inMundo);
     for (int k = 0; k < m_facteurs; ++k) {
         const FichierParts::Facteur f = size_t(k) < p.facteurs.size() ? p.facteurs[size_t(k)] : FichierParts::Facteur{};
         if (!m_figures) ChkSig[size_t(k)]->setChecked(f.inverse);
@@ -224,32 +241,38 @@ void FrmParts::ChoisirLigne(int ligne)
         const int i = f.code.isEmpty() ? -1 : CmbPla[size_t(k)]->findData(f.code);
         if (i >= 0) CmbPla[size_t(k)]->setCurrentIndex(i);
         else CmbPla[size_t(k)]->setEditText(f.code.isEmpty() ? f.litteral : f.code);
+        m_codesInconnus[size_t(k)] = i < 0 ? f.code : QString();
         if (f.diurne) ChkDiurne->setChecked(true);
-        if (k == 0 && f.inMundo) ChkInMundo->setChecked(true);
     }
     CadUnePart->setTitle(m_ligne >= 0 ? QString() : Texte(m_figures ? 4564 : 4470) + SuffixeLibelle);
     MajBoutons();
+}
+
+FichierParts::Facteur FrmParts::FacteurDuCadre(int k) const
+{
+    FichierParts::Facteur f;
+    const QComboBox* c = CmbPla[size_t(k)];
+    const QString texte = c->currentText().trimmed();
+    // A typed name stands for its entry whatever its case; any other typed text is no factor (it
+    // would reach the file as a code the tables cannot read), but for a code the part had.
+    const int i = c->findText(texte, Qt::MatchFixedString);
+    if (texte.contains(u'#')) f.litteral = texte;
+    else if (i > 0) f.code = c->itemData(i).toString();
+    else if (!texte.isEmpty() && texte == m_codesInconnus[size_t(k)]) f.code = texte;
+    if (f.vide()) return f;
+    f.inMundo = k == 0 && ChkInMundo->isChecked();
+    f.inverse = ChkSig[size_t(k)]->isChecked();
+    f.diurne = k > 0 && ChkDiurne->isChecked();
+    f.maitre = ChkDomi1[size_t(k)]->isChecked();
+    return f;
 }
 
 FichierParts::Part FrmParts::PartDuCadre() const
 {
     FichierParts::Part p;
     p.nom = TxtPart->text().trimmed();
-    for (int k = 0; k < m_facteurs; ++k) {
-        FichierParts::Facteur f;
-        const QComboBox* c = CmbPla[size_t(k)];
-        const QString texte = c->currentText().trimmed();
-        const int i = c->findText(c->currentText());
-        if (texte.contains(u'#')) f.litteral = texte;
-        else if (i > 0) f.code = c->itemData(i).toString();
-        else if (!texte.isEmpty()) f.code = texte;
-        if (f.vide()) continue;
-        f.inMundo = k == 0 && ChkInMundo->isChecked();
-        f.inverse = ChkSig[size_t(k)]->isChecked();
-        f.diurne = k > 0 && ChkDiurne->isChecked();
-        f.maitre = ChkDomi1[size_t(k)]->isChecked();
-        p.facteurs.push_back(f);
-    }
+    for (int k = 0; k < m_facteurs; ++k)
+        if (const FichierParts::Facteur f = FacteurDuCadre(k); !f.vide()) p.facteurs.push_back(f);
     // The commas, quotes and line ends of a typed name would break the line.
     p.nom.remove(u',').remove(u'\r').remove(u'\n');
     return p;
@@ -259,7 +282,7 @@ void FrmParts::MajBoutons()
 {
     CmdEnr->setEnabled(m_ligne >= 0);
     CmdSup->setEnabled(m_ligne >= 0);
-    CmdAdd->setEnabled(!TxtPart->text().trimmed().isEmpty() && !CmbPla[0]->currentText().trimmed().isEmpty());
+    CmdAdd->setEnabled(!TxtPart->text().trimmed().isEmpty() && !FacteurDuCadre(0).vide());
 }
 
 void FrmParts::ChoixParDefaut()

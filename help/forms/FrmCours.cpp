@@ -599,6 +599,8 @@ bool FrmCours::ImprimerSur(QPrinter& imprimante)
     demande.dossierProgramme = DossierProgramme;
     std::unique_ptr<QTextDocument> copie(boite->document()->clone());
     const int pages = ImpressionTexteRiche::Imprimer(peintre, imprimante, *copie, demande);
+    // The printer refused a page (the job cancelled there): no diagrams after it.
+    if (pages == 0 && DialogueAnnule) return false;
     ImprimerSchemas(peintre, imprimante, boite, ImpressionTexteRiche::Geometrie(imprimante, demande.marges), pages);
     return true;
 }

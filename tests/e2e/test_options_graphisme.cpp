@@ -32,6 +32,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsFichier.h"
+#include "texts/Abreviations.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 
@@ -48,6 +49,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTest>
+#include <QApplication>
 #include <QAbstractButton>
 
 namespace essai_options_graphisme {
@@ -392,6 +395,158 @@ TEST_F(OptionsGraphisme, ThePartsEditorSavesTheDefaultPartsInTheCodeFormOnlyWhen
     });
 }
 
+// A size box of the graphics page clicked into selects its value (its first three characters), so
+// that what the user types replaces it; a click elsewhere in the box afterwards places the cursor.
+TEST_F(OptionsGraphisme, ASizeBoxClickedIntoSelectsItsValue)
+{
+    QString choisi, apres;
+    bool focus = false;
+    Veilleur veilleur({{QStringLiteral("FrmOpt1"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmOpt1*>(w);
+                            f->activateWindow();
+                            QLineEdit* planetes = f->TX1[2];
+                            // The Planets tab shows the planets' size box.
+                            for (int i = 0; i < f->PicTab->count(); ++i)
+                                if (f->PicTab->tabText(i) == Ressources::Texte(1850)) f->PicTab->setCurrentIndex(i);
+                            planetes->setText(QStringLiteral("135"));
+                            QTest::mouseClick(planetes, Qt::LeftButton, {}, QPoint(4, planetes->height() / 2));
+                            QApplication::processEvents();
+                            focus = planetes->hasFocus();
+                            choisi = planetes->selectedText();
+                            QTest::mouseClick(planetes, Qt::LeftButton, {}, QPoint(4, planetes->height() / 2));
+                            QApplication::processEvents();
+                            apres = planetes->selectedText();
+                            f->CmdOP[1]->click();
+                        }}});
+    Executer([&](FrmPelwick&) {
+        Commande(259);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(choisi, QStringLiteral("135"));
+    EXPECT_EQ(apres, QString());
+}
+
+// The user's parts file made of lines written with the codes of the text language (the codes the
+// editor reads), and the parts editor opened on it (`ouvrir`: command 502); the file is removed
+// afterwards.
+template <typename Lignes, typename Ouvrir>
+void EditerParts(Veilleur& veilleur, const Lignes& lignes, const Ouvrir& ouvrir)
+{
+    // The codes of the points in the text language, as the editor reads them.
+    GestionShowTextes::InitAbreviations(LangueTextes);
+    QFile fichier(FichierParts::CheminUtilisateur(false));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fichier).path()));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(lignes(FichierParts::DictionnaireProgramme()).toLatin1());
+    fichier.close();
+    ouvrir();
+    EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    QFile::remove(FichierParts::CheminUtilisateur(false));
+}
+
+// A factor of the parts editor is an entry of its list: a name typed in any case stands for its
+// entry, any other typed text is no factor (it would reach the file as a code the tables cannot
+// read) and does not make a part that can be added; a code the part already had, that no entry
+// stands for, stays when the part is replaced.
+TEST_F(OptionsGraphisme, ThePartsEditorTakesTypedNamesForTheirEntriesAndNoOtherTypedText)
+{
+    std::vector<bool> ajoutPossible;
+    QStringList cellules;
+    QString inconnuApresRemplacement;
+    Veilleur veilleur({{QStringLiteral("FrmParts"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmParts*>(w);
+                            const FichierParts::Dictionnaire d = FichierParts::DictionnaireProgramme();
+                            ASSERT_EQ(f->ListView1->topLevelItemCount(), 1);
+                            emit f->ListView1->itemClicked(f->ListView1->topLevelItem(0), 0);
+                            f->CmdEnr->click();
+                            inconnuApresRemplacement = f->Fichier().parts[0].facteurs.at(1).code;
+                            f->ChoisirLigne(-1);
+                            const auto nom = [f](int k, const QString& code) {
+                                return f->CmbPla[size_t(k)]->itemText(f->CmbPla[size_t(k)]->findData(code));
+                            };
+                            f->TxtPart->setText(QStringLiteral("Nouvelle"));
+                            f->CmbPla[0]->setEditText(QStringLiteral("n'importe quoi"));
+                            ajoutPossible.push_back(f->CmdAdd->isEnabled());
+                            f->CmbPla[0]->setEditText(nom(0, d.codePoint(20)).toLower());
+                            f->CmbPla[1]->setEditText(QStringLiteral("n'importe quoi"));
+                            f->CmbPla[2]->setEditText(nom(2, d.codePoint(0)).toUpper());
+                            ajoutPossible.push_back(f->CmdAdd->isEnabled());
+                            f->CmdAdd->click();
+                            ASSERT_EQ(f->ListView1->topLevelItemCount(), 2);
+                            for (int c = 1; c <= 3; ++c) cellules << f->ListView1->topLevelItem(1)->text(c);
+                            cellules << nom(0, d.codePoint(20)) << nom(0, d.codePoint(0));
+                            f->CmdOP[1]->click();
+                        }}});
+    Executer([&](FrmPelwick&) {
+        EditerParts(
+            veilleur,
+            [](const FichierParts::Dictionnaire& d) {
+                return QStringLiteral("Part ancienne,") + d.codePoint(20) + QStringLiteral(",XYZ,") + d.codePoint(0) +
+                       QStringLiteral("\r\n");
+            },
+            [] { Commande(502); });
+    });
+    EXPECT_EQ(inconnuApresRemplacement, QStringLiteral("XYZ"));
+    EXPECT_EQ(ajoutPossible, (std::vector<bool>{false, true}));
+    ASSERT_EQ(cellules.size(), 5);
+    // The new part: the Ascendant and the Sun, the free text left out; its third cell is empty.
+    EXPECT_EQ(cellules[0], cellules[3]);
+    EXPECT_EQ(cellules[1], cellules[4]);
+    EXPECT_EQ(cellules[2], QString());
+}
+
+// The parts editor names a house as the program does ("Maison 5", text 1434 "Maison" of the
+// French texts, not the plural "Maisons"), in its factor lists and in the list's cells. And the
+// "in mundo" box locks the first, fourth and fifth factors only while the part in the frame is
+// computed in the world: a row that is not frees them again, also after the user ticked the box.
+// Under the frame the page says how a part is made of its points.
+TEST_F(OptionsGraphisme, ThePartsEditorNamesTheHousesAndLocksOnlyTheFactorsOfAPartInTheWorld)
+{
+    QStringList maisons;
+    QString cellule, explication;
+    std::vector<bool> actifs;
+    Veilleur veilleur({{QStringLiteral("FrmParts"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmParts*>(w);
+                            explication = f->LibExplain->isVisibleTo(f) ? f->LibExplain->text() : QString();
+                            for (int i = 0; i < f->CmbPla[0]->count(); ++i)
+                                if (f->CmbPla[0]->itemText(i).startsWith(QStringLiteral("Maison")))
+                                    maisons << f->CmbPla[0]->itemText(i);
+                            ASSERT_EQ(f->ListView1->topLevelItemCount(), 2);
+                            cellule = f->ListView1->topLevelItem(1)->text(2);
+                            const auto choisir = [f](int ligne) {
+                                emit f->ListView1->itemClicked(f->ListView1->topLevelItem(ligne), 0);
+                                return std::vector<bool>{f->ChkInMundo->isChecked(), f->CmbPla[0]->isEnabled(),
+                                                         f->CmbPla[3]->isEnabled(), f->CmbPla[4]->isEnabled()};
+                            };
+                            EXPECT_EQ(choisir(0), (std::vector<bool>{true, false, false, false}));
+                            EXPECT_EQ(choisir(1), (std::vector<bool>{false, true, true, true}));
+                            // Ticked by the user on the other part, then that part taken again.
+                            f->ChkInMundo->click();
+                            EXPECT_FALSE(f->CmbPla[0]->isEnabled());
+                            actifs = choisir(1);
+                            f->CmdOP[1]->click();
+                        }}});
+    Executer([&](FrmPelwick&) {
+        EditerParts(
+            veilleur,
+            [](const FichierParts::Dictionnaire& d) {
+                return QStringLiteral("Part du monde,In Mundo ") + d.codePoint(20) + u',' + d.codePoint(1) + u',' +
+                       d.codePoint(0) + QStringLiteral("\r\nPart de la maison,") + d.codePoint(20) + u',' +
+                       d.codeMaison(5) + u',' + d.codePoint(0) + QStringLiteral("\r\n");
+            },
+            [] { Commande(502); });
+    });
+    ASSERT_EQ(maisons.size(), 12);
+    EXPECT_EQ(maisons.first(), QStringLiteral("Maison 1"));
+    EXPECT_EQ(maisons.last(), QStringLiteral("Maison 12"));
+    EXPECT_EQ(cellule, QStringLiteral("Maison 5"));
+    EXPECT_EQ(actifs, (std::vector<bool>{false, true, true, true}));
+    // Under the frame, how a part is made (text 4889 with the word "Part" of text 4469).
+    EXPECT_EQ(explication.toStdString(), "Choisissez les points de la Part dans les listes ci-dessous.\n"
+                                         "La formule est : point 1 + point 2 - point 3.");
+}
+
 }  // namespace
 
 }  // namespace essai_options_graphisme
@@ -401,7 +556,8 @@ namespace essai_options_graphisme {
 namespace {
 
 // The symbols page shows the picture glyphs beside their styles: twelve boxes a row, the program's
-// GIF pictures of the signs and planets, and the user's BMP pictures only where the user put one.
+// GIF pictures of the signs and planets, and the user's BMP pictures only where the user put one;
+// its font previews at their sizes.
 TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
 {
     Executer([&](FrmPelwick&) {
@@ -431,6 +587,10 @@ TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
         ASSERT_FALSE(vu.isNull());
         EXPECT_EQ(vu.pixel(2, 2) & 0xFFFFFF, 0x000000u);
         EXPECT_EQ(vu.pixel(vu.width() - 3, vu.height() - 3) & 0xFFFFFF, 0xFFFFE1u);
+        // The font previews: the symbols font at 28 points, the astrological font at 28 for its
+        // asteroid version, else 24.
+        for (QLabel* l : {f.LibPlaAf[4], f.LibZodAf[4], f.LibZodAf[5]}) EXPECT_EQ(l->font().pointSize(), 28);
+        for (QLabel* l : {f.LibPlaAf[1], f.LibZodAf[1]}) EXPECT_EQ(l->font().pointSize(), FonteSymbolesA ? 28 : 24);
         QFile::remove(dossier + QStringLiteral("SUN.bmp"));
         QFile::remove(dossier + QStringLiteral("PIS.bmp"));
     }, [] { ThemeDuDemarrage(kJour); });

@@ -5,6 +5,7 @@
 #include "ProgrammeEssai.h"
 
 #include "AideEssai.h"
+#include "PageAide.h"
 #include "core/forms/ZoneMdi.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -19,11 +20,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QLabel>
 
 namespace essai_options_imprimante {
@@ -73,7 +76,9 @@ TEST_F(OptionsImprimanteChemin, ThePrinterChoiceListsTheSystemsPrintersOrSaysThe
                             ASSERT_NE(cadre, nullptr);
                             EXPECT_TRUE(cadre->isEnabled());
                             QStringList choix;
-                            for (auto* b : cadre->findChildren<QRadioButton*>()) choix << b->text();
+                            // (a long name is cut to the column, whole in the tool tip)
+                            for (auto* b : cadre->findChildren<QRadioButton*>())
+                                choix << (b->toolTip().isEmpty() ? b->text() : b->toolTip());
                             EXPECT_EQ(choix, systeme);
                             auto* aucune = cadre->findChild<QLabel*>(QStringLiteral("EtiAucuneImprimante"));
                             if (systeme.isEmpty()) {
@@ -108,6 +113,47 @@ TEST_F(OptionsImprimanteChemin, HelpOpensThePrinterOptionsTopic)
     EXPECT_EQ(aides, (AidesDemandees{{2750, false}, {2750, true}}));
 }
 
+// F1 on any control of the dialog opens the page its Help button opens (the printer's topic 2750,
+// the page of the print command), also when the dialog comes from the Options menu, whose own
+// command has a page of its own.
+TEST_F(OptionsImprimanteChemin, F1OpensThePageOfTheHelpButton)
+{
+    std::string parF1, parBouton;
+    Veilleur veilleur({{QStringLiteral("FrmImprimante"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmImprimante*>(w);
+                            QTest::keyClick(f->ChxOrient[0], Qt::Key_F1);
+                            parF1 = essai::PageAideMontree(248);
+                            f->CmdAid->click();
+                            parBouton = essai::PageAideMontree(248);
+                            f->CmdCan->click();
+                        }},
+                       // The frame of the help window, read and closed by the steps above.
+                       {QStringLiteral("QWidget"), [](QWidget*) {}}});
+    Executer([this](FrmPelwick&) { Commande(265); });
+    EXPECT_EQ(parF1, "Imprimer.htm");
+    EXPECT_EQ(parBouton, "Imprimer.htm");
+}
+
+// Opened for printing from a window (the text product's Print menu) the dialog has no Options
+// menu, whose pages no options loop would open (before any options page was closed, the next
+// page is still 0); opened from the Options menu it has one.
+TEST_F(OptionsImprimanteChemin, PrintingFromAWindowOffersNoOptionsMenu)
+{
+    std::vector<bool> menus;
+    Veilleur veilleur({{QStringLiteral("FrmImprimante"), [&](QWidget* w) {
+                            auto* f = static_cast<FrmImprimante*>(w);
+                            menus.push_back(f->findChild<QMenu*>(QStringLiteral("MenOpt1")) != nullptr);
+                            f->CmdCan->click();
+                        }}});
+    Executer([&](FrmPelwick&) {
+        CommandeOptions = 0;
+        FrmImprimante::Afficher();
+        Commande(265);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(menus, (std::vector<bool>{false, true}));
+}
+
 TEST_F(OptionsImprimanteChemin, CancelBeforePrintingPrintsNothing)
 {
     Executer(
@@ -126,6 +172,34 @@ TEST_F(OptionsImprimanteChemin, CancelBeforePrintingPrintsNothing)
             EXPECT_FALSE(DialogueAnnule);
         },
         [] { ThemeDuDemarrage(kJour); });
+}
+
+// A chart drawn at a size of its own (the traditional square chart) is printed at that size: the
+// printer options offer no typed size for it, while a wheel's size can be typed.
+TEST_F(OptionsImprimanteChemin, ASquareChartOffersNoTypedSize)
+{
+    for (const int16_t type : {int16_t(0), int16_t(6)}) {
+        SCOPED_TRACE(testing::Message() << "drawing type " << type);
+        bool vu = false, tailleSaisie = false, tailleLibelle = false;
+        Executer(
+            [&](FrmPelwick&) {
+                OptInt[29] = type;
+                MontrerThemeNatal();
+                ASSERT_EQ(TypeDessinCarte, type);
+                Veilleur veilleur({{QStringLiteral("FrmImprimante"), [&](QWidget* w) {
+                                        auto* f = static_cast<FrmImprimante*>(w);
+                                        vu = true;
+                                        tailleSaisie = f->TxtDim->isEnabled();
+                                        tailleLibelle = f->EtiDim->isEnabled();
+                                        f->CmdCan->click();
+                                    }}});
+                Commande(248);
+            },
+            [] { ThemeDuDemarrage(kJour); });
+        ASSERT_TRUE(vu);
+        EXPECT_EQ(tailleSaisie, type == 0);
+        EXPECT_TRUE(tailleLibelle);
+    }
 }
 
 TEST_F(OptionsImprimanteChemin, PrintingATableWindowOffersNoChartPageOptions)

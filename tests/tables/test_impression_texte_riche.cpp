@@ -3,6 +3,8 @@
 // of its own without the tag's text, and a long document is printed whole (no page limit).
 #include "tables/ImpressionTexteRiche.h"
 
+#include "core/Commandes.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <QTextLayout>
 #include <memory>
 #include <functional>
+#include <vector>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -281,6 +284,55 @@ TEST(ImpressionTexteRiche, PageTagsChartTagsAndNoPageLimit)
     EXPECT_EQ(r.numero, 150);
     ASSERT_EQ(r.pages.size(), 150);
     EXPECT_TRUE(r.pages[149].contains(QStringLiteral("Page de texte 150")));
+}
+
+// A printer that refuses its second page (the job cancelled at the printer): the printing stops
+// there, reports the cancelled job through DialogueAnnule and answers 0 pages, instead of going on
+// and answering three pages printed; the device is left with the page it accepted.
+TEST(ImpressionTexteRiche, APageTheDeviceRefusesStopsThePrintingAsCancelled)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    class Refusant : public QPdfWriter {
+    public:
+        using QPdfWriter::QPdfWriter;
+        int demandes = 0;
+        bool newPage() override
+        {
+            ++demandes;
+            return false;
+        }
+    };
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("refus.pdf"));
+    const bool annuleAvant = DialogueAnnule;
+    DialogueAnnule = false;
+    int numero = -1, demandes = 0;
+    std::vector<QString> cartes;
+    {
+        Refusant pdf(chemin);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        QPainter peintre(&pdf);
+        QTextDocument d;
+        d.setHtml(QStringLiteral("<p>Premier texte</p><p>&lt;page&gt;Second texte</p>"
+                                 "<p>&lt;page&gt;&lt;carte&gt;Etat7.Tmp&lt;page&gt;Apres</p>"));
+        Demande demande;
+        demande.titre = QStringLiteral("Etude");
+        demande.dessinerCarte = [&](QPainter&, const QRectF&, const QString& etat) { cartes.push_back(etat); };
+        numero = ImpressionTexteRiche::Imprimer(peintre, pdf, d, demande);
+        demandes = pdf.demandes;
+    }
+    const bool annule = DialogueAnnule;
+    DialogueAnnule = annuleAvant;
+    EXPECT_TRUE(annule);
+    EXPECT_EQ(numero, 0);
+    EXPECT_EQ(demandes, 1) << "no page asked for after the refused one";
+    EXPECT_TRUE(cartes.empty()) << "the chart after the refused page is not drawn";
+    const QStringList pages = PagesPdf(chemin);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Premier texte")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Second texte")));
 }
 
 // The pictures of a text window's document are resources of that document (under names of their

@@ -186,6 +186,80 @@ TEST_F(OptionsImprimanteTest, OkForPrintingSetsThePrinterAndFromTheOptionsLoopOn
     EXPECT_EQ(CommandeOptions, 501);
 }
 
+// What OK gives the printer under each start code that changes the dialog, the dialog opened for
+// printing with quality 2 (300 DPI on the fake) chosen and colour printing.
+TEST_F(OptionsImprimanteTest, StartCodesChangeWhatOkGivesThePrinter)
+{
+    struct Cas {
+        int16_t code;
+        bool basses;             // every quality reads back 50 DPI or less: the quality frame hidden
+        bool configuration;      // the printer set-up button shown
+        bool cadreQualite;
+        bool copiesVisibles;
+        int32_t qualiteImprimante;   // the printer's quality after OK (-4: left where probing left it)
+        int16_t optionQualite;       // OptInt(176) after OK (it held 0)
+        int couleurs;                // colour printing set on the printer
+        int16_t copies;
+    };
+    const Cas cas[] = {
+        {0, false, false, true, false, -2, 2, 1, 1},
+        {126, false, true, false, false, -4, 0, 1, 1},
+        {127, false, false, true, false, 300, 2, 1, 1},
+        {128, false, false, true, false, -2, 2, 0, 1},
+        {980, false, false, true, true, -2, 2, 1, 3},
+        {0, true, false, false, false, -4, 0, 1, 1},
+        {51, true, false, false, false, -1, 0, 1, 1},
+        {52, true, false, false, false, -2, 0, 1, 1},
+        {53, true, false, false, false, -3, 0, 1, 1},
+        {54, true, false, false, false, -4, 0, 1, 1},
+        {126, true, true, false, false, -4, 0, 1, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "start code " << c.code << (c.basses ? ", low qualities" : ""));
+        OptInt[176] = 0;
+        imprimante.qualite = 600;
+        imprimante.couleurs = 0;
+        imprimante.lues = c.basses ? std::map<int32_t, int32_t>{{-1, 40}, {-2, 40}, {-3, 40}, {-4, 40}}
+                                   : std::map<int32_t, int32_t>{{-1, 150}, {-2, 300}, {-3, 300}, {-4, 600}};
+        contexte.codeDemarrage = c.code;
+        Modele m(imprimante, contexte);
+        m.Charger();
+        EXPECT_EQ(m.boutonConfiguration, c.configuration);
+        EXPECT_EQ(m.cadreQualiteVisible, c.cadreQualite);
+        EXPECT_EQ(m.copiesVisibles, c.copiesVisibles);
+        EXPECT_EQ(NombreCopies, 1);
+        if (!c.basses) m.ChoisirQualite(2);
+        m.noir = false;
+        m.copies = QStringLiteral("3");
+        m.Fermer(true);
+        EXPECT_EQ(imprimante.qualite, c.qualiteImprimante);
+        EXPECT_EQ(OptInt[176], c.optionQualite);
+        EXPECT_EQ(imprimante.couleurs, c.couleurs);
+        EXPECT_EQ(NombreCopies, c.copies);
+    }
+    NombreCopies = 1;
+}
+
+// A system without any printer: no printer to choose and no quality offered (the frame hidden,
+// the default choice selected); OK still stores the options.
+TEST_F(OptionsImprimanteTest, WithoutAPrinterNoQualityIsOffered)
+{
+    imprimante.noms.clear();
+    imprimante.courante = -1;
+    OptInt[176] = 3;
+    Modele m(imprimante, contexte);
+    m.Charger();
+    EXPECT_TRUE(m.imprimantes.isEmpty());
+    EXPECT_EQ(m.indexImprimante, -1);
+    EXPECT_FALSE(m.cadreQualiteVisible);
+    EXPECT_EQ(m.qualite, 0);
+    for (size_t k = 1; k < 5; ++k) EXPECT_FALSE(m.qualites[k].visible) << "quality " << k;
+    m.noir = true;
+    m.Fermer(true);
+    EXPECT_EQ(OptInt[65], 1);
+    EXPECT_FALSE(DialogueAnnule);
+}
+
 TEST_F(OptionsImprimanteTest, CancelWritesNothing)
 {
     Modele m(imprimante, contexte);

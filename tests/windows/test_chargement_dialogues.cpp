@@ -33,11 +33,13 @@ namespace essai_chargement_dialogues {
 
 namespace {
 
-// A printer layer with one printer, enough for the printer options dialog to open.
+// A printer layer with one printer, enough for the printer options dialog to open (or with the
+// printers named, the last one current).
 class ImprimanteSeule final : public OptionsImprimante::Imprimantes {
 public:
-    QStringList Noms() const override { return {QStringLiteral("Bureau")}; }
-    QString Courante() const override { return QStringLiteral("Bureau"); }
+    QStringList noms{QStringLiteral("Bureau")};
+    QStringList Noms() const override { return noms; }
+    QString Courante() const override { return noms.last(); }
     void Choisir(int) override {}
     int16_t Orientation() const override { return 1; }
     void DefinirOrientation(int16_t) override {}
@@ -89,6 +91,27 @@ TEST_F(ChargementDialogues, EachDialogIsReadyForClicksOnceItHasOpened)
         ASSERT_NE(d, nullptr);
         EXPECT_FALSE(DialogueEnChargement) << "the dialog left the loading flag set";
     }
+}
+
+// The printer options list the printers by their device names; a name longer than the printer
+// column is cut to it (its whole name in the button's tool tip), a short one is shown whole.
+TEST_F(ChargementDialogues, ThePrinterOptionsCutALongPrinterNameToTheirColumn)
+{
+    ImprimanteSeule imprimantes;
+    imprimantes.noms = {QStringLiteral("Imprimante laser couleur du deuxieme etage, salle des consultations "
+                                       "et des archives du cabinet"),
+                        QStringLiteral("Bureau")};
+    FrmImprimante f(imprimantes, OptionsImprimante::Contexte{}, nullptr);
+    ASSERT_EQ(f.ChxIp.size(), 2u);
+    const QString longue = imprimantes.noms[0];
+    const QString vue = f.ChxIp[0]->text();
+    EXPECT_FALSE(vue.isEmpty());
+    EXPECT_LT(vue.size(), longue.size());
+    EXPECT_TRUE(longue.startsWith(vue)) << vue.toStdString();
+    EXPECT_EQ(f.ChxIp[0]->toolTip(), longue);
+    EXPECT_EQ(f.ChxIp[1]->text(), QStringLiteral("Bureau"));
+    EXPECT_TRUE(f.ChxIp[1]->toolTip().isEmpty());
+    EXPECT_TRUE(f.ChxIp[1]->isChecked());
 }
 
 // Where the user meets it: after the output-destination dialog, a page chosen on the tab strip of
