@@ -7,7 +7,9 @@
 #include "core/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/Titres.h"
 #include "options/GestionOptionsNomsNiveaux.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "panels/EtatPanneaux.h"
@@ -309,9 +311,12 @@ void Installer()
         for (int16_t l = premier; l <= dernier && l <= 2; ++l)
             GestionRevaru::AfficherDonneesPalette(l, l == 2 ? 3 : l);
     };
+    // The indicator names the caption line of the window's chart (its house system, zodiac and
+    // centre marks), as caption and tool tip.
     Visual::ServicesSouris.AfficherIndicateurPalette = [] {
-        if (g_fenetre) g_fenetre->AfficherIndicateur(g_fenetre->LibIndic->text());
-        if (g_ancienne) g_ancienne->AfficherIndicateur(g_ancienne->LibIndic->text());
+        const QString legende = GestionCarte::GetLegendeOptions(CommandeFenetre);
+        if (g_fenetre) g_fenetre->AfficherIndicateur(legende);
+        if (g_ancienne) g_ancienne->AfficherIndicateur(legende);
     };
 
     // The window states keep the time advance.

@@ -27,6 +27,8 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/OptionsFichier.h"
 #include "panels/PostMetro.h"
+#include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/InstallationPalette.h"
 #include "shell/BarresLaterales.h"
 #include "shell/Clavier.h"
 #include "shell/PostMenu.h"
@@ -348,6 +350,26 @@ TEST_F(PanneauxUtilisateur, TheBarsTwoLevelButtonGathersSideBySidePicturesIntoOn
         carte->resize(900, 650);
         QApplication::processEvents();
         ASSERT_TRUE(carte->Pic[1]->isVisible()) << "the transits on their own picture";
+        // A click on the transits' picture makes it the current level, and the palette's indicator
+        // names that chart by its caption line (its house system first).
+        {
+            FrmRevaruNew* palette = PaletteOutils::Fenetre();
+            ASSERT_NE(palette, nullptr);
+            palette->LibIndic->setText(QStringLiteral("->"));
+            HeureDernierClicBouton -= 1.5;
+            const QPointF ici(5, 5);
+            QMouseEvent appui(QEvent::MouseButtonPress, ici, QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(carte->Pic[1], &appui);
+            QMouseEvent relache(QEvent::MouseButtonRelease, ici, QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(carte->Pic[1], &relache);
+            EXPECT_EQ(NiveauCourant, 1);
+            EXPECT_TRUE(palette->LibIndic->text().startsWith(Ressources::Texte(1469) + u' '))
+                << qPrintable(palette->LibIndic->text());
+            EXPECT_EQ(palette->LibIndic->toolTip(), palette->LibIndic->text());
+            NiveauCourant = 0;
+        }
         BoutonPanneau* deux = BoutonBarreCarte(129);
         ASSERT_NE(deux, nullptr);
         Visual::ZonesClic = {};
