@@ -333,6 +333,11 @@ int ValeurCritere(int position, int point, int rangee)
     return 0;
 }
 
+void AfficherTitreCarte(int16_t commande)
+{
+    if (ServicesInterpretation.AfficherTitreCarte) ServicesInterpretation.AfficherTitreCarte(commande);
+}
+
 void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script)
 {
     gModulesTrouves.clear();
@@ -351,8 +356,13 @@ void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& s
     // being checked; option 105 (set by a script's option line) lasts for the run only.
     const Restaurer<int16_t> option18(OptInt[18]);
     if (!MiseAuPoint) OptInt[18] = 0;
+    // At the end of every run, however it ends: the operands of the queries cleared.
     struct FinRun {
-        ~FinRun() { OptInt[105] = 0; }
+        ~FinRun()
+        {
+            SC2::EffacerOperandes();
+            OptInt[105] = 0;
+        }
     } finRun;
     const Restaurer<int16_t> slot(SlotCourant);
     SlotCourant = 0;
@@ -379,12 +389,21 @@ void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& s
         FlagAbandon = true;
         return;
     }
+    // The charts of the file, one level, no chart command; the companion file of the queries is
+    // closed when the file is done.
+    CommandeCarte = 0;
+    struct FinFichier {
+        ~FinFichier() { SC2::FermerFichierAnnexe(); }
+    } finFichier;
     while (!FlagAbandon && FC::TestInterruption() && lecteur.lireSuivante()) {
         const QString ligne = ::LigneCarteCourante;
         if (!ligne.contains(u',')) continue;
         bool faute = false;
         SA::ChargerLigneCarte(true, 0, ligne, faute);
-        if (faute) continue;
+        // A line short of a chart's fields loads nothing (slot 0 keeps the chart before it): the
+        // loader reported it, and it is passed over. A chart whose offset or place field is wrong is
+        // loaded, reported, and run like the others.
+        if (!SA::LigneCarteComplete(ligne)) continue;
         ++SC2::CompteurCartes;
         SC2::LigneCarteCourante = ligne;
         if (CodeDemarrage != 186) {
@@ -452,7 +471,6 @@ void GenererInterpretation()
     const int16_t famille = FamilleTextes;
     FamilleTextes = 2;
     if (!liste) GestionRTF::InitDocument();
-    TitreCarteEnAttente = script.toUpper().contains(QLatin1String(".INT"));
     {
         const Restaurer<int16_t> courante(CommandeCourante);
         const Restaurer<int16_t> slot(SlotCourant);
@@ -491,6 +509,10 @@ void GenererInterpretation()
         } else {
             const bool liste = c.commande == 448 || c.commande == 557;
             if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(true);
+            // The chart's heading: named by the script's first chart calculation for an ".INT"
+            // script, which computes its own chart; now, on the chart just computed, otherwise.
+            TitreCarteEnAttente = script.toUpper().contains(QLatin1String(".INT"));
+            if (!TitreCarteEnAttente) AfficherTitreCarte(CommandeCarte);
             VariablesADimensionner = true;
             ExecuterScript(0, QString(), script);
             if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(false);

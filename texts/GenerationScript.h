@@ -11,7 +11,7 @@
 // slots or over every chart of a chart file.
 //
 // Hooks (ServicesInterpretation, declared by Crochets::DeclarerTexts, installed by
-// ScriptsFenetres::Installer): the natal text dialog and the technique's name.
+// ScriptsFenetres::Installer): the natal text dialog, the technique's name and the chart's heading.
 
 #include <QString>
 #include <QStringList>
@@ -23,8 +23,11 @@ namespace SC {
 
 // The keys written by the commands go into the interpretation document.
 inline bool ClefsVersDocument = false;
-// The chart heading is drawn by the script's first chart calculation.
+// The chart heading is drawn by the script's first chart calculation (CAL and its kin): set for a
+// script of the ".INT" kind, whose own first chart the heading then names.
 inline bool TitreCarteEnAttente = false;
+// The heading of the chart computed for a command, through ServicesInterpretation.
+void AfficherTitreCarte(int16_t commande);
 // The paragraph-title choice of the text window or of the natal text dialog.
 inline bool TitresParagraphes = false;
 // The script of the transits text being written (command 35): its transit text file names the
@@ -122,5 +125,9 @@ struct ServicesInterpretationType {
     // the page footer, and the listing closed when it went to the printer or a file. Default:
     // nothing (the lines go to the output as it stands).
     std::function<void(bool debut)> ListeTexteForces;
+    // The heading block of the chart computed for a command (its names, the technique and the
+    // data lines), written at the head of the table or the listing the run writes to. Default:
+    // no heading.
+    std::function<void(int16_t commande)> AfficherTitreCarte;
 };
 inline ServicesInterpretationType ServicesInterpretation;

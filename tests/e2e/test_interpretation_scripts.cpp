@@ -14,6 +14,8 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "tables/forms/FrmDonne.h"
+#include "tables/SortieListe.h"
+#include "tables/forms/ExportTableauFenetre.h"
 #include "tables/forms/FenetresTableau.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
@@ -262,6 +264,92 @@ TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
         EXPECT_FALSE(t.contains(QStringLiteral("SOL TAU|\n***"))) << "the Sun's key is in the module";
         FrmShowTextes* texte = FrmShowTextes::Derniere();
         EXPECT_TRUE(!texte || !texte->isVisible()) << "no text is written";
+    });
+}
+
+// The table of the templates' check is headed by the chart the script calculates first: the names of
+// Anne's chart and its natal data line (Lyon, 15 May 1990 at 14:30 UT, as CarteAnne enters it) stand
+// over the keys, as over every table of a chart. The heading comes with the script's CAL, after the
+// chart was computed for it, and names the natal chart of the text whatever chart window was shown
+// before.
+TEST_F(InterpretationScripts, TheTemplateCheckIsHeadedByTheChartTheScriptCalculates)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEntete.int"),
+               "Entete VELMOR\r\n# CAL\r\nN\r\n# SIG\r\n0,0,PLASIG0,,\r\n00,\r\n");
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"),
+             [](QWidget* w) {
+                 auto* f = static_cast<FilePrnt*>(w);
+                 f->ChxMiseAuPt->click();
+                 f->CmdOk->click();
+             }},
+            {QStringLiteral("NatalTxt"),
+             [](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 for (int i = 0; i < d->NombreScripts(); ++i)
+                     if (d->ChxInt(i)->text() == QStringLiteral("Entete VELMOR")) d->ChxInt(i)->click();
+                 d->CmdOP[0]->click();
+             }},
+        });
+        Commande(329);
+        const FrmDonne* fenetre = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(fenetre, nullptr) << veilleur.vus.join(u'|').toStdString();
+        // The caption lines over the grid, as the window shows and exports them.
+        const QString entete = ExportTableauFenetre::TitresTableau(*fenetre).join(u'|');
+        // 4.85 E and 45.75 N as degrees and minutes: 4E51, 45N45.
+        EXPECT_EQ(entete, QStringLiteral("Anne Martin|Th\u00e8me Natal : 15.Mai.1990 14h 30 T.U., 4E51 - 45N45  Lyon"));
+        // The keys are still the table's rows.
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_TRUE(g);
+        EXPECT_TRUE(Vider(*g, 3).contains(QStringLiteral("natalvelmorfr.rtf|SOL TAU|"))) << Vider(*g, 3).toStdString();
+    });
+}
+
+// A text sent to a file the user had written before: the new text takes its place and the old one
+// is kept whole as its ".Bak". The heading of the script's chart, listed for tables and listings,
+// goes into neither (the file takes the document, not a listing).
+TEST_F(InterpretationScripts, TheFileChosenForTheTextKeepsTheOldTextWholeAsItsBackup)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
+        const QString chemin = DossierDocuments + QStringLiteral("Velmor_MyRTF/AncienAnne.rtf");
+        const QByteArray ancien = "{\\rtf1 Texte d'avant\\par}";
+        Ecrire(chemin, ancien);
+        QFile::remove(chemin + QStringLiteral(".Bak"));
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"),
+             [](QWidget* w) {
+                 auto* f = static_cast<FilePrnt*>(w);
+                 f->OptDest[1]->click();
+                 f->txtPrintFile->clear();
+                 QTest::keyClicks(f->txtPrintFile, QStringLiteral("AncienAnne"));
+                 f->CmdOk->click();
+             }},
+            {QStringLiteral("NatalTxt"),
+             [](QWidget* w) {
+                 auto* d = static_cast<NatalTxt*>(w);
+                 for (int i = 0; i < d->NombreScripts(); ++i)
+                     if (d->ChxInt(i)->text() == QStringLiteral("Portrait natal VELMOR")) d->ChxInt(i)->click();
+                 d->CmdOP[0]->click();
+             }},
+        });
+        Commande(329);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        QFile copie(chemin + QStringLiteral(".Bak"));
+        ASSERT_TRUE(copie.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copie.readAll(), ancien);
+        QFile nouveau(chemin);
+        ASSERT_TRUE(nouveau.open(QIODevice::ReadOnly));
+        const QString rtf = Cp1252::Decoder(nouveau.readAll());
+        EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf"))) << rtf.left(40).toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(GestionRTF::RtfVersTextePlain(rtf)).contains(Soleil("{P0} {S2}")));
+        if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
+        // No listing was opened on the user's file: the next listing or table sent to a file opens
+        // its own.
+        EXPECT_FALSE(PO::FichierListeOuvert());
     });
 }
 
