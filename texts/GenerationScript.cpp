@@ -99,6 +99,22 @@ QString CodeLangueScripts()
     return GestionShowTextes::CodeLangueModule(LangueCourante == 2 ? LangueTextes : LangueCourante);
 }
 
+// The German name of a factor of the Uranian texts by its German code, "" for another code.
+QString NomFacteurAllemand(const QString& code)
+{
+    static const char* const kFacteurs[][2] = {
+        {"WID", "Widder"},  {"MC.", "Meridian"},    {"ASZ", "Aszendent"}, {"NMN", "Mondknoten Node"},
+        {"SON", "Sonne"},   {"MON", "Mond"},        {"MER", "Merkur"},    {"VEN", "Venus"},
+        {"MAR", "Mars"},    {"JUP", "Jupiter"},     {"SAT", "Saturn"},    {"URA", "Uranus"},
+        {"NEP", "Neptun"},  {"PLU", "Pluto"},       {"CU.", "Cupido"},    {"HA.", "Hades"},
+        {"ZE.", "Zeus"},    {"KR.", "Kronos"},      {"AP.", "Apollon"},   {"AD.", "Admetos"},
+        {"VU.", "Vulkanus"}, {"PO.", "Poseidon"},
+    };
+    for (const auto& f : kFacteurs)
+        if (code == QLatin1String(f[0])) return QString::fromLatin1(f[1]);
+    return {};
+}
+
 // The title of the text command that replaces a key's caption, "" when the command has none.
 QString TitreCommandeTexte(int16_t commande)
 {
@@ -272,6 +288,9 @@ QString LibelleClefTexte(const QString& separateur, QString& clef, QString& opti
                 }
             }
         }
+        // German texts of the Uranian charts name their factors in German.
+        if (LangueTextes == 5 && (CommandeCarte == 463 || CommandeCarte == 413))
+            if (const QString allemand = NomFacteurAllemand(c); !allemand.isEmpty()) partie = allemand;
         // The aspect of a pair in the texts that compare two charts or a return with the birth:
         // conjunction, harmonious, dissonant, square, opposition.
         const int16_t texte = CommandePrecedente;

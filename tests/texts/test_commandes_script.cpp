@@ -15,6 +15,7 @@
 #include "core/Forces.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "techniques/ForcesUtilisateur.h"
@@ -378,6 +379,21 @@ TEST_F(CommandesScript, ModulesOfTheFileNamesAndCaptions)
     EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option).toStdString(),
               "Noeuds Lunaires - B\u00E9lier");
     NomsPoints = noms;
+    {
+        // German texts of a Uranian chart (command 413, the midpoint listing) name the factors in
+        // German; other charts keep the names of the program's language.
+        const Restaurer<int16_t> langue(LangueTextes);
+        const Restaurer<int16_t> carte(CommandeCarte);
+        LangueTextes = 5;
+        CommandeCarte = 413;
+        clef = QStringLiteral("SON MON    ");
+        EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option), QStringLiteral("Sonne - Mond"));
+        clef = QStringLiteral("HA. KR.    ");
+        EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option), QStringLiteral("Hades - Kronos"));
+        CommandeCarte = 78;
+        clef = QStringLiteral("SON MON    ");
+        EXPECT_NE(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option), QStringLiteral("Sonne - Mond"));
+    }
     // A blanking order: characters 4 and 5 of the key become blanks.
     clef = QStringLiteral("SOL BEL    ");
     option = QStringLiteral("Off0402");
