@@ -178,6 +178,18 @@ QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue
     return fichier;
 }
 
+void ListerClefVerification(const QString& fichier, const QString& clef, const QString& libelle, bool trouve)
+{
+    GestionGrille::AjouterCelluleTexte(fichier.toLower());
+    GestionGrille::AjouterCelluleTexte(clef);
+    GestionGrille::AjouterCelluleTexte(libelle, true);
+    if (!trouve) {
+        GestionGrille::AjouterCelluleTexte(QStringLiteral("***"));
+        GestionGrille::AjouterCelluleTexte(Ressources::Texte(1438));
+        GestionGrille::AjouterCelluleTexte(QStringLiteral("***"), true);
+    }
+}
+
 void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle, const QString& dates)
 {
     const int16_t texte = CommandePrecedente;
@@ -230,14 +242,7 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
             for (int32_t n : {1921, 4123, 4093})
                 GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(n)), n == 4093);
         }
-        GestionGrille::AjouterCelluleTexte(FichierTexteCourant.toLower());
-        GestionGrille::AjouterCelluleTexte(k);
-        GestionGrille::AjouterCelluleTexte(libelle, true);
-        if (!trouve) {
-            GestionGrille::AjouterCelluleTexte(QStringLiteral("***"));
-            GestionGrille::AjouterCelluleTexte(Ressources::Texte(1438));
-            GestionGrille::AjouterCelluleTexte(QStringLiteral("***"), true);
-        }
+        ListerClefVerification(FichierTexteCourant, k, libelle, trouve);
     }
     // The dated texts: the event's dates are the paragraph's variable |DA as well, which the
     // module's paragraphs may place in their own wording (a study's forecast heads each event

@@ -62,6 +62,10 @@ QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue
 void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle,
                          const QString& dates = QString());
 
+// The rows of a key in the table of the templates' check: the file (lower-cased), the key and its
+// caption, then "***", "non trouvé", "***" when the file lacks the key.
+void ListerClefVerification(const QString& fichier, const QString& clef, const QString& libelle, bool trouve);
+
 // The readable caption of a key, its parts joined by `separateur`; a blanking order "OffSSLL" in
 // `option` is applied to the key and the option emptied.
 QString LibelleClefTexte(const QString& separateur, QString& clef, QString& option);

@@ -11,7 +11,6 @@
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
-#include "core/SortieTableau.h"
 #include "core/Vb.h"
 #include "options/Options.h"
 #include "texts/Abreviations.h"
@@ -368,15 +367,7 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
     // The check of the templates: the key is listed in the table (file, key, caption, and a "not
     // found" row when the file lacks it) in place of its text.
     const auto lister = [&](bool trouve) {
-        if (!MiseAuPoint) return;
-        GestionGrille::AjouterCelluleTexte(chemin.toLower());
-        GestionGrille::AjouterCelluleTexte(k);
-        GestionGrille::AjouterCelluleTexte(libelle, true);
-        if (!trouve) {
-            GestionGrille::AjouterCelluleTexte(QStringLiteral("***"));
-            GestionGrille::AjouterCelluleTexte(Ressources::Texte(1438));
-            GestionGrille::AjouterCelluleTexte(QStringLiteral("***"), true);
-        }
+        if (MiseAuPoint) ListerClefVerification(chemin, k, libelle, trouve);
     };
     QFile f(chemin);
     if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {

@@ -86,6 +86,17 @@ void Ecrire(const QString& chemin, const QByteArray& octets)
     f.write(octets);
 }
 
+// The natal text dialog answered as the user does: the script of that caption ticked, then OK.
+Veilleur::Reponse ChoisirScript(const QString& legende)
+{
+    return [legende](QWidget* w) {
+        auto* d = static_cast<NatalTxt*>(w);
+        for (int i = 0; i < d->NombreScripts(); ++i)
+            if (d->ChxInt(i)->text() == legende) d->ChxInt(i)->click();
+        d->CmdOP[0]->click();
+    };
+}
+
 }  // namespace
 
 TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheChart)
@@ -285,13 +296,7 @@ TEST_F(InterpretationScripts, TheTemplateCheckIsHeadedByTheChartTheScriptCalcula
                  f->ChxMiseAuPt->click();
                  f->CmdOk->click();
              }},
-            {QStringLiteral("NatalTxt"),
-             [](QWidget* w) {
-                 auto* d = static_cast<NatalTxt*>(w);
-                 for (int i = 0; i < d->NombreScripts(); ++i)
-                     if (d->ChxInt(i)->text() == QStringLiteral("Entete VELMOR")) d->ChxInt(i)->click();
-                 d->CmdOP[0]->click();
-             }},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Entete VELMOR"))},
         });
         Commande(329);
         const FrmDonne* fenetre = FenetresTableau::Fenetre(FenetresTableau::Courante());
@@ -328,13 +333,7 @@ TEST_F(InterpretationScripts, TheFileChosenForTheTextKeepsTheOldTextWholeAsItsBa
                  QTest::keyClicks(f->txtPrintFile, QStringLiteral("AncienAnne"));
                  f->CmdOk->click();
              }},
-            {QStringLiteral("NatalTxt"),
-             [](QWidget* w) {
-                 auto* d = static_cast<NatalTxt*>(w);
-                 for (int i = 0; i < d->NombreScripts(); ++i)
-                     if (d->ChxInt(i)->text() == QStringLiteral("Portrait natal VELMOR")) d->ChxInt(i)->click();
-                 d->CmdOP[0]->click();
-             }},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Portrait natal VELMOR"))},
         });
         Commande(329);
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
