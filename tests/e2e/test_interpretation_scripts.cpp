@@ -240,7 +240,10 @@ TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
 }
 
 // The check of the text templates (the output dialog's check box): the keys that the script writes
-// are listed in a table window with their module, and a key that the module lacks is marked.
+// are listed in a table window with their module, and a key that the module lacks is marked. The
+// table is headed by the chart the script calculates first (its CAL): the names of Anne's chart and
+// its natal data line (Lyon, 15 May 1990 at 14:30 UT, as CarteAnne enters it), whatever chart
+// window was shown before.
 TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
 {
     Executer([&](FrmPelwick&) {
@@ -255,17 +258,17 @@ TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
                  f->ChxMiseAuPt->click();
                  f->CmdOk->click();
              }},
-            {QStringLiteral("NatalTxt"),
-             [](QWidget* w) {
-                 auto* d = static_cast<NatalTxt*>(w);
-                 for (int i = 0; i < d->NombreScripts(); ++i)
-                     if (d->ChxInt(i)->text() == QStringLiteral("Verification VELMOR")) d->ChxInt(i)->click();
-                 d->CmdOP[0]->click();
-             }},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Verification VELMOR"))},
         });
         Commande(329);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_TRUE(g) << veilleur.vus.join(u'|').toStdString();
+        const FrmDonne* fenetre = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(fenetre, nullptr);
+        // The caption lines over the grid, as the window shows and exports them; 4.85 E and 45.75 N
+        // as degrees and minutes: 4E51, 45N45.
+        EXPECT_EQ(ExportTableauFenetre::TitresTableau(*fenetre).join(u'|'),
+                  QStringLiteral("Anne Martin|Th\u00e8me Natal : 15.Mai.1990 14h 30 T.U., 4E51 - 45N45  Lyon"));
         const QString t = Vider(*g, 3);
         EXPECT_TRUE(t.startsWith(Ressources::Texte(1921) + u'|' + Ressources::Texte(4123) + u'|' + Ressources::Texte(4093)))
             << t.toStdString();
@@ -275,40 +278,6 @@ TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
         EXPECT_FALSE(t.contains(QStringLiteral("SOL TAU|\n***"))) << "the Sun's key is in the module";
         FrmShowTextes* texte = FrmShowTextes::Derniere();
         EXPECT_TRUE(!texte || !texte->isVisible()) << "no text is written";
-    });
-}
-
-// The table of the templates' check is headed by the chart the script calculates first: the names of
-// Anne's chart and its natal data line (Lyon, 15 May 1990 at 14:30 UT, as CarteAnne enters it) stand
-// over the keys, as over every table of a chart. The heading comes with the script's CAL, after the
-// chart was computed for it, and names the natal chart of the text whatever chart window was shown
-// before.
-TEST_F(InterpretationScripts, TheTemplateCheckIsHeadedByTheChartTheScriptCalculates)
-{
-    Executer([&](FrmPelwick&) {
-        Ecrire(DossierScripts + QStringLiteral("NatalEntete.int"),
-               "Entete VELMOR\r\n# CAL\r\nN\r\n# SIG\r\n0,0,PLASIG0,,\r\n00,\r\n");
-        CarteAnne();
-        Veilleur veilleur({
-            {QStringLiteral("FilePrnt"),
-             [](QWidget* w) {
-                 auto* f = static_cast<FilePrnt*>(w);
-                 f->ChxMiseAuPt->click();
-                 f->CmdOk->click();
-             }},
-            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Entete VELMOR"))},
-        });
-        Commande(329);
-        const FrmDonne* fenetre = FenetresTableau::Fenetre(FenetresTableau::Courante());
-        ASSERT_NE(fenetre, nullptr) << veilleur.vus.join(u'|').toStdString();
-        // The caption lines over the grid, as the window shows and exports them.
-        const QString entete = ExportTableauFenetre::TitresTableau(*fenetre).join(u'|');
-        // 4.85 E and 45.75 N as degrees and minutes: 4E51, 45N45.
-        EXPECT_EQ(entete, QStringLiteral("Anne Martin|Th\u00e8me Natal : 15.Mai.1990 14h 30 T.U., 4E51 - 45N45  Lyon"));
-        // The keys are still the table's rows.
-        const GrilleTableau* g = GrilleCourante();
-        ASSERT_TRUE(g);
-        EXPECT_TRUE(Vider(*g, 3).contains(QStringLiteral("natalvelmorfr.rtf|SOL TAU|"))) << Vider(*g, 3).toStdString();
     });
 }
 
