@@ -97,6 +97,18 @@ Veilleur::Reponse ChoisirScript(const QString& legende)
     };
 }
 
+// The output dialog answered as the user does: the text to a file, its name typed, then OK.
+Veilleur::Reponse SortieFichier(const QString& nom)
+{
+    return [nom](QWidget* w) {
+        auto* f = static_cast<FilePrnt*>(w);
+        f->OptDest[1]->click();
+        f->txtPrintFile->clear();
+        QTest::keyClicks(f->txtPrintFile, nom);
+        f->CmdOk->click();
+    };
+}
+
 }  // namespace
 
 TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheChart)
@@ -109,15 +121,7 @@ TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheC
         Ecrire(DossierScripts + QStringLiteral("TransitsEssai.int"), "Transits\r\n");
         CarteAnne();
         Veilleur veilleur({
-            {QStringLiteral("FilePrnt"),
-             [](QWidget* w) {
-                 // A file: the user types its name.
-                 auto* f = static_cast<FilePrnt*>(w);
-                 f->OptDest[1]->click();
-                 f->txtPrintFile->clear();
-                 QTest::keyClicks(f->txtPrintFile, QStringLiteral("NatalAnne"));
-                 f->CmdOk->click();
-             }},
+            {QStringLiteral("FilePrnt"), SortieFichier(QStringLiteral("NatalAnne"))},
             {QStringLiteral("NatalTxt"),
              [&](QWidget* w) {
                  auto* d = static_cast<NatalTxt*>(w);
@@ -294,14 +298,7 @@ TEST_F(InterpretationScripts, TheFileChosenForTheTextKeepsTheOldTextWholeAsItsBa
         QFile::remove(chemin + QStringLiteral(".Bak"));
         CarteAnne();
         Veilleur veilleur({
-            {QStringLiteral("FilePrnt"),
-             [](QWidget* w) {
-                 auto* f = static_cast<FilePrnt*>(w);
-                 f->OptDest[1]->click();
-                 f->txtPrintFile->clear();
-                 QTest::keyClicks(f->txtPrintFile, QStringLiteral("AncienAnne"));
-                 f->CmdOk->click();
-             }},
+            {QStringLiteral("FilePrnt"), SortieFichier(QStringLiteral("AncienAnne"))},
             {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Portrait natal VELMOR"))},
         });
         Commande(329);
