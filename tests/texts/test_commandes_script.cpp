@@ -470,9 +470,10 @@ TEST_F(CommandesScript, ARunOverAChartFileReadsTheScriptOncePerChart)
 }
 
 // A run over a chart file takes every chart line the loader can load: a chart whose offset field
-// is wrong (an offset of 20 hours) is reported and still run (its selection line written), a line short of a chart's fields
-// is reported and passed over (slot 0 would still hold the chart before it). The run works on one
-// level without a chart command, and the companion file that its queries opened is closed at the end.
+// is wrong (an offset of 20 hours) is reported and still run (its selection line written), a line
+// short of a chart's fields is reported and passed over (slot 0 would still hold the chart before
+// it). The run works on one level without a chart command, and the companion file that its queries
+// opened is closed at the end.
 TEST_F(CommandesScript, ARunOverAChartFileRunsEveryChartTheLoaderLoads)
 {
     Ecrire(DossierDocuments + QStringLiteral("annexe.txt"), QStringLiteral("heading\nXXAB\nXXCD\nXXEF\n"));
