@@ -21,6 +21,7 @@
 #include "core/Restaurer.h"
 #include "core/SortieTableau.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "options/BoucleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/MemoMenu.h"
@@ -540,7 +541,19 @@ void GenererInterpretation()
             TitreCarteEnAttente = script.toUpper().contains(QLatin1String(".INT"));
             if (!TitreCarteEnAttente) AfficherTitreCarte(CommandeCarte);
             VariablesADimensionner = true;
+            // The busy window is captioned with the text's title while the script runs (its
+            // commands name themselves in its label), with the busy pointer. A text made by a
+            // command of an enclosing script keeps the enclosing run's window.
+            const bool attente = !ScriptEnCours;
+            if (attente) {
+                if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(titre, QString(), 0.0);
+                if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
+            }
             ExecuterScript(0, QString(), script);
+            if (attente) {
+                if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
+                if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
+            }
             if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(false);
         }
     }

@@ -8,6 +8,7 @@
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
+#include "core/FC.h"
 #include "core/Restaurer.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
@@ -20,6 +21,7 @@
 #include "texts/RequetesScript.h"
 
 #include <QFile>
+#include <vector>
 
 namespace essai_lecteur_script {
 
@@ -507,6 +509,55 @@ TEST_F(LecteurScript, AStrengthsSummaryOfAScriptIsAListingOnTheCurrentOutput)
     ServicesInterpretation.ChoisirScript = choisir;
     ServicesInterpretation.ListeTexteForces = liste;
     GestionShowTextes::ServicesCreation.AfficherTexteGenere = afficher;
+}
+
+// While an interpretation's script runs, the busy window is captioned with the text's title (the
+// title of the script dialog), its label names each command as it runs ("Commande : IMP"), and
+// the busy pointer shows; both go when the run ends.
+std::vector<int16_t> g_pointeurs;
+
+TEST_F(LecteurScript, TheBusyWindowNamesTheTextAndItsCommandsWhileTheScriptRuns)
+{
+    const QString chemin = DossierDocuments + QStringLiteral("ForcesAttente.int");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Forces VELMOR\r\n# IMP\r\nForces\r\n#\r\n");
+    }
+    const auto choisir = ServicesInterpretation.ChoisirScript;
+    const auto dialogues = ServicesDialogues;
+    const auto pointeur = FC::services.SetPointeurSouris;
+    QString titreDialogue;
+    QStringList vus;
+    bool ouverte = false;
+    ServicesInterpretation.ChoisirScript = [&](int16_t, const QString&, const QString& titre) {
+        titreDialogue = titre;
+        return chemin;
+    };
+    ServicesDialogues.AfficherAttente = [&](const QString& legende, const QString&, double) {
+        vus << QStringLiteral("caption ") + legende;
+        ouverte = true;
+    };
+    ServicesDialogues.MettreAJourAttente = [&](const QString&, const QString& libelle, double) {
+        if (ouverte) vus << QStringLiteral("label ") + libelle;
+    };
+    ServicesDialogues.FermerAttente = [&] {
+        vus << QStringLiteral("closed");
+        ouverte = false;
+    };
+    g_pointeurs.clear();
+    FC::services.SetPointeurSouris = [](int16_t p) { g_pointeurs.push_back(p); };
+    CommandeCourante = 448;
+    ModeAffichage = 0;
+    SC::GenererInterpretation();
+    ServicesInterpretation.ChoisirScript = choisir;
+    ServicesDialogues = dialogues;
+    FC::services.SetPointeurSouris = pointeur;
+    ASSERT_FALSE(titreDialogue.isEmpty());
+    EXPECT_EQ(vus, (QStringList{QStringLiteral("caption ") + titreDialogue,
+                                QStringLiteral("label ") + Ressources::Texte(1427) + QStringLiteral(" : IMP"),
+                                QStringLiteral("closed")}));
+    EXPECT_EQ(g_pointeurs, (std::vector<int16_t>{11, 0}));
 }
 
 }  // namespace
