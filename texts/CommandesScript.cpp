@@ -352,6 +352,11 @@ void Calculer(const QString& jeton)
         JourJulienSlot[size_t(slot)] += decalage;
     }
     ASTHEME::CalculerThemeCommande(n, 0);
+    // The first chart of an interpretation run names the text's chart in its heading.
+    if (TitreCarteEnAttente) {
+        TitreCarteEnAttente = false;
+        AfficherTitreCarte(n);
+    }
     CarteCalculeeScript = true;
 }
 

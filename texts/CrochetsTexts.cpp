@@ -56,7 +56,7 @@ void DeclarerTexts()
         CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
     }
     {
-        Declaration<ServicesInterpretationType, 11> t("ServicesInterpretationType", "ServicesInterpretation",
+        Declaration<ServicesInterpretationType, 12> t("ServicesInterpretationType", "ServicesInterpretation",
                                                      ServicesInterpretation);
         CROCHET(t, ChoisirScript, "empty: no script is chosen");
         CROCHET(t, NomTechnique, "empty: the kind's own title");
@@ -69,6 +69,7 @@ void DeclarerTexts()
         CROCHET(t, EcrireTableauPositions, "nothing: DIS writes no table of positions");
         CROCHET(t, ExecuterCommande, "nothing: COM runs no command");
         CROCHET(t, ListeTexteForces, "nothing: the lines go to the output as it stands");
+        CROCHET(t, AfficherTitreCarte, "no heading: the table or listing starts with the script's own lines");
     }
     {
         Declaration<ServicesForcesScriptType, 5> t("ServicesForcesScriptType", "ServicesForcesScript",

@@ -137,6 +137,11 @@ inline int ValEntier(const QString& texte)
 
 // Puts the whole shared state back to its start values (the criteria table too).
 void ReinitialiserEtat();
+// The operands of the last chart term and the strength threshold of "FO0" cleared (the end of a
+// run: no query read after it finds the run's operands).
+void EffacerOperandes();
+// The companion text file closed, when a run over a chart file opened it.
+void FermerFichierAnnexe();
 
 }  // namespace SC2
 

@@ -21,6 +21,7 @@
 #include "core/Restaurer.h"
 #include "core/SortieTableau.h"
 #include "core/Cp1252.h"
+#include "core/DialoguesCommuns.h"
 #include "options/BoucleOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/MemoMenu.h"
@@ -99,6 +100,22 @@ QString CodeLangueScripts()
     return GestionShowTextes::CodeLangueModule(LangueCourante == 2 ? LangueTextes : LangueCourante);
 }
 
+// The German name of a factor of the Uranian texts by its German code, "" for another code.
+QString NomFacteurAllemand(const QString& code)
+{
+    static const char* const kFacteurs[][2] = {
+        {"WID", "Widder"},  {"MC.", "Meridian"},    {"ASZ", "Aszendent"}, {"NMN", "Mondknoten Node"},
+        {"SON", "Sonne"},   {"MON", "Mond"},        {"MER", "Merkur"},    {"VEN", "Venus"},
+        {"MAR", "Mars"},    {"JUP", "Jupiter"},     {"SAT", "Saturn"},    {"URA", "Uranus"},
+        {"NEP", "Neptun"},  {"PLU", "Pluto"},       {"CU.", "Cupido"},    {"HA.", "Hades"},
+        {"ZE.", "Zeus"},    {"KR.", "Kronos"},      {"AP.", "Apollon"},   {"AD.", "Admetos"},
+        {"VU.", "Vulkanus"}, {"PO.", "Poseidon"},
+    };
+    for (const auto& f : kFacteurs)
+        if (code == QLatin1String(f[0])) return QString::fromLatin1(f[1]);
+    return {};
+}
+
 // The title of the text command that replaces a key's caption, "" when the command has none.
 QString TitreCommandeTexte(int16_t commande)
 {
@@ -162,6 +179,18 @@ QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue
     return fichier;
 }
 
+void ListerClefVerification(const QString& fichier, const QString& clef, const QString& libelle, bool trouve)
+{
+    GestionGrille::AjouterCelluleTexte(fichier.toLower());
+    GestionGrille::AjouterCelluleTexte(clef);
+    GestionGrille::AjouterCelluleTexte(libelle, true);
+    if (!trouve) {
+        GestionGrille::AjouterCelluleTexte(QStringLiteral("***"));
+        GestionGrille::AjouterCelluleTexte(Ressources::Texte(1438));
+        GestionGrille::AjouterCelluleTexte(QStringLiteral("***"), true);
+    }
+}
+
 void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle, const QString& dates)
 {
     const int16_t texte = CommandePrecedente;
@@ -214,14 +243,7 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
             for (int32_t n : {1921, 4123, 4093})
                 GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(n)), n == 4093);
         }
-        GestionGrille::AjouterCelluleTexte(FichierTexteCourant.toLower());
-        GestionGrille::AjouterCelluleTexte(k);
-        GestionGrille::AjouterCelluleTexte(libelle, true);
-        if (!trouve) {
-            GestionGrille::AjouterCelluleTexte(QStringLiteral("***"));
-            GestionGrille::AjouterCelluleTexte(Ressources::Texte(1438));
-            GestionGrille::AjouterCelluleTexte(QStringLiteral("***"), true);
-        }
+        ListerClefVerification(FichierTexteCourant, k, libelle, trouve);
     }
     // The dated texts: the event's dates are the paragraph's variable |DA as well, which the
     // module's paragraphs may place in their own wording (a study's forecast heads each event
@@ -272,6 +294,9 @@ QString LibelleClefTexte(const QString& separateur, QString& clef, QString& opti
                 }
             }
         }
+        // German texts of the Uranian charts name their factors in German.
+        if (LangueTextes == 5 && (CommandeCarte == 463 || CommandeCarte == 413))
+            if (const QString allemand = NomFacteurAllemand(c); !allemand.isEmpty()) partie = allemand;
         // The aspect of a pair in the texts that compare two charts or a return with the birth:
         // conjunction, harmonious, dissonant, square, opposition.
         const int16_t texte = CommandePrecedente;
@@ -333,6 +358,11 @@ int ValeurCritere(int position, int point, int rangee)
     return 0;
 }
 
+void AfficherTitreCarte(int16_t commande)
+{
+    if (ServicesInterpretation.AfficherTitreCarte) ServicesInterpretation.AfficherTitreCarte(commande);
+}
+
 void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& script)
 {
     gModulesTrouves.clear();
@@ -351,8 +381,13 @@ void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& s
     // being checked; option 105 (set by a script's option line) lasts for the run only.
     const Restaurer<int16_t> option18(OptInt[18]);
     if (!MiseAuPoint) OptInt[18] = 0;
+    // At the end of every run, however it ends: the operands of the queries cleared.
     struct FinRun {
-        ~FinRun() { OptInt[105] = 0; }
+        ~FinRun()
+        {
+            SC2::EffacerOperandes();
+            OptInt[105] = 0;
+        }
     } finRun;
     const Restaurer<int16_t> slot(SlotCourant);
     SlotCourant = 0;
@@ -379,12 +414,21 @@ void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& s
         FlagAbandon = true;
         return;
     }
+    // The charts of the file, one level, no chart command; the companion file of the queries is
+    // closed when the file is done.
+    CommandeCarte = 0;
+    struct FinFichier {
+        ~FinFichier() { SC2::FermerFichierAnnexe(); }
+    } finFichier;
     while (!FlagAbandon && FC::TestInterruption() && lecteur.lireSuivante()) {
         const QString ligne = ::LigneCarteCourante;
         if (!ligne.contains(u',')) continue;
         bool faute = false;
         SA::ChargerLigneCarte(true, 0, ligne, faute);
-        if (faute) continue;
+        // A line short of a chart's fields loads nothing (slot 0 keeps the chart before it): the
+        // loader reported it, and it is passed over. A chart whose offset or place field is wrong is
+        // loaded, reported, and run like the others.
+        if (!SA::LigneCarteComplete(ligne)) continue;
         ++SC2::CompteurCartes;
         SC2::LigneCarteCourante = ligne;
         if (CodeDemarrage != 186) {
@@ -454,7 +498,6 @@ void GenererInterpretation()
     const int16_t famille = FamilleTextes;
     FamilleTextes = 2;
     if (!liste) GestionRTF::InitDocument();
-    TitreCarteEnAttente = script.toUpper().contains(QLatin1String(".INT"));
     {
         const Restaurer<int16_t> courante(CommandeCourante);
         const Restaurer<int16_t> slot(SlotCourant);
@@ -493,8 +536,24 @@ void GenererInterpretation()
         } else {
             const bool liste = c.commande == 448 || c.commande == 557;
             if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(true);
+            // The chart's heading: named by the script's first chart calculation for an ".INT"
+            // script, which computes its own chart; now, on the chart just computed, otherwise.
+            TitreCarteEnAttente = script.toUpper().contains(QLatin1String(".INT"));
+            if (!TitreCarteEnAttente) AfficherTitreCarte(CommandeCarte);
             VariablesADimensionner = true;
+            // The busy window is captioned with the text's title while the script runs (its
+            // commands name themselves in its label), with the busy pointer. A text made by a
+            // command of an enclosing script keeps the enclosing run's window.
+            const bool attente = !ScriptEnCours;
+            if (attente) {
+                if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(titre, QString(), 0.0);
+                if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
+            }
             ExecuterScript(0, QString(), script);
+            if (attente) {
+                if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
+                if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
+            }
             if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(false);
         }
     }

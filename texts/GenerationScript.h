@@ -11,7 +11,7 @@
 // slots or over every chart of a chart file.
 //
 // Hooks (ServicesInterpretation, declared by Crochets::DeclarerTexts, installed by
-// ScriptsFenetres::Installer): the natal text dialog and the technique's name.
+// ScriptsFenetres::Installer): the natal text dialog, the technique's name and the chart's heading.
 
 #include <QString>
 #include <QStringList>
@@ -23,8 +23,11 @@ namespace SC {
 
 // The keys written by the commands go into the interpretation document.
 inline bool ClefsVersDocument = false;
-// The chart heading is drawn by the script's first chart calculation.
+// The chart heading is drawn by the script's first chart calculation (CAL and its kin): set for a
+// script of the ".INT" kind, whose own first chart the heading then names.
 inline bool TitreCarteEnAttente = false;
+// The heading of the chart computed for a command, through ServicesInterpretation.
+void AfficherTitreCarte(int16_t commande);
 // The paragraph-title choice of the text window or of the natal text dialog.
 inline bool TitresParagraphes = false;
 // The script of the transits text being written (command 35): its transit text file names the
@@ -58,6 +61,10 @@ QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue
 // follow the caption in the title entry.
 void AjouterClefDocument(const QString& fichier, const QString& clef, QString libelle,
                          const QString& dates = QString());
+
+// The rows of a key in the table of the templates' check: the file (lower-cased), the key and its
+// caption, then "***", "non trouvé", "***" when the file lacks the key.
+void ListerClefVerification(const QString& fichier, const QString& clef, const QString& libelle, bool trouve);
 
 // The readable caption of a key, its parts joined by `separateur`; a blanking order "OffSSLL" in
 // `option` is applied to the key and the option emptied.
@@ -122,5 +129,9 @@ struct ServicesInterpretationType {
     // the page footer, and the listing closed when it went to the printer or a file. Default:
     // nothing (the lines go to the output as it stands).
     std::function<void(bool debut)> ListeTexteForces;
+    // The heading block of the chart computed for a command (its names, the technique and the
+    // data lines), written at the head of the table or the listing the run writes to. Default:
+    // no heading.
+    std::function<void(int16_t commande)> AfficherTitreCarte;
 };
 inline ServicesInterpretationType ServicesInterpretation;

@@ -344,7 +344,7 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
     QString k = NormaliserClef(clef);
     QString option = optionDonnee;
     QString libelle;
-    if (OptInt[14] == 1 || TitresParagraphes) {
+    if (OptInt[14] == 1 || TitresParagraphes || MiseAuPoint) {
         libelle = LibelleClefTexte(QStringLiteral(" - "), k, option);
     } else if (option.startsWith(QLatin1String("Off"))) {
         const int debut = LireEntier(option.mid(3, 2));
@@ -364,11 +364,17 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
         Messages::Afficher(erreur, Messages::TitreProgramme);
         return false;
     }
+    // The check of the templates: the key is listed in the table (file, key, caption, and a "not
+    // found" row when the file lacks it) in place of its text.
+    const auto lister = [&](bool trouve) {
+        if (MiseAuPoint) ListerClefVerification(chemin, k, libelle, trouve);
+    };
     QFile f(chemin);
     if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) {
         if (!chemin.contains(QLatin1String("TRDATLUN")) && !chemin.contains(QLatin1String("TRDATASC"))
             && !chemin.contains(QLatin1String("TRDATMC")))
             Messages::Afficher(Ressources::Texte(1575), chemin);
+        lister(false);
         return false;
     }
     const QByteArray octets = f.readAll();
@@ -376,13 +382,15 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
         Messages::Afficher(chemin + QStringLiteral(" : ") + Ressources::Texte(3279) + QStringLiteral(" (") + chemin
                            + u')');
         FlagAbandon = true;
+        lister(false);
         return false;
     }
     const QStringList lignes = Lignes(Cp1252::Decoder(octets));
     qsizetype i = 0;
     for (; i < lignes.size(); ++i)
         if (lignes[i].startsWith(u'_') && (lignes[i].mid(1, 11) + QString(11, u' ')).left(11) == k) break;
-    if (i >= lignes.size()) return false;
+    lister(i < lignes.size());
+    if (i >= lignes.size() || MiseAuPoint) return false;
     int16_t p = 2;
     bool ecrit = false;
     if (!libelle.isEmpty()) {

@@ -40,19 +40,24 @@ void ReinitialiserEtat()
     SautScript = 0;
     EtatTexteConditionnel = 0;
     PositionRequete = 1;
+    EffacerOperandes();
+    SelecteursOperandes = {};
+    AspectRequete = 0;
+    NombreSecondOperande = {1000, 0};
+    CodeEnMajuscules = false;
+    ValeursRequete = {};
+    LigneFichierAnnexe = QStringLiteral("\u00FE");
+    OublierClassements();
+}
+
+void EffacerOperandes()
+{
     SignesOperandes = {-99, -99, -99};
     PointsOperandes = {-1, -1, -1};
     MaisonsOperandes = {-1, -1, -1};
     TechniquesOperandes = {-1, -1, -1};
     TextesOperandes = {};
-    SelecteursOperandes = {};
-    AspectRequete = 0;
-    NombreSecondOperande = {1000, 0};
     SeuilForceRequete = 0;
-    CodeEnMajuscules = false;
-    ValeursRequete = {};
-    LigneFichierAnnexe = QStringLiteral("\u00FE");
-    OublierClassements();
 }
 
 namespace {
@@ -352,6 +357,16 @@ void LireLigneAnnexe(int entetes)
     while (l.endsWith('\n') || l.endsWith('\r')) l.chop(1);
     LigneFichierAnnexe = Cp1252::Decoder(l);
 }
+
+}  // namespace
+
+void FermerFichierAnnexe()
+{
+    gAnnexe.close();
+    NumFichierAnnexe = -1;
+}
+
+namespace {
 
 QString ChampCourt(const QString& champ) { return (RTrim(champ) + QStringLiteral("..")).left(2); }
 

@@ -2,6 +2,7 @@
 
 #include "astro/Aspects.h"
 #include "astro/AutresCalAstronomie.h"
+#include "astro/CodesAspects.h"
 #include "astro/CalculTheme.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
@@ -456,8 +457,14 @@ int16_t ScoresSignesMaisons()
         if (orbe == 0 && P1 != 206 && P0 + 80 >= 0 && P0 + 80 <= MaxOptInt2)
             orbe = std::abs(OptInt2[size_t(P0 + 80)]) / 10.0;
         if (orbe == -1) {
-            // The orb of the main aspect nearest the angle, scaled by the reference point's factor.
-            const int16_t aspect = static_cast<int16_t>(std::lround(std::clamp(angles[0], 0.0, 180.0) / 30.0) + 1);
+            // The orb of the aspect whose angle lies nearest (the semi-square's for 45 degrees, the
+            // quintile's for 72), scaled by the reference point's factor.
+            const double angle = std::clamp(angles[0] > 180 ? 360 - angles[0] : angles[0], 0.0, 180.0);
+            int16_t aspect = 1;
+            for (int16_t code = 2; code <= 49; ++code) {
+                const double a = ASP::AngleDeCode(code);
+                if (a >= 0 && std::fabs(a - angle) < std::fabs(ASP::AngleDeCode(aspect) - angle)) aspect = code;
+            }
             const int facteur =
                 EstPoint(reference) && reference + 80 <= MaxOptInt2 ? OptInt2[size_t(reference + 80)] : 100;
             orbe = GestionOptions::GetOrbeAspect(aspect) * facteur / 100.0;

@@ -146,6 +146,24 @@ void InstallerInterpretation()
         if (!FlagAbandon) PO::PiedDePage();
         if (ModeAffichage == 2 || ModeAffichage == 3) PO::ImprimerLigne(QString(), 99);
     };
+    // The chart's heading of an interpretation run, on the table of the templates' check or on the
+    // listing the run writes. Not on the chart window: a script's chart calculation does not draw
+    // the chart, so a heading there would name a chart the window does not show. Nor in the file
+    // the output dialog named while the text goes to the document: that file takes the document
+    // in the end; a heading listed there would open the user's old file as a listing and leave it
+    // open for the next listing.
+    ServicesInterpretation.AfficherTitreCarte = [](int16_t commande) {
+        if (ModeAffichage != 1 && ModeAffichage != 2 && ModeAffichage != 3) return;
+        if (SC::ClefsVersDocument && ModeAffichage == 3 && PO::ModeOuvertureListe == 3 && !PO::FichierListeOuvert())
+            return;
+        // The heading names the levels of the interpretation's chart, not those of the window shown.
+        const auto commandes = CommandesNiveaux;
+        const auto saisies = SaisiesNiveaux;
+        AS::InitNiveauxTexte(commande);
+        TI::AfficherTitreCarte(commande);
+        CommandesNiveaux = commandes;
+        SaisiesNiveaux = saisies;
+    };
     // The aspects found while a script's aspect listing runs become its keys; any other aspect of a
     // text command goes to the table output as before.
     ASP::ServicesVoisinsAspects.LibelleAspectListe = [](const ASP::SortieAspect& a) {

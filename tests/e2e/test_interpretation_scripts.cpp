@@ -14,6 +14,8 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "tables/forms/FrmDonne.h"
+#include "tables/SortieListe.h"
+#include "tables/forms/ExportTableauFenetre.h"
 #include "tables/forms/FenetresTableau.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
@@ -84,6 +86,29 @@ void Ecrire(const QString& chemin, const QByteArray& octets)
     f.write(octets);
 }
 
+// The natal text dialog answered as the user does: the script of that caption ticked, then OK.
+Veilleur::Reponse ChoisirScript(const QString& legende)
+{
+    return [legende](QWidget* w) {
+        auto* d = static_cast<NatalTxt*>(w);
+        for (int i = 0; i < d->NombreScripts(); ++i)
+            if (d->ChxInt(i)->text() == legende) d->ChxInt(i)->click();
+        d->CmdOP[0]->click();
+    };
+}
+
+// The output dialog answered as the user does: the text to a file, its name typed, then OK.
+Veilleur::Reponse SortieFichier(const QString& nom)
+{
+    return [nom](QWidget* w) {
+        auto* f = static_cast<FilePrnt*>(w);
+        f->OptDest[1]->click();
+        f->txtPrintFile->clear();
+        QTest::keyClicks(f->txtPrintFile, nom);
+        f->CmdOk->click();
+    };
+}
+
 }  // namespace
 
 TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheChart)
@@ -96,15 +121,7 @@ TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheC
         Ecrire(DossierScripts + QStringLiteral("TransitsEssai.int"), "Transits\r\n");
         CarteAnne();
         Veilleur veilleur({
-            {QStringLiteral("FilePrnt"),
-             [](QWidget* w) {
-                 // A file: the user types its name.
-                 auto* f = static_cast<FilePrnt*>(w);
-                 f->OptDest[1]->click();
-                 f->txtPrintFile->clear();
-                 QTest::keyClicks(f->txtPrintFile, QStringLiteral("NatalAnne"));
-                 f->CmdOk->click();
-             }},
+            {QStringLiteral("FilePrnt"), SortieFichier(QStringLiteral("NatalAnne"))},
             {QStringLiteral("NatalTxt"),
              [&](QWidget* w) {
                  auto* d = static_cast<NatalTxt*>(w);
@@ -228,7 +245,10 @@ TEST_F(InterpretationScripts, TheSolarReturnDialogIsTitledWithTheReturnsDate)
 }
 
 // The check of the text templates (the output dialog's check box): the keys that the script writes
-// are listed in a table window with their module, and a key that the module lacks is marked.
+// are listed in a table window with their module, and a key that the module lacks is marked. The
+// table is headed by the chart the script calculates first (its CAL): the names of Anne's chart and
+// its natal data line (Lyon, 15 May 1990 at 14:30 UT, as CarteAnne enters it), whatever chart
+// window was shown before.
 TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
 {
     Executer([&](FrmPelwick&) {
@@ -243,17 +263,17 @@ TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
                  f->ChxMiseAuPt->click();
                  f->CmdOk->click();
              }},
-            {QStringLiteral("NatalTxt"),
-             [](QWidget* w) {
-                 auto* d = static_cast<NatalTxt*>(w);
-                 for (int i = 0; i < d->NombreScripts(); ++i)
-                     if (d->ChxInt(i)->text() == QStringLiteral("Verification VELMOR")) d->ChxInt(i)->click();
-                 d->CmdOP[0]->click();
-             }},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Verification VELMOR"))},
         });
         Commande(329);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_TRUE(g) << veilleur.vus.join(u'|').toStdString();
+        const FrmDonne* fenetre = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(fenetre, nullptr);
+        // The caption lines over the grid, as the window shows and exports them; 4.85 E and 45.75 N
+        // as degrees and minutes: 4E51, 45N45.
+        EXPECT_EQ(ExportTableauFenetre::TitresTableau(*fenetre).join(u'|'),
+                  QStringLiteral("Anne Martin|Th\u00e8me Natal : 15.Mai.1990 14h 30 T.U., 4E51 - 45N45  Lyon"));
         const QString t = Vider(*g, 3);
         EXPECT_TRUE(
             t.startsWith(Ressources::Texte(1921) + u'|' + Ressources::Texte(4123) + u'|' + Ressources::Texte(4093)))
@@ -264,6 +284,39 @@ TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
         EXPECT_FALSE(t.contains(QStringLiteral("SOL TAU|\n***"))) << "the Sun's key is in the module";
         FrmShowTextes* texte = FrmShowTextes::Derniere();
         EXPECT_TRUE(!texte || !texte->isVisible()) << "no text is written";
+    });
+}
+
+// A text sent to a file the user had written before: the new text takes its place and the old one
+// is kept whole as its ".Bak". The heading of the script's chart, listed for tables and listings,
+// goes into neither (the file takes the document, not a listing).
+TEST_F(InterpretationScripts, TheFileChosenForTheTextKeepsTheOldTextWholeAsItsBackup)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
+        const QString chemin = DossierDocuments + QStringLiteral("Velmor_MyRTF/AncienAnne.rtf");
+        const QByteArray ancien = "{\\rtf1 Texte d'avant\\par}";
+        Ecrire(chemin, ancien);
+        QFile::remove(chemin + QStringLiteral(".Bak"));
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"), SortieFichier(QStringLiteral("AncienAnne"))},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Portrait natal VELMOR"))},
+        });
+        Commande(329);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        QFile copie(chemin + QStringLiteral(".Bak"));
+        ASSERT_TRUE(copie.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copie.readAll(), ancien);
+        QFile nouveau(chemin);
+        ASSERT_TRUE(nouveau.open(QIODevice::ReadOnly));
+        const QString rtf = Cp1252::Decoder(nouveau.readAll());
+        EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf"))) << rtf.left(40).toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(GestionRTF::RtfVersTextePlain(rtf)).contains(Soleil("{P0} {S2}")));
+        if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
+        // No listing was opened on the user's file: the next listing or table sent to a file opens
+        // its own.
+        EXPECT_FALSE(PO::FichierListeOuvert());
     });
 }
 

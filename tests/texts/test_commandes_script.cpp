@@ -15,6 +15,7 @@
 #include "core/Forces.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "techniques/ForcesUtilisateur.h"
@@ -380,6 +381,21 @@ TEST_F(CommandesScript, ModulesOfTheFileNamesAndCaptions)
     EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option).toStdString(),
               "Noeuds Lunaires - B\u00E9lier");
     NomsPoints = noms;
+    {
+        // German texts of a Uranian chart (command 413, the midpoint listing) name the factors in
+        // German; other charts keep the names of the program's language.
+        const Restaurer<int16_t> langue(LangueTextes);
+        const Restaurer<int16_t> carte(CommandeCarte);
+        LangueTextes = 5;
+        CommandeCarte = 413;
+        clef = QStringLiteral("SON MON    ");
+        EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option), QStringLiteral("Sonne - Mond"));
+        clef = QStringLiteral("HA. KR.    ");
+        EXPECT_EQ(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option), QStringLiteral("Hades - Kronos"));
+        CommandeCarte = 78;
+        clef = QStringLiteral("SON MON    ");
+        EXPECT_NE(SC::LibelleClefTexte(QStringLiteral(" - "), clef, option), QStringLiteral("Sonne - Mond"));
+    }
     // A blanking order: characters 4 and 5 of the key become blanks.
     clef = QStringLiteral("SOL BEL    ");
     option = QStringLiteral("Off0402");
@@ -453,6 +469,48 @@ TEST_F(CommandesScript, ARunOverAChartFileReadsTheScriptOncePerChart)
     ASSERT_EQ(boites.textes.size(), 1);
     EXPECT_EQ(boites.textes[0], Ressources::Texte(1574));
     FlagAbandon = false;
+}
+
+// A run over a chart file takes every chart line the loader can load: a chart whose offset field
+// is wrong (an offset of 20 hours) is reported and still run (its selection line written), a line
+// short of a chart's fields is reported and passed over (slot 0 would still hold the chart before
+// it). The run works on one level without a chart command, and the companion file that its queries
+// opened is closed at the end.
+TEST_F(CommandesScript, ARunOverAChartFileRunsEveryChartTheLoaderLoads)
+{
+    Ecrire(DossierDocuments + QStringLiteral("annexe.txt"), QStringLiteral("heading\nXXAB\nXXCD\nXXEF\n"));
+    const QString cartes = Ecrire(DossierDocuments + QStringLiteral("Fautes.gam"),
+                                  QStringLiteral("Un,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\n"
+                                                 "Deux,1991061512.30,002E2100,48N5200,France,Paris,E%20,F.,,,,\n"
+                                                 "Court,1992061512.30,002E2100\n"
+                                                 "Trois,1993061512.30,002E2100,48N5200,France,Paris,UT,F.,,,,\n"));
+    const QString script = Ecrire(DossierDocuments + QStringLiteral("Tous.INT"),
+                                  QStringLiteral("Tous\n# CAL\nN\n\u00AB@5\"annexe.txt\"02030100AB:\n\u00BB\n"
+                                                 "\u00AB@xSOL\u00B0BEL\u00B0:\n\u00BB\n"
+                                                 "# LIM\n1900000000,2099123123.59,Tous.gam\n"));
+    QFile::remove(DossierDocuments + QStringLiteral("Velmor_Gam/Tous.gam"));
+    SC2::VariablesScript.assign(5, 0.0f);
+    CommandeCarte = 78;
+    Messages::Enregistreur boites;
+    SC::ExecuterScript(1, cartes, script);
+    EXPECT_EQ(SC2::CompteurCartes, 3);
+    EXPECT_EQ(NomSlot[0], QStringLiteral("Trois"));
+    QFile choix(DossierDocuments + QStringLiteral("Velmor_Gam/Tous.gam"));
+    ASSERT_TRUE(choix.open(QIODevice::ReadOnly));
+    const QByteArray lignes = choix.readAll();
+    EXPECT_TRUE(lignes.contains("Un,1990061512.30")) << lignes.constData();
+    EXPECT_TRUE(lignes.contains("Deux,1991061512.30")) << lignes.constData();
+    EXPECT_TRUE(lignes.contains("Trois,1993061512.30")) << lignes.constData();
+    EXPECT_FALSE(lignes.contains("Court")) << lignes.constData();
+    // Both faulty lines were told, each naming its chart.
+    const QString dit = boites.textes.join(u'|');
+    EXPECT_TRUE(dit.contains(QStringLiteral("Deux"))) << dit.toStdString();
+    EXPECT_TRUE(dit.contains(QStringLiteral("Court"))) << dit.toStdString();
+    EXPECT_EQ(CommandeCarte, 0);
+    EXPECT_EQ(SC2::NumFichierAnnexe, -1);
+    // The Sun of the last query is no operand any more.
+    EXPECT_EQ(SC2::PointsOperandes[0], -1);
+    EXPECT_FALSE(FlagAbandon);
 }
 
 // The aspect listing: the aspects between the listed points found by the program's aspect finder,

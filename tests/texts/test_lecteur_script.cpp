@@ -8,9 +8,11 @@
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
+#include "core/FC.h"
 #include "core/Restaurer.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "core/SortieTableau.h"
 #include "texts/Abreviations.h"
 #include "texts/EtatScript.h"
 #include "texts/CreationTexte.h"
@@ -19,6 +21,7 @@
 #include "texts/RequetesScript.h"
 
 #include <QFile>
+#include <vector>
 
 namespace essai_lecteur_script {
 
@@ -213,6 +216,48 @@ TEST_F(LecteurScript, TextKeysFromDocFiles)
     EXPECT_FALSE(SC::EcrireTexteClef(QStringLiteral("ABSENT"), QStringLiteral("SOL BEL"), QString()));
     EXPECT_EQ(boites.textes.value(1), Ressources::Texte(1575));
     EXPECT_TRUE(boites.titres.value(1).endsWith(QStringLiteral("ABSENT.DOC")));
+}
+
+// The check of the templates on the keys of a .DOC file (a strengths text run inside the check): no
+// text is written; each key gives its row in the table (the file, the key, its caption), followed by
+// a "not found" row when the file lacks it, and a missing file lists its key as not found.
+TEST_F(LecteurScript, TheTemplateCheckListsTheKeysOfADocFile)
+{
+    Ecrire(DossierDocuments + QStringLiteral("FORCES.DOC"), QStringLiteral("_SOL BEL\nLe Soleil en B\u00E9lier.\n"));
+    const auto noms = NomsPoints;
+    NomsPoints[13] = QStringLiteral("Soleil");
+    NomsPoints[1] = QStringLiteral("B\u00E9lier");
+    NomsPoints[2] = QStringLiteral("Taureau");
+    const Restaurer<bool> verification(SC::MiseAuPoint);
+    const Restaurer<bool> route(SC::ClefsVersDocument);
+    SC::MiseAuPoint = true;
+    SC::ClefsVersDocument = false;
+    ModeAffichage = 1;
+    GestionGrille::InitColonnesTableau(3, 1, 0);
+    GestionGrille::OuvrirTableau(QStringLiteral("Forces"));
+    Messages::Enregistreur boites;
+    SC::EcrireTexteClef(QStringLiteral("FORCES"), QStringLiteral("SOL BEL"), QString());
+    SC::EcrireTexteClef(QStringLiteral("FORCES"), QStringLiteral("SOL TAU"), QString());
+    SC::EcrireTexteClef(QStringLiteral("ABSENT"), QStringLiteral("SOL BEL"), QString());
+    const TableauMemoire& t = GestionGrille::Memoire();
+    QStringList rangees;
+    for (size_t l = 0; l < t.lignes.size(); ++l) {
+        QStringList cellules;
+        for (size_t c = 0; c < t.lignes[l].cellules.size(); ++c) cellules << t.Texte(l, c);
+        rangees << cellules.join(u'|');
+    }
+    GestionGrille::TerminerTableau();
+    NomsPoints = noms;
+    ModeAffichage = 14;
+    EXPECT_TRUE(lignes.isEmpty()) << lignes.join(u'|').toStdString();
+    const QString doc = (DossierDocuments + QStringLiteral("FORCES.DOC")).toLower();
+    const QString absent = (DossierDocuments + QStringLiteral("ABSENT.DOC")).toLower();
+    const QString nonTrouve = QStringLiteral("***|") + Ressources::Texte(1438) + QStringLiteral("|***");
+    EXPECT_EQ(rangees, (QStringList{doc + QStringLiteral("|SOL BEL    |Soleil - B\u00E9lier"),
+                                    doc + QStringLiteral("|SOL TAU    |Soleil - Taureau"), nonTrouve,
+                                    absent + QStringLiteral("|SOL BEL    |Soleil - B\u00E9lier"), nonTrouve}));
+    // The missing file is told as on any run.
+    EXPECT_EQ(boites.textes, QStringList{Ressources::Texte(1575)});
 }
 
 TEST_F(LecteurScript, GuardedPartsOfTextLinesOverSeveralLines)
@@ -464,6 +509,55 @@ TEST_F(LecteurScript, AStrengthsSummaryOfAScriptIsAListingOnTheCurrentOutput)
     ServicesInterpretation.ChoisirScript = choisir;
     ServicesInterpretation.ListeTexteForces = liste;
     GestionShowTextes::ServicesCreation.AfficherTexteGenere = afficher;
+}
+
+// While an interpretation's script runs, the busy window is captioned with the text's title (the
+// title of the script dialog), its label names each command as it runs ("Commande : IMP"), and
+// the busy pointer shows; both go when the run ends.
+std::vector<int16_t> g_pointeurs;
+
+TEST_F(LecteurScript, TheBusyWindowNamesTheTextAndItsCommandsWhileTheScriptRuns)
+{
+    const QString chemin = DossierDocuments + QStringLiteral("ForcesAttente.int");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Forces VELMOR\r\n# IMP\r\nForces\r\n#\r\n");
+    }
+    const auto choisir = ServicesInterpretation.ChoisirScript;
+    const auto dialogues = ServicesDialogues;
+    const auto pointeur = FC::services.SetPointeurSouris;
+    QString titreDialogue;
+    QStringList vus;
+    bool ouverte = false;
+    ServicesInterpretation.ChoisirScript = [&](int16_t, const QString&, const QString& titre) {
+        titreDialogue = titre;
+        return chemin;
+    };
+    ServicesDialogues.AfficherAttente = [&](const QString& legende, const QString&, double) {
+        vus << QStringLiteral("caption ") + legende;
+        ouverte = true;
+    };
+    ServicesDialogues.MettreAJourAttente = [&](const QString&, const QString& libelle, double) {
+        if (ouverte) vus << QStringLiteral("label ") + libelle;
+    };
+    ServicesDialogues.FermerAttente = [&] {
+        vus << QStringLiteral("closed");
+        ouverte = false;
+    };
+    g_pointeurs.clear();
+    FC::services.SetPointeurSouris = [](int16_t p) { g_pointeurs.push_back(p); };
+    CommandeCourante = 448;
+    ModeAffichage = 0;
+    SC::GenererInterpretation();
+    ServicesInterpretation.ChoisirScript = choisir;
+    ServicesDialogues = dialogues;
+    FC::services.SetPointeurSouris = pointeur;
+    ASSERT_FALSE(titreDialogue.isEmpty());
+    EXPECT_EQ(vus, (QStringList{QStringLiteral("caption ") + titreDialogue,
+                                QStringLiteral("label ") + Ressources::Texte(1427) + QStringLiteral(" : IMP"),
+                                QStringLiteral("closed")}));
+    EXPECT_EQ(g_pointeurs, (std::vector<int16_t>{11, 0}));
 }
 
 }  // namespace

@@ -288,6 +288,32 @@ TEST_F(RequetesScript, ChartTermsSignsHousesMotionAndPasses)
     }
 }
 
+// The filters of a found aspect in column Y: row 8 keeps it by the sign of the distance from the
+// second point to the first (1: not negative, 2: negative), row 9 by its dissociate state (1: only
+// an aspect that is not dissociate, 2: only a dissociate one). The Sun at 15 Aries stands 5 degrees
+// behind Mercury at 20 Aries: Sun to Mercury is -5, Mercury to the Sun +5; their conjunction is not
+// dissociate (both in Aries).
+TEST_F(RequetesScript, TheFiltersOfColumnYKeepAnAspectBySideAndByItsDissociateState)
+{
+    const QString soleilMercure = QString::fromUtf8("@aA00SOL\xC2\xB0MER\xC2\xB0:");
+    const QString mercureSoleil = QString::fromUtf8("@aA00MER\xC2\xB0SOL\xC2\xB0:");
+    const struct {
+        int16_t y8, y9;
+        const QString& requete;
+        int16_t attendu;
+    } cas[] = {
+        {0, 0, soleilMercure, -1}, {1, 0, soleilMercure, 0}, {2, 0, soleilMercure, -1},
+        {1, 0, mercureSoleil, -1}, {2, 0, mercureSoleil, 0}, {0, 1, soleilMercure, -1},
+        {0, 2, soleilMercure, 0},  {2, 1, soleilMercure, -1}, {2, 2, soleilMercure, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.requete.toStdString() + " Y8=" + std::to_string(c.y8) + " Y9=" + std::to_string(c.y9));
+        Fixer(u'Y', 8, c.y8);
+        Fixer(u'Y', 9, c.y9);
+        EXPECT_EQ(SC2::EvaluerRequete(c.requete), c.attendu);
+    }
+}
+
 // A script run over a chart file reads its codes once; the same query must still read them in the
 // language of the tables in force: the Sun at 15 degrees of Aries is "SOL" in "BEL" in French and
 // "SUN" in "ARI" in English (the token tables), and the other language's codes are unknown.
@@ -711,6 +737,41 @@ TEST_F(RequetesScript, ClustersScoreTheRepresentativeOfEachGroupOfClosePlanets)
         for (int r = 1; r <= 5; ++r)
             EXPECT_EQ(SC2::TableCriteres.Lire(SC2::kColonneZ, r), c.attendus[size_t(r - 1)]) << r;
     }
+}
+
+// The aspect scores ("PLX" scored against the reference point "POS"): a planet within the orb of
+// the angle scores from the lowest score at the orb's edge to the highest at the exact angle. With
+// the orb written -1 the orb is that of the aspect whose angle is nearest: 2 degrees for the
+// semi-square (45), 3 for the quintile (72) as set here, 6 for the square (90). Parameters:
+// reference "01" (the Sun, 15 Aries), the angle in tenths, highest 10, lowest 0, orb -1, no arc.
+// Venus stands 1 degree past the angle from the Sun: its score is 10 x (orb - 1) / orb, to the
+// nearest whole number, at its row (Venus, point 3: row 4) of column Z.
+TEST_F(RequetesScript, TheOrbOfTheNearestAspectWeighsTheAspectScores)
+{
+    OptInt2[80] = 100;            // the Sun's orb factor
+    OptInt2[17 + 11] = 30;        // the quintile's orb: 3 degrees
+    const struct {
+        const char* angle;
+        double venus;
+        int attendu;
+    } cas[] = {
+        {"0450", 61, 5},      // 10 x (2 - 1) / 2
+        {"0720", 88, 7},      // 10 x (3 - 1) / 3 = 6.67
+        {"0900", 106, 8},     // 10 x (6 - 1) / 6 = 8.33 (the Moon at 105 is exact: 10)
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.angle);
+        Placer(0, 3, c.venus);
+        SC2::ReinitialiserEtat();
+        const QString q = QString::fromUtf8("@vPLX\xC2\xB0POS\xC2\xB0" "01") + QLatin1String(c.angle) +
+                          QStringLiteral("1000-100:");
+        Messages::Enregistreur boites;
+        EXPECT_EQ(SC2::EvaluerRequete(q), -1);
+        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+        EXPECT_EQ(SC2::TableCriteres.Lire(SC2::kColonneZ, 4), c.attendu);
+    }
+    // The square's case: the Moon, exactly 90 degrees from the Sun, scores the highest.
+    EXPECT_EQ(SC2::TableCriteres.Lire(SC2::kColonneZ, 2), 10);
 }
 
 }  // namespace essai_requetes_script
