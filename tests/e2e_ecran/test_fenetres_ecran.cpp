@@ -9,6 +9,7 @@
 #include "ParcoursFenetres.h"
 
 #include "drawing/EtatDessin.h"
+#include "ephemeris/forms/EpGenererEph.h"
 #include "e2e/MenusEssai.h"
 #include "windows/AjustementEcran.h"
 #include "palette/forms/FrmRevaruNew.h"
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -256,6 +258,45 @@ TEST_F(ContenanceEcran, TheFunctionScreenShowsItsTilesWhole)
         EXPECT_TRUE(coupees.isEmpty()) << "the window is " << ecran->width() << "x" << ecran->height() << " at "
                                        << ecran->x() << "; cut:\n" << qPrintable(coupees.join(u'\n'));
     });
+}
+
+// The ephemeris dialog (Special > Ephemeris), taller than the screen, is as tall as the screen
+// allows and as wide as its content, its content scrolled up and down in it: under a desktop
+// whose text is a little larger (as the window frames of a desktop made it on this screen) it
+// opened as a box of some 460 x 410 pixels scrolled both ways, its buttons and its column of signs
+// out of sight (its own sizing, run after the screen's fitting, took the small size of the
+// scroll area).
+TEST_F(ContenanceEcran, TheEphemerisDialogTakesTheHeightOfTheScreen)
+{
+    const QFont police = QApplication::font();
+    QFont grande = police;
+    grande.setPointSizeF(police.pointSizeF() * 1.25);
+    QApplication::setFont(grande);
+    Executer([&](FrmPelwick& fenetre) {
+        const QRect ecran = fenetre.screen()->availableGeometry();
+        QAction* a = essai::ActionMenu(fenetre, 549);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+        EpGenererEph* d = EpGenererEph::Instance();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->isVisible());
+        Photographier(d, 1, QStringLiteral("ephemeris_dialog"), d->windowTitle());
+        const QRect cadre = d->frameGeometry();
+        EXPECT_TRUE(ecran.contains(cadre)) << cadre.width() << "x" << cadre.height() << " at " << cadre.x() << ","
+                                           << cadre.y();
+        const auto* defilement = d->findChild<QScrollArea*>(QStringLiteral("DefilementFenetre"));
+        const int besoin = defilement && defilement->widget() ? defilement->widget()->sizeHint().height()
+                                                               : d->sizeHint().height();
+        // Within the 34 pixels a desktop's frame takes, the dialog stands as tall as the screen or
+        // its content, whichever is less.
+        EXPECT_GE(cadre.height(), std::min(besoin, ecran.height()) - 34) << "content of " << besoin << " px";
+        if (defilement) EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible()) << "scrolled sideways";
+        d->close();
+        QApplication::processEvents();
+    });
+    QApplication::setFont(police);
 }
 
 // The tools palette names its three pages whole (their tabs, in the palette's width).
