@@ -19,6 +19,7 @@
 #include "panels/forms/FenetresPanneaux.h"
 
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -563,5 +564,53 @@ TEST_P(PaletteLangues, TheButtonsBelowThePagesReadTheirWholeCaptions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, PaletteLangues, ::testing::Values("FR", "US", "IT", "SP"));
+
+using TuilesLangues = DialoguesDatesLangues;
+
+// The tiles of the function screen, opened from the left side bar, write their captions within
+// themselves in every language: every line of a caption, in the font the tile writes it in, ends
+// inside the tile ("Transits/Progressions Aspectarian..." ran past its tile on one line, "Helio
+// Transits/Transits Aspectarian..." and "Aspectario Tránsitos/Tránsitos Helio..." lost their
+// ends), in a size still legible.
+TEST_P(TuilesLangues, TheFunctionScreenWritesEachCaptionWithinItsTile)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        Metro::FrmMetro1* ecran = OuvrirEcranFonctions(fenetre);
+        ASSERT_NE(ecran, nullptr);
+        Photographier(ecran, 2, QStringLiteral("function_screen"), QString::fromLatin1(GetParam()));
+        QStringList debordent;
+        int vues = 0, coupees = 0;
+        for (const Metro::BoutonPanneau* b : ecran->Pic1->findChildren<Metro::BoutonPanneau*>(QStringLiteral("CmdMetro"))) {
+            if (!b->isVisible() || b->tag.section(u'|', 0, 0).trimmed().isEmpty()) continue;
+            ++vues;
+            QFont police;
+            const Metro::FaceBouton face = b->FaceEcrite(police);
+            EXPECT_GE(police.pointSizeF(), 6.5) << qPrintable(b->tag);
+            const QFontMetricsF m(police);
+            for (const Metro::LigneLegende& l : face.lignes) {
+                // Cut with an ellipsis only where the smallest size still could not hold it.
+                if (l.texte.endsWith(u'…')) {
+                    EXPECT_LT(police.pointSizeF() - 0.5, 6.5) << qPrintable(l.texte);
+                    ++coupees;
+                }
+                const QRectF trace(Metro::EnPixels(l.gauche), Metro::EnPixels(l.haut), m.horizontalAdvance(l.texte),
+                                   m.height());
+                if (!QRectF(b->rect()).contains(trace))
+                    debordent << QStringLiteral("'%1' (%2 px from %3) in %4 x %5")
+                                     .arg(l.texte)
+                                     .arg(trace.width())
+                                     .arg(trace.left())
+                                     .arg(b->width())
+                                     .arg(b->height());
+            }
+        }
+        EXPECT_GT(vues, 30);
+        EXPECT_TRUE(debordent.isEmpty()) << qPrintable(debordent.join(u'\n'));
+        // The ellipsis stays the exception.
+        EXPECT_LE(coupees, 2);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, TuilesLangues, ::testing::Values("FR", "US", "IT", "SP"));
 
 }  // namespace essai_fenetres_ecran
