@@ -580,7 +580,8 @@ TEST_P(TuilesLangues, TheFunctionScreenWritesEachCaptionWithinItsTile)
         Photographier(ecran, 2, QStringLiteral("function_screen"), QString::fromLatin1(GetParam()));
         QStringList debordent;
         int vues = 0, coupees = 0;
-        for (const Metro::BoutonPanneau* b : ecran->Pic1->findChildren<Metro::BoutonPanneau*>(QStringLiteral("CmdMetro"))) {
+        const auto tuiles = ecran->Pic1->findChildren<Metro::BoutonPanneau*>(QStringLiteral("CmdMetro"));
+        for (const Metro::BoutonPanneau* b : tuiles) {
             if (!b->isVisible() || b->tag.section(u'|', 0, 0).trimmed().isEmpty()) continue;
             ++vues;
             QFont police;
