@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -265,6 +266,29 @@ TEST_P(SaisieEcran, TheCountryListOpensOnTheUsualCountry)
     });
     ASSERT_TRUE(liste) << "the country button opened no list";
     EXPECT_EQ(vu.remove(QStringLiteral(" >>")).toStdString(), attendus.at(poste));
+}
+
+// A chart of Buenos Aires brought back into the natal level: its region (as long as a chart line
+// keeps it, 30 characters), longer than its box, is shown from its beginning, not from its end
+// (the box read "D AUTONOMA DE BUENOS AIRES" once a province was chosen).
+TEST_P(SaisieEcran, ALongRegionIsShownFromItsBeginning)
+{
+    bool vue = false;
+    OuvrirSaisie(
+        [&](FenetreSaisie& f) {
+            QLineEdit* zone = f.TxtZon[0];
+            ASSERT_NE(zone, nullptr);
+            if (!zone->isVisible()) return;
+            vue = true;
+            const QString texte = zone->text();
+            EXPECT_TRUE(texte.startsWith(QStringLiteral("Argentina Ciudad Autonoma"))) << qPrintable(texte);
+            EXPECT_GT(zone->fontMetrics().horizontalAdvance(texte), zone->contentsRect().width())
+                << "the region fits its box: nothing to see";
+            EXPECT_EQ(zone->cursorPosition(), 0) << qPrintable(texte);
+        },
+        QStringLiteral("Luis*BA,1975070918.45,058W2238,34S3647,Argentina #Ciudad Autonoma de Buenos Aires,Buenos "
+                       "Aires,03W00,M.,,,,"));
+    EXPECT_TRUE(vue) << "the natal level shows no region box";
 }
 
 TEST_P(SaisieEcran, WithAChartOfNewYorkEveryCaptionIsWholeAndTheUniversalTimeLineIsClear)
