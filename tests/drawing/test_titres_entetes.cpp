@@ -202,8 +202,8 @@ LigneCoin PremiereLigneDuCoin(const QString& nom, const QString& prenom)
 // (300 of the picture's 1000 units) instead of running over the wheel and its labels.
 TEST_F(EnTetesTitres, ALongNameInTheCornerIsShortenedWithAnEllipsis)
 {
-    const LigneCoin ligne = PremiereLigneDuCoin(QStringLiteral("Maximilienne-Charlotte de La Tour d'Auvergne-Lauraguais"),
-                                                QStringLiteral("Anne-Sophie Marie-Thérèse"));
+    const QString nom = QStringLiteral("Maximilienne-Charlotte de La Tour d'Auvergne-Lauraguais");
+    const LigneCoin ligne = PremiereLigneDuCoin(nom, QStringLiteral("Anne-Sophie Marie-Thérèse"));
     ASSERT_FALSE(ligne.texte.isEmpty());
     const QString& ecrit = ligne.texte;
     EXPECT_TRUE(ecrit.endsWith(QStringLiteral("\u2026"))) << ecrit.toStdString();
