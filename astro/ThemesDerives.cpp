@@ -231,8 +231,10 @@ void ChercherRevolution(int16_t mode)
     }
     case 452: {
         p = OptInt[195];
+        // The natal hour angle of the point, its right ascension with its latitude as the search
+        // takes it at each step.
         double delta = 0, alpha = 0;
-        EquatorialPoint(0, p, 0, delta, alpha);
+        EquatorialPoint(0, p, LatitudePoint[0][p], delta, alpha);
         T = TempsSideralSlot[0] - alpha;
         break;
     }
@@ -343,7 +345,8 @@ void CalculerProgression(int16_t mode)
     const int16_t c = CommandeCarte;
     const int16_t t = SlotCible();
     auto& J = JourJulienSlot;
-    const double source = (t == 3 || (CommandePrecedente == 401 && CommandePrecedente == CommandeSecondaire)) ? J[3] : J[1];
+    const double source =
+        (t == 3 || (CommandePrecedente == 401 && CommandePrecedente == CommandeSecondaire)) ? J[3] : J[1];
     if (TypeSaisieNiveau3 == 3) {
         JourJulienCalculSlot[4] = Cle(false, J[3]);
     } else if (TypeSaisieNiveau3 == 1) {

@@ -89,13 +89,13 @@ void DeclarerDrawing()
         CROCHET(t, RapportEcranPhysique, "4 / 3");
     }
     {
-        Declaration<GestionCarte::ServicesApercuEcoles, 2> t("GestionCarte::ServicesApercuEcoles",
-                                                            "GestionCarte::ServicesEcoles", GestionCarte::ServicesEcoles);
+        Declaration<GestionCarte::ServicesApercuEcoles, 2> t(
+            "GestionCarte::ServicesApercuEcoles", "GestionCarte::ServicesEcoles", GestionCarte::ServicesEcoles);
         CROCHET(t, ListeEcoles, "empty: the preset preview does not step");
         CROCHET(t, AppliquerEcole, "nothing is applied");
     }
     {
-        Declaration<ServicesTitres, 42> t("ServicesTitres", "ServicesDesTitres", ServicesDesTitres);
+        Declaration<ServicesTitres, 43> t("ServicesTitres", "ServicesDesTitres", ServicesDesTitres);
         CROCHET(t, EstCommandeTableau, "false");
         CROCHET(t, EstListeLunaisons, "false");
         CROCHET(t, EstComposite, "false");
@@ -135,6 +135,7 @@ void DeclarerDrawing()
         CROCHET(t, LargeurGrille, "6000 twips");
         CROCHET(t, HauteurGrille, "3000 twips");
         CROCHET(t, IndexFenetreTableau, "window 0");
+        CROCHET(t, LignesGrille, "-1 (no grid read: a tall table)");
         CROCHET(t, LargeurFenetrePrincipalePixels, "1024 pixels");
         CROCHET(t, LargeurLibreFenetre, "12000 twips");
         CROCHET(t, DescripteurTableau, "0");

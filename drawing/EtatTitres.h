@@ -230,6 +230,9 @@ struct ServicesTitres {
     std::function<int32_t()> LargeurGrille;
     std::function<int32_t()> HauteurGrille;
     std::function<int16_t()> IndexFenetreTableau;
+    // The rows of the current table window's grid, its heading row included. Default: -1 (no
+    // window to read).
+    std::function<int32_t()> LignesGrille;
     std::function<int32_t()> LargeurFenetrePrincipalePixels;
     std::function<int32_t()> LargeurLibreFenetre;
     // The level-3 flag (Integer 6) and the command (Integer 2) of the current table window's

@@ -17,6 +17,14 @@ using namespace RoueInterne;
 
 namespace GRZ {
 
+bool TableauHautSurPage(int16_t commande)
+{
+    if (!AS::DansClasseCommande("marge-tableau-long", commande)) return false;
+    // A grid that cannot be read counts as a tall one.
+    const int32_t lignes = ServicesDesTitres.LignesGrille ? ServicesDesTitres.LignesGrille() : -1;
+    return lignes < 0 || lignes > 30;
+}
+
 ZoneDessin GetZoneDessin()
 {
     ZoneDessin z;
@@ -34,6 +42,9 @@ ZoneDessin GetZoneDessin()
         } else {
             // The chart data in line, or a graphic page with its data lines, above the drawing.
             mt = graphique ? (1.5f + 0.35f * float(TI::PreparerLignesDonnees(TypeDisposition))) * d : 1.5f * d;
+            // A tall table printed on a portrait page leaves its chart less room above.
+            if (s->Width() <= s->Height() && TableauHautSurPage(CommandeCourante))
+                mt = (0.4f + 0.3f * float(TI::PreparerLignesDonnees(TypeDisposition))) * d;
             ml = mr = mb = d;
         }
         if (TI::EstLigneDateImprimee()) mt += 0.45f * d;
@@ -104,8 +115,8 @@ void DessinerReglette(int16_t premier, int16_t second)
                                                            LongitudeTropicalePoint[size_t(s)][size_t(p)], dec, ra);
         if (k != 4) return dec / kDegre;
         double hauteur = 0, azimut = 0;
-        AutresCalAstronomie::ConvertirEquatorialAzimutal(1, SphereLocale::GetLatitudeRadians(s), TempsSideralSlot[size_t(s)],
-                                                         dec, ra, hauteur, azimut);
+        AutresCalAstronomie::ConvertirEquatorialAzimutal(1, SphereLocale::GetLatitudeRadians(s),
+                                                         TempsSideralSlot[size_t(s)], dec, ra, hauteur, azimut);
         return hauteur / kDegre;
     };
     double a = 0, b = CodeDemarrage == 135 ? 24 : 30;

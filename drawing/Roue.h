@@ -169,6 +169,9 @@ struct ZoneDessin {
     float gauche = 0, haut = 0, droite = 0, bas = 0;
 };
 ZoneDessin GetZoneDessin();
+// The command is a table of the long-grid margin class and its window's grid has more than 30 rows
+// (or cannot be read): its printed portrait page gets a lower top margin.
+bool TableauHautSurPage(int16_t commande);
 void DessinerReglette(int16_t premier, int16_t second);
 }  // namespace GRZ
 

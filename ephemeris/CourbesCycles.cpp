@@ -130,7 +130,8 @@ void TracerCourbes(SurfaceDessin& s, const ParametresGraphique& p, Graphique& g,
             if (p.indice == 85) {
                 for (size_t w = 0; w < n; ++w)
                     for (size_t b = 0; b < n; ++b)
-                        if (w != b) somme += ReduireHarmonique(std::fabs(NormaliserPi(longitudes[w] - longitudes[b])), h);
+                        if (w != b)
+                            somme += ReduireHarmonique(std::fabs(NormaliserPi(longitudes[w] - longitudes[b])), h);
                 v = kDeuxPi - somme / static_cast<double>(n);
             } else if (p.indice == 86) {
                 for (const int16_t a : liste) {
@@ -173,14 +174,18 @@ void TracerCourbes(SurfaceDessin& s, const ParametresGraphique& p, Graphique& g,
                 c.morceaux.push_back({nouveau});
                 piste.debutTroncon = nouveau;
             } else if (!p.latitudeLongitude && !p.distances) {
+                // An extra point that is a midpoint itself never meets the edges: its pieces end
+                // where its samples do.
+                const bool versBords = !(piste.c == -1 && Contient(p.sansBords, piste.a));
                 bool coupure = false, bord = false;
                 if (declinaison) {
-                    coupure = bord = tirets != piste.dernierTirets;
+                    coupure = tirets != piste.dernierTirets;
+                    bord = coupure && versBords;
                 } else {
                     const double d = p.datesHorizontales ? std::fabs(nouveau.y() - piste.dernier.y())
                                                          : std::fabs(nouveau.x() - piste.dernier.x());
                     coupure = d > etendueValeurs / 4;
-                    bord = d > 3 * etendueValeurs / 4 && !(piste.c == -1 && Contient(p.sansBords, piste.a));
+                    bord = d > 3 * etendueValeurs / 4 && versBords;
                 }
                 if (coupure) {
                     QPointF sortie, entree;

@@ -87,6 +87,7 @@ ParametresGraphique ParametresDesOptions(int16_t commande)
     p.harmonique = std::max<int>(1, OptInt[170]);
     p.datesHorizontales = TypeDisposition != -4 || latitudeLongitude;
     p.epaisseur = GetEpaisseurTrait();
+    p.tailleGlyphes = OptInt[8] > 0 ? OptInt[8] : 100;
     p.passagesSignes = DrapeauCoche(commande, 1);
     // The lines of declination 23°27 on the declination and latitude axes; their labels and those of
     // the axis in the colour of option 180.

@@ -55,6 +55,9 @@ struct ParametresGraphique {
     std::vector<std::pair<int16_t, double>> cuspides;
     int32_t couleurCuspides = 0x808080;
     int epaisseur = 1;                   // pen width of the curves
+    // The glyph size of the charts in percent (OptInt 8): the labels at the edges follow half of
+    // its change from 100 %.
+    int tailleGlyphes = 100;
     // The drawable zone in the surface's units (below the data lines of a printed page, above the
     // foot of the enlarged view); empty: the surface's whole scale.
     QRectF zone;
@@ -160,9 +163,12 @@ int32_t CouleurCourbe(int16_t point);
 // spreads them edge by edge and draws them with their leader lines.
 // `natals` the labels of the natal points' and natal aspects' lines (groups 4 and 5, their position
 // recorded); with `milieux` the labels of the midpoints' curves (a point's own curve smaller, the
-// pairs with both points' glyphs).
+// pairs with both points' glyphs). `tailleGlyphes` the glyph size of the charts in percent.
 void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizontales,
-                             std::vector<EtiquetteBord> natals = {}, bool milieux = false);
+                             std::vector<EtiquetteBord> natals = {}, bool milieux = false, int tailleGlyphes = 100);
+// The size of the edge labels against their size at a glyph size of 100 %: halfway between the
+// charts' glyph size (percent) and 100 % (1.5 at 200 %, 0.75 at 50 %).
+double EchelleEtiquettes(int tailleGlyphes);
 // The values of the natal aspect points of a natal point for an aspect code (radians): one point,
 // or two for the aspects of the classic and harmonic families other than the conjunction and the
 // opposition; the parallel and contra-parallel at the point itself (the contra-parallel at minus

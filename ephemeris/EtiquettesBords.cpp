@@ -115,8 +115,14 @@ TexteEtiquette TexteAspectNatal(int16_t point, int16_t aspect)
 
 }  // namespace
 
+double EchelleEtiquettes(int tailleGlyphes)
+{
+    const double t = tailleGlyphes > 0 ? tailleGlyphes : 100;
+    return (t - (t - 100) / 2) / 100;
+}
+
 void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizontales, std::vector<EtiquetteBord> natals,
-                             bool milieux)
+                             bool milieux, int tailleGlyphes)
 {
     const Trace& t = g.trace;
     const double largeurZone = t.x2 - t.x1, hauteurZone = t.y2 - t.y1;
@@ -152,6 +158,7 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
 
     const QString policeSymboles = NomFonteSymboles;
     const float taille = s.Font().Size;
+    const float base = taille * static_cast<float>(EchelleEtiquettes(tailleGlyphes));
     for (size_t k = 0; k < groupes.size(); ++k) {
         auto& groupe = groupes[k];
         // Crowded edges keep only the labels of the points' own curves (a pair's point against
@@ -204,7 +211,8 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
             case 5:
                 decalage += pasAspects;
                 if (decalage > etendue - 3 * pasAspects) decalage = premierDecalage;
-                e.texte = datesHorizontales ? QPointF(t.gauche + decalage, e.position) : QPointF(e.position, t.haut + decalage);
+                e.texte = datesHorizontales ? QPointF(t.gauche + decalage, e.position)
+                                            : QPointF(e.position, t.haut + decalage);
                 break;
             default:
                 // A natal point's line, labelled in the label band.
@@ -233,7 +241,7 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
                                    : e.second == e.point ? (e.point == 19 || e.point == 20 ? 0.75 : 0.5)
                                    : texte.texte.size() > 4 ? 0.5
                                    : texte.symbole ? 1.0 : 0.8;
-            s.Font().Size = taille * static_cast<float>(facteur);
+            s.Font().Size = base * static_cast<float>(facteur);
             s.SetForeColor(couleur);
             s.SetCurrentX(static_cast<float>(e.texte.x() - s.TextWidth(texte.texte) / 2));
             s.SetCurrentY(static_cast<float>(e.texte.y() - s.TextHeight(texte.texte) / 2));

@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace GestionOptions {
@@ -62,6 +63,10 @@ QString FormatOrbe(double x);
 int ValeurPourcentage(const QString& texte);
 
 TableauOrbes3 OuvrirTableauOrbes(double largeurLibelle = 1500, double hauteurOA = 285, double largeurOA = 600);
+// The column widths of the grid in twips, with `largeurTexte` measuring a text in twips: 600 each
+// in the per-point mode, an aspect's column widened to its heading + 100 and the names' column to
+// its widest name + 200; the pair-table mode keeps 100 for column 1 and 500 for the others.
+void ElargirColonnes(TableauOrbes3& t, const std::function<double(const QString&)>& largeurTexte);
 // After the programmable aspects were edited: the aspect headings of row 0 (per-point mode) or the
 // side list's labels (pair-table mode) written again.
 void RafraichirEntetesAspects(TableauOrbes3& t);

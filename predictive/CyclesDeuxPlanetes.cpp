@@ -70,6 +70,9 @@ void Modele::Charger(int32_t codeDemarrage)
     positions = OptInt[88] != 0;
     int16_t colonne = 0;
     aspects = GestionOptions::DisposerGrilleAspects(u'2', 0, 240, 1 << 20, colonne, dernierAspect);
+    if (m_stockageImmediat)
+        for (size_t k = 0; k < aspects.size(); ++k)
+            if (aspects[k].code == 80) marqueSeparation = int(k);
 }
 
 void Modele::Cliquer(int index)
@@ -82,6 +85,14 @@ void Modele::Cliquer(int index)
         StockerPlanetes(a, b);
         OptInt[84] = a;
         OptInt[85] = b;
+        if (marqueSeparation >= 0) {
+            // The separation of the new pair names its box, as the grid names it on opening.
+            const int16_t garde = AspectCourant;
+            AspectCourant = 80;
+            int16_t drapeaux = 33;
+            aspects[size_t(marqueSeparation)].legende = GestionOptions::TexteAspect(drapeaux).Texte.left(6);
+            AspectCourant = garde;
+        }
     }
 }
 

@@ -62,10 +62,15 @@ public:
     bool positions = false;        // ChkPos
     std::vector<GestionOptions::CaseAspect> aspects;
     int16_t dernierAspect = -1;
+    // Under start code 356: the place in `aspects` of the box of the pair met again at its natal
+    // separation (code 80), marked in the note's colour; its caption, the separation of the two
+    // planets in the natal chart, follows the planets clicked. -1 otherwise.
+    int marqueSeparation = -1;
 
     void Charger(int32_t codeDemarrage);
     bool Coche(int index) const { return index == m_ancienne || index == m_nouvelle; }
     // A click on box `index`: a ticked planet stays ticked; another replaces the older one.
+    // Under start code 356 the planets are stored at once and the separation's caption follows.
     void Cliquer(int index);
     // The box the focus goes back to when the planets are refused.
     int AnciennePlanete() const { return m_ancienne; }

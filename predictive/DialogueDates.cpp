@@ -228,7 +228,8 @@ QString Modele::LegendeTechnique(int16_t t) const
             for (const auto& [commande, genre] : groupe)
                 if (drapeau(commande)) genres << T(genre);
             if (!genres.isEmpty())
-                parts << MiseEnForme::EntreGuillemets(T(nom)) + QStringLiteral(" (") + genres.join(QStringLiteral(", ")) + u')';
+                parts << MiseEnForme::EntreGuillemets(T(nom)) + QStringLiteral(" (") +
+                             genres.join(QStringLiteral(", ")) + u')';
         }
         return joindre(prefixe, parts);
     };
@@ -336,11 +337,13 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
     natalGeocentrique = false;
     niveau3Offert = AS::DansClasseCommande("dialogue-dates-niveau3", precedente);
     niveau3 = false;
-    legendeNiveau3 = DX::EstRechercheFenetreMemo(carte) ? QStringLiteral("Calculer aspects avec thème de la dernière carte")
-                                                        : Ressources::Texte(4804);
+    legendeNiveau3 = DX::EstRechercheFenetreMemo(carte)
+                         ? QStringLiteral("Calculer aspects avec thème de la dernière carte")
+                         : Ressources::Texte(4804);
     converseOffert = AS::DansClasseCommande("dialogue-dates-converse", precedente);
     converse = ConverseTableauSuivant;
     saisieOfferte = precedente == 310;
+    significateursOfferts = AS::DansClasseCommande("recherche-directions", carte);
     methodeTertiaireOfferte = carte != 120 && A(reglage.drapeaux, {384, 385, 397});
     // A stored value other than 0 and 1 ticks neither item and stays as it is unless one is chosen.
     methodeTertiaire = OptInt[49] == 0 || OptInt[49] == 1 ? OptInt[49] : int16_t(-1);

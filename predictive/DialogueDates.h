@@ -163,6 +163,9 @@ public:
     bool methodeTertiaireOfferte = false;
     int16_t methodeTertiaire = 0;   // the ticked item of MenMet, -1 when neither is
     bool presetsOfferts = false;
+    // The hylegiacal significators of the points menu (menPla(2)), for the primary directions
+    // searched alone.
+    bool significateursOfferts = false;
     // Presentation.
     bool presentationVisible = false;
     std::array<bool, 5> presentations{};    // ChxPres(0..4) offered

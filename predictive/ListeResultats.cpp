@@ -150,7 +150,8 @@ std::vector<TypCelluleTableau> Cellules(const Ligne& l, const std::vector<int16_
         std::optional<TypCelluleTableau> c;
         switch (codes[k]) {
         case 6:
-            if (ASP::EstAspectGeometrique(AspectCourant) && OptInt[266] == 1 && AspectCourant != 1 && AspectCourant != 7)
+            if (ASP::EstAspectGeometrique(AspectCourant) && OptInt[266] == 1 && AspectCourant != 1 &&
+                AspectCourant != 7)
                 c = CelluleTexte(ASP::GetTexteDextreSenestre(AngleAspectCourant > 180, 2), OptCouleur[245]);
             break;
         case 7:
@@ -213,7 +214,8 @@ std::vector<TypCelluleTableau> Cellules(const Ligne& l, const std::vector<int16_
         }
         case 37: {
             const double p = liste && EstEntree(cible) ? -9999.0 : l.position1;
-            Position(cellules, k, codes, TexteOrbeEvenement(false, l.commande, SlotCourant, l.mobile, AspectCourant, p));
+            Position(cellules, k, codes,
+                     TexteOrbeEvenement(false, l.commande, SlotCourant, l.mobile, AspectCourant, p));
             cellules[k] = grisee(cellules[k]);
             break;
         }
@@ -246,7 +248,8 @@ std::vector<TypCelluleTableau> Cellules(const Ligne& l, const std::vector<int16_
         default: break;
         }
         if (c) cellules[k] = *c;
-        if (!cellules[k].Texte.isEmpty() && cellules[k].Texte != GestionGrille::FaireCelluleVide().Texte) ecrites[k] = true;
+        if (!cellules[k].Texte.isEmpty() && cellules[k].Texte != GestionGrille::FaireCelluleVide().Texte)
+            ecrites[k] = true;
     }
     return cellules;
 }
@@ -286,8 +289,9 @@ void ListerResultats(std::vector<EnregistrementDate> r, const OptionsListe& o)
     lignes.reserve(r.size());
     const Restaurer<int16_t> aspect(AspectCourant);
     const Restaurer<float> angle(AngleAspectCourant);
-    for (const EnregistrementDate& e : r) {
-        if (FlagAbandon) break;
+    for (size_t i = 0; i < r.size(); ++i) {
+        if (!o.suivi.Avant(i, r.size())) break;
+        const EnregistrementDate& e = r[i];
         Ligne l;
         l.e = e;
         // Under the search of orb entries and exits, the exit of the orb reads as the exact aspect.
@@ -315,6 +319,7 @@ void ListerResultats(std::vector<EnregistrementDate> r, const OptionsListe& o)
             std::swap(l.position1, l.position2);
         if (CodeDemarrage == 295 || l.directions) l.maitreProfection = I8::MaitreAnneeProfection(e.date1);
         lignes.push_back(Cellules(l, codes, o, ecrites));
+        if (!o.suivi.Apres(i)) break;
     }
     // A column no result wrote is hidden; the cells a row has nothing for take the empty-cell mark.
     // A list written as a section of a larger table hides nothing: its columns hold the other
@@ -333,7 +338,8 @@ void ListerResultats(std::vector<EnregistrementDate> r, const OptionsListe& o)
     for (const auto& cellules : lignes) {
         ColonneTableauCourante = 0;
         for (size_t k = 0; k < cellules.size(); ++k)
-            GestionGrille::AjouterCellule(cellules[k].Texte.isEmpty() ? GestionGrille::FaireCelluleVide() : cellules[k]);
+            GestionGrille::AjouterCellule(cellules[k].Texte.isEmpty() ? GestionGrille::FaireCelluleVide()
+                                                                      : cellules[k]);
         GestionGrille::FinLigneTableau();
     }
     ColonneTableauCourante = 0;

@@ -11,6 +11,7 @@
 
 #include "core/MiseEnFormeTypes.h"
 #include "predictive/FichierDates.h"
+#include "predictive/SuiviLignes.h"
 
 #include <QString>
 
@@ -29,6 +30,9 @@ struct OptionsListe {
     // Columns 51 and 52 of the searches over a chart file: the first name and the notes of the
     // record's chart line.
     std::function<QString(const EnregistrementDate&, int16_t code)> partieLigneCarte;
+    // The busy window's bar and the pending events while the rows are made; a stop ends the rows
+    // there, the list then cut short ("...").
+    SuiviLignes suivi;
 };
 
 // The technique column's text of a record's command, and the index of its colour

@@ -19,7 +19,8 @@ bool MemeEvenement(const EnregistrementDate& a, const EnregistrementDate& b)
 
 }  // namespace
 
-void TableauMois(std::vector<EnregistrementDate> r, double debutPeriode, double finPeriode, int16_t calendrier)
+void TableauMois(std::vector<EnregistrementDate> r, double debutPeriode, double finPeriode, int16_t calendrier,
+                 const SuiviLignes& suivi, bool coupee)
 {
     std::stable_sort(r.begin(), r.end(),
                      [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
@@ -55,7 +56,7 @@ void TableauMois(std::vector<EnregistrementDate> r, double debutPeriode, double 
         return std::max(c, 1);
     };
     std::vector<bool> traces(r.size(), false);
-    for (size_t i = 0; i < r.size(); ++i) {
+    for (size_t i = 0; i < r.size() && suivi.Avant(i, r.size()); suivi.Apres(i++)) {
         if (traces[i]) continue;
         if (r[i].Mobile() == 999) continue;
         std::array<QString, kMois + 1> cellules;
@@ -79,6 +80,7 @@ void TableauMois(std::vector<EnregistrementDate> r, double debutPeriode, double 
         }
         for (int c = 0; c <= kMois; ++c) GestionGrille::AjouterCelluleTexte(cellules[size_t(c)], c == kMois);
     }
+    if (coupee || FlagAbandon) GestionGrille::AjouterCelluleTexte(QStringLiteral("..."), true);
     GestionGrille::TerminerTableau();
 }
 

@@ -7,14 +7,17 @@
 // one month sharing the cell. No hook.
 
 #include "predictive/FichierDates.h"
+#include "predictive/SuiviLignes.h"
 
 #include <vector>
 
 namespace DAT1 {
 
 // `enregistrements` are the rows of the pairing in any order; an undefined start is the start of
-// the period `debutPeriode`, an undefined or zero end its end `finPeriode`.
+// the period `debutPeriode`, an undefined or zero end its end `finPeriode`. `suivi` follows the
+// rows (the busy window's bar, the stop); a table stopped or `coupee` (the search reached its
+// largest number of results) ends with a row "...".
 void TableauMois(std::vector<EnregistrementDate> enregistrements, double debutPeriode, double finPeriode,
-                 int16_t calendrier);
+                 int16_t calendrier, const SuiviLignes& suivi = {}, bool coupee = false);
 
 }  // namespace DAT1

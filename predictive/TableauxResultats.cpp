@@ -96,7 +96,8 @@ void GrilleResultats::Ecrire(int ligne, int colonne, const QString& separateur, 
     else c.Texte += separateur + cellule.Texte;
 }
 
-void GrilleResultats::Sortir(const QString& titre, int nbColonnes, const std::vector<int16_t>& codes) const
+void GrilleResultats::Sortir(const QString& titre, int nbColonnes, const std::vector<int16_t>& codes,
+                             bool coupee) const
 {
     if (codes.empty()) GestionGrille::InitColonnesTableau(int16_t(nbColonnes), 0, 0);
     else GestionGrille::DefinirColonnes(codes);
@@ -107,6 +108,7 @@ void GrilleResultats::Sortir(const QString& titre, int nbColonnes, const std::ve
             GestionGrille::AjouterCellule(vide ? GestionGrille::FaireCelluleVide() : l[size_t(c)], c == nbColonnes - 1);
         }
     }
+    if (coupee || FlagAbandon) GestionGrille::AjouterCelluleTexte(QStringLiteral("..."), true);
     GestionGrille::TerminerTableau();
 }
 
@@ -123,7 +125,9 @@ void TableauColonnes(std::vector<EnregistrementDate> r, const OptionsTableaux& o
     int annee = 0, mois = 0;
     bool premier = true;
     std::vector<bool> utilisees(size_t(nbColonnes), false);
-    for (const EnregistrementDate& e : r) {
+    // The progress after every row, whichever way it ends.
+    for (size_t i = 0; i < r.size() && o.suivi.Avant(i, r.size()); o.suivi.Apres(i++)) {
+        const EnregistrementDate& e = r[i];
         // Eclipses and the points without a column are not shown.
         if (Eclipse::EstCodeEclipse(e.evenement)) continue;
         const int16_t m = e.Mobile();
@@ -168,7 +172,7 @@ void TableauColonnes(std::vector<EnregistrementDate> r, const OptionsTableaux& o
             g.Ecrire(cible, col, QStringLiteral(", "), cellule);
         }
     }
-    g.Sortir(Ressources::Texte(1818), nbColonnes);
+    g.Sortir(Ressources::Texte(1818), nbColonnes, {}, o.coupee);
 }
 
 // ---- points reached against moving points ----------------------------------------------------------
@@ -201,7 +205,8 @@ void GrillePointsPoints(std::vector<EnregistrementDate> r, const OptionsTableaux
     const int nbColonnes = ColonnesMobiles(g, o.mobileChoisi, 2, 1, colonne);
     std::vector<std::array<int, kPoints>> libre(kPoints);
     for (int16_t d = 0; d < kPoints; ++d) libre[size_t(d)].fill(premiere[size_t(d)]);
-    for (const EnregistrementDate& e : r) {
+    for (size_t i = 0; i < r.size() && o.suivi.Avant(i, r.size()); o.suivi.Apres(i++)) {
+        const EnregistrementDate& e = r[i];
         if (!retenu(e)) continue;
         const int16_t t = e.Cible(), m = e.Mobile();
         QString date = TexteDate(7, 1, o.calendrier, e.date1);
@@ -212,7 +217,7 @@ void GrillePointsPoints(std::vector<EnregistrementDate> r, const OptionsTableaux
         g.Ecrire(rang, colonne[size_t(m)], QStringLiteral(" "), valeur);
         g.Ecrire(rang, colonne[size_t(m)] + 1, QStringLiteral(" "), CelluleTexte(date));
     }
-    g.Sortir(Ressources::Texte(1818), nbColonnes);
+    g.Sortir(Ressources::Texte(1818), nbColonnes, {}, o.coupee);
 }
 
 // ---- the cycle of two planets ----------------------------------------------------------------------
@@ -262,9 +267,11 @@ void TableauCycle(std::vector<EnregistrementDate> r, const OptionsCycle& o)
     int ligne = 1;
     bool bloc = false;
     int anneeBloc = 0;
-    for (const EnregistrementDate& e : r) {
+    for (size_t i = 0; i < r.size() && o.suivi.Avant(i, r.size()); o.suivi.Apres(i++)) {
+        const EnregistrementDate& e = r[i];
         const int16_t phase = PhaseEnregistrement(e, inverse);
-        const auto trouvee = std::find_if(phases.begin(), phases.end(), [phase](const auto& p) { return p.first == phase; });
+        const auto trouvee =
+            std::find_if(phases.begin(), phases.end(), [phase](const auto& p) { return p.first == phase; });
         if (trouvee == phases.end()) continue;
         const int col = int(trouvee - phases.begin()) + 1;
         const QString date = o.avecHeure ? MiseEnForme::FormatDateHeure(7, 2, o.calendrier, e.date1)
@@ -285,7 +292,7 @@ void TableauCycle(std::vector<EnregistrementDate> r, const OptionsCycle& o)
         }
         if (g.Vide(ligne, 0)) g.Cellule(ligne, 0) = CelluleTexte(texteAnnee);
     }
-    g.Sortir(Ressources::Texte(1818), nbColonnes, codes);
+    g.Sortir(Ressources::Texte(1818), nbColonnes, codes, o.coupee);
 }
 
 }  // namespace DAT1

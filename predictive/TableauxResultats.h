@@ -15,6 +15,7 @@
 
 #include "core/MiseEnFormeTypes.h"
 #include "predictive/FichierDates.h"
+#include "predictive/SuiviLignes.h"
 
 #include <QString>
 
@@ -34,8 +35,11 @@ public:
     void Ecrire(int ligne, int colonne, const QString& separateur, const TypCelluleTableau& cellule);
     int NbLignes() const { return int(m_lignes.size()); }
     // Opens the table with `nbColonnes` columns (codes `codes` when given), writes the rows, fills
-    // the empty cells with the empty-cell mark, and finishes the table.
-    void Sortir(const QString& titre, int nbColonnes, const std::vector<int16_t>& codes = {}) const;
+    // the empty cells with the empty-cell mark, and finishes the table; a table cut short (the
+    // search reached its largest number of results, or the user stopped the rows) ends with a row
+    // "...".
+    void Sortir(const QString& titre, int nbColonnes, const std::vector<int16_t>& codes = {},
+                bool coupee = false) const;
 
 private:
     std::vector<std::vector<TypCelluleTableau>> m_lignes;
@@ -52,6 +56,8 @@ struct OptionsTableaux {
     double dateReference = 0;                // target mode 2: the start of the period
     bool couleursCibles = false;             // grid: each value in the colour of its point reached's name
     bool nomsCouleurValeur = true;           // columns: a point reached's name in its value's colour
+    bool coupee = false;                     // the search reached its largest number of results
+    SuiviLignes suivi;                       // the busy window's bar and the stop, row by row
 };
 
 // One column per moving point, rows by month ("Columns").
@@ -70,6 +76,8 @@ struct OptionsCycle {
     int16_t lignesPositions = 0;          // OptInt 88: 1 or 2, the position row(s) under the dates
     bool avecHeure = false;               // the dates with their time
     FonctionAngleAspect angle;
+    bool coupee = false;                  // the search reached its largest number of results
+    SuiviLignes suivi;                    // the busy window's bar and the stop, row by row
 };
 // The phases of the cycle, by increasing angle: (code, angle in degrees).
 std::vector<std::pair<int16_t, double>> PhasesCycle(const OptionsCycle& o);

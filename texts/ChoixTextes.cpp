@@ -91,7 +91,7 @@ void Natal(Constructeur& k, int16_t commande)
     point(20, 17, 19, false);
     point(21, 18, 12, etendus);
     point(22, 19, 13, etendus);
-    point(23, 20, OptInt[252] == 1 ? 15 : OptInt[252] == 2 ? 18 : 14, etendus);
+    point(23, kItemLuneNoire, PointLuneNoire(), etendus);
     PointConfigurable(k, 24, 21, 30, 6, 3373);
     k.liste.cases.back().cachee = etendus;
     PointConfigurable(k, 25, 22, 31, 7, 3375);
@@ -217,6 +217,17 @@ void Dominantes(Constructeur& k)
 
 }  // namespace
 
+int16_t PointLuneNoire() { return OptInt[252] == 1 ? 15 : OptInt[252] == 2 ? 18 : 14; }
+
+void RenommerLuneNoire(Liste& liste)
+{
+    for (Case& c : liste.cases)
+        if (c.item == kItemLuneNoire) {
+            if (!c.cachee) c.libelle = NomPointCase(PointLuneNoire());
+            return;
+        }
+}
+
 Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOptions,
                     const std::array<QString, 5>& niveaux)
 {
@@ -244,7 +255,8 @@ Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOp
         bool unModule = false;
         for (int i = 1; i <= 4; ++i) {
             int16_t commandeModule = 0;
-            const QString libelle = GestionTextes::FichierRtfModule(int16_t(GestionTextes::kPremierModuleDegres + i - 1), commandeModule);
+            const QString libelle =
+                GestionTextes::FichierRtfModule(int16_t(GestionTextes::kPremierModuleDegres + i - 1), commandeModule);
             Case& c = k.Ajouter(i, i, libelle);
             c.active = !FichierTexteCourant.isEmpty();
             c.cochee = c.active && !unModule && (vide ? i == 1 : i < ligneChoix.size() && ligneChoix[i] == u'1');
@@ -338,7 +350,8 @@ Liste ChargerHlvChk(const QString& ligneChoix)
         Case c;
         c.position = i;
         c.item = i;
-        c.libelle = boites[size_t(i)].texte >= 0 ? TexteCase(boites[size_t(i)].texte) : NomPointCase(boites[size_t(i)].point);
+        c.libelle =
+            boites[size_t(i)].texte >= 0 ? TexteCase(boites[size_t(i)].texte) : NomPointCase(boites[size_t(i)].point);
         c.colonne = boites[size_t(i)].colonne;
         c.cochee = i != kClefs && ((i < ligneChoix.size() && ligneChoix[i] == u'1') || vide);
         l.cases.push_back(c);

@@ -45,6 +45,13 @@ struct Liste {
 Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOptions,
                     const std::array<QString, 5>& niveaux = {});
 
+// The Black Moon the texts' options choose (integer option 252): the mean one (15) for 1, the
+// corrected one (18) for 2, else the true one (14); its box is the one of item 20.
+int16_t PointLuneNoire();
+inline constexpr int kItemLuneNoire = 20;
+// After the text options changed: the caption of the Black Moon's box follows the choice.
+void RenommerLuneNoire(Liste& liste);
+
 // The author portrait's list (family 0): the natal sections 0 to 5, the forecasts 6 to 8, the
 // couple 9 and the solar return 10, box i standing for character i + 1 of the choice line. A line
 // empty after trimming becomes ten blanks with the six natal boxes on ("111111    "). The solar

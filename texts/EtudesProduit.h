@@ -16,7 +16,8 @@
 // "_FICH FINALE|LE|...", "_FINALE|LE|..."). Labels are short French texts naming the card.
 //
 // The driver keeps and gives back every global it moves (slots 1 and 2's moments, the current
-// slot and commands, the aspect slots and list flags, options 38, 55 and 71).
+// slot and commands, the layout, the aspect slots and list flags, options 38, 55 and 71, and the
+// date searches' points, aspects and switches the dated studies set).
 //
 // Owns the hook table Orvane::ServicesEtudes (declared by Crochets::DeclarerTexts): the date
 // searches answer RechercherTransits, the command layer ImageCarte (EtudesProduitFenetres::Installer).
@@ -119,7 +120,8 @@ QString TexteAccueil();
 void GenererEtudes(int16_t codeSortie);
 // The menu item's caption.
 QString LibelleMenu();
-// Mode and partner slot from TypeSaisie (256 or 85: mode 1, slot 1; otherwise 2, slot 3).
+// Mode, partner slot and the chart window's layout from TypeSaisie (256 or 85: mode 1, slot 1,
+// layout 1; otherwise 2, slot 3, layout 5).
 void InitOptionsEtude();
 
 // ---- Entry writers ------------------------------------------------------------------------------

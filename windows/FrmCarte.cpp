@@ -18,6 +18,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Attente.h"
 #include "shell/BarresLaterales.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -47,7 +48,9 @@ static constexpr char kAdresseWeb[] = "https://www.velmor.example/";
 
 namespace {
 
-int16_t Boutons(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
+int16_t Boutons(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
 
 int16_t BoutonsTenus(Qt::MouseButtons b)
 {
@@ -85,9 +88,13 @@ void ImageNiveau::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, m_surface->Image());
 }
 
-void ImageNiveau::mousePressEvent(QMouseEvent* e) { m_fenetre->SourisEnfoncee(m_index, e->button(), e->modifiers(), e->position()); }
+void ImageNiveau::mousePressEvent(QMouseEvent* e) {
+    m_fenetre->SourisEnfoncee(m_index, e->button(), e->modifiers(), e->position());
+}
 
-void ImageNiveau::mouseMoveEvent(QMouseEvent* e) { m_fenetre->SourisDeplacee(m_index, e->buttons(), e->modifiers(), e->position()); }
+void ImageNiveau::mouseMoveEvent(QMouseEvent* e) {
+    m_fenetre->SourisDeplacee(m_index, e->buttons(), e->modifiers(), e->position());
+}
 
 void ImageNiveau::mouseReleaseEvent(QMouseEvent* e)
 {
@@ -154,6 +161,14 @@ void FrmCarte::MasquerNiveauxAuDela(int nombre)
     }
 }
 
+void FrmCarte::DefinirContexteAide(int16_t commande)
+{
+    ContexteAide = commande;
+    const QVariant v = commande > 0 ? QVariant(int(commande)) : QVariant();
+    setProperty("HelpContextID", v);
+    for (ImageNiveau* p : Pic) p->setProperty("HelpContextID", v);
+}
+
 void FrmCarte::Activer()
 {
     const int16_t precedent = FenetreCarteCourante;
@@ -161,8 +176,10 @@ void FrmCarte::Activer()
     AS::ChoisirFenetreLibre(false);
     if (ModeAffichage == 3) return;
     ModeAffichage = 0;
-    // The window's own chart comes back into the slots when they hold the lesson picture's.
-    if (SauvegardeLecon[0] || (CommandeCarte != 0 && CommandeCarte != 254 && precedent != m_tag))
+    // The window's own chart comes back into the slots when they hold the lesson picture's, another
+    // window's, or those a list (a date search) left.
+    if (SauvegardeLecon[0] || (CommandeCarte != 0 && CommandeCarte != 254 && precedent != m_tag)
+        || AS::EstCommandeListe(CommandeCarte))
         AS::SauverChargerSession(0, true);
     FenetreCarteActive = true;
     CommandeTableau = 254;
@@ -172,7 +189,8 @@ void FrmCarte::Activer()
     const int16_t dernier = Voisin::DernierJeuOptions();
     if (dernier > 0) {
         JeuOptionsChoisi = JeuOptions;
-        if (ServicesFenetres.ChoisirJeuOptions && JeuOptionsChoisi >= Voisin::PremierJeuOptions() && JeuOptionsChoisi <= dernier)
+        if (ServicesFenetres.ChoisirJeuOptions && JeuOptionsChoisi >= Voisin::PremierJeuOptions() &&
+            JeuOptionsChoisi <= dernier)
             ServicesFenetres.ChoisirJeuOptions(JeuOptionsChoisi);
     }
     AS::ActiverMenusFichier(0);

@@ -54,8 +54,9 @@ public:
     std::array<QPushButton*, 4> CmdApercu{};
     // The option set the chart was drawn with (CmdApercu(0).Tag).
     int16_t JeuOptions = 0;
-    // The command whose help topic the window shows.
+    // The command whose help topic the window shows; F1 on the window or one of its pictures opens it.
     int16_t ContexteAide = 0;
+    void DefinirContexteAide(int16_t commande);
 
     // Activation: makes this window current and brings back its chart state and option set.
     void Activer();

@@ -9,6 +9,7 @@
 #include "drawing/TexteSymboles.h"
 #include "drawing/Titres.h"
 #include "shell/EtatDispatch.h"
+#include "shell/PostMenu.h"
 #include "windows/InstallationTextesFenetres.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@ QPointer<FrmShowPopUp> g_courante;
 // Buttons of the window, twips.
 constexpr int kLargeurBouton = 1215;
 constexpr int kHauteurBouton = 375;
+// The inner spacing of the text box, twips.
+constexpr double kMargeTexte = 150;
 
 QWidget* FenetrePrincipale()
 {
@@ -59,7 +62,8 @@ FrmShowPopUp::FrmShowPopUp(QWidget* parent) : QDialog(parent)
     CommandeImpression = CommandeCourante;
     CmdImp->setVisible(AS::DansClasseCommande("popup-impression", CommandeCourante) || CommandePrecedente == 598);
     const bool annuler = CommandePrecedente == 598;
-    CmdAid = new QPushButton(annuler ? Ressources::Texte(1074) : Ressources::NettoyerLibelle(Ressources::Texte(1201)), this);
+    CmdAid =
+        new QPushButton(annuler ? Ressources::Texte(1074) : Ressources::NettoyerLibelle(Ressources::Texte(1201)), this);
     CmdAid->setObjectName(QStringLiteral("CmdAid"));
     CmdAid->hide();
     ContexteAide = CommandeCourante == 575 ? 3100 : CommandeCourante;
@@ -70,7 +74,12 @@ FrmShowPopUp::FrmShowPopUp(QWidget* parent) : QDialog(parent)
         QDialog::accept();
     });
     connect(CmdImp, &QPushButton::clicked, this, &FrmShowPopUp::Imprimer);
-    connect(CmdAid, &QPushButton::pressed, this, &FrmShowPopUp::Aide);
+    // Help answers the press of either button: the right one asks the other help format.
+    connect(CmdAid, &QPushButton::pressed, this, [this] { Aide(false); });
+    CmdAid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmdAid, &QWidget::customContextMenuRequested, this, [this] { Aide(true); });
+    // The text stands 150 twips inside the box's edges.
+    rtfTexte->document()->setDocumentMargin(TwipsEnPixels(kMargeTexte));
 }
 
 void FrmShowPopUp::reject()
@@ -79,14 +88,14 @@ void FrmShowPopUp::reject()
     QDialog::reject();
 }
 
-void FrmShowPopUp::Aide()
+void FrmShowPopUp::Aide(bool autreFormat)
 {
     if (CommandePrecedente == 598) {
         DialogueAnnule = true;
         QDialog::reject();
         return;
     }
-    if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(ContexteAide);
+    PostMenu::AfficherAide(ContexteAide, autreFormat);
 }
 
 QString FrmShowPopUp::TitreImpression() const
@@ -115,7 +124,8 @@ void FrmShowPopUp::Imprimer()
         return;
     }
     FlagAbandon = false;
-    TextesFenetres::ImprimerDocument(imprimante, *rtfTexte->document(), TitreImpression(), ImpressionTexteRiche::Marges{});
+    TextesFenetres::ImprimerDocument(imprimante, *rtfTexte->document(), TitreImpression(),
+                                     ImpressionTexteRiche::Marges{});
 }
 
 FrmShowPopUp* FrmShowPopUp::Courante() { return g_courante.data(); }

@@ -5,8 +5,9 @@
 // false). The print button shows for the texts of the commands that print them (and under the
 // command before 598): the printer dialog, then the selection alone or the whole text on pages
 // headed by the caption or the chart's names and data line (DialogueAnnule true after a cancelled
-// dialog or a printed selection). The help button stays hidden unless a caller shows it; under the
-// command before 598 it is a Cancel button (DialogueAnnule true). The window's help context is the
+// dialog or a printed selection). The help button stays hidden unless a caller shows it; its right
+// button shows the help in the other format; under the command before 598 it is a Cancel button
+// (DialogueAnnule true). The text stands 150 twips inside the box. The window's help context is the
 // command current when it opened (3100 for the panels' help page, 575).
 
 #include "shell/PopUpTexte.h"
@@ -41,8 +42,9 @@ public:
     QString TitreImpression() const;
     // The print button's work: the printer dialog and the print.
     void Imprimer();
-    // The help button: Cancel under the command before 598, else the help of the window's context.
-    void Aide();
+    // The help button: Cancel under the command before 598, else the help of the window's context
+    // (in the other help format when asked: the right button).
+    void Aide(bool autreFormat);
 
     QTextEdit* rtfTexte;
     QPushButton* CmdOk;

@@ -96,6 +96,16 @@ void RemettreDonnees(const std::array<bool, Orvane::kNombreChoix>& c)
     }
 }
 
+// The study mode and the partner's slot of the choices. The chart window keeps its layout: the
+// layout of the partner's place is the studies' own while they are made (Orvane::GenererEtudes);
+// left set here it would lay the main window's next tables out for levels it does not show (the
+// table of every aspect listing an uncomputed chart's conjunctions).
+void PlacerPartenaire()
+{
+    const Restaurer<int16_t> disposition(TypeDisposition);
+    Orvane::InitOptionsEtude();
+}
+
 void PrendreFenetre()
 {
     FamilleTextes = -1;
@@ -108,7 +118,7 @@ void RafraichirDonnees(FrmOrvane& f)
     const auto c = f.Choix();
     const Orvane::ReglageSaisie r = Orvane::ReglerSaisie(c);
     Orvane::TypeSaisie = r.commande;
-    Orvane::InitOptionsEtude();
+    PlacerPartenaire();
     RemettreDonnees(c);
     const QString alerte = Orvane::AvertissementChoix(c);
     // The line names the levels of the chosen studies' entry, not those an earlier entry left.
@@ -141,7 +151,7 @@ void Saisir(FrmOrvane& f)
     // A cancelled entry gave the slots back: nothing new to keep.
     if (entree && f.Choix()[Orvane::kCouple]) {
         Orvane::TypeSaisie = r.commande;
-        Orvane::InitOptionsEtude();
+        PlacerPartenaire();
         DonneesPartenaire = S0A::GetDonneesCarte(Orvane::SlotPartenaire);
         Fichiers[kLignePartenaire] = FichierCarteSlot[size_t(Orvane::SlotPartenaire)].trimmed();
         A2::LireEcrireFichiers(true);
@@ -161,7 +171,7 @@ void Preparer(FrmOrvane& f)
 {
     const auto c = f.Choix();
     Orvane::TypeSaisie = Orvane::ReglerSaisie(c).commande;
-    Orvane::InitOptionsEtude();
+    PlacerPartenaire();
     const QString manque = Orvane::ElementsManquants(c, Orvane::SlotPartenaire);
     if (!manque.isEmpty()) {
         Messages::Afficher(Orvane::TexteFenetre(QStringLiteral("introduire"), Ressources::Texte(2184), manque));

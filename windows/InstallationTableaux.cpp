@@ -84,7 +84,8 @@ public:
         if (!DossierTemp.isEmpty() && FenetreCarteCourante >= 0 &&
             !AS::DansClasseCommande("tableau-options-propres", CommandeCourante) &&
             !AS::DansClasseCommande("suite-tableau-options-propres", CommandePrecedente))
-            OPNEW::LireEcrireFichierOptions(0, DossierTemp + EtatFenetres::NomFichierOptions(FenetreCarteCourante), true);
+            OPNEW::LireEcrireFichierOptions(0, DossierTemp + EtatFenetres::NomFichierOptions(FenetreCarteCourante),
+                                            true);
         DestinationGrille::Ouvrir(titre);
     }
     void Montrer(GrilleTableau&& grille) override
@@ -130,7 +131,8 @@ void InsererLigne(FrmDonne& f)
         return;
     }
     f.DefinirTexte(ligne, 1, m.texte);
-    const QString libelle = ServicesActionsMenus.LibelleClefTexte ? ServicesActionsMenus.LibelleClefTexte(m.texte) : QString();
+    const QString libelle =
+        ServicesActionsMenus.LibelleClefTexte ? ServicesActionsMenus.LibelleClefTexte(m.texte) : QString();
     f.DefinirTexte(ligne, 0, libelle);
 }
 
@@ -183,7 +185,7 @@ void Installer()
     // The time of a date cell ("14h30", "14:30:15", "2:30 PM"), as the table's sort reads it.
     MiseEnForme::services.LireHeureTexte = &GestionGrille::LireHeureTexte;
     // The heading of a table window: its descriptor (level-3 chart, command), its grid's size and
-    // the room the main window leaves.
+    // rows, and the room the main window leaves.
     ServicesDesTitres.DescripteurTableau = [](int16_t entier) -> int16_t {
         if (!Courante()) return 0;
         const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(FenetresTableau::Courante());
@@ -198,6 +200,10 @@ void Installer()
     ServicesDesTitres.HauteurGrille = []() -> int32_t {
         const FrmDonne* f = Courante();
         return f && f->GrilleDisposee().hauteur > 0 ? f->GrilleDisposee().hauteur : 3000;
+    };
+    ServicesDesTitres.LignesGrille = []() -> int32_t {
+        const FrmDonne* f = Courante();
+        return f ? int32_t(f->Modele().grille().lignes.size()) : -1;
     };
     ServicesDesTitres.LargeurFenetrePrincipalePixels = []() -> int32_t {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -242,7 +248,8 @@ void Installer()
     ServicesActionsMenus.TexteCellule = [](int16_t colonne, int32_t decalage) {
         const FrmDonne* f = Courante();
         if (!f || f->LigneCourante() < 0) return QString();
-        return f->Modele().grille().texte(static_cast<size_t>(f->LigneCourante() + decalage), static_cast<size_t>(colonne));
+        return f->Modele().grille().texte(static_cast<size_t>(f->LigneCourante() + decalage),
+                                          static_cast<size_t>(colonne));
     };
     ServicesActionsMenus.TexteLigneSelection = [](int32_t decalage) {
         const FrmDonne* f = Courante();

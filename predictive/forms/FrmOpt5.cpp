@@ -550,7 +550,7 @@ void frmOpt5::ConstruireMenus()
     menPla1 = points;
     const int32_t textesPoints[3] = {4611, 4612, 5309};
     for (int k = 0; k < 3; ++k) {
-        if (k == 2 && !modele.lettres.contains(u'P')) continue;
+        if (k == 2 && !modele.significateursOfferts) continue;
         connect(points->addAction(Texte(textesPoints[k])), &QAction::triggered, this, [this, k] {
             if (k == 2) modele.SignificateursHylegiaux();
             else modele.ChoisirTousPoints(modele.PanneauCourant(), k == 0);
@@ -694,8 +694,8 @@ void frmOpt5::Rafraichir()
         ChxPres[1]->setEnabled(modele.listeDeuxDatesActive);
     }
     for (const auto& [b, activation] : CasesPresentation)
-        b->setEnabled(activation == ActivationCase::Toujours
-                      || (activation == ActivationCase::Listes ? modele.CasesListesActives() : modele.NumeroMoisActif()));
+        b->setEnabled(activation == ActivationCase::Toujours ||
+                      (activation == ActivationCase::Listes ? modele.CasesListesActives() : modele.NumeroMoisActif()));
 }
 
 QWidget* frmOpt5::ControleNomme(const QString& nom) const

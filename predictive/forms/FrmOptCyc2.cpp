@@ -21,6 +21,11 @@
 
 using Ressources::Texte;
 
+namespace {
+// The background of the note under the grid.
+const QString kFondNote = QStringLiteral("#ffffc0");
+}  // namespace
+
 frmOptCyc2::frmOptCyc2(int32_t codeDemarrage, QWidget* parent) : DialogueFermeture(parent)
 {
     setModal(true);
@@ -55,6 +60,8 @@ frmOptCyc2::frmOptCyc2(int32_t codeDemarrage, QWidget* parent) : DialogueFermetu
         connect(c, &QCheckBox::clicked, this, [this, i] {
             modele.Cliquer(int(i));
             MontrerPlanetes();
+            const int k = modele.marqueSeparation;
+            if (k >= 0 && k < int(ChkAsp2.size())) ChkAsp2[size_t(k)]->setText(modele.aspects[size_t(k)].legende);
         });
     }
     gauche->addWidget(CadPla);
@@ -81,8 +88,13 @@ frmOptCyc2::frmOptCyc2(int32_t codeDemarrage, QWidget* parent) : DialogueFermetu
     l->addWidget(ChkPos);
     LibExplain = new QLabel(Texte(2507), this);
     LibExplain->setWordWrap(true);
-    LibExplain->setStyleSheet(QStringLiteral("background-color: #ffffc0; padding: 4px;"));
+    LibExplain->setStyleSheet(QStringLiteral("background-color: %1; padding: 4px;").arg(kFondNote));
     l->addWidget(LibExplain);
+    // The natal separation's box in the note's colour.
+    if (const int k = modele.marqueSeparation; k >= 0 && k < int(ChkAsp2.size())) {
+        ChkAsp2[size_t(k)]->setAutoFillBackground(true);
+        ChkAsp2[size_t(k)]->setStyleSheet(QStringLiteral("background-color: %1;").arg(kFondNote));
+    }
 
     connect(TxtDat, &QLineEdit::textChanged, this, [this](const QString& t) { modele.date = t; });
     connect(TxtOrb, &QLineEdit::textChanged, this, [this](const QString& t) { modele.duree = t; });

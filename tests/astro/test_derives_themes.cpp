@@ -221,11 +221,36 @@ TEST_F(ThemesDerives, CompositeChart)
     // Equal houses from the composite Ascendant.
     EXPECT_EQ(SystemeMaisonsSlot[2], 5);
     for (int k = 1; k < 12; ++k)
-        EXPECT_NEAR(EcartDegres(Degres(CuspesTropicalesSlot[2][k]), Degres(CuspesTropicalesSlot[2][0]) + 30 * k), 0, 1e-6);
+        EXPECT_NEAR(EcartDegres(Degres(CuspesTropicalesSlot[2][k]), Degres(CuspesTropicalesSlot[2][0]) + 30 * k), 0,
+                    1e-6);
     EXPECT_EQ(TempsSideralSlot[2], 0);
 }
 
 // The natal chart kind leaves the derived slot without sky.
+// The daily chart (452) is the moment of each day at which its point stands at its natal hour
+// angle: the RAMC less the point's right ascension, the right ascension taken from its longitude
+// and its latitude (Meeus, Astronomical Algorithms, 2nd ed., eq. 13.3). For the Moon, up to 5
+// degrees off the ecliptic, a right ascension of the longitude alone moves the moment by minutes.
+TEST_F(ThemesDerives, TheDailyChartRepeatsTheNatalHourAngleOfItsPoint)
+{
+    const double naissance = Jour(1975, 1, 30, 16, 48);
+    OptInt[195] = 1;
+    Natal(naissance);
+    const auto angleHoraire = [](int s) {
+        const double l = LongitudeTropicalePoint[s][1], b = LatitudePoint[s][1], e = ObliquiteSlot[s];
+        const double ra = std::atan2(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l));
+        return Degres(TempsSideralSlot[s] - ra);
+    };
+    ASSERT_GT(std::abs(LatitudePoint[0][1]), 1 * kDeg) << "a Moon near the ecliptic shows nothing";
+    const double natal = angleHoraire(0);
+    for (int n : {1, 40, 365}) {
+        Deriver(452, naissance + n + 0.3);
+        EXPECT_NEAR(EcartDegres(angleHoraire(2), natal), 0, 10 * kSeconde) << n;
+        EXPECT_NEAR(JourJulienSlot[2], naissance + n, 0.6) << n;
+    }
+    EXPECT_TRUE(m_messages->textes.isEmpty());
+}
+
 TEST_F(ThemesDerives, NatalKindResetsTheDerivedSlot)
 {
     TempsSideralSlot[2] = 1.2;
@@ -336,7 +361,8 @@ TEST_F(ThemesDerives, DirectedChartsHouseWords)
             EXPECT_EQ(SystemeMaisonsSlot[2], c.mot) << commande << " " << c.option;
             EXPECT_EQ(TempsSideralSlot[2], 0);
             const double arc = commande == 41 ? 90 : 3;
-            EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][4]), Degres(LongitudePoint[0][4]) + arc), 0, 1e-6) << commande;
+            EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][4]), Degres(LongitudePoint[0][4]) + arc), 0, 1e-6)
+                << commande;
         }
     }
 }

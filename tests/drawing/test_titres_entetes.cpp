@@ -11,6 +11,7 @@
 #include "drawing/GeometrieRoue.h"
 #include "drawing/MandalaUranien.h"
 #include "shell/Cartouche.h"
+#include "shell/InstallationCommandes.h"
 #include "drawing/SurfacesDessin.h"
 #include "core/Messages.h"
 #include "options/GestionOptionsNoms.h"
@@ -34,7 +35,8 @@ TEST_F(EnTetesTitres, ChartWindowHeadingNamesTheTechniqueAndThePerson)
     ServicesDesTitres.TexteEclipsesThemes = [] { return QStringLiteral("Eclipse"); };
     TI::AfficherTitreCarte(78);
     EXPECT_EQ(S(TitresFenetreCarte.legende), S(QStringLiteral("Thème Natal  Jean Raroza")));
-    EXPECT_EQ(S(TitresFenetreCarte.libelles[0]), S(TI::GetLigneDateCommande(78, false, 2) + QStringLiteral(", Eclipse")));
+    EXPECT_EQ(S(TitresFenetreCarte.libelles[0]),
+              S(TI::GetLigneDateCommande(78, false, 2) + QStringLiteral(", Eclipse")));
     // A synastry is titled "Synastrie" whatever its description says.
     TI::AfficherTitreCarte(85);
     EXPECT_TRUE(TitresFenetreCarte.legende.startsWith(T(1349)));
@@ -264,6 +266,37 @@ TEST_F(EnTetesTitres, PrintedTableHeadingContinuesBelowItsLinesInsideThePage)
     ModeAffichage = 0;
 }
 
+// The printed heading of the Indian periods (122) names the technique once, in its title line: the
+// names line beside it carries no description. Another table (the positions, 56) has both.
+TEST_F(EnTetesTitres, PrintedHeadingOfTheIndianPeriodsNamesItsTechniqueOnce)
+{
+    InstallationCommandes::InstallerServicesClasses();
+    ModeAffichage = 7;
+    DemiLargeurPage = 900;
+    HautPage = 1350;
+    const Restaurer<int16_t> courante(CommandeCourante);
+    EnTeteTableauCourant.nomTechnique = QStringLiteral("Périodes Indiennes");
+    EnTeteTableauCourant.noms = QStringLiteral("Jean Raroza");
+    for (const auto& [commande, fois] : {std::pair{int16_t(122), 1}, std::pair{int16_t(56), 2}}) {
+        SCOPED_TRACE(commande);
+        SurfaceEnregistreuse page(QSize(2480, 3508), 300);
+        page.Scale(-1000, 1400, 1000, -1400);
+        Surfaces.imprimante = &page;
+        CommandeCourante = commande;
+        TI::ImprimerEnTeteTableau();
+        int technique = 0, noms = 0;
+        for (const auto& p : page.Primitives()) {
+            if (p.genre != PrimitiveDessin::Genre::Texte) continue;
+            if (p.texte.contains(QStringLiteral("Périodes Indiennes"))) ++technique;
+            if (p.texte.contains(QStringLiteral("Jean Raroza"))) ++noms;
+        }
+        EXPECT_EQ(technique, fois);
+        EXPECT_EQ(noms, 1);
+        Surfaces.imprimante = nullptr;
+    }
+    ModeAffichage = 0;
+}
+
 // A printed table page at a scale writes each caption line in the font of its label in the
 // table window; the names line and the rest of the page keep the printer's font.
 TEST_F(EnTetesTitres, PrintedTableCaptionLinesKeepTheirLabelsFont)
@@ -447,7 +480,8 @@ TEST_F(EnTetesTitres, LegendLineOfTheOptions)
     const QString tropical = GestionCarte::GetLegendeOptions(78);
     EXPECT_TRUE(tropical.startsWith(T(1469) + u' ')) << tropical.toStdString();
     EXPECT_FALSE(tropical.contains(u','));
-    EXPECT_EQ(S(GestionCarte::GetLegendeOptions(393)), S(QStringLiteral("[") + GestionOptions::NomSystemeDirections(OptInt[2]).left(1) + u']'));
+    EXPECT_EQ(S(GestionCarte::GetLegendeOptions(393)),
+              S(QStringLiteral("[") + GestionOptions::NomSystemeDirections(OptInt[2]).left(1) + u']'));
     CodeDemarrage = 5;
     EXPECT_TRUE(GestionCarte::GetLegendeOptions(78).endsWith(QStringLiteral(", key=5")));
     CodeDemarrage = 0;

@@ -195,7 +195,8 @@ TEST_F(CyclesGraphiques, TheHeliocentricCyclesFollowTheLongitudesSeenFromTheSun)
             for (size_t i = 0; i < 4; ++i) {
                 const double v = ValeurLue(*g, g->courbes[i], r[0], 360);
                 // Mercury moves 6 degrees a day at its perihelion, sampled 1.2 days apart.
-                EXPECT_LT(Ecart(v, r[1 + i]), i == 1 ? 0.15 : 0.02) << g->courbes[i].point << " at " << r[0] << ": " << v;
+                EXPECT_LT(Ecart(v, r[1 + i]), i == 1 ? 0.15 : 0.02)
+                    << g->courbes[i].point << " at " << r[0] << ": " << v;
             }
         // The run leaves the centre rules as the command set them: the natal and the moving charts
         // seen from the Sun.

@@ -115,8 +115,10 @@ TEST_F(DialogueDatesProgramme, TheTransitsTabStatesItsOrbRule)
         Lancer(106, QStringLiteral("Transits"));
         EXPECT_TRUE(r.fini());
     });
-    EXPECT_EQ(vu.usine.toStdString(), "Orbe retenue : 100 % de l'orbe natal (un trigone de 07\u00b000 devient 07\u00b000).");
-    EXPECT_EQ(vu.moitie.toStdString(), "Orbe retenue : 50 % de l'orbe natal (un trigone de 07\u00b000 devient 03\u00b030).");
+    EXPECT_EQ(vu.usine.toStdString(),
+              "Orbe retenue : 100 % de l'orbe natal (un trigone de 07\u00b000 devient 07\u00b000).");
+    EXPECT_EQ(vu.moitie.toStdString(),
+              "Orbe retenue : 50 % de l'orbe natal (un trigone de 07\u00b000 devient 03\u00b030).");
     EXPECT_TRUE(vu.fixes.isEmpty()) << qPrintable(vu.fixes);
     EXPECT_GT(vu.lignes, 0);
     EXPECT_GE(vu.hauteur, vu.lignes);
@@ -282,7 +284,8 @@ TEST_F(DialogueDatesProgramme, TheFixedOrbsNameThePointsInTheirColoursAndSelectF
                          for (size_t i = 0; i < d->modele.lignes.size(); ++i) {
                              const auto* l = d->findChild<QLabel*>(QStringLiteral("LibAsp(%1)").arg(i));
                              if (!l) continue;
-                             vues.emplace_back(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Window));
+                             vues.emplace_back(l->palette().color(QPalette::WindowText),
+                                               l->palette().color(QPalette::Window));
                              const int32_t c = Voisin::CouleurPoint(d->modele.lignes[i].cle), fond = OptCouleur[241];
                              attendues.emplace_back(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF),
                                                     QColor(fond & 0xFF, (fond >> 8) & 0xFF, (fond >> 16) & 0xFF));
@@ -705,7 +708,8 @@ TEST_F(DialogueDatesProgramme, TheTechniqueFramesNameTheSearchesOfTheirTab)
             // The multiple search asks its choice of searches first (the one stored is kept).
             std::vector<Reponses::Etape> etapes;
             if (c.commande == 296)
-                etapes.push_back({QStringLiteral("MultiDat"), [](QWidget* w) { static_cast<MultiDat*>(w)->CmdOk->click(); }});
+                etapes.push_back(
+                    {QStringLiteral("MultiDat"), [](QWidget* w) { static_cast<MultiDat*>(w)->CmdOk->click(); }});
             etapes.push_back({QStringLiteral("frmOpt5"), options});
             Reponses r(std::move(etapes));
             Lancer(c.commande, QString::fromUtf8(c.libelle));
@@ -830,6 +834,39 @@ TEST_F(DialogueDatesProgramme, TheTertiaryMethodMenuTicksTheStoredMethodOnlyAndO
             EXPECT_EQ(OptInt[49], c.stocke);
             EXPECT_EQ(titre, QStringLiteral("Méthode"));
             EXPECT_EQ(coches, (std::vector<bool>{c.premier, c.second}));
+        }
+    });
+}
+
+// The points menu offers the hylegiacal significators ("Significateurs hylégiaux") to the primary
+// directions searched alone (112, 524), not to the general mode nor to the sensitive points, whose
+// primary-directions tab serves other searches too.
+TEST_F(DialogueDatesProgramme, TheHylegiacalSignificatorsAreOfferedToThePrimaryDirectionsAlone)
+{
+    const struct {
+        int16_t commande;
+        const char* legende;
+        bool offert;
+    } cas[] = {{112, "Directions primaires", true}, {524, "Directions zodiacales ou mondaines", true},
+               {263, "Recherches de dates", false}, {120, "Points sensibles", false}};
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.commande);
+            QString onglets;
+            QStringList items;
+            Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                             auto* f = static_cast<frmOpt5*>(w);
+                             onglets = f->modele.lettres;
+                             for (QAction* a : f->menPla1->actions()) items << a->text();
+                             f->CmdOP[1]->click();
+                         }}});
+            Lancer(c.commande, QString::fromUtf8(c.legende));
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+            EXPECT_TRUE(onglets.contains(u'P')) << qPrintable(onglets);
+            EXPECT_EQ(items.contains(QStringLiteral("Significateurs hylégiaux")), c.offert)
+                << qPrintable(items.join(u'|'));
+            EXPECT_TRUE(items.contains(Ressources::Texte(4611)));
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "CarteAnne.h"
 #include "MenusEssai.h"
 #include "ProgrammeEssai.h"
+#include "TextesMenu.h"
 
 #include "core/Commandes.h"
 #include "core/PostMenuGestion.h"
@@ -166,5 +167,47 @@ TEST_F(OptionsTextesProgramme, TheOutputDialogsOptionsMenuOpensThePageForTheText
 }
 
 }  // namespace
+
+}  // namespace essai_options_textes
+
+namespace essai_options_textes {
+
+// The Black Moon box of the user's natal text names the Black Moon the text options choose: the true
+// one (point 14) at first; the mean one (point 15) chosen in the options and OK pressed, the box
+// reads its name at once; the corrected one (18) chosen and Cancel pressed, it stays as it was.
+TEST_F(OptionsTextesProgramme, TheBlackMoonBoxFollowsTheBlackMoonTheOptionsChoose)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        OptInt[252] = 0;
+        FrmShowTextes* t = essai::OuvrirTextesMenu(fenetre, 441, 2);
+        ASSERT_TRUE(t);
+        QCheckBox* lune = t->findChild<QCheckBox*>(QStringLiteral("QorChk23"));
+        ASSERT_TRUE(lune);
+        EXPECT_EQ(lune->text().toStdString(), "Lune Noire Vraie");
+        const auto choisir = [](int i, bool ok) {
+            return [i, ok](QWidget* w) {
+                auto* f = static_cast<FrmOptTextes*>(w);
+                f->ChxLN[size_t(i)]->setChecked(true);
+                f->CmdOP[ok ? 0 : 1]->click();
+            };
+        };
+        {
+            Veilleur veilleur({{QStringLiteral("FrmOptTextes"), choisir(1, true)}});
+            t->menOptTextes->trigger();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(OptInt[252], 1);
+        EXPECT_EQ(lune->text().toStdString(), "Lune Noire Moy.");
+        {
+            Veilleur veilleur({{QStringLiteral("FrmOptTextes"), choisir(2, false)}});
+            t->menOptTextes->trigger();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(OptInt[252], 1);
+        EXPECT_EQ(lune->text().toStdString(), "Lune Noire Moy.");
+        t->close();
+    });
+}
 
 }  // namespace essai_options_textes

@@ -10,6 +10,7 @@
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"
@@ -256,6 +257,45 @@ TEST_F(ReglagesCycles, TheTwoPlanetCycleWindowKeepsTwoPlanetsAndSavesOnOk)
     EXPECT_EQ(aspects.mid(0, 2), (QStringList{QStringLiteral("0°"), QStringLiteral("180°")}));
 }
 
+// Under start code 356 the cycle of two planets also meets the pair at its natal separation (event
+// 80, first in the aspect grid): its box, in the note's colour, names the separation of the two
+// planets in the natal chart and follows the planets clicked, which are stored at once. Natal
+// longitudes set for the test: Mercury 10°, Mars 130°, Saturn 75°, so Mars from Saturn is 55.0°.
+TEST_F(ReglagesCycles, TheNatalSeparationsBoxFollowsThePlanetsClicked)
+{
+    QString avant, apres, marque, autre;
+    int16_t stockee = -1;
+    Executer([&](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<std::decay_t<decltype(LongitudePoint[0])>> natal(LongitudePoint[0]);
+        CodeDemarrage = 356;
+        OptInt[84] = 2;
+        OptInt[85] = 7;
+        Reponses r({{QStringLiteral("frmOptCyc2"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOptCyc2*>(w);
+                         ASSERT_FALSE(f->ChkAsp2.empty());
+                         avant = f->ChkAsp2[0]->text();
+                         marque = f->ChkAsp2[0]->styleSheet();
+                         if (f->ChkAsp2.size() > 1) autre = f->ChkAsp2[1]->styleSheet();
+                         const double degre = 3.14159265358979323846 / 180;
+                         LongitudePoint[0][2] = 10 * degre;
+                         LongitudePoint[0][4] = 130 * degre;
+                         LongitudePoint[0][7] = 75 * degre;
+                         f->ChkPla[4]->click();   // Mars replaces Mercury
+                         stockee = OptInt[84];
+                         apres = f->ChkAsp2[0]->text();
+                         f->CmdCan->click();
+                     }}});
+        Lancer(181, QStringLiteral("Aspectarian Cycles de 2 planètes"));
+        EXPECT_TRUE(r.fini());
+    });
+    EXPECT_EQ(stockee, 4);
+    EXPECT_NE(avant, apres);
+    EXPECT_TRUE(apres == QStringLiteral("55.0") || apres == QStringLiteral("55,0")) << qPrintable(apres);
+    EXPECT_TRUE(marque.contains(QStringLiteral("background"))) << qPrintable(marque);
+    EXPECT_FALSE(autre.contains(QStringLiteral("background"))) << qPrintable(autre);
+}
+
 // Command 81 through the options loop: the time-dependent points are the second list, shown with
 // the second unit, and what OK stores; Cancel after changes leaves the options byte for byte.
 TEST_F(ReglagesCycles, TheGraphicCyclesPageStoresTheTransitingPointsOfTheChosenUnit)
@@ -368,14 +408,16 @@ TEST_F(ReglagesCycles, ThePairListClosedByItsCloseBoxKeepsThePairsTicked)
 {
     Executer([&](FrmPelwick&) {
         PreparerPaires(true);
-        Reponses r({{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdMiPoint->click(); }},
-                    {QStringLiteral("FrmMiPoint"), [&](QWidget* w) {
-                         auto* d = static_cast<FrmMiPoint*>(w);
-                         for (QAction* a : d->Men1->findChildren<QAction*>())
-                             if (a->text() == QStringLiteral("Halvek")) a->trigger();
-                         d->close();
-                     }},
-                    {QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
+        Reponses r(
+            {{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdMiPoint->click(); }},
+             {QStringLiteral("FrmMiPoint"),
+              [&](QWidget* w) {
+                  auto* d = static_cast<FrmMiPoint*>(w);
+                  for (QAction* a : d->Men1->findChildren<QAction*>())
+                      if (a->text() == QStringLiteral("Halvek")) a->trigger();
+                  d->close();
+              }},
+             {QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
         Lancer(81, QStringLiteral("Cycles &Graphiques..."));
         EXPECT_TRUE(r.fini());
         EXPECT_FALSE(DialogueAnnule);
@@ -405,7 +447,8 @@ TEST_F(ReglagesCycles, TheDateBoxesShowTheDateTypedOnThePalettesLine)
         {492, "Cycles planétaires, Indice planétaire", "FrmIndice", "TxtDat", "", 1, 1, true},
         {181, "Aspectarian Cycles de 2 planètes", "frmOptCyc2", "TxtDat", "TxtOrb", 1, 1, false},
         {81, "Cycles &Graphiques...", "frmOpt5Cyc", "TxtDat", "TxtDur", 1, 1, false},
-        {545, "Recherches de configurations zodiacales pas à pas...", "FrmRechPas", "TxtDat", "TxtPasOpti", 1, 1, false},
+        {545, "Recherches de configurations zodiacales pas à pas...", "FrmRechPas", "TxtDat", "TxtPasOpti", 1, 1,
+         false},
         {545, "Recherches de configurations zodiacales pas à pas...", "FrmRechPas", "TxtDatFin", "TxtPasOpti", 3, 2,
          false},
     };

@@ -6,6 +6,8 @@
 
 #include "EnvironnementEphemerides.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
+#include "core/Restaurer.h"
 #include "ephemeris/EphemerideGraphique.h"
 #include "platform/SurfaceEnregistreuse.h"
 
@@ -41,8 +43,8 @@ std::vector<QPointF> Tous(const Courbe& c)
 
 // Midpoints: point 0 stands at 10°, point 4 moves from 340° through 0° to 20°. The plain mean of
 // the two jumps by half a turn when point 4 passes 0° (from 180° to 5°); the curve keeps to the
-// end of the midpoint axis it follows instead, from 175° to 195° (the opposite of 15°). A pair not chosen is never drawn; the pair's pen is
-// dashed, the points' own curves are solid.
+// end of the midpoint axis it follows instead, from 175° to 195° (the opposite of 15°). A pair not chosen is never
+// drawn; the pair's pen is dashed, the points' own curves are solid.
 TEST(CyclesCourbes, AMidpointKeepsToItsEndOfTheAxis)
 {
     env_ephemerides::Preparer();
@@ -64,7 +66,8 @@ TEST(CyclesCourbes, AMidpointKeepsToItsEndOfTheAxis)
     const std::vector<QPointF> points = Tous(paire);
     EXPECT_NEAR(Lue(g, points.front(), 360), 175, 0.01);
     EXPECT_NEAR(Lue(g, points.back(), 360), 195, 0.1);   // the last sample, less than a step before the end
-    for (size_t i = 1; i < points.size(); ++i) EXPECT_LT(std::fabs(points[i].y() - points[i - 1].y()), 0.01 * g.trace.hauteur);
+    for (size_t i = 1; i < points.size(); ++i)
+        EXPECT_LT(std::fabs(points[i].y() - points[i - 1].y()), 0.01 * g.trace.hauteur);
     EXPECT_TRUE(paire.tirets[0]);
     EXPECT_FALSE(g.courbes[0].tirets[0]);
     // Point 4's own curve wraps at 0° (top and bottom edges); the pair is labelled at both ends
@@ -88,7 +91,8 @@ TEST(CyclesCourbes, FoldedDeclinationsTouchTheBottomEdgeAndTheSouthIsDashed)
     p.declinaison = true;
     p.valeursAbsolues = true;
     SurfaceEnregistreuse& s = Surface();
-    const Graphique g = Dessiner(s, p, [](int16_t, double jour) { return 10 * kDegre * std::sin(2 * kPi * jour / 20); });
+    const Graphique g =
+        Dessiner(s, p, [](int16_t, double jour) { return 10 * kDegre * std::sin(2 * kPi * jour / 20); });
     const Courbe& c = g.courbes[0];
     ASSERT_EQ(c.morceaux.size(), 4u);
     for (size_t m = 0; m + 1 < c.morceaux.size(); ++m) {
@@ -101,9 +105,39 @@ TEST(CyclesCourbes, FoldedDeclinationsTouchTheBottomEdgeAndTheSouthIsDashed)
     EXPECT_EQ(c.tirets, (std::vector<bool>{false, true, false, true}));
     int tirets = 0, pleins = 0;
     for (const auto& q : s.Primitives())
-        if (q.genre == PrimitiveDessin::Genre::Polyligne && q.couleur == CouleurCourbe(0)) ++(q.plume.Style == StyleTrait::Tirets ? tirets : pleins);
+        if (q.genre == PrimitiveDessin::Genre::Polyligne && q.couleur == CouleurCourbe(0))
+            ++(q.plume.Style == StyleTrait::Tirets ? tirets : pleins);
     EXPECT_EQ(tirets, 2);
     EXPECT_GE(pleins, 2);
+}
+
+// The same folded declinations for an extra point that is a midpoint itself (point 30 among
+// `sansBords`): its curve still changes its pen at each equator crossing, but no piece reaches the
+// bottom edge and the whole curve keeps one label at each of its two ends.
+TEST(CyclesCourbes, AMidpointPointsFoldedDeclinationsNeverMeetTheEdge)
+{
+    env_ephemerides::Preparer();
+    ParametresGraphique p;
+    p.debut = 0.5;
+    p.fin = 35.5;
+    p.points = {30};
+    p.sansBords = {30};
+    p.declinaison = true;
+    p.valeursAbsolues = true;
+    const Graphique g =
+        Dessiner(Surface(), p, [](int16_t, double jour) { return 10 * kDegre * std::sin(2 * kPi * jour / 20); });
+    const Courbe& c = g.courbes[0];
+    ASSERT_EQ(c.morceaux.size(), 4u);
+    EXPECT_EQ(c.tirets, (std::vector<bool>{false, true, false, true}));
+    for (size_t m = 0; m + 1 < c.morceaux.size(); ++m) {
+        EXPECT_LT(c.morceaux[m].back().y(), g.trace.bas) << m;
+        EXPECT_LT(c.morceaux[m + 1].front().y(), g.trace.bas) << m;
+        EXPECT_NE(c.morceaux[m].back(), c.morceaux[m + 1].front()) << m;
+    }
+    EXPECT_EQ(c.extremites.size(), 1u);
+    int etiquettes = 0;
+    for (const auto& e : g.etiquettes) etiquettes += e.point == 30 && e.groupe <= 3;
+    EXPECT_EQ(etiquettes, 2);
 }
 
 // The harmonic 4: a longitude of 100° stands at 4 x 10° = 40° of the whole turn, the graduation 10
@@ -146,7 +180,9 @@ TEST(CyclesCourbes, DistancesAndCyclicalIndexes)
 {
     env_ephemerides::Preparer();
     // Points 5, 6 and 7 at 0°, 90° and 300°: distances 90°, 60° and 150°.
-    const FonctionValeur valeurs = [](int16_t point, double) { return (point == 5 ? 0 : point == 6 ? 90 : 300) * kDegre; };
+    const FonctionValeur valeurs = [](int16_t point, double) {
+        return (point == 5 ? 0 : point == 6 ? 90 : 300) * kDegre;
+    };
     struct Cas {
         const char* nom;
         bool distances;
@@ -204,6 +240,42 @@ TEST(CyclesCourbes, TheLatitudeAgainstTheLongitude)
     EXPECT_EQ(dates.back(), QStringLiteral("04.02"));   // 4 February 2025
     EXPECT_TRUE(g.etiquettes.empty());
     EXPECT_EQ(g.bornesSignes, 11);
+}
+
+// The labels at the edges follow half of the charts' glyph size (OptInt 8) away from 100 %: the
+// labels of a curve of the Sun at both ends of the plot take 1.5 times their size at 200 % and
+// three quarters of it at 50 % (no size given counts as 100 %); the axis' numbers keep their size.
+TEST(CyclesCourbes, TheEdgeLabelsFollowHalfTheChartsGlyphSize)
+{
+    env_ephemerides::Preparer();
+    // The Sun's glyph of the symbol font, as the program's fonts give it.
+    const Restaurer<QString (*)(int16_t)> glyphe(GestionFontes::services.TexteSymbolePoint);
+    GestionFontes::services.TexteSymbolePoint = [](int16_t) { return QStringLiteral("Q"); };
+    const struct {
+        int taille;
+        double facteur;
+    } cas[] = {{100, 1.0}, {200, 1.5}, {50, 0.75}, {0, 1.0}};
+    double normale = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.taille);
+        ParametresGraphique p;
+        p.fin = 30;
+        p.points = {0};
+        p.tailleGlyphes = c.taille;
+        SurfaceEnregistreuse& s = Surface();
+        const Graphique g = Dessiner(s, p, [](int16_t, double) { return 100 * kDegre; });
+        ASSERT_EQ(g.etiquettes.size(), 2u);
+        std::vector<double> tailles;
+        for (const auto& q : s.Primitives())
+            if (q.genre == PrimitiveDessin::Genre::Texte) tailles.push_back(q.police.Size);
+        ASSERT_GE(tailles.size(), 3u);
+        // The two labels are the last texts written; the first is a number of the value axis.
+        if (c.taille == 100) normale = tailles.back();
+        ASSERT_GT(normale, 0);
+        EXPECT_NEAR(tailles[tailles.size() - 1], normale * c.facteur, 1e-4);
+        EXPECT_NEAR(tailles[tailles.size() - 2], normale * c.facteur, 1e-4);
+        EXPECT_NEAR(tailles.front(), 9.75, 1e-4);
+    }
 }
 
 // The stop request set during the run ends it at that date: the pieces drawn so far stay.

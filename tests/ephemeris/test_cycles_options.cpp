@@ -7,6 +7,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "astro/ThemesDerives.h"
 #include "ephemeris/EphemerideGraphique.h"
 #include "options/Options.h"
@@ -124,11 +125,12 @@ TEST(CyclesOptions, TheTropicsAreDrawnWhenTheirPassageIsChosen)
                 const double f = c.nordSud ? 0.5 - 23.45 / 70 : 2 * 23.45 / 70;
                 const double nord = c.nordSud ? g.trace.haut + f * g.trace.hauteur : g.trace.bas - f * g.trace.hauteur;
                 const double sud = g.trace.haut + (1 - f) * g.trace.hauteur;
-                EXPECT_TRUE(std::fabs(prim.debut.y() - nord) < 1e-3 || (c.nordSud && std::fabs(prim.debut.y() - sud) < 1e-3))
+                EXPECT_TRUE(std::fabs(prim.debut.y() - nord) < 1e-3 ||
+                            (c.nordSud && std::fabs(prim.debut.y() - sud) < 1e-3))
                     << prim.debut.y();
             }
-            if (prim.genre == PrimitiveDessin::Genre::Texte && prim.couleur == 0x0000C0 && prim.texte.contains(QStringLiteral("23")) &&
-                prim.texte.contains(QStringLiteral("27")))
+            if (prim.genre == PrimitiveDessin::Genre::Texte && prim.couleur == 0x0000C0 &&
+                prim.texte.contains(QStringLiteral("23")) && prim.texte.contains(QStringLiteral("27")))
                 ++libelles;
         }
         EXPECT_EQ(lignes, c.lignes);
@@ -143,9 +145,13 @@ TEST(CyclesOptions, TheHarmonicComesFromTheDefaultWhenNoneIsChosenAndTheDatesMay
     Options(0, 1, 0);
     TypeDisposition = -4;
     OptStr[30][13] = u'0';   // no sign passages (place 14 of command 81)
+    const Restaurer<int16_t> glyphes(OptInt[8]);
+    OptInt[8] = 140;
     const ParametresGraphique p = ParametresDesOptions(81);
     EXPECT_EQ(p.harmonique, 4);
     EXPECT_EQ(OptInt[170], 4);
+    // The labels at the edges take the charts' glyph size.
+    EXPECT_EQ(p.tailleGlyphes, 140);
     EXPECT_FALSE(p.datesHorizontales);
     EXPECT_FALSE(p.passagesSignes);
     TypeDisposition = 0;

@@ -3,12 +3,16 @@
 // and antiscia under the majors after a gap of four rows.
 #include "common/LangueChargee.h"
 #include "core/EtatCarte.h"
+#include "core/Restaurer.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "options/forms/DialoguesOrbesForms.h"
 #include "test_noms_commun.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QTableWidget>
 
 namespace essai_colonnes_orbes_paires {
 
@@ -53,6 +57,59 @@ TEST_F(ColonnesOrbesPaires, TheAspectsStandInColumnsByKindUnderTheirHeadings)
     ASSERT_GT(pas, 0);
     EXPECT_EQ(place(parallele).x(), place(conjonction).x());
     EXPECT_GE(place(parallele).y() - place(sextile).y(), 5 * pas - 2);
+}
+
+// The per-point orb table in twips as it is laid out: every column at least 600 twips, the names'
+// column 200 twips wider than its widest name, each aspect's column 100 twips wider than its
+// heading; the pair table keeps its 100 and 500. The printed page divides its width by the same
+// columns.
+TEST_F(ColonnesOrbesPaires, ThePerPointOrbTableLeavesItsColumnsTheirRoom)
+{
+    CommandeOptions = 261;
+    OptInt[92] = 0;
+    const double twips = TwipsParPixelX > 0 ? TwipsParPixelX : 15;
+    const LangueChargee francais{1, QStringLiteral("FR")};
+    ASSERT_TRUE(francais.charge());
+    // The ten planets and the MC offered.
+    const Restaurer<QString> ordre(OrdrePointsListe);
+    OrdrePointsListe = QStringLiteral("0001020304050607080919");
+    {
+        OptInt[62] = 1;
+        DialoguesOrbesFenetres::OrbTab3 table;
+        table.show();
+        QApplication::processEvents();
+        QTableWidget* g = table.Grid1;
+        ASSERT_NE(g, nullptr);
+        ASSERT_GT(g->rowCount(), 3);
+        ASSERT_GT(g->columnCount(), 3);
+        const QFontMetricsF mesure(g->font());
+        double nom = 0;
+        for (int r = 2; r < g->rowCount(); ++r) nom = std::max(nom, mesure.horizontalAdvance(g->item(r, 0)->text()));
+        EXPECT_GE(g->columnWidth(0), nom + 200 / twips - 1);
+        ASSERT_EQ(table.record.largeurs.size(), size_t(g->columnCount()));
+        int larges = 0;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_GE(g->columnWidth(c), 600 / twips - 1);
+            if (c < 2) continue;
+            const double entete = mesure.horizontalAdvance(g->item(0, c)->text());
+            EXPECT_GE(g->columnWidth(c), entete + 100 / twips - 1);
+            EXPECT_NEAR(table.record.largeurs[size_t(c)], std::max(600.0, entete * twips + 100), 1);
+            if (entete * twips + 100 > 600) ++larges;
+        }
+        EXPECT_GT(larges, 0) << "no heading wider than its column";
+        EXPECT_NEAR(table.record.largeurs[0], std::max(600.0, nom * twips + 200), 1);
+        EXPECT_DOUBLE_EQ(table.record.largeurs[1], 600);
+    }
+    {
+        OptInt[62] = 2;
+        DialoguesOrbesFenetres::OrbTab3 table;
+        ASSERT_TRUE(table.record.modePaires);
+        ASSERT_GT(table.record.largeurs.size(), 3u);
+        EXPECT_DOUBLE_EQ(table.record.largeurs[1], 100);
+        for (size_t c : {size_t(0), size_t(2), table.record.largeurs.size() - 1})
+            EXPECT_DOUBLE_EQ(table.record.largeurs[c], 500);
+    }
 }
 
 }  // namespace essai_colonnes_orbes_paires

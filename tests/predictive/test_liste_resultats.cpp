@@ -145,6 +145,54 @@ TEST_F(ListeResultats, AListCutShortEndsWithARowOfDots)
     }
 }
 
+// While the rows are made the busy window's bar is moved at every tenth of them (at least every
+// ten rows), and the pending events are let through every 50 rows; a stop asked there ends the
+// list, cut short with its row "...".
+TEST_F(ListeResultats, TheBarFollowsTheRowsAndAStopCutsTheListShort)
+{
+    const Restaurer<bool> abandon(FlagAbandon);
+    FlagAbandon = false;
+    const auto resultats = [](int n) {
+        std::vector<EnregistrementDate> r;
+        for (int i = 0; i < n; ++i) r.push_back(Evenement(8800.5 + i, 6, 3, 90, " Car", 1, 90));
+        return r;
+    };
+    const struct {
+        int nombre;
+        std::vector<size_t> barre;
+    } cas[] = {
+        {100, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
+        {300, {0, 30, 60, 90, 120, 150, 180, 210, 240, 270}},
+        {25, {0, 10, 20}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nombre);
+        GestionGrille::DefinirColonnes({38, 36, 35, 32});
+        DAT1::OptionsListe o;
+        std::vector<size_t> barre;
+        o.suivi.avancement = [&](size_t ligne, size_t total) {
+            barre.push_back(ligne);
+            EXPECT_EQ(total, size_t(c.nombre));
+        };
+        DAT1::ListerResultats(resultats(c.nombre), o);
+        EXPECT_EQ(barre, c.barre);
+        EXPECT_EQ(GestionGrille::Memoire().lignes.size(), size_t(c.nombre));
+    }
+    // The stop asked at the events of row 50: rows 0 to 50 are listed, then "...".
+    GestionGrille::DefinirColonnes({38, 36, 35, 32});
+    DAT1::OptionsListe o;
+    int appels = 0;
+    o.suivi.evenements = [&] {
+        if (++appels == 2) FlagAbandon = true;
+    };
+    DAT1::ListerResultats(resultats(120), o);
+    const auto& m = GestionGrille::Memoire();
+    ASSERT_EQ(m.lignes.size(), 52u);
+    EXPECT_EQ(m.Texte(50, 1), QStringLiteral("Saturne"));
+    EXPECT_EQ(m.Texte(51, 0), QStringLiteral("..."));
+    EXPECT_EQ(appels, 2);
+}
+
 // The cells of the column codes that the transits list does not show by default, each against a
 // value worked by hand. Arcs: 0.5235987756 rad is 30°, two hours of right ascension (30 / 15);
 // 1.4686945 rad is 84.149°, 24°09' Gemini to the minute.
@@ -306,6 +354,36 @@ TEST(TableauMois, EachEventIsARowWithItsValuesInTheMonthsOfItsDates)
         for (size_t c = 0; c < 5; ++c)
             EXPECT_EQ(m.Texte(l + 1, c), QString::fromUtf8(attendu[l][c])) << l << " " << c;
         for (size_t c = 5; c < 14; ++c) EXPECT_EQ(m.Texte(l + 1, c), QString()) << l << " " << c;
+    }
+}
+
+// The table of months follows its rows as the list does: a stop asked at the events of row 50
+// ends it after that row with a row "...", as does a search that reached its largest number of
+// results. One event a row: Saturn reaching Venus at 90° on each of 120 days from 2024-01-01.
+TEST(TableauMois, AStopOrAFullSearchEndsTheTableWithARowOfDots)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    GestionOptions::InitNomsZodiaque();
+    GestionGrille::InstallerDestination(nullptr);
+    const Restaurer<bool> abandon(FlagAbandon);
+    FlagAbandon = false;
+    std::vector<EnregistrementDate> r;
+    for (int i = 0; i < 120; ++i) r.push_back(Evenement(8765.5 + i, 6, 3, 90, " Car", 1, float(i)));
+    DAT1::SuiviLignes suivi;
+    int appels = 0;
+    suivi.evenements = [&] {
+        if (++appels == 2) FlagAbandon = true;
+    };
+    DAT1::TableauMois(r, 8765.5, 9131.5, 0, suivi);
+    const auto& m = GestionGrille::Memoire();
+    ASSERT_EQ(m.lignes.size(), 53u);   // the heading, rows 0 to 50, "..."
+    EXPECT_EQ(m.Texte(52, 0), QStringLiteral("..."));
+    FlagAbandon = false;
+    for (const bool coupee : {false, true}) {
+        DAT1::TableauMois({r.front()}, 8765.5, 9131.5, 0, {}, coupee);
+        ASSERT_EQ(GestionGrille::Memoire().lignes.size(), coupee ? 3u : 2u) << coupee;
+        if (coupee) EXPECT_EQ(GestionGrille::Memoire().Texte(2, 0), QStringLiteral("..."));
     }
 }
 

@@ -2,6 +2,7 @@
 // moving point, the points-against-points grid and the cycle of two planets, read back from the
 // table output as the user reads them (French string table).
 #include "common/LangueChargee.h"
+#include "core/FC.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -84,6 +85,47 @@ TEST_F(TableauxResultats, TheColumnsKindGivesAPointAColumnAndAMonthARow)
                             QStringLiteral("02.2024|Saturne 060° 03.|."),
                         }))
         << qPrintable(Lignes().join(u'\n'));
+}
+
+// The tables of the results follow their rows with the busy window's bar (every tenth of them,
+// every ten at least) and let the pending events through every 50 rows; a stop asked there ends
+// the rows and the table ends with a row "...", as does a table of a search that reached its
+// largest number of results. Mars conjunct the Sun every day from 2024-01-01.
+TEST_F(TableauxResultats, TheTablesFollowTheirRowsAndAStopCutsThemShort)
+{
+    const bool abandon = FlagAbandon;
+    std::vector<EnregistrementDate> r;
+    for (int i = 0; i < 120; ++i) r.push_back(Evenement(8765.5 + i, 4, 0, 1, 0));
+    const auto mars = [](int16_t p) { return p == 4; };
+    {
+        DAT1::OptionsTableaux o;
+        o.mobileChoisi = mars;
+        std::vector<size_t> barre;
+        o.suivi.avancement = [&](size_t ligne, size_t total) {
+            barre.push_back(ligne);
+            EXPECT_EQ(total, 120u);
+        };
+        int appels = 0;
+        o.suivi.evenements = [&] {
+            if (++appels == 2) FlagAbandon = true;
+        };
+        DAT1::TableauColonnes(r, o);
+        const QStringList lignes = Lignes();
+        EXPECT_EQ(barre, (std::vector<size_t>{0, 12, 24, 36, 48}));
+        // The heading, the 51 days up to the stop (0 to 50), then "...".
+        ASSERT_EQ(lignes.size(), 53) << qPrintable(lignes.join(u'\n'));
+        EXPECT_EQ(lignes.back(), QStringLiteral("..."));
+        EXPECT_TRUE(lignes[51].contains(QStringLiteral("Soleil 000° 20."))) << qPrintable(lignes[51]);
+        FlagAbandon = abandon;
+    }
+    for (const bool coupee : {false, true}) {
+        SCOPED_TRACE(coupee);
+        DAT1::OptionsTableaux o;
+        o.mobileChoisi = mars;
+        o.coupee = coupee;
+        DAT1::GrillePointsPoints({Evenement(8769.5, 4, 0, 1, 0)}, o);
+        EXPECT_EQ(Lignes().back() == QStringLiteral("..."), coupee) << qPrintable(Lignes().join(u'\n'));
+    }
 }
 
 TEST_F(TableauxResultats, TheColumnsKindWithTwoSymbolFontsPutsTheDaysBesideTheNames)
@@ -225,7 +267,8 @@ TEST_F(TableauxResultats, TheCycleTableGivesAYearABlockAndAPhaseAColumn)
     ASSERT_EQ(l.size(), 7) << qPrintable(l.join(u'\n'));
     EXPECT_EQ(l[0], QStringLiteral("Jupiter Saturne|0°|90°|180°|270°"));
     EXPECT_EQ(l[1], QStringLiteral("2020|22.12|.|.|."));
-    EXPECT_TRUE(l[2].startsWith(QStringLiteral(".|00°")) && l[2].endsWith(QStringLiteral("|.|.|."))) << qPrintable(l[2]);
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral(".|00°")) && l[2].endsWith(QStringLiteral("|.|.|.")))
+        << qPrintable(l[2]);
     EXPECT_EQ(l[3], QStringLiteral("2021|.|02.03|.|02.06"));
     EXPECT_EQ(l[5], QStringLiteral("2021|.|02.09|.|."));
     const auto& m = GestionGrille::Memoire();

@@ -1167,8 +1167,9 @@ TEST_F(Converses, UnderStartCode317TheConverseDirectionsSayOnceTheirDatingIsNotS
         ASSERT_TRUE(r.lancee) << qPrintable(r.message);
         ASSERT_FALSE(r.resultat.enregistrements.empty());
         if (c == 317)
-            EXPECT_EQ(boites.textes, QStringList{QString::fromUtf8(
-                                         "La datation par le Soleil vrai n'est pas encore au point pour les directions converses.")});
+            EXPECT_EQ(boites.textes,
+                      QStringList{QString::fromUtf8(
+                          "La datation par le Soleil vrai n'est pas encore au point pour les directions converses.")});
         else
             EXPECT_TRUE(boites.textes.isEmpty());
     }
@@ -1353,7 +1354,8 @@ TEST_F(Transits, ALevelLeftOnTheSunByTheChartShownDoesNotTurnTheTransitsHeliocen
         ASSERT_TRUE(r.lancee) << qPrintable(r.message);
         std::vector<std::pair<int, double>> stations;
         for (const EnregistrementDate& e : r.resultat.enregistrements)
-            if ((e.evenement == 98 || e.evenement == 99) && e.date1 > 8800.5) stations.emplace_back(e.evenement, e.date1);
+            if ((e.evenement == 98 || e.evenement == 99) && e.date1 > 8800.5)
+                stations.emplace_back(e.evenement, e.date1);
         ASSERT_EQ(stations.size(), 2u);
         EXPECT_EQ(stations[0].first, 98);
         EXPECT_NEAR(stations[0].second, 8857.425764, 30.0 / 1440);
@@ -1405,6 +1407,45 @@ TEST_F(Transits, TheFirstDayNamesEachMovingPointsMotionAndSignUnlessRetrogradesO
         }
         std::sort(trouves.begin(), trouves.end());
         EXPECT_EQ(trouves, c.attendus);
+    }
+}
+
+// The same aspectarian with the parallel as its only aspect: with no aspect in longitude there is
+// no orb to enter, the first day is not described (the search's dates are exact ones), but for the
+// retrograde state when the retrogrades are asked (OptInt(103) = 1). Mercury retrograde on
+// 2024-01-01 as above (astronomy-engine 2.1.19).
+TEST_F(Transits, WithoutAnAspectInLongitudeTheFirstDayIsNotDescribed)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[58] = 1;
+    OptStr[15] = QString(47, u'0');
+    OptStr[15][2] = OptStr[15][4] = u'2';
+    OptStr[37] = QStringLiteral("31 ");
+    DX::EffacerOptionsDates();
+    OptStr[30][18] = OptStr[30][13] = u'1';
+    const Restaurer<int16_t> retrogrades(OptInt[103]);
+    const struct {
+        int16_t optInt103;
+        std::vector<std::pair<int, int>> attendus;
+    } cas[] = {
+        {0, {}},
+        {1, {{2, 98}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.optInt103);
+        OptInt[103] = c.optInt103;
+        const DX::RechercheTransits r = DX::LancerRechercheTransits(113);
+        ASSERT_TRUE(r.lancee) << qPrintable(r.message);
+        std::vector<std::pair<int, int>> trouves;
+        bool stations = false;
+        for (const EnregistrementDate& e : r.resultat.enregistrements) {
+            stations = stations || ((e.evenement == 98 || e.evenement == 99) && e.date1 > 8765.5);
+            if (e.date1 == 8765.5 && e.evenement != 31) trouves.emplace_back(e.Mobile(), e.evenement);
+        }
+        std::sort(trouves.begin(), trouves.end());
+        EXPECT_EQ(trouves, c.attendus);
+        // The events themselves are still searched.
+        EXPECT_TRUE(stations);
     }
 }
 

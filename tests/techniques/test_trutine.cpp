@@ -210,7 +210,8 @@ TEST_F(TrutineTheme, SolutionsHoldInTheTextbookSky)
     ASSERT_GE(r.size(), 4u);
     for (size_t i = 0; i < r.size(); ++i) {
         const Ancien::SolutionTrutine& s = r[i];
-        const double ascN = AscendantManuel(s.naissance, 2.35, 48.85), ascC = AscendantManuel(s.conception, 2.35, 48.85);
+        const double ascN = AscendantManuel(s.naissance, 2.35, 48.85),
+                     ascC = AscendantManuel(s.conception, 2.35, 48.85);
         const double luneN = LuneSerie(s.naissance), luneC = LuneSerie(s.conception);
         EXPECT_LT(Ecart(ascC + 180.0 * s.regleAsc, luneN), 0.05) << i;
         EXPECT_LT(Ecart(luneC + 180.0 * s.regleLune, ascN), 0.55) << i;

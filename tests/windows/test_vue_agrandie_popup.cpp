@@ -15,6 +15,7 @@
 #include "windows/FulCarte.h"
 #include "shell/EtatFenetres.h"
 #include "shell/InstallationCommandes.h"
+#include "shell/PostMenu.h"
 #include "shell/VueAgrandie.h"
 #include "windows/FrmShowPopUp.h"
 #include "windows/InstallationFenetresDispatch.h"
@@ -47,7 +48,8 @@ void Application()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(argc, argv);
     const QDir fontes(QStringLiteral(VELMOR_DATA_DIR "fonts"));
-    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")})) QFontDatabase::addApplicationFont(fontes.filePath(f));
+    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")}))
+        QFontDatabase::addApplicationFont(fontes.filePath(f));
 }
 
 class PopUpFenetreTest : public ::testing::Test {
@@ -94,12 +96,14 @@ TEST_F(PopUpFenetreTest, ShowsTheTextSizedAndLaidOut)
     EXPECT_NEAR(f->width(), f->TwipsEnPixels(t.largeur), 1.0);
     EXPECT_NEAR(f->height(), f->TwipsEnPixels(t.hauteur), 1.0);
     // The box and the buttons follow the layout rule.
-    const AS::DispositionPopUp d = AS::DisposerPopUp(int32_t(f->PixelsEnTwips(f->width())), int32_t(f->PixelsEnTwips(f->height())));
+    const AS::DispositionPopUp d =
+        AS::DisposerPopUp(int32_t(f->PixelsEnTwips(f->width())), int32_t(f->PixelsEnTwips(f->height())));
     EXPECT_NEAR(f->rtfTexte->width(), f->TwipsEnPixels(d.largeurTexte), 1.0);
     EXPECT_NEAR(f->CmdOk->y(), f->TwipsEnPixels(d.hautBoutons), 1.0);
     // A resize lays the controls out again, unless the window is 2000 twips tall or less.
     f->resize(f->width() + 100, f->height() + 50);
-    EXPECT_NEAR(f->CmdOk->y(), f->TwipsEnPixels(AS::DisposerPopUp(0, int32_t(f->PixelsEnTwips(f->height()))).hautBoutons), 1.0);
+    EXPECT_NEAR(f->CmdOk->y(),
+                f->TwipsEnPixels(AS::DisposerPopUp(0, int32_t(f->PixelsEnTwips(f->height()))).hautBoutons), 1.0);
     const int place = f->CmdOk->y();
     f->resize(f->width(), int(f->TwipsEnPixels(1900)));
     EXPECT_EQ(f->CmdOk->y(), place);
@@ -174,6 +178,54 @@ TEST_F(PopUpFenetreTest, ThePrintButtonAndTheCancelButtonFollowTheCommand)
     DialogueAnnule = true;
     QTest::keyClick(f, Qt::Key_Escape);
     EXPECT_FALSE(DialogueAnnule);
+}
+
+// The help button, when a caller shows it, opens the help of the window's context; its right button
+// the same help in the other format. Under the command before 598 either button cancels.
+TEST_F(PopUpFenetreTest, TheHelpButtonsRightButtonAsksTheOtherHelpFormat)
+{
+    const Restaurer<int16_t> courante(CommandeCourante), precedente(CommandePrecedente);
+    QList<std::pair<int32_t, bool>> demandes;
+    const auto aide = ServicesParametres.AfficherAide;
+    ServicesParametres.AfficherAide = [&demandes](int32_t sujet, bool autre) { demandes.append({sujet, autre}); };
+    CommandeCourante = 575;
+    CommandePrecedente = 0;
+    FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    f->CmdAid->show();
+    QTest::mouseClick(f->CmdAid, Qt::LeftButton);
+    emit f->CmdAid->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_EQ(demandes, (QList<std::pair<int32_t, bool>>{{3100, false}, {3100, true}}));
+    EXPECT_TRUE(f->isVisible());
+    CommandePrecedente = 598;
+    demandes.clear();
+    f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    f->CmdAid->show();
+    DialogueAnnule = false;
+    emit f->CmdAid->customContextMenuRequested(QPoint(2, 2));
+    ServicesParametres.AfficherAide = aide;
+    EXPECT_TRUE(demandes.isEmpty());
+    EXPECT_TRUE(DialogueAnnule);
+    EXPECT_FALSE(f->isVisible());
+}
+
+// The text stands 150 twips (a tenth of an inch) inside the box: its first letter and its first
+// line are drawn that far from the box's left and top edges, for a plain text as for a rich one.
+TEST_F(PopUpFenetreTest, TheTextStandsATenthOfAnInchInsideTheBox)
+{
+    FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("T"), QStringLiteral("texte"));
+    ASSERT_NE(f, nullptr);
+    const double marge = f->logicalDpiX() / 10.0;
+    const auto premiere = [f] {
+        QTextCursor c(f->rtfTexte->document());
+        c.movePosition(QTextCursor::Start);
+        return f->rtfTexte->cursorRect(c);
+    };
+    EXPECT_NEAR(premiere().left(), marge, 1.5);
+    EXPECT_NEAR(premiere().top(), marge, 1.5);
+    f->rtfTexte->setHtml(QStringLiteral("<p><b>gras</b> et simple</p>"));
+    EXPECT_NEAR(premiere().left(), marge, 1.5);
 }
 
 // The right button on the text opens the main window's text menu (its row copies the text).

@@ -157,8 +157,11 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     menOptTextes = options->addAction(Ressources::Texte(4036));
     menOptTextes->setObjectName(QStringLiteral("menOptTextes"));
     menOptTextes->setEnabled(GestionOptions::DialogueNommeDisponible(QStringLiteral("FrmOptTextes")));
-    connect(menOptTextes, &QAction::triggered, this,
-            [] { GestionOptions::AfficherDialogueNomme(QStringLiteral("FrmOptTextes")); });
+    // Accepted, the options may have chosen another Black Moon: its box takes that one's name.
+    connect(menOptTextes, &QAction::triggered, this, [this] {
+        const bool montre = GestionOptions::AfficherDialogueNomme(QStringLiteral("FrmOptTextes"));
+        if (montre && !DialogueAnnule) RenommerLuneNoire();
+    });
     QMenu* init = Menus->addMenu(Ressources::Texte(4456));
     init->setObjectName(QStringLiteral("MenIni1"));
     MenIni[0] = init->addAction(Ressources::Texte(4611));
@@ -401,6 +404,16 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
     if (width() < 800 && !ModeMiPoints()) resize(800, std::max(height(), 560));
 }
 
+void FrmShowTextes::RenommerLuneNoire()
+{
+    ChoixTextes::RenommerLuneNoire(m_liste);
+    for (size_t i = 0; i < m_liste.cases.size() && i < QorChk.size(); ++i)
+        if (m_liste.cases[i].item == ChoixTextes::kItemLuneNoire) {
+            if (!m_liste.cases[i].cachee) QorChk[i]->setText(m_liste.cases[i].libelle);
+            break;
+        }
+}
+
 void FrmShowTextes::CacherChoix()
 {
     CmdMoins1R->hide();
@@ -466,13 +479,17 @@ bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
 void FrmShowTextes::MemoriserLangueTextes()
 {
     if (m_famille != 3 || !ChoixVisible() || !CadLangue->isVisibleTo(this)) return;
-    if (const int16_t langue = LangueChoisie(); langue > 0) { LangueTextesDepart::Choisir(langue); LangueTextesChoisie = langue; }
+    if (const int16_t langue = LangueChoisie(); langue > 0) {
+        LangueTextesDepart::Choisir(langue);
+        LangueTextesChoisie = langue;
+    }
 }
 
 QRect FrmShowTextes::GeometrieMiPoints(const QRect& ecran)
 {
-    return QRect(ecran.left() + int(std::lround(0.4 * ecran.width())), ecran.top() + int(std::lround(0.05 * ecran.height())),
-                 int(std::lround(0.55 * ecran.width())), int(std::lround(0.9 * ecran.height())));
+    return QRect(ecran.left() + int(std::lround(0.4 * ecran.width())),
+                 ecran.top() + int(std::lround(0.05 * ecran.height())), int(std::lround(0.55 * ecran.width())),
+                 int(std::lround(0.9 * ecran.height())));
 }
 
 void FrmShowTextes::DisposerModeMiPoints()
@@ -556,7 +573,8 @@ void FrmShowTextes::Activer()
     CommandeCourante = CommandeCarte;
     // The charts changed since the window was last left (or it is the first activation): the
     // text shown no longer matches them.
-    if (ChoixVisible() && !ModeMiPoints() && (JourTheme0Memo != JourJulienSlot[0] || JourTheme1Memo != JourJulienSlot[1]))
+    if (ChoixVisible() && !ModeMiPoints() &&
+        (JourTheme0Memo != JourJulienSlot[0] || JourTheme1Memo != JourJulienSlot[1]))
         CliqSurOk->show();
     emit Activee();
 }

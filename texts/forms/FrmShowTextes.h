@@ -104,6 +104,8 @@ public:
     void DefinirLegendeCadre(const QString& ligne);
     QString LegendeCadre() const;
     void CacherChoix();
+    // The Black Moon's box named after the one the text options choose now.
+    void RenommerLuneNoire();
     // The language frame of the panel ("Langue des textes"): a button for each language offered
     // (codes 1 to 5), the one of `choisie` selected (the first when none is); hidden when no
     // language is offered, or when only one is and it is `courante`.

@@ -106,7 +106,8 @@ TEST_F(DispatchTest, NatalChartAcceptedIsComputedIntoSlotZeroAndDrawnOnce)
 // The busy window's captions and bar, as the drawing sets them, while it lives.
 struct EtapesAttente {
     std::vector<std::pair<QString, double>> etapes;
-    const Restaurer<std::function<void(const QString&, const QString&, double)>> garde{ServicesDialogues.MettreAJourAttente};
+    const Restaurer<std::function<void(const QString&, const QString&, double)>> garde{
+        ServicesDialogues.MettreAJourAttente};
     EtapesAttente()
     {
         ServicesDialogues.MettreAJourAttente = [this](const QString& legende, const QString&, double fraction) {
@@ -149,8 +150,9 @@ TEST_F(DispatchTest, TheDialAndTheSolarSystemMapStepTheBusyWindowAsAWheelDoes)
     const LangueChargee francais{1, QStringLiteral("FR")};
     EtapesAttente attente;
     auto& etapes = attente.etapes;
-    const std::vector<std::pair<QString, double>> attendu{
-        {QStringLiteral("Calcul terminé -> Carte"), 0.30}, {QStringLiteral("Aspects..."), 0.75}, {QStringLiteral("..."), 0.90}};
+    const std::vector<std::pair<QString, double>> attendu{{QStringLiteral("Calcul terminé -> Carte"), 0.30},
+                                                          {QStringLiteral("Aspects..."), 0.75},
+                                                          {QStringLiteral("..."), 0.90}};
     const Restaurer<int16_t> type(OptInt[29]);
     OptInt[29] = 12;
     DialogueParametres(true);
@@ -180,7 +182,8 @@ TEST_F(DispatchTest, TheHourByHourTestModeDrawsADayOfChartsOverOneAnother)
     Dispatcher(78);
     ASSERT_EQ(m_dessins.size(), 24u);
     EXPECT_TRUE(m_dessins.front().effacer);
-    EXPECT_TRUE(std::none_of(m_dessins.begin() + 1, m_dessins.end(), [](const ParametresDessinCarte& p) { return p.effacer; }));
+    EXPECT_TRUE(
+        std::none_of(m_dessins.begin() + 1, m_dessins.end(), [](const ParametresDessinCarte& p) { return p.effacer; }));
     EXPECT_NEAR(JourJulienSlot[0], debut + 1.0, 1e-9);
 }
 
@@ -485,6 +488,33 @@ TEST_F(DispatchTest, MidpointTablesOverAListOfDatesAskForAChart)
     ServicesDispatch.AfficherFormulaire = formulaire;
 }
 
+// The aspect grids describe their own pair of charts (61 the natal chart with itself, 62 the
+// second chart against the natal, 630 the level-3 chart against the second); over the progressed
+// new moon (69) a pair with the second chart falls back to the natal one. The pair of the window
+// comes back after the grid, and the chart the grid described first is the one recorded as shown.
+TEST_F(DispatchTest, TheAspectGridsDescribeTheirPairAndRecordItsFirstChartAsShown)
+{
+    struct Cas {
+        int16_t commande, carte;
+        std::array<int16_t, 2> paire;
+    };
+    for (const Cas& c : {Cas{61, 78, {0, 0}}, Cas{62, 78, {2, 0}}, Cas{60, 78, {0, 2}}, Cas{630, 78, {3, 2}},
+                         Cas{43, 78, {2, 2}}, Cas{62, 69, {0, 0}}, Cas{60, 69, {0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.commande << " over " << c.carte);
+        std::array<int16_t, 2> vus{-9, -9};
+        ServicesDispatch.GenererTableau = [&](int16_t) { vus = {SlotsAspects[0], SlotsAspects[1]}; };
+        SlotsAspects[0] = 1;
+        SlotsAspects[1] = 1;
+        SlotAffiche = 9;
+        CommandeCarte = CommandeFenetre = c.carte;
+        CommandeCourante = c.commande;
+        AS::AfficherTableau();
+        EXPECT_EQ(vus, c.paire);
+        EXPECT_EQ((std::array<int16_t, 2>{SlotsAspects[0], SlotsAspects[1]}), (std::array<int16_t, 2>{1, 1}));
+        EXPECT_EQ(SlotAffiche, c.paire[0]);
+    }
+}
+
 // Under start code 160 a table describes the levels shown on the palette's level buttons, and
 // they are the aspect slots after it; the older palette has one button, the second slot stays.
 // Without the start code the buttons are not read.
@@ -497,7 +527,8 @@ TEST_F(DispatchTest, UnderStartCode160TablesDescribeTheLevelsOfThePalettesButton
         int16_t bouton0, bouton1;
         std::array<int16_t, 2> pendant, apres;
     };
-    for (const Cas& c : {Cas{160, 3, 2, {3, 2}, {3, 2}}, Cas{160, 2, -1, {2, 0}, {2, 0}}, Cas{0, 3, 2, {0, 0}, {0, 0}}}) {
+    for (const Cas& c :
+         {Cas{160, 3, 2, {3, 2}, {3, 2}}, Cas{160, 2, -1, {2, 0}, {2, 0}}, Cas{0, 3, 2, {0, 0}, {0, 0}}}) {
         SCOPED_TRACE(testing::Message() << c.code << " " << c.bouton0 << " " << c.bouton1);
         CodeDemarrage = c.code;
         ServicesDispatch.SlotBoutonNiveau = [&c](int16_t b) { return b == 0 ? c.bouton0 : c.bouton1; };

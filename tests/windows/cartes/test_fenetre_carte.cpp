@@ -518,6 +518,27 @@ TEST_F(FenetreCarte, ActivationBringsBackTheWindowsChartState)
     EXPECT_EQ(ModeAffichage, 0);
 }
 
+// Back on the chart window after a list of dates (a transit search shown as a list), the window's
+// chart comes back into the slots, though no other chart window was current in between.
+TEST_F(FenetreCarte, ActivationAfterAListOfDatesBringsBackTheWindowsChart)
+{
+    DispatcherNatal();
+    ASSERT_NE(Fenetre(), nullptr);
+    const auto niveaux = CommandesNiveaux;
+    const double jour = JourJulienSlot[0];
+    ASSERT_EQ(FenetreCarteCourante, 0);
+    const Restaurer<int16_t> sortie(SortieRecherche);
+    SortieRecherche = 1;
+    CommandeCarte = 98;
+    CommandesNiveaux = {98, 98, 345, 345};
+    JourJulienSlot[0] = jour + 400;
+    Fenetre()->Activer();
+    EXPECT_EQ(CommandesNiveaux, niveaux);
+    EXPECT_EQ(CommandeCarte, 78);
+    EXPECT_DOUBLE_EQ(JourJulienSlot[0], jour);
+    EXPECT_EQ(CommandeCourante, 78);
+}
+
 // The area activates its current window again whenever the main window comes back to the front
 // (a dialog closed, the desktop's focus): the command under way keeps its state. Coming to the chart
 // window from another window of the area brings the chart's state back.
@@ -750,12 +771,19 @@ TEST(PlacementFenetreCarte, TheCaptionOfAMapPositionNamesItsHemispheres)
         bool heures;
         QString attendu;
     };
-    const QString e = Ressources::Texte(3012), w = Ressources::Texte(2095), n = Ressources::Texte(3013), s = Ressources::Texte(2096);
+    const QString e = Ressources::Texte(3012), w = Ressources::Texte(2095), n = Ressources::Texte(3013),
+                  s = Ressources::Texte(2096);
     const Cas cas[] = {
-        {2.5, 48.85, false, MiseEnForme::FormatAngleSimple(2.5f, 14) + u' ' + e + QStringLiteral("   ") + MiseEnForme::FormatAngleSimple(48.85f, 14) + u' ' + n},
-        {-73.75, -33.5, false, MiseEnForme::FormatAngleSimple(73.75f, 14) + u' ' + w + QStringLiteral("   ") + MiseEnForme::FormatAngleSimple(33.5f, 14) + u' ' + s},
+        {2.5, 48.85, false,
+         MiseEnForme::FormatAngleSimple(2.5f, 14) + u' ' + e + QStringLiteral("   ") +
+             MiseEnForme::FormatAngleSimple(48.85f, 14) + u' ' + n},
+        {-73.75, -33.5, false,
+         MiseEnForme::FormatAngleSimple(73.75f, 14) + u' ' + w + QStringLiteral("   ") +
+             MiseEnForme::FormatAngleSimple(33.5f, 14) + u' ' + s},
         // In hours the longitude is a fifteenth, written as a time.
-        {-30, 0, true, MiseEnForme::FormatAngleSimple(2.0f, -4) + u' ' + w + QStringLiteral("   ") + MiseEnForme::FormatAngleSimple(0.0f, 14) + u' ' + n},
+        {-30, 0, true,
+         MiseEnForme::FormatAngleSimple(2.0f, -4) + u' ' + w + QStringLiteral("   ") +
+             MiseEnForme::FormatAngleSimple(0.0f, 14) + u' ' + n},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.attendu.toStdString());
@@ -785,7 +813,8 @@ TEST(PlacementFenetreCarte, APickedMapPositionIsRoundedToTheArcMinuteInDegrees)
     struct Cas {
         double degres, attendu;
     };
-    const Cas cas[] = {{2.3508, 2.35}, {-71.0589, -4264.0 / 60}, {-0.0083, 0.0}, {-0.0091, -1.0 / 60}, {179.9999, 180.0}, {48.4, 48.4}};
+    const Cas cas[] = {{2.3508, 2.35},       {-71.0589, -4264.0 / 60}, {-0.0083, 0.0},
+                       {-0.0091, -1.0 / 60}, {179.9999, 180.0},        {48.4, 48.4}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.degres);
         EXPECT_NEAR(GestionCarte::ArrondirMinute(c.degres), c.attendu, 1e-9);
@@ -946,7 +975,8 @@ TEST(PreparationSurface, TheBusyWindowsFollowTheModeAndTheCommand)
         EXPECT_EQ(GestionCarte::ChoisirFenetresOccupation(c.mode, c.courante, c.carte, c.cycle), c.attendu);
     }
     // A popup action under way under start code 322 shows neither window.
-    EXPECT_EQ(GestionCarte::ChoisirFenetresOccupation(7, 78, 78, true, true), (GestionCarte::FenetresOccupation{false, false, false}));
+    EXPECT_EQ(GestionCarte::ChoisirFenetresOccupation(7, 78, 78, true, true),
+              (GestionCarte::FenetresOccupation{false, false, false}));
 }
 
 TEST(PreparationSurface, TheSymbolFontIsUsedForTextsWithAGlyphStyleOrTheOption)
