@@ -98,8 +98,14 @@ ModeleChoixListe::ModeleChoixListe(DemandeChoix demande) : m_demande(std::move(d
     } else {
         m_elements = m_demande.elements;
     }
-    if (m_demande.listeActive == 0) m_elements.sort(Qt::CaseInsensitive);
     if (m_demande.indexInitial >= 0 && m_demande.indexInitial < m_elements.size()) m_selection = m_demande.indexInitial;
+    if (m_demande.listeActive == 0) {
+        // The initial entry is given in the order asked for (the country numbers' order, not the
+        // alphabetical order of every language): the selection follows it into the sorted list.
+        const QString initial = m_selection >= 0 ? m_elements[m_selection] : QString();
+        m_elements.sort(Qt::CaseInsensitive);
+        if (m_selection >= 0) m_selection = int32_t(m_elements.indexOf(initial));
+    }
     // A stale list of an earlier showing is not brought back by this one.
     QFile::remove(CheminListeSauvee());
 }

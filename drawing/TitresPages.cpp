@@ -121,6 +121,19 @@ QString CouperLigne(SurfaceDessin* s, const TypTexteCouleur& r, const QString& l
     return resultat;
 }
 
+// The size of a line too wide for `limite`: made smaller by steps of 5 %, to three quarters of
+// its size at the least, while it does not fit (measured in the style it is written in).
+float TailleAjustee(SurfaceDessin* s, const TypTexteCouleur& r, const QString& ligne, float limite)
+{
+    const PoliceSurface avant = s->Font();
+    s->Font().Bold = StylePoliceGras != 0;
+    TypTexteCouleur t = r;
+    const float plusPetite = 0.75f * std::fabs(r.Taille);
+    while (LargeurLigne(s, t, ligne) > limite && std::fabs(t.Taille) * 0.95f >= plusPetite) t.Taille *= 0.95f;
+    s->Font() = avant;
+    return t.Taille;
+}
+
 // A sentence on two lines ("|" between them), cut at the blank nearest its middle; a short one
 // (or one without a blank) stays on one line.
 QString EnDeuxLignes(const QString& phrase)
@@ -406,9 +419,13 @@ float EcrireBlocCartouche(const BlocCartouche& b, const RectangleSimple& zone)
             l.Texte = QStringLiteral("@@") + l.Texte;
         else l.Symbole = false;
         if (ligneGrasse >= 0 && i >= ligneGrasse) StylePoliceGras = 1;
-        // The top corners keep their size: a line too long for the corner (a long name) is cut
-        // with an ellipsis rather than run over the wheel's labels.
-        if ((bloc == 3 || bloc == 4) && !l.Symbole) l.Texte = CouperLigne(s, l, l.Texte, limite);
+        // The top corners keep their width: a line too long for the corner (a long name, the two
+        // names of a synastry) is written smaller, and what still does not fit is cut with an
+        // ellipsis rather than run over the wheel's labels.
+        if ((bloc == 3 || bloc == 4) && !l.Symbole) {
+            l.Taille = TailleAjustee(s, l, l.Texte, limite);
+            l.Texte = CouperLigne(s, l, l.Texte, limite);
+        }
         const float ecrit = GR::EcrireTexteSymboles(s, false, alignement, 0, x, y, l);
         StylePoliceGras = 0;
         float wl = 0;

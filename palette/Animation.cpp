@@ -3,6 +3,7 @@
 #include "astro/ThemesDerives.h"
 #include "charts/GestFichiers.h"
 #include "charts/OrdreCartes.h"
+#include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
@@ -145,6 +146,10 @@ bool EstCarteAnimee(int16_t commande) { return commande == 72 || commande == 104
 
 bool AvanceAutomatique()
 {
+    // While the user types the data of a chart, the animation the entry stopped waits: a step
+    // would start it again from the data not yet entered and untick the palette's box, and the
+    // clock would switch the automatic advance back on behind the form.
+    if (SA::EntreeEnCours()) return false;
     if (!Palette.ChkAvceTpsCoche || !EstCarteAnimee(CommandeCarte)) return false;
     if (FlagAbandon) {
         // Escape stops the animation: the automatic advance is switched off, box and all.

@@ -28,6 +28,7 @@ bool EstCarteAnimee(int16_t commande);
 // Asked by the chart windows' timer at each tick of charts 72, 104 and 490: true when the
 // automatic advance is on and the chart is to take its step (command 559, or the sphere turned).
 // Escape (FlagAbandon) pressed since the last tick stops the animation and unticks the box.
+// False, and nothing changed, while an entry of chart data is under way.
 bool AvanceAutomatique();
 // Steps allowed since start.
 int PasAnimes();

@@ -738,8 +738,16 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     }
     // A search in directed time ends, in the calendar, at the end of its period (the dates of the
     // results and the periods still open at the end are read against it).
-    if (DAT1::EnTempsDirige(commande))
+    if (DAT1::EnTempsDirige(commande)) {
         JourJulienSlot[2] = JourJulienSlot[1] + DAT1::DureeRecherche(commande, CommandePrecedente) * kAnneeTropique;
+    } else if (!converse) {
+        // The moving chart is left at the end of the period, as the search set it up, not at the
+        // last step its scans took (the slow points are followed for 30 days beyond the end): the
+        // table's heading names the period from that chart's moment.
+        JourJulienSlot[2] = p.fin;
+        SlotCourant = 2;
+        ASTHEME::CalculerTheme(JourJulienSlot[2], 0);
+    }
     TerminerRecherche(resultat, enregistreur, chemin, arret && arret());
     return resultat;
 }

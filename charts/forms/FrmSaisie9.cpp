@@ -134,7 +134,11 @@ void Gras(QWidget* w)
 
 void Texte(QLineEdit* e, const QString& t)
 {
-    if (e->text() != t) e->setText(t);
+    if (e->text() == t) return;
+    e->setText(t);
+    // A text the form writes into a box the user is not typing in is shown from its beginning
+    // (a long region name showed only its end: "D AUTONOMA DE BUENOS AIRES").
+    if (!e->hasFocus()) e->setCursorPosition(0);
 }
 
 }  // namespace

@@ -58,10 +58,12 @@ EpGenererEph* EpGenererEph::Afficher(int16_t commande)
     if (g_instance) delete g_instance.data();
     g_instance = new EpGenererEph(commande);
     g_instance->setAttribute(Qt::WA_DeleteOnClose);
-    g_instance->show();
-    // Centred over the main window, once its layout has given it its size.
+    // Sized by its layout and centred over the main window before it is shown: once shown, a
+    // dialog taller than the screen is fitted to it, its content put into a scroll area whose own
+    // small size a later sizing would take, and its place kept within the screen.
     g_instance->adjustSize();
     GestionOptionsFenetres::CentrerDialogue(g_instance.data());
+    g_instance->show();
     return g_instance.data();
 }
 

@@ -48,18 +48,52 @@ void BoutonPanneau::Disposer()
     update();
 }
 
-void BoutonPanneau::paintEvent(QPaintEvent*)
+FaceBouton BoutonPanneau::Face(const QFont& police) const
 {
-    QPainter p(this);
-    QFont f = font();
-    const QFontMetricsF fm(f);
+    const QFontMetricsF fm(police);
     const LargeurTexte mesure = [&fm](const QString& t) {
         return EnTwips(static_cast<int>(std::ceil(fm.horizontalAdvance(t))));
     };
     const float ligne = EnTwips(static_cast<int>(std::ceil(fm.height())));
     const float w = EnTwips(width()), h = EnTwips(height());
-    const FaceBouton face = m_barre ? FaceBarre(tag, disponible, italique, w, h, mesure, ligne)
-                                    : FaceTuile(tag, couleurFond, couleurTexte, fondFenetre, w, h, mesure, ligne);
+    return m_barre ? FaceBarre(tag, disponible, italique, w, h, mesure, ligne)
+                   : FaceTuile(tag, couleurFond, couleurTexte, fondFenetre, w, h, mesure, ligne);
+}
+
+QFont BoutonPanneau::PoliceLegende() const
+{
+    QFont f = font();
+    constexpr qreal kPlusPetite = 6.5;
+    while (f.pointSizeF() - 0.5 >= kPlusPetite) {
+        const QFontMetricsF fm(f);
+        bool tient = true;
+        for (const LigneLegende& l : Face(f).lignes)
+            tient = tient && EnPixels(l.gauche) >= 0 && EnPixels(l.gauche) + fm.horizontalAdvance(l.texte) <= width() &&
+                    EnPixels(l.haut) + fm.height() <= height();
+        if (tient) break;
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+    return f;
+}
+
+FaceBouton BoutonPanneau::FaceEcrite(QFont& police) const
+{
+    police = PoliceLegende();
+    FaceBouton face = Face(police);
+    const QFontMetricsF fm(police);
+    for (LigneLegende& l : face.lignes) {
+        const qreal place = width() - std::max(EnPixels(l.gauche), 0);
+        if (fm.horizontalAdvance(l.texte) > place) l.texte = fm.elidedText(l.texte, Qt::ElideRight, place);
+    }
+    return face;
+}
+
+void BoutonPanneau::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QFont f;
+    const FaceBouton face = FaceEcrite(f);
+    const QFontMetricsF fm(f);
     // The help button shows its pop-up instead of a tool tip; a button in edit mode says it moves.
     setToolTip(commande == 575 ? QString() : marqueEdition == 1 ? Ressources::Texte(5109) : face.infoBulle);
     // The gradient at 132 degrees, from the top-left corner.

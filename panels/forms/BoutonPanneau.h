@@ -3,6 +3,9 @@
 // the edit frame, and hands its mouse and key events to its window (ProprietaireBoutons). Element of
 // the function screen (tile family) or of a chart bar (bar family).
 
+#include "panels/FaceBouton.h"
+
+#include <QFont>
 #include <QWidget>
 #include <cstdint>
 
@@ -45,6 +48,15 @@ public:
 
     // Repaints in the normal state (DisposerBouton).
     void Disposer();
+    // The font the caption is written in: the button's own, made smaller by half points (never
+    // below 6.5 points) while a line of the caption would run past the button's edges (a long
+    // word, a language's longer names, a narrower screen's tiles).
+    QFont PoliceLegende() const;
+    // The face the button shows, its caption laid out in `police`.
+    FaceBouton Face(const QFont& police) const;
+    // The face as it is painted: its caption in PoliceLegende (given back in `police`), a line
+    // still too long at the smallest size cut with an ellipsis.
+    FaceBouton FaceEcrite(QFont& police) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -175,29 +175,57 @@ TEST_F(EnTetesTitres, CaptionBlockOfAChartPictureKeepsInsideThePicture)
     EXPECT_EQ(CommandeCarte, 78);
 }
 
-// A name too long for the top-left corner is cut with an ellipsis within the corner's width
-// (300 of the picture's 1000 units) instead of running over the wheel and its labels.
-TEST_F(EnTetesTitres, ALongNameInTheCornerIsShortenedWithAnEllipsis)
+// The first line of the top-left corner of an 800-pixel picture of a chart named `nom` `prenom`
+// (the corners' layout): its text and its place in pixels.
+struct LigneCoin {
+    QString texte, complet;
+    QRectF pixels;
+};
+LigneCoin PremiereLigneDuCoin(const QString& nom, const QString& prenom)
 {
     SurfaceEnregistreuse image(QSize(800, 800), 96);
     image.Scale(-500, -500, 500, 500);
     OptInt[158] = 0;   // in the corners
-    const QString nom = QStringLiteral("Maximilienne-Charlotte de La Tour d'Auvergne-Lauraguais");
     NomSlot[0] = nom;
-    PrenomSlot[0] = QStringLiteral("Anne-Sophie Marie-Thérèse");
-    const QString complet = TI::GetNomCompletCarte(0);
+    PrenomSlot[0] = prenom;
+    LigneCoin r;
+    r.complet = TI::GetNomCompletCarte(0);
     TI::DessinerTitresImage(image);
-    const PrimitiveDessin* ligne = nullptr;
     for (const auto& p : image.Primitives())
-        if (p.genre == PrimitiveDessin::Genre::Texte && p.debut.x() < 0 && p.debut.y() < 0 && !ligne) ligne = &p;
-    ASSERT_NE(ligne, nullptr);
-    const QString ecrit = ligne->texte;
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.debut.x() < 0 && p.debut.y() < 0) {
+            r.texte = p.texte;
+            r.pixels = p.rectPixels;
+            break;
+        }
+    return r;
+}
+
+// A name too long for the top-left corner is cut with an ellipsis within the corner's width
+// (300 of the picture's 1000 units) instead of running over the wheel and its labels.
+TEST_F(EnTetesTitres, ALongNameInTheCornerIsShortenedWithAnEllipsis)
+{
+    const QString nom = QStringLiteral("Maximilienne-Charlotte de La Tour d'Auvergne-Lauraguais");
+    const LigneCoin ligne = PremiereLigneDuCoin(nom, QStringLiteral("Anne-Sophie Marie-Thérèse"));
+    ASSERT_FALSE(ligne.texte.isEmpty());
+    const QString& ecrit = ligne.texte;
     EXPECT_TRUE(ecrit.endsWith(QStringLiteral("\u2026"))) << ecrit.toStdString();
-    EXPECT_TRUE(complet.startsWith(ecrit.chopped(1))) << ecrit.toStdString();
+    EXPECT_TRUE(ligne.complet.startsWith(ecrit.chopped(1))) << ecrit.toStdString();
     EXPECT_GT(ecrit.size(), 10) << "the beginning that fits is kept";
     // 300 units of 1000 on 800 pixels, from the corner's margin on.
-    EXPECT_LE(ligne->rectPixels.width(), 300 * 0.8 + 1) << ecrit.toStdString();
-    EXPECT_LT(ligne->rectPixels.right(), 400) << "the name stays left of the wheel's centre";
+    EXPECT_LE(ligne.pixels.width(), 300 * 0.8 + 1) << ecrit.toStdString();
+    EXPECT_LT(ligne.pixels.right(), 400) << "the name stays left of the wheel's centre";
+}
+
+// The two names of a synastry, a little too long for the top-left corner, are written whole in a
+// smaller size within the corner's width ("Ana Sevilla & Luis Buenos…" lost the end of the second
+// name).
+TEST_F(EnTetesTitres, ANameALittleTooLongForTheCornerIsWrittenWholeInASmallerSize)
+{
+    const LigneCoin ligne = PremiereLigneDuCoin(QStringLiteral("Ana Sevilla & Luis Buenos Aires"), QString());
+    ASSERT_FALSE(ligne.texte.isEmpty());
+    EXPECT_EQ(ligne.texte.toStdString(), ligne.complet.toStdString());
+    EXPECT_TRUE(ligne.texte.contains(QStringLiteral("Buenos Aires"))) << ligne.texte.toStdString();
+    EXPECT_LE(ligne.pixels.width(), 300 * 0.8 + 1) << ligne.texte.toStdString();
 }
 
 // The printed table heading: its lines go down from the top of the page, the names line below

@@ -6,6 +6,7 @@
 // April 8 with the path drawn through NASA's greatest eclipse (F. Espenak, NASA/GSFC: 18:17 UT at
 // 25°17'N 104°08'W); and the place pick, whose click hands the map's longitude and latitude to the
 // chart entry.
+#include "CartesDuMenu.h"
 #include "FigureEnregistree.h"
 #include "SaisiesDialogues.h"
 #include "TableauxEssai.h"
@@ -106,24 +107,13 @@ void RepondreDialogue(ReponseDialogue& r, const QStringList& cocher)
     d->CmdOP[0]->click();
 }
 
-class CarteAstroGeo : public TableauxListes {
+class CarteAstroGeo : public essai::CartesDuMenu {
 protected:
     // Command 299 from the menu bar, the dialog answered; the boxes of `cocher` ticked.
     ReponseDialogue Carte(FrmPelwick& fenetre, const QStringList& cocher)
     {
         ReponseDialogue r;
-        if (m_repondeur) m_repondeur->stop();
-        QTimer t;
-        QObject::connect(&t, &QTimer::timeout, [&] { RepondreDialogue(r, cocher); });
-        t.start(10);
-        QAction* a = essai::ActionBarre(fenetre.menuBar(), 299);
-        EXPECT_NE(a, nullptr);
-        if (!a) return r;
-        EXPECT_TRUE(a->isEnabled());
-        a->trigger();
-        QApplication::processEvents();
-        t.stop();
-        if (m_repondeur) m_repondeur->start();
+        DuMenu(fenetre, 299, [&] { RepondreDialogue(r, cocher); });
         return r;
     }
 };
@@ -288,10 +278,10 @@ TEST_F(CarteAstroGeo, EachMapCommandOfTheMenuOpensTheMapDialog)
         Demarrer(kJour, [&](FrmPelwick& fenetre) {
             CodeDemarrage = c.code;
             ReponseDialogue r;
-            if (m_repondeur) m_repondeur->stop();
-            QTimer t;
             QStringList autres;
-            QObject::connect(&t, &QTimer::timeout, [&] {
+            // The menus are built again for the start code, as the advanced options do.
+            if (c.code != 0) OptionsVoisins::Appeler(OptionsVoisins::services.ConstruireMenus);
+            DuMenu(fenetre, c.commande, [&] {
                 auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
                 if (d && d->isVisible() && !r.vu) {
                     r.vu = true;
@@ -306,16 +296,6 @@ TEST_F(CarteAstroGeo, EachMapCommandOfTheMenuOpensTheMapDialog)
                     d->reject();
                 }
             });
-            t.start(10);
-            // The menus are built again for the start code, as the advanced options do.
-            if (c.code != 0) OptionsVoisins::Appeler(OptionsVoisins::services.ConstruireMenus);
-            QAction* a = essai::ActionBarre(fenetre.menuBar(), c.commande);
-            ASSERT_NE(a, nullptr);
-            ASSERT_TRUE(a->isEnabled());
-            a->trigger();
-            QApplication::processEvents();
-            t.stop();
-            if (m_repondeur) m_repondeur->start();
             EXPECT_TRUE(r.vu) << "no map dialog; shown: " << qPrintable(autres.join(u' '));
             EXPECT_EQ(r.titre, QString::fromUtf8(c.titre));
             CodeDemarrage = 0;

@@ -3,6 +3,7 @@
 // (menu command) writes each planet's azimuth as astronomy-engine 2.1.19 computes it
 // (references_espace_local.mjs); the local space map draws the azimuth lines of the points; every
 // command leaves slot 2, the current slot and the point selections as they were.
+#include "CartesDuMenu.h"
 #include "FigureEnregistree.h"
 #include "ReponsesModales.h"
 #include "SaisiesDialogues.h"
@@ -78,37 +79,13 @@ struct EtatTheme {
     bool operator==(const EtatTheme&) const = default;
 };
 
-class CarteCielE2e : public TableauxListes {
+class CarteCielE2e : public essai::CartesDuMenu {
 protected:
     // A map command from the menu bar, its dialog answered as a user would: the flat map and the
     // boxes whose captions begin with one of `cocher`.
     void CarteDuMenu(FrmPelwick& fenetre, int16_t commande, const QStringList& cocher, const QString& duree = {})
     {
-        if (m_repondeur) m_repondeur->stop();
-        bool vu = false;
-        QTimer t;
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible() || vu) return;
-            vu = true;
-            if (d->ChxAff[0] && d->ChxAff[0]->isVisible()) d->ChxAff[0]->click();
-            if (!duree.isEmpty() && d->TxtDuree) d->TxtDuree->setText(duree);
-            for (QCheckBox* c : d->ChxAstroGeo) {
-                bool oui = false;
-                for (const QString& debut : cocher) oui = oui || c->text().startsWith(debut);
-                c->setChecked(oui);
-            }
-            d->CmdOP[0]->click();
-        });
-        t.start(10);
-        QAction* a = essai::ActionBarre(fenetre.menuBar(), commande);
-        ASSERT_NE(a, nullptr);
-        ASSERT_TRUE(a->isEnabled());
-        a->trigger();
-        QApplication::processEvents();
-        t.stop();
-        if (m_repondeur) m_repondeur->start();
-        EXPECT_TRUE(vu);
+        EXPECT_TRUE(CarteAPlat(fenetre, commande, cocher, duree).vu);
     }
 };
 

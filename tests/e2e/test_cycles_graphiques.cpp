@@ -3,6 +3,7 @@
 // the chart window then shows the graph, each curve at the value of its point at sampled dates:
 // the transits, the progressions, the heliocentric cycles, the midpoints of a pair and the
 // cyclical index.
+#include "CyclesEssai.h"
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
@@ -34,16 +35,10 @@ namespace essai_cycles_graphiques {
 
 namespace {
 
-// 15 June 1990 12:30 UT in Paris; the graph from 1 January 2024 0h UT (day number 8765.5).
-void ChargerNatal()
-{
-    bool mauvaise = false;
-    SA::ChargerLigneCarte(true, 0, QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"),
-                          mauvaise);
-    ASSERT_FALSE(mauvaise);
-    GardeSlotCourant garde(0);
-    ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
-}
+using essai::ChargerNatal;
+using essai::LancerCycles;
+using essai::OptionsCommunes;
+using essai::PointsMobiles;
 
 // Longitudes of the Sun (column 2), the Moon (3) and Mars (6) at 0h UT for each day of January
 // 2024, from the reference table of the ephemeris tests (astronomy-engine 2.1.19, see
@@ -68,32 +63,15 @@ TEST_F(CyclesGraphiques, TheTransitsOfAYearAreDrawnInTheChartWindowAtTheirLongit
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        QAction* cycles = nullptr;
-        for (QAction* a : fenetre.findChildren<QAction*>())
-            if (!a->menu() && a->data().toInt() == 81) cycles = a;
-        ASSERT_NE(cycles, nullptr);
-        ASSERT_TRUE(cycles->isEnabled());
-
         // A year from 1 January 2024, the Sun, the Moon and Mars, longitudes, dates across.
+        OptionsCommunes();
         JourJulienSlot[1] = 8765.5;
-        CalendrierSlot[1] = 0;
-        OptInt[113] = 0;
-        OptInt[170] = 1;
-        OptInt[171] = 0;
-        OptInt[174] = 0;
         OptInt[175] = 12;
-        OptInt[161] = 0;
-        OptInt[172] = 0;
-        OptStr[21] = QString(47, u'0');
-        for (const int c : {0, 1, 4}) OptStr[21][c] = u'2';
-        Veilleur veilleur(
-            {{QStringLiteral("frmOpt5Cyc"), [](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
-        cycles->trigger();
-        for (int i = 0; i < 250 && GraphicEphemeris::DernierGraphique().courbes.empty(); ++i) QTest::qWait(20);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-        const GraphicEphemeris::Graphique& g = GraphicEphemeris::DernierGraphique();
+        PointsMobiles({0, 1, 4});
+        const GraphicEphemeris::Graphique* trace = LancerCycles(fenetre, 81);
+        ASSERT_NE(trace, nullptr);
+        const GraphicEphemeris::Graphique& g = *trace;
         ASSERT_EQ(g.courbes.size(), 3u);
-        EXPECT_EQ(CommandeCarte, 81);
         // The period is the year from the start date; with the Moon, a sample every day at 0h.
         EXPECT_DOUBLE_EQ(g.debut, 8765.5);
         EXPECT_NEAR(g.fin - g.debut, 365.24219, 0.001);
@@ -169,47 +147,6 @@ double ValeurLue(const GraphicEphemeris::Graphique& g, const GraphicEphemeris::C
 }
 
 double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
-
-// A graphic cycles command run from its menu item, its options page accepted as the options stand;
-// no other window comes up and the chart window shows the command.
-const GraphicEphemeris::Graphique* LancerCycles(FrmPelwick& fenetre, int16_t commande)
-{
-    QAction* action = nullptr;
-    for (QAction* a : fenetre.findChildren<QAction*>())
-        if (!a->menu() && a->data().toInt() == commande) action = a;
-    EXPECT_NE(action, nullptr) << commande;
-    if (!action) return nullptr;
-    EXPECT_TRUE(action->isEnabled()) << commande;
-    const GraphicEphemeris::Graphique avant = GraphicEphemeris::DernierGraphique();
-    Veilleur veilleur({{QStringLiteral("frmOpt5Cyc"), [](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }},
-                       {QStringLiteral("FrmIndice"), [](QWidget* w) { static_cast<FrmIndice*>(w)->CmdOk->click(); }}});
-    action->trigger();
-    for (int i = 0; i < 250 && CommandeCarte != commande; ++i) QTest::qWait(20);
-    EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-    EXPECT_EQ(CommandeCarte, commande);
-    return &GraphicEphemeris::DernierGraphique();
-}
-
-// Only the given points move.
-void PointsMobiles(std::initializer_list<int> points)
-{
-    OptStr[21] = QString(47, u'0');
-    for (const int c : points) OptStr[21][c] = u'2';
-}
-
-void OptionsCommunes()
-{
-    CalendrierSlot[1] = 0;
-    OptInt[113] = 0;
-    OptInt[170] = 1;
-    OptInt[171] = 0;
-    OptInt[161] = 0;
-    OptInt[162] = 0;
-    OptInt[172] = 0;
-    OptInt[174] = 0;
-    TypeDisposition = 0;
-    for (QString& r : OptMiPoints) r = QString(47, u'0');
-}
 
 // Secondary progressions over 30 years of life from 1 January 2024: the period runs from the
 // progressed moment of the start date (a day of the ephemeris a year of life from the birth), and

@@ -1,6 +1,7 @@
 // The sign glyphs of the graphic cycles' value axis as a user meets them in the real program,
 // offscreen: the transits of a month drawn with the sign passages chosen, then the mouse over a
 // glyph names its sign in the chart window's tooltip text.
+#include "CyclesEssai.h"
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
 #include "charts/LigneCarte.h"
@@ -27,40 +28,16 @@ using CyclesSignes = ProgrammeEssai;
 TEST_F(CyclesSignes, TheMouseOverASignGlyphOfTheAxisNamesTheSign)
 {
     Executer([&](FrmPelwick& fenetre) {
-        bool mauvaise = false;
-        SA::ChargerLigneCarte(true, 0, QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"),
-                              mauvaise);
-        ASSERT_FALSE(mauvaise);
-        {
-            GardeSlotCourant garde(0);
-            ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
-        }
-        QAction* cycles = nullptr;
-        for (QAction* a : fenetre.findChildren<QAction*>())
-            if (!a->menu() && a->data().toInt() == 81) cycles = a;
-        ASSERT_NE(cycles, nullptr);
+        essai::ChargerNatal();
         // A month of the Sun's transits from 1 January 2024, longitudes, every passage chosen.
+        essai::OptionsCommunes();
         JourJulienSlot[1] = 8765.5;
-        CalendrierSlot[1] = 0;
-        OptInt[113] = 0;
-        OptInt[170] = 1;
-        OptInt[171] = 0;
-        OptInt[161] = 0;
-        OptInt[162] = 0;
-        OptInt[172] = 0;
-        OptInt[174] = 0;
         OptInt[175] = 1;
-        TypeDisposition = 0;
-        OptStr[21] = QString(47, u'0');
-        OptStr[21][0] = u'2';
+        essai::PointsMobiles({0});
         OptStr[30] = QString(60, u'1');
-        Veilleur veilleur(
-            {{QStringLiteral("frmOpt5Cyc"), [](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
-        cycles->trigger();
-        for (int i = 0; i < 250 && CommandeCarte != 81; ++i) QTest::qWait(20);
-        QTest::qWait(50);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-        const GraphicEphemeris::Graphique& g = GraphicEphemeris::DernierGraphique();
+        const GraphicEphemeris::Graphique* trace = essai::LancerCycles(fenetre, 81);
+        ASSERT_NE(trace, nullptr);
+        const GraphicEphemeris::Graphique& g = *trace;
         ASSERT_EQ(g.signes.size(), 12u);
         // The graph stands on the window's picture.
         const SurfaceDessin& image = GestionCarte::FenetreCourante()->Pic[0]->Surface();

@@ -22,6 +22,7 @@
 #include "options/Options.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "drawing/GeometrieRoue.h"
+#include "shell/Dispatch.h"
 #include "shell/PostMenu.h"
 #include "palette/Animation.h"
 #include "panels/EtatPanneaux.h"
@@ -49,6 +50,7 @@
 #include <map>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <QAction>
 #include "core/LigneCommande.h"
 
@@ -270,40 +272,66 @@ TEST_F(PaletteOutilsEssai, TheSlowPlanetsAnimateStepByStepAndStopOnEscape)
     });
 }
 
-// An entry of chart data opened while the slow planets animate (here from the chart parameters
-// dialog's "Change chart data", which does not pass through the menus) stops the animation
-// before its form comes up: the animation state is back to its start, so that its next step
-// starts again from the data entered, and the automatic advance is off; the palette's box is
-// left as the user ticked it.
+// An entry of chart data opened while the slow planets animate stops the animation before its
+// form comes up: the animation state is back to its start, so that its next step starts again from
+// the data entered, and the automatic advance is off; the palette's box is left as the user ticked
+// it. While the user types, the chart windows' clock ticks on: no step is drawn behind the form
+// and the animation stays stopped until it closes. The entry comes from the chart parameters
+// dialog's "Change chart data" (which does not pass through the menus, a command running the
+// while) and from a window that runs no command.
 TEST_F(PaletteOutilsEssai, AnEntryOfChartDataStopsARunningAnimation)
 {
-    AvecPlanetesLentes([&](FrmRevaruNew& palette) {
-        FrmRevaruNew* p = &palette;
-        OptInt[50] = 1;
-        const int depart = HOR::PasAnimes();
-        p->ChkAvceTps->click();
-        for (int i = 0; i < 1000 && HOR::PasAnimes() < depart + 1; ++i) QTest::qWait(20);
-        ASSERT_GE(HOR::PasAnimes(), depart + 1);
-        ASSERT_TRUE(MemoAvanceTemps.CaseCochee);
-        ASSERT_NE(EtatAnimation, 0);
-        bool vue = false, avanceALaSaisie = true;
-        int16_t etatALaSaisie = -1;
-        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
-            vue = true;
-            avanceALaSaisie = MemoAvanceTemps.CaseCochee;
-            etatALaSaisie = EtatAnimation;
-            QTimer::singleShot(0, &f, [&f] { f.reject(); });
-        };
-        ASSERT_TRUE(ServicesParametres.SaisirDonnees);
-        ServicesParametres.SaisirDonnees();
-        SaisieFenetres::AvantAffichage = nullptr;
-        ASSERT_TRUE(vue);
-        EXPECT_FALSE(avanceALaSaisie);
-        EXPECT_EQ(etatALaSaisie, 0);
-        EXPECT_TRUE(p->ChkAvceTps->isChecked());
-        // The animation is stopped for good with Escape.
-        QTest::keyClick(p, Qt::Key_Escape);
-    });
+    for (const bool dansCommande : {true, false}) {
+        SCOPED_TRACE(dansCommande ? "from a command's dialog" : "outside any command");
+        AvecPlanetesLentes([&](FrmRevaruNew& palette) {
+            FrmRevaruNew* p = &palette;
+            OptInt[50] = 1;
+            const int depart = HOR::PasAnimes();
+            p->ChkAvceTps->click();
+            for (int i = 0; i < 1000 && HOR::PasAnimes() < depart + 1; ++i) QTest::qWait(20);
+            ASSERT_GE(HOR::PasAnimes(), depart + 1);
+            ASSERT_TRUE(MemoAvanceTemps.CaseCochee);
+            ASSERT_NE(EtatAnimation, 0);
+            QTimer* horloge = GestionCarte::MinuterieFenetres();
+            ASSERT_NE(horloge, nullptr);
+            struct Etat {
+                bool avance = true;
+                int16_t animation = -1;
+                int pas = -1;
+                static Etat Lire() { return {MemoAvanceTemps.CaseCochee, EtatAnimation, HOR::PasDessines()}; }
+            };
+            bool vue = false;
+            Etat aLaSaisie, aLaFermeture;
+            SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+                vue = true;
+                aLaSaisie = Etat::Lire();
+                // The form is closed on the clock's next tick, once that tick has been handled
+                // (the tick's own handler was connected first): however long the machine takes,
+                // one tick falls while the form is up.
+                QObject::connect(horloge, &QTimer::timeout, &f, [&f, &aLaFermeture] {
+                    if (!f.isVisible()) return;
+                    aLaFermeture = Etat::Lire();
+                    f.reject();
+                });
+            };
+            ASSERT_TRUE(ServicesParametres.SaisirDonnees);
+            {
+                std::optional<AS::GardeCommande> commande;
+                if (dansCommande) commande.emplace();
+                ServicesParametres.SaisirDonnees();
+            }
+            SaisieFenetres::AvantAffichage = nullptr;
+            ASSERT_TRUE(vue);
+            EXPECT_FALSE(aLaSaisie.avance);
+            EXPECT_EQ(aLaSaisie.animation, 0);
+            EXPECT_FALSE(aLaFermeture.avance);
+            EXPECT_EQ(aLaFermeture.animation, 0);
+            EXPECT_EQ(aLaFermeture.pas, aLaSaisie.pas);
+            EXPECT_TRUE(p->ChkAvceTps->isChecked());
+            // The animation is stopped for good with Escape.
+            QTest::keyClick(p, Qt::Key_Escape);
+        });
+    }
 }
 
 TEST_F(PaletteOutilsEssai, ARightClickOnThePastButtonStepsBackByTheTypedStep)

@@ -4,6 +4,7 @@
 // eclipse.gsfc.nasa.gov); the charts are typed in Paris at one hour east of Greenwich (UT + 1).
 // The celestial sphere draws its reference circles with their options off and never the places of
 // the world file that the celestial map writes.
+#include "CartesDuMenu.h"
 #include "FigureEnregistree.h"
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
@@ -42,37 +43,15 @@ std::vector<QPointF> CroixChemin(const QList<PrimitiveDessin>& p)
     return r;
 }
 
-class PiloteCartesCiel : public TableauxListes {
+class PiloteCartesCiel : public essai::CartesDuMenu {
 protected:
     // A map command from the menu bar, its dialog answered as a user would: the flat map and only
     // the eclipse box ticked.
     void CarteDuMenu(FrmPelwick& fenetre, int16_t commande)
     {
-        if (m_repondeur) m_repondeur->stop();
-        bool vu = false, eclipse = false;
-        QTimer t;
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<FrmAstroGeo*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible() || vu) return;
-            vu = true;
-            if (d->ChxAff[0] && d->ChxAff[0]->isVisible()) d->ChxAff[0]->click();
-            for (QCheckBox* c : d->ChxAstroGeo) {
-                const bool oui = c->text().startsWith(Ressources::Texte(1310));
-                eclipse = eclipse || oui;
-                c->setChecked(oui);
-            }
-            d->CmdOP[0]->click();
-        });
-        t.start(10);
-        QAction* a = essai::ActionBarre(fenetre.menuBar(), commande);
-        ASSERT_NE(a, nullptr);
-        ASSERT_TRUE(a->isEnabled());
-        a->trigger();
-        QApplication::processEvents();
-        t.stop();
-        if (m_repondeur) m_repondeur->start();
-        EXPECT_TRUE(vu);
-        EXPECT_TRUE(eclipse);
+        const essai::ReponseCarte r = CarteAPlat(fenetre, commande, {Ressources::Texte(1310)});
+        EXPECT_TRUE(r.vu);
+        EXPECT_FALSE(r.cochees.isEmpty());
     }
 };
 

@@ -107,6 +107,16 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         // instant (no column of ends) and none has an aspect inside the natal chart listed, so
         // that column is hidden.
         EXPECT_EQ(m.grille().codes, (std::vector<int16_t>{36, 37, 35, 32, 33, 38, -1}));
+        // The heading names the period searched: a tropical year of 365.24219647 days from
+        // 2024-01-01 0h UT (1h in Paris, the place of the start), to 2024-12-31 05:48:46 UT, to the
+        // nearest minute; not the last day a scan computed beyond it (the slow points are followed
+        // 30 days past the end: it named 28 January 2025).
+        QString periode;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().contains(QStringLiteral("Recherche du"))) periode = l->text();
+        EXPECT_TRUE(
+            periode.endsWith(QStringLiteral("Recherche du Lundi 01.Jan.2024 01h 00 au Mardi 31.Déc.2024 05h 49 T.U.")))
+            << qPrintable(periode);
         EXPECT_EQ(EnTetesVisibles(m), QStringLiteral("Planète|Position|Aspect|Planète|Position|Date"));
         const auto ligne = [&m](int r) { return CellulesCodes(m, r, {38, 36, 35, 32}); };
         // The heading, then one row a record of the results file, which is in date order.

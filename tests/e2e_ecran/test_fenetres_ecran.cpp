@@ -9,6 +9,7 @@
 #include "ParcoursFenetres.h"
 
 #include "drawing/EtatDessin.h"
+#include "ephemeris/forms/EpGenererEph.h"
 #include "e2e/MenusEssai.h"
 #include "windows/AjustementEcran.h"
 #include "palette/forms/FrmRevaruNew.h"
@@ -18,11 +19,13 @@
 #include "panels/forms/FenetresPanneaux.h"
 
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -262,6 +265,45 @@ TEST_F(ContenanceEcran, TheFunctionScreenShowsItsTilesWhole)
         EXPECT_TRUE(coupees.isEmpty()) << "the window is " << ecran->width() << "x" << ecran->height() << " at "
                                        << ecran->x() << "; cut:\n" << qPrintable(coupees.join(u'\n'));
     });
+}
+
+// The ephemeris dialog (Special > Ephemeris), taller than the screen, is as tall as the screen
+// allows and as wide as its content, its content scrolled up and down in it: under a desktop
+// whose text is a little larger (as the window frames of a desktop made it on this screen) it
+// opened as a box of some 460 x 410 pixels scrolled both ways, its buttons and its column of signs
+// out of sight (its own sizing, run after the screen's fitting, took the small size of the
+// scroll area).
+TEST_F(ContenanceEcran, TheEphemerisDialogTakesTheHeightOfTheScreen)
+{
+    const QFont police = QApplication::font();
+    QFont grande = police;
+    grande.setPointSizeF(police.pointSizeF() * 1.25);
+    QApplication::setFont(grande);
+    Executer([&](FrmPelwick& fenetre) {
+        const QRect ecran = fenetre.screen()->availableGeometry();
+        QAction* a = essai::ActionMenu(fenetre, 549);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+        EpGenererEph* d = EpGenererEph::Instance();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->isVisible());
+        Photographier(d, 1, QStringLiteral("ephemeris_dialog"), d->windowTitle());
+        const QRect cadre = d->frameGeometry();
+        EXPECT_TRUE(ecran.contains(cadre)) << cadre.width() << "x" << cadre.height() << " at " << cadre.x() << ","
+                                           << cadre.y();
+        const auto* defilement = d->findChild<QScrollArea*>(QStringLiteral("DefilementFenetre"));
+        const int besoin = defilement && defilement->widget() ? defilement->widget()->sizeHint().height()
+                                                               : d->sizeHint().height();
+        // Within the 34 pixels a desktop's frame takes, the dialog stands as tall as the screen or
+        // its content, whichever is less.
+        EXPECT_GE(cadre.height(), std::min(besoin, ecran.height()) - 34) << "content of " << besoin << " px";
+        if (defilement) EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible()) << "scrolled sideways";
+        d->close();
+        QApplication::processEvents();
+    });
+    QApplication::setFont(police);
 }
 
 // The tools palette names its three pages whole (their tabs, in the palette's width).
@@ -529,5 +571,54 @@ TEST_P(PaletteLangues, TheButtonsBelowThePagesReadTheirWholeCaptions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, PaletteLangues, ::testing::Values("FR", "US", "IT", "SP"));
+
+using TuilesLangues = DialoguesDatesLangues;
+
+// The tiles of the function screen, opened from the left side bar, write their captions within
+// themselves in every language: every line of a caption, in the font the tile writes it in, ends
+// inside the tile ("Transits/Progressions Aspectarian..." ran past its tile on one line, "Helio
+// Transits/Transits Aspectarian..." and "Aspectario Tránsitos/Tránsitos Helio..." lost their
+// ends), in a size still legible.
+TEST_P(TuilesLangues, TheFunctionScreenWritesEachCaptionWithinItsTile)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        Metro::FrmMetro1* ecran = OuvrirEcranFonctions(fenetre);
+        ASSERT_NE(ecran, nullptr);
+        Photographier(ecran, 2, QStringLiteral("function_screen"), QString::fromLatin1(GetParam()));
+        QStringList debordent;
+        int vues = 0, coupees = 0;
+        const auto tuiles = ecran->Pic1->findChildren<Metro::BoutonPanneau*>(QStringLiteral("CmdMetro"));
+        for (const Metro::BoutonPanneau* b : tuiles) {
+            if (!b->isVisible() || b->tag.section(u'|', 0, 0).trimmed().isEmpty()) continue;
+            ++vues;
+            QFont police;
+            const Metro::FaceBouton face = b->FaceEcrite(police);
+            EXPECT_GE(police.pointSizeF(), 6.5) << qPrintable(b->tag);
+            const QFontMetricsF m(police);
+            for (const Metro::LigneLegende& l : face.lignes) {
+                // Cut with an ellipsis only where the smallest size still could not hold it.
+                if (l.texte.endsWith(u'…')) {
+                    EXPECT_LT(police.pointSizeF() - 0.5, 6.5) << qPrintable(l.texte);
+                    ++coupees;
+                }
+                const QRectF trace(Metro::EnPixels(l.gauche), Metro::EnPixels(l.haut), m.horizontalAdvance(l.texte),
+                                   m.height());
+                if (!QRectF(b->rect()).contains(trace))
+                    debordent << QStringLiteral("'%1' (%2 px from %3) in %4 x %5")
+                                     .arg(l.texte)
+                                     .arg(trace.width())
+                                     .arg(trace.left())
+                                     .arg(b->width())
+                                     .arg(b->height());
+            }
+        }
+        EXPECT_GT(vues, 30);
+        EXPECT_TRUE(debordent.isEmpty()) << qPrintable(debordent.join(u'\n'));
+        // The ellipsis stays the exception.
+        EXPECT_LE(coupees, 2);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, TuilesLangues, ::testing::Values("FR", "US", "IT", "SP"));
 
 }  // namespace essai_fenetres_ecran

@@ -6,6 +6,7 @@
 #include "ParcoursFenetres.h"
 
 #include "charts/SaisieNiveaux.h"
+#include "charts/forms/FrmFichiers.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "core/Ressources.h"
 #include "e2e/MenusEssai.h"
@@ -13,11 +14,17 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <string>
 
 namespace essai_saisie_ecran {
 
@@ -232,6 +239,64 @@ TEST_P(SaisieEcran, TheFormOpensWithoutANoticeThatTheUsualCountryIsUnknown)
             for (const auto& m : SaisieNiveaux::N(int16_t(l)).Messages)
                 EXPECT_FALSE(m.texte.contains(inconnu)) << m.texte.toStdString();
     });
+}
+
+// The country button of the natal level opens the list of the countries on the usual country
+// that the computer's zone gave (France for a computer in universal time): the list is shown
+// in the alphabetical order of the language, not in the order it was asked in (in Spanish it
+// opened on "COLOMBIA", in English on "MOROCCO", in French on "COMORES").
+TEST_P(SaisieEcran, TheCountryListOpensOnTheUsualCountry)
+{
+    // The usual country of each zone, as the list of the language names it (in capitals, the
+    // accents of an undivided country's name left out).
+    const std::map<std::string, const char*> attendus = {
+        {"US America/New_York", "USA"}, {"FR Europe/Paris", "FRANCE"},        {"IT Europe/Rome", "ITALIA"},
+        {"SP Europe/Madrid", "ESPANA"}, {"SP UTC", "FRANCIA"}, {"US America/Los_Angeles", "USA"}};
+    const std::string poste = std::string(GetParam().langue) + " " + GetParam().zone;
+    ASSERT_EQ(attendus.count(poste), 1u) << poste;
+    QString vu;
+    bool liste = false;
+    OuvrirSaisie([&](FenetreSaisie& f) {
+        ASSERT_NE(f.CmdPay[0], nullptr);
+        ASSERT_TRUE(f.CmdPay[0]->isVisible());
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* d = dynamic_cast<FrmFichiers*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || liste) return;
+            liste = true;
+            for (QListWidget* l : d->LisFic)
+                if (l && l->isVisible() && l->currentItem()) vu = l->currentItem()->text();
+            static_cast<QDialog*>(d)->reject();
+        });
+        t.start(10);
+        QTest::mouseClick(f.CmdPay[0], Qt::LeftButton);
+        QApplication::processEvents();
+    });
+    ASSERT_TRUE(liste) << "the country button opened no list";
+    EXPECT_EQ(vu.remove(QStringLiteral(" >>")).toStdString(), attendus.at(poste));
+}
+
+// A chart of Buenos Aires brought back into the natal level: its region (as long as a chart line
+// keeps it, 30 characters), longer than its box, is shown from its beginning, not from its end
+// (the box read "D AUTONOMA DE BUENOS AIRES" once a province was chosen).
+TEST_P(SaisieEcran, ALongRegionIsShownFromItsBeginning)
+{
+    bool vue = false;
+    OuvrirSaisie(
+        [&](FenetreSaisie& f) {
+            QLineEdit* zone = f.TxtZon[0];
+            ASSERT_NE(zone, nullptr);
+            if (!zone->isVisible()) return;
+            vue = true;
+            const QString texte = zone->text();
+            EXPECT_TRUE(texte.startsWith(QStringLiteral("Argentina Ciudad Autonoma"))) << qPrintable(texte);
+            EXPECT_GT(zone->fontMetrics().horizontalAdvance(texte), zone->contentsRect().width())
+                << "the region fits its box: nothing to see";
+            EXPECT_EQ(zone->cursorPosition(), 0) << qPrintable(texte);
+        },
+        QStringLiteral("Luis*BA,1975070918.45,058W2238,34S3647,Argentina #Ciudad Autonoma de Buenos Aires,Buenos "
+                       "Aires,03W00,M.,,,,"));
+    EXPECT_TRUE(vue) << "the natal level shows no region box";
 }
 
 TEST_P(SaisieEcran, WithAChartOfNewYorkEveryCaptionIsWholeAndTheUniversalTimeLineIsClear)

@@ -366,17 +366,40 @@ TEST_F(FenetresOrbes, TheHelpButtonOfEachOrbDialogShowsItsPage)
     CommandeCourante = commande;
 }
 
+// The per-point orb table over the first ten points in their own order, every aspect and point
+// shown, each point's and each aspect's coefficient at 100 %, for as long as the object lives; the
+// points' order is put back afterwards.
+class TableauParPoint {
+public:
+    TableauParPoint()
+    {
+        OptInt[62] = 1;
+        OptInt2[17 + 1] = 100;
+        OptInt2[70] = 100;
+        OrdrePointsListe = QStringLiteral("00010203040506070809");
+        for (int k : {10, 11, 20}) OptStr[static_cast<size_t>(k)] = QString(47, u'1');
+        for (int p = 0; p <= 46; ++p) OptInt2[static_cast<size_t>(80 + p)] = 100;
+    }
+    ~TableauParPoint() { OrdrePointsListe = m_ordre; }
+    TableauParPoint(const TableauParPoint&) = delete;
+    TableauParPoint& operator=(const TableauParPoint&) = delete;
+    // The column of the conjunction's resulting orbs (-1 when the table has none).
+    static int Conjonction(const DialoguesOrbesFenetres::OrbTab3& f)
+    {
+        for (size_t k = 0; k < f.record.codes.size(); ++k)
+            if (f.record.codes[k] == 1) return static_cast<int>(k + 2);
+        return -1;
+    }
+
+private:
+    QString m_ordre = OrdrePointsListe;
+};
+
 // A double click on a point's orb opens the value box with the point named; the value typed there
 // becomes the orb and its row is computed again. A click on a resulting orb opens nothing.
 TEST_F(FenetresOrbes, ADoubleClickedOrbOpensTheValueBoxAndTakesItsValue)
 {
-    OptInt[62] = 1;
-    OptInt2[17 + 1] = 100;
-    OptInt2[70] = 100;
-    const QString ordre = OrdrePointsListe;
-    OrdrePointsListe = QStringLiteral("00010203040506070809");
-    for (int k : {10, 11, 20}) OptStr[static_cast<size_t>(k)] = QString(47, u'1');
-    for (int p = 0; p <= 46; ++p) OptInt2[static_cast<size_t>(80 + p)] = 100;
+    const TableauParPoint tableau;
     const auto avant = ServicesDialogues.AfficherInpBox;
     std::vector<QString> invites;
     ServicesDialogues.AfficherInpBox = [&invites](ModeleInpBox& m) {
@@ -398,13 +421,10 @@ TEST_F(FenetresOrbes, ADoubleClickedOrbOpensTheValueBoxAndTakesItsValue)
         << invites[0].toStdString();
     EXPECT_EQ(f.Grid1->item(2, 1)->text(), QString::fromUtf8("7.5°"));
     // The conjunction's coefficient is the reference's 100 %, so the row shows the orb itself.
-    int conjonction = -1;
-    for (size_t k = 0; k < f.record.codes.size(); ++k)
-        if (f.record.codes[k] == 1) conjonction = static_cast<int>(k + 2);
+    const int conjonction = TableauParPoint::Conjonction(f);
     ASSERT_GE(conjonction, 2);
     EXPECT_EQ(f.Grid1->item(2, conjonction)->text(), QString::fromUtf8("7.5°"));
     ServicesDialogues.AfficherInpBox = avant;
-    OrdrePointsListe = ordre;
 }
 
 }  // namespace essai_dialogues_orbes_fenetres
@@ -418,19 +438,11 @@ namespace {
 // shown with its first resulting orb, and typed digits change the orb.
 TEST_F(FenetresOrbes, AClickedResultingOrbLetsTypingChangeItsColumnsCoefficient)
 {
-    OptInt[62] = 1;
-    OptInt2[17 + 1] = 100;
-    OptInt2[70] = 100;
-    const QString ordre = OrdrePointsListe;
-    OrdrePointsListe = QStringLiteral("00010203040506070809");
-    for (int k : {10, 11, 20}) OptStr[static_cast<size_t>(k)] = QString(47, u'1');
-    for (int p = 0; p <= 46; ++p) OptInt2[static_cast<size_t>(80 + p)] = 100;
+    const TableauParPoint tableau;
     DialoguesOrbesFenetres::OrbTab3 f;
     f.show();
     QApplication::processEvents();
-    int conjonction = -1;
-    for (size_t k = 0; k < f.record.codes.size(); ++k)
-        if (f.record.codes[k] == 1) conjonction = static_cast<int>(k + 2);
+    const int conjonction = TableauParPoint::Conjonction(f);
     ASSERT_GE(conjonction, 2);
     ASSERT_GE(f.Grid1->rowCount(), 5);
     auto cliquer = [&f](int ligne, int colonne) {
@@ -470,7 +482,6 @@ TEST_F(FenetresOrbes, AClickedResultingOrbLetsTypingChangeItsColumnsCoefficient)
     taper("6");
     EXPECT_EQ(f.Grid1->item(4, 1)->text(), QStringLiteral("6"));
     EXPECT_EQ(f.Grid1->item(1, conjonction)->text(), QStringLiteral("60"));
-    OrdrePointsListe = ordre;
 }
 
 }  // namespace

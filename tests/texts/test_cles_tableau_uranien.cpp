@@ -5,8 +5,7 @@
 // a slot defined as nothing has no code, and a fixed star (whose number is its catalogue line,
 // here 5) keeps the code of its slot rather than the code of point 5, Jupiter.
 
-#include "common/OptionsVides.h"
-#include "outils_textes.h"
+#include "ListeMiPointsEssai.h"
 
 #include "astro/PointsConfigurables.h"
 #include "core/CartesSlots.h"
@@ -24,18 +23,12 @@ namespace {
 
 constexpr double kDegre = 3.14159265358979323846 / 180.0;
 
-class ClesTableauUranien : public DossiersTextes {
+class ClesTableauUranien : public ListeMiPointsEssai {
 protected:
     void SetUp() override
     {
-        DossiersTextes::SetUp();
-        essai::ViderEtInstallerOptions();
+        ListeMiPointsEssai::SetUp();
         sauves_ = TablePointsSupplementaires;
-        const QString montres(47, u'2');
-        for (size_t i = 4; i <= 22; ++i) OptStr[i] = montres;
-        LangueTextesChoisie = 1;
-        GestionShowTextes::InitAbreviations(1, true);
-        LongitudePoint[0].fill(0);
         // Mars, the centre, and three Uranian slots on one degree: every pair lies on the centre.
         for (size_t p : {size_t(4), size_t(39), size_t(40), size_t(41), size_t(42)})
             LongitudePoint[0][p] = 30.5 * kDegre;
@@ -47,19 +40,11 @@ protected:
         PointSupplementaire& etoile = TablePointsSupplementaires[42 - 24];
         etoile.Type = 1;
         etoile.Code = 5;
-        SlotCourant = 0;
-        SlotsAspects[0] = SlotsAspects[1] = 0;
-        Uranian::SetOrbeHarmonique(1, 1.5f);
     }
     void TearDown() override
     {
         TablePointsSupplementaires = sauves_;
-        LongitudePoint[0].fill(0);
-        FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
-        essai::ViderOptions();
-        CommandeCarte = CommandeCourante = 254;
-        ModeAffichage = 14;
-        DossiersTextes::TearDown();
+        ListeMiPointsEssai::TearDown();
     }
     std::array<PointSupplementaire, 23> sauves_{};
 };

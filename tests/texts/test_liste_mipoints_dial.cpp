@@ -7,8 +7,7 @@
 #include "core/LigneCommande.h"
 #include "core/GestionFontes.h"
 #include "core/Restaurer.h"
-#include "outils_textes.h"
-#include "common/OptionsVides.h"
+#include "ListeMiPointsEssai.h"
 
 #include "astro/Aspects.h"
 #include "core/CartesSlots.h"
@@ -27,33 +26,15 @@ constexpr double kDeuxPi = 2 * 3.14159265358979323846;
 
 // Slot 0: the Sun at 10 degrees, the Moon at 50, Mercury at 200, Venus at 110, Mars (the centre) at
 // 30.5, Jupiter at 131; every point shown.
-class ListeMiPointsDial : public DossiersTextes {
+class ListeMiPointsDial : public ListeMiPointsEssai {
 protected:
     void SetUp() override
     {
-        DossiersTextes::SetUp();
-        essai::ViderEtInstallerOptions();
-        const QString montres(47, u'2');
-        for (size_t i = 4; i <= 22; ++i) OptStr[i] = montres;
-        LangueTextesChoisie = 1;
-        GestionShowTextes::InitAbreviations(1, true);
-        LongitudePoint[0].fill(0);
+        ListeMiPointsEssai::SetUp();
         const double degres[] = {10, 50, 200, 110, 30.5, 131};
         for (size_t p = 0; p < 6; ++p) LongitudePoint[0][p] = degres[p] * kDegre;
         LongitudePoint[0][23] = 30.5 * kDegre;
-        SlotCourant = 0;
-        SlotsAspects[0] = SlotsAspects[1] = 0;
-        Uranian::SetOrbeHarmonique(1, 1.5f);
         Uranian::SetOrbeHarmonique(4, 1.0f);
-    }
-    void TearDown() override
-    {
-        LongitudePoint[0].fill(0);
-        FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
-        essai::ViderOptions();
-        CommandeCarte = CommandeCourante = 254;
-        ModeAffichage = 14;
-        DossiersTextes::TearDown();
     }
     // The rows of the table (the heading row left out), each as its columns 0, 2, 3, 4 and 5.
     static QStringList Lignes()
