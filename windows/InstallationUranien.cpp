@@ -121,7 +121,7 @@ void DessinerCadranNatal()
     SlotCourant = 0;
     if (JourJulienSlot[0] == kSansDate) return;
     // A new dial rests its pointer; the enlarged view, the printer and a redisplay keep it.
-    if (ModeAffichage == 0 && CommandeCourante != kReaffichage) Visual::ZonesClic.angleCadran = {};
+    if (ModeAffichage == 0 && CommandeCourante != kReaffichage) Visual::ReposerAiguillesCadran();
     {
         // The chart computed with the dial's own selection: the hypothetical planets are part of
         // the dial, its rings and its midpoints.
@@ -192,7 +192,7 @@ void AfficherCarte90()
             AS::NombreNiveauxCommande(kDirections90);
             ASTHEME::LancerCalcul();
             // A new chart puts the pointers back at rest (a redisplay keeps them).
-            if (CommandeCourante != kReaffichage) Visual::ZonesClic.angleCadran = {};
+            if (CommandeCourante != kReaffichage) Visual::ReposerAiguillesCadran();
         }
         if (ModeAffichage == 0) {
             CommandeFenetre = CommandeCarteFenetre = kDirections90;

@@ -2652,6 +2652,39 @@ TEST_F(Uranien, TheEnlargedViewKeepsThePointerAndANewDialRestsIt)
     });
 }
 
+// A pointer dragged a quarter turn anticlockwise from its rest at the top ends at the drawing angle 0
+// exactly, an angle like any other: the 90-degree dial's graduations run clockwise, four degrees of
+// the face for one of the dial (the labels 5, 10 at 70 and 50 degrees of drawing angle), so the
+// pointer reads 90 - 90 / 4 = 67.5 at the centre and as point 23 of every slot.
+TEST_F(Uranien, APointerTurnedToTheDrawingAngleZeroReadsAQuarterTurnBack)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
+        ASSERT_NE(cadran, nullptr);
+        cadran->trigger();
+        QApplication::processEvents();
+        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
+        const auto peintre = PeintreRoue;
+        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+            peintre(surface, p);
+            ParametresDessinCarte q = p;
+            q.largeurEchelle = q.hauteurEchelle = 1000;
+            enregistreuse.Vider();
+            peintre(enregistreuse, q);
+        };
+        ASSERT_TRUE(Visual::ServicesSouris.DessinerCadran);
+        Visual::ServicesSouris.DessinerCadran(false, 0.0f);
+        PeintreRoue = peintre;
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 67.5, 1e-4) << s;
+        QStringList textes;
+        for (const PrimitiveDessin& p : enregistreuse.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.contains(QChar(0x00B0))) textes << p.texte;
+        EXPECT_TRUE(textes.filter(QStringLiteral("067°30")).size() == 1) << qPrintable(textes.join(u'|'));
+        options.Remettre();
+    });
+}
+
 // The Uranian tables (410): the half distances, the distances and the midpoints, then the positions,
 // each in its own table window; the midpoint window lists the Sun/Moon midpoint and the positions
 // window ends current.
@@ -2731,7 +2764,7 @@ TEST_F(Uranien, TheFullCircleDialShowsTheSignsUnderItsStartCode)
         auto dessiner = [&](int32_t c, int16_t figure) {
             CodeDemarrage = c;
             OptInt[155] = figure;
-            Visual::ZonesClic.angleCadran = {};
+            Visual::ReposerAiguillesCadran();
             SurfaceEnregistreuse s(QSize(1000, 1000), 96);
             PeintreRoue(s, p);
             return s.Primitives();
