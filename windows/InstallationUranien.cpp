@@ -335,6 +335,7 @@ DonneesMandala PreparerMandala()
     d.config = Uranian::ChargerConfigMandala(DossierProgramme, GestionLangue::CodeLangue(langue));
     d.echelle = OptInt[194] > 0 ? float(OptInt[194]) / 100 : 1.0f;
     d.imprimante = ModeAffichage == 7;
+    d.vueAgrandie = ModeAffichage == -1;
     // The size of the texts set in the advanced options (the drawing takes 100 outside 10..1000).
     const double taille = Vb::Val(RegKeys::LireOption(QStringLiteral("Mandala Size Font")));
     d.taillePolice = std::isfinite(taille) && taille >= 10 && taille <= 1000 ? float(taille) : 100.0f;
