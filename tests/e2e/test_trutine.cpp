@@ -58,6 +58,18 @@ const QString kNaissance =
 
 class ThemeTrutine : public ProgrammeEssai {};
 
+// The user clicks the dialog's OK button (the test fails, and the dialog is closed, without one).
+void CliquerOk(FrmPostMenu* f)
+{
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no OK button";
+    f->reject();
+}
+
 TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
 {
     ASSERT_EQ(ClassesCommandes::PartieAttendue(376), 0);
@@ -98,13 +110,7 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
                             EXPECT_TRUE(b->isChecked());
                             libelleCandidat = b->text();
                         }
-                for (QPushButton* b : f->findChildren<QPushButton*>())
-                    if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
-                        QTest::mouseClick(b, Qt::LeftButton);
-                        return;
-                    }
-                ADD_FAILURE() << "no OK button";
-                f->reject();
+                CliquerOk(f);
             });
             utilisateur.start(10);
             // What the chart window paints: the slot of each ring and its Sun at that moment.
@@ -274,13 +280,7 @@ TEST_F(ThemeTrutine, TheCandidatesFollowThePlaceOfConceptionBox)
                 ailleurs = ServicesParametres.Trutine(1);
                 libelleAilleurs = premier->text();
                 QTest::mouseClick(premier, Qt::LeftButton, {}, QPoint(6, premier->height() / 2));
-                for (QPushButton* b : f->findChildren<QPushButton*>())
-                    if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
-                        QTest::mouseClick(b, Qt::LeftButton);
-                        return;
-                    }
-                ADD_FAILURE() << "no OK button";
-                f->reject();
+                CliquerOk(f);
             });
             utilisateur.start(10);
             trutine->trigger();

@@ -136,6 +136,30 @@ double Ecart(double a, double b, double periode)
     return d;
 }
 
+// The chart window's drawing drawn again on a recording surface 1000 units wide while it lives,
+// with the output mode it was drawn in.
+struct RoueEnregistree {
+    SurfaceEnregistreuse surface{QSize(1000, 1000), 96};
+    int16_t mode = 0;
+    bool dessine = false;
+    const decltype(PeintreRoue) peintre = PeintreRoue;
+    RoueEnregistree()
+    {
+        PeintreRoue = [this](SurfaceDessin& s, const ParametresDessinCarte& p) {
+            peintre(s, p);
+            mode = ModeAffichage;
+            ParametresDessinCarte q = p;
+            q.largeurEchelle = q.hauteurEchelle = 1000;
+            surface.Vider();
+            peintre(surface, q);
+            dessine = true;
+        };
+    }
+    ~RoueEnregistree() { PeintreRoue = peintre; }
+    RoueEnregistree(const RoueEnregistree&) = delete;
+    RoueEnregistree& operator=(const RoueEnregistree&) = delete;
+};
+
 class Uranien : public TableauxListes {
 protected:
     // The positions command (56) on a dial of two levels, whose second level (slot 2) is the natal
@@ -2618,35 +2642,24 @@ TEST_F(Uranien, TheEnlargedViewKeepsThePointerAndANewDialRestsIt)
         Visual::ServicesSouris.DessinerCadran(false, float(-M_PI / 2 - 40 * kDegre));
         EXPECT_NEAR(LongitudePoint[0][23] / kDegre, 10, 1e-4);
 
-        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
-        int16_t mode = 0;
-        bool dessine = false;
-        const auto peintre = PeintreRoue;
-        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
-            peintre(surface, p);
-            mode = ModeAffichage;
-            ParametresDessinCarte q = p;
-            q.largeurEchelle = q.hauteurEchelle = 1000;
-            enregistreuse.Vider();
-            peintre(enregistreuse, q);
-            dessine = true;
-        };
-        AS::AfficherPleinEcran();
-        QApplication::processEvents();
-        ASSERT_TRUE(dessine);
-        EXPECT_EQ(mode, -1);
-        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
-        bool centre = false;
-        for (const PrimitiveDessin& p : enregistreuse.Primitives())
-            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("010°00")))
-                centre = true;
-        EXPECT_TRUE(centre);
-        AS::RetourPleinEcran();
-        dessine = false;
-        cadran->trigger();
-        QApplication::processEvents();
-        PeintreRoue = peintre;
-        EXPECT_TRUE(dessine);
+        {
+            RoueEnregistree roue;
+            AS::AfficherPleinEcran();
+            QApplication::processEvents();
+            ASSERT_TRUE(roue.dessine);
+            EXPECT_EQ(roue.mode, -1);
+            for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
+            bool centre = false;
+            for (const PrimitiveDessin& p : roue.surface.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("010°00")))
+                    centre = true;
+            EXPECT_TRUE(centre);
+            AS::RetourPleinEcran();
+            roue.dessine = false;
+            cadran->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(roue.dessine);
+        }
         for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-6) << s;
         options.Remettre();
     });
@@ -2664,21 +2677,13 @@ TEST_F(Uranien, APointerTurnedToTheDrawingAngleZeroReadsAQuarterTurnBack)
         ASSERT_NE(cadran, nullptr);
         cadran->trigger();
         QApplication::processEvents();
-        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
-        const auto peintre = PeintreRoue;
-        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
-            peintre(surface, p);
-            ParametresDessinCarte q = p;
-            q.largeurEchelle = q.hauteurEchelle = 1000;
-            enregistreuse.Vider();
-            peintre(enregistreuse, q);
-        };
+        RoueEnregistree roue;
         ASSERT_TRUE(Visual::ServicesSouris.DessinerCadran);
         Visual::ServicesSouris.DessinerCadran(false, 0.0f);
-        PeintreRoue = peintre;
+        ASSERT_TRUE(roue.dessine);
         for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 67.5, 1e-4) << s;
         QStringList textes;
-        for (const PrimitiveDessin& p : enregistreuse.Primitives())
+        for (const PrimitiveDessin& p : roue.surface.Primitives())
             if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.contains(QChar(0x00B0))) textes << p.texte;
         EXPECT_TRUE(textes.filter(QStringLiteral("067°30")).size() == 1) << qPrintable(textes.join(u'|'));
         options.Remettre();
