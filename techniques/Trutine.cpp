@@ -7,6 +7,7 @@
 #include "astro/GardeSlot.h"
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
@@ -178,7 +179,11 @@ CielTrutine CielDuSlot(int16_t slot)
 
 int16_t SlotLieuConception()
 {
-    return ChoixLieuxNiveaux[1] == 1 || !(JourJulienSlot[1] > kSansDate) ? int16_t(0) : int16_t(1);
+    // The place box of the conception chart's dialog chooses for the conception chart (376) and its
+    // candidates; any other search (the table of solutions from another chart) keeps the birth
+    // place, whatever choice another command's dialog left.
+    if (CommandeCarte != 376 || ChoixLieuxNiveaux[1] == 1 || !(JourJulienSlot[1] > kSansDate)) return 0;
+    return 1;
 }
 
 std::vector<SolutionTrutine> ChercherTrutineTheme()

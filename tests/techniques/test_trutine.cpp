@@ -6,6 +6,7 @@
 #include "techniques/Trutine.h"
 #include "techniques/VieTraditionnelle.h"
 
+#include "core/Commandes.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
 
@@ -200,9 +201,10 @@ double LuneSerie(double jour)
     return LongitudePoint[0][1] / kDeg;
 }
 
-// The conception chart stands at the place of the second chart (New York, 74.0 W 40.71 N, here), or at
-// the birth place (Paris) when the chart dialog gives the second level the natal place; the birth
-// is rectified at the birth place either way.
+// The conception chart (376) stands at the place of the second chart (New York, 74.0 W 40.71 N,
+// here), or at the birth place (Paris) when its dialog gives the second level the natal place; the
+// birth is rectified at the birth place either way. The search from another chart keeps the birth
+// place whatever choice is left.
 TEST_F(TrutineTheme, SolutionsHoldInTheTextbookSkyAtTheConceptionPlace)
 {
     JourJulienSlot[0] = 2442436.2 - 2451545.0;   // 1975 January 23, 16:48 UT
@@ -214,12 +216,15 @@ TEST_F(TrutineTheme, SolutionsHoldInTheTextbookSkyAtTheConceptionPlace)
     JourJulienSlot[2] = 77.0;
     LongitudeLieuSlot[2] = 5.5f;
     const auto choix = ChoixLieuxNiveaux;
+    const int16_t commande = CommandeCarte;
     struct Cas {
-        int16_t choixLieu;
+        int16_t commande, choixLieu;
         double longitude, latitude;   // of the conception chart
     };
-    for (const Cas& c : {Cas{1, 2.35, 48.85}, Cas{0, -74.0, 40.71}, Cas{-1, -74.0, 40.71}}) {
-        SCOPED_TRACE(c.choixLieu);
+    for (const Cas& c : {Cas{376, 1, 2.35, 48.85}, Cas{376, 0, -74.0, 40.71}, Cas{376, -1, -74.0, 40.71},
+                         Cas{78, 0, 2.35, 48.85}}) {
+        SCOPED_TRACE(testing::Message() << c.commande << " " << c.choixLieu);
+        CommandeCarte = c.commande;
         ChoixLieuxNiveaux[1] = c.choixLieu;
         const std::vector<Ancien::SolutionTrutine> r = Ancien::ChercherTrutineTheme();
         EXPECT_EQ(JourJulienSlot[2], 77.0);
@@ -235,10 +240,12 @@ TEST_F(TrutineTheme, SolutionsHoldInTheTextbookSkyAtTheConceptionPlace)
         }
     }
     // A second chart without data leaves the birth place to the conception.
+    CommandeCarte = 376;
     ChoixLieuxNiveaux[1] = 0;
     JourJulienSlot[1] = kSansDate;
     EXPECT_EQ(Ancien::SlotLieuConception(), 0);
     ChoixLieuxNiveaux = choix;
+    CommandeCarte = commande;
 }
 
 }  // namespace
