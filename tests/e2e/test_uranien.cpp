@@ -35,6 +35,7 @@
 #include "windows/FrmMultiAxial.h"
 #include "windows/KorbelFrm.h"
 #include "windows/FrmShowPopUp.h"
+#include "core/forms/DialoguesCommuns.h"
 #include <QTextEdit>
 #include <QTest>
 #include <QScreen>
@@ -2686,6 +2687,41 @@ TEST_F(Uranien, APointerTurnedToTheDrawingAngleZeroReadsAQuarterTurnBack)
         for (const PrimitiveDessin& p : roue.surface.Primitives())
             if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.contains(QChar(0x00B0))) textes << p.texte;
         EXPECT_TRUE(textes.filter(QStringLiteral("067°30")).size() == 1) << qPrintable(textes.join(u'|'));
+        options.Remettre();
+    });
+}
+
+// The dial menu's "Tourner d'un angle en degrés" turns the pointer of the 90-degree dial by the
+// degrees typed, degrees of the dial: from its rest at 0, 10 typed read 10 at the centre and as point
+// 23 (40 degrees of the face, four for one of the dial).
+TEST_F(Uranien, TheDialMenuTurnsThePointerByTheDegreesTyped)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
+        ASSERT_NE(cadran, nullptr);
+        cadran->trigger();
+        QApplication::processEvents();
+        ASSERT_NEAR(LongitudePoint[0][23], 0, 1e-6);
+        QString libelle;
+        Reponses r({{QStringLiteral("InpBox"), [&](QWidget* w) {
+                         auto* b = static_cast<InpBox*>(w);
+                         libelle = b->Label1->text();
+                         b->Txt1->clear();
+                         QTest::keyClicks(b->Txt1, QStringLiteral("10"));
+                         b->CmdOk->click();
+                     }}});
+        RoueEnregistree roue;
+        MenusPopup::ActionCadran(4);
+        QApplication::processEvents();
+        EXPECT_TRUE(r.fini());
+        EXPECT_EQ(libelle, QString::fromUtf8("Tourner d'un angle en degrés : 'degrés.minutes'"));
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
+        ASSERT_TRUE(roue.dessine);
+        bool centre = false;
+        for (const PrimitiveDessin& p : roue.surface.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("010°00"))) centre = true;
+        EXPECT_TRUE(centre);
         options.Remettre();
     });
 }
