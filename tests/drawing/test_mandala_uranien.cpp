@@ -129,7 +129,8 @@ TEST_F(MandalaDessin, TheDevelopersStartCodeWritesEachDotsThresholdAboveIt)
         const QPointF centre = p.debut + QPointF(w / 2, h / 2);
         bool dessus = false;
         for (const QPointF& d : points)
-            if (std::fabs(centre.x() - d.x()) < 0.5 && centre.y() < d.y() && d.y() - centre.y() < 1.5 * h) dessus = true;
+            if (std::fabs(centre.x() - d.x()) < 0.5 && centre.y() < d.y() && d.y() - centre.y() < 1.5 * h)
+                dessus = true;
         EXPECT_TRUE(dessus) << qPrintable(p.texte) << ' ' << centre.x() << ' ' << centre.y();
     }
 }
